@@ -1,0 +1,20 @@
+# Every third-party library the modules build on; all come from Debian's packages
+# (tools/packages/*.list), none is downloaded.
+find_package(Threads REQUIRED)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 QuickTest Network Concurrent DBus
+  Multimedia Bluetooth Widgets Positioning Svg)
+find_package(QCoro6 0.8 REQUIRED COMPONENTS Core Network DBus)
+find_package(Qt6Keychain REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(LIBSSH2 REQUIRED IMPORTED_TARGET libssh2)
+pkg_check_modules(EXIV2 REQUIRED IMPORTED_TARGET exiv2)
+pkg_check_modules(LIBHEIF REQUIRED IMPORTED_TARGET libheif)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+if(BRIMSTOW_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
+if(BRIMSTOW_BENCH)
+  find_package(benchmark REQUIRED)
+endif()

@@ -1,0 +1,10 @@
+// Test entry for the Qt-based modules: coroutines, sockets and timers need an event loop object.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
