@@ -6,14 +6,26 @@
 
 namespace machine {
 
-void declarationFault(std::string_view message)
+namespace {
+[[noreturn]] void stop(std::string_view kind, std::string_view message)
 {
-  std::string line = "Machine declaration fault: ";
+  std::string line(kind);
   line.append(message);
   line.push_back('\n');
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   std::abort();
+}
+} // namespace
+
+void declarationFault(std::string_view message)
+{
+  stop("Machine declaration fault: ", message);
+}
+
+void preconditionFailure(std::string_view message)
+{
+  stop("Machine precondition failed: ", message);
 }
 
 } // namespace machine

@@ -9,4 +9,8 @@ namespace machine {
 // the message names the offending builder or text and the process aborts.
 [[noreturn]] void declarationFault(std::string_view message);
 
+// Stops the program when a caller breaks an engine precondition (a negative domain or node
+// index, an index outside the machine).
+[[noreturn]] void preconditionFailure(std::string_view message);
+
 } // namespace machine
