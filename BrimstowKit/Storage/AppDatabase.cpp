@@ -1,5 +1,7 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 
+#include "BrimstowKit/Storage/AppPaths.h"
+
 #include <QDateTime>
 #include <QFile>
 
@@ -60,6 +62,11 @@ QString versionsText(const std::set<Version>& versions)
 } // namespace
 
 AppDatabase::AppDatabase(std::shared_ptr<SQLite> sql) : m_sql(std::move(sql)) {}
+
+QString AppDatabase::defaultURL()
+{
+    return AppPaths::support() + QStringLiteral("/app.sqlite");
+}
 
 QString AppDatabase::schema()
 {

@@ -64,6 +64,8 @@ public:
 
     explicit AppDatabase(std::shared_ptr<SQLite> sql);
 
+    // The application-support folder's "app.sqlite".
+    static QString defaultURL();
     // The schema of a new file.
     static QString schema();
 

@@ -1,6 +1,7 @@
 #include "StorageTestSupport.h"
 
 #include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Storage/AppPaths.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -54,6 +55,11 @@ TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
     EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type != 'table' AND name NOT LIKE 'sqlite_%'"), 0);
     EXPECT_EQ(errorOf([&] { db->sql().run("INSERT INTO vault (one) VALUES (2)"); }),
               "Database error in app.sqlite: CHECK constraint failed: one = 1.");
+}
+
+TEST(AppDatabaseLocation, DefaultIsInTheSupportFolder)
+{
+    EXPECT_EQ(AppDatabase::defaultURL(), AppPaths::support() + "/app.sqlite");
 }
 
 TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
