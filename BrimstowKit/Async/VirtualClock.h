@@ -11,6 +11,8 @@ namespace kit {
 // milliseconds. Put it in place with Clock::use(&clock); its destruction puts the system's back.
 // Time moves on only when the main thread has nothing left to run: posted calls and blocking work
 // handed off by this layer are finished first, so virtual time never overtakes the program.
+// Socket, D-Bus and process events are not counted: a test that races those against virtual
+// timers advances in small steps.
 class VirtualClock final : public Clock {
 public:
     explicit VirtualClock(BootTime::time_point start = BootTime::time_point(std::chrono::hours(1)));

@@ -1,3 +1,4 @@
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/TimeLimit.h"
@@ -10,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 using namespace kit;
 using namespace std::chrono_literals;
@@ -181,4 +183,23 @@ TEST_F(VirtualTime, AnOperationThatEndsAtOnceWinsAndTheSleepIsCancelled)
     EXPECT_EQ(runTask(std::move(race)), QStringLiteral("ILCE-7M4"));
     EXPECT_EQ(abandoned, 0);
     EXPECT_EQ(clock.now(), VirtualClock().now()) << "no virtual time passed";
+}
+
+TEST_F(VirtualTime, VirtualTimeWaitsForBlockingWorkInFlight)
+{
+    // Real work of 50 ms under a virtual 5-second limit: the clock does not move past the limit
+    // while the work is still running, so the work's value wins.
+    auto race = []() -> QCoro::Task<int> {
+        co_return co_await withTimeLimit(
+            5, QStringLiteral("Disk did not answer."),
+            [] {
+                return offMain([] {
+                    std::this_thread::sleep_for(50ms);
+                    return 3;
+                });
+            },
+            [] {});
+    }();
+    clock.advance(1h);
+    EXPECT_EQ(runTask(std::move(race)), 3);
 }
