@@ -1,0 +1,57 @@
+#pragma once
+
+namespace machine {
+
+// The app-wide machine's vocabulary: the input words its runner, the camera runtime, the
+// download engine and the application model post, and the domain and node names they read.
+struct GlobalWords {
+  struct Domains {
+    static constexpr char vault[] = "存储库";
+    static constexpr char channelRequest[] = "要通道";
+    static constexpr char pause[] = "暂停";
+    static constexpr char vaultWrite[] = "写入";
+  };
+
+  // Node display names of "存储库". The camera runtime posts them to every camera machine it
+  // starts tracking, so they are that machine's input words too.
+  struct Vault {
+    static constexpr char unavailable[] = "不可用";
+    static constexpr char available[] = "可用";
+  };
+
+  // Node display names of "要通道".
+  struct ChannelRequest {
+    static constexpr char none[] = "无";
+    static constexpr char decide[] = "等决定";
+  };
+
+  // Node display names of "暂停".
+  struct Pause {
+    static constexpr char no[] = "否";
+    static constexpr char yes[] = "是";
+  };
+
+  // Node display names of "写入"; the runner holds downloads at "空间不足" and "写不进去".
+  struct VaultWrite {
+    static constexpr char none[] = "无";
+    static constexpr char full[] = "空间不足";
+    static constexpr char failed[] = "写不进去";
+    static constexpr char retryFull[] = "再看·空间不足";
+    static constexpr char retryFailed[] = "再看·写不进去";
+  };
+
+  struct Inputs {
+    static constexpr char available[] = "可用";
+    static constexpr char unavailable[] = "不可用";
+    static constexpr char requestChannel[] = "要通道";
+    static constexpr char closeChannel[] = "关通道";
+    static constexpr char pause[] = "暂停";
+    static constexpr char resume[] = "继续";
+    static constexpr char outOfSpace[] = "空间不足";
+    static constexpr char cannotWrite[] = "写不进去";
+    static constexpr char written[] = "写进去了";
+    static constexpr char noticeVoid[] = "提示作废";
+  };
+};
+
+} // namespace machine
