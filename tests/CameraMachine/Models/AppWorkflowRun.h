@@ -8,9 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <deque>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace machine {
@@ -40,12 +39,20 @@ public:
     return words;
   }
 
-  // The node ids of every domain, in domain order, joined by single spaces.
-  std::string nodes() const
+  // The node ids of the named domains (every domain when none is named), in the order
+  // named, joined by single spaces.
+  std::string nodes(const std::vector<std::string>& domains = {}) const
   {
+    std::vector<int> shown;
+    for (const std::string& name : domains)
+      shown.push_back(machine.domainIndex(name).value());
+    if (domains.empty()) {
+      for (int d = 0; d < static_cast<int>(machine.domainNames.size()); ++d)
+        shown.push_back(d);
+    }
     std::string ids;
-    for (int d = 0; d < static_cast<int>(machine.domainNames.size()); ++d) {
-      if (d > 0)
+    for (const int d : shown) {
+      if (!ids.empty())
         ids += ' ';
       ids += machine.nodeID(state, d);
     }
@@ -57,7 +64,7 @@ public:
 };
 
 // One step of a scenario: the input posted, the actions it emits (or `dropped`), and the node
-// ids of every domain afterwards.
+// ids of the domains shown afterwards.
 struct ScenarioStep {
   std::string input;
   std::string actions;
@@ -65,13 +72,14 @@ struct ScenarioStep {
 };
 
 template <MachineAction A>
-void runScenario(const Machine<A>& machine, const std::vector<ScenarioStep>& steps)
+void runScenario(const Machine<A>& machine, const std::vector<ScenarioStep>& steps,
+                 const std::vector<std::string>& shown = {})
 {
   AppWorkflowRun<A> run(machine);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + steps[i].input);
     EXPECT_EQ(run.post(steps[i].input), steps[i].actions);
-    EXPECT_EQ(run.nodes(), steps[i].nodes);
+    EXPECT_EQ(run.nodes(shown), steps[i].nodes);
   }
 }
 
@@ -81,16 +89,12 @@ template <MachineAction A>
 std::vector<MachineState> reachableStates(const Machine<A>& machine)
 {
   std::vector<MachineState> found{machine.start()};
-  std::deque<MachineState> queue{found.front()};
-  while (!queue.empty()) {
-    const MachineState state = queue.front();
-    queue.pop_front();
-    for (const int input : machine.enabledInputs(state)) {
-      const MachineState next = machine.advance(state, input);
-      if (std::find(found.begin(), found.end(), next) == found.end()) {
+  std::unordered_set<MachineState> seen{found.front()};
+  for (std::size_t k = 0; k < found.size(); ++k) {
+    for (const int input : machine.enabledInputs(found[k])) {
+      const MachineState next = machine.advance(found[k], input);
+      if (seen.insert(next).second)
         found.push_back(next);
-        queue.push_back(next);
-      }
     }
   }
   return found;
