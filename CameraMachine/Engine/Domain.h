@@ -8,6 +8,7 @@
 #include "CameraMachine/Engine/TimerSpec.h"
 
 #include <algorithm>
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -142,6 +143,45 @@ public:
     if (found == moveIndex.end())
       return nullptr;
     return &moves[static_cast<size_t>(found->second)];
+  }
+
+  // The node ids by their distance from the start, following declared moves and rules
+  // without evaluating conditions.
+  struct Layers {
+    std::vector<std::vector<std::string>> layers; // layer k: ids first reached at distance k
+    std::map<std::string, int> distances;         // every reached id
+  };
+
+  Layers layers() const
+  {
+    Layers result;
+    std::vector<std::string> discovered{start};
+    result.distances.emplace(start, 0);
+    std::deque<std::string> queue{start};
+    const auto reach = [&](const std::string& id, int distance) {
+      if (result.distances.emplace(id, distance).second) {
+        discovered.push_back(id);
+        queue.push_back(id);
+      }
+    };
+    while (!queue.empty()) {
+      const std::string id = queue.front();
+      queue.pop_front();
+      const int next = result.distances.at(id) + 1;
+      for (const Move<A>& move : moves)
+        if (move.source == id && move.target)
+          reach(*move.target, next);
+      for (const Rule<A>& rule : rules)
+        if (rule.source == id)
+          reach(rule.target, next);
+    }
+    for (const std::string& id : discovered) {
+      const auto distance = static_cast<size_t>(result.distances.at(id));
+      if (result.layers.size() <= distance)
+        result.layers.resize(distance + 1);
+      result.layers[distance].push_back(id);
+    }
+    return result;
   }
 };
 
