@@ -5,6 +5,9 @@ namespace machine {
 // The app-wide machine's vocabulary: the input words its runner, the camera runtime, the
 // download engine and the application model post, and the domain and node names they read.
 struct GlobalWords {
+  // The name other machines give this one where an input of theirs comes from its actions.
+  static constexpr char machineName[] = "全局";
+
   struct Domains {
     static constexpr char vault[] = "存储库";
     static constexpr char channelRequest[] = "要通道";

@@ -5,6 +5,9 @@ namespace machine {
 // The network setup machine's vocabulary: the input words its runner, its tasks and the
 // devices page post, and the domain and node names the runner reads to drive the setup sheet.
 struct SetupWords {
+  // The name other machines give this one where an input of theirs comes from its actions.
+  static constexpr char machineName[] = "网络设置";
+
   struct Domains {
     static constexpr char camera[] = "相机";
     static constexpr char step[] = "步骤";
