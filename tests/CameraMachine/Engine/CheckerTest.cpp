@@ -2,6 +2,8 @@
 #include "CameraMachine/Engine/Machine.h"
 #include "TestAction.h"
 
+#include "StuckDescription.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -9,7 +11,6 @@ namespace {
 using machine::CompileReport;
 using machine::Node;
 using machine::Origin;
-using machine::Stuck;
 using System = machine::System<TestAction>;
 using Machine = machine::Machine<TestAction>;
 using Path = std::vector<std::string>;
@@ -46,16 +47,6 @@ void expectCounts(const CompileReport& report, int states, int edges, int sweeps
   EXPECT_EQ(report.edges, edges);
   EXPECT_EQ(report.sweeps, sweeps);
   EXPECT_EQ(report.truncated, truncated);
-}
-
-std::string stuckDescription(const std::function<void()>& work)
-{
-  try {
-    work();
-  } catch (const Stuck& stuck) {
-    return stuck.description;
-  }
-  return "(no failure)";
 }
 
 TEST(Checker, homeStartWithNothingEnabled)

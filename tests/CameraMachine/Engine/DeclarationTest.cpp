@@ -1,5 +1,6 @@
 // The declaration builders and queries, starting with a complete small model written the way
 // a model file declares one (copy its style).
+#include "CameraMachine/Engine/Machine.h"
 #include "CameraMachine/Engine/System.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@ using machine::Node;
 using machine::Origin;
 using machine::TimerLength;
 using System = machine::System<LampAction>;
+using Machine = machine::Machine<LampAction>;
 
 // The lamp model: a switch that the user flips, and a lamp that follows it by a rule.
 System lampSystem()
@@ -76,6 +78,26 @@ TEST(Declaration, exampleModelHoldsWhatItDeclares)
   EXPECT_EQ(*power.timers[0].length.fixedSeconds(), 600.0);
   EXPECT_EQ(system.domains[1].rules[0].actions, std::vector<LampAction>{LampAction::shine});
   EXPECT_EQ(system.home.size(), 2u);
+}
+
+// How a model and its runner use the declaration: compile once, keep the machine, step it by
+// input texts and read it by names. Validation and the checker are the author's tools.
+TEST(Declaration, exampleModelCompilesStepsAndChecks)
+{
+  static const machine::Machine<LampAction> lamp(lampSystem());
+
+  Machine::Actions actions;
+  const machine::MachineState on = lamp.step(lamp.start(), "按", nullptr, &actions);
+  const int lampIndex = *lamp.domainIndex("灯");
+  EXPECT_EQ(lamp.nodeName(on, lampIndex), "亮");
+  EXPECT_EQ(actions, (Machine::Actions{{lampIndex, LampAction::shine}}));
+  EXPECT_EQ(lamp.changes(lamp.start(), on), (std::vector<std::string>{"power OFF→ON", "lamp DARK→LIT"}));
+
+  EXPECT_EQ(lampSystem().validate(), std::vector<std::string>{});
+  const machine::CompileReport report = lamp.check({}, 1000);
+  EXPECT_TRUE(report.passed());
+  EXPECT_EQ(report.states, 2);
+  EXPECT_EQ(report.edges, 3);
 }
 
 TEST(Declaration, newSystemIsEmpty)

@@ -2,13 +2,14 @@
 // with their trace lines and collected actions.
 #include "Doorbell.h"
 
+#include "StuckDescription.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 
 using machine::MachineState;
 using machine::Node;
-using machine::Stuck;
 using System = machine::System<TestAction>;
 using Machine = machine::Machine<TestAction>;
 using Actions = Machine::Actions;
@@ -30,16 +31,6 @@ MachineState stateOf(std::initializer_list<int> nodes)
   for (int n : nodes)
     state.setNode(d++, n);
   return state;
-}
-
-std::string stuckDescription(const std::function<void()>& work)
-{
-  try {
-    work();
-  } catch (const Stuck& stuck) {
-    return stuck.description;
-  }
-  return "(no failure)";
 }
 
 TEST(Step, answersCascadeThroughEnteredNodeInputsDepthFirst)
