@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Models/ChannelWords.h"
 #include "CameraMachine/Models/GlobalWords.h"
 
 #include <array>
@@ -30,7 +31,7 @@ inline constexpr std::array<std::string_view, 6> globalActionRawValues{
   "撤下载停了的提示",
   GlobalWords::Inputs::available,
   GlobalWords::Inputs::unavailable,
-  "停下当前",
+  ChannelWords::Inputs::stopCurrent,
 };
 
 // Every case, in declaration order.

@@ -1,5 +1,11 @@
 #pragma once
 
+#include "CameraMachine/Models/CameraAction.h"
+#include "CameraMachine/Models/CameraWords.h"
+#include "CameraMachine/Models/ChannelWords.h"
+
+#include <string_view>
+
 namespace machine {
 
 // The app-wide machine's vocabulary: the input words its runner, the camera runtime, the
@@ -16,10 +22,10 @@ struct GlobalWords {
   };
 
   // Node display names of "存储库". The camera runtime posts them to every camera machine it
-  // starts tracking, so they are that machine's input words too.
+  // starts tracking, so they are that machine's input words.
   struct Vault {
-    static constexpr char unavailable[] = "不可用";
-    static constexpr char available[] = "可用";
+    static constexpr const auto& unavailable = CameraWords::Inputs::unavailable;
+    static constexpr const auto& available = CameraWords::Inputs::available;
   };
 
   // Node display names of "要通道".
@@ -44,10 +50,11 @@ struct GlobalWords {
   };
 
   struct Inputs {
-    static constexpr char available[] = "可用";
-    static constexpr char unavailable[] = "不可用";
+    static constexpr const auto& available = Vault::available;
+    static constexpr const auto& unavailable = Vault::unavailable;
+    // Both are actions of the camera machine; "关通道" is the channel machine's input too.
     static constexpr char requestChannel[] = "要通道";
-    static constexpr char closeChannel[] = "关通道";
+    static constexpr const auto& closeChannel = ChannelWords::Inputs::closeChannel;
     static constexpr char pause[] = "暂停";
     static constexpr char resume[] = "继续";
     static constexpr char outOfSpace[] = "空间不足";
@@ -56,5 +63,8 @@ struct GlobalWords {
     static constexpr char noticeVoid[] = "提示作废";
   };
 };
+
+static_assert(std::string_view(GlobalWords::Inputs::requestChannel) == rawValue(CameraAction::requestChannel));
+static_assert(std::string_view(GlobalWords::Inputs::closeChannel) == rawValue(CameraAction::closeChannel));
 
 } // namespace machine

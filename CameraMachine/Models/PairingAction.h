@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/SetupWords.h"
 
 #include <array>
@@ -29,7 +30,7 @@ inline constexpr std::array<std::string_view, 6> pairingActionRawValues{
   "配对",
   "停配对",
   "加入相机",
-  "重新配对",
+  CameraWords::Inputs::paired,
   SetupWords::Inputs::setUpNetwork,
 };
 

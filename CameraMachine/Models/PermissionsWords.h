@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CameraMachine/Models/CameraWords.h"
+
 namespace machine {
 
 // The permissions machine's vocabulary: the input words the Permissions page, the application
@@ -59,8 +61,9 @@ struct PermissionsWords {
     static constexpr char locationAllowed[] = "定位·允许";
     static constexpr char locationDenied[] = "定位·拒绝";
     static constexpr char appStoreEdition[] = "App Store 版";
-    static constexpr char enableHotspot[] = "打开允许热点";
-    static constexpr char disableHotspot[] = "关闭允许热点";
+    // The allow-hotspot preference, posted with the camera machine's words for it.
+    static constexpr const auto& enableHotspot = CameraWords::Inputs::enableHotspot;
+    static constexpr const auto& disableHotspot = CameraWords::Inputs::disableHotspot;
     static constexpr char cameraInSession[] = "有相机在会话";
     static constexpr char noCameraInSession[] = "没有相机在会话";
     static constexpr char autoRequestApproval[] = "自动请求批准";

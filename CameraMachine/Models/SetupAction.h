@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Models/CameraWords.h"
 
 #include <array>
 #include <cstddef>
@@ -39,9 +40,9 @@ inline constexpr std::array<std::string_view, 12> setupActionRawValues{
   "开 Wi-Fi 功能",
   "找一轮",
   "停设置",
-  "开始设置",
-  "网络设好了",
-  "结束设置",
+  CameraWords::Inputs::beginSetup,
+  CameraWords::Inputs::networkReady,
+  CameraWords::Inputs::endSetup,
 };
 
 // Every case, in declaration order.
