@@ -1,4 +1,4 @@
-#include "AppWorkflowRun.h"
+#include "ScenarioStep.h"
 
 #include "CameraMachine/Models/GlobalModel.h"
 #include "CameraMachine/Models/GlobalWords.h"

@@ -1,4 +1,4 @@
-#include "AppWorkflowRun.h"
+#include "ScenarioStep.h"
 
 #include "CameraMachine/Models/PermissionsModel.h"
 #include "CameraMachine/Models/PermissionsWords.h"

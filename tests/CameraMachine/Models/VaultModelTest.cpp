@@ -1,4 +1,4 @@
-#include "AppWorkflowRun.h"
+#include "ScenarioStep.h"
 
 #include "CameraMachine/Models/CloudAction.h"
 #include "CameraMachine/Models/VaultModel.h"
