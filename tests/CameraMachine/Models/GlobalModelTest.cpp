@@ -59,6 +59,9 @@ TEST(GlobalModel, VaultWriteStopsAndRetries)
       {"写不进去", "通知下载停了", "UNAVAILABLE NONE NO FAILED"},
       {"要通道", "建真通道", "UNAVAILABLE NONE NO RETRY_FAILED"},
       {"写进去了", "撤下载停了的提示", "UNAVAILABLE NONE NO NONE"},
+      {"空间不足", "通知下载停了", "UNAVAILABLE NONE NO FULL"},
+      {"要通道", "建真通道", "UNAVAILABLE NONE NO RETRY_FULL"},
+      {"要通道", "建真通道", "UNAVAILABLE NONE NO RETRY_FULL"},
   });
 }
 

@@ -57,6 +57,21 @@ TEST(SetupModel, OwnLinkRetriedAndCancelled)
   });
 }
 
+TEST(SetupModel, FoundOverOurOwnLink)
+{
+  runScenario(SetupModel::machine(), {
+      {"相机开机", "", "ON NONE NONE NO NONE"},
+      {"设置网络", "开始设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+      {"共用超时", "自己连", "ON OWN NONE NO NONE"},
+      {"自己连上", "扫描网络", "ON NETWORKS OWN YES NONE"},
+      {"加入", "加入网络", "ON JOINING OWN YES NONE"},
+      {"加入成功", "查 Wi-Fi 功能", "ON CHECK OWN YES NONE"},
+      {"功能开着", "找一轮", "ON FIND OWN YES RUNNING"},
+      // Ending the setup disconnects our own link and stops the scan in the same step.
+      {"在网上", "停设置, 网络设好了, 结束设置, 断开自己的连接", "ON NONE NONE NO NONE"},
+  });
+}
+
 TEST(SetupModel, SearchGivesUpAfterItsDeadline)
 {
   runScenario(SetupModel::machine(), {
