@@ -2,6 +2,8 @@
 
 #include "CameraMachine/Models/GlobalWords.h"
 
+#include <string>
+
 namespace machine {
 
 namespace {
