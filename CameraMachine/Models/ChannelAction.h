@@ -1,0 +1,79 @@
+#pragma once
+
+#include "CameraMachine/Engine/MachineAction.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace machine {
+
+// What the channel machine of one camera session asks its channel runner to do. The raw value
+// of `dropped` is also the camera machine's input word for a lost transport.
+enum class ChannelAction : std::uint8_t {
+  pick,
+  startListing,
+  startListingWithImport,
+  grantWork,
+  grantVideo,
+  grantListing,
+  refuseWork,
+  refuseVideo,
+  refuseListing,
+  endHotspotPress,
+  endHotspotRelease,
+  closeSession,
+  cancelConnection,
+  activity,
+  dropped,
+};
+
+// Raw values by case index.
+inline constexpr std::array<std::string_view, 15> channelActionRawValues{
+  "挑活",
+  "开始列卡",
+  "开始列卡并导入",
+  "批准·工作",
+  "批准·视频",
+  "批准·列卡",
+  "拒绝·工作",
+  "拒绝·视频",
+  "拒绝·列卡",
+  "发关热点·按下",
+  "发关热点·松开",
+  "发关会话",
+  "取消连接",
+  "有活动",
+  "传输断开",
+};
+
+// Every case, in declaration order.
+inline constexpr std::array<ChannelAction, 15> allChannelActions = [] {
+  std::array<ChannelAction, 15> all{};
+  for (std::size_t i = 0; i < all.size(); ++i)
+    all[i] = static_cast<ChannelAction>(i);
+  return all;
+}();
+
+constexpr std::string_view rawValue(ChannelAction action)
+{
+  return channelActionRawValues[static_cast<std::size_t>(action)];
+}
+
+// The action whose raw value is exactly `raw` (no trimming), or none.
+constexpr std::optional<ChannelAction> channelAction(std::string_view raw)
+{
+  for (std::size_t i = 0; i < channelActionRawValues.size(); ++i)
+    if (channelActionRawValues[i] == raw)
+      return static_cast<ChannelAction>(i);
+  return std::nullopt;
+}
+
+template <>
+struct ActionTraits<ChannelAction> {
+  static constexpr std::string_view label(ChannelAction action) { return rawValue(action); }
+};
+
+} // namespace machine
