@@ -7,7 +7,31 @@
 
 #include <nlohmann/json.hpp>
 
+#include <limits>
+#include <string>
+
 namespace kit {
+
+namespace {
+
+// A member holding an unsigned integer that fits T. A negative or fractional number, a Boolean
+// or a number too large for the field fails like a missing member instead of reading as some
+// other value.
+template <class T>
+T unsignedMember(const nlohmann::json& json, const char* key)
+{
+    const nlohmann::json& value = json.at(key);
+    if (value.is_number_integer() && (value.is_number_unsigned() || value.get<int64_t>() >= 0)) {
+        const auto number = value.get<uint64_t>();
+        if (number <= std::numeric_limits<T>::max())
+            return T(number);
+    }
+    throw nlohmann::json::type_error::create(
+        302, "\"" + std::string(key) + "\" must be an unsigned " + std::to_string(8 * sizeof(T)) + "-bit integer",
+        &value);
+}
+
+} // namespace
 
 size_t qHash(const ContentFile& file, size_t seed) noexcept
 {
@@ -31,13 +55,13 @@ void from_json(const nlohmann::json& json, ContentFile& file)
 {
     ContentFile read;
     read.path = QString::fromStdString(json.at("path").get<std::string>());
-    read.size = json.at("size").get<uint64_t>();
-    read.format = json.at("format").get<uint32_t>();
-    read.uniqueID = json.at("uniqueID").get<uint64_t>();
-    read.slot = json.at("slot").get<uint32_t>();
-    read.contentID = json.at("contentID").get<uint32_t>();
-    read.created = json.at("created").get<uint64_t>();
-    read.local = json.at("local").get<uint64_t>();
+    read.size = unsignedMember<uint64_t>(json, "size");
+    read.format = unsignedMember<uint32_t>(json, "format");
+    read.uniqueID = unsignedMember<uint64_t>(json, "uniqueID");
+    read.slot = unsignedMember<uint32_t>(json, "slot");
+    read.contentID = unsignedMember<uint32_t>(json, "contentID");
+    read.created = unsignedMember<uint64_t>(json, "created");
+    read.local = unsignedMember<uint64_t>(json, "local");
     file = std::move(read);
 }
 

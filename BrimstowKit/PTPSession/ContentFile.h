@@ -27,7 +27,8 @@ struct ContentFile {
 size_t qHash(const ContentFile& file, size_t seed = 0) noexcept;
 
 // Keyed form: "path", "size", "format", "uniqueID", "slot", "contentID", "created", "local";
-// all eight are written and all eight are required when reading.
+// all eight are written and all eight are required when reading, each number an unsigned
+// integer within its field's range.
 void to_json(nlohmann::json& json, const ContentFile& file);
 void from_json(const nlohmann::json& json, ContentFile& file);
 

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -225,10 +226,24 @@ void AppDatabase::enqueue(const QList<QueuedShot>& entries, End end)
     m_sql->transaction([&] {
         const int64_t n = entries.size();
         int64_t first;
-        if (end == End::front)
-            first = m_sql->queryNumber(QStringLiteral("SELECT COALESCE(MIN(position), 0) FROM queue")) - n;
-        else
-            first = m_sql->queryNumber(QStringLiteral("SELECT COALESCE(MAX(position), 0) FROM queue")) + 1;
+        // Positions are never renumbered; only a damaged file has an end so far out that the
+        // entries do not fit beyond it, and they are refused rather than wrapped to the other end.
+        const auto noRoom = [&] {
+            return SQLite::Error(QStringLiteral("Database error in ") + QFileInfo(m_sql->path()).fileName()
+                                     + QStringLiteral(": integer overflow."),
+                                 SQLITE_RANGE);
+        };
+        if (end == End::front) {
+            const int64_t m = m_sql->queryNumber(QStringLiteral("SELECT COALESCE(MIN(position), 0) FROM queue"));
+            if (m < std::numeric_limits<int64_t>::min() + n)
+                throw noRoom();
+            first = m - n;
+        } else {
+            const int64_t m = m_sql->queryNumber(QStringLiteral("SELECT COALESCE(MAX(position), 0) FROM queue"));
+            if (m > std::numeric_limits<int64_t>::max() - n)
+                throw noRoom();
+            first = m + 1;
+        }
         for (int64_t i = 0; i < n; ++i) {
             const QueuedShot& entry = entries[i];
             m_sql->run(QStringLiteral(

@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace kit {
@@ -29,6 +30,34 @@ void openDefensively(sqlite3* db)
 {
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
     sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+// UPPER() as the rest of the program upper-cases text (the full Unicode mapping, under which
+// "ß" becomes "SS"), so that a path upper-cased in code and one upper-cased in a statement
+// compare equal; SQLite's own UPPER() changes ASCII letters only.
+void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    if (!text) {
+        sqlite3_result_error_nomem(context);
+        return;
+    }
+    QByteArray upper(text, sqlite3_value_bytes(arguments[0]));
+    // Paths are mostly ASCII, and a stem lookup upper-cases every vault path of the index.
+    if (std::all_of(upper.cbegin(), upper.cend(), [](char c) { return uchar(c) < 0x80; })) {
+        for (char& c : upper) {
+            if (c >= 'a' && c <= 'z')
+                c = char(c - 'a' + 'A');
+        }
+    } else {
+        upper = QString::fromUtf8(upper).toUpper().toUtf8();
+    }
+    sqlite3_result_text64(context, upper.constData(), sqlite3_uint64(upper.size()), SQLITE_TRANSIENT,
+                          SQLITE_UTF8);
 }
 
 // Statements are prepared afresh each time and finalized on every path.
@@ -141,6 +170,8 @@ void SQLite::openConnection(const QString& schema)
     }
     m_db = db;
     openDefensively(m_db);
+    sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                               nullptr, upperCase, nullptr, nullptr, nullptr);
 
     execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     const int64_t found = queryNumber(QStringLiteral("PRAGMA user_version"));

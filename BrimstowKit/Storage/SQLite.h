@@ -21,7 +21,8 @@ namespace kit {
 
 // The one way into an SQLite file: one serialised connection per file, statements with bound
 // values, nested write transactions, a change callback and a read-only switch. Every failure
-// of its own is an SQLite::Error, a ProtocolError whose message is shown as it stands.
+// of its own is an SQLite::Error, a ProtocolError whose message is shown as it stands. UPPER()
+// in its statements upper-cases as QString::toUpper does, not only ASCII letters.
 class SQLite {
 public:
     // A ProtocolError that also says what SQLite answered, so that an owner can tell a damaged

@@ -47,6 +47,38 @@ TEST(ContentFileCoding, AllEightKeysRoundTripAndAreRequired)
     }
 }
 
+TEST(ContentFileCoding, NumbersMustFitTheirFields)
+{
+    const nlohmann::json good = ContentFile{"DCIM/X.ARW", 1, 2, 3, 4, 5, 6, 7};
+    // Each member with a value it cannot hold: nothing is read as another number.
+    const std::pair<const char*, nlohmann::json> refused[] = {
+        {"size", -1},
+        {"size", 1.5},
+        {"size", true},
+        {"size", "5"},
+        {"format", 4'294'967'296ull},
+        {"slot", 4'294'967'296ull},
+        {"contentID", -1},
+        {"uniqueID", 2.0},
+        {"created", -1'700'000'000'000},
+        {"local", false},
+    };
+    for (const auto& [key, value] : refused) {
+        nlohmann::json json = good;
+        json[key] = value;
+        EXPECT_THROW(json.get<ContentFile>(), nlohmann::json::exception) << key << " " << value.dump();
+    }
+    // The largest values of each field, also as parsed from text, read back as they are.
+    const auto widest = nlohmann::json::parse(
+        R"({"path":"A","size":18446744073709551615,"format":4294967295,"uniqueID":18446744073709551615,)"
+        R"("slot":4294967295,"contentID":4294967295,"created":18446744073709551615,"local":0})");
+    EXPECT_EQ(widest.get<ContentFile>(), (ContentFile{"A", UINT64_MAX, UINT32_MAX, UINT64_MAX, UINT32_MAX,
+                                                      UINT32_MAX, UINT64_MAX, 0}));
+    nlohmann::json signedValue = good;
+    signedValue["size"] = int64_t(9); // a signed number that is not negative is fine
+    EXPECT_EQ(signedValue.get<ContentFile>().size, 9u);
+}
+
 TEST(ContentFileExtensions, UpperExtensionAndMP4)
 {
     EXPECT_EQ(upperExtension(u"A/clip.mp4"), "MP4");

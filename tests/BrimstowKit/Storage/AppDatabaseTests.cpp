@@ -267,3 +267,35 @@ TEST_F(AppDatabaseTest, QueueOrderAndMoves)
                                               {"c", {}, QueueSource::backup},
                                               {"odd", {Version::raw, Version::still}, QueueSource::manual}}));
 }
+
+TEST_F(AppDatabaseTest, QueueEndsAtTheLimitsRefuseInsteadOfWrapping)
+{
+    using Shot = AppDatabase::QueuedShot;
+    const QList<Shot> two{{"a", {Version::raw}, QueueSource::now}, {"b", {Version::raw}, QueueSource::now}};
+    // A damaged file's end position, the entries to add there, and whether they still fit.
+    struct Case {
+        int64_t position;
+        AppDatabase::End end;
+        bool fits;
+    };
+    const Case cases[] = {
+        {INT64_MAX, AppDatabase::End::back, false},
+        {INT64_MAX - 1, AppDatabase::End::back, false},
+        {INT64_MAX - 2, AppDatabase::End::back, true},
+        {INT64_MIN, AppDatabase::End::front, false},
+        {INT64_MIN + 1, AppDatabase::End::front, false},
+        {INT64_MIN + 2, AppDatabase::End::front, true},
+    };
+    for (const Case& c : cases) {
+        db->sql().execute("DELETE FROM queue");
+        db->sql().run("INSERT INTO queue VALUES ('x', 'raw', ?, 'manual')", {c.position});
+        const QString error = errorOf([&] { db->enqueue(two, c.end); });
+        if (c.fits) {
+            EXPECT_EQ(error, "(no error)") << c.position;
+            EXPECT_EQ(db->queuedShots().size(), 3) << c.position;
+        } else {
+            EXPECT_EQ(error, "Database error in app.sqlite: integer overflow.") << c.position;
+            EXPECT_EQ(db->queuedShots(), (QList<Shot>{{"x", {Version::raw}, QueueSource::manual}})) << c.position;
+        }
+    }
+}

@@ -140,6 +140,16 @@ TEST_F(LibraryBackups, StemRecordsMatchTheStemOnlyIgnoringCase)
     EXPECT_EQ(paths("a/b"), (QStringList{"A/B.JPG", "A/B.tar.gz"}));
     EXPECT_EQ(paths("5%\\x"), (QStringList{"5%\\x.JPG"}));
     EXPECT_EQ(paths("5_"), QStringList{});
+    // Beyond ASCII, case is ignored as the program upper-cases: a stem upper-cased in code
+    // finds the path in any letter case.
+    for (const char* file : {"Jürgen/café.jpg", "Straße/a.JPG"}) {
+        const QString key = "s" + QString::number(n++);
+        shot(key, "", 0, 0);
+        backup(key, "still", file, 1);
+    }
+    EXPECT_EQ(paths("JÜRGEN/CAFÉ"), QStringList{"Jürgen/café.jpg"});
+    EXPECT_EQ(paths("jürgen/cafÉ"), QStringList{"Jürgen/café.jpg"});
+    EXPECT_EQ(paths("STRASSE/A"), QStringList{"Straße/a.JPG"});
 
     auto records = db->stemRecords("IMG_1");
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.key < b.key; });

@@ -139,6 +139,26 @@ TEST(SQLiteValues, BindingAndReading)
               (QList<int64_t>{1, 2, 3}));
 }
 
+TEST(SQLiteValues, UpperCasesAsTheProgramDoes)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("u.sqlite"));
+    const std::pair<SQLite::Value, std::optional<QString>> cases[] = {
+        {QString("dcim/dsc1.jpg"), "DCIM/DSC1.JPG"},
+        {QString("Jürgen/café.jpg"), "JÜRGEN/CAFÉ.JPG"},
+        {QString("Straße"), "STRASSE"},
+        {QString(), ""},
+        {int64_t(12), "12"},
+        {nullptr, std::nullopt},
+    };
+    for (const auto& [value, upper] : cases) {
+        sql->query("SELECT UPPER(?)", {value}, [&](const SQLite::Row& row) { EXPECT_EQ(row.text(0), upper); });
+        if (upper) {
+            EXPECT_EQ(upper->toUpper(), *upper); // the same as upper-casing in code
+        }
+    }
+}
+
 TEST(SQLiteQuery, FailingRowEndsQueryAndLeavesNothingOpen)
 {
     TempFolder folder;
