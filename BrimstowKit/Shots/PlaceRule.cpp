@@ -1,0 +1,78 @@
+#include "BrimstowKit/Shots/PlaceRule.h"
+
+namespace kit::PlaceRule {
+
+namespace {
+
+template<class... F>
+struct Overload : F... {
+    using F::operator()...;
+};
+template<class... F>
+Overload(F...) -> Overload<F...>;
+
+// A time that says the occupant is the shot's own file: a match, or no time at all on a video
+// of the same size (videos may carry no capture time).
+bool sameShot(Time time, bool sameSize, bool isVideo)
+{
+    return sameSize && (time == Time::matches || (time == Time::none && isVideo));
+}
+
+Action importedAction(const Imported& imported, const Shot& shot)
+{
+    switch (imported.time) {
+    case Time::unknown:
+        return Action::wait;
+    case Time::differs:
+        return Action::nextStem;
+    case Time::matches:
+    case Time::none:
+        break;
+    }
+    if (!sameShot(imported.time, imported.sameSize, shot.isVideo))
+        return imported.time == Time::matches ? Action::fail : Action::nextStem;
+    if (shot.records == Records::none)
+        return Action::takeOver;
+    return imported.whole ? Action::adopt : Action::fail;
+}
+
+Action fileAction(const File& file, const Shot& shot)
+{
+    switch (file.time) {
+    case Time::matches:
+        return file.sameSize ? Action::claim : Action::fail;
+    case Time::differs:
+        return Action::nextStem;
+    case Time::none:
+        return sameShot(file.time, file.sameSize, shot.isVideo) ? Action::claim : Action::nextStem;
+    case Time::unknown:
+        return Action::skip;
+    }
+    return Action::skip;
+}
+
+} // namespace
+
+Action placeAction(const Place& place, const Shot& shot)
+{
+    if (shot.records == Records::atAnotherStem)
+        return Action::nextStem;
+    return std::visit(
+        Overload{
+            [](const Empty&) { return Action::download; },
+            [](const Unfinished&) { return Action::download; },
+            [](const Unknown&) { return Action::skip; },
+            [&](const File& file) { return fileAction(file, shot); },
+            [&](const Recorded& recorded) {
+                return std::visit(Overload{
+                                      [](const ThisShot&) { return Action::claim; },
+                                      [](const OtherShot&) { return Action::nextStem; },
+                                      [&](const Imported& imported) { return importedAction(imported, shot); },
+                                  },
+                                  recorded.owner);
+            },
+        },
+        place);
+}
+
+} // namespace kit::PlaceRule

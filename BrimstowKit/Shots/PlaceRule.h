@@ -1,0 +1,69 @@
+#pragma once
+
+#include <variant>
+
+namespace kit {
+
+// The decision table for placing one downloaded version at a vault path: what occupies the
+// path and where the shot already stands decide one action. Pure; every combination of inputs
+// has exactly one answer.
+namespace PlaceRule {
+
+// How the capture time of what occupies a path compares with the shot's camera file.
+enum class Time { matches, differs, none, unknown };
+
+// Where the shot's own vault files already are, seen from the stem under consideration.
+enum class Records { none, atThisStem, atAnotherStem };
+
+// Whose library record a recorded path is.
+struct ThisShot {
+    bool operator==(const ThisShot&) const = default;
+};
+struct OtherShot {
+    bool operator==(const OtherShot&) const = default;
+};
+// An imported shot's record: its time against the shot's camera file, whether its size equals
+// that file's, and whether every record of that imported shot at this stem matches the shot.
+struct Imported {
+    Time time = Time::unknown;
+    bool sameSize = false;
+    bool whole = false;
+    bool operator==(const Imported&) const = default;
+};
+using Owner = std::variant<ThisShot, OtherShot, Imported>;
+
+// What occupies the path.
+struct Empty {
+    bool operator==(const Empty&) const = default;
+};
+struct Recorded {
+    Owner owner;
+    bool operator==(const Recorded&) const = default;
+};
+// A file that no record claims: its capture time against the camera file, and its size.
+struct File {
+    Time time = Time::unknown;
+    bool sameSize = false;
+    bool operator==(const File&) const = default;
+};
+struct Unfinished {
+    bool operator==(const Unfinished&) const = default;
+};
+struct Unknown {
+    bool operator==(const Unknown&) const = default;
+};
+using Place = std::variant<Empty, Recorded, File, Unfinished, Unknown>;
+
+struct Shot {
+    bool isVideo = false;
+    Records records = Records::none;
+    bool operator==(const Shot&) const = default;
+};
+
+enum class Action { download, claim, takeOver, adopt, wait, nextStem, fail, skip };
+
+Action placeAction(const Place& place, const Shot& shot);
+
+} // namespace PlaceRule
+
+} // namespace kit
