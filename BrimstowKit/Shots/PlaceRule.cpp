@@ -75,4 +75,13 @@ Action placeAction(const Place& place, const Shot& shot)
         place);
 }
 
+Time time(const ShotTime::Read& read, const ContentFile& file)
+{
+    if (std::holds_alternative<ShotTime::None>(read))
+        return Time::none;
+    if (std::holds_alternative<ShotTime::Failed>(read))
+        return Time::unknown;
+    return ShotTime::matches(read, file.size, file) ? Time::matches : Time::differs;
+}
+
 } // namespace kit::PlaceRule

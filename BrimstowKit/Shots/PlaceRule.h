@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BrimstowKit/PTPSession/ContentFile.h"
+#include "BrimstowKit/Shots/ShotTime.h"
+
 #include <variant>
 
 namespace kit {
@@ -63,6 +66,10 @@ struct Shot {
 enum class Action { download, claim, takeOver, adopt, wait, nextStem, fail, skip };
 
 Action placeAction(const Place& place, const Shot& shot);
+
+// A vault file's read capture time against the camera file: none → none, failed → unknown, a
+// time → matches or differs by ShotTime::matches with the camera file's own size.
+Time time(const ShotTime::Read& read, const ContentFile& file);
 
 } // namespace PlaceRule
 

@@ -142,3 +142,16 @@ TEST(PlaceRule, NamedCases)
     EXPECT_EQ(placeAction(Recorded{Imported{Time::none, true, true}}, video), Action::takeOver);
     EXPECT_EQ(placeAction(Recorded{Imported{Time::none, true, true}}, photo), Action::nextStem);
 }
+
+TEST(PlaceRule, TimeOfARead)
+{
+    kit::ContentFile photo;
+    photo.path = "DCIM/DSC00001.ARW";
+    photo.size = 10;
+    photo.local = 100'000;
+    using kit::ShotTime::Time;
+    EXPECT_EQ(time(kit::ShotTime::Failed{}, photo), kit::PlaceRule::Time::unknown);
+    EXPECT_EQ(time(kit::ShotTime::None{}, photo), kit::PlaceRule::Time::none);
+    EXPECT_EQ(time(Time{0, 102'000}, photo), kit::PlaceRule::Time::matches);
+    EXPECT_EQ(time(Time{0, 102'001}, photo), kit::PlaceRule::Time::differs);
+}
