@@ -75,6 +75,18 @@ Action placeAction(const Place& place, const Shot& shot)
         place);
 }
 
+Time recordedTime(int64_t exact, uint64_t created, uint64_t local, const ContentFile& file)
+{
+    if (exact == 0)
+        return Time::unknown;
+    if (exact != 1)
+        return Time::none;
+    const bool mp4 = hasMP4Extension(file.path);
+    const uint64_t a = mp4 ? created : local;
+    const uint64_t b = mp4 ? file.created : file.local;
+    return (a > b ? a - b : b - a) <= 2000 ? Time::matches : Time::differs;
+}
+
 Time time(const ShotTime::Read& read, const ContentFile& file)
 {
     if (std::holds_alternative<ShotTime::None>(read))

@@ -67,6 +67,11 @@ enum class Action { download, claim, takeOver, adopt, wait, nextStem, fail, skip
 
 Action placeAction(const Place& place, const Shot& shot);
 
+// The time relation between a recorded shot (its created, local and time_exact as the library
+// stores them) and a camera file: with time_exact 1 created (MP4) or local (otherwise) at most
+// 2000 ms apart matches; 0 is unknown (never read); any other value none (the file has none).
+Time recordedTime(int64_t exact, uint64_t created, uint64_t local, const ContentFile& file);
+
 // A vault file's read capture time against the camera file: none → none, failed → unknown, a
 // time → matches or differs by ShotTime::matches with the camera file's own size.
 Time time(const ShotTime::Read& read, const ContentFile& file);

@@ -17,19 +17,10 @@ namespace kit::StemChoice {
 namespace {
 
 constexpr int lastCounter = 99;
-constexpr uint64_t matchWindow = 2000;
 
-// The time relation between a record's shot and a camera file, as the library stores it.
 PlaceRule::Time recordTime(const LibraryDatabase::StemRecord& record, const ContentFile& file)
 {
-    if (record.exact == 0)
-        return PlaceRule::Time::unknown;
-    if (record.exact != 1)
-        return PlaceRule::Time::none;
-    const bool mp4 = hasMP4Extension(file.path);
-    const uint64_t a = mp4 ? record.created : record.local;
-    const uint64_t b = mp4 ? file.created : file.local;
-    return (a > b ? a - b : b - a) <= matchWindow ? PlaceRule::Time::matches : PlaceRule::Time::differs;
+    return PlaceRule::recordedTime(record.exact, record.created, record.local, file);
 }
 
 const ContentFile* fileOf(const CameraItem& shot, Version version)
