@@ -2,11 +2,13 @@
 
 #include "BrimstowKit/Shots/ExivImage.h"
 #include "BrimstowKit/Shots/TIFFReader.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QFile>
 #include <QLocale>
 
 #include <cmath>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace kit {
@@ -158,6 +160,20 @@ std::optional<ShotInfo> readShotInfo(int descriptor)
         return std::nullopt;
     metadata->creativeLook = CreativeLook::read(descriptor);
     return shotInfo(*metadata);
+}
+
+std::optional<ShotInfo> readShotInfo(const QString& path, const QString& root)
+{
+    try {
+        const VaultFiles::Anchor anchor = VaultFiles::anchor(path, root, false);
+        const FileDescriptor file(::openat(anchor.folder(), QFile::encodeName(anchor.name()).constData(),
+                                           O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (!file.isOpen())
+            return std::nullopt;
+        return readShotInfo(file.get());
+    } catch (...) {
+        return std::nullopt;
+    }
 }
 
 } // namespace kit

@@ -1,13 +1,17 @@
 #include "BrimstowKit/Shots/ShotTime.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Shots/TIFFReader.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 #include "BrimstowKit/Vault/ConsistencyTimes.h"
 
 #include <QDate>
+#include <QFile>
 #include <QDateTime>
 #include <QTimeZone>
 
 #include <cmath>
+#include <unistd.h>
 
 namespace kit::ShotTime {
 
@@ -120,6 +124,30 @@ Time fromLocal(uint64_t local, int64_t offsetSeconds)
     const uint64_t created = shift >= 0 ? (local > uint64_t(shift) ? local - uint64_t(shift) : 0)
                                         : local + uint64_t(-shift);
     return Time{created, local};
+}
+
+namespace {
+
+Read readFile(const QString& path, Version version, const QString& root)
+{
+    const auto file = VaultFiles::fileURL(path, root);
+    if (!file || ::access(QFile::encodeName(*file).constData(), R_OK) != 0)
+        return Failed{};
+    return version == Version::video ? Consistency::videoTime(*file) : Consistency::photoTime(*file);
+}
+
+} // namespace
+
+QCoro::Task<Read> read(QString path, Version version, QString root)
+{
+    // Named first: g++ 12 destroys a lambda temporary inside a co_await expression twice.
+    auto work = [path, version, root] { return readFile(path, version, root); };
+    co_return co_await offMain(std::move(work));
+}
+
+Reader folderReader(QString root)
+{
+    return [root](QString path, Version version) { return read(std::move(path), version, root); };
 }
 
 QCoro::Task<Read> readRemote(QString path, Version version, RangedRead read)

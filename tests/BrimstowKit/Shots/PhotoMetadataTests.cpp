@@ -3,6 +3,7 @@
 #include "MediaFixture.h"
 #include "TiffFixture.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -181,4 +182,23 @@ TEST_F(PhotoMetadataTest, UnreadableFilesGiveNothing)
         fixture::writeFile(dir.filePath("cut.jpg"), whole.left(cut));
         (void)PhotoMetadata::read(dir.filePath("cut.jpg")); // no crash, whatever it finds
     }
+}
+
+TEST_F(PhotoMetadataTest, LibrarySummaryOfAVaultFile)
+{
+    QDir(dir.path()).mkpath("vault/CAM");
+    QDir(dir.path()).mkpath("outside");
+    const QString vault = dir.filePath("vault");
+    const QString photo = tagged("vault/CAM/A.JPG", {{"Exif.Image.Model", "ILCE-7C"}, {"Exif.Photo.FNumber", "4/1"}});
+    tagged("outside/B.JPG", {{"Exif.Image.Model", "ILCE-9"}});
+    ASSERT_TRUE(QFile::link(photo, vault + "/CAM/link.JPG"));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), vault + "/OUT"));
+    QDir(vault).mkpath("CAM/folder.JPG");
+
+    const auto info = readShotInfo("CAM/A.JPG", vault);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->model, QStringLiteral("ILCE-7C"));
+    EXPECT_EQ(info->aperture, 4.0);
+    for (const char* refused : {"CAM/link.JPG", "OUT/B.JPG", "../outside/B.JPG", "CAM/folder.JPG", "CAM/none.JPG"})
+        EXPECT_EQ(readShotInfo(refused, vault), std::nullopt) << refused;
 }

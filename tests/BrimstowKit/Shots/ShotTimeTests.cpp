@@ -5,6 +5,7 @@
 #include "TiffFixture.h"
 
 #include <QCoroTask>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -252,4 +253,31 @@ TEST(ShotTime, VideoTimeOfRealClips)
     (void)Consistency::videoTime(dir.filePath("cut.MP4")); // no crash; a time or none
     fixture::writeFile(dir.filePath("junk.MP4"), QByteArray(4096, 'j'));
     EXPECT_EQ(Consistency::videoTime(dir.filePath("junk.MP4")), (ShotTime::Read{ShotTime::None{}}));
+}
+
+TEST(ShotTime, FolderReader)
+{
+    ZoneGuard zone("UTC");
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("vault/CAM");
+    QDir(dir.path()).mkpath("outside");
+    const QString vault = dir.filePath("vault");
+    const QString photo = vault + "/CAM/DSC00001.JPG";
+    ASSERT_TRUE(fixture::writeJpeg(photo, fixture::picture(16, 16)));
+    fixture::tagExif(photo, {{"Exif.Photo.DateTimeOriginal", "2024:03:10 14:05:09"}});
+    ASSERT_TRUE(fixture::writeMp4(vault + "/CAM/c0001.mp4", "2024-03-10T05:05:09Z"));
+    ASSERT_TRUE(QFile::copy(vault + "/CAM/c0001.mp4", vault + "/CAM/C0002.MOV"));
+    ASSERT_TRUE(QFile::copy(photo, dir.filePath("outside/DSC00002.JPG")));
+    ASSERT_TRUE(QFile::link(dir.filePath("outside"), vault + "/LINK"));
+
+    const ShotTime::Reader reader = ShotTime::folderReader(vault);
+    const auto read = [&](const char* path, Version version) { return QCoro::waitFor(reader(path, version)); };
+    EXPECT_EQ(read("CAM/DSC00001.JPG", Version::still),
+              (ShotTime::Read{ShotTime::Time{1'710'079'509'000, 1'710'079'509'000}}));
+    EXPECT_EQ(read("CAM/c0001.mp4", Version::video),
+              (ShotTime::Read{ShotTime::Time{1'710'047'109'000, 1'710'047'109'000}}));
+    EXPECT_EQ(read("CAM/C0002.MOV", Version::video), (ShotTime::Read{ShotTime::None{}}));
+    EXPECT_EQ(read("CAM/missing.JPG", Version::still), (ShotTime::Read{ShotTime::Failed{}}));
+    EXPECT_EQ(read("../outside/DSC00002.JPG", Version::still), (ShotTime::Read{ShotTime::Failed{}}));
+    EXPECT_EQ(read("LINK/DSC00002.JPG", Version::still), (ShotTime::Read{ShotTime::Failed{}}));
 }
