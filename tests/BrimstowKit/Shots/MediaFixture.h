@@ -96,15 +96,14 @@ inline bool writeHeif(const QString& path, const QImage& source, const QByteArra
 }
 
 // A short clip from ffmpeg's test source; creationTime in ISO 8601 (empty: none).
-inline bool writeMp4(const QString& path, const QString& creationTime, int width = 64, int height = 48,
-                     const QStringList& extra = {})
+inline bool writeMp4(const QString& path, const QString& creationTime, int width = 64, int height = 48)
 {
     QStringList args = {"-v", "error", "-y", "-f", "lavfi", "-i",
                         QStringLiteral("testsrc=duration=1:size=%1x%2:rate=5").arg(width).arg(height),
                         "-pix_fmt", "yuv420p"};
     if (!creationTime.isEmpty())
         args << "-metadata" << QStringLiteral("creation_time=") + creationTime;
-    args << extra << path;
+    args << path;
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", args);
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
