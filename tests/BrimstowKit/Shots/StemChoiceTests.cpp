@@ -1,5 +1,6 @@
 #include "BrimstowKit/Shots/StemChoice.h"
 
+#include "BrimstowKit/Remote/CloudPlacement.h"
 #include "BrimstowKit/Shots/PathText.h"
 
 #include <QCoroTask>
@@ -325,4 +326,24 @@ TEST(StemChoice, ProbeOccupantOfAFolderVault)
         EXPECT_EQ(StemChoice::probeOccupant("CAM/B.JPG", vault.path()), Occupant::unfinished());
     else
         EXPECT_EQ(StemChoice::probeOccupant("CAM/B.JPG", vault.path()), Occupant::file(1)); // no xattrs here
+}
+
+TEST(StemChoice, PendingUploadsClaimTheirStemOnAShare)
+{
+    QTemporaryDir dir;
+    LibraryDatabase library(dir.filePath("library.sqlite"));
+    const QList<AppDatabase::Upload> uploads = {
+        {"CAM/DSC01234.ARW", 500, "1-OTHER", Version::raw},
+        {"CAM/DSC09999.ARW", 500, "2-ELSE", Version::raw},
+    };
+    const auto records = CloudPlacement::stemRecords("CAM/DSC01234", library, uploads);
+    ASSERT_EQ(records.size(), 1);
+    EXPECT_EQ(records.front(), (Record{"1-OTHER", "CAM/DSC01234.ARW", Version::raw, 500, false, 1, 0, 0}));
+
+    // Another shot's pending upload sends the shot on; its own counts as its own.
+    for (const QString& owner : {QStringLiteral("1-OTHER"), shot().key}) {
+        auto world = std::make_shared<World>();
+        world->records = {Record{owner, "CAM/DSC01234.ARW", Version::raw, 500, false, 1, 0, 0}};
+        EXPECT_EQ(run(world, shot()), owner == shot().key ? Choice::pathsAt(base) : Choice::pathsAt(at(2)));
+    }
 }
