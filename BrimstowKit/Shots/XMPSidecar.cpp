@@ -101,7 +101,18 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
 {
     if (present && present->size() > maxSidecarBytes)
         throw failure(QStringLiteral("The XMP sidecar is larger than %1 bytes.").arg(maxSidecarBytes));
-    QXmlStreamReader reader(present ? *present : newSidecar());
+    const QByteArray input = present ? *present : newSidecar();
+    // A first pass with the reader's namespace processing refuses what is not namespace
+    // well-formed (an undeclared prefix), which the order-keeping pass below would pass on.
+    QXmlStreamReader check(input);
+    while (!check.atEnd() && check.readNext() != QXmlStreamReader::DTD)
+        ;
+    if (check.hasError())
+        throw ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
+                             .arg(check.errorString())
+                             .arg(check.lineNumber())
+                             .arg(check.columnNumber()));
+    QXmlStreamReader reader(input);
     reader.setNamespaceProcessing(false);
 
     QByteArray output;

@@ -228,3 +228,12 @@ TEST_F(SidecarFiles, ConcurrentWritesOfOneSidecarKeepItWhole)
     EXPECT_EQ(found.front().ratingCount(), 1);
     EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
 }
+
+TEST(XMPSidecar, UndeclaredPrefixesAreRefused)
+{
+    // Found by fuzzing: a sidecar whose rdf prefix is never declared would otherwise be passed on
+    // as it came, a file other programs cannot read.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlno:rdf=\"urn:r\">"
+                               "<rdf:Description/></rdf:RDF></x:xmpmeta>";
+    EXPECT_THROW(XMPSidecar::applyRating(3, present), XMPSidecar::ParseError);
+}
