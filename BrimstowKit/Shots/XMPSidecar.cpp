@@ -72,13 +72,23 @@ struct Scope {
                 return it->second;
         return {};
     }
-    // The innermost non-empty prefix whose binding to the namespace is in force.
+    // The innermost prefix whose binding to the namespace is in force and that can name an
+    // attribute (the reader lets some malformed prefixes through).
     QString prefixFor(const QString& uri) const
     {
         for (auto it = bindings.rbegin(); it != bindings.rend(); ++it)
-            if (!it->first.isEmpty() && it->second == uri && resolve(it->first) == uri)
+            if (isName(it->first) && it->second == uri && resolve(it->first) == uri)
                 return it->first;
         return {};
+    }
+
+    static bool isName(const QString& prefix)
+    {
+        if (prefix.isEmpty() || !(prefix[0].isLetter() || prefix[0] == u'_'))
+            return false;
+        return std::all_of(prefix.begin(), prefix.end(), [](QChar c) {
+            return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
+        });
     }
 };
 

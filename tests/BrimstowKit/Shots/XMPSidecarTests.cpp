@@ -237,3 +237,13 @@ TEST(XMPSidecar, UndeclaredPrefixesAreRefused)
                                "<rdf:Description/></rdf:RDF></x:xmpmeta>";
     EXPECT_THROW(XMPSidecar::applyRating(3, present), XMPSidecar::ParseError);
 }
+
+TEST(XMPSidecar, APrefixThatCannotNameAnAttributeIsNotUsed)
+{
+    // Found by fuzzing: the reader accepts the declaration xmlns:2ap, but 2ap:Rating would make
+    // the written sidecar unreadable.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"urn:r\"><rdf:Description "
+                               "xmlns:2ap=\"http://ns.adobe.com/xap/1.0/\"/></rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(3, present);
+    EXPECT_EQ(descriptions(out).front().ratingAttribute(), QStringLiteral("3"));
+}
