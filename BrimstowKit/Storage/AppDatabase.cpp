@@ -102,15 +102,21 @@ QString AppDatabase::schema()
 
 std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
 {
+    // Setting the log mode is the first statement that reads the schema, so a file whose
+    // header is sound but whose schema is damaged shows it here.
+    const auto attempt = [&path] {
+        auto sql = SQLite::open(path, AppDatabase::schemaVersion, AppDatabase::schema());
+        sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        return sql;
+    };
     std::shared_ptr<SQLite> sql;
     try {
-        sql = SQLite::open(path, AppDatabase::schemaVersion, AppDatabase::schema());
+        sql = attempt();
     } catch (const SQLite::Error& error) {
         if (!isReplaceable(error) || !moveAside(path))
             throw;
-        sql = SQLite::open(path, AppDatabase::schemaVersion, AppDatabase::schema());
+        sql = attempt();
     }
-    sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
     return std::make_shared<AppDatabase>(std::move(sql));
 }
 

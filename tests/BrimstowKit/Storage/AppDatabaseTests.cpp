@@ -70,6 +70,14 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
                                    QFile file(path);
                                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                    file.write(QByteArray(8192, '\x5a'));
+                               }),
+                               std::function<void()>([&] {
+                                   // A sound header at version 5 over a damaged schema page.
+                                   openAppDatabase(path).reset();
+                                   QFile file(path);
+                                   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                                   file.seek(100);
+                                   file.write(QByteArray(3000, '\xff'));
                                })}) {
         for (const QString& name : brokenFiles())
             QFile::remove(QFileInfo(path).absolutePath() + "/" + name);
