@@ -1,0 +1,356 @@
+#include "BrimstowKit/Storage/SQLite.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace kit {
+
+namespace {
+
+const QString noDatabase = QStringLiteral("no database");
+
+QString messageOf(sqlite3* db)
+{
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : noDatabase;
+}
+
+int primaryCode(sqlite3* db)
+{
+    return db ? (sqlite3_errcode(db) & 0xff) : SQLITE_MISUSE;
+}
+
+// Library indexes come from other computers and shares: a file may not switch on unsafe
+// features through its schema, and no statement may corrupt the file on purpose.
+void openDefensively(sqlite3* db)
+{
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+}
+
+// Statements are prepared afresh each time and finalized on every path.
+struct Statement {
+    sqlite3_stmt* handle = nullptr;
+    ~Statement() { sqlite3_finalize(handle); }
+};
+
+void bind(sqlite3_stmt* statement, const SQLite::Values& values)
+{
+    int index = 1;
+    for (const SQLite::Value& value : values) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, std::nullptr_t>) {
+                    sqlite3_bind_null(statement, index);
+                } else if constexpr (std::is_same_v<T, int64_t>) {
+                    sqlite3_bind_int64(statement, index, v);
+                } else if constexpr (std::is_same_v<T, double>) {
+                    sqlite3_bind_double(statement, index, v);
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    QByteArray utf8 = v.toUtf8();
+                    const qsizetype nul = utf8.indexOf('\0');
+                    if (nul >= 0)
+                        utf8.truncate(nul);
+                    sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                        SQLITE_TRANSIENT, SQLITE_UTF8);
+                } else {
+                    if (v.isEmpty())
+                        sqlite3_bind_zeroblob(statement, index, 0);
+                    else
+                        sqlite3_bind_blob64(statement, index, v.constData(), sqlite3_uint64(v.size()),
+                                            SQLITE_TRANSIENT);
+                }
+            },
+            value);
+        ++index;
+    }
+}
+
+} // namespace
+
+int64_t SQLite::Row::int64(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double SQLite::Row::real(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+std::optional<QString> SQLite::Row::text(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!text)
+        return std::nullopt;
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+}
+
+std::optional<QByteArray> SQLite::Row::blob(int column) const
+{
+    const void* data = sqlite3_column_blob(m_statement, column);
+    if (!data)
+        return std::nullopt;
+    return QByteArray(static_cast<const char*>(data), sqlite3_column_bytes(m_statement, column));
+}
+
+bool SQLite::Row::isNull(int column) const
+{
+    return sqlite3_column_type(m_statement, column) == SQLITE_NULL;
+}
+
+int SQLite::Row::type(int column) const
+{
+    return sqlite3_column_type(m_statement, column);
+}
+
+SQLite::SQLite(QString path, int32_t version) : m_path(std::move(path)), m_version(version) {}
+
+SQLite::~SQLite()
+{
+    if (m_db)
+        sqlite3_close_v2(m_db);
+}
+
+std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const QString& schema)
+{
+    std::shared_ptr<SQLite> sql(new SQLite(path, version));
+    sql->openConnection(schema);
+    return sql;
+}
+
+void SQLite::openConnection(const QString& schema)
+{
+    const QString folder = QFileInfo(m_path).absolutePath();
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
+
+    sqlite3* db = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                       nullptr);
+    if (opened != SQLITE_OK) {
+        const QString message = messageOf(db);
+        sqlite3_close_v2(db);
+        throw Error(QStringLiteral("Cannot open ") + fileName() + QStringLiteral(": ") + message
+                        + QLatin1Char('.'),
+                    opened & 0xff);
+    }
+    m_db = db;
+    openDefensively(m_db);
+
+    execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    const int64_t found = queryNumber(QStringLiteral("PRAGMA user_version"));
+    if (found == 0) {
+        transaction([&] {
+            execute(schema);
+            execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
+        });
+    } else if (found != m_version) {
+        close();
+        throw Error(fileName() + QStringLiteral(" is at schema version ") + QString::number(found)
+                        + QStringLiteral(", not ") + QString::number(m_version) + QLatin1Char('.'),
+                    0, found);
+    }
+}
+
+QString SQLite::fileName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+void SQLite::fail(int code) const
+{
+    throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ")
+                    + messageOf(m_db) + QLatin1Char('.'),
+                code);
+}
+
+void SQLite::setOnWrite(std::function<void()> onWrite)
+{
+    std::lock_guard guard(m_lock);
+    m_onWrite = onWrite ? std::move(onWrite) : [] {};
+}
+
+void SQLite::setReadOnly(bool readOnly)
+{
+    std::lock_guard guard(m_lock);
+    m_readOnly = readOnly;
+}
+
+bool SQLite::isReadOnly() const
+{
+    std::lock_guard guard(m_lock);
+    return m_readOnly;
+}
+
+void SQLite::execute(const QString& sql)
+{
+    std::lock_guard guard(m_lock);
+    if (!m_db)
+        fail(SQLITE_MISUSE);
+    const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const int result = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        fail(result & 0xff);
+    if (sqlite3_total_changes64(m_db) != before)
+        m_onWrite();
+}
+
+void SQLite::run(const QString& sql, const Values& values)
+{
+    query(sql, values, {});
+}
+
+void SQLite::query(const QString& sql, const Values& values,
+                   const std::function<void(const Row&)>& row)
+{
+    std::lock_guard guard(m_lock);
+    if (!m_db)
+        fail(SQLITE_MISUSE);
+    Statement statement;
+    const QByteArray text = sql.toUtf8();
+    const int prepared = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()),
+                                            &statement.handle, nullptr);
+    if (prepared != SQLITE_OK)
+        fail(prepared & 0xff);
+    if (!statement.handle)
+        return; // the text holds no statement
+    if (m_readOnly && !sqlite3_stmt_readonly(statement.handle))
+        throw Error(fileName() + QStringLiteral(" is open read-only."), SQLITE_READONLY);
+    bind(statement.handle, values);
+    step(statement.handle, row ? &row : nullptr);
+}
+
+void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row)
+{
+    const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const Row current(statement);
+    for (;;) {
+        const int result = sqlite3_step(statement);
+        if (result == SQLITE_ROW) {
+            if (row)
+                (*row)(current);
+            continue;
+        }
+        if (result == SQLITE_DONE)
+            break;
+        fail(result & 0xff);
+    }
+    if (sqlite3_total_changes64(m_db) != before)
+        m_onWrite();
+}
+
+int64_t SQLite::queryNumber(const QString& sql, const Values& values)
+{
+    int64_t number = 0;
+    query(sql, values, [&](const Row& row) { number = row.int64(0); });
+    return number;
+}
+
+bool SQLite::queryExists(const QString& sql, const Values& values)
+{
+    bool exists = false;
+    query(sql, values, [&](const Row&) { exists = true; });
+    return exists;
+}
+
+SQLite::Level::Level(SQLite& sql) : m_sql(sql)
+{
+    if (m_sql.m_depth < 1) {
+        m_sql.execute(QStringLiteral("BEGIN IMMEDIATE"));
+        m_sql.m_depth = 1;
+    } else {
+        m_sql.execute(QStringLiteral("SAVEPOINT level") + QString::number(m_sql.m_depth + 1));
+        ++m_sql.m_depth;
+    }
+}
+
+void SQLite::Level::commit()
+{
+    if (m_sql.m_depth == 1)
+        m_sql.execute(QStringLiteral("COMMIT"));
+    else
+        m_sql.execute(QStringLiteral("RELEASE level") + QString::number(m_sql.m_depth));
+    --m_sql.m_depth;
+    m_open = false;
+}
+
+SQLite::Level::~Level()
+{
+    if (!m_open)
+        return;
+    // Whatever failed first is what the caller sees; a failing rollback adds nothing to it.
+    try {
+        if (m_sql.m_depth == 1) {
+            m_sql.execute(QStringLiteral("ROLLBACK"));
+        } else {
+            const QString name = QStringLiteral("level") + QString::number(m_sql.m_depth);
+            m_sql.execute(QStringLiteral("ROLLBACK TO ") + name + QStringLiteral("; RELEASE ") + name);
+        }
+    } catch (...) {
+    }
+    --m_sql.m_depth;
+}
+
+void SQLite::restore(const QString& copyPath)
+{
+    std::lock_guard guard(m_lock);
+    sqlite3* copy = nullptr;
+    const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
+                                       SQLITE_OPEN_READONLY, nullptr);
+    struct Closer {
+        sqlite3* db;
+        ~Closer() { sqlite3_close_v2(db); }
+    } closer{copy};
+    const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
+    if (opened != SQLITE_OK)
+        throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."),
+                    opened & 0xff);
+    openDefensively(copy);
+
+    int64_t found = -1;
+    {
+        Statement statement;
+        if (sqlite3_prepare_v2(copy, "PRAGMA user_version", -1, &statement.handle, nullptr) == SQLITE_OK
+            && statement.handle && sqlite3_step(statement.handle) == SQLITE_ROW)
+            found = sqlite3_column_int(statement.handle, 0);
+    }
+    if (found != m_version)
+        throw Error(QFileInfo(copyPath).fileName() + QStringLiteral(" is at schema version ")
+                        + QString::number(found) + QStringLiteral(", not ")
+                        + QString::number(m_version) + QLatin1Char('.'),
+                    0, found);
+
+    bool copied = false;
+    if (m_db) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", copy, "main")) {
+            const bool done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
+            copied = sqlite3_backup_finish(backup) == SQLITE_OK && done;
+        }
+    }
+    if (!copied)
+        throw Error(QStringLiteral("Cannot copy ") + fullPath + QStringLiteral(" into ") + fileName()
+                        + QStringLiteral(": ") + messageOf(m_db) + QLatin1Char('.'),
+                    primaryCode(m_db));
+}
+
+void SQLite::vacuumInto(const QString& target)
+{
+    QFile::remove(target);
+    run(QStringLiteral("VACUUM INTO ?"), {target});
+}
+
+void SQLite::close()
+{
+    std::lock_guard guard(m_lock);
+    if (!m_db)
+        return;
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+} // namespace kit

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <type_traits>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kit {
+
+// The one way into an SQLite file: one serialised connection per file, statements with bound
+// values, nested write transactions, a change callback and a read-only switch. Every failure
+// of its own is an SQLite::Error, a ProtocolError whose message is shown as it stands.
+class SQLite {
+public:
+    // A ProtocolError that also says what SQLite answered, so that an owner can tell a damaged
+    // file from a passing failure.
+    class Error : public ProtocolError {
+    public:
+        Error(QString message, int code, std::optional<int64_t> schemaVersion = std::nullopt)
+            : ProtocolError(std::move(message)), m_code(code), m_schemaVersion(schemaVersion)
+        {
+        }
+        // SQLite's primary result code the failure stands for; 0 for a schema version that
+        // differs.
+        int code() const { return m_code; }
+        // The version found, when the failure is a schema version that differs.
+        std::optional<int64_t> schemaVersion() const { return m_schemaVersion; }
+
+    private:
+        int m_code;
+        std::optional<int64_t> m_schemaVersion;
+    };
+
+    // One statement parameter: int, real, text, blob or null.
+    using Value = std::variant<std::nullptr_t, int64_t, double, QString, QByteArray>;
+    using Values = QList<Value>;
+
+    // The statement positioned on one result row.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : m_statement(statement) {}
+        int64_t int64(int column) const;
+        double real(int column) const;
+        // NULL reads as absent.
+        std::optional<QString> text(int column) const;
+        // NULL and zero-length blobs read as absent.
+        std::optional<QByteArray> blob(int column) const;
+        bool isNull(int column) const;
+        // SQLite's fundamental type code of the column's value.
+        int type(int column) const;
+
+    private:
+        sqlite3_stmt* m_statement;
+    };
+
+    // Opens the file, making its folder and, for a new file, its schema at `version`.
+    static std::shared_ptr<SQLite> open(const QString& path, int32_t version, const QString& schema);
+
+    ~SQLite();
+    SQLite(const SQLite&) = delete;
+    SQLite& operator=(const SQLite&) = delete;
+
+    const QString& path() const { return m_path; }
+    int32_t version() const { return m_version; }
+
+    // Called after every statement that changed rows, on the changing thread, under the lock.
+    void setOnWrite(std::function<void()> onWrite);
+    void setReadOnly(bool readOnly);
+    bool isReadOnly() const;
+
+    // One or more statements without parameters; does not consult the read-only switch.
+    void execute(const QString& sql);
+    // The first statement of `sql` with `values` bound, stepped to its end.
+    void run(const QString& sql, const Values& values = {});
+    // Like run, calling `row` for each result row; a failure of `row` ends the query.
+    void query(const QString& sql, const Values& values, const std::function<void(const Row&)>& row);
+
+    // The first column of the last row as a number, 0 without rows.
+    int64_t queryNumber(const QString& sql, const Values& values = {});
+    // Whether any row comes back.
+    bool queryExists(const QString& sql, const Values& values = {});
+    // Each row made into a record.
+    template <class Record>
+    QList<Record> queryList(const QString& sql, const Values& values,
+                            const std::function<Record(const Row&)>& record)
+    {
+        QList<Record> records;
+        query(sql, values, [&](const Row& row) { records.append(record(row)); });
+        return records;
+    }
+
+    // Runs `body` as one write transaction and passes on its result or its failure. A nested
+    // call is a savepoint: its failure rolls back only its own work, and an outer body that
+    // catches the failure commits the rest.
+    template <class Body>
+    std::invoke_result_t<Body&> transaction(Body&& body)
+    {
+        std::lock_guard guard(m_lock);
+        Level level(*this);
+        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+            body();
+            level.commit();
+        } else {
+            auto result = body();
+            level.commit();
+            return result;
+        }
+    }
+
+    // Replaces this database's whole content with that of the database file at `copyPath`.
+    void restore(const QString& copyPath);
+    // Writes a compacted copy of this database to `target`, replacing a file there.
+    void vacuumInto(const QString& target);
+    // Closes the connection; every later operation fails with the closed-database text.
+    void close();
+
+private:
+    SQLite(QString path, int32_t version);
+
+    // One open transaction level: the outermost a transaction, inner ones savepoints.
+    class Level {
+    public:
+        explicit Level(SQLite& sql);
+        ~Level();
+        void commit();
+
+    private:
+        SQLite& m_sql;
+        bool m_open = true;
+    };
+
+    void openConnection(const QString& schema);
+    QString fileName() const;
+    [[noreturn]] void fail(int code) const;
+    void step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row);
+
+    mutable std::recursive_mutex m_lock;
+    sqlite3* m_db = nullptr;
+    int m_depth = 0;
+    std::function<void()> m_onWrite = [] {};
+    bool m_readOnly = false;
+    QString m_path;
+    int32_t m_version;
+};
+
+} // namespace kit

@@ -1,0 +1,336 @@
+#include "StorageTestSupport.h"
+
+#include "BrimstowKit/Storage/SQLite.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <sqlite3.h>
+
+using namespace kit;
+using namespace kit::test;
+
+namespace {
+
+const QString schema = QStringLiteral("CREATE TABLE t (a INTEGER PRIMARY KEY, b);\n"
+                                      "CREATE TABLE child (a INTEGER REFERENCES t(a) ON DELETE CASCADE);");
+
+std::shared_ptr<SQLite> openTest(const QString& path, int32_t version = 5)
+{
+    return SQLite::open(path, version, schema);
+}
+
+int64_t count(SQLite& sql, const QString& table = QStringLiteral("t"))
+{
+    return sql.queryNumber(QStringLiteral("SELECT COUNT(*) FROM ") + table);
+}
+
+void writeGarbage(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+}
+
+} // namespace
+
+TEST(SQLiteOpen, CreatesFoldersSchemaAndVersion)
+{
+    TempFolder folder;
+    const QString path = folder.file("a/b/c.sqlite");
+    auto sql = openTest(path);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(sql->queryNumber("PRAGMA user_version"), 5);
+    EXPECT_EQ(sql->queryNumber("PRAGMA foreign_keys"), 1);
+    EXPECT_EQ(sql->queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table'"), 2);
+    // Opened defensively: a file's schema is not trusted and cannot be written directly.
+    EXPECT_EQ(sql->queryNumber("PRAGMA trusted_schema"), 0);
+    EXPECT_NE(errorOf([&] { sql->execute("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = ''"); }),
+              "(no error)");
+}
+
+TEST(SQLiteOpen, ExistingFileAtVersionKeepsItsContent)
+{
+    TempFolder folder;
+    const QString path = folder.file("c.sqlite");
+    openTest(path)->run("INSERT INTO t (a, b) VALUES (1, 'kept')");
+    auto again = SQLite::open(path, 5, "CREATE TABLE t (x)"); // would fail if it ran
+    EXPECT_EQ(count(*again), 1);
+}
+
+TEST(SQLiteOpen, OtherVersionIsRefusedAndFileUntouched)
+{
+    TempFolder folder;
+    const QString path = folder.file("c.sqlite");
+    openTest(path, 4)->run("INSERT INTO t (a) VALUES (1)");
+    try {
+        openTest(path, 5);
+        FAIL() << "opened";
+    } catch (const SQLite::Error& error) {
+        EXPECT_EQ(error.message(), "c.sqlite is at schema version 4, not 5.");
+        EXPECT_EQ(error.schemaVersion(), 4);
+    }
+    EXPECT_EQ(count(*openTest(path, 4)), 1);
+}
+
+TEST(SQLiteOpen, FailedSchemaCreationKeepsVersionZero)
+{
+    TempFolder folder;
+    const QString path = folder.file("c.sqlite");
+    SQLite::open(path, 0, "CREATE TABLE t (a)"); // user_version stays 0: a foreign file
+    EXPECT_EQ(errorOf([&] { openTest(path); }),
+              "Database error in c.sqlite: table t already exists.");
+    auto plain = SQLite::open(path, 0, QString());
+    EXPECT_EQ(plain->queryNumber("PRAGMA user_version"), 0);
+    EXPECT_EQ(plain->queryNumber("SELECT COUNT(*) FROM sqlite_schema"), 1);
+}
+
+TEST(SQLiteOpen, UnopenableAndDamagedFiles)
+{
+    TempFolder folder;
+    const QString garbage = folder.file("junk.sqlite");
+    writeGarbage(garbage);
+    try {
+        openTest(garbage);
+        FAIL() << "opened";
+    } catch (const SQLite::Error& error) {
+        EXPECT_EQ(error.message(), "Database error in junk.sqlite: file is not a database.");
+        EXPECT_EQ(error.code(), SQLITE_NOTADB);
+    }
+    // A folder where the file should be cannot be opened as a database.
+    QDir().mkpath(folder.file("dir.sqlite"));
+    EXPECT_TRUE(errorOf([&] { openTest(folder.file("dir.sqlite")); }).startsWith("Cannot open dir.sqlite: "));
+}
+
+TEST(SQLiteValues, BindingAndReading)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("v.sqlite"));
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(1), QByteArray()});
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(2), QString::fromUtf8("ab\0cd", 5)});
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(3), 2.5});
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(4), nullptr});
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(5), QByteArray("\0\1", 2)});
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(6)}); // missing value stays NULL
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(7), int64_t(8), int64_t(9)}); // surplus dropped
+
+    EXPECT_EQ(sql->queryNumber("SELECT typeof(b) = 'blob' AND length(b) = 0 FROM t WHERE a = 1"), 1);
+    sql->query("SELECT b FROM t WHERE a = 1", {}, [](const SQLite::Row& row) {
+        EXPECT_EQ(row.blob(0), std::nullopt); // a zero-length blob reads as absent
+        EXPECT_EQ(row.type(0), SQLITE_BLOB);
+    });
+    sql->query("SELECT b FROM t WHERE a = 2", {}, [](const SQLite::Row& row) { EXPECT_EQ(row.text(0), "ab"); });
+    sql->query("SELECT b FROM t WHERE a = 3", {}, [](const SQLite::Row& row) { EXPECT_EQ(row.real(0), 2.5); });
+    sql->query("SELECT b, b FROM t WHERE a = 4", {}, [](const SQLite::Row& row) {
+        EXPECT_TRUE(row.isNull(0));
+        EXPECT_EQ(row.text(0), std::nullopt);
+        EXPECT_EQ(row.blob(1), std::nullopt);
+    });
+    sql->query("SELECT b FROM t WHERE a = 5", {}, [](const SQLite::Row& row) {
+        EXPECT_EQ(row.blob(0), QByteArray("\0\1", 2));
+    });
+    EXPECT_EQ(sql->queryNumber("SELECT b IS NULL FROM t WHERE a = 6"), 1);
+    EXPECT_EQ(sql->queryNumber("SELECT b FROM t WHERE a = 7"), 8);
+    EXPECT_EQ(sql->queryNumber("SELECT a FROM t WHERE a > 100"), 0);
+    EXPECT_FALSE(sql->queryExists("SELECT 1 FROM t WHERE a > 100"));
+    EXPECT_TRUE(sql->queryExists("SELECT 1 FROM t WHERE a = 7"));
+    EXPECT_EQ(sql->queryList<int64_t>("SELECT a FROM t WHERE a < ? ORDER BY a", {int64_t(4)},
+                                      [](const SQLite::Row& row) { return row.int64(0); }),
+              (QList<int64_t>{1, 2, 3}));
+}
+
+TEST(SQLiteQuery, FailingRowEndsQueryAndLeavesNothingOpen)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("q.sqlite"));
+    sql->execute("INSERT INTO t (a) VALUES (1), (2), (3)");
+    QList<int64_t> seen;
+    EXPECT_THROW(sql->query("SELECT a FROM t ORDER BY a", {},
+                            [&](const SQLite::Row& row) {
+                                seen.append(row.int64(0));
+                                if (seen.size() == 2)
+                                    throw std::runtime_error("stop");
+                            }),
+                 std::runtime_error);
+    EXPECT_EQ(seen, (QList<int64_t>{1, 2}));
+    // No statement was left open: the connection can close cleanly and a transaction works.
+    sql->transaction([&] { sql->run("DELETE FROM t"); });
+    EXPECT_EQ(count(*sql), 0);
+}
+
+TEST(SQLiteErrors, StatementFailuresNameTheFile)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("e.sqlite"));
+    EXPECT_EQ(errorOf([&] { sql->run("SELEC 1"); }),
+              "Database error in e.sqlite: near \"SELEC\": syntax error.");
+    sql->run("INSERT INTO t (a) VALUES (1)");
+    EXPECT_EQ(errorOf([&] { sql->run("INSERT INTO t (a) VALUES (1)"); }),
+              "Database error in e.sqlite: UNIQUE constraint failed: t.a.");
+    EXPECT_EQ(errorOf([&] { sql->run("INSERT INTO child (a) VALUES (9)"); }),
+              "Database error in e.sqlite: FOREIGN KEY constraint failed.");
+    EXPECT_EQ(errorOf([&] { sql->execute("DROP TABLE missing"); }),
+              "Database error in e.sqlite: no such table: missing.");
+}
+
+TEST(SQLiteReadOnly, RefusesWritingStatementsOfRunAndQueryOnly)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("r.sqlite"));
+    sql->setReadOnly(true);
+    EXPECT_EQ(sql->queryNumber("SELECT COUNT(*) FROM t"), 0);
+    EXPECT_EQ(errorOf([&] { sql->run("INSERT INTO t (a) VALUES (1)"); }), "r.sqlite is open read-only.");
+    EXPECT_EQ(errorOf([&] { sql->query("INSERT INTO t (a) VALUES (1) RETURNING a", {}, [](const auto&) {}); }),
+              "r.sqlite is open read-only.");
+    EXPECT_EQ(count(*sql), 0);
+    sql->execute("INSERT INTO t (a) VALUES (1)");
+    EXPECT_EQ(count(*sql), 1);
+    sql->setReadOnly(false);
+    sql->run("INSERT INTO t (a) VALUES (2)");
+    EXPECT_EQ(count(*sql), 2);
+}
+
+TEST(SQLiteTransaction, CommitRollbackAndChangeCallback)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("t.sqlite"));
+    int writes = 0;
+    sql->setOnWrite([&] { ++writes; });
+
+    const int answer = sql->transaction([&] {
+        for (int64_t a : {1, 2, 3})
+            sql->run("INSERT INTO t (a) VALUES (?)", {a});
+        return 42;
+    });
+    EXPECT_EQ(answer, 42);
+    EXPECT_EQ(writes, 3);
+    sql->queryNumber("SELECT COUNT(*) FROM t");
+    sql->execute("PRAGMA user_version");
+    sql->run("UPDATE t SET b = 1 WHERE a = 99"); // changes no row
+    EXPECT_EQ(writes, 3);
+    sql->execute("DELETE FROM t WHERE a = 3");
+    EXPECT_EQ(writes, 4);
+
+    EXPECT_THROW(sql->transaction([&] {
+        sql->run("INSERT INTO t (a) VALUES (10)");
+        throw std::runtime_error("body failed");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(writes, 5); // called before the rollback, as the change happened
+    EXPECT_EQ(count(*sql), 2);
+    // The connection is usable again: the failed transaction left no level open.
+    sql->transaction([&] { sql->run("INSERT INTO t (a) VALUES (11)"); });
+    EXPECT_EQ(count(*sql), 3);
+}
+
+TEST(SQLiteTransaction, NestedFailurePassedOnRollsBackEverything)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("n.sqlite"));
+    EXPECT_THROW(sql->transaction([&] {
+        sql->run("INSERT INTO t (a) VALUES (1)");
+        sql->transaction([&] {
+            sql->run("INSERT INTO t (a) VALUES (2)");
+            sql->run("INSERT INTO t (a) VALUES (2)");
+        });
+    }),
+                 SQLite::Error);
+    EXPECT_EQ(count(*sql), 0);
+}
+
+TEST(SQLiteTransaction, CaughtNestedFailureRollsBackOnlyTheInnerWork)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("n.sqlite"));
+    sql->transaction([&] {
+        sql->run("INSERT INTO t (a) VALUES (1)");
+        try {
+            sql->transaction([&] {
+                sql->run("INSERT INTO t (a) VALUES (2)");
+                sql->transaction([&] { sql->run("INSERT INTO t (a) VALUES (3)"); });
+                throw std::runtime_error("inner failed");
+            });
+        } catch (const std::runtime_error&) {
+        }
+        sql->transaction([&] { sql->run("INSERT INTO t (a) VALUES (4)"); });
+    });
+    EXPECT_EQ(sql->queryList<int64_t>("SELECT a FROM t ORDER BY a", {},
+                                      [](const SQLite::Row& row) { return row.int64(0); }),
+              (QList<int64_t>{1, 4}));
+}
+
+TEST(SQLiteTransaction, WritersOfOtherThreadsWaitForTheWholeTransaction)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("w.sqlite"));
+    std::atomic<bool> inside = false;
+    std::thread other;
+    sql->transaction([&] {
+        sql->run("INSERT INTO t (a) VALUES (1)");
+        other = std::thread([&] {
+            while (!inside)
+                std::this_thread::yield();
+            // Runs only after the commit: it sees the committed row and adds its own.
+            sql->run("INSERT INTO t (a, b) SELECT 2, COUNT(*) FROM t");
+        });
+        inside = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        sql->run("INSERT INTO t (a) VALUES (3)");
+    });
+    other.join();
+    EXPECT_EQ(sql->queryNumber("SELECT b FROM t WHERE a = 2"), 2);
+}
+
+TEST(SQLiteClose, EveryOperationFailsWithTheClosedText)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("closed.sqlite"));
+    sql->close();
+    sql->close();
+    const QString closed = "Database error in closed.sqlite: no database.";
+    EXPECT_EQ(errorOf([&] { sql->run("SELECT 1"); }), closed);
+    EXPECT_EQ(errorOf([&] { sql->execute("SELECT 1"); }), closed);
+    EXPECT_EQ(errorOf([&] { sql->queryNumber("SELECT 1"); }), closed);
+    EXPECT_EQ(errorOf([&] { sql->transaction([] {}); }), closed);
+    EXPECT_EQ(errorOf([&] { sql->vacuumInto(folder.file("copy.sqlite")); }), closed);
+}
+
+TEST(SQLiteCopies, VacuumIntoAndRestore)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("main.sqlite"));
+    sql->execute("PRAGMA journal_mode = WAL");
+    sql->run("INSERT INTO t (a, b) VALUES (1, 'one')");
+
+    const QString copyPath = folder.file("copy.sqlite");
+    writeGarbage(copyPath);
+    sql->vacuumInto(copyPath); // replaces the file that is there
+    auto copy = openTest(copyPath);
+    EXPECT_EQ(count(*copy), 1);
+    copy->run("INSERT INTO t (a, b) VALUES (2, 'two')");
+    copy->close();
+
+    EXPECT_TRUE(errorOf([&] { sql->vacuumInto(folder.file("no/such/folder/x.sqlite")); })
+                    .startsWith("Database error in main.sqlite: "));
+
+    int writes = 0;
+    sql->setOnWrite([&] { ++writes; });
+    sql->restore(copyPath);
+    EXPECT_EQ(count(*sql), 2);
+    EXPECT_EQ(writes, 0);
+
+    // A copy at another version, a missing copy and a copy that is no database change nothing.
+    openTest(folder.file("v4.sqlite"), 4)->run("INSERT INTO t (a) VALUES (7)");
+    EXPECT_EQ(errorOf([&] { sql->restore(folder.file("v4.sqlite")); }),
+              "v4.sqlite is at schema version 4, not 5.");
+    EXPECT_EQ(errorOf([&] { sql->restore(folder.file("missing.sqlite")); }),
+              "Cannot open " + folder.file("missing.sqlite") + " to read it.");
+    writeGarbage(folder.file("junk.sqlite"));
+    EXPECT_EQ(errorOf([&] { sql->restore(folder.file("junk.sqlite")); }),
+              "junk.sqlite is at schema version -1, not 5.");
+    EXPECT_EQ(count(*sql), 2);
+
+    sql->close();
+    EXPECT_EQ(errorOf([&] { sql->restore(copyPath); }),
+              "Cannot copy " + copyPath + " into main.sqlite: no database.");
+}
