@@ -63,8 +63,10 @@ TEST(Crash, ALeaseRenewalKilledHalfwayLeavesALease)
     location.writeNow(lease.encode(), VaultLease::file);
     killRepeatedly(
         [&](qint64) {
-            // The location works synchronously, so the renewal runs to its end inside the call.
-            VaultLease::renew(lease, location);
+            // A renewal's steps done as blocking calls: the child has no event loop to await on.
+            VaultLease renewed = VaultLease::decode(*location.readNow(VaultLease::file));
+            renewed.heartbeat = QDateTime::currentDateTimeUtc();
+            location.writeNow(renewed.encode(), VaultLease::file);
         },
         [&](int round) {
             const auto bytes = location.readNow(VaultLease::file);

@@ -44,6 +44,7 @@ struct Lease : VirtualTime {
     {
         auto outcome = std::make_shared<testsupport::TaskOutcome<Claim>>();
         testsupport::runToEnd(VaultLease::acquire(candidate, location, token), outcome);
+        clock.settle(); // up to the wait before the read-back
         return outcome;
     }
 
