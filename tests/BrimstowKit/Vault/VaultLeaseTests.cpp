@@ -52,7 +52,8 @@ struct Lease : VirtualTime {
     {
         auto outcome = startAcquire(candidate);
         clock.advance(VaultLease::readBackWait);
-        EXPECT_TRUE(outcome->ended);
+        if (!outcome->ended)
+            throw std::runtime_error("the lease was not taken within the read-back wait");
         if (outcome->error)
             std::rethrow_exception(outcome->error);
         return *outcome->value;
