@@ -1,5 +1,6 @@
 #include "BrimstowKit/Vault/FolderLocation.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/CameraLink/ProtocolError.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -319,38 +320,42 @@ QStringList FolderLocation::listNow(const QString& folder) const
     return names;
 }
 
+// The work is named before it is awaited: g++ 12 frees the captures of a lambda temporary
+// inside a co_await expression too early.
 QCoro::Task<std::optional<QByteArray>> FolderLocation::read(QString path)
 {
-    co_return readNow(path);
+    auto work = [this, path] { return readNow(path); };
+    co_return co_await offMain(std::move(work));
 }
 
 QCoro::Task<> FolderLocation::write(QByteArray bytes, QString path)
 {
-    writeNow(bytes, path);
-    co_return;
+    auto work = [this, bytes, path] { writeNow(bytes, path); };
+    co_await offMain(std::move(work));
 }
 
 QCoro::Task<> FolderLocation::put(QString localFile, QString path)
 {
-    putNow(localFile, path);
-    co_return;
+    auto work = [this, localFile, path] { putNow(localFile, path); };
+    co_await offMain(std::move(work));
 }
 
 QCoro::Task<> FolderLocation::fetch(QString path, QString localFile)
 {
-    fetchNow(path, localFile);
-    co_return;
+    auto work = [this, path, localFile] { fetchNow(path, localFile); };
+    co_await offMain(std::move(work));
 }
 
 QCoro::Task<> FolderLocation::remove(QString path)
 {
-    removeNow(path);
-    co_return;
+    auto work = [this, path] { removeNow(path); };
+    co_await offMain(std::move(work));
 }
 
 QCoro::Task<QStringList> FolderLocation::list(QString folder)
 {
-    co_return listNow(folder);
+    auto work = [this, folder] { return listNow(folder); };
+    co_return co_await offMain(std::move(work));
 }
 
 std::optional<QString> FolderLocation::url(const QString& path) const

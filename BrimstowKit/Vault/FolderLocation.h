@@ -7,8 +7,8 @@ namespace kit {
 // The location of a vault in a folder of the file system. The vault folder itself may be
 // reached through a symbolic link (the user chose it); below it no link is ever followed, and
 // paths that could leave the vault (absolute, empty, with "." or "..") are refused.
-// Each operation does its work synchronously; the *Now forms are the blocking calls for work
-// that already runs off the main thread.
+// The asynchronous operations run their blocking work on the worker pool (offMain); the *Now
+// forms are the same work as blocking calls, for code that already runs off the main thread.
 class FolderLocation : public VaultLocation {
 public:
     explicit FolderLocation(QString root) : m_root(std::move(root)) {}

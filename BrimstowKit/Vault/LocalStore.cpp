@@ -1,28 +1,34 @@
 #include "BrimstowKit/Vault/LocalStore.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Vault/Vault.h"
 
 namespace kit {
 
+// The work is named before it is awaited: g++ 12 frees the captures of a lambda temporary
+// inside a co_await expression too early.
 QCoro::Task<bool> LocalStore::hasVault()
 {
-    co_return Vault::isVault(m_root);
+    auto work = [root = m_root] { return Vault::isVault(root); };
+    co_return co_await offMain(std::move(work));
 }
 
 QCoro::Task<VaultFiles::Presence> LocalStore::presence(QString path)
 {
-    co_return VaultFiles::presence(path, m_root);
+    auto work = [root = m_root, path] { return VaultFiles::presence(path, root); };
+    co_return co_await offMain(std::move(work));
 }
 
 QCoro::Task<VaultFiles::Disposal> LocalStore::trash(QString path)
 {
-    co_return VaultFiles::trash(path, m_root, *m_trash);
+    auto work = [root = m_root, path, trash = m_trash] { return VaultFiles::trash(path, root, *trash); };
+    co_return co_await offMain(std::move(work));
 }
 
 QCoro::Task<> LocalStore::deleteFile(QString path)
 {
-    VaultFiles::deleteFile(path, m_root);
-    co_return;
+    auto work = [root = m_root, path] { VaultFiles::deleteFile(path, root); };
+    co_await offMain(std::move(work));
 }
 
 } // namespace kit

@@ -4,8 +4,8 @@
 
 namespace kit {
 
-// The store of a folder vault: the safe file operations of VaultFiles on its folder, done
-// synchronously inside each call.
+// The store of a folder vault: the safe file operations of VaultFiles on its folder, run on the
+// worker pool.
 class LocalStore : public VaultStore {
 public:
     explicit LocalStore(QString root, const Trash& trash = Trash::standard())

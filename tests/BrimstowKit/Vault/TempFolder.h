@@ -9,6 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
+
+// Readable texts in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+QT_END_NAMESPACE
 
 // A throw-away folder for one test, with small helpers to make and read files in it.
 class TempFolder {
