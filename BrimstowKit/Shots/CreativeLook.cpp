@@ -47,10 +47,7 @@ std::optional<CreativeLook> CreativeLook::parse(const QByteArray& data)
     const TIFFReader::Directory maker = reader->directory(start);
     if (maker.empty())
         return std::nullopt;
-    const auto style = maker.find(styleTag);
-    if (style == maker.end())
-        return std::nullopt;
-    const auto text = reader->text(style->second);
+    const auto text = reader->text(maker, styleTag);
     if (!text || text->isEmpty())
         return std::nullopt;
 

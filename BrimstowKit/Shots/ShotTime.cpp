@@ -75,16 +75,10 @@ std::optional<uint64_t> exifTime(const QByteArray& bytes)
     const auto exif = reader->exifDirectory();
     if (!exif)
         return std::nullopt;
-    const auto original = exif->find(0x9003);
-    if (original == exif->end())
-        return std::nullopt;
-    const auto date = reader->text(original->second);
+    const auto date = reader->text(*exif, 0x9003);
     if (!date)
         return std::nullopt;
-    std::optional<QString> sub;
-    if (const auto entry = exif->find(0x9291); entry != exif->end())
-        sub = reader->text(entry->second);
-    return parseExifDate(*date, sub);
+    return parseExifDate(*date, reader->text(*exif, 0x9291));
 }
 
 bool matches(const Read& read, uint64_t size, const ContentFile& file)

@@ -151,6 +151,14 @@ std::optional<qint64> TIFFReader::number(const Entry& entry) const
     }
 }
 
+std::optional<QString> TIFFReader::text(const Directory& directory, std::uint16_t tag) const
+{
+    const auto entry = directory.find(tag);
+    if (entry == directory.end())
+        return std::nullopt;
+    return text(entry->second);
+}
+
 std::optional<TIFFReader::Directory> TIFFReader::firstDirectory() const
 {
     Directory first = directory(uint32(qint64(m_base) + 4).value_or(0));
@@ -184,10 +192,7 @@ std::optional<QString> TIFFReader::offsetTimeOriginal(const QByteArray& data)
     const auto exif = reader->exifDirectory();
     if (!exif)
         return std::nullopt;
-    const auto entry = exif->find(0x9011);
-    if (entry == exif->end())
-        return std::nullopt;
-    auto text = reader->text(entry->second);
+    auto text = reader->text(*exif, 0x9011);
     if (!text || text->isEmpty())
         return std::nullopt;
     return text;

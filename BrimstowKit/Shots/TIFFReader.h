@@ -41,6 +41,8 @@ public:
     std::optional<QByteArray> slice(qint64 offset, qint64 count) const;
     std::optional<QString> text(const Entry& entry) const;
     std::optional<qint64> number(const Entry& entry) const;
+    // The text of the directory's entry with this tag, or nothing when it is missing.
+    std::optional<QString> text(const Directory& directory, std::uint16_t tag) const;
 
     // The first image directory, or nothing when it is empty.
     std::optional<Directory> firstDirectory() const;

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/ShotTime.h"
 #include "BrimstowKit/Vault/ConsistencyTimes.h"
 
+#include "CardFileFixture.h"
 #include "MediaFixture.h"
 #include "TiffFixture.h"
 
@@ -41,16 +42,6 @@ public:
 private:
     std::string m_old;
 };
-
-ContentFile cameraFile(const QString& path, uint64_t size, uint64_t created, uint64_t local)
-{
-    ContentFile file;
-    file.path = path;
-    file.size = size;
-    file.created = created;
-    file.local = local;
-    return file;
-}
 
 QByteArray exifBlock(const QByteArray& date, const QByteArray& sub, const QByteArray& offset, bool little = true)
 {
@@ -135,8 +126,8 @@ TEST(ShotTime, PhotoTimeFromBytesUsesTheOffsetTextOrTheLocalZone)
 
 TEST(ShotTime, Matches)
 {
-    const ContentFile photo = cameraFile("DCIM/100MSDCF/DSC00001.JPG", 100, 50'000, 10'000);
-    const ContentFile clip = cameraFile("PRIVATE/M4ROOT/CLIP/C0001.mp4", 100, 50'000, 10'000);
+    const ContentFile photo = fixture::cardFile("DCIM/100MSDCF/DSC00001.JPG", 100, 50'000, 10'000);
+    const ContentFile clip = fixture::cardFile("PRIVATE/M4ROOT/CLIP/C0001.mp4", 100, 50'000, 10'000);
     using ShotTime::Time;
     struct Case {
         ShotTime::Read read;

@@ -3,6 +3,8 @@
 #include "BrimstowKit/Remote/CloudPlacement.h"
 #include "BrimstowKit/Shots/PathText.h"
 
+#include "CardFileFixture.h"
+
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
@@ -20,24 +22,12 @@ using Record = LibraryDatabase::StemRecord;
 
 namespace {
 
-ContentFile file(const QString& path, uint64_t size, uint64_t created, uint64_t local)
-{
-    ContentFile f;
-    f.path = path;
-    f.size = size;
-    f.created = created;
-    f.local = local;
-    f.slot = 1;
-    f.contentID = 7;
-    return f;
-}
-
 // A shot of DSC01234 with a raw and a JPEG, taken at local 1,000,000 (created 2,000,000).
 CameraItem shot(QString key = "2000000-DSC01234")
 {
     CameraItem item(key, true, {});
-    item.files[Version::raw] = file("DCIM/100MSDCF/DSC01234.ARW", 500, 2'000'000, 1'000'000);
-    item.files[Version::still] = file("DCIM/100MSDCF/DSC01234.JPG", 100, 2'000'000, 1'000'000);
+    item.files[Version::raw] = fixture::cardFile("DCIM/100MSDCF/DSC01234.ARW", 500, 2'000'000, 1'000'000);
+    item.files[Version::still] = fixture::cardFile("DCIM/100MSDCF/DSC01234.JPG", 100, 2'000'000, 1'000'000);
     return item;
 }
 
@@ -253,7 +243,7 @@ TEST(StemChoice, UnrecordedFiles)
 TEST(StemChoice, UnrecordedClipWithoutTimeOfTheSameSizeIsClaimed)
 {
     CameraItem clip("3000-C0001", true, {});
-    clip.files[Version::video] = file("PRIVATE/M4ROOT/CLIP/C0001.MP4", 4000, 3000, 3000);
+    clip.files[Version::video] = fixture::cardFile("PRIVATE/M4ROOT/CLIP/C0001.MP4", 4000, 3000, 3000);
     const StemChoice::Paths paths = {{Version::video, "CAM/C0001.MP4"}};
     auto world = std::make_shared<World>();
     world->occupants["CAM/C0001.MP4"] = Occupant::file(4000);
