@@ -88,6 +88,13 @@ TEST_F(Thumbnails, HeifStills)
         ASSERT_EQ(image.size(), QSize(80, 60));
         EXPECT_TRUE(redAt(image, 5, 5));
     }
+    // Truncated anywhere, a HEIF file gives nothing or a picture, never a crash.
+    const QByteArray whole = fixture::readFile(path("DSC00001.HIF"));
+    for (qsizetype cut : {qsizetype(16), qsizetype(64), whole.size() / 3, whole.size() - 10}) {
+        fixture::writeFile(path("cut.HIF"), whole.left(cut));
+        (void)imageThumbnail(path("cut.HIF"), 80);
+        (void)previewThumbnail(path("cut.HIF"), 80);
+    }
 }
 
 TEST_F(Thumbnails, PosterFrames)
