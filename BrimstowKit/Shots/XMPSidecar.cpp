@@ -1,0 +1,357 @@
+#include "BrimstowKit/Shots/XMPSidecar.h"
+
+#include "BrimstowKit/Shots/PathText.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <array>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <functional>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kit::XMPSidecar {
+
+namespace {
+
+const QString basicNamespace = QString::fromUtf16(xmpNamespace);
+
+QByteArray newSidecar()
+{
+    return QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                      " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                      "  <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"/>\n"
+                      " </rdf:RDF>\n"
+                      "</x:xmpmeta>");
+}
+
+VaultFiles::Failure failure(const QString& message)
+{
+    return VaultFiles::Failure(VaultFiles::Failure::Kind::other, message);
+}
+
+// Namespace declarations in scope, innermost last. The sidecar is read without the reader's
+// namespace processing so that attributes and declarations keep their written order; the
+// prefixes are resolved here.
+struct Scope {
+    std::vector<std::pair<QString, QString>> bindings; // prefix → namespace
+    std::vector<std::size_t> marks;                    // bindings.size() at each open element
+
+    // Opens an element and gives the prefixes it declares itself.
+    QStringList open(const QXmlStreamAttributes& attributes)
+    {
+        marks.push_back(bindings.size());
+        QStringList declared;
+        for (const QXmlStreamAttribute& a : attributes) {
+            const QStringView name = a.qualifiedName();
+            if (name == u"xmlns" || name.startsWith(u"xmlns:")) {
+                const QString prefix = name.size() > 5 ? name.mid(6).toString() : QString();
+                bindings.emplace_back(prefix, a.value().toString());
+                declared << prefix;
+            }
+        }
+        return declared;
+    }
+    void close()
+    {
+        bindings.resize(marks.back());
+        marks.pop_back();
+    }
+    QString resolve(const QString& prefix) const
+    {
+        for (auto it = bindings.rbegin(); it != bindings.rend(); ++it)
+            if (it->first == prefix)
+                return it->second;
+        return {};
+    }
+    // The innermost prefix whose binding to the namespace is in force and that can name an
+    // attribute (the reader lets some malformed prefixes through).
+    QString prefixFor(const QString& uri) const
+    {
+        for (auto it = bindings.rbegin(); it != bindings.rend(); ++it)
+            if (isName(it->first) && it->second == uri && resolve(it->first) == uri)
+                return it->first;
+        return {};
+    }
+
+    static bool isName(const QString& prefix)
+    {
+        if (prefix.isEmpty() || !(prefix[0].isLetter() || prefix[0] == u'_'))
+            return false;
+        return std::all_of(prefix.begin(), prefix.end(), [](QChar c) {
+            return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
+        });
+    }
+};
+
+std::pair<QString, QString> splitName(QStringView qualified)
+{
+    const qsizetype colon = qualified.indexOf(u':');
+    if (colon < 0)
+        return {QString(), qualified.toString()};
+    return {qualified.left(colon).toString(), qualified.mid(colon + 1).toString()};
+}
+
+} // namespace
+
+QString sidecarPath(const QString& mediaPath)
+{
+    return deletingPathExtension(mediaPath) + QStringLiteral(".xmp");
+}
+
+QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
+{
+    if (present && present->size() > maxSidecarBytes)
+        throw failure(QStringLiteral("The XMP sidecar is larger than %1 bytes.").arg(maxSidecarBytes));
+    const QByteArray input = present ? *present : newSidecar();
+    // A first pass with the reader's namespace processing refuses what is not namespace
+    // well-formed (an undeclared prefix), which the order-keeping pass below would pass on.
+    QXmlStreamReader check(input);
+    while (!check.atEnd() && check.readNext() != QXmlStreamReader::DTD)
+        ;
+    if (check.hasError())
+        throw ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
+                             .arg(check.errorString())
+                             .arg(check.lineNumber())
+                             .arg(check.columnNumber()));
+    QXmlStreamReader reader(input);
+    reader.setNamespaceProcessing(false);
+
+    QByteArray output;
+    QXmlStreamWriter writer(&output);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(1);
+
+    Scope scope;
+    int depth = 0;
+    int descriptionDepth = -1; // depth of the first Description while it is open
+    bool descriptionSeen = false;
+    const QString ratingText = QString::number(rating);
+
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartDocument:
+            if (!reader.documentVersion().isEmpty()) {
+                if (reader.isStandaloneDocument())
+                    writer.writeStartDocument(reader.documentVersion().toString(), true);
+                else
+                    writer.writeStartDocument(reader.documentVersion().toString());
+            }
+            break;
+        case QXmlStreamReader::DTD:
+            // A document type declaration is never loaded: it could pull in external entities
+            // or expand internal ones without bound.
+            throw ParseError(QStringLiteral("The XMP sidecar has a document type declaration (line %1).")
+                                 .arg(reader.lineNumber()));
+        case QXmlStreamReader::StartElement: {
+            ++depth;
+            const auto [elementPrefix, localName] = splitName(reader.qualifiedName());
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QStringList declared = scope.open(attributes);
+            if (descriptionDepth >= 0 && depth == descriptionDepth + 1 && localName == u"Rating"
+                && scope.resolve(elementPrefix) == basicNamespace) {
+                // A rating written as an element by another program gives way to the attribute.
+                reader.skipCurrentElement();
+                scope.close();
+                --depth;
+                break;
+            }
+            writer.writeStartElement(reader.qualifiedName().toString());
+            const bool isTarget = !descriptionSeen && localName == u"Description";
+            const QString prefix = isTarget ? scope.prefixFor(basicNamespace) : QString();
+            const QString ratingName = prefix + QStringLiteral(":Rating");
+            for (const QXmlStreamAttribute& a : attributes) {
+                if (isTarget && !prefix.isEmpty() && a.qualifiedName() == ratingName)
+                    continue;
+                writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
+            }
+            if (isTarget) {
+                descriptionSeen = true;
+                descriptionDepth = depth;
+                if (!prefix.isEmpty()) {
+                    writer.writeAttribute(ratingName, ratingText);
+                } else {
+                    // A prefix this element does not declare itself, bound to the namespace here.
+                    QString added = QStringLiteral("xmp");
+                    for (int n = 1; declared.contains(added); ++n)
+                        added = QStringLiteral("xmp%1").arg(n);
+                    writer.writeAttribute(QStringLiteral("xmlns:") + added, basicNamespace);
+                    writer.writeAttribute(added + QStringLiteral(":Rating"), ratingText);
+                }
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement:
+            if (depth == descriptionDepth)
+                descriptionDepth = -1;
+            --depth;
+            scope.close();
+            writer.writeEndElement();
+            break;
+        case QXmlStreamReader::Characters:
+            if (reader.isCDATA())
+                writer.writeCDATA(reader.text().toString());
+            else if (!reader.isWhitespace())
+                writer.writeCharacters(reader.text().toString());
+            break;
+        case QXmlStreamReader::Comment:
+            writer.writeComment(reader.text().toString());
+            break;
+        case QXmlStreamReader::ProcessingInstruction:
+            writer.writeProcessingInstruction(reader.processingInstructionTarget().toString(),
+                                              reader.processingInstructionData().toString());
+            break;
+        case QXmlStreamReader::EntityReference:
+            writer.writeEntityReference(reader.name().toString());
+            break;
+        case QXmlStreamReader::EndDocument:
+            writer.writeEndDocument();
+            break;
+        case QXmlStreamReader::NoToken:
+        case QXmlStreamReader::Invalid:
+            break;
+        }
+    }
+    if (reader.hasError())
+        throw ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
+                             .arg(reader.errorString())
+                             .arg(reader.lineNumber())
+                             .arg(reader.columnNumber()));
+    if (!descriptionSeen)
+        throw failure(QStringLiteral("The XMP sidecar has no rdf:Description."));
+    // Without an XML declaration the writer starts its indented output with a line break.
+    if (output.startsWith('\n'))
+        output.remove(0, 1);
+    return output;
+}
+
+namespace {
+
+// One writer per sidecar at a time: writes of one file (same folder, same name) take the same
+// lock; unrelated sidecars rarely share one.
+std::mutex& lockFor(const struct ::stat& folder, const QString& name)
+{
+    static std::array<std::mutex, 64> locks;
+    const std::size_t hash = std::hash<std::string>{}(std::to_string(folder.st_dev) + ':'
+                                                      + std::to_string(folder.st_ino) + ':' + name.toStdString());
+    return locks[hash % locks.size()];
+}
+
+// Temporary files of this sidecar left behind by interrupted writes (under the sidecar's lock,
+// so none of them belongs to a write still running in this process; the vault's lease keeps
+// other computers from writing at the same time).
+void removeLeftovers(int folder, const QString& name)
+{
+    const int copy = ::dup(folder);
+    if (copy < 0)
+        return;
+    DIR* listing = ::fdopendir(copy);
+    if (!listing) {
+        ::close(copy);
+        return;
+    }
+    const QString prefix = u'.' + name + u'.';
+    const QString suffix = QStringLiteral(".brimstow-part");
+    QList<QByteArray> stale;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QString entryName = QFile::decodeName(entry->d_name);
+        if (entryName.startsWith(prefix) && entryName.endsWith(suffix))
+            stale.append(entry->d_name);
+    }
+    ::closedir(listing);
+    const QByteArray fixed = QFile::encodeName(u'.' + name + suffix);
+    stale.append(fixed);
+    for (const QByteArray& entry : stale)
+        ::unlinkat(folder, entry.constData(), 0);
+}
+
+std::optional<QByteArray> readSidecar(int folder, const QString& name)
+{
+    const QByteArray encoded = QFile::encodeName(name);
+    const FileDescriptor file(::openat(folder, encoded.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    if (!file.isOpen()) {
+        if (errno == ENOENT)
+            return std::nullopt;
+        throw failure(QStringLiteral("Cannot read ") + name + QStringLiteral(": ") + systemErrorText(errno) + u'.');
+    }
+    struct ::stat status {};
+    if (::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
+        throw failure(name + QStringLiteral(" is not a plain file."));
+    if (status.st_size > maxSidecarBytes)
+        throw failure(name + QStringLiteral(" is larger than %1 bytes; it is left unchanged.").arg(maxSidecarBytes));
+    QByteArray bytes;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw failure(QStringLiteral("Cannot read ") + name + QStringLiteral(": ") + systemErrorText(errno) + u'.');
+        if (got == 0)
+            break;
+        if (bytes.size() + got > maxSidecarBytes)
+            throw failure(name + QStringLiteral(" is larger than %1 bytes; it is left unchanged.").arg(maxSidecarBytes));
+        bytes.append(buffer, got);
+    }
+    return bytes;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            return false;
+        done += wrote;
+    }
+    return true;
+}
+
+} // namespace
+
+void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
+{
+    const QString sidecar = sidecarPath(mediaPath);
+    const VaultFiles::Anchor anchor = VaultFiles::anchor(sidecar, root, false);
+    struct ::stat folderStatus {};
+    if (::fstat(anchor.folder(), &folderStatus) != 0)
+        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(errno) + u'.');
+    const std::lock_guard guard(lockFor(folderStatus, anchor.name()));
+
+    const QByteArray bytes = applyRating(rating, readSidecar(anchor.folder(), anchor.name()));
+
+    removeLeftovers(anchor.folder(), anchor.name());
+    const QString temporary = u'.' + anchor.name() + u'.'
+        + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".brimstow-part");
+    const QByteArray encodedTemporary = QFile::encodeName(temporary);
+    const int fd = ::openat(anchor.folder(), encodedTemporary.constData(),
+                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0)
+        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(errno) + u'.');
+    int error = 0;
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
+        error = errno ? errno : EIO;
+    if (::close(fd) != 0 && !error)
+        error = errno;
+    if (!error && ::renameat(anchor.folder(), encodedTemporary.constData(), anchor.folder(),
+                             QFile::encodeName(anchor.name()).constData())
+            != 0)
+        error = errno;
+    if (error) {
+        ::unlinkat(anchor.folder(), encodedTemporary.constData(), 0);
+        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(error) + u'.');
+    }
+}
+
+} // namespace kit::XMPSidecar

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "BrimstowKit/Vault/VaultLocation.h"
+
+namespace kit {
+
+// The location of a vault in a folder of the file system. The vault folder itself may be
+// reached through a symbolic link (the user chose it); below it no link is ever followed, and
+// paths that could leave the vault (absolute, empty, with "." or "..") are refused.
+// The asynchronous operations run their blocking work on the worker pool (offMain); the *Now
+// forms are the same work as blocking calls, for code that already runs off the main thread.
+class FolderLocation : public VaultLocation {
+public:
+    explicit FolderLocation(QString root) : m_root(std::move(root)) {}
+
+    const QString& root() const noexcept { return m_root; }
+
+    std::optional<QByteArray> readNow(const QString& path) const;
+    // Written to a temporary file beside the target, flushed to disk, renamed over the target
+    // and the folder flushed, so that a crash leaves the old file or the new one.
+    void writeNow(const QByteArray& bytes, const QString& path) const;
+    void putNow(const QString& localFile, const QString& path) const;
+    void fetchNow(const QString& path, const QString& localFile) const;
+    void removeNow(const QString& path) const;
+    QStringList listNow(const QString& folder) const;
+
+    QCoro::Task<std::optional<QByteArray>> read(QString path) override;
+    QCoro::Task<> write(QByteArray bytes, QString path) override;
+    QCoro::Task<> put(QString localFile, QString path) override;
+    QCoro::Task<> fetch(QString path, QString localFile) override;
+    QCoro::Task<> remove(QString path) override;
+    QCoro::Task<QStringList> list(QString folder) override;
+    std::optional<QString> url(const QString& path) const override;
+
+private:
+    QString m_root;
+};
+
+// Forces a file to stable storage. Throws ProtocolError "Cannot open <path> to flush it." or
+// "Cannot flush <path> to disk.".
+void flushFile(const QString& path);
+
+} // namespace kit

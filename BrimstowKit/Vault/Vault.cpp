@@ -1,0 +1,262 @@
+#include "BrimstowKit/Vault/Vault.h"
+
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Platform/FreedesktopTrash.h"
+#include "BrimstowKit/Storage/AppPaths.h"
+#include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+namespace kit {
+
+namespace {
+
+using Failure = VaultFiles::Failure;
+
+// What the manifest bytes of a vault turned out to be.
+struct ManifestRead {
+    std::optional<Vault::Manifest> manifest; // a usable manifest
+    QString problem;                         // why bytes that are there are not one
+};
+
+ManifestRead inspect(const std::optional<QByteArray>& bytes, const QString& where)
+{
+    if (!bytes)
+        return {};
+    try {
+        Vault::Manifest manifest = Vault::Manifest::decode(*bytes);
+        if (manifest.format != Vault::format)
+            return {std::nullopt, QStringLiteral("The vault manifest ") + where + QStringLiteral(" has format ")
+                                      + QString::number(manifest.format)
+                                      + QStringLiteral(", which this version of Brimstow does not read; it is left unchanged.")};
+        return {std::move(manifest), {}};
+    } catch (const ProtocolError& error) {
+        return {std::nullopt, QStringLiteral("The vault manifest ") + where + QStringLiteral(" cannot be decoded: ")
+                                  + error.message() + QStringLiteral(" It is left unchanged.")};
+    }
+}
+
+QString standardized(const QString& folder)
+{
+    return QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+}
+
+// The path with every link resolved as far as the path exists; the rest is kept as written.
+QString resolveLinks(const QString& path)
+{
+    QString existing = path;
+    QStringList rest;
+    for (;;) {
+        const QString canonical = QFileInfo(existing).canonicalFilePath();
+        if (!canonical.isEmpty()) {
+            rest.prepend(canonical);
+            return QDir::cleanPath(rest.join(QLatin1Char('/')));
+        }
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing)
+            return path;
+        rest.prepend(QFileInfo(existing).fileName());
+        existing = parent;
+    }
+}
+
+// The resolved folder, its resolved parent and so on up to "/".
+QStringList chainOf(const QString& folder)
+{
+    QStringList chain;
+    QString current = standardized(folder);
+    for (;;) {
+        const QString resolved = resolveLinks(current);
+        chain.append(resolved);
+        const QString parent = QDir::cleanPath(QFileInfo(resolved).path());
+        if (parent == resolved)
+            return chain;
+        current = parent;
+    }
+}
+
+// A folder's identity: device and inode, following links.
+struct Identity {
+    dev_t device;
+    ino_t inode;
+    bool operator==(const Identity&) const = default;
+};
+
+std::optional<Identity> identityOf(const QString& path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return std::nullopt;
+    return Identity{status.st_dev, status.st_ino};
+}
+
+QList<Identity> identitiesOf(const QStringList& chain)
+{
+    QList<Identity> identities;
+    for (const QString& entry : chain) {
+        if (const auto identity = identityOf(entry))
+            identities.append(*identity);
+    }
+    return identities;
+}
+
+} // namespace
+
+Vault::Manifest Vault::Manifest::decode(const QByteArray& bytes)
+{
+    const VaultDecoder& coder = decoder();
+    const nlohmann::json object = coder.object(bytes);
+    return {coder.integer(object, "format"), coder.integer(object, "generation"),
+            coder.optionalText(object, "publication")};
+}
+
+QByteArray Vault::Manifest::encode() const
+{
+    nlohmann::json object = {{"format", format}, {"generation", generation}};
+    if (publication)
+        object["publication"] = publication->toStdString();
+    return encoder().encode(object);
+}
+
+const VaultEncoder& Vault::encoder()
+{
+    static const VaultEncoder coder;
+    return coder;
+}
+
+const VaultDecoder& Vault::decoder()
+{
+    static const VaultDecoder coder;
+    return coder;
+}
+
+bool Vault::isVault(const QString& folder)
+{
+    try {
+        return readManifest(folder).has_value();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+std::optional<Vault::Manifest> Vault::readManifest(const QString& folder)
+{
+    return inspect(FolderLocation(folder).readNow(markerFile), {}).manifest;
+}
+
+QCoro::Task<std::optional<Vault::Manifest>> Vault::readManifest(VaultLocation& location)
+{
+    const std::optional<QByteArray> bytes = co_await location.read(markerFile);
+    co_return inspect(bytes, {}).manifest;
+}
+
+Vault Vault::open(const QString& folder)
+{
+    const QString path = standardized(folder);
+    const FolderLocation location(path);
+    const ManifestRead read = inspect(location.readNow(markerFile), path + QLatin1Char('/') + markerFile);
+    if (read.manifest)
+        return Vault(path);
+    if (!read.problem.isEmpty())
+        throw Failure(Failure::Kind::other, read.problem);
+
+    checkFolder(path);
+    if (!QDir().mkpath(path + QLatin1Char('/') + hiddenFolder))
+        throw Failure(Failure::Kind::other,
+                      QStringLiteral("Cannot create ") + path + QLatin1Char('/') + hiddenFolder + QStringLiteral("."));
+    writeManifest(Manifest{}, path);
+    return Vault(path);
+}
+
+QCoro::Task<> Vault::prepare(VaultLocation& location)
+{
+    const std::optional<QByteArray> bytes = co_await location.read(markerFile);
+    const ManifestRead read = inspect(bytes, location.url(markerFile).value_or(markerFile));
+    if (read.manifest)
+        co_return;
+    if (!read.problem.isEmpty())
+        throw Failure(Failure::Kind::other, read.problem);
+    co_await location.write(Manifest{}.encode(), markerFile);
+}
+
+void Vault::writeManifest(const Manifest& manifest, const QString& folder)
+{
+    FolderLocation(folder).writeNow(manifest.encode(), markerFile);
+}
+
+void Vault::checkFolder(const QString& folder)
+{
+    checkFolder(folder, {AppPaths::support(), AppPaths::caches()});
+}
+
+void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
+{
+    const QString path = standardized(folder);
+    const QStringList chain = chainOf(path);
+    const QList<Identity> chainIdentities = identitiesOf(chain);
+
+    for (const QString& data : dataFolders) {
+        const std::optional<Identity> dataIdentity = identityOf(data);
+        if (!dataIdentity)
+            continue;
+        const std::optional<Identity> own = identityOf(path);
+        if (chainIdentities.contains(*dataIdentity) || (own && identitiesOf(chainOf(data)).contains(*own)))
+            throw Failure(Failure::Kind::insideAppData, path + QStringLiteral(" is inside or holds Brimstow's own data."));
+    }
+
+    for (qsizetype index = 1; index < chain.size(); ++index) {
+        const QString& entry = chain.at(index);
+        const QString marker = (entry == QStringLiteral("/") ? QString() : entry) + QLatin1Char('/') + markerFile;
+        struct stat status {};
+        if (::lstat(QFile::encodeName(marker).constData(), &status) == 0)
+            throw Failure(Failure::Kind::insideVault,
+                          path + QStringLiteral(" is inside the vault at ") + entry + QStringLiteral("."));
+    }
+}
+
+std::optional<Vault> Vault::resolve(const std::optional<QByteArray>& bookmark, const QString& path)
+{
+    if (bookmark && !bookmark->isEmpty()) {
+        const QString marked = QString::fromUtf8(*bookmark);
+        if (QDir::isAbsolutePath(marked) && isVault(marked) && !isInTrash(marked))
+            return Vault(standardized(marked));
+    }
+    if (!path.isEmpty() && isVault(path))
+        return Vault(standardized(path));
+    return std::nullopt;
+}
+
+std::optional<QByteArray> Vault::bookmark(const QString&)
+{
+    return std::nullopt;
+}
+
+std::optional<QUrl> Vault::remountURL(const QString& folder, const VaultMounter& mounter)
+{
+    return mounter.remountURL(folder);
+}
+
+bool Vault::mount(const QUrl& url, const VaultMounter& mounter)
+{
+    return mounter.mount(url);
+}
+
+bool Vault::isInTrash(const QString& url)
+{
+    static const QRegularExpression volumeTrash(QStringLiteral("^\\.Trash-\\d+$"));
+    const QString path = QDir::cleanPath(url);
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QStringLiteral(".Trash") || part == QStringLiteral(".Trashes") || volumeTrash.match(part).hasMatch())
+            return true;
+    }
+    const QString home = FreedesktopTrash::homeTrashFolder();
+    return path == home || path.startsWith(home + QLatin1Char('/'));
+}
+
+} // namespace kit

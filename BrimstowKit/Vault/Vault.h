@@ -1,0 +1,83 @@
+#pragma once
+
+#include "BrimstowKit/Platform/VaultMounter.h"
+#include "BrimstowKit/Vault/VaultCoder.h"
+#include "BrimstowKit/Vault/VaultLocation.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace kit {
+
+// A vault folder: a folder that holds the downloaded files and the hidden folder ".brimstow"
+// whose manifest (format 6) makes it a vault. Folder URLs are absolute paths.
+class Vault {
+public:
+    static inline const QString hiddenFolder = QStringLiteral(".brimstow");
+    static inline const QString markerFile = QStringLiteral(".brimstow/manifest.json");
+    static constexpr qint64 format = 6;
+
+    // The JSON object of ".brimstow/manifest.json".
+    struct Manifest {
+        qint64 format = Vault::format;
+        qint64 generation = 0;                 // index publications so far
+        std::optional<QString> publication;    // id of the published index, left out when none
+
+        bool operator==(const Manifest&) const = default;
+
+        // Throws ProtocolError when the bytes do not decode; the format is not checked here.
+        static Manifest decode(const QByteArray& bytes);
+        QByteArray encode() const;
+    };
+
+    explicit Vault(QString url) : m_url(std::move(url)) {}
+
+    const QString& url() const noexcept { return m_url; }
+    bool operator==(const Vault&) const = default;
+
+    static const VaultEncoder& encoder();
+    static const VaultDecoder& decoder();
+
+    // Whether the folder's manifest reads and decodes with format 6. Never fails.
+    static bool isVault(const QString& folder);
+    // The manifest; none when missing, undecodable or of another format. Other read failures throw.
+    static std::optional<Manifest> readManifest(const QString& folder);
+    static QCoro::Task<std::optional<Manifest>> readManifest(VaultLocation& location);
+
+    // The vault of the folder, made a vault (with a blank manifest) when it has no manifest.
+    // A manifest that is there but unreadable, undecodable or of another format is reported
+    // (Failure of kind other) and left alone: it may hold other computers' published index.
+    static Vault open(const QString& folder);
+    // The same for a vault on a share, without the folder check.
+    static QCoro::Task<> prepare(VaultLocation& location);
+    // Writes the manifest atomically.
+    static void writeManifest(const Manifest& manifest, const QString& folder);
+
+    // Throws Failure of kind insideAppData or insideVault when the folder may not hold a vault.
+    static void checkFolder(const QString& folder);
+    // The same check against the given data folders (those of this computer in checkFolder).
+    static void checkFolder(const QString& folder, const QStringList& dataFolders);
+
+    // Finds a stored vault folder again. Bookmarks are plain paths on this system: given bytes
+    // are read as a UTF-8 path and count only outside the Trash; then the stored path is tried.
+    static std::optional<Vault> resolve(const std::optional<QByteArray>& bookmark, const QString& path);
+    // Always none: there are no security-scoped bookmarks on this system; the path is stored.
+    static std::optional<QByteArray> bookmark(const QString& folder);
+    static std::optional<QUrl> remountURL(const QString& folder,
+                                          const VaultMounter& mounter = VaultMounter::standard());
+    static bool mount(const QUrl& url, const VaultMounter& mounter = VaultMounter::standard());
+    // Whether a component of the path is a Trash folder (".Trash", ".Trashes", a volume's
+    // ".Trash-<uid>") or the path lies in the home Trash.
+    static bool isInTrash(const QString& url);
+
+private:
+    QString m_url;
+};
+
+} // namespace kit

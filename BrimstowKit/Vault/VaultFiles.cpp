@@ -1,0 +1,267 @@
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+namespace kit {
+
+namespace {
+
+QString text(int code)
+{
+    return systemErrorText(code);
+}
+
+QByteArray native(const QString& name)
+{
+    return QFile::encodeName(name);
+}
+
+// Renames without ever replacing an existing target: renameat2 with RENAME_NOREPLACE, and where
+// the file system refuses that flag a hard link under the new name followed by removing the old
+// one (a link never replaces either). Returns 0 or the error number.
+int renameExclusive(int fromFolder, const QString& from, int toFolder, const QString& to)
+{
+    const QByteArray source = native(from);
+    const QByteArray target = native(to);
+    if (::renameat2(fromFolder, source.constData(), toFolder, target.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    if (::linkat(fromFolder, source.constData(), toFolder, target.constData(), 0) != 0)
+        return errno;
+    if (::unlinkat(fromFolder, source.constData(), 0) != 0) {
+        const int error = errno;
+        ::unlinkat(toFolder, target.constData(), 0);
+        return error;
+    }
+    return 0;
+}
+
+// The name split the way file names are: "DSC01234.ARW" is DSC01234 and ARW; a name without a
+// dot, or whose only dot leads or ends it, has no extension.
+std::pair<QString, QString> stemAndExtension(const QString& name)
+{
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || dot == name.size() - 1)
+        return {name, QString()};
+    return {name.left(dot), name.mid(dot + 1)};
+}
+
+} // namespace
+
+VaultFiles::Failure::Failure(Kind kind, QString message)
+    : m_kind(kind), m_message(std::move(message)), m_utf8(m_message.toUtf8())
+{
+}
+
+VaultFiles::FolderError::FolderError(int code, QString part)
+    : m_code(code), m_part(std::move(part)), m_utf8(message().toUtf8())
+{
+}
+
+QString VaultFiles::FolderError::message() const
+{
+    return QStringLiteral("Cannot open ") + m_part + QStringLiteral(": ") + text(m_code) + QStringLiteral(".");
+}
+
+std::variant<struct ::stat, int> VaultFiles::Anchor::stat() const
+{
+    struct ::stat status {};
+    if (::fstatat(m_folder.get(), native(m_name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    return status;
+}
+
+std::optional<QString> VaultFiles::Anchor::folderPath() const
+{
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_folder.get());
+    char buffer[4096];
+    const ssize_t length = ::readlink(link.constData(), buffer, sizeof buffer);
+    if (length <= 0 || length == static_cast<ssize_t>(sizeof buffer))
+        return std::nullopt;
+    return QString::fromUtf8(buffer, length);
+}
+
+std::optional<QStringList> VaultFiles::safeParts(const QString& path)
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return std::nullopt;
+    const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return std::nullopt;
+    for (const QString& part : parts) {
+        if (part == QStringLiteral(".") || part == QStringLiteral(".."))
+            return std::nullopt;
+    }
+    return parts;
+}
+
+QStringList VaultFiles::checkedParts(const QString& path)
+{
+    std::optional<QStringList> parts = safeParts(path);
+    if (!parts)
+        throw Failure(Failure::Kind::other, QStringLiteral("Refusing path ") + path + QStringLiteral("."));
+    return std::move(*parts);
+}
+
+VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, bool create)
+{
+    const QStringList parts = checkedParts(path);
+
+    FileDescriptor folder(::open(native(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.isOpen())
+        throw Failure(Failure::Kind::other,
+                      QStringLiteral("Cannot open the vault: ") + text(errno) + QStringLiteral("."));
+
+    for (qsizetype index = 0; index + 1 < parts.size(); ++index) {
+        const QString& part = parts.at(index);
+        const QByteArray name = native(part);
+        if (create && ::mkdirat(folder.get(), name.constData(), 0755) != 0 && errno != EEXIST)
+            throw Failure(Failure::Kind::other, QStringLiteral("Cannot create ") + part + QStringLiteral(": ")
+                                                    + text(errno) + QStringLiteral("."));
+        FileDescriptor next(
+            ::openat(folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!next.isOpen())
+            throw FolderError(errno, part);
+        folder = std::move(next);
+    }
+    return Anchor(std::move(folder), parts.last());
+}
+
+VaultFiles::Presence VaultFiles::presence(const QString& path, const QString& root)
+{
+    try {
+        const Anchor place = anchor(path, root, false);
+        const auto status = place.stat();
+        if (const int* error = std::get_if<int>(&status))
+            return *error == ENOENT ? Presence::absent() : Presence::unknown();
+        const struct ::stat& file = std::get<struct ::stat>(status);
+        if (!S_ISREG(file.st_mode))
+            return Presence::unknown();
+        return Presence::present(static_cast<quint64>(file.st_size));
+    } catch (const FolderError& error) {
+        return error.code() == ENOENT ? Presence::absent() : Presence::unknown();
+    } catch (const Failure&) {
+        return Presence::unknown();
+    }
+}
+
+VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root, const Trash& trash)
+{
+    std::optional<Anchor> place;
+    try {
+        place.emplace(anchor(path, root, false));
+    } catch (const std::exception&) {
+        return Disposal::failed(QStringLiteral("Cannot open the folder of ") + path + QStringLiteral("."));
+    }
+    const auto status = place->stat();
+    if (!std::holds_alternative<struct ::stat>(status) || !S_ISREG(std::get<struct ::stat>(status).st_mode))
+        return Disposal::failed(path + QStringLiteral(" is not a regular file."));
+
+    const Trash::Lookup lookup = trash.folderFor(root);
+    if (std::holds_alternative<Trash::Unsupported>(lookup))
+        return Disposal::noTrash();
+    if (const auto* failed = std::get_if<Trash::Failed>(&lookup))
+        return Disposal::failed(failed->message);
+    const Trash::Folder& folder = std::get<Trash::Folder>(lookup);
+
+    FileDescriptor files(::open(native(folder.files).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!files.isOpen())
+        return Disposal::failed(QStringLiteral("Cannot open the Trash: ") + text(errno) + QStringLiteral("."));
+    FileDescriptor infos(::open(native(folder.info).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!infos.isOpen())
+        return Disposal::failed(QStringLiteral("Cannot open the Trash: ") + text(errno) + QStringLiteral("."));
+
+    const QString original =
+        place->folderPath().value_or(QDir::cleanPath(root + QLatin1Char('/') + path)) + QLatin1Char('/') + place->name();
+    const QByteArray info = Trash::infoText(folder, original, QDateTime::currentDateTime());
+    const auto failedMove = [&path](int code) {
+        return Disposal::failed(QStringLiteral("Cannot move ") + path + QStringLiteral(" to the Trash: ") + text(code)
+                                + QStringLiteral("."));
+    };
+
+    const auto [stem, extension] = stemAndExtension(place->name());
+    for (int n = 0; n < 100; ++n) {
+        QString target = place->name();
+        if (n > 0) {
+            target = stem + QLatin1Char(' ') + QString::number(n);
+            if (!extension.isEmpty())
+                target += QLatin1Char('.') + extension;
+        }
+        // The info file is made first and exclusively: it reserves the name in this Trash.
+        const QByteArray infoName = native(target + QStringLiteral(".trashinfo"));
+        FileDescriptor infoFile(::openat(infos.get(), infoName.constData(),
+                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!infoFile.isOpen()) {
+            if (errno == EEXIST)
+                continue;
+            return failedMove(errno);
+        }
+        if (::write(infoFile.get(), info.constData(), static_cast<size_t>(info.size())) != info.size()) {
+            const int error = errno != 0 ? errno : EIO;
+            ::unlinkat(infos.get(), infoName.constData(), 0);
+            return failedMove(error);
+        }
+        const int error = renameExclusive(place->folder(), place->name(), files.get(), target);
+        if (error == 0)
+            return Disposal::trashed();
+        ::unlinkat(infos.get(), infoName.constData(), 0);
+        if (error != EEXIST)
+            return failedMove(error);
+    }
+    return Disposal::failed(QStringLiteral("The Trash already holds too many files named ") + place->name()
+                            + QStringLiteral("."));
+}
+
+void VaultFiles::deleteFile(const QString& path, const QString& root)
+{
+    const Anchor place = anchor(path, root, false);
+    const auto status = place.stat();
+    if (!std::holds_alternative<struct ::stat>(status) || !S_ISREG(std::get<struct ::stat>(status).st_mode))
+        throw Failure(Failure::Kind::other, path + QStringLiteral(" is not a regular file."));
+    if (::unlinkat(place.folder(), native(place.name()).constData(), 0) != 0)
+        throw Failure(Failure::Kind::other, QStringLiteral("Cannot delete ") + path + QStringLiteral(": ")
+                                                + text(errno) + QStringLiteral("."));
+}
+
+std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& root)
+{
+    std::optional<Anchor> place;
+    try {
+        place.emplace(anchor(path, root, false));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    const std::optional<QString> folder = place->folderPath();
+    if (!folder)
+        return std::nullopt;
+
+    const auto resolved = [](const QString& location) {
+        const QString canonical = QFileInfo(location).canonicalFilePath();
+        return canonical.isEmpty() ? QDir::cleanPath(location) : canonical;
+    };
+    QString rootPath = resolved(root);
+    if (!rootPath.endsWith(QLatin1Char('/')))
+        rootPath += QLatin1Char('/');
+    QString folderPath = resolved(*folder);
+    if (!folderPath.endsWith(QLatin1Char('/')))
+        folderPath += QLatin1Char('/');
+    if (!folderPath.startsWith(rootPath))
+        return std::nullopt;
+
+    const auto status = place->stat();
+    if (const auto* file = std::get_if<struct ::stat>(&status); file && S_ISLNK(file->st_mode))
+        return std::nullopt;
+    return folderPath + place->name();
+}
+
+} // namespace kit

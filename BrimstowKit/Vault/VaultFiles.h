@@ -1,0 +1,118 @@
+#pragma once
+
+#include "BrimstowKit/Platform/Trash.h"
+#include "BrimstowKit/Vault/FileDescriptor.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <optional>
+#include <variant>
+
+#include <sys/stat.h>
+
+namespace kit {
+
+// The single files of a folder vault, reached by their vault-relative paths without ever
+// following a symbolic link on the way from the vault folder to the file, and never outside it.
+// Also the error and result types of the whole vault layer.
+class VaultFiles {
+public:
+    // The error of the vault layer: a kind and the message the user sees and the log shows.
+    class Failure : public std::exception {
+    public:
+        enum class Kind { notAVaultMarker, keychain, notOnRemote, insideAppData, insideVault, libraryChanged, other };
+
+        Failure(Kind kind, QString message);
+
+        Kind kind() const noexcept { return m_kind; }
+        const QString& errorDescription() const noexcept { return m_message; }
+        const char* what() const noexcept override { return m_utf8.constData(); }
+
+    private:
+        Kind m_kind;
+        QString m_message;
+        QByteArray m_utf8;
+    };
+
+    // A folder on the way to a file could not be opened.
+    class FolderError : public std::exception {
+    public:
+        FolderError(int code, QString part);
+
+        int code() const noexcept { return m_code; }
+        const QString& part() const noexcept { return m_part; }
+        // "Cannot open " + part + ": " + the system's text + "."
+        QString message() const;
+        const char* what() const noexcept override { return m_utf8.constData(); }
+
+    private:
+        int m_code;
+        QString m_part;
+        QByteArray m_utf8;
+    };
+
+    // What a presence test found at a path.
+    struct Presence {
+        enum class Kind { present, absent, unknown };
+        Kind kind = Kind::unknown;
+        quint64 size = 0; // bytes, for present
+
+        static Presence present(quint64 size) { return {Kind::present, size}; }
+        static Presence absent() { return {Kind::absent, 0}; }
+        static Presence unknown() { return {Kind::unknown, 0}; }
+        bool operator==(const Presence&) const = default;
+    };
+
+    // What moving a file to the Trash did.
+    struct Disposal {
+        enum class Kind { failed, trashed, noTrash };
+        Kind kind = Kind::failed;
+        QString message; // why, for failed
+
+        static Disposal failed(QString message) { return {Kind::failed, std::move(message)}; }
+        static Disposal trashed() { return {Kind::trashed, {}}; }
+        static Disposal noTrash() { return {Kind::noTrash, {}}; }
+        bool operator==(const Disposal&) const = default;
+    };
+
+    // A file's place reached safely: the open folder that holds it and its name there.
+    // The file itself need not exist.
+    class Anchor {
+    public:
+        Anchor(FileDescriptor folder, QString name) : m_folder(std::move(folder)), m_name(std::move(name)) {}
+
+        int folder() const noexcept { return m_folder.get(); }
+        const QString& name() const noexcept { return m_name; }
+
+        // The file's status without following a link, or the system error number.
+        std::variant<struct ::stat, int> stat() const;
+        // The absolute path of the open folder, or none when the system cannot say.
+        std::optional<QString> folderPath() const;
+
+    private:
+        FileDescriptor m_folder;
+        QString m_name;
+    };
+
+    // The parts of a vault-relative path, or none when the path must be refused: it is empty,
+    // begins with "/" or has a "." or ".." part.
+    static std::optional<QStringList> safeParts(const QString& path);
+    // The same parts, or Failure (kind other) "Refusing path " + path + ".".
+    static QStringList checkedParts(const QString& path);
+
+    // Opens every folder of the path below the vault folder, making missing ones (mode 0755)
+    // when create is set. Throws Failure (kind other) or FolderError.
+    static Anchor anchor(const QString& path, const QString& root, bool create);
+
+    static Presence presence(const QString& path, const QString& root);
+    static Disposal trash(const QString& path, const QString& root, const Trash& trash = Trash::standard());
+    // Deletes the regular file at the path for good. Throws Failure or FolderError.
+    static void deleteFile(const QString& path, const QString& root);
+    // A path other code may open the file by, or none when it is not safely inside the vault.
+    static std::optional<QString> fileURL(const QString& path, const QString& root);
+};
+
+} // namespace kit

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Platform/ComputerName.h"
+#include "BrimstowKit/Vault/VaultLocation.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+namespace kit {
+
+// The right to write a vault, held by one computer at a time: the file ".brimstow/lease.json"
+// names the holder and carries the heartbeat it refreshes. Another computer takes the lease only
+// when it is missing, its own, or stale. Taking writes, waits and reads back: whoever's token is in
+// the file after the wait holds the lease. Works on any VaultLocation, which must outlive the call.
+struct VaultLease {
+    QString holder;      // persistent id of the holding computer
+    QString name;        // its name for people when the value was made
+    QString token;       // new with each lease value; tells one take from another
+    QDateTime heartbeat; // when the holder last wrote the lease (UTC, whole seconds)
+
+    bool operator==(const VaultLease&) const = default;
+
+    static inline const QString file = QStringLiteral(".brimstow/lease.json");
+    static inline const QString holderFile = QStringLiteral("vault-lease-holder");
+    static constexpr std::chrono::seconds liveFor{300};
+    static constexpr std::chrono::seconds readBackWait{2};
+    static constexpr std::chrono::seconds renewalPeriod{60};
+    // A heartbeat further ahead than this (a clock years off, a hand-edited file) counts as stale.
+    static constexpr std::chrono::hours aheadLimit{24};
+
+    // The outcome of taking or renewing: this computer holds the lease, or someone else does.
+    struct Claim;
+
+    QByteArray encode() const;
+    // Throws ProtocolError when the bytes are not a lease.
+    static VaultLease decode(const QByteArray& bytes);
+
+    // A new lease value for this computer: its holder id and name, a new token, now.
+    static VaultLease fresh(const ComputerName& computer = ComputerName::standard());
+    // This computer's holder id, read or made once per process.
+    static QString holderID();
+    // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there.
+    static QString readOrMakeHolderID(const QString& folder);
+
+    // The lease in the vault, or none (no file, or one that does not decode). Read failures throw.
+    static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);
+    // Cancelling the token during the read-back wait throws CancellationError; the file stays.
+    static QCoro::Task<Claim> acquire(VaultLease candidate, VaultLocation& location, CancellationToken token = {});
+    static QCoro::Task<Claim> renew(VaultLease lease, VaultLocation& location);
+    // Whether the vault's lease carries this lease's token; false when it cannot be read.
+    static QCoro::Task<bool> isCurrent(VaultLease lease, VaultLocation& location);
+    // Removes the lease file when it carries this lease's token; never fails.
+    static QCoro::Task<> release(VaultLease lease, VaultLocation& location);
+    // Whether the lease keeps the holder out at the time: another holder's heartbeat less than
+    // liveFor before it, and not more than aheadLimit after it.
+    static bool blocks(const VaultLease& lease, const QString& holder, const QDateTime& time);
+};
+
+struct VaultLease::Claim {
+    enum class Kind { mine, other };
+    Kind kind;
+    VaultLease lease;
+
+    static Claim mine(VaultLease lease) { return {Kind::mine, std::move(lease)}; }
+    static Claim other(VaultLease lease) { return {Kind::other, std::move(lease)}; }
+    bool operator==(const Claim&) const = default;
+};
+
+} // namespace kit

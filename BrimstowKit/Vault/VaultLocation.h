@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <QCoroTask>
+
+#include <optional>
+
+namespace kit {
+
+// A place that stores vault files by path relative to the vault folder: a folder on a file
+// system, or a folder on a share reached through the storage bridge. Paths use "/" between
+// components and have no leading "/". Local files are named by absolute paths.
+// The location must outlive every operation started on it.
+class VaultLocation {
+public:
+    virtual ~VaultLocation() = default;
+
+    // The file's bytes, or none when there is no file at the path; other problems throw.
+    virtual QCoro::Task<std::optional<QByteArray>> read(QString path) = 0;
+    // Afterwards the file holds exactly the bytes; parent folders are made as needed.
+    virtual QCoro::Task<> write(QByteArray bytes, QString path) = 0;
+    // Replaces the file at the path by a copy of the local file, which stays.
+    virtual QCoro::Task<> put(QString localFile, QString path) = 0;
+    // Replaces the local file by a copy of the vault file.
+    virtual QCoro::Task<> fetch(QString path, QString localFile) = 0;
+    // Removes the file (a folder with its contents); a missing file is no failure.
+    virtual QCoro::Task<> remove(QString path) = 0;
+    // The names (not paths) of the entries of the folder.
+    virtual QCoro::Task<QStringList> list(QString folder) = 0;
+    // A local path through which the file can be read directly, or none when the location has
+    // no local files (callers then fetch).
+    virtual std::optional<QString> url(const QString& path) const = 0;
+};
+
+} // namespace kit

@@ -1,0 +1,134 @@
+#include "BrimstowKit/Shots/Thumbnails.h"
+
+#include "MediaFixture.h"
+#include "TiffFixture.h"
+
+#include <QCoroTask>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace kit;
+
+namespace {
+
+bool redAt(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+}
+
+class Thumbnails : public ::testing::Test {
+protected:
+    QString path(const QString& name) const { return dir.filePath(name); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST(ThumbnailSize, Bounds)
+{
+    EXPECT_EQ(boundedSize({4000, 3000}, 400), QSize(400, 300));
+    EXPECT_EQ(boundedSize({3000, 4000}, 400), QSize(300, 400));
+    EXPECT_EQ(boundedSize({100, 50}, 400), QSize(100, 50));
+    EXPECT_EQ(boundedSize({10000, 1}, 100), QSize(100, 1));
+}
+
+TEST_F(Thumbnails, PortraitJpegComesOutUpright)
+{
+    // Stored landscape 400×200 with the red corner top-left; orientation 6 turns it a quarter
+    // clockwise, so upright it is 200×400 with the red corner top-right.
+    ASSERT_TRUE(fixture::writeJpeg(path("portrait.jpg"), fixture::picture(400, 200)));
+    fixture::tagExif(path("portrait.jpg"), {{"Exif.Image.Orientation", "6"}});
+    for (const QImage& image : {imageThumbnail(path("portrait.jpg"), 100), previewThumbnail(path("portrait.jpg"), 100)}) {
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(50, 100));
+        EXPECT_TRUE(redAt(image, 45, 3));
+        EXPECT_FALSE(redAt(image, 3, 96));
+    }
+}
+
+TEST_F(Thumbnails, PreviewUsesTheEmbeddedThumbnail)
+{
+    // The embedded thumbnail is all blue; the image itself is white with a red corner.
+    ASSERT_TRUE(fixture::writeJpeg(path("with-thumb.jpg"), fixture::picture(640, 480)));
+    QImage blue(160, 120, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    fixture::tagExif(path("with-thumb.jpg"), {{"Exif.Image.Make", "SONY"}}, &blue);
+
+    const QImage preview = previewThumbnail(path("with-thumb.jpg"), 120);
+    ASSERT_EQ(preview.size(), QSize(120, 90));
+    EXPECT_GT(preview.pixelColor(60, 45).blue(), 180);
+    const QImage full = imageThumbnail(path("with-thumb.jpg"), 120);
+    ASSERT_EQ(full.size(), QSize(120, 90));
+    EXPECT_GT(full.pixelColor(60, 45).red(), 200); // white, from the image itself
+    EXPECT_GT(full.pixelColor(60, 45).green(), 200);
+}
+
+TEST_F(Thumbnails, RawFilesGiveTheirEmbeddedRendering)
+{
+    // A TIFF-structured raw stand-in whose only picture is an embedded JPEG preview.
+    const fixture::TiffBuilder b;
+    fixture::writeFile(path("DSC00001.ARW"), b.exif({fixture::ascii(0x9003, "2024:03:10 14:05:09")}));
+    QImage blue(160, 120, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    fixture::tagExif(path("DSC00001.ARW"), {{"Exif.Image.Make", "SONY"}}, &blue);
+    for (const QImage& image : {previewThumbnail(path("DSC00001.ARW"), 80), imageThumbnail(path("DSC00001.ARW"), 80)}) {
+        ASSERT_EQ(image.size(), QSize(80, 60));
+        EXPECT_GT(image.pixelColor(40, 30).blue(), 180);
+    }
+}
+
+TEST_F(Thumbnails, HeifStills)
+{
+    if (!fixture::canWriteHeif())
+        GTEST_SKIP() << "libheif has no HEVC encoder here";
+    ASSERT_TRUE(fixture::writeHeif(path("DSC00001.HIF"), fixture::picture(320, 240)));
+    for (const QImage& image : {imageThumbnail(path("DSC00001.HIF"), 80), previewThumbnail(path("DSC00001.HIF"), 80)}) {
+        ASSERT_EQ(image.size(), QSize(80, 60));
+        EXPECT_TRUE(redAt(image, 5, 5));
+    }
+    // Truncated anywhere, a HEIF file gives nothing or a picture, never a crash.
+    const QByteArray whole = fixture::readFile(path("DSC00001.HIF"));
+    for (qsizetype cut : {qsizetype(16), qsizetype(64), whole.size() / 3, whole.size() - 10}) {
+        fixture::writeFile(path("cut.HIF"), whole.left(cut));
+        (void)imageThumbnail(path("cut.HIF"), 80);
+        (void)previewThumbnail(path("cut.HIF"), 80);
+    }
+}
+
+TEST_F(Thumbnails, PosterFrames)
+{
+    ASSERT_TRUE(fixture::writeMp4(path("C0001.MP4"), {}, 320, 240));
+    const QImage poster = QCoro::waitFor(videoPosterFrame(path("C0001.MP4"), 100));
+    ASSERT_FALSE(poster.isNull());
+    EXPECT_EQ(poster.size(), QSize(100, 75));
+
+    // A clip whose display matrix turns it a quarter comes out upright.
+    QProcess remux;
+    remux.start("ffmpeg", {"-v", "error", "-y", "-i", path("C0001.MP4"), "-c", "copy", "-metadata:s:v:0", "rotate=90",
+                           path("turned.MP4")});
+    ASSERT_TRUE(remux.waitForFinished(60000) && remux.exitCode() == 0);
+    const QImage turned = videoPosterFrameNow(path("turned.MP4"), 100);
+    ASSERT_FALSE(turned.isNull());
+    EXPECT_EQ(turned.size(), QSize(75, 100));
+}
+
+TEST_F(Thumbnails, NothingFromWhatCannotBeDecoded)
+{
+    fixture::writeFile(path("junk.jpg"), QByteArray(1000, 'j'));
+    fixture::writeFile(path("junk.MP4"), QByteArray(1000, 'j'));
+    ASSERT_TRUE(fixture::writeJpeg(path("whole.jpg"), fixture::picture(64, 64)));
+    fixture::writeFile(path("cut.jpg"), fixture::readFile(path("whole.jpg")).left(40));
+    ASSERT_TRUE(fixture::writeMp4(path("whole.MP4"), {}));
+    const QByteArray clip = fixture::readFile(path("whole.MP4"));
+    fixture::writeFile(path("cut.MP4"), clip.left(clip.size() / 4));
+    for (const char* name : {"missing.jpg", "junk.jpg", "cut.jpg", "junk.MP4"}) {
+        EXPECT_TRUE(imageThumbnail(path(name), 100).isNull()) << name;
+        EXPECT_TRUE(previewThumbnail(path(name), 100).isNull()) << name;
+    }
+    for (const char* name : {"missing.MP4", "junk.MP4"})
+        EXPECT_TRUE(videoPosterFrameNow(path(name), 100).isNull()) << name;
+    (void)videoPosterFrameNow(path("cut.MP4"), 100); // no crash, whatever it finds
+    EXPECT_TRUE(imageThumbnail(path("whole.jpg"), 0).isNull());
+}

@@ -1,0 +1,249 @@
+#include "BrimstowKit/Shots/XMPSidecar.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include "MediaFixture.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+using namespace kit;
+
+namespace {
+
+const QString xmp = QString::fromUtf16(XMPSidecar::xmpNamespace);
+
+// Every (namespace, local name, value) of the first Description's attributes.
+struct Description {
+    std::vector<std::tuple<QString, QString, QString>> attributes;
+    QStringList childNames;
+    QString ratingAttribute() const
+    {
+        for (const auto& [ns, name, value] : attributes)
+            if (ns == xmp && name == u"Rating")
+                return value;
+        return {};
+    }
+    int ratingCount() const
+    {
+        int n = 0;
+        for (const auto& [ns, name, value] : attributes)
+            n += ns == xmp && name == u"Rating";
+        return n;
+    }
+};
+
+std::vector<Description> descriptions(const QByteArray& bytes)
+{
+    QXmlStreamReader reader(bytes);
+    std::vector<Description> found;
+    int depth = 0, open = -1;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            ++depth;
+            if (depth == open + 1 && open >= 0)
+                found.back().childNames << reader.qualifiedName().toString();
+            if (reader.name() == u"Description") {
+                Description d;
+                for (const auto& a : reader.attributes())
+                    d.attributes.emplace_back(a.namespaceUri().toString(), a.name().toString(), a.value().toString());
+                found.push_back(d);
+                open = depth;
+            }
+        } else if (reader.isEndElement()) {
+            if (depth == open)
+                open = -1;
+            --depth;
+        }
+    }
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString() << "\n" << bytes.constData();
+    return found;
+}
+
+} // namespace
+
+TEST(XMPSidecar, SidecarPaths)
+{
+    EXPECT_EQ(XMPSidecar::sidecarPath("CAM/DSC01234.ARW"), QStringLiteral("CAM/DSC01234.xmp"));
+    EXPECT_EQ(XMPSidecar::sidecarPath("CAM/DSC01234"), QStringLiteral("CAM/DSC01234.xmp"));
+}
+
+TEST(XMPSidecar, ANewSidecar)
+{
+    const QByteArray bytes = XMPSidecar::applyRating(0, std::nullopt);
+    EXPECT_EQ(bytes, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                                " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                                "  <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+                                "xmp:Rating=\"0\"/>\n"
+                                " </rdf:RDF>\n"
+                                "</x:xmpmeta>\n"));
+    EXPECT_EQ(descriptions(XMPSidecar::applyRating(7, std::nullopt)).front().ratingAttribute(), QStringLiteral("7"));
+}
+
+TEST(XMPSidecar, ChangesOnlyTheRating)
+{
+    const QByteArray present = R"(<?xml version="1.0" encoding="UTF-8"?>
+<?xpacket begin="" id="W5M0MpCehiHzreSzNTczkc9d"?>
+<x:xmpmeta xmlns:x="adobe:ns:meta/" x:xmptk="Other 1.0">
+  <!-- written by another program -->
+  <rdf:RDF xmlns:rdf="http://www.w3.org/1999/02/22-rdf-syntax-ns#">
+    <rdf:Description rdf:about="" xmlns:xap="http://ns.adobe.com/xap/1.0/" xmlns:dc="http://purl.org/dc/elements/1.1/" xap:Rating="2" xap:Label="Red">
+      <dc:title><rdf:Alt><rdf:li xml:lang="x-default">Tom &amp; Jerry <![CDATA[<raw>]]></rdf:li></rdf:Alt></dc:title>
+      <xap:Rating>1</xap:Rating>
+    </rdf:Description>
+    <rdf:Description rdf:about="" xmlns:xmp="http://ns.adobe.com/xap/1.0/" xmp:Rating="3"/>
+  </rdf:RDF>
+</x:xmpmeta>
+<?xpacket end="w"?>)";
+    const QByteArray out = XMPSidecar::applyRating(5, present);
+    const auto found = descriptions(out);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("5"));
+    EXPECT_EQ(found[0].ratingCount(), 1);
+    EXPECT_EQ(found[0].childNames, QStringList{"dc:title"}); // the Rating element is gone
+    EXPECT_TRUE(out.contains("xap:Rating=\"5\""));
+    EXPECT_TRUE(out.contains("xap:Label=\"Red\""));
+    EXPECT_TRUE(out.contains("Tom &amp; Jerry <![CDATA[<raw>]]>"));
+    EXPECT_TRUE(out.contains("<!-- written by another program -->"));
+    EXPECT_TRUE(out.contains("<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"));
+    EXPECT_TRUE(out.contains("x:xmptk=\"Other 1.0\""));
+    EXPECT_TRUE(out.startsWith("<?xml version=\"1.0\""));
+    EXPECT_EQ(found[1].ratingAttribute(), QStringLiteral("3")); // only the first Description changes
+}
+
+TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
+{
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmlns:xmp=\"urn:other\" xmp:Rating=\"x\"/></rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(4, present);
+    const auto found = descriptions(out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("4"));
+    // The other program's own xmp: prefix and attribute stay as they were.
+    EXPECT_TRUE(out.contains("xmp:Rating=\"x\""));
+}
+
+TEST(XMPSidecar, RefusedSidecars)
+{
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"not XML", QByteArray("this is not xml")},
+        {"truncated", QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF")},
+        {"external entity", QByteArray("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                                       "<x>&e;</x>")},
+        {"entity expansion", QByteArray("<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><x>&b;</x>")},
+        {"undeclared entity", QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">&nope;</x:xmpmeta>")},
+    };
+    for (const auto& [name, bytes] : cases)
+        EXPECT_THROW(XMPSidecar::applyRating(1, bytes), XMPSidecar::ParseError) << name;
+    try {
+        XMPSidecar::applyRating(1, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"));
+        FAIL();
+    } catch (const VaultFiles::Failure& f) {
+        EXPECT_EQ(f.errorDescription(), QStringLiteral("The XMP sidecar has no rdf:Description."));
+    }
+    EXPECT_THROW(XMPSidecar::applyRating(1, QByteArray(XMPSidecar::maxSidecarBytes + 1, ' ')), VaultFiles::Failure);
+}
+
+class SidecarFiles : public ::testing::Test {
+protected:
+    void SetUp() override { QDir(dir.path()).mkpath("vault/CAM"); }
+    QString vault() const { return dir.filePath("vault"); }
+    QByteArray sidecar() const { return fixture::readFile(vault() + "/CAM/DSC01234.xmp"); }
+    QTemporaryDir dir;
+};
+
+TEST_F(SidecarFiles, WritesAndUpdatesBesideTheMediaFile)
+{
+    XMPSidecar::writeRating(3, "CAM/DSC01234.ARW", vault());
+    EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("3"));
+    XMPSidecar::writeRating(5, "CAM/DSC01234.JPG", vault()); // the still shares the raw's sidecar
+    EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("5"));
+    EXPECT_EQ(descriptions(sidecar()).front().ratingCount(), 1);
+    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+}
+
+TEST_F(SidecarFiles, LeftOverTemporaryFilesDoNotStopAWrite)
+{
+    fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.brimstow-part", "half");
+    fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.1f2e.brimstow-part", "half");
+    XMPSidecar::writeRating(2, "CAM/DSC01234.ARW", vault());
+    EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("2"));
+    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+}
+
+TEST_F(SidecarFiles, Refusals)
+{
+    fixture::writeFile(dir.filePath("target.xmp"), "<x/>");
+    ASSERT_TRUE(QFile::link(dir.filePath("target.xmp"), vault() + "/CAM/LINKED.xmp"));
+    try {
+        XMPSidecar::writeRating(1, "CAM/LINKED.ARW", vault());
+        FAIL();
+    } catch (const VaultFiles::Failure& f) {
+        EXPECT_TRUE(f.errorDescription().startsWith("Cannot read LINKED.xmp: ")) << f.what();
+    }
+    EXPECT_EQ(fixture::readFile(dir.filePath("target.xmp")), QByteArray("<x/>"));
+
+    QDir(vault()).mkpath("CAM/FOLDER.xmp");
+    try {
+        XMPSidecar::writeRating(1, "CAM/FOLDER.ARW", vault());
+        FAIL();
+    } catch (const VaultFiles::Failure& f) {
+        EXPECT_EQ(f.errorDescription(), QStringLiteral("FOLDER.xmp is not a plain file."));
+    }
+
+    fixture::writeFile(vault() + "/CAM/BROKEN.xmp", "not xml at all");
+    EXPECT_THROW(XMPSidecar::writeRating(1, "CAM/BROKEN.ARW", vault()), XMPSidecar::ParseError);
+    EXPECT_EQ(fixture::readFile(vault() + "/CAM/BROKEN.xmp"), QByteArray("not xml at all"));
+
+    EXPECT_THROW(XMPSidecar::writeRating(1, "../escape.ARW", vault()), VaultFiles::Failure);
+    EXPECT_THROW(XMPSidecar::writeRating(1, "MISSING/A.ARW", vault()), VaultFiles::FolderError);
+}
+
+TEST_F(SidecarFiles, ConcurrentWritesOfOneSidecarKeepItWhole)
+{
+    std::vector<std::thread> writers;
+    std::atomic<int> failures = 0;
+    for (int i = 0; i < 8; ++i)
+        writers.emplace_back([&, i] {
+            for (int round = 0; round < 10; ++round) {
+                try {
+                    XMPSidecar::writeRating(i % 6, "CAM/DSC01234.ARW", vault());
+                } catch (...) {
+                    ++failures;
+                }
+            }
+        });
+    for (auto& w : writers)
+        w.join();
+    EXPECT_EQ(failures, 0);
+    const auto found = descriptions(sidecar());
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front().ratingCount(), 1);
+    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+}
+
+TEST(XMPSidecar, UndeclaredPrefixesAreRefused)
+{
+    // Found by fuzzing: a sidecar whose rdf prefix is never declared would otherwise be passed on
+    // as it came, a file other programs cannot read.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlno:rdf=\"urn:r\">"
+                               "<rdf:Description/></rdf:RDF></x:xmpmeta>";
+    EXPECT_THROW(XMPSidecar::applyRating(3, present), XMPSidecar::ParseError);
+}
+
+TEST(XMPSidecar, APrefixThatCannotNameAnAttributeIsNotUsed)
+{
+    // Found by fuzzing: the reader accepts the declaration xmlns:2ap, but 2ap:Rating would make
+    // the written sidecar unreadable.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF xmlns:rdf=\"urn:r\"><rdf:Description "
+                               "xmlns:2ap=\"http://ns.adobe.com/xap/1.0/\"/></rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(3, present);
+    EXPECT_EQ(descriptions(out).front().ratingAttribute(), QStringLiteral("3"));
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+
+// Readable texts in failure messages.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QByteArray& bytes, std::ostream* out)
+{
+    *out << '"' << bytes.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+// A throw-away folder for one test, with small helpers to make and read files in it.
+class TempFolder {
+public:
+    TempFolder() { EXPECT_TRUE(m_dir.isValid()); }
+
+    QString path(const QString& relative = {}) const
+    {
+        return relative.isEmpty() ? m_dir.path() : m_dir.path() + QLatin1Char('/') + relative;
+    }
+
+    // Makes the file (and its folders) holding the bytes; returns its path.
+    QString make(const QString& relative, const QByteArray& bytes = {}) const
+    {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.toStdString();
+        out.write(bytes);
+        return file;
+    }
+
+    QString folder(const QString& relative) const
+    {
+        QDir().mkpath(path(relative));
+        return path(relative);
+    }
+
+    std::optional<QByteArray> read(const QString& relative) const
+    {
+        QFile in(path(relative));
+        if (!in.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return in.readAll();
+    }
+
+    bool exists(const QString& relative) const { return QFileInfo(path(relative)).exists() || QFileInfo(path(relative)).isSymLink(); }
+
+    void link(const QString& target, const QString& relative) const
+    {
+        QDir().mkpath(QFileInfo(path(relative)).path());
+        EXPECT_TRUE(QFile::link(target, path(relative)));
+    }
+
+    QStringList entries(const QString& relative = {}) const
+    {
+        return QDir(path(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    }
+
+private:
+    QTemporaryDir m_dir;
+};

@@ -1,0 +1,253 @@
+#include "TempFolder.h"
+#include "support/RunTask.h"
+
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit;
+using Kind = VaultFiles::Failure::Kind;
+
+namespace {
+
+// The failure a call throws, or none.
+template<typename Call>
+std::optional<VaultFiles::Failure> failureOf(Call call)
+{
+    try {
+        call();
+    } catch (const VaultFiles::Failure& failure) {
+        return failure;
+    }
+    return std::nullopt;
+}
+
+const QByteArray blankManifest = "{\n  \"format\": 6,\n  \"generation\": 0\n}";
+
+} // namespace
+
+TEST(Vault, OpenMakesAMissingFolderAVaultWithABlankManifest)
+{
+    TempFolder temp;
+    const QString folder = temp.path("a/b/Vault");
+    EXPECT_FALSE(Vault::isVault(folder));
+
+    const Vault vault = Vault::open(folder);
+
+    EXPECT_EQ(vault, Vault(folder));
+    EXPECT_EQ(temp.read("a/b/Vault/.brimstow/manifest.json"), blankManifest);
+    EXPECT_TRUE(Vault::isVault(folder));
+    EXPECT_EQ(Vault::readManifest(folder), (Vault::Manifest{6, 0, std::nullopt}));
+    EXPECT_EQ(temp.entries("a/b/Vault/.brimstow"), QStringList{"manifest.json"}); // no temporary left
+}
+
+TEST(Vault, OpenKeepsAValidManifestByteForByte)
+{
+    TempFolder temp;
+    const QByteArray written = R"({"publication":"0f8e", "generation": 12, "format": 6, "other": [1]})";
+    temp.make("V/.brimstow/manifest.json", written);
+
+    Vault::open(temp.path("V"));
+
+    EXPECT_EQ(temp.read("V/.brimstow/manifest.json"), written);
+    EXPECT_EQ(Vault::readManifest(temp.path("V")), (Vault::Manifest{6, 12, QStringLiteral("0f8e")}));
+}
+
+// A manifest that is there but unusable may be another computer's newer vault, or a damaged
+// one whose published index is still named in it: it is never replaced.
+TEST(Vault, AnUnusableManifestIsReportedAndLeftAlone)
+{
+    const QByteArray cases[] = {
+        R"({"format": 5, "generation": 3})",
+        R"({})",
+        R"({"format": 6})",
+        R"({"format": "6", "generation": 0})",
+        R"({"format": 6, "generation": 0.5})",
+        R"({"format": 6, "generation": 9223372036854775808})",
+        R"({"format": 6, "generation": 1, "publication": 17})",
+        R"([6, 0])",
+        "not json at all",
+        "",
+        QByteArray(200000, '['),
+    };
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.left(60).toStdString());
+        TempFolder temp;
+        temp.make("V/.brimstow/manifest.json", bytes);
+
+        EXPECT_FALSE(Vault::isVault(temp.path("V")));
+        EXPECT_EQ(Vault::readManifest(temp.path("V")), std::nullopt);
+        const auto failure = failureOf([&] { Vault::open(temp.path("V")); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), Kind::other);
+        EXPECT_TRUE(failure->errorDescription().contains(temp.path("V/.brimstow/manifest.json")))
+            << failure->what();
+        EXPECT_EQ(temp.read("V/.brimstow/manifest.json"), bytes);
+    }
+}
+
+TEST(Vault, ManifestCodingFollowsTheFile)
+{
+    // A null publication is none, and re-encoding leaves the key out; other keys are ignored.
+    const Vault::Manifest read = Vault::Manifest::decode(R"({"format":6,"generation":-2,"publication":null,"x":{}})");
+    EXPECT_EQ(read, (Vault::Manifest{6, -2, std::nullopt}));
+    EXPECT_EQ(read.encode(), "{\n  \"format\": 6,\n  \"generation\": -2\n}");
+
+    const Vault::Manifest full{6, 9223372036854775807, QStringLiteral("ab-cd")};
+    EXPECT_EQ(full.encode(),
+              "{\n  \"format\": 6,\n  \"generation\": 9223372036854775807,\n  \"publication\": \"ab-cd\"\n}");
+    EXPECT_EQ(Vault::Manifest::decode(full.encode()), full);
+}
+
+TEST(Vault, AManifestThatCannotBeReadFailsOpenAndChangesNothing)
+{
+    TempFolder temp;
+    temp.folder("V/.brimstow/manifest.json"); // a folder where the file should be
+    EXPECT_FALSE(Vault::isVault(temp.path("V")));
+    EXPECT_THROW(Vault::readManifest(temp.path("V")), std::exception);
+    EXPECT_THROW(Vault::open(temp.path("V")), std::exception);
+    EXPECT_EQ(temp.entries("V/.brimstow"), QStringList{"manifest.json"});
+    EXPECT_TRUE(temp.entries("V/.brimstow/manifest.json").isEmpty());
+}
+
+TEST(Vault, AManifestLinkedToAFileOutsideIsNotFollowed)
+{
+    TempFolder temp;
+    const QString outside = temp.make("outside.json", R"({"format": 6, "generation": 4})");
+    temp.link(outside, "V/.brimstow/manifest.json");
+    EXPECT_FALSE(Vault::isVault(temp.path("V")));
+    EXPECT_THROW(Vault::open(temp.path("V")), std::exception);
+    EXPECT_EQ(temp.read("outside.json"), R"({"format": 6, "generation": 4})");
+
+    TempFolder other;
+    other.folder("elsewhere");
+    other.link(other.path("elsewhere"), "V/.brimstow");
+    EXPECT_THROW(Vault::open(other.path("V")), std::exception);
+    EXPECT_TRUE(other.entries("elsewhere").isEmpty());
+}
+
+TEST(Vault, CheckFolderKeepsVaultsAwayFromTheAppData)
+{
+    TempFolder temp;
+    const QString support = temp.folder("home/.local/share/Brimstow");
+    const QString caches = temp.path("home/.cache/Brimstow"); // missing on disk: only support counts
+    temp.link(support + "/Copies", "pointer");
+    temp.folder("home/.local/share/Brimstow/Copies");
+    const QStringList data{support, caches};
+
+    const QString refused[] = {support, support + "/Copies/x", temp.path("home"), temp.path(), temp.path("pointer"),
+                               support + "/../Brimstow/new"};
+    for (const QString& folder : refused) {
+        SCOPED_TRACE(folder.toStdString());
+        const auto failure = failureOf([&] { Vault::checkFolder(folder, data); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->kind(), Kind::insideAppData);
+        EXPECT_EQ(failure->errorDescription(),
+                  QDir::cleanPath(folder) + " is inside or holds Brimstow's own data.");
+    }
+    EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("home/Pictures/Vault"), data); }));
+    EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("home/.cache"), data); }));
+}
+
+TEST(Vault, CheckFolderRefusesAFolderInsideAVault)
+{
+    TempFolder temp;
+    temp.make("Outer/.brimstow/manifest.json", "damaged"); // only its existence counts
+    temp.make("Outer/Inner/.brimstow/manifest.json", blankManifest);
+    temp.folder("Outer/Inner/2024");
+    temp.link(temp.path("Outer/Inner/2024"), "shortcut");
+
+    const auto nearest = failureOf([&] { Vault::checkFolder(temp.path("Outer/Inner/2024/new"), {}); });
+    ASSERT_TRUE(nearest);
+    EXPECT_EQ(nearest->kind(), Kind::insideVault);
+    EXPECT_EQ(nearest->errorDescription(),
+              temp.path("Outer/Inner/2024/new") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
+
+    const auto linked = failureOf([&] { Vault::checkFolder(temp.path("shortcut"), {}); });
+    ASSERT_TRUE(linked);
+    EXPECT_EQ(linked->errorDescription(),
+              temp.path("shortcut") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
+
+    // The vault folder itself, and vaults below the chosen folder, are no reason to refuse.
+    EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("Outer"), {}); }));
+    EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path(), {}); }));
+}
+
+TEST(Vault, OpenRunsTheFolderCheckBeforeWriting)
+{
+    TempFolder temp;
+    Vault::open(temp.path("Outer"));
+    EXPECT_THROW(Vault::open(temp.path("Outer/Inner")), VaultFiles::Failure);
+    EXPECT_FALSE(temp.exists("Outer/Inner"));
+}
+
+TEST(Vault, ResolveTakesABookmarkPathOutsideTheTrashThenTheStoredPath)
+{
+    TempFolder temp;
+    Vault::open(temp.path("Pictures/Vault"));
+    Vault::open(temp.path(".Trash/Vault"));
+
+    EXPECT_EQ(Vault::resolve(temp.path("Pictures/Vault").toUtf8(), temp.path("nothing")), Vault(temp.path("Pictures/Vault")));
+    EXPECT_EQ(Vault::resolve(temp.path(".Trash/Vault").toUtf8(), temp.path("Pictures/Vault")),
+              Vault(temp.path("Pictures/Vault")));
+    // The stored path is not tested for the Trash.
+    EXPECT_EQ(Vault::resolve(std::nullopt, temp.path(".Trash/Vault")), Vault(temp.path(".Trash/Vault")));
+    EXPECT_EQ(Vault::resolve(QByteArray(), temp.path("Pictures")), std::nullopt);
+    EXPECT_EQ(Vault::bookmark(temp.path("Pictures/Vault")), std::nullopt);
+}
+
+TEST(Vault, IsInTrashLooksForWholeTrashComponents)
+{
+    const std::pair<QString, bool> cases[] = {
+        {"/Volumes/Disk/.Trashes/501/Vault", true},
+        {"/Users/me/.Trash/Vault", true},
+        {"/media/disk/.Trash-1000/files/Vault", true},
+        {"/media/disk/.Trash/1000/files/Vault", true},
+        {"/home/me/Trash/Vault", false},
+        {"/home/me/.Trashy/Vault", false},
+        {"/home/me/.Trash-bin/Vault", false},
+        {"/home/me/my.Trash/Vault", false},
+        {"/home/me/Pictures/Vault", false},
+    };
+    for (const auto& [path, inTrash] : cases)
+        EXPECT_EQ(Vault::isInTrash(path), inTrash) << path.toStdString();
+}
+
+TEST(Vault, PrepareWritesAManifestOnlyWhereNoneIs)
+{
+    TempFolder temp;
+    FolderLocation location(temp.path("share"));
+    runTask(Vault::prepare(location));
+    EXPECT_EQ(temp.read("share/.brimstow/manifest.json"), blankManifest);
+    EXPECT_EQ(runTask(Vault::readManifest(location)), (Vault::Manifest{6, 0, std::nullopt}));
+
+    temp.make("share/.brimstow/manifest.json", R"({"format":6,"generation":7})");
+    runTask(Vault::prepare(location));
+    EXPECT_EQ(temp.read("share/.brimstow/manifest.json"), R"({"format":6,"generation":7})");
+
+    temp.make("share/.brimstow/manifest.json", R"({"format":7,"generation":7})");
+    EXPECT_THROW(runTask(Vault::prepare(location)), VaultFiles::Failure);
+    EXPECT_EQ(runTask(Vault::readManifest(location)), std::nullopt);
+    EXPECT_EQ(temp.read("share/.brimstow/manifest.json"), R"({"format":7,"generation":7})");
+}
+
+TEST(VaultCoder, DatesAreISO8601InUTCToTheSecond)
+{
+    const QDateTime time = QDateTime::fromMSecsSinceEpoch(1772352900123, Qt::UTC); // 2026-03-01T08:15:00.123Z
+    EXPECT_EQ(Vault::encoder().date(time), "2026-03-01T08:15:00Z");
+    EXPECT_EQ(Vault::encoder().encode({{"b", 1}, {"a", {{"d", true}, {"c", nullptr}}}}),
+              "{\n  \"a\": {\n    \"c\": null,\n    \"d\": true\n  },\n  \"b\": 1\n}");
+
+    const auto decoded = [](const char* text) {
+        return Vault::decoder().date(nlohmann::json{{"t", text}}, "t");
+    };
+    EXPECT_EQ(decoded("2026-03-01T08:15:00Z"), QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC));
+    EXPECT_EQ(decoded("2026-03-01T09:15:00+01:00"), QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC));
+    for (const char* wrong : {"2026-03-01T08:15:00", "2026-03-01T08:15:00.5Z", "2026-02-30T08:15:00Z",
+                              "yesterday", "12026-03-01T08:15:00Z", ""})
+        EXPECT_THROW(decoded(wrong), ProtocolError) << wrong;
+    EXPECT_THROW(Vault::decoder().date(nlohmann::json{{"t", 5}}, "t"), ProtocolError);
+}
