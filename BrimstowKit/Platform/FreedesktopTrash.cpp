@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QUrl>
 
 #include <cerrno>
 
@@ -127,22 +126,6 @@ Trash::Lookup FreedesktopTrash::folderFor(const QString& path) const
     if (!makeTrashParts(own, folder, topdir))
         return Unsupported{};
     return folder;
-}
-
-QByteArray Trash::infoText(const Folder& folder, const QString& originalPath, const QDateTime& deleted)
-{
-    // A volume Trash records the path relative to the volume's top folder.
-    QString recorded = originalPath;
-    if (!folder.topdir.isEmpty()) {
-        const QString prefix = folder.topdir.endsWith(QLatin1Char('/')) ? folder.topdir
-                                                                        : folder.topdir + QLatin1Char('/');
-        if (recorded.startsWith(prefix))
-            recorded = recorded.mid(prefix.size());
-    }
-    return QByteArrayLiteral("[Trash Info]\nPath=") + QUrl::toPercentEncoding(recorded, "/")
-        + QByteArrayLiteral("\nDeletionDate=")
-        + deleted.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toLatin1()
-        + QByteArrayLiteral("\n");
 }
 
 const Trash& Trash::standard()

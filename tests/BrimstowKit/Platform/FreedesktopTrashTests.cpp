@@ -1,4 +1,5 @@
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -74,6 +75,18 @@ TEST(FreedesktopTrash, FilesOnAnotherVolumeGoToThatVolumesOwnTrash)
     struct stat status {};
     EXPECT_EQ(::lstat(QFile::encodeName(own).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+    // A vault file trashed there records its path from the volume's top folder.
+    QDir().mkpath(vault.path() + "/2024");
+    QFile file(vault.path() + "/2024/A.JPG");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    EXPECT_EQ(VaultFiles::trash("2024/A.JPG", vault.path(), trash), VaultFiles::Disposal::trashed());
+    EXPECT_TRUE(QFileInfo::exists(own + "/files/A.JPG"));
+    QFile info(own + "/info/A.JPG.trashinfo");
+    ASSERT_TRUE(info.open(QIODevice::ReadOnly));
+    const QString relative = vault.path().mid(shm.size() + 1) + "/2024/A.JPG";
+    EXPECT_TRUE(info.readAll().startsWith("[Trash Info]\nPath=" + relative.toUtf8() + "\n"));
     QDir(own).removeRecursively();
 }
 

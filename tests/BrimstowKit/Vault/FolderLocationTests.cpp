@@ -105,6 +105,23 @@ TEST(FolderLocation, RemoveTakesFilesAndFoldersAndAcceptsMissingOnes)
     EXPECT_TRUE(temp.entries("V").isEmpty());
 }
 
+TEST(FolderLocation, RemoveInAFolderThatRefusesChangesFails)
+{
+    TempFolder temp;
+    temp.make("V/2024/a.txt", "a");
+    LockedFolder locked(temp.path("V/2024"));
+    if (!locked.ok)
+        GTEST_SKIP() << "this file system cannot lock a folder";
+    try {
+        FolderLocation(temp.path("V")).removeNow("2024/a.txt");
+        ADD_FAILURE() << "removed";
+    } catch (const VaultFiles::Failure& failure) {
+        EXPECT_TRUE(failure.errorDescription().startsWith("Cannot remove 2024/a.txt: ")) << failure.what();
+    }
+    EXPECT_THROW(FolderLocation(temp.path("V")).writeNow("b", "2024/b.txt"), VaultFiles::Failure);
+    EXPECT_EQ(temp.read("V/2024/a.txt"), QByteArray("a"));
+}
+
 TEST(FolderLocation, ListNamesEveryEntryOrNone)
 {
     TempFolder temp;

@@ -11,6 +11,11 @@
 #include <optional>
 #include <ostream>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 // Readable texts in failure messages.
 QT_BEGIN_NAMESPACE
 inline void PrintTo(const QString& text, std::ostream* out)
@@ -75,3 +80,45 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A folder in which nothing can be added or removed while this lives: write permission taken
+// away, or for root (whom permissions do not stop) the file system's immutable flag. `ok` is
+// false where neither can be had.
+class LockedFolder {
+public:
+    explicit LockedFolder(QString path) : m_path(std::move(path))
+    {
+        if (::geteuid() != 0) {
+            ok = QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        ok = setImmutable(true);
+    }
+    ~LockedFolder()
+    {
+        if (!ok)
+            return;
+        if (::geteuid() != 0)
+            QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        else
+            setImmutable(false);
+    }
+
+    bool ok = false;
+
+private:
+    bool setImmutable(bool on) const
+    {
+        const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_DIRECTORY);
+        int flags = 0;
+        bool done = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        if (fd >= 0)
+            ::close(fd);
+        return done;
+    }
+
+    QString m_path;
+};
+

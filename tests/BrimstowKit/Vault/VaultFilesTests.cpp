@@ -142,6 +142,22 @@ TEST(VaultFiles, DeleteRemovesOnlyRegularFilesInsideTheVault)
     EXPECT_TRUE(temp.exists("V/link"));
 }
 
+TEST(VaultFiles, DeleteInAFolderThatRefusesChangesFails)
+{
+    TempFolder temp;
+    temp.make("V/2024/a.jpg", "a");
+    LockedFolder locked(temp.path("V/2024"));
+    if (!locked.ok)
+        GTEST_SKIP() << "this file system cannot lock a folder";
+    try {
+        VaultFiles::deleteFile("2024/a.jpg", temp.path("V"));
+        ADD_FAILURE() << "deleted";
+    } catch (const VaultFiles::Failure& failure) {
+        EXPECT_TRUE(failure.errorDescription().startsWith("Cannot delete 2024/a.jpg: ")) << failure.what();
+    }
+    EXPECT_EQ(temp.read("V/2024/a.jpg"), QByteArray("a"));
+}
+
 TEST(VaultFiles, TrashMovesTheFileWithItsInfo)
 {
     TrashFixture f;

@@ -29,10 +29,45 @@ VaultLease leaseOf(const QString& holder, const QString& token, QDateTime heartb
     return {holder, holder + " computer", token, std::move(heartbeat)};
 }
 
+// The folder location's blocking forms behind the location interface. The lease tests move a
+// virtual clock, which waits for work on the worker pool; doing the file work inline keeps the
+// read-back wait the only thing the tests step through.
+class BlockingLocation : public VaultLocation {
+public:
+    explicit BlockingLocation(QString root) : m_folder(std::move(root)) {}
+
+    QCoro::Task<std::optional<QByteArray>> read(QString path) override { co_return m_folder.readNow(path); }
+    QCoro::Task<> write(QByteArray bytes, QString path) override
+    {
+        m_folder.writeNow(bytes, path);
+        co_return;
+    }
+    QCoro::Task<> put(QString localFile, QString path) override
+    {
+        m_folder.putNow(localFile, path);
+        co_return;
+    }
+    QCoro::Task<> fetch(QString path, QString localFile) override
+    {
+        m_folder.fetchNow(path, localFile);
+        co_return;
+    }
+    QCoro::Task<> remove(QString path) override
+    {
+        m_folder.removeNow(path);
+        co_return;
+    }
+    QCoro::Task<QStringList> list(QString folder) override { co_return m_folder.listNow(folder); }
+    std::optional<QString> url(const QString& path) const override { return m_folder.url(path); }
+
+private:
+    FolderLocation m_folder;
+};
+
 // A vault folder whose lease operations run on a virtual clock.
 struct Lease : VirtualTime {
     TempFolder temp;
-    FolderLocation location{temp.path("V")};
+    BlockingLocation location{temp.path("V")};
 
     void store(const VaultLease& lease) { temp.make("V/.brimstow/lease.json", lease.encode()); }
     std::optional<QByteArray> file() const { return temp.read("V/.brimstow/lease.json"); }
@@ -44,7 +79,6 @@ struct Lease : VirtualTime {
     {
         auto outcome = std::make_shared<testsupport::TaskOutcome<Claim>>();
         testsupport::runToEnd(VaultLease::acquire(candidate, location, token), outcome);
-        clock.settle(); // up to the wait before the read-back
         return outcome;
     }
 
@@ -264,4 +298,20 @@ TEST(VaultLeaseHolder, AFreshLeaseNamesThisComputer)
     EXPECT_EQ(named.token, named.token.toUpper());
     EXPECT_LE(std::abs(named.heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
     EXPECT_EQ(named.heartbeat.time().msec(), 0);
+}
+
+// The whole round on the folder location itself, its work on the pool and the real clock.
+TEST(VaultLeaseOnAFolder, TakeRenewAndGiveBack)
+{
+    TempFolder temp;
+    FolderLocation location(temp.path("V"));
+    const VaultLease candidate = VaultLease::fresh(FakeComputerName(QStringLiteral("Studio")));
+
+    const Claim taken = runTask(VaultLease::acquire(candidate, location));
+    EXPECT_EQ(taken.kind, Claim::Kind::mine);
+    EXPECT_EQ(runTask(VaultLease::renew(taken.lease, location)).kind, Claim::Kind::mine);
+    EXPECT_TRUE(runTask(VaultLease::isCurrent(taken.lease, location)));
+    runTask(VaultLease::release(taken.lease, location));
+    EXPECT_EQ(runTask(VaultLease::read(location)), std::nullopt);
+    EXPECT_FALSE(temp.exists("V/.brimstow/lease.json"));
 }

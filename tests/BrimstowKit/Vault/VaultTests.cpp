@@ -2,6 +2,7 @@
 #include "support/RunTask.h"
 
 #include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Storage/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -182,6 +183,13 @@ TEST(Vault, OpenRunsTheFolderCheckBeforeWriting)
     Vault::open(temp.path("Outer"));
     EXPECT_THROW(Vault::open(temp.path("Outer/Inner")), VaultFiles::Failure);
     EXPECT_FALSE(temp.exists("Outer/Inner"));
+
+    // This computer's own data folders are the ones checked.
+    QDir().mkpath(AppPaths::support());
+    const auto own = failureOf([] { Vault::open(AppPaths::support() + "/Vault"); });
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->kind(), Kind::insideAppData);
+    EXPECT_FALSE(QFileInfo::exists(AppPaths::support() + "/Vault"));
 }
 
 TEST(Vault, ResolveTakesABookmarkPathOutsideTheTrashThenTheStoredPath)
