@@ -261,7 +261,8 @@ TEST(MachineDeath, declarationFaultsStopTheCompiler)
        domainWithNodes(s, "甲", 1);
        s.invariant("x", {"甲∈点0|点7"}, {});
      },
-     "condition 甲∈点0|点7 names no state 点7 of 甲"},
+     // The expected message is a regular expression: its "|" must be escaped.
+     "condition 甲∈点0\\|点7 names no state 点7 of 甲"},
     {[](System& s) {
        domainWithNodes(s, "甲", 1).input("一", "", "");
        s.origin("一", {Origin::Kind::result}, {"甲=N0"});
