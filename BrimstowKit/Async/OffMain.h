@@ -36,7 +36,9 @@ public:
 
     void await_suspend(std::coroutine_handle<> waiter)
     {
-        // Counted until the waiter's resumption is posted, which counts itself from there on.
+        // Counted from here until the waiter has been resumed on the main thread: the count moves
+        // into the posted resumption instead of going with this job, which the pool destroys on
+        // its own thread at a moment of its choosing, perhaps after the waiter has already run.
         runOnPool([this, waiter, counted = std::make_shared<MainWorkToken>()] {
             try {
                 if constexpr (std::is_void_v<Value>) {
@@ -48,7 +50,7 @@ public:
             } catch (...) {
                 m_outcome.template emplace<2>(std::current_exception());
             }
-            resumeOnMain(waiter);
+            postToMain([waiter, handedOn = std::move(*counted)] { waiter.resume(); });
         });
     }
 
