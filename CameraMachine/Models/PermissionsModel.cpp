@@ -55,7 +55,7 @@ void declareBluetooth(System<A>& system)
   bluetooth.input(In::bluetoothAllowed, "CBManager.authorization", "allowedAlways");
   bluetooth.input(In::bluetoothDenied, "CBManager.authorization", "denied or restricted");
 
-  permissionNodes(bluetooth, "", "The central manager exists and the system is asking.");
+  permissionNodes(bluetooth, "", "the central manager exists and the system is asking");
 
   bluetooth.move(Id::notAsked, In::requestBluetooth, Id::asking, {A::makeCentral});
   ignoreAll(bluetooth, {Id::asking, Id::allowed, Id::denied}, {In::requestBluetooth}, "asked already, or asking now");
@@ -91,7 +91,7 @@ void declareLocalNetwork(System<A>& system)
               "No default route through an interface that can broadcast, or another send error.");
   local.input(In::recheckDue, "计时", "1 s has passed since the unreachable packet.");
 
-  local.node(Id::notAsked, "未问", "Never asked, no packet is sent, since sending one would make the system ask.",
+  local.node(Id::notAsked, "未问", "never asked, no packet is sent, since sending one would make the system ask",
              done);
   local.node(Id::checking, "待查", "An earlier run asked; no packet was sent in this run yet.", done);
   local.node(Id::asking, "请求中", "", done);
