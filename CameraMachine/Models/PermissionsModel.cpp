@@ -202,7 +202,8 @@ void declareLocation(System<A>& system)
                  "The user clicked + for location on the Permissions page; the runner first feeds the current state "
                  "once.");
   location.input(In::hotspotOn, "允许热点",
-                 "The allow-hotspot preference was switched on (being on at start counts).");
+                 "The entered-node input of domain \"允许热点\" reaching node \"开\": the allow-hotspot preference "
+                 "was switched on (being on at start counts).");
   location.input(In::locationUndetermined, "CLLocationManager", "notDetermined");
   location.input(In::locationAllowed, "CLLocationManager", "authorizedAlways");
   location.input(In::locationDenied, "CLLocationManager", "denied or restricted");
