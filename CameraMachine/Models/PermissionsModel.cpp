@@ -289,18 +289,23 @@ void declareApprovalRequest(System<A>& system)
   request.input(In::alertContinue, "执行层", "The user clicked Continue in the application's alert.");
   request.input(In::alertLater, "执行层", "The user clicked Later in the application's alert.");
   request.input(In::approvalAllowed, "执行层",
-                "Result of the request: approved, or a failure other than a refusal.");
-  request.input(In::approvalDenied, "执行层", "Result of the request: the system refused the approval.");
-  request.input(In::approvalNotAsked, "执行层", "Nothing was requested.");
+                "Result of that join: success, or a failure other than a refusal (a wrong password, for instance).");
+  request.input(In::approvalDenied, "执行层", "Result of that join: the error -3930 of the CoreWLAN error domain.");
+  request.input(In::approvalNotAsked, "执行层",
+                "No usable password-protected network is nearby; nothing was requested.");
 
   request.node("NONE", "无", "", done);
   request.node("AUTO", "等决定·自动",
                "Decided by the edition, the preference, whether the alert was shown, and the session.", done);
   request.node("USER", "等决定·用户", "Decided by the edition and the session.", done);
   request.node("ALERT", "提示中", "The application's alert waits for the user.", done);
-  // This build never joins a stranger's secured network to provoke the approval: its runner
+  // The texts describe the request of the sandboxed edition. This build never enters that
+  // edition and never joins a stranger's secured network to provoke the approval: its runner
   // answers the request with "批准·没问" (nothing was requested).
-  request.node("ASKING", "请求中", "The approval is being requested; the runner waits for its answer.", done);
+  request.node("ASKING", "请求中",
+               "The runner joins the strongest nearby password-protected network with a password that is bound to "
+               "fail, and waits for the system's answer.",
+               done);
 
   request.move("NONE", In::autoRequestApproval, "AUTO", {});
   request.move("NONE", In::userRequestApproval, "USER", {});
