@@ -129,6 +129,11 @@ INSTANTIATE_TEST_SUITE_P(
     Slice{"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings), 233402, 4109565, 3},
     // Asking the user instead of connecting, automatic import, the access point.
     Slice{"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings), 104256, 1857096, 3},
+    // The application's machine with its full probe ladder: probing and backup sessions while
+    // the user has queued nothing.
+    Slice{"fullLadderBackup", false,
+          with(with(settings("开", "开", "开", "关", "开"), settledSurroundings), {{"数据·用户项", "空"}}), 441744, 7555472,
+          3},
     // The LAN alone with other cameras' sessions and a pairing that can be lost.
     Slice{"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings), 207516, 4043826,
           2}),
