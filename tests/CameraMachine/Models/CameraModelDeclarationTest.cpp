@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 #include <variant>
 
 namespace {
@@ -226,6 +227,26 @@ TEST(CameraModelDeclaration, probeLadderClimbsAndResets)
     EXPECT_EQ(machine.nodeID(machine.step(state, "开机"), level), "L1");
     EXPECT_EQ(machine.nodeID(machine.step(machine.step(state, "关机"), "远离"), level), "L1");
   }
+}
+
+// Two first uses at once build one machine, which every later use shares.
+TEST(CameraModelDeclaration, compiledOnceForEveryone)
+{
+  const machine::Machine<CameraAction>* cameras[2] = {};
+  const machine::Machine<ChannelAction>* channels[2] = {};
+  std::thread first([&] {
+    cameras[0] = &CameraModel::machine();
+    channels[0] = &machine::ChannelModel::machine();
+  });
+  std::thread second([&] {
+    cameras[1] = &CameraModel::machine();
+    channels[1] = &machine::ChannelModel::machine();
+  });
+  first.join();
+  second.join();
+  EXPECT_EQ(cameras[0], cameras[1]);
+  EXPECT_EQ(channels[0], channels[1]);
+  EXPECT_EQ(cameras[0], &CameraModel::machine());
 }
 
 // A setting domain declared twice is a fault of the program's own declaration.
