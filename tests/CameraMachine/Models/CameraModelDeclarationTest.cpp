@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <thread>
 #include <variant>
 
@@ -227,6 +228,37 @@ TEST(CameraModelDeclaration, probeLadderClimbsAndResets)
     EXPECT_EQ(machine.nodeID(machine.step(state, "开机"), level), "L1");
     EXPECT_EQ(machine.nodeID(machine.step(machine.step(state, "关机"), "远离"), level), "L1");
   }
+}
+
+// The connection domain changes only through its rules: 99 of them, by node.
+TEST(CameraModelDeclaration, connectionRulesByNode)
+{
+  const machine::System<CameraAction> system = CameraModel::system(false);
+  const auto* connection = system.domainNamed("软件·连接");
+  ASSERT_NE(connection, nullptr);
+  EXPECT_TRUE(connection->alphabet.empty());
+  EXPECT_TRUE(connection->moves.empty());
+  EXPECT_TRUE(connection->timers.empty());
+  std::map<std::string, int> rules;
+  for (const auto& rule : connection->rules)
+    ++rules[rule.source];
+  EXPECT_EQ(connection->rules.size(), 99u);
+  EXPECT_EQ(rules, (std::map<std::string, int>{{"IDLE", 19}, {"WATCH", 17}, {"SLEEP", 8}, {"PROBE", 5},
+                                                {"USER_SESSION", 20}, {"BACKUP_SESSION", 30}}));
+}
+
+// Every node answers every input of its domain, each pair declared once.
+TEST(ChannelModelDeclaration, everyPairAnsweredOnce)
+{
+  const machine::System<ChannelAction> system = machine::ChannelModel::system();
+  std::map<std::string, std::size_t> moves;
+  for (const auto& domain : system.domains) {
+    EXPECT_EQ(domain.moves.size(), domain.nodes.size() * domain.alphabet.size()) << domain.name;
+    moves[domain.name] = domain.moves.size();
+  }
+  EXPECT_EQ(moves["通道"], 80u);
+  EXPECT_EQ(moves["工作"], 72u);
+  EXPECT_EQ(moves["列卡"], 42u);
 }
 
 // Two first uses at once build one machine, which every later use shares.
