@@ -34,9 +34,12 @@ public:
     {
     }
     MainWorkToken& operator=(MainWorkToken&&) = delete;
-    ~MainWorkToken()
+    ~MainWorkToken() { release(); }
+
+    // Stops counting now, for work that ends before the object holding the token goes.
+    void release()
     {
-        if (m_counts) {
+        if (std::exchange(m_counts, false)) {
             mainWorkInFlight.fetch_sub(1, std::memory_order_release);
         }
     }
@@ -54,9 +57,20 @@ void postToMain(Function function)
 {
     QCoreApplication* app = QCoreApplication::instance();
     Q_ASSERT_X(app, "postToMain", "the application object must exist");
-    // Counted from the post until the call has run and is released.
+    // Counted from the post until the call has run. Qt destroys a posted functor on whichever
+    // thread lets go of it last, which may be the posting thread after the call has run here. So
+    // the function and what it carries are destroyed here, on the main thread, and the count is
+    // dropped here too: dropped later on another thread, it could reach zero after a virtual
+    // clock had looked, seen work in flight and gone to sleep with nothing left to wake it.
     QMetaObject::invokeMethod(
-        app, [function = std::move(function), counted = detail::MainWorkToken()]() mutable { function(); },
+        app,
+        [function = std::move(function), counted = detail::MainWorkToken()]() mutable {
+            {
+                Function call = std::move(function);
+                call();
+            }
+            counted.release();
+        },
         Qt::QueuedConnection);
 }
 

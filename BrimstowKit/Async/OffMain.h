@@ -36,7 +36,9 @@ public:
 
     void await_suspend(std::coroutine_handle<> waiter)
     {
-        // Counted until the waiter's resumption is posted, which counts itself from there on.
+        // Counted from here until the waiter has been resumed on the main thread: the count moves
+        // into the posted resumption instead of going with this job, which the pool destroys on
+        // its own thread at a moment of its choosing, perhaps after the waiter has already run.
         runOnPool([this, waiter, counted = std::make_shared<MainWorkToken>()] {
             try {
                 if constexpr (std::is_void_v<Value>) {
@@ -48,7 +50,7 @@ public:
             } catch (...) {
                 m_outcome.template emplace<2>(std::current_exception());
             }
-            resumeOnMain(waiter);
+            postToMain([waiter, handedOn = std::move(*counted)] { waiter.resume(); });
         });
     }
 
@@ -76,7 +78,10 @@ private:
 // the work throws is carried back and rethrown in the waiting task unchanged (not wrapped), which
 // is how work that can fail hands back its error. The work must not touch main-thread state.
 // Cancelling the waiting task does not stop the work. The work is taken by value and kept alive
-// until it has run, so a capturing lambda is safe here.
+// until it has run, so it may capture what it needs; but name a lambda with captures before the
+// co_await that hands it over (auto work = [path] { ... }; co_await offMain(std::move(work));):
+// g++ 12 destroys a lambda, or any brace-initialised temporary, written inside a co_await
+// expression twice, which frees its captures twice.
 template<typename Work>
     requires std::is_invocable_v<Work&>
 QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)

@@ -1,6 +1,7 @@
 #include "CameraMachine/Models/ChannelModel.h"
 
 #include "CameraMachine/Models/ChannelWords.h"
+#include "CameraMachine/Models/FillIgnores.h"
 
 #include <string>
 #include <vector>
@@ -40,13 +41,10 @@ const std::vector<User>& users()
   return all;
 }
 
-// Declares an ignore with `note` for every node and input of the domain that has no answer yet.
-void fill(Domain<A>& domain, const std::string& note)
+// The note of every answer that only a stale result could need.
+std::string staleNote(const std::string&)
 {
-  for (const Node& node : domain.nodes)
-    for (const std::string& input : domain.alphabet)
-      if (!domain.lookupMove(node.id, input))
-        domain.ignore(node.id, input, note);
+  return "this step does not come; if it comes, it is a stale result";
 }
 
 void declareRoute(System<A>& system)
@@ -183,7 +181,7 @@ void declareWork(System<A>& system)
   d.move("BUSY_STOP", In::stopCurrent, "BUSY_STOP");
   for (const char* node : {"OFF", "NEXT", "PICK", "IDLE"})
     d.ignore(node, In::stopCurrent, "no piece in progress");
-  fill(d, "this step does not come; if it comes, it is a stale result");
+  fillIgnores(d, staleNote);
 
   d.timer("IDLE", TimerLength::seconds(0.3), In::pickAgain, false);
 
@@ -277,7 +275,7 @@ void declareListing(System<A>& system)
   for (const char* node : {"RUN", "WAIT", "BUSY", "STOP", "BUSY_STOP"})
     for (const char* input : {In::list, In::listWithImport})
       d.ignore(node, input, "already listing");
-  fill(d, "this step does not come; if it comes, it is a stale result");
+  fillIgnores(d, staleNote);
 
   d.rule("RUN", "1", "STOP", {"关闭≠无"});
   d.rule("RUN", "2", "STOP", {channelGone});
@@ -315,7 +313,7 @@ void declareClosing(System<A>& system)
   d.move("SESSION", In::closeDone, "DONE", {A::cancelConnection});
   for (const char* node : {"WAIT", "GOT", "PRESS", "RELEASE", "SESSION", "DONE"})
     d.ignore(node, In::closeChannel, "already winding down");
-  const std::string stale = "this step does not come; if it comes, it is a stale result";
+  const std::string stale = staleNote({});
   for (const char* node : {"NONE", "GOT", "DONE"})
     for (const char* input : {In::giveClose, In::closeDone})
       d.ignore(node, input, stale);

@@ -27,7 +27,7 @@ System<PairingAction> PairingModel::system()
   pairing.input(In::confirm, "用户", "The user confirms pairing this camera.");
   pairing.input(In::pairingSucceeded, "执行层报告", "Pairing is complete; the camera's information and login were read.");
   pairing.input(In::staleBond, "执行层报告",
-                "The camera refused this computer's old key; the user must first forget it in the system settings.");
+                "The camera refused this computer's old key; the user must first forget it in System Settings.");
   pairing.input(In::notConfirmed, "执行层报告",
                 "The user did not confirm on the camera, or the wait for the confirmation ran out.");
   pairing.input(In::pairingFailed, "执行层报告", "Any other error.");
@@ -38,7 +38,7 @@ System<PairingAction> PairingModel::system()
   pairing.node("FOUND", N::found, "Waiting for the user to confirm.", done);
   pairing.node("CONFIRMING", N::confirming, "Connecting, pairing, reading the camera's information.", done);
   pairing.node("NOT_FOUND", N::notFound, "Tells how to put the camera into pairing mode.", done);
-  pairing.node("STALE", N::stale, "Tells the user to forget this camera in the system settings first.", done);
+  pairing.node("STALE", N::stale, "Tells the user to forget this camera in System Settings first.", done);
   pairing.node("NOT_CONFIRMED", N::notConfirmed, "Tells the user to confirm on the camera.", done);
   pairing.node("FAILED", N::failed, "Tells the user that pairing did not work and can be tried again.", done);
 

@@ -55,7 +55,7 @@ void declareBluetooth(System<A>& system)
   bluetooth.input(In::bluetoothAllowed, "CBManager.authorization", "allowedAlways");
   bluetooth.input(In::bluetoothDenied, "CBManager.authorization", "denied or restricted");
 
-  permissionNodes(bluetooth, "", "The central manager exists and the system is asking.");
+  permissionNodes(bluetooth, "", "the central manager exists and the system is asking");
 
   bluetooth.move(Id::notAsked, In::requestBluetooth, Id::asking, {A::makeCentral});
   ignoreAll(bluetooth, {Id::asking, Id::allowed, Id::denied}, {In::requestBluetooth}, "asked already, or asking now");
@@ -91,7 +91,7 @@ void declareLocalNetwork(System<A>& system)
               "No default route through an interface that can broadcast, or another send error.");
   local.input(In::recheckDue, "计时", "1 s has passed since the unreachable packet.");
 
-  local.node(Id::notAsked, "未问", "Never asked, no packet is sent, since sending one would make the system ask.",
+  local.node(Id::notAsked, "未问", "never asked, no packet is sent, since sending one would make the system ask",
              done);
   local.node(Id::checking, "待查", "An earlier run asked; no packet was sent in this run yet.", done);
   local.node(Id::asking, "请求中", "", done);
@@ -202,7 +202,8 @@ void declareLocation(System<A>& system)
                  "The user clicked + for location on the Permissions page; the runner first feeds the current state "
                  "once.");
   location.input(In::hotspotOn, "允许热点",
-                 "The allow-hotspot preference was switched on (being on at start counts).");
+                 "The entered-node input of domain \"允许热点\" reaching node \"开\": the allow-hotspot preference "
+                 "was switched on (being on at start counts).");
   location.input(In::locationUndetermined, "CLLocationManager", "notDetermined");
   location.input(In::locationAllowed, "CLLocationManager", "authorizedAlways");
   location.input(In::locationDenied, "CLLocationManager", "denied or restricted");
@@ -288,18 +289,23 @@ void declareApprovalRequest(System<A>& system)
   request.input(In::alertContinue, "执行层", "The user clicked Continue in the application's alert.");
   request.input(In::alertLater, "执行层", "The user clicked Later in the application's alert.");
   request.input(In::approvalAllowed, "执行层",
-                "Result of the request: approved, or a failure other than a refusal.");
-  request.input(In::approvalDenied, "执行层", "Result of the request: the system refused the approval.");
-  request.input(In::approvalNotAsked, "执行层", "Nothing was requested.");
+                "Result of that join: success, or a failure other than a refusal (a wrong password, for instance).");
+  request.input(In::approvalDenied, "执行层", "Result of that join: the error -3930 of the CoreWLAN error domain.");
+  request.input(In::approvalNotAsked, "执行层",
+                "No usable password-protected network is nearby; nothing was requested.");
 
   request.node("NONE", "无", "", done);
   request.node("AUTO", "等决定·自动",
                "Decided by the edition, the preference, whether the alert was shown, and the session.", done);
   request.node("USER", "等决定·用户", "Decided by the edition and the session.", done);
   request.node("ALERT", "提示中", "The application's alert waits for the user.", done);
-  // This build never joins a stranger's secured network to provoke the approval: its runner
+  // The texts describe the request of the sandboxed edition. This build never enters that
+  // edition and never joins a stranger's secured network to provoke the approval: its runner
   // answers the request with "批准·没问" (nothing was requested).
-  request.node("ASKING", "请求中", "The approval is being requested; the runner waits for its answer.", done);
+  request.node("ASKING", "请求中",
+               "The runner joins the strongest nearby password-protected network with a password that is bound to "
+               "fail, and waits for the system's answer.",
+               done);
 
   request.move("NONE", In::autoRequestApproval, "AUTO", {});
   request.move("NONE", In::userRequestApproval, "USER", {});

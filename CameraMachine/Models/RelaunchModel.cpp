@@ -22,7 +22,7 @@ System<RelaunchAction> RelaunchModel::system()
                  "The user clicked relaunch (relaunch now after a language change, or the relaunch on the "
                  "Permissions page).");
   relaunch.input(In::newCopyUp, "执行层",
-                 "Among the running applications there is another process of the same application that has not "
+                 "Among the running applications there is another process of the same bundle that has not "
                  "terminated.");
   relaunch.input(In::openFailed, "执行层", "Opening the application reported an error.");
   relaunch.input(In::newCopyTimeout, "计时", "10 s after the open, no new copy was seen.");

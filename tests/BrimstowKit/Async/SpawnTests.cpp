@@ -2,6 +2,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "OneCPU.h"
 #include "support/RunTask.h"
 
 #include <QThread>
@@ -98,6 +99,30 @@ TEST(Spawn, AnEscapedErrorIsLoggedNotLost)
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("A task ended with an error nobody handled: Camera did not answer."), std::string::npos)
         << printed;
+}
+
+TEST(PostToMain, WhatACallCarriesFromAWorkerIsReleasedOnTheMainThread)
+{
+    // Notes on which thread the value went when its last copy went.
+    struct Carried {
+        explicit Carried(std::vector<bool>* notes)
+            : releasedOnMain(notes)
+        {
+        }
+        ~Carried() { releasedOnMain->push_back(isMainThread()); }
+        std::vector<bool>* releasedOnMain;
+    };
+    std::vector<bool> notes;
+    const OneCPU pinned;
+    for (int round = 0; round < 50; ++round) {
+        bool ran = false;
+        std::thread worker([&ran, carried = std::make_shared<Carried>(&notes)]() mutable {
+            postToMain([&ran, value = std::move(carried)] { ran = true; });
+        });
+        runTask(until(ran));
+        worker.join();
+    }
+    EXPECT_EQ(notes, std::vector<bool>(50, true));
 }
 
 TEST(OffMain, RunsOnAWorkerAndResumesOnTheMainThread)

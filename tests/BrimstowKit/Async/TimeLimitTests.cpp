@@ -185,6 +185,24 @@ TEST_F(VirtualTime, AnOperationThatEndsAtOnceWinsAndTheSleepIsCancelled)
     EXPECT_EQ(clock.now(), VirtualClock().now()) << "no virtual time passed";
 }
 
+TEST_F(VirtualTime, CapturesHandedToTheRaceAndToBlockingWorkAreReleasedOnce)
+{
+    // The callables are named before the co_await that hands them over (see offMain), and hold
+    // values that ASan sees freed twice or leaked if the layer copies or drops them wrongly.
+    const auto shared = std::make_shared<QString>(QStringLiteral("ILCE-7M4"));
+    auto task = [](std::shared_ptr<QString> model) -> QCoro::Task<QString> {
+        auto work = [model] { return *model + QStringLiteral(" ready"); };
+        auto operation = [model, work = std::move(work)]() -> QCoro::Task<QString> {
+            co_return co_await offMain(work);
+        };
+        auto abandon = [model] {};
+        co_return co_await withTimeLimit(5, QStringLiteral("late"), std::move(operation), std::move(abandon));
+    }(shared);
+    clock.advance(1s);
+    EXPECT_EQ(runTask(std::move(task)), QStringLiteral("ILCE-7M4 ready"));
+    EXPECT_EQ(shared.use_count(), 1);
+}
+
 TEST_F(VirtualTime, VirtualTimeWaitsForBlockingWorkInFlight)
 {
     // Real work of 50 ms under a virtual 5-second limit: the clock does not move past the limit

@@ -1,8 +1,12 @@
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "OneCPU.h"
 #include "TestClock.h"
 #include "support/RunTask.h"
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,26 @@ TEST_F(VirtualTime, CancellingASleepEndsItEarlyWithACancellationError)
 
     EXPECT_TRUE(runTask(cancelledSleep(1s, source.token()))) << "a token cancelled before the sleep";
     EXPECT_FALSE(runTask(cancelledSleep(-1s, CancellationToken()))) << "a deadline already reached";
+}
+
+TEST_F(VirtualTime, SettlingNeverMissesTheEndOfBlockingWork)
+{
+    // Wakes the event loop now and then, so a settle that missed the last wake-up ends late
+    // instead of never.
+    QTimer watchdog;
+    watchdog.start(250ms);
+    const OneCPU pinned;
+    int stalls = 0;
+    for (int round = 0; round < 100; ++round) {
+        auto task = []() -> QCoro::Task<> { co_await offMain([] {}); }();
+        const auto start = std::chrono::steady_clock::now();
+        clock.settle();
+        if (std::chrono::steady_clock::now() - start >= 200ms) {
+            ++stalls;
+        }
+        runTask(std::move(task));
+    }
+    EXPECT_EQ(stalls, 0) << "settle waited for a wake-up that never came";
 }
 
 TEST(SystemClock, SleepsOnTheBootTimeClockAndCanBeCancelled)
