@@ -1,0 +1,85 @@
+#pragma once
+
+#include "BrimstowKit/Async/MainThread.h"
+
+#include <QCoroTask>
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+namespace kit {
+
+namespace detail {
+
+// Runs a job on the pool of threads reserved for blocking work (files, SQLite, keychain, share calls).
+void runOnPool(std::function<void()> job);
+
+// Suspends the awaiting task, runs the work once on the pool, and resumes the task on the main
+// thread with the work's value or its exception. No future is involved, so nothing here can be
+// cancelled under the waiter.
+template<typename Work>
+class OffMainAwaiter {
+public:
+    using Value = std::invoke_result_t<Work&>;
+
+    explicit OffMainAwaiter(Work& work)
+        : m_work(work)
+    {
+    }
+
+    bool await_ready() const noexcept { return false; }
+
+    void await_suspend(std::coroutine_handle<> waiter)
+    {
+        runOnPool([this, waiter] {
+            try {
+                if constexpr (std::is_void_v<Value>) {
+                    m_work();
+                    m_outcome.template emplace<1>();
+                } else {
+                    m_outcome.template emplace<1>(m_work());
+                }
+            } catch (...) {
+                m_outcome.template emplace<2>(std::current_exception());
+            }
+            resumeOnMain(waiter);
+        });
+    }
+
+    Value await_resume()
+    {
+        if (m_outcome.index() == 2) {
+            std::rethrow_exception(std::get<2>(m_outcome));
+        }
+        if constexpr (!std::is_void_v<Value>) {
+            return std::move(std::get<1>(m_outcome));
+        }
+    }
+
+private:
+    using Stored = std::conditional_t<std::is_void_v<Value>, std::monostate, Value>;
+
+    Work& m_work;
+    std::variant<std::monostate, Stored, std::exception_ptr> m_outcome;
+};
+
+} // namespace detail
+
+// Runs one piece of blocking work on a worker thread and resumes the waiting task on the main
+// thread with its value. offMain never fails by itself and has no time limit; an exception that
+// the work throws is carried back and rethrown in the waiting task unchanged (not wrapped), which
+// is how work that can fail hands back its error. The work must not touch main-thread state.
+// Cancelling the waiting task does not stop the work. The work is taken by value and kept alive
+// until it has run, so a capturing lambda is safe here.
+template<typename Work>
+    requires std::is_invocable_v<Work&>
+QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)
+{
+    co_return co_await detail::OffMainAwaiter<Work>(work);
+}
+
+} // namespace kit

@@ -1,0 +1,28 @@
+#include "BrimstowKit/Log/AppLog.h"
+
+#include "BrimstowKit/Log/LogFile.h"
+#include "BrimstowKit/Storage/AppPaths.h"
+
+#include <cstdio>
+
+namespace kit {
+
+void appendLogLine(const QString& text)
+{
+    // Made once and never released: the log must outlive every thread that may still write to it.
+    static LogFile* const file = new LogFile(AppPaths::logFile());
+    file->append(text);
+}
+
+namespace detail {
+
+void printLogText(const QString& text, const QString& terminator)
+{
+    const QByteArray bytes = (text + terminator).toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace detail
+
+} // namespace kit

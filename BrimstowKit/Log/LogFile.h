@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include <mutex>
+
+namespace kit {
+
+// An append-only, time-stamped log file, opened at its first line. A file larger than sizeLimit
+// is started afresh when it is opened, and again whenever it passes the limit while the process
+// runs (so one long run cannot grow it without bound). If the open fails, lines are dropped for
+// the rest of the object's life. Every line is one write under one lock; callable from any thread.
+class LogFile {
+public:
+    static constexpr qint64 sizeLimit = 5'000'000;
+
+    explicit LogFile(QString path);
+    ~LogFile();
+    LogFile(const LogFile&) = delete;
+    LogFile& operator=(const LogFile&) = delete;
+
+    // Writes timeStamp(now) + " " + text + line feed. A failing write loses that line only.
+    void append(const QString& text);
+
+    const QString& path() const { return m_path; }
+
+    // ISO 8601 in the time's own zone, with milliseconds and the offset without a colon, "Z" for
+    // a zero offset: 2025-03-04T05:06:07.089+0100.
+    static QString timeStamp(const QDateTime& time);
+
+private:
+    void open();
+
+    const QString m_path;
+    std::mutex m_lock;
+    bool m_opened = false;
+    int m_descriptor = -1;
+};
+
+} // namespace kit

@@ -1,0 +1,190 @@
+#include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "support/RunTask.h"
+
+#include <QThread>
+#include <QCoroTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace kit;
+using namespace std::chrono_literals;
+
+namespace {
+
+QCoro::Task<> record(std::shared_ptr<std::vector<int>> log, int value)
+{
+    log->push_back(value);
+    co_return;
+}
+
+// Waits on the event loop until the flag is set, without a coroutine of its own.
+QCoro::Task<> until(const bool& flag)
+{
+    while (!flag) {
+        co_await QCoro::sleepFor(1ms);
+    }
+}
+
+} // namespace
+
+TEST(Spawn, StartsOnALaterTurnNeverInsideTheCaller)
+{
+    auto log = std::make_shared<std::vector<int>>();
+    spawn(record, log, 1);
+    spawn(record, log, 2);
+    log->push_back(0);
+    EXPECT_EQ(*log, std::vector<int>{0});
+    runTask(QCoro::sleepFor(5ms));
+    EXPECT_EQ(*log, (std::vector<int>{0, 1, 2}));
+}
+
+TEST(Spawn, ArgumentsAndCapturesLiveAsLongAsTheTask)
+{
+    auto seen = std::make_shared<QString>();
+    bool done = false;
+    {
+        QString text = QStringLiteral("kept");
+        // The lambda and its copies are held in the spawned task's frame across the suspension.
+        spawn(
+            [seen, &done](QString value) -> QCoro::Task<> {
+                co_await QCoro::sleepFor(2ms);
+                *seen = value;
+                done = true;
+            },
+            text);
+    }
+    runTask(until(done));
+    EXPECT_EQ(*seen, QStringLiteral("kept"));
+}
+
+TEST(Spawn, FromAWorkerThreadRunsOnTheMainThread)
+{
+    bool done = false;
+    bool onMain = false;
+    std::thread worker([&] {
+        spawn([&]() -> QCoro::Task<> {
+            onMain = isMainThread();
+            done = true;
+            co_return;
+        });
+    });
+    worker.join();
+    runTask(until(done));
+    EXPECT_TRUE(onMain);
+}
+
+TEST(Spawn, AnEscapedErrorIsLoggedNotLost)
+{
+    bool after = false;
+    testing::internal::CaptureStdout();
+    spawn([]() -> QCoro::Task<> {
+        co_await QCoro::sleepFor(1ms);
+        throw ProtocolError(QStringLiteral("Camera did not answer."));
+    });
+    spawn([&after]() -> QCoro::Task<> {
+        co_await QCoro::sleepFor(10ms);
+        after = true;
+    });
+    runTask(until(after));
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("A task ended with an error nobody handled: Camera did not answer."), std::string::npos)
+        << printed;
+}
+
+TEST(OffMain, RunsOnAWorkerAndResumesOnTheMainThread)
+{
+    auto task = []() -> QCoro::Task<std::pair<bool, bool>> {
+        const bool workOnMain = co_await offMain([] { return isMainThread(); });
+        co_return std::pair{workOnMain, isMainThread()};
+    };
+    const auto [workOnMain, resumedOnMain] = runTask(task());
+    EXPECT_FALSE(workOnMain);
+    EXPECT_TRUE(resumedOnMain);
+}
+
+TEST(OffMain, TheMainThreadKeepsRunningWhileWorkSleeps)
+{
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(1ms);
+    auto task = []() -> QCoro::Task<int> {
+        co_return co_await offMain([] {
+            std::this_thread::sleep_for(60ms);
+            return 7;
+        });
+    };
+    EXPECT_EQ(runTask(task()), 7);
+    EXPECT_GT(ticks, 5);
+}
+
+TEST(OffMain, ErrorsOfTheWorkReachTheWaiterUnchanged)
+{
+    auto task = []() -> QCoro::Task<> {
+        co_await offMain([] { throw ProtocolError(QStringLiteral("Disk is full.")); });
+    };
+    try {
+        runTask(task());
+        FAIL() << "no error";
+    } catch (const ProtocolError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Disk is full."));
+    }
+}
+
+TEST(OffMain, MoveOnlyValuesAndManyConcurrentCalls)
+{
+    auto task = []() -> QCoro::Task<int> {
+        int sum = 0;
+        for (int round = 0; round < 3; ++round) {
+            auto boxed = co_await offMain([round] { return std::make_unique<int>(round + 1); });
+            sum += *boxed;
+        }
+        co_return sum;
+    };
+    EXPECT_EQ(runTask(task()), 6);
+
+    // Many waiters at once: each gets its own value back.
+    auto many = []() -> QCoro::Task<bool> {
+        std::vector<QCoro::Task<int>> tasks;
+        for (int i = 0; i < 50; ++i) {
+            tasks.push_back(offMain([i] {
+                std::this_thread::sleep_for(1ms);
+                return i * i;
+            }));
+        }
+        bool allRight = true;
+        for (int i = 0; i < 50; ++i) {
+            allRight = allRight && (co_await tasks[static_cast<size_t>(i)]) == i * i;
+        }
+        co_return allRight;
+    };
+    EXPECT_TRUE(runTask(many()));
+}
+
+TEST(RunTask, ReportsAThrownErrorAndATaskThatNeverEnds)
+{
+    auto failing = []() -> QCoro::Task<int> {
+        co_await QCoro::sleepFor(1ms);
+        throw std::runtime_error("broken");
+    };
+    EXPECT_THROW(runTask(failing()), std::runtime_error);
+
+    auto stuck = std::make_shared<bool>(false);
+    auto never = [](std::shared_ptr<bool> flag) -> QCoro::Task<> {
+        while (!*flag) {
+            co_await QCoro::sleepFor(1ms);
+        }
+    };
+    EXPECT_THROW(runTask(never(stuck), 20ms), std::runtime_error);
+    *stuck = true;
+    runTask(QCoro::sleepFor(5ms)); // lets the abandoned task end, so nothing leaks
+}
