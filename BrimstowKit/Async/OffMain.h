@@ -7,6 +7,7 @@
 #include <coroutine>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -35,7 +36,8 @@ public:
 
     void await_suspend(std::coroutine_handle<> waiter)
     {
-        runOnPool([this, waiter] {
+        // Counted until the waiter's resumption is posted, which counts itself from there on.
+        runOnPool([this, waiter, counted = std::make_shared<MainWorkToken>()] {
             try {
                 if constexpr (std::is_void_v<Value>) {
                     m_work();
