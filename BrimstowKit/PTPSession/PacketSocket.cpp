@@ -224,7 +224,8 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
     QByteArray packet(8 + payload.size(), Qt::Uninitialized);
     putU32(packet.data(), uint32_t(packet.size()));
     putU32(packet.data() + 4, type);
-    std::memcpy(packet.data() + 8, payload.data(), size_t(payload.size()));
+    if (!payload.isEmpty())
+        std::memcpy(packet.data() + 8, payload.data(), size_t(payload.size()));
     qint64 sent = 0;
     while (sent < packet.size()) {
         if (m_cancelled)
