@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 
+#include <atomic>
 #include <ctime>
 #include <sys/timerfd.h>
 #include <unistd.h>
@@ -62,7 +63,7 @@ Clock* systemClock()
     return clock;
 }
 
-Clock* clockInUse = nullptr;
+std::atomic<Clock*> clockInUse = nullptr;
 
 } // namespace
 
@@ -73,14 +74,14 @@ BootTime::time_point BootTime::now()
 
 Clock::~Clock()
 {
-    if (clockInUse == this) {
-        clockInUse = nullptr;
-    }
+    Clock* self = this;
+    clockInUse.compare_exchange_strong(self, nullptr);
 }
 
 Clock& Clock::current()
 {
-    return clockInUse ? *clockInUse : *systemClock();
+    Clock* const clock = clockInUse.load();
+    return clock ? *clock : *systemClock();
 }
 
 void Clock::use(Clock* clock)

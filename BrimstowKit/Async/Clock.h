@@ -22,7 +22,8 @@ struct BootTime {
     static time_point now();
 };
 
-// The clock every timer of the program runs on, and the timers armed on it. Main thread only.
+// The clock every timer of the program runs on, and the timers armed on it. now() may be read
+// from any thread; timers are armed, disarmed and fired on the main thread.
 class Clock {
 public:
     using TimerID = std::uint64_t;

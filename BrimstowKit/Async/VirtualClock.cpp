@@ -21,10 +21,10 @@ void VirtualClock::settle()
 
 void VirtualClock::advance(BootTime::duration step)
 {
-    const BootTime::time_point target = m_now + step;
+    const BootTime::time_point target = now() + step;
     settle();
     for (auto next = nextDeadline(); next && *next <= target; next = nextDeadline()) {
-        m_now = std::max(m_now, *next);
+        m_now = std::max(now(), *next);
         fireDue();
         settle();
     }
@@ -35,7 +35,7 @@ void VirtualClock::earliestChanged()
 {
     // A timer armed for a time already reached fires from the event loop without a step.
     const auto next = nextDeadline();
-    if (next && *next <= m_now && !m_wakePosted) {
+    if (next && *next <= now() && !m_wakePosted) {
         m_wakePosted = true;
         postToMain([this, alive = std::weak_ptr(m_alive)] {
             if (alive.expired()) {

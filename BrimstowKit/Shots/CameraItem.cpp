@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 namespace kit {
@@ -129,8 +130,9 @@ uint64_t CameraItem::localTime() const
 
 QDateTime CameraItem::localDate() const
 {
-    const double seconds = double(localTime()) / 1000.0;
-    return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0), gmtTimeZone());
+    // A time past what a date can hold (only a damaged listing has one) stays the latest one.
+    const uint64_t milliseconds = std::min<uint64_t>(localTime(), uint64_t(INT64_MAX));
+    return QDateTime::fromMSecsSinceEpoch(qint64(milliseconds), gmtTimeZone());
 }
 
 size_t qHash(const CameraItem& item, size_t seed) noexcept

@@ -126,7 +126,7 @@ std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const
 void SQLite::openConnection(const QString& schema)
 {
     const QString folder = QFileInfo(m_path).absolutePath();
-    std::filesystem::create_directories(std::filesystem::path(folder.toStdString()));
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
 
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,

@@ -203,6 +203,10 @@ TEST(CameraItemProperties, LabelsNamesAndTimes)
     CameraItem heif(QStringLiteral("h"), true, {});
     heif.files[Version::still] = file("A/DSC2.HIF", 1, 1, 5, 1'700'000'000'123ull);
     EXPECT_EQ(heif.stillFormatLabel(), "HEIF");
+    CameraItem damaged(QStringLiteral("d"), true, {});
+    damaged.files[Version::raw] = file("A/D.ARW", 1, 1, UINT64_MAX, UINT64_MAX);
+    EXPECT_EQ(damaged.localTime(), UINT64_MAX);
+    damaged.localDate(); // a time no date can hold is no fault of the caller
     // The camera's wall clock is shown as it reads, in GMT.
     EXPECT_EQ(heif.localDate().toTimeZone(gmtTimeZone()).toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString(),
               "2023-11-14 22:13:20.123");

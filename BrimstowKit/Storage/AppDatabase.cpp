@@ -1,0 +1,271 @@
+#include "BrimstowKit/Storage/AppDatabase.h"
+
+#include "BrimstowKit/Storage/AppPaths.h"
+
+#include <QDateTime>
+#include <QFile>
+
+#include <nlohmann/json.hpp>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace kit {
+
+namespace {
+
+std::optional<QString> movedAsideName(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".broken-") + stamp;
+    for (int n = 1; n < 100; ++n) {
+        const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (!QFile::exists(name) && !QFile::exists(name + QStringLiteral("-wal")))
+            return name;
+    }
+    return std::nullopt;
+}
+
+// A file that cannot become a working app database again by waiting: not a database, damaged,
+// or written by an older version. A busy, unreadable or full disk, or a newer version, is not.
+bool isReplaceable(const SQLite::Error& error)
+{
+    if (error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT)
+        return true;
+    return error.schemaVersion() && *error.schemaVersion() < AppDatabase::schemaVersion;
+}
+
+// Keeps the old file and its log beside the new one instead of deleting what may still be
+// read by hand; false when the file cannot be moved.
+bool moveAside(const QString& path)
+{
+    const auto aside = movedAsideName(path);
+    if (!aside || !QFile::rename(path, *aside))
+        return false;
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path + suffix))
+            QFile::rename(path + suffix, *aside + suffix);
+    }
+    return true;
+}
+
+QString versionsText(const std::set<Version>& versions)
+{
+    QStringList texts;
+    for (Version version : versions)
+        texts.append(rawValue(version));
+    texts.sort();
+    return texts.join(u',');
+}
+
+} // namespace
+
+AppDatabase::AppDatabase(std::shared_ptr<SQLite> sql) : m_sql(std::move(sql)) {}
+
+QString AppDatabase::defaultURL()
+{
+    return AppPaths::support() + QStringLiteral("/app.sqlite");
+}
+
+QString AppDatabase::schema()
+{
+    return QStringLiteral(
+        "-- This computer's vault, one row: a folder (its path, a security-scoped bookmark, and for\n"
+        "-- a network share the server to mount again) or a folder on the share (the share settings\n"
+        "-- as JSON, the password in the keychain, and the limit of this computer's cache of it).\n"
+        "CREATE TABLE vault (\n"
+        "    one INTEGER PRIMARY KEY CHECK (one = 1),\n"
+        "    path TEXT,\n"
+        "    bookmark BLOB,\n"
+        "    remount TEXT,\n"
+        "    cloud TEXT,\n"
+        "    cache_limit INTEGER NOT NULL DEFAULT 0\n"
+        ");\n"
+        "-- Downloads into the cache of a vault on the share that are not up yet, recorded in its\n"
+        "-- index once they are.\n"
+        "CREATE TABLE uploads (\n"
+        "    path TEXT PRIMARY KEY,\n"
+        "    size INTEGER NOT NULL,\n"
+        "    item_key TEXT NOT NULL,\n"
+        "    version TEXT NOT NULL,\n"
+        "    added INTEGER NOT NULL\n"
+        ");\n"
+        "-- Shots waiting to download, in order, and how each joined (QueueSource).\n"
+        "CREATE TABLE queue (\n"
+        "    item_key TEXT PRIMARY KEY,\n"
+        "    versions TEXT NOT NULL,\n"
+        "    position INTEGER NOT NULL,\n"
+        "    source TEXT NOT NULL\n"
+        ");\n");
+}
+
+std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
+{
+    // Setting the log mode is the first statement that reads the schema, so a file whose
+    // header is sound but whose schema is damaged shows it here.
+    const auto attempt = [&path] {
+        auto sql = SQLite::open(path, AppDatabase::schemaVersion, AppDatabase::schema());
+        sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        return sql;
+    };
+    std::shared_ptr<SQLite> sql;
+    try {
+        sql = attempt();
+    } catch (const SQLite::Error& error) {
+        if (!isReplaceable(error) || !moveAside(path))
+            throw;
+        sql = attempt();
+    }
+    return std::make_shared<AppDatabase>(std::move(sql));
+}
+
+std::optional<AppDatabase::Place> AppDatabase::loadVault() const
+{
+    std::optional<Place> place;
+    m_sql->query(
+        QStringLiteral("SELECT path, bookmark, remount, cloud, cache_limit FROM vault"), {},
+        [&](const SQLite::Row& row) {
+            place.reset();
+            if (const auto path = row.text(0)) {
+                Folder folder{*path, row.blob(1), std::nullopt};
+                if (const auto remount = row.text(2)) {
+                    const QUrl url(*remount, QUrl::StrictMode);
+                    if (url.isValid() && !url.isEmpty())
+                        folder.remount = url;
+                }
+                place = folder;
+            } else if (const auto cloud = row.text(3)) {
+                try {
+                    const QByteArray utf8 = cloud->toUtf8();
+                    auto config = nlohmann::json::parse(utf8.begin(), utf8.end()).get<RemoteConfig>();
+                    place = Cloud{std::move(config), uint64_t(std::max<int64_t>(row.int64(4), 0))};
+                } catch (const nlohmann::json::exception&) {
+                    // A row whose settings no longer decode is no place.
+                }
+            }
+        });
+    return place;
+}
+
+void AppDatabase::saveVault(const Place& place)
+{
+    SQLite::Values values;
+    if (const auto* folder = std::get_if<Folder>(&place)) {
+        values = {folder->path,
+                  folder->bookmark ? SQLite::Value(*folder->bookmark) : SQLite::Value(nullptr),
+                  folder->remount ? SQLite::Value(folder->remount->toString(QUrl::FullyEncoded))
+                                  : SQLite::Value(nullptr),
+                  nullptr, int64_t(0)};
+    } else {
+        const auto& cloud = std::get<Cloud>(place);
+        const std::string json = nlohmann::json(cloud.config).dump();
+        // An unlimited cache (the largest unsigned value) must not wrap to a negative limit,
+        // which would read back as 0.
+        const auto limit = int64_t(std::min<uint64_t>(cloud.cacheLimit,
+                                                      uint64_t(std::numeric_limits<int64_t>::max())));
+        values = {nullptr, nullptr, nullptr, QString::fromStdString(json), limit};
+    }
+    m_sql->run(QStringLiteral(
+                   "INSERT INTO vault (one, path, bookmark, remount, cloud, cache_limit) VALUES (1, ?, ?, ?, ?, ?)\n"
+                   "ON CONFLICT(one) DO UPDATE SET path = excluded.path, bookmark = excluded.bookmark, remount = excluded.remount,\n"
+                   "    cloud = excluded.cloud, cache_limit = excluded.cache_limit"),
+               values);
+}
+
+void AppDatabase::addUploads(const QList<Upload>& uploads)
+{
+    if (uploads.isEmpty())
+        return;
+    const int64_t now = QDateTime::currentSecsSinceEpoch();
+    m_sql->transaction([&] {
+        for (const Upload& upload : uploads) {
+            m_sql->run(QStringLiteral(
+                           "INSERT INTO uploads (path, size, item_key, version, added) VALUES (?, ?, ?, ?, ?)\n"
+                           "ON CONFLICT(path) DO UPDATE SET size = excluded.size, item_key = excluded.item_key, version = excluded.version"),
+                       {upload.path, int64_t(upload.size), upload.key, rawValue(upload.version), now});
+        }
+    });
+}
+
+QList<AppDatabase::Upload> AppDatabase::pendingUploads() const
+{
+    QList<Upload> uploads;
+    m_sql->query(QStringLiteral("SELECT path, size, item_key, version FROM uploads ORDER BY added, path"), {},
+                 [&](const SQLite::Row& row) {
+                     const auto version = versionFromRaw(row.text(3).value_or(QString()));
+                     if (!version)
+                         return;
+                     uploads.append(Upload{row.text(0).value_or(QString()),
+                                           uint64_t(std::max<int64_t>(row.int64(1), 0)),
+                                           row.text(2).value_or(QString()), *version});
+                 });
+    return uploads;
+}
+
+bool AppDatabase::hasUpload(const QString& path) const
+{
+    return m_sql->queryExists(QStringLiteral("SELECT 1 FROM uploads WHERE path = ?"), {path});
+}
+
+void AppDatabase::renameUpload(const QString& oldPath, const QString& newPath)
+{
+    m_sql->run(QStringLiteral("UPDATE uploads SET path = ? WHERE path = ?"), {newPath, oldPath});
+}
+
+void AppDatabase::removeUpload(const QString& path)
+{
+    m_sql->run(QStringLiteral("DELETE FROM uploads WHERE path = ?"), {path});
+}
+
+void AppDatabase::enqueue(const QList<QueuedShot>& entries, End end)
+{
+    if (entries.isEmpty())
+        return;
+    m_sql->transaction([&] {
+        const int64_t n = entries.size();
+        int64_t first;
+        if (end == End::front)
+            first = m_sql->queryNumber(QStringLiteral("SELECT COALESCE(MIN(position), 0) FROM queue")) - n;
+        else
+            first = m_sql->queryNumber(QStringLiteral("SELECT COALESCE(MAX(position), 0) FROM queue")) + 1;
+        for (int64_t i = 0; i < n; ++i) {
+            const QueuedShot& entry = entries[i];
+            m_sql->run(QStringLiteral(
+                           "INSERT INTO queue (item_key, versions, position, source) VALUES (?, ?, ?, ?)\n"
+                           "ON CONFLICT(item_key) DO UPDATE SET versions = excluded.versions, position = excluded.position, source = excluded.source"),
+                       {entry.key, versionsText(entry.versions), first + i, rawValue(entry.source)});
+        }
+    });
+}
+
+void AppDatabase::dequeue(const QStringList& keys)
+{
+    if (keys.isEmpty())
+        return;
+    m_sql->transaction([&] {
+        for (const QString& key : keys)
+            m_sql->run(QStringLiteral("DELETE FROM queue WHERE item_key = ?"), {key});
+    });
+}
+
+QList<AppDatabase::QueuedShot> AppDatabase::queuedShots() const
+{
+    QList<QueuedShot> shots;
+    m_sql->query(QStringLiteral("SELECT item_key, versions, source FROM queue ORDER BY position"), {},
+                 [&](const SQLite::Row& row) {
+                     QueuedShot shot;
+                     shot.key = row.text(0).value_or(QString());
+                     const QString versions = row.text(1).value_or(QString());
+                     for (const QString& part : versions.split(u',', Qt::SkipEmptyParts)) {
+                         if (const auto version = versionFromRaw(part))
+                             shot.versions.insert(*version);
+                     }
+                     shot.source = queueSourceFromRaw(row.text(2).value_or(QString()))
+                                       .value_or(QueueSource::manual);
+                     shots.append(std::move(shot));
+                 });
+    return shots;
+}
+
+} // namespace kit

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "BrimstowKit/Remote/RemoteConfig.h"
+#include "BrimstowKit/Shots/Version.h"
+#include "BrimstowKit/Storage/SQLite.h"
+#include "BrimstowKit/Transfer/QueueSource.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <variant>
+
+namespace kit {
+
+// This computer's own state, as opposed to the vault's: where its vault lives, the downloads
+// in its cache still to be uploaded to a vault on a share, and the download queue in order.
+// It stores and returns values and decides nothing about them.
+class AppDatabase {
+public:
+    static constexpr int32_t schemaVersion = 5;
+
+    struct Folder {
+        QString path;
+        std::optional<QByteArray> bookmark;
+        std::optional<QUrl> remount; // the network share to mount again to reach the folder
+
+        friend bool operator==(const Folder&, const Folder&) = default;
+    };
+
+    struct Cloud {
+        RemoteConfig config;
+        uint64_t cacheLimit = 0; // bytes
+
+        friend bool operator==(const Cloud&, const Cloud&) = default;
+    };
+
+    using Place = std::variant<Folder, Cloud>;
+
+    struct Upload {
+        QString path; // relative to the vault
+        uint64_t size = 0;
+        QString key;
+        Version version = Version::raw;
+
+        friend bool operator==(const Upload&, const Upload&) = default;
+    };
+
+    struct QueuedShot {
+        QString key;
+        std::set<Version> versions;
+        QueueSource source = QueueSource::manual;
+
+        friend bool operator==(const QueuedShot&, const QueuedShot&) = default;
+    };
+
+    enum class End { front, back };
+
+    explicit AppDatabase(std::shared_ptr<SQLite> sql);
+
+    // The application-support folder's "app.sqlite".
+    static QString defaultURL();
+    // The schema of a new file.
+    static QString schema();
+
+    SQLite& sql() const { return *m_sql; }
+
+    std::optional<Place> loadVault() const;
+    void saveVault(const Place& place);
+
+    void addUploads(const QList<Upload>& uploads);
+    // Oldest recording first, ties by path.
+    QList<Upload> pendingUploads() const;
+    bool hasUpload(const QString& path) const;
+    void renameUpload(const QString& oldPath, const QString& newPath);
+    void removeUpload(const QString& path);
+
+    // Adds shots to the queue or moves them there, keeping the list's own order.
+    void enqueue(const QList<QueuedShot>& entries, End end);
+    void dequeue(const QStringList& keys);
+    QList<QueuedShot> queuedShots() const;
+
+private:
+    std::shared_ptr<SQLite> m_sql;
+};
+
+// Opens the app database at `path` in write-ahead-log mode, creating it when it is new. A file
+// that is no database, is damaged or is at an older schema version is moved aside as
+// "<name>.broken-<time>" and a new one is made; every other failure is passed on, including a
+// file of a newer version, which is left as it is.
+std::shared_ptr<AppDatabase> openAppDatabase(const QString& path);
+
+} // namespace kit

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "BrimstowKit/Shots/CameraItem.h"
+#include "BrimstowKit/Shots/PhotoMark.h"
+#include "BrimstowKit/Shots/ShotInfo.h"
+#include "BrimstowKit/Shots/Version.h"
+#include "BrimstowKit/Storage/SQLite.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace kit {
+
+// One open library index: the shots a vault knows, their card files and vault files, photo
+// summaries, thumbnail positions, marks and the publication mark. The same format serves this
+// computer's working copy and the index published in the vault. It has no state besides its
+// connection, whose lock serialises every operation; all statements bind their values.
+class LibraryDatabase {
+public:
+    static constexpr int32_t schemaVersion = 6;
+
+    // A vault file of a shot as placement and listing matching see it.
+    struct StemRecord {
+        QString key;
+        QString path;
+        Version version = Version::raw;
+        uint64_t size = 0;
+        bool imported = false; // the shot has no card file
+        int64_t exact = 0;     // the shot's time_exact as stored
+        uint64_t created = 0;
+        uint64_t local = 0;
+
+        friend bool operator==(const StemRecord&, const StemRecord&) = default;
+    };
+
+    // Where one shot's thumbnail lies in a pack.
+    struct PackedThumbnail {
+        QString key;
+        QString pack;
+        int64_t offset = 0;
+        int64_t length = 0;
+
+        friend bool operator==(const PackedThumbnail&, const PackedThumbnail&) = default;
+    };
+
+    // A vault file as the whole list of backups gives it.
+    struct Backup {
+        QString key;
+        Version version = Version::raw;
+        QString path;
+        uint64_t size = 0;
+
+        friend bool operator==(const Backup&, const Backup&) = default;
+    };
+
+    // A vault file's path and the stamp of its row, which forgetBackup accepts.
+    struct StampedPath {
+        QString path;
+        int64_t syncedAt = 0;
+
+        friend bool operator==(const StampedPath&, const StampedPath&) = default;
+    };
+
+    // One file of a shot found in the vault.
+    struct ImportedFile {
+        Version version = Version::raw;
+        QString path;
+        uint64_t size = 0;
+    };
+
+    // A shot's vault file: its key and path.
+    struct KeyedPath {
+        QString key;
+        QString path;
+
+        friend bool operator==(const KeyedPath&, const KeyedPath&) = default;
+    };
+
+    // A raw vault file and the rating its sidecar carries.
+    struct RatedPath {
+        QString path;
+        int64_t rating = 0;
+
+        friend bool operator==(const RatedPath&, const RatedPath&) = default;
+    };
+
+    // Opens or creates the index file in write-ahead-log mode; throws what the SQLite layer throws.
+    explicit LibraryDatabase(const QString& path);
+    LibraryDatabase(const LibraryDatabase&) = delete;
+    LibraryDatabase& operator=(const LibraryDatabase&) = delete;
+
+    static QString schema();
+
+    // The name a files row keeps for a path: its last component, upper-cased. Every comparison
+    // with files.name goes through it.
+    static QString upperName(QStringView path);
+    // The current time in microseconds since 1970, the stamp of a backups row.
+    static int64_t nowMicroseconds();
+
+    SQLite& sql() const { return *m_sql; }
+    const std::shared_ptr<SQLite>& connection() const { return m_sql; }
+    void close();
+
+    // One transaction of the connection; operations called inside join it.
+    template <class Body>
+    std::invoke_result_t<Body&> transaction(Body&& body)
+    {
+        return m_sql->transaction(std::forward<Body>(body));
+    }
+
+    // The identifier of the publication this file holds, if any.
+    std::optional<QString> publication() const;
+
+    // Shots and cameras.
+    // Every shot with at least one files row, newest wall-clock time first, ties by key.
+    QList<CameraItem> allItems() const;
+    std::optional<CameraItem> item(const QString& key) const;
+    void removeItems(const QStringList& keys);
+    void renameCamera(const QString& oldCamera, const QString& newCamera);
+    void markOffCard(const QString& camera);
+
+    // Vault files and imported shots.
+    void recordBackup(const QString& key, Version version, const QString& path, uint64_t size);
+    // Forgets a vault file (only the row with that stamp, when one is given); an imported shot
+    // loses the files rows of versions it no longer holds, and the items row stays.
+    void forgetBackup(const QString& key, Version version, std::optional<int64_t> stamp = std::nullopt);
+    // Like forgetBackup, and removes the shot when neither vault files nor card files are left.
+    void forgetVersion(const QString& key, Version version);
+    void addImported(const QString& key, const QString& camera, uint64_t created, uint64_t local,
+                     const QList<ImportedFile>& files);
+    QList<Backup> allBackups() const;
+    std::map<QString, std::map<Version, StampedPath>> backupsOf(const QStringList& keys) const;
+    // The vault files at the stem (a vault path without its extension) plus "." and anything,
+    // ignoring case.
+    QList<StemRecord> stemRecords(const QString& stem) const;
+
+    // Marks.
+    QHash<QString, PhotoMark> allMarks() const;
+    void setFavorite(const QStringList& keys, bool favorite);
+    void setRating(const QStringList& keys, int64_t rating);
+    void updateMarks(const QStringList& keys, const std::function<void(PhotoMark&)>& change);
+    QList<RatedPath> rawRatings(const QSet<QString>& keys) const;
+
+    // Photo summaries.
+    void saveShotInfo(const ShotInfo& info, const QString& key);
+    QHash<QString, ShotInfo> allShotInfo() const;
+    // One photo file per shot without a summary of the current version, the still preferred.
+    QList<KeyedPath> backupsNeedingExif() const;
+
+    // Thumbnail positions.
+    void markThumbnailLocal(const QString& key);
+    QSet<QString> thumbnailKeys() const;
+    QList<PackedThumbnail> packedThumbnails() const;
+    // The first column of each row as text, in row order (NULL as the empty text).
+    QStringList texts(const QString& sql, const SQLite::Values& values = {}) const;
+
+private:
+    // Sizes and times are unsigned; a negative value found in a file reads as 0.
+    static uint64_t nonNegative(int64_t value) { return value < 0 ? 0 : uint64_t(value); }
+
+    QList<CameraItem> items(const QString& clause, const SQLite::Values& values) const;
+
+    std::shared_ptr<SQLite> m_sql;
+};
+
+} // namespace kit

@@ -1,0 +1,175 @@
+#include "BrimstowKit/Storage/LibraryDatabase.h"
+
+#include <algorithm>
+
+namespace kit {
+
+namespace {
+
+SQLite::Value optionalText(const std::optional<QString>& value)
+{
+    return value ? SQLite::Value(*value) : SQLite::Value(nullptr);
+}
+
+SQLite::Value optionalReal(const std::optional<double>& value)
+{
+    return value ? SQLite::Value(*value) : SQLite::Value(nullptr);
+}
+
+SQLite::Value optionalInteger(const std::optional<int64_t>& value)
+{
+    return value ? SQLite::Value(*value) : SQLite::Value(nullptr);
+}
+
+std::optional<double> realColumn(const SQLite::Row& row, int column)
+{
+    return row.isNull(column) ? std::nullopt : std::optional(row.real(column));
+}
+
+std::optional<int64_t> integerColumn(const SQLite::Row& row, int column)
+{
+    return row.isNull(column) ? std::nullopt : std::optional(row.int64(column));
+}
+
+} // namespace
+
+QHash<QString, PhotoMark> LibraryDatabase::allMarks() const
+{
+    QHash<QString, PhotoMark> marks;
+    m_sql->query(QStringLiteral("SELECT item_key, favorite, rating FROM marks"), {}, [&](const SQLite::Row& row) {
+        marks.insert(row.text(0).value_or(QString()), PhotoMark{row.int64(1) != 0, int(row.int64(2))});
+    });
+    return marks;
+}
+
+void LibraryDatabase::setFavorite(const QStringList& keys, bool favorite)
+{
+    updateMarks(keys, [favorite](PhotoMark& mark) { mark.favorite = favorite; });
+}
+
+void LibraryDatabase::setRating(const QStringList& keys, int64_t rating)
+{
+    const int clamped = int(std::clamp<int64_t>(rating, 0, PhotoMark::maxRating));
+    updateMarks(keys, [clamped](PhotoMark& mark) { mark.rating = clamped; });
+}
+
+void LibraryDatabase::updateMarks(const QStringList& keys, const std::function<void(PhotoMark&)>& change)
+{
+    m_sql->transaction([&] {
+        for (const QString& key : keys) {
+            PhotoMark mark;
+            m_sql->query(QStringLiteral("SELECT favorite, rating FROM marks WHERE item_key = ?"), {key},
+                         [&](const SQLite::Row& row) {
+                             mark = PhotoMark{row.int64(0) != 0, int(row.int64(1))};
+                         });
+            change(mark);
+            if (mark.favorite || mark.rating > 0)
+                m_sql->run(QStringLiteral("INSERT INTO marks (item_key, favorite, rating) VALUES (?, ?, ?)\n"
+                                          "ON CONFLICT(item_key) DO UPDATE SET favorite = excluded.favorite, rating = excluded.rating"),
+                           {key, int64_t(mark.favorite ? 1 : 0), int64_t(mark.rating)});
+            else
+                m_sql->run(QStringLiteral("DELETE FROM marks WHERE item_key = ?"), {key});
+        }
+    });
+}
+
+QList<LibraryDatabase::RatedPath> LibraryDatabase::rawRatings(const QSet<QString>& keys) const
+{
+    QStringList sorted(keys.begin(), keys.end());
+    std::sort(sorted.begin(), sorted.end());
+    QList<RatedPath> ratings;
+    for (const QString& key : sorted) {
+        m_sql->query(QStringLiteral("SELECT b.path, m.rating FROM backups b JOIN marks m ON m.item_key = b.item_key\n"
+                                    "WHERE b.item_key = ? AND b.version = ? AND m.rating > 0"),
+                     {key, rawValue(Version::raw)}, [&](const SQLite::Row& row) {
+                         ratings.append(RatedPath{row.text(0).value_or(QString()), row.int64(1)});
+                     });
+    }
+    return ratings;
+}
+
+void LibraryDatabase::saveShotInfo(const ShotInfo& info, const QString& key)
+{
+    m_sql->run(QStringLiteral("INSERT OR REPLACE INTO exif (item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look, version)\n"
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+               {key, optionalText(info.model), optionalText(info.lens), optionalReal(info.aperture),
+                optionalReal(info.exposure), optionalInteger(info.iso), optionalReal(info.focal),
+                optionalInteger(info.focal35), optionalReal(info.latitude), optionalReal(info.longitude),
+                optionalText(info.look), int64_t(ShotInfo::version)});
+}
+
+QHash<QString, ShotInfo> LibraryDatabase::allShotInfo() const
+{
+    QHash<QString, ShotInfo> infos;
+    m_sql->query(QStringLiteral("SELECT item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look FROM exif"),
+                 {}, [&](const SQLite::Row& row) {
+                     ShotInfo info;
+                     info.model = row.text(1);
+                     info.lens = row.text(2);
+                     info.aperture = realColumn(row, 3);
+                     info.exposure = realColumn(row, 4);
+                     info.iso = integerColumn(row, 5);
+                     info.focal = realColumn(row, 6);
+                     info.focal35 = integerColumn(row, 7);
+                     info.latitude = realColumn(row, 8);
+                     info.longitude = realColumn(row, 9);
+                     info.look = row.text(10);
+                     infos.insert(row.text(0).value_or(QString()), std::move(info));
+                 });
+    return infos;
+}
+
+QList<LibraryDatabase::KeyedPath> LibraryDatabase::backupsNeedingExif() const
+{
+    struct Kept {
+        Version version;
+        QString path;
+    };
+    QHash<QString, Kept> kept;
+    QStringList order;
+    m_sql->query(QStringLiteral("SELECT b.item_key, b.version, b.path FROM backups b\n"
+                                "WHERE b.version != 'video' AND b.item_key NOT IN (SELECT item_key FROM exif WHERE version >= ?)"),
+                 {int64_t(ShotInfo::version)}, [&](const SQLite::Row& row) {
+                     const auto version = versionFromRaw(row.text(1).value_or(QString()));
+                     if (!version)
+                         return;
+                     const QString key = row.text(0).value_or(QString());
+                     const auto found = kept.find(key);
+                     if (found == kept.end()) {
+                         kept.insert(key, Kept{*version, row.text(2).value_or(QString())});
+                         order.append(key);
+                     } else if (found->version != Version::still && *version == Version::still) {
+                         *found = Kept{*version, row.text(2).value_or(QString())};
+                     }
+                 });
+    QList<KeyedPath> files;
+    for (const QString& key : order)
+        files.append(KeyedPath{key, kept.value(key).path});
+    return files;
+}
+
+void LibraryDatabase::markThumbnailLocal(const QString& key)
+{
+    m_sql->run(QStringLiteral("INSERT INTO thumbs (item_key, pack) VALUES (?, NULL)\n"
+                              "ON CONFLICT(item_key) DO UPDATE SET pack = NULL, offset = 0, length = 0"),
+               {key});
+}
+
+QSet<QString> LibraryDatabase::thumbnailKeys() const
+{
+    const QStringList keys = texts(QStringLiteral("SELECT item_key FROM thumbs"));
+    return QSet<QString>(keys.begin(), keys.end());
+}
+
+QList<LibraryDatabase::PackedThumbnail> LibraryDatabase::packedThumbnails() const
+{
+    return m_sql->queryList<PackedThumbnail>(
+        QStringLiteral("SELECT t.item_key, t.pack, t.offset, t.length FROM thumbs t JOIN items i ON i.key = t.item_key\n"
+                       "WHERE t.pack IS NOT NULL ORDER BY i.local DESC"),
+        {}, [](const SQLite::Row& row) {
+            return PackedThumbnail{row.text(0).value_or(QString()), row.text(1).value_or(QString()), row.int64(2),
+                                   row.int64(3)};
+        });
+}
+
+} // namespace kit

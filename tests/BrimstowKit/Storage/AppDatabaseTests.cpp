@@ -1,0 +1,269 @@
+#include "StorageTestSupport.h"
+
+#include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Storage/AppPaths.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace kit;
+using namespace kit::test;
+
+namespace {
+
+struct AppDatabaseTest : ::testing::Test {
+    TempFolder folder;
+    QString path = folder.file("Brimstow/app.sqlite");
+    std::shared_ptr<AppDatabase> db = openAppDatabase(path);
+
+    QStringList brokenFiles() const
+    {
+        return QDir(QFileInfo(path).absolutePath()).entryList({"app.sqlite.broken-*"}, QDir::Files, QDir::Name);
+    }
+};
+
+void makeFileAtVersion(const QString& path, int version)
+{
+    auto sql = SQLite::open(path, version, "CREATE TABLE old (x)");
+    sql->execute("PRAGMA journal_mode = WAL");
+    sql->run("INSERT INTO old VALUES (1)");
+}
+
+} // namespace
+
+TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
+{
+    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 5);
+    EXPECT_EQ(db->sql().queryList<QString>("PRAGMA journal_mode", {},
+                                           [](const SQLite::Row& row) { return *row.text(0); }),
+              QStringList{"wal"});
+    const QStringList columns = db->sql().queryList<QString>(
+        "SELECT m.name || '.' || p.name || ' ' || p.type || ' ' || p.\"notnull\" || ' ' || p.pk || ' ' || "
+        "IFNULL(p.dflt_value, '-') FROM sqlite_schema m JOIN pragma_table_info(m.name) p "
+        "WHERE m.type = 'table' ORDER BY m.rowid, p.cid",
+        {}, [](const SQLite::Row& row) { return *row.text(0); });
+    EXPECT_EQ(columns, (QStringList{
+                           "vault.one INTEGER 0 1 -", "vault.path TEXT 0 0 -", "vault.bookmark BLOB 0 0 -",
+                           "vault.remount TEXT 0 0 -", "vault.cloud TEXT 0 0 -",
+                           "vault.cache_limit INTEGER 1 0 0", "uploads.path TEXT 0 1 -",
+                           "uploads.size INTEGER 1 0 -", "uploads.item_key TEXT 1 0 -",
+                           "uploads.version TEXT 1 0 -", "uploads.added INTEGER 1 0 -",
+                           "queue.item_key TEXT 0 1 -", "queue.versions TEXT 1 0 -",
+                           "queue.position INTEGER 1 0 -", "queue.source TEXT 1 0 -"}));
+    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type != 'table' AND name NOT LIKE 'sqlite_%'"), 0);
+    EXPECT_EQ(errorOf([&] { db->sql().run("INSERT INTO vault (one) VALUES (2)"); }),
+              "Database error in app.sqlite: CHECK constraint failed: one = 1.");
+}
+
+TEST(AppDatabaseLocation, DefaultIsInTheSupportFolder)
+{
+    EXPECT_EQ(AppDatabase::defaultURL(), AppPaths::support() + "/app.sqlite");
+}
+
+TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
+{
+    db.reset();
+    for (const auto& damage : {std::function<void()>([&] { makeFileAtVersion(path, 4); }),
+                               std::function<void()>([&] {
+                                   QFile file(path);
+                                   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                                   file.write(QByteArray(8192, '\x5a'));
+                               }),
+                               std::function<void()>([&] {
+                                   // A sound header at version 5 over a damaged schema page.
+                                   openAppDatabase(path).reset();
+                                   QFile file(path);
+                                   ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+                                   file.seek(100);
+                                   file.write(QByteArray(3000, '\xff'));
+                               })}) {
+        for (const QString& name : brokenFiles())
+            QFile::remove(QFileInfo(path).absolutePath() + "/" + name);
+        QFile::remove(path);
+        QFile::remove(path + "-wal");
+        QFile::remove(path + "-shm");
+        damage();
+        const QByteArray before = [&] {
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+            return file.readAll();
+        }();
+        auto fresh = openAppDatabase(path);
+        EXPECT_EQ(fresh->sql().queryNumber("PRAGMA user_version"), 5);
+        EXPECT_EQ(fresh->loadVault(), std::nullopt);
+        const QStringList broken = brokenFiles();
+        ASSERT_FALSE(broken.isEmpty());
+        EXPECT_TRUE(QRegularExpression(R"(^app\.sqlite\.broken-\d{8}-\d{6}$)").match(broken.first()).hasMatch())
+            << broken.first().toStdString();
+        QFile kept(QFileInfo(path).absolutePath() + "/" + broken.first());
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), before);
+    }
+}
+
+TEST_F(AppDatabaseTest, NewerVersionIsRefusedAndLeftAlone)
+{
+    db.reset();
+    QFile::remove(path);
+    QFile::remove(path + "-wal");
+    QFile::remove(path + "-shm");
+    makeFileAtVersion(path, 6);
+    EXPECT_EQ(errorOf([&] { openAppDatabase(path); }), "app.sqlite is at schema version 6, not 5.");
+    EXPECT_TRUE(brokenFiles().isEmpty());
+    auto kept = SQLite::open(path, 6, QString());
+    EXPECT_EQ(kept->queryNumber("SELECT x FROM old"), 1);
+}
+
+TEST_F(AppDatabaseTest, UnreadableFileIsNotReplaced)
+{
+    db.reset();
+    // A folder in the file's place is a passing trouble of the disk, not a damaged database.
+    QFile::remove(path);
+    QDir().mkpath(path);
+    EXPECT_TRUE(errorOf([&] { openAppDatabase(path); }).startsWith("Cannot open app.sqlite: "));
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(brokenFiles().isEmpty());
+}
+
+TEST_F(AppDatabaseTest, VaultPlaces)
+{
+    EXPECT_EQ(db->loadVault(), std::nullopt);
+    const AppDatabase::Folder plain{"/home/anna/Vault", std::nullopt, std::nullopt};
+    db->saveVault(plain);
+    EXPECT_EQ(db->loadVault(), AppDatabase::Place(plain));
+    db->sql().query("SELECT bookmark IS NULL, remount IS NULL, cloud IS NULL, cache_limit FROM vault", {},
+                    [](const SQLite::Row& row) {
+                        EXPECT_EQ(row.int64(0), 1);
+                        EXPECT_EQ(row.int64(1), 1);
+                        EXPECT_EQ(row.int64(2), 1);
+                        EXPECT_EQ(row.int64(3), 0);
+                    });
+
+    const AppDatabase::Folder full{"/mnt/nas/Vault", QByteArray("mark"), QUrl("smb://nas/Photos")};
+    db->saveVault(full);
+    EXPECT_EQ(db->loadVault(), AppDatabase::Place(full));
+
+    db->saveVault(AppDatabase::Folder{"/v", QByteArray(), std::nullopt});
+    EXPECT_EQ(std::get<AppDatabase::Folder>(*db->loadVault()).bookmark, std::nullopt);
+
+    const AppDatabase::Cloud cloud{RemoteConfig{"smb", "nas", "Photos", "Vault", "anna"}, 5'000'000'000};
+    db->saveVault(cloud);
+    EXPECT_EQ(db->loadVault(), AppDatabase::Place(cloud));
+    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM vault WHERE path IS NULL AND bookmark IS NULL AND remount IS NULL"), 1);
+    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM vault"), 1);
+    EXPECT_EQ(db->sql().queryList<QString>("SELECT cloud FROM vault", {},
+                                           [](const SQLite::Row& row) { return *row.text(0); }),
+              QStringList{R"({"host":"nas","kind":"smb","path":"Vault","share":"Photos","user":"anna"})"});
+
+    db->sql().run("UPDATE vault SET cache_limit = -5");
+    EXPECT_EQ(std::get<AppDatabase::Cloud>(*db->loadVault()).cacheLimit, 0u);
+
+    // An unlimited cache stays the largest limit the column holds.
+    db->saveVault(AppDatabase::Cloud{cloud.config, UINT64_MAX});
+    EXPECT_EQ(std::get<AppDatabase::Cloud>(*db->loadVault()).cacheLimit, uint64_t(INT64_MAX));
+
+    db->sql().run("UPDATE vault SET cloud = '{\"kind\":\"smb\"}'");
+    EXPECT_EQ(db->loadVault(), std::nullopt);
+    db->sql().run("UPDATE vault SET path = '/v', remount = 'not a url%%'");
+    EXPECT_EQ(std::get<AppDatabase::Folder>(*db->loadVault()).remount, std::nullopt);
+}
+
+TEST_F(AppDatabaseTest, Uploads)
+{
+    int writes = 0;
+    db->sql().setOnWrite([&] { ++writes; });
+    db->addUploads({});
+    EXPECT_EQ(writes, 0);
+
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    db->addUploads({{"b/2.JPG", 20, "k2", Version::still}, {"a/1.ARW", 10, "k1", Version::raw}});
+    const qint64 added = db->sql().queryNumber("SELECT added FROM uploads WHERE path = 'a/1.ARW'");
+    EXPECT_GE(added, before);
+    EXPECT_LE(added, QDateTime::currentSecsSinceEpoch());
+    // Same second: ties by path.
+    EXPECT_EQ(db->pendingUploads(), (QList<AppDatabase::Upload>{{"a/1.ARW", 10, "k1", Version::raw},
+                                                                {"b/2.JPG", 20, "k2", Version::still}}));
+
+    db->sql().run("UPDATE uploads SET added = 1 WHERE path = 'b/2.JPG'");
+    db->addUploads({{"b/2.JPG", 21, "k3", Version::video}});
+    EXPECT_EQ(db->sql().queryNumber("SELECT added FROM uploads WHERE path = 'b/2.JPG'"), 1);
+    EXPECT_EQ(db->pendingUploads().first(), (AppDatabase::Upload{"b/2.JPG", 21, "k3", Version::video}));
+
+    EXPECT_TRUE(db->hasUpload("a/1.ARW"));
+    EXPECT_FALSE(db->hasUpload("a/1.arw"));
+    db->renameUpload("a/1.ARW", "a/1-2.ARW");
+    EXPECT_FALSE(db->hasUpload("a/1.ARW"));
+    EXPECT_TRUE(db->hasUpload("a/1-2.ARW"));
+    db->renameUpload("missing", "x");
+    EXPECT_NE(errorOf([&] { db->renameUpload("a/1-2.ARW", "b/2.JPG"); }), "(no error)");
+    EXPECT_TRUE(db->hasUpload("a/1-2.ARW"));
+
+    db->sql().run("INSERT INTO uploads VALUES ('c', -4, 'k', 'still', 5), ('d', 1, 'k', 'RAW', 5)");
+    const auto pending = db->pendingUploads();
+    ASSERT_EQ(pending.size(), 3);
+    EXPECT_EQ(pending[1], (AppDatabase::Upload{"c", 0, "k", Version::still}));
+
+    db->removeUpload("c");
+    db->removeUpload("never");
+    EXPECT_EQ(db->pendingUploads().size(), 2);
+
+    // A failing insert rolls the whole list back.
+    EXPECT_NE(errorOf([&] {
+                  db->sql().execute("CREATE TRIGGER refuse BEFORE INSERT ON uploads WHEN NEW.path = 'bad' "
+                                    "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+                  db->addUploads({{"good", 1, "k", Version::raw}, {"bad", 1, "k", Version::raw}});
+              }),
+              "(no error)");
+    EXPECT_FALSE(db->hasUpload("good"));
+}
+
+TEST_F(AppDatabaseTest, QueueOrderAndMoves)
+{
+    using Shot = AppDatabase::QueuedShot;
+    int writes = 0;
+    db->sql().setOnWrite([&] { ++writes; });
+    db->enqueue({}, AppDatabase::End::front);
+    db->dequeue({});
+    EXPECT_EQ(writes, 0);
+
+    db->enqueue({{"a", {Version::raw}, QueueSource::now},
+                 {"b", {Version::still}, QueueSource::manual},
+                 {"c", {Version::video}, QueueSource::automatic}},
+                AppDatabase::End::front);
+    EXPECT_EQ(db->sql().queryList<int64_t>("SELECT position FROM queue ORDER BY position", {},
+                                           [](const SQLite::Row& row) { return row.int64(0); }),
+              (QList<int64_t>{-3, -2, -1}));
+
+    db->sql().execute("DELETE FROM queue; INSERT INTO queue VALUES ('x', 'raw', 4, 'manual')");
+    db->enqueue({{"a", {}, QueueSource::now}, {"b", {}, QueueSource::now}}, AppDatabase::End::front);
+    db->enqueue({{"c", {}, QueueSource::backup}, {"d", {}, QueueSource::backup}}, AppDatabase::End::back);
+    const auto position = [&](const char* key) {
+        return db->sql().queryNumber("SELECT position FROM queue WHERE item_key = ?", {QString(key)});
+    };
+    EXPECT_EQ(position("a"), 2);
+    EXPECT_EQ(position("b"), 3);
+    EXPECT_EQ(position("c"), 5);
+    EXPECT_EQ(position("d"), 6);
+
+    // Queued again: moved to the front with its new versions and source, never twice.
+    db->enqueue({{"d", {Version::video, Version::raw, Version::still}, QueueSource::now}}, AppDatabase::End::front);
+    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM queue WHERE item_key = 'd'"), 1);
+    EXPECT_EQ(db->sql().queryList<QString>("SELECT versions FROM queue WHERE item_key = 'd'", {},
+                                           [](const SQLite::Row& row) { return *row.text(0); }),
+              QStringList{"raw,still,video"});
+    EXPECT_EQ(db->queuedShots(),
+              (QList<Shot>{{"d", {Version::raw, Version::still, Version::video}, QueueSource::now},
+                           {"a", {}, QueueSource::now},
+                           {"b", {}, QueueSource::now},
+                           {"x", {Version::raw}, QueueSource::manual},
+                           {"c", {}, QueueSource::backup}}));
+
+    db->dequeue({"a", "missing", "x"});
+    db->sql().execute("INSERT INTO queue VALUES ('odd', 'still,,nothing,raw', 100, 'Now')");
+    EXPECT_EQ(db->queuedShots(), (QList<Shot>{{"d", {Version::raw, Version::still, Version::video}, QueueSource::now},
+                                              {"b", {}, QueueSource::now},
+                                              {"c", {}, QueueSource::backup},
+                                              {"odd", {Version::raw, Version::still}, QueueSource::manual}}));
+}

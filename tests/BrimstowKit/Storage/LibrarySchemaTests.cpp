@@ -1,0 +1,112 @@
+#include "LibraryTestIndex.h"
+
+#include <QFile>
+
+using namespace kit;
+using namespace kit::test;
+
+namespace {
+
+QStringList column(SQLite& sql, const QString& statement)
+{
+    return sql.queryList<QString>(statement, {}, [](const SQLite::Row& row) { return row.text(0).value_or("NULL"); });
+}
+
+} // namespace
+
+using LibrarySchema = LibraryTestIndex;
+
+TEST_F(LibrarySchema, NewFileHasTheTablesIndexesVersionAndLog)
+{
+    EXPECT_EQ(LibraryDatabase::schema().toUtf8().size(), 2158);
+    SQLite& sql = db->sql();
+    EXPECT_EQ(sql.queryNumber("PRAGMA user_version"), 6);
+    EXPECT_EQ(column(sql, "PRAGMA journal_mode"), QStringList{"wal"});
+    EXPECT_EQ(column(sql, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY rowid"),
+              (QStringList{"table items", "index items_camera_local", "table files", "index files_name_size",
+                           "table backups", "table exif", "table thumbs", "index thumbs_pack", "table marks",
+                           "table meta"}));
+
+    // Columns as SQLite reports them: name, declared type, not null, default, key position.
+    const QString columns =
+        "SELECT m.name || '.' || p.name || ' ' || p.type || ' ' || p.\"notnull\" || ' ' || IFNULL(p.dflt_value, '-') "
+        "|| ' ' || p.pk FROM sqlite_schema m JOIN pragma_table_info(m.name) p WHERE m.type = 'table' "
+        "ORDER BY m.rowid, p.cid";
+    EXPECT_EQ(column(sql, columns),
+              (QStringList{"items.key TEXT 0 - 1", "items.camera TEXT 1 - 0", "items.created INTEGER 1 - 0",
+                           "items.local INTEGER 1 - 0", "items.on_card INTEGER 1 1 0", "items.time_exact INTEGER 1 1 0",
+                           "files.item_key TEXT 1 - 1", "files.version TEXT 1 - 2", "files.path TEXT 1 - 0",
+                           "files.name TEXT 1 - 0", "files.size INTEGER 1 - 0", "files.format INTEGER 1 - 0",
+                           "files.unique_id INTEGER 1 - 0", "files.slot INTEGER 1 - 0", "files.content_id INTEGER 1 - 0",
+                           "backups.item_key TEXT 1 - 1", "backups.version TEXT 1 - 2", "backups.path TEXT 1 - 0",
+                           "backups.size INTEGER 1 - 0", "backups.synced_at INTEGER 1 - 0", "exif.item_key TEXT 0 - 1",
+                           "exif.model TEXT 0 - 0", "exif.lens TEXT 0 - 0", "exif.aperture REAL 0 - 0",
+                           "exif.exposure REAL 0 - 0", "exif.iso INTEGER 0 - 0", "exif.focal REAL 0 - 0",
+                           "exif.focal35 INTEGER 0 - 0", "exif.latitude REAL 0 - 0", "exif.longitude REAL 0 - 0",
+                           "exif.look TEXT 0 - 0", "exif.version INTEGER 1 - 0", "thumbs.item_key TEXT 0 - 1",
+                           "thumbs.pack TEXT 0 - 0", "thumbs.offset INTEGER 1 0 0", "thumbs.length INTEGER 1 0 0",
+                           "marks.item_key TEXT 0 - 1", "marks.favorite INTEGER 1 0 0", "marks.rating INTEGER 1 0 0",
+                           "meta.key TEXT 0 - 1", "meta.value  1 - 0"}));
+    EXPECT_EQ(column(sql, "SELECT m.name || ' ' || f.\"table\" || '.' || f.\"to\" || ' ' || f.on_delete "
+                          "FROM sqlite_schema m JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.rowid"),
+              (QStringList{"files items.key CASCADE", "backups items.key CASCADE", "exif items.key CASCADE",
+                           "thumbs items.key CASCADE", "marks items.key CASCADE"}));
+    EXPECT_EQ(column(sql, "SELECT m.name || ' ' || x.name || ' ' || x.\"desc\" FROM sqlite_schema m "
+                          "JOIN pragma_index_xinfo(m.name) x WHERE m.type = 'index' AND m.sql IS NOT NULL AND x.key "
+                          "ORDER BY m.rowid, x.seqno"),
+              (QStringList{"items_camera_local camera 0", "items_camera_local local 1", "files_name_size name 0",
+                           "files_name_size size 0", "thumbs_pack pack 0"}));
+    // The comments are kept in the stored statements.
+    EXPECT_TRUE(column(sql, "SELECT sql FROM sqlite_schema WHERE name = 'items'")
+                    .first()
+                    .contains("    -- time; 2 when the file has none and its file date stays.\n"));
+}
+
+TEST_F(LibrarySchema, OtherVersionsAreRefusedAndLeftUnchanged)
+{
+    for (int version : {5, 7}) {
+        const QString other = folder.file(QString("v%1.sqlite").arg(version));
+        SQLite::open(other, version, "CREATE TABLE x (a)")->run("INSERT INTO x VALUES (1)");
+        EXPECT_EQ(errorOf([&] { LibraryDatabase index(other); }),
+                  QString("v%1.sqlite is at schema version %1, not 6.").arg(version));
+        EXPECT_EQ(SQLite::open(other, version, QString())->queryNumber("SELECT a FROM x"), 1);
+    }
+}
+
+TEST_F(LibrarySchema, DefaultsCascadesPublicationAndClose)
+{
+    db->sql().run("INSERT INTO items (key, camera, created, local) VALUES ('k', 'c', 1, 2)");
+    EXPECT_EQ(db->sql().queryNumber("SELECT on_card * 10 + time_exact FROM items"), 11);
+
+    cardFile("k", "raw", "A/K.ARW", 5);
+    backup("k", "raw", "A/K.ARW", 5);
+    db->saveShotInfo(ShotInfo{}, "k");
+    db->markThumbnailLocal("k");
+    db->setFavorite({"k"}, true);
+    db->sql().run("DELETE FROM items WHERE key = 'k'");
+    for (const char* table : {"files", "backups", "exif", "thumbs", "marks"})
+        EXPECT_EQ(rows(table, "k"), 0) << table;
+
+    EXPECT_EQ(db->publication(), std::nullopt);
+    db->sql().run("INSERT INTO meta (key, value) VALUES ('publication', 'abc-123')");
+    EXPECT_EQ(db->publication(), "abc-123");
+
+    // Reopening an existing index keeps it.
+    db.reset();
+    db = std::make_unique<LibraryDatabase>(path);
+    EXPECT_EQ(db->publication(), "abc-123");
+
+    db->close();
+    EXPECT_EQ(errorOf([&] { db->allItems(); }), "Database error in library.sqlite: no database.");
+    EXPECT_EQ(errorOf([&] { db->publication(); }), "Database error in library.sqlite: no database.");
+}
+
+TEST_F(LibrarySchema, ForeignFileIsAClearError)
+{
+    const QString junk = folder.file("junk.sqlite");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10000, '\x01'));
+    file.close();
+    EXPECT_EQ(errorOf([&] { LibraryDatabase index(junk); }), "Database error in junk.sqlite: file is not a database.");
+}
