@@ -12,6 +12,7 @@ namespace kit {
 namespace {
 
 const char* const stoppedAnswering = "Camera stopped answering over PTP/IP.";
+constexpr uint64_t sinkPiece = 256 << 10;
 
 [[noreturn]] void fail(const char* text)
 {
@@ -100,7 +101,9 @@ Transaction::Outcome Transaction::run(PacketSocket& channel) const
                 if (body > expected - got)
                     fail("Camera sent more data than it announced.");
                 if (sink) {
-                    scratch.resize(qsizetype(std::min<uint64_t>(body, 1 << 20)));
+                    // Pieces of 256 KiB stay in the core's cache between the socket's copy in
+                    // and the sink's copy out (to a file): larger ones measured half as fast.
+                    scratch.resize(qsizetype(std::min<uint64_t>(body, sinkPiece)));
                     for (uint64_t left = body; left > 0;) {
                         const qint64 piece = qint64(std::min<uint64_t>(left, uint64_t(scratch.size())));
                         channel.exactInto(scratch.data(), piece, deadline, stoppedAnswering);
