@@ -3,12 +3,17 @@
 #include "BrimstowKit/PTPSession/DatasetCursor.h"
 #include "BrimstowKit/PTPSession/DeviceInfo.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
+#include "BrimstowKit/PTPSession/OutOfSpace.h"
 #include "BrimstowKit/PTPSession/StorageInfo.h"
 #include "BrimstowKit/PTPSession/ThumbnailKind.h"
 
 #include "ContentsBuilder.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
 
 // The case tables name only the fields that matter to each case.
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
@@ -192,4 +197,25 @@ TEST(OperationRefused, TextNamesBothCodes)
     EXPECT_EQ(OperationRefused(0x100a, 0xabc).message(), "Camera operation 0x100A returned 0x0ABC.");
     EXPECT_EQ(thumbnailKindFromRaw(2), ThumbnailKind::screennail);
     EXPECT_FALSE(thumbnailKindFromRaw(3).has_value());
+}
+
+TEST(OutOfSpace, FullDiskAndQuotaAlsoWhenWrapped)
+{
+    const auto error = [](int code) { return std::make_exception_ptr(std::system_error(code, std::generic_category())); };
+    EXPECT_TRUE(isOutOfSpace(error(ENOSPC)));
+    EXPECT_TRUE(isOutOfSpace(error(EDQUOT)));
+    EXPECT_FALSE(isOutOfSpace(error(EACCES)));
+    EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(ProtocolError("No space left on device"))));
+    std::exception_ptr wrapped;
+    try {
+        try {
+            throw std::system_error(EDQUOT, std::system_category());
+        } catch (...) {
+            std::throw_with_nested(std::runtime_error("Cannot write the file."));
+        }
+    } catch (...) {
+        wrapped = std::current_exception();
+    }
+    EXPECT_TRUE(isOutOfSpace(wrapped));
+    EXPECT_FALSE(isOutOfSpace(nullptr));
 }
