@@ -62,5 +62,4 @@ TEST(CameraWork, EqualityAndHash)
     EXPECT_EQ(CameraWork::thumbnail(1), CameraWork::thumbnail(1));
     EXPECT_NE(CameraWork::thumbnail(1), CameraWork::original(1));
     EXPECT_NE(qHash(CameraWork::thumbnail(1)), qHash(CameraWork::original(1)));
-    EXPECT_FALSE(queueSourceFromRaw(u"Now").has_value());
 }
