@@ -1,0 +1,11 @@
+#pragma once
+
+#include <exception>
+
+namespace kit {
+
+// Whether a write failure means a full disk or an exhausted quota: a std::system_error (files,
+// std::filesystem) with ENOSPC or EDQUOT, or an error whose nested underlying error is one.
+bool isOutOfSpace(const std::exception_ptr& error);
+
+} // namespace kit

@@ -1,0 +1,556 @@
+#include "BrimstowKit/PTPSession/PTPSession.h"
+
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/ChannelStopped.h"
+#include "BrimstowKit/PTPSession/CodeText.h"
+#include "BrimstowKit/PTPSession/ContentsDataset.h"
+#include "BrimstowKit/PTPSession/DatasetCursor.h"
+#include "BrimstowKit/PTPSession/DeviceInfo.h"
+#include "BrimstowKit/PTPSession/OperationRefused.h"
+#include "BrimstowKit/PTPSession/PTPPackets.h"
+#include "BrimstowKit/PTPSession/PacketSocket.h"
+#include "BrimstowKit/PTPSession/Transaction.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+#include <atomic>
+#include <chrono>
+#include <exception>
+#include <mutex>
+#include <thread>
+
+namespace kit {
+
+namespace {
+
+constexpr uint16_t getDeviceInfo = 0x1001;
+constexpr uint16_t closeSessionOperation = 0x1003;
+constexpr uint16_t endAccessPoint = 0x9207;
+
+// Parameter lists without std::initializer_list, whose backing array g++ 12 cannot place in a
+// coroutine frame.
+template<typename... Values>
+QList<uint32_t> params(Values... values)
+{
+    QList<uint32_t> list;
+    list.reserve(sizeof...(values));
+    (list.append(uint32_t(values)), ...);
+    return list;
+}
+
+[[noreturn]] void rethrowGone()
+{
+    // The session was destroyed while this task waited; nothing of it may be touched.
+    throw CancellationError();
+}
+
+// Hands worker-side progress to the main thread at most every 100 ms, and once at the end.
+class ProgressRelay {
+public:
+    explicit ProgressRelay(PTPSession::Progress progress) : m_progress(std::move(progress)) {}
+
+    void report(uint64_t bytes)
+    {
+        if (!m_progress)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - m_last < std::chrono::milliseconds(100))
+            return;
+        m_last = now;
+        post(bytes);
+    }
+
+    void finish(uint64_t bytes)
+    {
+        if (m_progress && bytes != m_posted)
+            post(bytes);
+    }
+
+private:
+    void post(uint64_t bytes)
+    {
+        m_posted = bytes;
+        postToMain([progress = m_progress, bytes] { progress(bytes); });
+    }
+
+    PTPSession::Progress m_progress;
+    std::chrono::steady_clock::time_point m_last{};
+    uint64_t m_posted = 0;
+};
+
+} // namespace
+
+// What the event thread shares with the session: the channel it reads and a way back to the
+// session on the main thread.
+struct PTPSession::EventWatch {
+    std::shared_ptr<PacketSocket> channel;
+    QPointer<PTPSession> session;
+};
+
+PTPSession::PTPSession(QString guid, QObject* parent)
+    : QObject(parent), m_host(QStringLiteral("192.168.122.1")), m_port(15740),
+      m_guid(std::move(guid)), m_overWiFi(true)
+{
+}
+
+PTPSession::PTPSession(QString host, uint16_t port, QString guid, QObject* parent)
+    : QObject(parent), m_host(std::move(host)), m_port(port), m_guid(std::move(guid)),
+      m_overWiFi(false)
+{
+}
+
+PTPSession::~PTPSession() = default;
+
+QCoro::Task<> PTPSession::connect(Log log)
+{
+    Q_ASSERT(isMainThread());
+    QPointer<PTPSession> self(this);
+    const double limit = timeLimit;
+
+    // The work handed to offMain captures only plain pointers to this frame's locals, which
+    // outlive it: g++ 12 destroys a closure with non-trivial captures twice in a coroutine.
+    m_command = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    const std::shared_ptr<PacketSocket> commandChannel = m_command;
+    const QString guid = m_guid;
+    const uint32_t connection = co_await offMain([command = commandChannel.get(), guidText = &guid, limit] {
+        const QString& guid = *guidText;
+        command->open(30);
+        command->send(PacketType::initCommandRequest, initCommandRequest(guid));
+        PacketSocket::Packet ack;
+        try {
+            ack = command->readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(limit),
+                                      "Camera stopped answering over PTP/IP.");
+        } catch (...) {
+            command->cancel();
+            throw;
+        }
+        if (ack.type != PacketType::initCommandAck || ack.payload.size() < 24)
+            throw ProtocolError(QStringLiteral("Camera refused command channel: type=%1.").arg(ack.type));
+        return DatasetCursor(ack.payload).readU32();
+    });
+    if (!self)
+        rethrowGone();
+
+    m_event = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    const std::shared_ptr<PacketSocket> eventChannel = m_event;
+    co_await offMain([event = eventChannel.get(), connection, limit] {
+        event->open(30);
+        QByteArray request;
+        appendU32(request, connection);
+        event->send(PacketType::initEventRequest, request);
+        PacketSocket::Packet ack;
+        try {
+            ack = event->readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(limit),
+                                    "Camera stopped answering over PTP/IP.");
+        } catch (...) {
+            event->cancel();
+            throw;
+        }
+        if (ack.type != PacketType::initEventAck)
+            throw ProtocolError(QStringLiteral("Camera refused event channel."));
+    });
+    if (!self)
+        rethrowGone();
+    startEventThread();
+
+    const Response info = co_await locked(getDeviceInfo, params());
+    if (info.code != responseOK)
+        throw OperationRefused(getDeviceInfo, info.code);
+    const DeviceInfo device = DeviceInfo::parse(info.data);
+    m_supported = device.supported;
+    m_model = device.model;
+    m_serialNumber = device.serialNumber;
+    log(QStringLiteral("Camera reports %1 operations. Model %2, serial %3.")
+            .arg(m_supported.size())
+            .arg(m_model, m_serialNumber));
+    log(QStringLiteral("Operations: ") + formatCodes(QList<uint16_t>(m_supported.begin(), m_supported.end())));
+    log(QStringLiteral("Device properties: ") + formatCodes(device.properties));
+    co_await openContentsSession(log);
+}
+
+void PTPSession::startEventThread()
+{
+    m_eventWatch = std::make_shared<EventWatch>(EventWatch{m_event, QPointer<PTPSession>(this)});
+    // Detached: it ends when its channel fails, which cancel() causes at once. It never holds
+    // the session itself, only the way back to it on the main thread.
+    std::thread([watch = m_eventWatch] {
+        for (;;) {
+            try {
+                const PacketSocket::Packet packet = watch->channel->readPacket(PacketSocket::maximumPacket);
+                if (packet.type == PacketType::probeRequest) {
+                    try {
+                        watch->channel->send(PacketType::probeResponse, {});
+                    } catch (...) {
+                        // A failed answer shows up as the next read's failure.
+                    }
+                }
+            } catch (...) {
+                postToMain([session = watch->session] {
+                    if (session && !session->m_closing && session->onClose)
+                        session->onClose();
+                });
+                return;
+            }
+        }
+    }).detach();
+}
+
+QCoro::Task<PTPSession::Response> PTPSession::transact(uint16_t opcode, QList<uint32_t> parameters,
+                                                        std::optional<QByteArray> data,
+                                                        std::optional<double> limit, DataSink sink,
+                                                        Progress progress)
+{
+    Q_ASSERT(isMainThread());
+    Q_ASSERT_X(m_channel.isLocked(), "PTPSession::transact", "the caller must hold the command channel");
+    if (!m_command)
+        throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
+    QPointer<PTPSession> self(this);
+    // Filled field by field: g++ 12 destroys a braced aggregate in a coroutine frame twice.
+    Transaction transaction;
+    transaction.opcode = opcode;
+    transaction.id = m_transactionID++;
+    transaction.parameters = std::move(parameters);
+    transaction.data = std::move(data);
+    transaction.timeLimit = limit;
+    transaction.sink = std::move(sink);
+    ProgressRelay relay(std::move(progress));
+    transaction.received = [relay = &relay](uint64_t bytes) { relay->report(bytes); };
+    // This frame owns the channel, the transaction and the relay until the work has run; the
+    // work captures plain pointers only (see connect).
+    const std::shared_ptr<PacketSocket> command = m_command;
+    Transaction::Outcome outcome =
+        co_await offMain([channel = command.get(), work = &transaction, relay = &relay] {
+            Transaction::Outcome result = work->run(*channel);
+            relay->finish(result.received);
+            return result;
+        });
+    if (!self)
+        rethrowGone();
+    Response response;
+    response.parameters = std::move(outcome.parameters);
+    response.data = std::move(outcome.data);
+    response.code = outcome.code;
+    response.received = outcome.received;
+    co_return response;
+}
+
+QCoro::Task<PTPSession::Response> PTPSession::locked(uint16_t opcode, QList<uint32_t> parameters,
+                                                      std::optional<QByteArray> data)
+{
+    QPointer<PTPSession> self(this);
+    co_await m_channel.lock();
+    if (!self)
+        rethrowGone();
+    std::exception_ptr failure;
+    Response response;
+    try {
+        response = co_await transact(opcode, std::move(parameters), std::move(data), timeLimit);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self)
+        m_channel.unlock();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return response;
+}
+
+QCoro::Task<PTPSession::Response> PTPSession::exchange(std::optional<Lane> lane, uint16_t opcode,
+                                                        QList<uint32_t> parameters,
+                                                        std::optional<QByteArray> data,
+                                                        DataSink sink, Progress progress)
+{
+    QPointer<PTPSession> self(this);
+    if (!lane) {
+        co_await m_channel.lock();
+        if (!self)
+            rethrowGone();
+        std::exception_ptr failure;
+        Response response;
+        try {
+            response = co_await transact(opcode, std::move(parameters), std::move(data), timeLimit,
+                                         std::move(sink), std::move(progress));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        if (self)
+            m_channel.unlock();
+        if (failure)
+            std::rethrow_exception(failure);
+        if (response.code != responseOK)
+            throw OperationRefused(opcode, response.code);
+        co_return response;
+    }
+
+    if (!co_await lane->request())
+        throw ChannelStopped();
+    std::exception_ptr failure;
+    Response response;
+    if (self) {
+        // The grant also takes the mutex, so a lane's transaction never overlaps one run under
+        // the lock (closing, storage operations) on the same channel.
+        co_await m_channel.lock();
+        if (self) {
+            try {
+                response = co_await transact(opcode, std::move(parameters), std::move(data),
+                                             std::nullopt, std::move(sink), std::move(progress));
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            if (self)
+                m_channel.unlock();
+        }
+    }
+    if (!self && !failure)
+        failure = std::make_exception_ptr(CancellationError());
+    co_await lane->finished(!failure);
+    if (failure)
+        std::rethrow_exception(failure);
+    if (response.code != responseOK)
+        throw OperationRefused(opcode, response.code);
+    co_return response;
+}
+
+QCoro::Task<> PTPSession::openContentsSession(const Log& log)
+{
+    if (!m_supported.contains(0x9210))
+        throw ProtocolError(QStringLiteral("Camera does not report Sony contents-session support."));
+    const auto step = [this](uint16_t opcode, QList<uint32_t> parameters) -> QCoro::Task<Response> {
+        return exchange(std::nullopt, opcode, std::move(parameters));
+    };
+    co_await step(0x9210, params(1, 1));
+    co_await step(0x9201, params(1, 0, 0));
+    co_await step(0x9201, params(2, 0, 0));
+    uint32_t vendorVersion = 0;
+    if (m_supported.contains(0x9216)) {
+        const Response version = co_await step(0x9216, params());
+        if (!version.parameters.isEmpty())
+            vendorVersion = version.parameters.first();
+    }
+    // A named list: g++ 12 destroys a conditional's temporary in a co_await expression twice.
+    QList<uint32_t> contentsStep = params(300);
+    if (vendorVersion >= 310)
+        contentsStep.append(1);
+    co_await step(0x9202, std::move(contentsStep));
+    co_await step(0x9201, params(3, 0, 0));
+    log(QStringLiteral("Contents session opened. Vendor version=%1.").arg(vendorVersion));
+}
+
+void PTPSession::cancel()
+{
+    m_closing = true;
+    if (m_command)
+        m_command->cancel();
+    if (m_event)
+        m_event->cancel();
+}
+
+QCoro::Task<> PTPSession::close()
+{
+    QPointer<PTPSession> self(this);
+    m_closing = true;
+    if (m_command) {
+        try {
+            co_await locked(closeSessionOperation, params());
+        } catch (...) {
+            // Closing reports nothing: the channels are cancelled whatever happened.
+        }
+    }
+    if (self)
+        cancel();
+}
+
+QCoro::Task<> PTPSession::closeSession(Lane lane)
+{
+    m_closing = true;
+    co_await exchange(std::move(lane), closeSessionOperation, params());
+}
+
+QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
+{
+    QByteArray data;
+    appendU16(data, value);
+    try {
+        co_await exchange(std::move(lane), endAccessPoint, params(0xD308, 1), data);
+    } catch (const CameraClosedConnection& closed) {
+        if (value == 1)
+            throw;
+        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + closed.message());
+    } catch (const ProtocolError& error) {
+        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + error.message());
+    } catch (const OperationRefused& refused) {
+        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + refused.message());
+    } catch (const ChannelStopped& stopped) {
+        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + stopped.message());
+    } catch (const std::exception& other) {
+        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + QString::fromUtf8(other.what()));
+    }
+}
+
+QCoro::Task<> PTPSession::endHotspotAndClose()
+{
+    QPointer<PTPSession> self(this);
+    co_await endHotspot(2);
+    if (!self)
+        rethrowGone();
+    co_await endHotspot(1);
+    if (!self)
+        rethrowGone();
+    co_await close();
+}
+
+QCoro::Task<QList<ContentFile>> PTPSession::listContents(uint32_t slot, uint32_t pageSize,
+                                                         std::optional<Lane> lane,
+                                                         std::function<void(int)> progress)
+{
+    QPointer<PTPSession> self(this);
+    const Response groupAnswer = co_await exchange(lane, 0x923B, params(slot));
+    const QList<uint64_t> dateGroups = DatasetCursor(groupAnswer.data).readU64Array();
+    if (dateGroups.isEmpty())
+        co_return QList<ContentFile>{};
+
+    uint64_t cursor = *std::min_element(dateGroups.begin(), dateGroups.end());
+    QList<ContentFile> kept;               // in the order first seen
+    QHash<uint64_t, qsizetype> keptIndex;  // uniqueID -> position in kept
+    for (;;) {
+        if (!self)
+            rethrowGone();
+        const Response pageAnswer = co_await exchange(
+            lane, 0x923C, params(cursor & 0xffffffff, cursor >> 32, pageSize, slot, 1));
+        const QList<ContentFile> page = parseContentsDataset(pageAnswer.data);
+
+        // Files not kept before this page; a later one of the same page replaces an earlier.
+        QList<ContentFile> fresh;
+        QHash<uint64_t, qsizetype> freshIndex;
+        QSet<uint32_t> contents;
+        uint64_t largestLocal = 0;
+        for (const ContentFile& file : page) {
+            contents.insert(file.contentID);
+            largestLocal = std::max(largestLocal, file.local);
+            if (keptIndex.contains(file.uniqueID))
+                continue;
+            if (const auto found = freshIndex.constFind(file.uniqueID); found != freshIndex.cend()) {
+                fresh[*found] = file;
+            } else {
+                freshIndex.insert(file.uniqueID, fresh.size());
+                fresh.append(file);
+            }
+        }
+        for (const ContentFile& file : fresh) {
+            keptIndex.insert(file.uniqueID, kept.size());
+            kept.append(file);
+        }
+        if (progress)
+            progress(int(kept.size()));
+
+        if (uint64_t(contents.size()) < pageSize) {
+            QSet<uint64_t> covered;
+            for (const ContentFile& file : kept)
+                covered.insert(file.local);
+            QStringList missing;
+            for (uint64_t group : dateGroups) {
+                if (!covered.contains(group))
+                    missing.append(QString::number(group));
+            }
+            if (!missing.isEmpty())
+                throw ProtocolError(QStringLiteral("Listing missed date groups [%1]; inventory is incomplete.")
+                                        .arg(missing.join(QStringLiteral(", "))));
+            co_return sortedByLocalThenPath(std::move(kept));
+        }
+        if (fresh.isEmpty())
+            throw ProtocolError(QStringLiteral("Contents cursor stalled at %1 on slot %2.").arg(cursor).arg(slot));
+        cursor = largestLocal;
+    }
+}
+
+QList<ContentFile> PTPSession::sortedByLocalThenPath(QList<ContentFile> files)
+{
+    // Paths compare as Unicode scalar values after canonical decomposition, not as UTF-16 units.
+    struct Keyed {
+        QList<uint> path;
+        ContentFile file;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(size_t(files.size()));
+    for (ContentFile& file : files)
+        keyed.push_back({file.path.normalized(QString::NormalizationForm_D).toUcs4(), std::move(file)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.file.local != b.file.local)
+            return a.file.local < b.file.local;
+        return std::lexicographical_compare(a.path.begin(), a.path.end(), b.path.begin(), b.path.end());
+    });
+    QList<ContentFile> sorted;
+    sorted.reserve(qsizetype(keyed.size()));
+    for (Keyed& entry : keyed)
+        sorted.append(std::move(entry.file));
+    return sorted;
+}
+
+QCoro::Task<QList<uint32_t>> PTPSession::storageIDs()
+{
+    const Response answer = co_await locked(0x1004, params());
+    if (answer.code != responseOK)
+        throw OperationRefused(0x1004, answer.code);
+    co_return DatasetCursor(answer.data).readU32Array();
+}
+
+QCoro::Task<QByteArray> PTPSession::storageInfo(uint32_t storageID)
+{
+    const Response answer = co_await locked(0x1005, params(storageID));
+    if (answer.code != responseOK)
+        throw OperationRefused(0x1005, answer.code);
+    co_return answer.data;
+}
+
+QCoro::Task<QByteArray> PTPSession::read(ContentFile file, uint64_t offset, qint64 length,
+                                         std::optional<Lane> lane)
+{
+    if (length < 0)
+        throw ProtocolError(QStringLiteral("A camera read of a negative length was asked for."));
+    const uint64_t count = offset < file.size ? std::min(file.size - offset, uint64_t(length)) : 0;
+    if (count > 0xffffffffu)
+        throw ProtocolError(QStringLiteral("A camera read of %1 bytes does not fit in one request.").arg(count));
+    if (count == 0)
+        co_return QByteArray{};
+    co_return co_await readRange(std::move(file), offset, uint32_t(count), std::move(lane));
+}
+
+QCoro::Task<QByteArray> PTPSession::readRange(ContentFile file, uint64_t offset, uint32_t count,
+                                              std::optional<Lane> lane)
+{
+    const Response answer = co_await exchange(std::move(lane), 0x923D, contentDataParameters(file, offset, count));
+    co_return answer.data;
+}
+
+QCoro::Task<uint64_t> PTPSession::readRange(ContentFile file, uint64_t offset, uint32_t count,
+                                            std::optional<Lane> lane, DataSink sink,
+                                            Progress progress)
+{
+    const Response answer = co_await exchange(std::move(lane), 0x923D, contentDataParameters(file, offset, count),
+                                              std::nullopt, std::move(sink), std::move(progress));
+    co_return answer.received;
+}
+
+QList<uint32_t> PTPSession::contentDataParameters(const ContentFile& file, uint64_t offset, uint32_t count)
+{
+    return params(file.uniqueID & 0xffffffff, file.uniqueID >> 32, offset & 0xffffffff, offset >> 32, count);
+}
+
+QCoro::Task<QByteArray> PTPSession::thumbnail(ContentFile file, ThumbnailKind kind, std::optional<Lane> lane)
+{
+    const Response answer = co_await exchange(
+        std::move(lane), 0x923E,
+        params(file.uniqueID & 0xffffffff, file.uniqueID >> 32, uint32_t(kind)));
+    co_return answer.data;
+}
+
+} // namespace kit

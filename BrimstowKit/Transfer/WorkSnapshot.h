@@ -1,0 +1,27 @@
+#pragma once
+
+#include "BrimstowKit/Transfer/QueueSource.h"
+
+#include <QList>
+
+#include <cstdint>
+#include <optional>
+
+namespace kit {
+
+// What the user is looking at and what is queued for one camera, as the chooser sees it.
+struct WorkSnapshot {
+    struct Queued {
+        uint64_t id = 0;
+        QueueSource source = QueueSource::manual;
+        bool needsThumbnail = false;
+    };
+
+    QList<Queued> queued;             // in queue order
+    std::optional<uint64_t> previewed; // open in the preview, without thumbnail
+    QList<uint64_t> visible;          // on screen without thumbnail, first one first
+    std::optional<uint64_t> fresh;    // newest new shot without thumbnail
+    std::optional<uint64_t> library;  // one card shot without thumbnail
+};
+
+} // namespace kit

@@ -1,0 +1,241 @@
+// Downloading 1 GB of camera files over PTP/IP on loopback, side by side: our session (8 MiB
+// content reads streamed to disk off the main thread), gphoto2 fetching the same files from the
+// same camera emulator, and a raw TCP copy of the same bytes into the same kind of files (the
+// physical limit of this machine).
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
+#include "tests/support/RunTask.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace kit;
+
+namespace {
+
+constexpr int fileCount = 16;
+constexpr qint64 fileSize = 64ll << 20; // 16 × 64 MiB = 1 GiB
+constexpr uint32_t chunk = 8u << 20; // the download engine's chunk
+
+struct Card {
+    QTemporaryDir folder;
+    QStringList paths;
+
+    Card()
+    {
+        QDir().mkpath(folder.filePath("DCIM/100MSDCF"));
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        for (int i = 0; i < fileCount; ++i) {
+            const QString path = folder.filePath(QString("DCIM/100MSDCF/C%1.MP4").arg(i, 4, 10, QChar('0')));
+            QFile file(path);
+            file.open(QIODevice::WriteOnly);
+            for (qint64 written = 0; written < fileSize; written += block.size()) {
+                for (int k = 0; k < block.size(); k += 64)
+                    block[k] = char(i + written / block.size() + k);
+                file.write(block);
+            }
+            paths.append(path);
+        }
+    }
+};
+
+Card& card()
+{
+    static Card instance;
+    return instance;
+}
+
+// The emulator in the source tree above the build folder that holds this program.
+QString emulatorScript()
+{
+    for (QDir dir(QCoreApplication::applicationDirPath()); !dir.isRoot(); dir.cdUp()) {
+        if (dir.exists("tests/peers/camera_emulator.py"))
+            return dir.filePath("tests/peers/camera_emulator.py");
+    }
+    return {};
+}
+
+class Emulator {
+public:
+    Emulator()
+    {
+        m_process.start("/usr/bin/python3", {emulatorScript(), "--port", "0", "--card",
+                                             card().folder.path(), "--exit-with-stdin"});
+        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process.waitForStarted();
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {
+        }
+        m_port = uint16_t(m_process.readLine().trimmed().mid(5).toUInt());
+    }
+    ~Emulator()
+    {
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+    uint16_t port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    uint16_t m_port = 0;
+};
+
+void writeAll(int fd, QByteArrayView bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (written <= 0)
+            throw std::runtime_error("write failed");
+        done += written;
+    }
+}
+
+QCoro::Task<uint64_t> downloadAll(uint16_t port, QString into)
+{
+    PTPSession session("127.0.0.1", port, "00112233445566778899aabbccddeeff");
+    PTPSession::Log log = [](const QString&) {};
+    co_await session.connect(std::move(log));
+    const QList<ContentFile> files = co_await session.listContents(1, 100, std::nullopt, {});
+    uint64_t total = 0;
+    for (const ContentFile& file : files) {
+        const QByteArray path = QFile::encodeName(into + "/" + file.path.section('/', -1));
+        const int fd = co_await offMain([name = path.constData()] {
+            return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        });
+        PTPSession::DataSink sink = [fd](QByteArrayView piece) { writeAll(fd, piece); };
+        for (uint64_t offset = 0; offset < file.size; offset += chunk) {
+            const uint32_t count = uint32_t(std::min<uint64_t>(chunk, file.size - offset));
+            total += co_await session.readRange(file, offset, count, std::nullopt, sink);
+        }
+        co_await offMain([fd] { ::close(fd); });
+    }
+    co_await session.close();
+    co_return total;
+}
+
+void clear(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files))
+        dir.remove(name);
+}
+
+void brimstow(benchmark::State& state)
+{
+    Emulator emulator;
+    QTemporaryDir out;
+    for (auto _ : state) {
+        const auto begin = std::chrono::steady_clock::now();
+        const uint64_t bytes = runTask(downloadAll(emulator.port(), out.path()), std::chrono::minutes(5));
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        if (bytes != uint64_t(fileCount * fileSize))
+            state.SkipWithError("short download");
+        clear(out.path());
+    }
+    state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
+}
+
+void gphoto2(benchmark::State& state)
+{
+    Emulator emulator;
+    QTemporaryDir home;
+    QTemporaryDir out;
+    for (auto _ : state) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(out.path());
+        const auto begin = std::chrono::steady_clock::now();
+        process.start("gphoto2", {"--port", QString("ptpip:127.0.0.1:%1:%1").arg(emulator.port()), "--get-all-files",
+                                  "--quiet"});
+        process.waitForFinished(300'000);
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        if (process.exitCode() != 0 || QDir(out.path()).entryList(QDir::Files).size() != fileCount)
+            state.SkipWithError("gphoto2 failed");
+        clear(out.path());
+    }
+    state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
+}
+
+// The same files sent with sendfile over one loopback connection and written to files.
+void rawTCP(benchmark::State& state)
+{
+    QTemporaryDir out;
+    for (auto _ : state) {
+        const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        ::listen(listener, 1);
+        std::thread sender([listener] {
+            const int peer = ::accept(listener, nullptr, nullptr);
+            for (const QString& path : card().paths) {
+                const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+                off_t offset = 0;
+                while (offset < fileSize && ::sendfile(peer, fd, &offset, size_t(fileSize - offset)) > 0) {
+                }
+                ::close(fd);
+            }
+            ::close(peer);
+        });
+        const auto begin = std::chrono::steady_clock::now();
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        QByteArray buffer(1 << 20, Qt::Uninitialized); // its fastest size here
+        for (int i = 0; i < fileCount; ++i) {
+            const int fd = ::open(QFile::encodeName(out.filePath(QString::number(i))).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            for (qint64 left = fileSize; left > 0;) {
+                const ssize_t got = ::recv(socket, buffer.data(), size_t(std::min<qint64>(left, buffer.size())), 0);
+                if (got <= 0)
+                    break;
+                writeAll(fd, QByteArrayView(buffer.constData(), got));
+                left -= got;
+            }
+            ::close(fd);
+        }
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
+        ::close(socket);
+        sender.join();
+        ::close(listener);
+        clear(out.path());
+    }
+    state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
+}
+
+} // namespace
+
+BENCHMARK(brimstow)->Name("transfer/brimstow")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(gphoto2)->Name("transfer/gphoto2")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rawTCP)->Name("transfer/raw_tcp")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    card();
+    // The card's gigabyte reaches the disk first, so that its write-back does not weigh on the
+    // first download measured.
+    ::sync();
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,141 @@
+#include "BrimstowKit/PTPSession/PTPSession.h"
+
+#include "CameraEmulator.h"
+#include "SessionSupport.h"
+
+#include <QCoroTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+using namespace kit;
+using namespace testsupport;
+
+namespace {
+
+// A lane owner that grants or refuses every request and counts the calls.
+struct LaneOwner {
+    bool grant = true;
+    int requests = 0;
+    QList<bool> finished;
+
+    static QCoro::Task<bool> request(LaneOwner* owner)
+    {
+        ++owner->requests;
+        QTimer pause; // grants arrive on a later turn, as from a real owner
+        pause.setSingleShot(true);
+        pause.start(1);
+        co_await pause;
+        co_return owner->grant;
+    }
+
+    static QCoro::Task<> finish(LaneOwner* owner, bool returned)
+    {
+        owner->finished.append(returned);
+        co_return;
+    }
+
+    Lane lane()
+    {
+        return Lane{[this] { return request(this); }, [this](bool returned) { return finish(this, returned); }};
+    }
+};
+
+class Lanes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        for (int i = 0; i < 120; ++i)
+            card.add(QString("DCIM/DSC%1.JPG").arg(i, 5, 10, QChar('0')), 4000 + i, 1'700'000'000 + i * 10);
+    }
+
+    CardFolder card;
+};
+
+} // namespace
+
+TEST_F(Lanes, RefusalSendsNothingAndDoesNotFinish)
+{
+    CameraEmulator camera({card.path()});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(session));
+    const qsizetype before = camera.operations().size();
+    LaneOwner owner;
+    owner.grant = false;
+    EXPECT_EQ(failureOf(session.listContents(1, 100, owner.lane(), {})), "ChannelStopped: The session stopped this work.");
+    EXPECT_EQ(failureOf(session.closeSession(owner.lane())), "ChannelStopped: The session stopped this work.");
+    EXPECT_EQ(failureOf(session.endHotspot(2, owner.lane())),
+              "ProtocolError: Ending the camera's hotspot failed: The session stopped this work.");
+    EXPECT_EQ(owner.requests, 3);
+    EXPECT_TRUE(owner.finished.isEmpty());
+    EXPECT_EQ(camera.operations().size(), before);
+    session.cancel();
+}
+
+TEST_F(Lanes, EveryTransactionAsksAndReturnsTheChannel)
+{
+    CameraEmulator camera({card.path()}, {"refuse:923E:2009"});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(session));
+    LaneOwner owner;
+    const QList<ContentFile> files = runTask(session.listContents(1, 100, owner.lane(), {}));
+    ASSERT_EQ(files.size(), 120);
+    const int listing = 1 + int(camera.operations("0x923C").size());
+    EXPECT_EQ(owner.requests, listing);
+    EXPECT_EQ(owner.finished, QList<bool>(listing, true));
+
+    // The camera's refusal still returned the channel as a finished transaction.
+    EXPECT_EQ(failureOf(session.thumbnail(files[0], ThumbnailKind::thumbnail, owner.lane())),
+              "OperationRefused: Camera operation 0x923E returned 0x2009.");
+    EXPECT_EQ(owner.finished.last(), true);
+
+    // CloseSession through the lane leaves the channels open.
+    runTask(session.closeSession(owner.lane()));
+    EXPECT_EQ(camera.operations("0x1003").size(), 1);
+    EXPECT_TRUE(session.isClosing());
+    EXPECT_EQ(runTask(session.storageIDs()).size(), 1);
+
+    // The access point's end with 1 drops the connection: the lane hears that it threw.
+    EXPECT_EQ(failureOf(session.endHotspot(1, owner.lane())), "CameraClosedConnection: Camera closed the PTP/IP connection.");
+    EXPECT_EQ(owner.finished.last(), false);
+    session.cancel();
+}
+
+TEST_F(Lanes, LanesAndTheLockNeverInterleaveTransactions)
+{
+    // The owner grants every lane at once, as if it knew nothing of the lock; reads, listings
+    // and storage calls still take turns on the channel.
+    CameraEmulator camera({card.path()}, {"slow:2"});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(session));
+    const QList<ContentFile> files = runTask(session.listContents(1, 100, std::nullopt, {}));
+    ASSERT_EQ(files.size(), 120);
+    LaneOwner video;
+    LaneOwner work;
+    LaneOwner listing;
+
+    std::vector<QCoro::Task<QByteArray>> reads;
+    std::vector<QCoro::Task<QList<uint32_t>>> storage;
+    std::vector<QCoro::Task<QList<ContentFile>>> listings;
+    for (int i = 0; i < 10; ++i) {
+        reads.push_back(session.read(files[i], 0, 1 << 20, video.lane()));
+        reads.push_back(session.readRange(files[i + 10], 100, 50, work.lane()));
+        reads.push_back(session.read(files[i + 20], 7, 100));
+        storage.push_back(session.storageIDs());
+        if (i % 3 == 0)
+            listings.push_back(session.listContents(1, 100, listing.lane(), {}));
+    }
+    for (auto& task : reads)
+        EXPECT_FALSE(runTask(std::move(task)).isEmpty());
+    for (auto& task : storage)
+        EXPECT_EQ(runTask(std::move(task)), QList<uint32_t>{0x10001});
+    for (auto& task : listings)
+        EXPECT_EQ(runTask(std::move(task)), files);
+
+    // The camera saw one transaction after another, ids counting up without a gap.
+    const QList<QJsonObject> operations = camera.operations();
+    for (int i = 0; i < operations.size(); ++i)
+        EXPECT_EQ(operations[i]["tid"].toInt(), i);
+    EXPECT_EQ(video.finished, QList<bool>(10, true));
+    session.cancel();
+}

@@ -1,0 +1,179 @@
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/PacketSocket.h"
+#include "BrimstowKit/PTPSession/PTPPackets.h"
+
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+using namespace kit;
+
+namespace {
+
+// A one-connection loopback peer: it accepts, sends `reply`, records what it receives until the
+// client closes, and then closes (or keeps the connection open while `hold` is set).
+class RawPeer {
+public:
+    explicit RawPeer(QByteArray reply, bool hold = false) : m_reply(std::move(reply)), m_hold(hold)
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        ::listen(m_listener, 1);
+        m_thread = std::thread([this] {
+            const int peer = ::accept(m_listener, nullptr, nullptr);
+            if (peer < 0)
+                return;
+            if (!m_reply.isEmpty())
+                ::send(peer, m_reply.constData(), size_t(m_reply.size()), MSG_NOSIGNAL);
+            if (!m_hold)
+                ::shutdown(peer, SHUT_WR);
+            char buffer[4096];
+            for (ssize_t got; (got = ::recv(peer, buffer, sizeof buffer, 0)) > 0;)
+                m_received.append(buffer, got);
+            ::close(peer);
+        });
+    }
+
+    ~RawPeer()
+    {
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+
+    uint16_t port() const { return m_port; }
+    // Valid once the client has closed its end and the peer thread ended.
+    QByteArray received()
+    {
+        m_thread.join();
+        m_thread = std::thread([] {});
+        return m_received;
+    }
+
+private:
+    QByteArray m_reply;
+    bool m_hold;
+    int m_listener = -1;
+    uint16_t m_port = 0;
+    QByteArray m_received;
+    std::thread m_thread;
+};
+
+QByteArray header(uint32_t length, uint32_t type)
+{
+    QByteArray bytes;
+    appendU32(bytes, length);
+    appendU32(bytes, type);
+    return bytes;
+}
+
+std::string failureOf(auto&& call)
+{
+    try {
+        call();
+        return "ok";
+    } catch (const ProtocolError& error) {
+        return error.message().toStdString();
+    } catch (const CameraClosedConnection& error) {
+        return "closed: " + error.message().toStdString();
+    }
+}
+
+} // namespace
+
+TEST(PacketSocket, ReadsPacketsAndChecksTheirLength)
+{
+    RawPeer peer(header(8, 13) + header(12, 7) + "abcd" + header(7, 7));
+    PacketSocket channel("127.0.0.1", peer.port(), false);
+    channel.open(5);
+    const PacketSocket::Packet empty = channel.readPacket(PacketSocket::maximumPacket);
+    EXPECT_EQ(empty.type, 13u);
+    EXPECT_TRUE(empty.payload.isEmpty());
+    const PacketSocket::Packet four = channel.readPacket(PacketSocket::maximumPacket);
+    EXPECT_EQ(four.payload, "abcd");
+    EXPECT_EQ(failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }), "Invalid PTP/IP packet size 7.");
+}
+
+TEST(PacketSocket, OversizedLengthFailsBeforeThePayload)
+{
+    RawPeer peer(header(33'554'433, 10));
+    PacketSocket channel("127.0.0.1", peer.port(), false);
+    channel.open(5);
+    EXPECT_EQ(failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }),
+              "Invalid PTP/IP packet size 33554433.");
+}
+
+TEST(PacketSocket, EndOfStreamAndCancelling)
+{
+    {
+        RawPeer peer(header(20, 10).left(5));
+        PacketSocket channel("127.0.0.1", peer.port(), false);
+        channel.open(5);
+        EXPECT_EQ(failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }),
+                  "closed: Camera closed the PTP/IP connection.");
+    }
+    {
+        RawPeer peer({}, true);
+        PacketSocket channel("127.0.0.1", peer.port(), false);
+        channel.open(5);
+        std::thread canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            channel.cancel();
+        });
+        EXPECT_EQ(failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }),
+                  "Brimstow cancelled the PTP/IP connection.");
+        canceller.join();
+        EXPECT_TRUE(channel.cancelled());
+    }
+    PacketSocket never("127.0.0.1", 1, false);
+    EXPECT_TRUE(never.exact(0).isEmpty());
+    EXPECT_EQ(failureOf([&] { never.exact(1); }), "Short PTP/IP read.");
+}
+
+TEST(PacketSocket, ReadLimitCancelsTheChannel)
+{
+    RawPeer peer({}, true);
+    PacketSocket channel("127.0.0.1", peer.port(), false);
+    channel.open(5);
+    EXPECT_EQ(failureOf([&] {
+                  channel.readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(0.2),
+                                     "Camera stopped answering over PTP/IP.");
+              }),
+              "Camera stopped answering over PTP/IP.");
+    EXPECT_TRUE(channel.cancelled());
+}
+
+TEST(PacketSocket, SendsLengthTypeAndPayload)
+{
+    RawPeer peer({});
+    {
+        PacketSocket channel("127.0.0.1", peer.port(), false);
+        channel.open(5);
+        channel.send(6, QByteArray("0123456789"));
+    }
+    EXPECT_EQ(peer.received().toHex(), "1200000006000000" + QByteArray("0123456789").toHex());
+}
+
+TEST(PacketSocket, WiFiOnlyWaitsUntilTheLimit)
+{
+    // Loopback is no Wi-Fi interface: the connection waits for one and the limit ends it.
+    RawPeer peer({}, true);
+    PacketSocket channel("127.0.0.1", peer.port(), true);
+    EXPECT_EQ(failureOf([&] { channel.open(0.3); }), "PTP/IP connection timed out.");
+    EXPECT_TRUE(channel.cancelled());
+    PacketSocket done("127.0.0.1", peer.port(), false); // lets the peer's accept end
+    done.open(5);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/ChannelStopped.h"
+#include "BrimstowKit/PTPSession/OperationRefused.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
+
+#include "support/RunTask.h"
+
+#include <QStringList>
+
+#include <system_error>
+
+namespace testsupport {
+
+inline const QString testGUID = QStringLiteral("00112233445566778899aabbccddeeff");
+
+// The error a task ends with, as "<kind>: <text>", or "ok".
+template<typename T>
+std::string failureOf(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(40))
+{
+    try {
+        runTask(std::move(task), limit);
+        return "ok";
+    } catch (const kit::ProtocolError& error) {
+        return "ProtocolError: " + error.message().toStdString();
+    } catch (const kit::OperationRefused& error) {
+        return "OperationRefused: " + error.message().toStdString();
+    } catch (const kit::CameraClosedConnection& error) {
+        return "CameraClosedConnection: " + error.message().toStdString();
+    } catch (const kit::ChannelStopped& error) {
+        return "ChannelStopped: " + error.message().toStdString();
+    } catch (const std::system_error& error) {
+        return std::string("system_error: ") + error.what();
+    } catch (const std::exception& error) {
+        return std::string("other: ") + error.what();
+    }
+}
+
+inline QCoro::Task<QStringList> connectSession(kit::PTPSession& session)
+{
+    auto lines = std::make_shared<QStringList>();
+    // Named first: g++ 12 destroys a closure temporary in a co_await expression twice.
+    kit::PTPSession::Log log = [lines](const QString& line) { lines->append(line); };
+    co_await session.connect(std::move(log));
+    co_return *lines;
+}
+
+} // namespace testsupport
