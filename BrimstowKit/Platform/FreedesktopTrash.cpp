@@ -15,8 +15,8 @@ namespace kit {
 namespace {
 
 // Makes a folder with mode 0700 unless it exists; then it must be a folder. On a shared volume
-// links are not followed, so that nobody can point this user's Trash elsewhere.
-// Returns 0 or the error number.
+// links are not followed and the folder must belong to this user, so that nobody can point this
+// user's Trash elsewhere or make it a folder of theirs. Returns 0 or the error number.
 int makePrivateFolder(const QString& path, bool followLinks)
 {
     const QByteArray native = QFile::encodeName(path);
@@ -25,7 +25,9 @@ int makePrivateFolder(const QString& path, bool followLinks)
     struct stat status {};
     if ((followLinks ? ::stat(native.constData(), &status) : ::lstat(native.constData(), &status)) != 0)
         return errno;
-    return S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    if (!S_ISDIR(status.st_mode))
+        return ENOTDIR;
+    return followLinks || status.st_uid == ::getuid() ? 0 : EPERM;
 }
 
 // The device of a path, or of its nearest existing ancestor when it does not exist yet.
@@ -118,9 +120,7 @@ Trash::Lookup FreedesktopTrash::folderFor(const QString& path) const
     }
 
     const QString own = base + QStringLiteral("/.Trash-") + uid;
-    struct stat ownStatus {};
-    if (makePrivateFolder(own, false) != 0 || ::lstat(QFile::encodeName(own).constData(), &ownStatus) != 0
-        || ownStatus.st_uid != ::getuid())
+    if (makePrivateFolder(own, false) != 0)
         return Unsupported{};
     Folder folder;
     if (!makeTrashParts(own, folder, topdir))

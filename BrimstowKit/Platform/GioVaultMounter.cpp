@@ -129,6 +129,14 @@ std::optional<QUrl> GioVaultMounter::remountURL(const QString& folder) const
 
 bool GioVaultMounter::mount(const QUrl& url) const
 {
+    // The address is stored data and reaches gio as its location argument: only a server
+    // address of a network file system is passed, so that it always begins with its scheme and
+    // can never read as an option ("--unmount-scheme=smb") or name a local location.
+    static const QStringList networkSchemes = {QStringLiteral("smb"), QStringLiteral("afp"), QStringLiteral("nfs"),
+                                               QStringLiteral("sftp"), QStringLiteral("dav"), QStringLiteral("davs")};
+    if (!url.isValid() || !networkSchemes.contains(url.scheme()) || url.host().isEmpty())
+        return false;
+
     QProcess gio;
     gio.setProgram(m_gio);
     gio.setArguments({QStringLiteral("mount"), url.toString()});

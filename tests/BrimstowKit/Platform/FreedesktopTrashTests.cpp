@@ -69,6 +69,27 @@ TEST(FreedesktopTrash, FilesOnAnotherVolumeGoToThatVolumesOwnTrash)
     EXPECT_TRUE(std::holds_alternative<Trash::Unsupported>(linked));
     EXPECT_TRUE(QDir(elsewhere.path()).isEmpty());
 
+    // An administrator's sticky ".Trash" is used through this user's own folder in it, never
+    // through a folder for this user's id that somebody else made there. Making that folder
+    // another user's takes root.
+    const QString shared = shm + "/.Trash";
+    if (::geteuid() == 0 && !QFileInfo::exists(shared) && !QFileInfo(shared).isSymLink()) {
+        const QString mine = shared + "/" + QString::number(::getuid());
+        ASSERT_EQ(::mkdir(QFile::encodeName(shared).constData(), 0777), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        EXPECT_EQ(std::get<Trash::Folder>(trash.folderFor(vault.path())),
+                  (Trash::Folder{mine + "/files", mine + "/info", shm}));
+        QDir(mine).removeRecursively();
+
+        ASSERT_EQ(::mkdir(QFile::encodeName(mine).constData(), 0777), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(mine).constData(), ::getuid() + 4242, ::getgid()), 0);
+        EXPECT_EQ(std::get<Trash::Folder>(trash.folderFor(vault.path())),
+                  (Trash::Folder{own + "/files", own + "/info", shm}));
+        EXPECT_TRUE(QDir(mine).isEmpty());
+        QDir(shared).removeRecursively();
+        QDir(own).removeRecursively();
+    }
+
     const Trash::Lookup lookup = trash.folderFor(vault.path());
     EXPECT_EQ(std::get<Trash::Folder>(lookup), (Trash::Folder{own + "/files", own + "/info", shm}));
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/Trash"));

@@ -74,3 +74,26 @@ TEST(GioVaultMounter, MountRunsGioMountWithTheAddress)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_EQ(log.readAll(), "mount|smb://good/photos|mount|smb://bad/photos|");
 }
+
+// The stored address is data: one that would read as an option of gio or names no server of a
+// network file system never reaches gio at all.
+TEST(GioVaultMounter, AnAddressThatIsNoNetworkServerIsNeverPassedToGio)
+{
+    QTemporaryDir temp;
+    const QString calls = temp.path() + "/calls";
+    const QString gio = write(temp.path() + "/gio",
+        "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + QFile::encodeName(calls) + "'\nexit 0\n", true);
+    const GioVaultMounter mounter(gio);
+
+    for (const char* address : {"--unmount-scheme=smb", "-l", "-u", "--eject", "file:///home/anna/Vault",
+                                "/mnt/nas", "trash:///", "computer:///", "smb:///photos", "http://nas/photos", ""}) {
+        SCOPED_TRACE(address);
+        EXPECT_FALSE(mounter.mount(QUrl(QString::fromUtf8(address))));
+    }
+    EXPECT_FALSE(QFile::exists(calls));
+    EXPECT_TRUE(mounter.mount(QUrl("SMB://nas/photos")));
+    EXPECT_TRUE(mounter.mount(QUrl("davs://nas/photos")));
+    QFile log(calls);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll(), "mount|smb://nas/photos|mount|davs://nas/photos|");
+}
