@@ -200,10 +200,10 @@ Machine<A>::Machine(const System<A>& system)
 
   for (size_t d = 0; d < system.domains.size(); ++d) {
     const Domain<A>& domain = system.domains[d];
-    for (const TimerSpec& spec : domain.timers) {
-      const std::string what = "domain " + domain.name + ": the timer " + spec.state + "/" + spec.input;
-      MachineTimer timer{static_cast<int>(d), nodeIndex(d, spec.state, what), 0.0, spec.input, spec.restartsOnActivity};
-      if (const TimerLength::ByState* byState = spec.length.stateLengths()) {
+    for (const TimerSpec& declared : domain.timers) {
+      const std::string what = "domain " + domain.name + ": the timer " + declared.state + "/" + declared.input;
+      MachineTimer timer{static_cast<int>(d), nodeIndex(d, declared.state, what), 0.0, declared.input, declared.restartsOnActivity};
+      if (const TimerLength::ByState* byState = declared.length.stateLengths()) {
         const std::optional<int> lengthDomain = domainIndex(byState->domain);
         if (!lengthDomain)
           declarationFault(what + ": its length names no domain " + byState->domain);
@@ -216,7 +216,7 @@ Machine<A>::Machine(const System<A>& system)
         }
         timer.length = std::move(compiled);
       } else {
-        timer.length = *spec.length.fixedSeconds();
+        timer.length = *declared.length.fixedSeconds();
       }
       timers.push_back(std::move(timer));
     }
