@@ -6,7 +6,8 @@
 
 namespace machine {
 
-// The label hook of an action type. Each model specialises it for its action enumeration:
+// The label hook of an action type. Each model specialises it for its action enumeration,
+// usually by deriving from an ActionTable (ActionTable.h) that lists the raw values once:
 //
 //   enum class VaultAction { find, leave };
 //   template <> struct machine::ActionTraits<VaultAction> {

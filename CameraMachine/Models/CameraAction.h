@@ -1,11 +1,9 @@
 #pragma once
 
-#include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Engine/ActionTable.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace machine {
@@ -63,31 +61,7 @@ inline constexpr std::array<std::string_view, 22> cameraActionRawValues{
   "要通道",
 };
 
-// Every case, in declaration order.
-inline constexpr std::array<CameraAction, 22> allCameraActions = [] {
-  std::array<CameraAction, 22> all{};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    all[i] = static_cast<CameraAction>(i);
-  return all;
-}();
-
-constexpr std::string_view rawValue(CameraAction action)
-{
-  return cameraActionRawValues[static_cast<std::size_t>(action)];
-}
-
-// The action whose raw value is exactly `raw` (no trimming), or none.
-constexpr std::optional<CameraAction> cameraAction(std::string_view raw)
-{
-  for (std::size_t i = 0; i < cameraActionRawValues.size(); ++i)
-    if (cameraActionRawValues[i] == raw)
-      return static_cast<CameraAction>(i);
-  return std::nullopt;
-}
-
 template <>
-struct ActionTraits<CameraAction> {
-  static constexpr std::string_view label(CameraAction action) { return rawValue(action); }
-};
+struct ActionTraits<CameraAction> : ActionTable<CameraAction, cameraActionRawValues> {};
 
 } // namespace machine

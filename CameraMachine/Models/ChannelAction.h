@@ -1,11 +1,9 @@
 #pragma once
 
-#include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Engine/ActionTable.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace machine {
@@ -49,31 +47,7 @@ inline constexpr std::array<std::string_view, 15> channelActionRawValues{
   "传输断开",
 };
 
-// Every case, in declaration order.
-inline constexpr std::array<ChannelAction, 15> allChannelActions = [] {
-  std::array<ChannelAction, 15> all{};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    all[i] = static_cast<ChannelAction>(i);
-  return all;
-}();
-
-constexpr std::string_view rawValue(ChannelAction action)
-{
-  return channelActionRawValues[static_cast<std::size_t>(action)];
-}
-
-// The action whose raw value is exactly `raw` (no trimming), or none.
-constexpr std::optional<ChannelAction> channelAction(std::string_view raw)
-{
-  for (std::size_t i = 0; i < channelActionRawValues.size(); ++i)
-    if (channelActionRawValues[i] == raw)
-      return static_cast<ChannelAction>(i);
-  return std::nullopt;
-}
-
 template <>
-struct ActionTraits<ChannelAction> {
-  static constexpr std::string_view label(ChannelAction action) { return rawValue(action); }
-};
+struct ActionTraits<ChannelAction> : ActionTable<ChannelAction, channelActionRawValues> {};
 
 } // namespace machine

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Engine/ActionTable.h"
 #include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/SetupWords.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace machine {
@@ -34,31 +32,7 @@ inline constexpr std::array<std::string_view, 6> pairingActionRawValues{
   SetupWords::Inputs::setUpNetwork,
 };
 
-// Every case, in declaration order.
-inline constexpr std::array<PairingAction, 6> allPairingActions = [] {
-  std::array<PairingAction, 6> all{};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    all[i] = static_cast<PairingAction>(i);
-  return all;
-}();
-
-constexpr std::string_view rawValue(PairingAction action)
-{
-  return pairingActionRawValues[static_cast<std::size_t>(action)];
-}
-
-// The action whose raw value is exactly `raw` (no trimming), or none.
-constexpr std::optional<PairingAction> pairingAction(std::string_view raw)
-{
-  for (std::size_t i = 0; i < pairingActionRawValues.size(); ++i)
-    if (pairingActionRawValues[i] == raw)
-      return static_cast<PairingAction>(i);
-  return std::nullopt;
-}
-
 template <>
-struct ActionTraits<PairingAction> {
-  static constexpr std::string_view label(PairingAction action) { return rawValue(action); }
-};
+struct ActionTraits<PairingAction> : ActionTable<PairingAction, pairingActionRawValues> {};
 
 } // namespace machine

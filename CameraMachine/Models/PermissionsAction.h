@@ -1,11 +1,9 @@
 #pragma once
 
-#include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Engine/ActionTable.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace machine {
@@ -40,31 +38,7 @@ inline constexpr std::array<std::string_view, 11> permissionsActionRawValues{
   "留到第一次会话",
 };
 
-// Every case, in declaration order.
-inline constexpr std::array<PermissionsAction, 11> allPermissionsActions = [] {
-  std::array<PermissionsAction, 11> all{};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    all[i] = static_cast<PermissionsAction>(i);
-  return all;
-}();
-
-constexpr std::string_view rawValue(PermissionsAction action)
-{
-  return permissionsActionRawValues[static_cast<std::size_t>(action)];
-}
-
-// The action whose raw value is exactly `raw` (no trimming), or none.
-constexpr std::optional<PermissionsAction> permissionsAction(std::string_view raw)
-{
-  for (std::size_t i = 0; i < permissionsActionRawValues.size(); ++i)
-    if (permissionsActionRawValues[i] == raw)
-      return static_cast<PermissionsAction>(i);
-  return std::nullopt;
-}
-
 template <>
-struct ActionTraits<PermissionsAction> {
-  static constexpr std::string_view label(PermissionsAction action) { return rawValue(action); }
-};
+struct ActionTraits<PermissionsAction> : ActionTable<PermissionsAction, permissionsActionRawValues> {};
 
 } // namespace machine

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Engine/ActionTable.h"
 #include "CameraMachine/Models/CameraWords.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace machine {
@@ -45,31 +43,7 @@ inline constexpr std::array<std::string_view, 12> setupActionRawValues{
   CameraWords::Inputs::endSetup,
 };
 
-// Every case, in declaration order.
-inline constexpr std::array<SetupAction, 12> allSetupActions = [] {
-  std::array<SetupAction, 12> all{};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    all[i] = static_cast<SetupAction>(i);
-  return all;
-}();
-
-constexpr std::string_view rawValue(SetupAction action)
-{
-  return setupActionRawValues[static_cast<std::size_t>(action)];
-}
-
-// The action whose raw value is exactly `raw` (no trimming), or none.
-constexpr std::optional<SetupAction> setupAction(std::string_view raw)
-{
-  for (std::size_t i = 0; i < setupActionRawValues.size(); ++i)
-    if (setupActionRawValues[i] == raw)
-      return static_cast<SetupAction>(i);
-  return std::nullopt;
-}
-
 template <>
-struct ActionTraits<SetupAction> {
-  static constexpr std::string_view label(SetupAction action) { return rawValue(action); }
-};
+struct ActionTraits<SetupAction> : ActionTable<SetupAction, setupActionRawValues> {};
 
 } // namespace machine

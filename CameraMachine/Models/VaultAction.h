@@ -1,11 +1,9 @@
 #pragma once
 
-#include "CameraMachine/Engine/MachineAction.h"
+#include "CameraMachine/Engine/ActionTable.h"
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 namespace machine {
@@ -52,31 +50,7 @@ inline constexpr std::array<std::string_view, 17> vaultActionRawValues{
   "就绪",
 };
 
-// Every case, in declaration order.
-inline constexpr std::array<VaultAction, 17> allVaultActions = [] {
-  std::array<VaultAction, 17> all{};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    all[i] = static_cast<VaultAction>(i);
-  return all;
-}();
-
-constexpr std::string_view rawValue(VaultAction action)
-{
-  return vaultActionRawValues[static_cast<std::size_t>(action)];
-}
-
-// The action whose raw value is exactly `raw` (no trimming), or none.
-constexpr std::optional<VaultAction> vaultAction(std::string_view raw)
-{
-  for (std::size_t i = 0; i < vaultActionRawValues.size(); ++i)
-    if (vaultActionRawValues[i] == raw)
-      return static_cast<VaultAction>(i);
-  return std::nullopt;
-}
-
 template <>
-struct ActionTraits<VaultAction> {
-  static constexpr std::string_view label(VaultAction action) { return rawValue(action); }
-};
+struct ActionTraits<VaultAction> : ActionTable<VaultAction, vaultActionRawValues> {};
 
 } // namespace machine

@@ -1,28 +1,25 @@
 // The declaration builders and queries, starting with a complete small model written the way
 // a model file declares one (copy its style).
+#include "CameraMachine/Engine/ActionTable.h"
 #include "CameraMachine/Engine/Machine.h"
 #include "CameraMachine/Engine/System.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string_view>
+
 namespace {
 
-// A model's action enumeration and its label hook.
+// A model's action enumeration, its raw values by case index, and its label hook.
 enum class LampAction { shine, darken };
+
+constexpr std::array<std::string_view, 2> lampActionRawValues{"亮灯", "熄灯"};
 
 } // namespace
 
 template <>
-struct machine::ActionTraits<LampAction> {
-  static std::string_view label(LampAction action)
-  {
-    switch (action) {
-    case LampAction::shine: return "亮灯";
-    case LampAction::darken: return "熄灯";
-    }
-    return {};
-  }
-};
+struct machine::ActionTraits<LampAction> : machine::ActionTable<LampAction, lampActionRawValues> {};
 
 namespace {
 

@@ -24,20 +24,20 @@ using machine::MachineTimer;
 
 TEST(CameraModelDeclaration, actionsFromRawValues)
 {
-  EXPECT_EQ(machine::cameraAction("列卡"), CameraAction::list);
-  EXPECT_EQ(machine::cameraAction("列卡 "), std::nullopt);
-  EXPECT_EQ(machine::cameraAction("list"), std::nullopt);
-  for (const CameraAction action : machine::allCameraActions)
-    EXPECT_EQ(machine::cameraAction(machine::rawValue(action)), action);
+  EXPECT_EQ(machine::actionFromRawValue<CameraAction>("列卡"), CameraAction::list);
+  EXPECT_EQ(machine::actionFromRawValue<CameraAction>("列卡 "), std::nullopt);
+  EXPECT_EQ(machine::actionFromRawValue<CameraAction>("list"), std::nullopt);
+  for (const CameraAction action : machine::allActions<CameraAction>)
+    EXPECT_EQ(machine::actionFromRawValue<CameraAction>(machine::rawValue(action)), action);
   EXPECT_EQ(machine::rawValue(CameraAction::clearAnswers), "清空应答窗口");
   EXPECT_EQ(machine::rawValue(CameraAction::requestChannel), "要通道");
-  EXPECT_EQ(machine::allCameraActions.back(), CameraAction::requestChannel);
+  EXPECT_EQ(machine::allActions<CameraAction>.back(), CameraAction::requestChannel);
 
-  EXPECT_EQ(machine::channelAction("传输断开"), ChannelAction::dropped);
-  EXPECT_EQ(machine::channelAction("挑活"), ChannelAction::pick);
-  EXPECT_EQ(machine::channelAction("pick"), std::nullopt);
-  for (const ChannelAction action : machine::allChannelActions)
-    EXPECT_EQ(machine::channelAction(machine::rawValue(action)), action);
+  EXPECT_EQ(machine::actionFromRawValue<ChannelAction>("传输断开"), ChannelAction::dropped);
+  EXPECT_EQ(machine::actionFromRawValue<ChannelAction>("挑活"), ChannelAction::pick);
+  EXPECT_EQ(machine::actionFromRawValue<ChannelAction>("pick"), std::nullopt);
+  for (const ChannelAction action : machine::allActions<ChannelAction>)
+    EXPECT_EQ(machine::actionFromRawValue<ChannelAction>(machine::rawValue(action)), action);
 }
 
 TEST(CameraModelDeclaration, thirtyDomainsInOrder)

@@ -96,9 +96,9 @@ TEST(CloudModel, TimersAndFill)
 
 TEST(CloudModel, ActionWordsRoundTrip)
 {
-  for (const CloudAction action : allCloudActions)
-    EXPECT_EQ(cloudAction(rawValue(action)), action);
-  EXPECT_FALSE(cloudAction("丢"));
+  for (const CloudAction action : allActions<CloudAction>)
+    EXPECT_EQ(actionFromRawValue<CloudAction>(rawValue(action)), action);
+  EXPECT_FALSE(actionFromRawValue<CloudAction>("丢"));
 }
 
 } // namespace

@@ -78,9 +78,9 @@ TEST(GlobalModel, ExhaustiveCheckPasses)
 
 TEST(GlobalModel, ActionWordsRoundTrip)
 {
-  for (const GlobalAction action : allGlobalActions)
-    EXPECT_EQ(globalAction(rawValue(action)), action);
-  EXPECT_FALSE(globalAction(""));
+  for (const GlobalAction action : allActions<GlobalAction>)
+    EXPECT_EQ(actionFromRawValue<GlobalAction>(rawValue(action)), action);
+  EXPECT_FALSE(actionFromRawValue<GlobalAction>(""));
   // The vault domain's node names are what the camera runtime posts to camera machines.
   EXPECT_EQ(rawValue(GlobalAction::available), GlobalWords::Vault::available);
   EXPECT_EQ(rawValue(GlobalAction::unavailable), GlobalWords::Vault::unavailable);

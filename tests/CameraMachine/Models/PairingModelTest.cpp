@@ -92,9 +92,9 @@ TEST(PairingModel, ExhaustiveCheckPasses)
 
 TEST(PairingModel, ActionWordsRoundTrip)
 {
-  for (const PairingAction action : allPairingActions)
-    EXPECT_EQ(pairingAction(rawValue(action)), action);
-  EXPECT_FALSE(pairingAction("配对 "));
+  for (const PairingAction action : allActions<PairingAction>)
+    EXPECT_EQ(actionFromRawValue<PairingAction>(rawValue(action)), action);
+  EXPECT_FALSE(actionFromRawValue<PairingAction>("配对 "));
   // A pairing starts the network setup with the setup machine's own input word.
   EXPECT_TRUE(SetupModel::machine().takes(rawValue(PairingAction::setUpNetwork)));
 }

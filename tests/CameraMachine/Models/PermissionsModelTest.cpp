@@ -146,9 +146,9 @@ TEST(PermissionsModel, EveryNodeAnswersEveryInputOfItsDomain)
 
 TEST(PermissionsModel, ActionWordsRoundTrip)
 {
-  for (const PermissionsAction action : allPermissionsActions)
-    EXPECT_EQ(permissionsAction(rawValue(action)), action);
-  EXPECT_FALSE(permissionsAction("probe"));
+  for (const PermissionsAction action : allActions<PermissionsAction>)
+    EXPECT_EQ(actionFromRawValue<PermissionsAction>(rawValue(action)), action);
+  EXPECT_FALSE(actionFromRawValue<PermissionsAction>("probe"));
 }
 
 } // namespace

@@ -48,9 +48,9 @@ TEST(RelaunchModel, ExhaustiveCheckPasses)
 
 TEST(RelaunchModel, ActionWordsRoundTrip)
 {
-  for (const RelaunchAction action : allRelaunchActions)
-    EXPECT_EQ(relaunchAction(rawValue(action)), action);
-  EXPECT_FALSE(relaunchAction("quit"));
+  for (const RelaunchAction action : allActions<RelaunchAction>)
+    EXPECT_EQ(actionFromRawValue<RelaunchAction>(rawValue(action)), action);
+  EXPECT_FALSE(actionFromRawValue<RelaunchAction>("quit"));
 }
 
 } // namespace

@@ -131,9 +131,9 @@ TEST(SetupModel, EveryNodeAnswersEveryInputOfItsDomain)
 
 TEST(SetupModel, ActionWordsRoundTrip)
 {
-  for (const SetupAction action : allSetupActions)
-    EXPECT_EQ(setupAction(rawValue(action)), action);
-  EXPECT_FALSE(setupAction(""));
+  for (const SetupAction action : allActions<SetupAction>)
+    EXPECT_EQ(actionFromRawValue<SetupAction>(rawValue(action)), action);
+  EXPECT_FALSE(actionFromRawValue<SetupAction>(""));
 }
 
 } // namespace

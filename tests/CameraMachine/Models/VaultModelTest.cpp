@@ -156,9 +156,9 @@ TEST(VaultModel, ExhaustiveCheckPasses)
 
 TEST(VaultModel, ActionWordsRoundTrip)
 {
-  for (const VaultAction action : allVaultActions)
-    EXPECT_EQ(vaultAction(rawValue(action)), action);
-  EXPECT_FALSE(vaultAction("找 "));
+  for (const VaultAction action : allActions<VaultAction>)
+    EXPECT_EQ(actionFromRawValue<VaultAction>(rawValue(action)), action);
+  EXPECT_FALSE(actionFromRawValue<VaultAction>("找 "));
   // The cloud machine reports a lost vault with the vault machine's own input word.
   EXPECT_EQ(rawValue(CloudAction::lost), VaultWords::Inputs::lost);
   EXPECT_TRUE(VaultModel::machine().takes(rawValue(CloudAction::lost)));
