@@ -179,9 +179,11 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
                 if (!prefix.isEmpty()) {
                     writer.writeAttribute(ratingName, ratingText);
                 } else {
-                    // A prefix this element does not declare itself, bound to the namespace here.
+                    // A prefix bound to nothing here, neither on this element nor above it:
+                    // rebinding one in use would move the other program's names into this
+                    // namespace (and could double an attribute).
                     QString added = QStringLiteral("xmp");
-                    for (int n = 1; declared.contains(added); ++n)
+                    for (int n = 1; declared.contains(added) || !scope.resolve(added).isEmpty(); ++n)
                         added = QStringLiteral("xmp%1").arg(n);
                     writer.writeAttribute(QStringLiteral("xmlns:") + added, basicNamespace);
                     writer.writeAttribute(added + QStringLiteral(":Rating"), ratingText);

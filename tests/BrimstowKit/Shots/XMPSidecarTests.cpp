@@ -130,6 +130,29 @@ TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
     EXPECT_TRUE(out.contains("xmp:Rating=\"x\""));
 }
 
+TEST(XMPSidecar, APrefixBoundHigherUpToAnotherNamespaceIsNotRebound)
+{
+    // xmp is bound to another namespace on an ancestor and used on the Description and below:
+    // binding it anew on the Description would double xmp:Rating and move xmp:Mode.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\" xmlns:xmp=\"urn:other\"><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmp:Rating=\"x\"><xmp:Mode>a</xmp:Mode></rdf:Description>"
+                               "</rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(4, present);
+    const auto found = descriptions(out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("4"));
+    EXPECT_TRUE(std::count(found[0].attributes.begin(), found[0].attributes.end(),
+                           std::tuple<QString, QString, QString>{"urn:other", "Rating", "x"}) == 1);
+    QXmlStreamReader reader(out);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Mode") {
+            EXPECT_EQ(reader.namespaceUri(), QStringLiteral("urn:other"));
+        }
+    }
+    EXPECT_FALSE(reader.hasError());
+}
+
 TEST(XMPSidecar, RefusedSidecars)
 {
     const std::pair<const char*, QByteArray> cases[] = {
