@@ -169,8 +169,14 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             const QString prefix = isTarget ? scope.prefixFor(basicNamespace) : QString();
             const QString ratingName = prefix + QStringLiteral(":Rating");
             for (const QXmlStreamAttribute& a : attributes) {
-                if (isTarget && !prefix.isEmpty() && a.qualifiedName() == ratingName)
-                    continue;
+                // The old rating goes under whichever prefix names the namespace: two prefixes
+                // may, and a second Rating of one namespace would make the sidecar malformed.
+                if (isTarget) {
+                    const auto [attributePrefix, attributeName] = splitName(a.qualifiedName());
+                    if (!attributePrefix.isEmpty() && attributeName == u"Rating"
+                        && scope.resolve(attributePrefix) == basicNamespace)
+                        continue;
+                }
                 writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
             }
             if (isTarget) {

@@ -130,6 +130,21 @@ TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
     EXPECT_TRUE(out.contains("xmp:Rating=\"x\""));
 }
 
+TEST(XMPSidecar, ARatingUnderAnotherPrefixOfTheNamespaceIsReplacedToo)
+{
+    // xmp and xap both name the XMP basic namespace; the old rating under either gives way.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+                               "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"1\" "
+                               "xmp:Label=\"Red\"/></rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(4, present);
+    const auto found = descriptions(out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].ratingCount(), 1);
+    EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("4"));
+    EXPECT_TRUE(out.contains("xmp:Label=\"Red\""));
+}
+
 TEST(XMPSidecar, APrefixBoundHigherUpToAnotherNamespaceIsNotRebound)
 {
     // xmp is bound to another namespace on an ancestor and used on the Description and below:
