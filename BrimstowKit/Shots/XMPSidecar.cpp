@@ -135,9 +135,27 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
     int descriptionDepth = -1; // depth of the first Description while it is open
     bool descriptionSeen = false;
     const QString ratingText = QString::number(rating);
+    // White space between elements is the old layout, which the indented output replaces; white
+    // space next to an element's text, or that is its whole content, is part of its value. So
+    // white space waits for the next token: text or the end of an element without child
+    // elements writes it.
+    std::vector<bool> hasChild; // per open element written
+    QString space;
 
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const bool isSpace = token == QXmlStreamReader::Characters && reader.isWhitespace() && !reader.isCDATA();
+        if (isSpace) {
+            space += reader.text();
+            continue;
+        }
+        if (!space.isEmpty()) {
+            if (token == QXmlStreamReader::Characters
+                || (token == QXmlStreamReader::EndElement && !hasChild.empty() && !hasChild.back()))
+                writer.writeCharacters(space);
+            space.clear();
+        }
+        switch (token) {
         case QXmlStreamReader::StartDocument:
             if (!reader.documentVersion().isEmpty()) {
                 if (reader.isStandaloneDocument())
@@ -160,11 +178,15 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
                 && scope.resolve(elementPrefix) == basicNamespace) {
                 // A rating written as an element by another program gives way to the attribute.
                 reader.skipCurrentElement();
+                hasChild.back() = true;
                 scope.close();
                 --depth;
                 break;
             }
             writer.writeStartElement(reader.qualifiedName().toString());
+            if (!hasChild.empty())
+                hasChild.back() = true;
+            hasChild.push_back(false);
             const bool isTarget = !descriptionSeen && localName == u"Description";
             const QString prefix = isTarget ? scope.prefixFor(basicNamespace) : QString();
             const QString ratingName = prefix + QStringLiteral(":Rating");
@@ -202,12 +224,13 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
                 descriptionDepth = -1;
             --depth;
             scope.close();
+            hasChild.pop_back();
             writer.writeEndElement();
             break;
         case QXmlStreamReader::Characters:
             if (reader.isCDATA())
                 writer.writeCDATA(reader.text().toString());
-            else if (!reader.isWhitespace())
+            else
                 writer.writeCharacters(reader.text().toString());
             break;
         case QXmlStreamReader::Comment:

@@ -117,6 +117,21 @@ TEST(XMPSidecar, ChangesOnlyTheRating)
     EXPECT_EQ(found[1].ratingAttribute(), QStringLiteral("3")); // only the first Description changes
 }
 
+TEST(XMPSidecar, AValueOfWhiteSpaceStays)
+{
+    // White space between elements is layout; white space that is an element's whole content
+    // is another program's value.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n  <rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n    <rdf:Description "
+                               "rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n      "
+                               "<dc:source> </dc:source>\n      <dc:format>a <![CDATA[b]]>  </dc:format>\n    "
+                               "</rdf:Description>\n  </rdf:RDF>\n</x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(1, present);
+    EXPECT_TRUE(out.contains("<dc:source> </dc:source>")) << out.constData();
+    EXPECT_TRUE(out.contains("<dc:format>a <![CDATA[b]]>  </dc:format>")) << out.constData();
+    EXPECT_EQ(XMPSidecar::applyRating(1, out), out); // the layout does not grow
+}
+
 TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
 {
     const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
