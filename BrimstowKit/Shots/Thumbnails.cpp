@@ -49,14 +49,14 @@ QImage oriented(const QImage& image, int64_t orientation)
         break;
     case 4:
         return image.mirrored(false, true);
-    case 5:
-        t.rotate(90);
+    case 5: // transpose
+        t.rotate(-90);
         return image.mirrored(true, false).transformed(t);
     case 6:
         t.rotate(90);
         break;
-    case 7:
-        t.rotate(-90);
+    case 7: // transverse
+        t.rotate(90);
         return image.mirrored(true, false).transformed(t);
     case 8:
         t.rotate(-90);

@@ -135,9 +135,27 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
     int descriptionDepth = -1; // depth of the first Description while it is open
     bool descriptionSeen = false;
     const QString ratingText = QString::number(rating);
+    // White space between elements is the old layout, which the indented output replaces; white
+    // space next to an element's text, or that is its whole content, is part of its value. So
+    // white space waits for the next token: text or the end of an element without child
+    // elements writes it.
+    std::vector<bool> hasChild; // per open element written
+    QString space;
 
     while (!reader.atEnd()) {
-        switch (reader.readNext()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        const bool isSpace = token == QXmlStreamReader::Characters && reader.isWhitespace() && !reader.isCDATA();
+        if (isSpace) {
+            space += reader.text();
+            continue;
+        }
+        if (!space.isEmpty()) {
+            if (token == QXmlStreamReader::Characters
+                || (token == QXmlStreamReader::EndElement && !hasChild.empty() && !hasChild.back()))
+                writer.writeCharacters(space);
+            space.clear();
+        }
+        switch (token) {
         case QXmlStreamReader::StartDocument:
             if (!reader.documentVersion().isEmpty()) {
                 if (reader.isStandaloneDocument())
@@ -160,17 +178,27 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
                 && scope.resolve(elementPrefix) == basicNamespace) {
                 // A rating written as an element by another program gives way to the attribute.
                 reader.skipCurrentElement();
+                hasChild.back() = true;
                 scope.close();
                 --depth;
                 break;
             }
             writer.writeStartElement(reader.qualifiedName().toString());
+            if (!hasChild.empty())
+                hasChild.back() = true;
+            hasChild.push_back(false);
             const bool isTarget = !descriptionSeen && localName == u"Description";
             const QString prefix = isTarget ? scope.prefixFor(basicNamespace) : QString();
             const QString ratingName = prefix + QStringLiteral(":Rating");
             for (const QXmlStreamAttribute& a : attributes) {
-                if (isTarget && !prefix.isEmpty() && a.qualifiedName() == ratingName)
-                    continue;
+                // The old rating goes under whichever prefix names the namespace: two prefixes
+                // may, and a second Rating of one namespace would make the sidecar malformed.
+                if (isTarget) {
+                    const auto [attributePrefix, attributeName] = splitName(a.qualifiedName());
+                    if (!attributePrefix.isEmpty() && attributeName == u"Rating"
+                        && scope.resolve(attributePrefix) == basicNamespace)
+                        continue;
+                }
                 writer.writeAttribute(a.qualifiedName().toString(), a.value().toString());
             }
             if (isTarget) {
@@ -179,9 +207,11 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
                 if (!prefix.isEmpty()) {
                     writer.writeAttribute(ratingName, ratingText);
                 } else {
-                    // A prefix this element does not declare itself, bound to the namespace here.
+                    // A prefix bound to nothing here, neither on this element nor above it:
+                    // rebinding one in use would move the other program's names into this
+                    // namespace (and could double an attribute).
                     QString added = QStringLiteral("xmp");
-                    for (int n = 1; declared.contains(added); ++n)
+                    for (int n = 1; declared.contains(added) || !scope.resolve(added).isEmpty(); ++n)
                         added = QStringLiteral("xmp%1").arg(n);
                     writer.writeAttribute(QStringLiteral("xmlns:") + added, basicNamespace);
                     writer.writeAttribute(added + QStringLiteral(":Rating"), ratingText);
@@ -194,12 +224,13 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
                 descriptionDepth = -1;
             --depth;
             scope.close();
+            hasChild.pop_back();
             writer.writeEndElement();
             break;
         case QXmlStreamReader::Characters:
             if (reader.isCDATA())
                 writer.writeCDATA(reader.text().toString());
-            else if (!reader.isWhitespace())
+            else
                 writer.writeCharacters(reader.text().toString());
             break;
         case QXmlStreamReader::Comment:

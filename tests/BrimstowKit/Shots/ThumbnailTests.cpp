@@ -48,6 +48,28 @@ TEST_F(Thumbnails, PortraitJpegComesOutUpright)
     }
 }
 
+TEST_F(Thumbnails, EmbeddedPreviewsTurnLikeTheImageForEveryOrientation)
+{
+    // The embedded thumbnail (blue, red corner) must come out turned and mirrored exactly as Qt
+    // turns the image itself (white, red corner) for each EXIF orientation.
+    QImage thumbnail(160, 80, QImage::Format_RGB32);
+    thumbnail.fill(Qt::blue);
+    QPainter(&thumbnail).fillRect(0, 0, 40, 20, Qt::red);
+    for (int orientation = 1; orientation <= 8; ++orientation) {
+        SCOPED_TRACE(orientation);
+        const QString file = path(QStringLiteral("o%1.jpg").arg(orientation));
+        ASSERT_TRUE(fixture::writeJpeg(file, fixture::picture(400, 200)));
+        fixture::tagExif(file, {{"Exif.Image.Orientation", std::to_string(orientation)}}, &thumbnail);
+        const QImage preview = previewThumbnail(file, 80);
+        const QImage full = imageThumbnail(file, 80);
+        ASSERT_EQ(preview.size(), full.size());
+        EXPECT_GT(preview.pixelColor(preview.width() / 2, preview.height() / 2).blue(), 180);
+        const int right = full.width() - 3, bottom = full.height() - 3;
+        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{right, 2}, std::pair{2, bottom}, std::pair{right, bottom}})
+            EXPECT_EQ(redAt(preview, x, y), redAt(full, x, y)) << x << "," << y;
+    }
+}
+
 TEST_F(Thumbnails, PreviewUsesTheEmbeddedThumbnail)
 {
     // The embedded thumbnail is all blue; the image itself is white with a red corner.

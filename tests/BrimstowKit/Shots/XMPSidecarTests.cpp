@@ -117,6 +117,21 @@ TEST(XMPSidecar, ChangesOnlyTheRating)
     EXPECT_EQ(found[1].ratingAttribute(), QStringLiteral("3")); // only the first Description changes
 }
 
+TEST(XMPSidecar, AValueOfWhiteSpaceStays)
+{
+    // White space between elements is layout; white space that is an element's whole content
+    // is another program's value.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n  <rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n    <rdf:Description "
+                               "rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n      "
+                               "<dc:source> </dc:source>\n      <dc:format>a <![CDATA[b]]>  </dc:format>\n    "
+                               "</rdf:Description>\n  </rdf:RDF>\n</x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(1, present);
+    EXPECT_TRUE(out.contains("<dc:source> </dc:source>")) << out.constData();
+    EXPECT_TRUE(out.contains("<dc:format>a <![CDATA[b]]>  </dc:format>")) << out.constData();
+    EXPECT_EQ(XMPSidecar::applyRating(1, out), out); // the layout does not grow
+}
+
 TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
 {
     const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
@@ -128,6 +143,44 @@ TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
     EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("4"));
     // The other program's own xmp: prefix and attribute stay as they were.
     EXPECT_TRUE(out.contains("xmp:Rating=\"x\""));
+}
+
+TEST(XMPSidecar, ARatingUnderAnotherPrefixOfTheNamespaceIsReplacedToo)
+{
+    // xmp and xap both name the XMP basic namespace; the old rating under either gives way.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\">"
+                               "<rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"1\" "
+                               "xmp:Label=\"Red\"/></rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(4, present);
+    const auto found = descriptions(out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].ratingCount(), 1);
+    EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("4"));
+    EXPECT_TRUE(out.contains("xmp:Label=\"Red\""));
+}
+
+TEST(XMPSidecar, APrefixBoundHigherUpToAnotherNamespaceIsNotRebound)
+{
+    // xmp is bound to another namespace on an ancestor and used on the Description and below:
+    // binding it anew on the Description would double xmp:Rating and move xmp:Mode.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\" xmlns:xmp=\"urn:other\"><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmp:Rating=\"x\"><xmp:Mode>a</xmp:Mode></rdf:Description>"
+                               "</rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(4, present);
+    const auto found = descriptions(out);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("4"));
+    EXPECT_TRUE(std::count(found[0].attributes.begin(), found[0].attributes.end(),
+                           std::tuple<QString, QString, QString>{"urn:other", "Rating", "x"}) == 1);
+    QXmlStreamReader reader(out);
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Mode") {
+            EXPECT_EQ(reader.namespaceUri(), QStringLiteral("urn:other"));
+        }
+    }
+    EXPECT_FALSE(reader.hasError());
 }
 
 TEST(XMPSidecar, RefusedSidecars)
