@@ -259,7 +259,8 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
         if (writer.progress)
             writer.progress(file.start);
     }
-    const uint64_t chunkSize = uint64_t(std::max<qint64>(writer.chunk, 1));
+    // A read's count travels as 32 bits.
+    const uint64_t chunkSize = uint64_t(std::clamp<qint64>(writer.chunk, 1, 0xffffffff));
     uint64_t position = file.start;
     uint64_t lastCheckpoint = file.start;
     std::exception_ptr failure;

@@ -362,4 +362,23 @@ TEST_F(PartialFileTest, RefusesAPathOutsideTheVault)
     }
 }
 
+TEST_F(PartialFileTest, OthersTellUnfinishedFilesByTheirMarkWithoutFollowingLinks)
+{
+    plant(finalPath(), "12345");
+    EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::none);
+    EXPECT_EQ(DownloadTarget::check(finalPath(), 5), DownloadTarget::complete());
+    EXPECT_EQ(DownloadTarget::check(finalPath(), 6), DownloadTarget::conflict(5));
+    EXPECT_EQ(DownloadTarget::check(vault.filePath("none"), 5), DownloadTarget::absent());
+
+    mark(finalPath(), PartialFile::unfinishedAttribute, "1");
+    EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::marked);
+    EXPECT_EQ(unfinishedMark(vault.filePath("none")), DownloadTarget::Mark::unknown);
+
+    // A link to a marked file is not the marked file.
+    const QString link = vault.filePath("link");
+    ASSERT_TRUE(QFile::link(finalPath(), link));
+    EXPECT_NE(unfinishedMark(link), DownloadTarget::Mark::marked);
+    EXPECT_EQ(DownloadTarget::check(link, 5).kind, DownloadTarget::Kind::conflict);
+}
+
 } // namespace
