@@ -332,6 +332,25 @@ QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t e
                                           std::optional<QString> source, CameraWriter writer,
                                           CancellationToken cancel)
 {
+    Writer write = [expected, writer = std::move(writer), cancel](PartialFile& file) {
+        return copyFromCamera(file, expected, writer, cancel);
+    };
+    co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(source),
+                                   std::move(write), std::move(cancel));
+}
+
+QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t expected, Writer writer,
+                                          CancellationToken cancel)
+{
+    std::optional<QString> untracked;
+    co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(untracked),
+                                   std::move(writer), std::move(cancel));
+}
+
+QCoro::Task<QString> PartialFile::receiveWith(QString root, QString path, uint64_t expected,
+                                              std::optional<QString> source, Writer writer,
+                                              CancellationToken cancel)
+{
     auto opening = [root, path, expected, source] { return openTarget(root, path, expected, source); };
     Opened opened = co_await offMain(std::move(opening));
     if (opened.complete)
@@ -339,7 +358,7 @@ QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t e
 
     std::exception_ptr failure;
     try {
-        co_await copyFromCamera(opened.file, expected, std::move(writer), cancel);
+        co_await writer(opened.file);
     } catch (...) {
         failure = std::current_exception();
     }

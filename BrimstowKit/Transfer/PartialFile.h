@@ -63,6 +63,13 @@ struct PartialFile {
     static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected,
                                         std::optional<QString> source, CameraWriter writer,
                                         CancellationToken cancel = {});
+    // Fills the opened file from `start` to the expected size; it runs on the main thread and
+    // hands its file work to workers.
+    using Writer = std::function<QCoro::Task<>(PartialFile& file)>;
+    // The same for a source without an identity (a file fetched from a share): opened, filled by
+    // `writer` from 0, flushed and published the same way, never resumed.
+    static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected, Writer writer,
+                                        CancellationToken cancel = {});
 
     // Where a resume may begin: the recorded durable bytes when the recorded source equals
     // `source`, else 0.
@@ -78,6 +85,11 @@ struct PartialFile {
     // Gives the complete side file its final name without ever replacing a file there.
     static void publish(int folder, const QString& sideName, const QString& finalName,
                         const QString& finalPath, uint64_t expected);
+
+private:
+    static QCoro::Task<QString> receiveWith(QString root, QString path, uint64_t expected,
+                                            std::optional<QString> source, Writer writer,
+                                            CancellationToken cancel);
 };
 
 } // namespace kit

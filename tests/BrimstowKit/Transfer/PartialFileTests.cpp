@@ -381,4 +381,38 @@ TEST_F(PartialFileTest, OthersTellUnfinishedFilesByTheirMarkWithoutFollowingLink
     EXPECT_EQ(DownloadTarget::check(link, 5).kind, DownloadTarget::Kind::conflict);
 }
 
+QCoro::Task<> writeText(QByteArray text, PartialFile& file)
+{
+    auto work = [text, descriptor = file.descriptor()] { return ::write(descriptor, text.constData(), size_t(text.size())); };
+    const ssize_t written = co_await offMain(std::move(work));
+    EXPECT_EQ(written, text.size());
+}
+
+TEST_F(PartialFileTest, TheGeneralFormPublishesWhatItsWriterWrites)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+    } cases[] = {{"an empty file", {}}, {"a few bytes", "hello"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        // Stale marks of an earlier tracked download are not kept by an untracked one.
+        plant(sidePath(), "stale");
+        mark(sidePath(), PartialFile::keptAttribute, "5");
+        mark(sidePath(), PartialFile::sourceAttribute, source.toUtf8());
+        PartialFile::Writer writer = [text = c.text](PartialFile& file) {
+            EXPECT_EQ(file.start, 0u);
+            EXPECT_FALSE(file.tracked);
+            return writeText(text, file);
+        };
+        EXPECT_EQ(runTask(PartialFile::receive(vault.path(), QStringLiteral("DCIM/a.jpg"), uint64_t(c.text.size()),
+                                               std::move(writer))),
+                  finalPath());
+        EXPECT_EQ(contents(finalPath()), c.text);
+        EXPECT_FALSE(QFile::exists(sidePath()));
+        EXPECT_EQ(keptOf(finalPath()), "none");
+    }
+}
+
 } // namespace
