@@ -110,7 +110,10 @@ public:
     QCoro::Task<QByteArray> thumbnail(ContentFile file, ThumbnailKind kind,
                                       std::optional<Lane> lane = std::nullopt);
 
+    // Asked between two chunks of a download whether more urgent work waits.
     using ShouldYield = std::function<QCoro::Task<bool>()>;
+    // Reads exactly [offset, offset + count) of a file and hands its bytes to the sink, which
+    // runs on a worker thread and writes them to the file; returns how many bytes were sent.
     using ChunkReader = std::function<QCoro::Task<uint64_t>(uint64_t offset, uint32_t count, DataSink sink)>;
     // Copies one whole file into the vault folder at `path` (default: its card path made safe)
     // in chunks of `chunk` bytes, resuming a partial of the same file, and returns the complete

@@ -37,13 +37,10 @@ struct PartialFile {
 
     int descriptor() const noexcept { return handle.get(); }
 
-    using Log = std::function<void(const QString&)>;
-    using Progress = std::function<void(uint64_t)>;
-    using ShouldYield = std::function<QCoro::Task<bool>()>;
-    // Reads exactly [offset, offset + count) of the source and hands its bytes to the sink, which
-    // runs on a worker thread and writes them to the file; returns how many bytes the source sent.
-    using ChunkReader = std::function<QCoro::Task<uint64_t>(uint64_t offset, uint32_t count,
-                                                            PTPSession::DataSink sink)>;
+    using Log = PTPSession::Log;
+    using Progress = PTPSession::Progress;
+    using ShouldYield = PTPSession::ShouldYield;
+    using ChunkReader = PTPSession::ChunkReader;
 
     // What the camera writer needs besides the file.
     struct CameraWriter {
