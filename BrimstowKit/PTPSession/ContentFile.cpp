@@ -65,6 +65,11 @@ void from_json(const nlohmann::json& json, ContentFile& file)
     file = std::move(read);
 }
 
+QString ContentFile::downloadSource() const
+{
+    return path + u' ' + QString::number(size) + u' ' + QString::number(created);
+}
+
 QString safePathComponents(const QString& path)
 {
     const qsizetype volume = path.lastIndexOf(QLatin1String(":/"));

@@ -21,6 +21,10 @@ struct ContentFile {
     uint64_t created = 0; // milliseconds since 1970, UTC
     uint64_t local = 0;   // the camera's wall clock in milliseconds since 1970, read as UTC
 
+    // Which camera file a download's bytes came from: the path as reported, the size and the
+    // creation time, separated by single blanks. A partial download resumes only with the same.
+    QString downloadSource() const;
+
     friend bool operator==(const ContentFile&, const ContentFile&) = default;
 };
 

@@ -19,6 +19,8 @@ public:
 
     int get() const noexcept { return m_fd; }
     bool isOpen() const noexcept { return m_fd >= 0; }
+    // Gives up ownership, for a caller that closes the descriptor itself and checks the result.
+    int release() noexcept { return std::exchange(m_fd, -1); }
 
 private:
     int m_fd = -1;

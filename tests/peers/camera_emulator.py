@@ -25,7 +25,8 @@ operation code where it takes one (OP is hexadecimal, e.g. 923D):
     short-end:OP            an End_Data that leaves the data short
     ok-before-end:OP        the OK response after Start_Data, before any End_Data
     error-mid-data:OP       half the data, then the response 0x2002 without End_Data
-    drop-mid-data:OP        half the data, then close both connections
+    drop-mid-data:OP[:AT]   half the data, then close both connections (with AT, only for a
+                            file range that starts at byte AT or later)
     event-on-command:OP     an Event packet on the command channel before the answer
     probe-mid-data:OP       a Probe_Request between two Data packets (expects Probe_Response)
     slow:MS                 wait MS milliseconds before every packet sent
@@ -277,7 +278,13 @@ class CommandServer:
     def data_in(self, op, tid, data=None, file_range=None, params=()):
         """Sends a data phase (bytes, or a range of a file) and then the OK response."""
         total = len(data) if data is not None else file_range[2]
-        flag = self.camera.flag
+        camera_flag = self.camera.flag
+
+        def flag(name, op):
+            found = camera_flag(name, op)
+            if name == 'drop-mid-data' and isinstance(found, str):
+                return True if file_range is not None and file_range[1] >= int(found) else None
+            return found
         if flag('event-on-command', op):
             self.ch.send(8, u16(0x4002) + u32(0xFFFFFFFF) + u32(1))
         if flag('huge-packet', op):

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <exception>
+
+namespace kit {
+
+// The errors after which the download queue skips the one file and goes on.
+class DownloadSkip : public std::exception {
+public:
+    const QString& message() const noexcept { return m_message; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+protected:
+    explicit DownloadSkip(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
+
+private:
+    QString m_message;
+    QByteArray m_utf8;
+};
+
+// The file is left alone for a reason given in the text.
+class DownloadSkipped : public DownloadSkip {
+public:
+    explicit DownloadSkipped(QString reason) : DownloadSkip(reason), reason(std::move(reason)) {}
+    QString reason;
+};
+
+// The camera's answer cannot be written as the file it claims to be.
+class DownloadBadData : public DownloadSkip {
+public:
+    explicit DownloadBadData(QString reason) : DownloadSkip(reason), reason(std::move(reason)) {}
+    QString reason;
+};
+
+// Another file stands where the download would go; it is never written over.
+class DownloadConflict : public DownloadSkip {
+public:
+    DownloadConflict(QString path, uint64_t existing, uint64_t expected)
+        : DownloadSkip(QStringLiteral("A different file already exists at %1 (%2 bytes, expected %3).")
+                           .arg(path).arg(existing).arg(expected)),
+          path(std::move(path)), existing(existing), expected(expected)
+    {
+    }
+    QString path;
+    uint64_t existing;
+    uint64_t expected;
+};
+
+// The vault side of a download failed; outOfSpace tells a full disk from other failures.
+class DownloadWriteFailed : public std::exception {
+public:
+    DownloadWriteFailed(bool outOfSpace, QString reason)
+        : outOfSpace(outOfSpace), reason(std::move(reason)), m_utf8(this->reason.toUtf8())
+    {
+    }
+    const QString& message() const noexcept { return reason; }
+    const char* what() const noexcept override { return m_utf8.constData(); }
+
+    bool outOfSpace;
+    QString reason;
+
+private:
+    QByteArray m_utf8;
+};
+
+} // namespace kit

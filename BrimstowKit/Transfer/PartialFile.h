@@ -1,0 +1,92 @@
+#pragma once
+
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Vault/FileDescriptor.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kit {
+
+// One download being written into a folder tree (the vault), so that no reader takes a
+// half-written file for a finished one, an interrupted download resumes where its durable bytes
+// end, and an existing different file is never written over.
+//
+// The bytes go to a side file next to the final name (the final name, "." and "brimstow-part"),
+// which carries the source it came from and how many of its leading bytes were flushed to disk
+// in extended attributes; when it is complete and flushed it is linked (or renamed without
+// replacing) to its final name. Every step works relative to the open folder of the file and
+// never follows a symbolic link at its name. All file work runs off the main thread.
+struct PartialFile {
+    static constexpr const char* sideSuffix = "brimstow-part";
+    static constexpr const char* unfinishedAttribute = "user.app.brimstow.unfinished";
+    static constexpr const char* sourceAttribute = "user.app.brimstow.source";
+    static constexpr const char* keptAttribute = "user.app.brimstow.kept";
+    // Durable bytes are recorded every 64 MiB, so an interruption costs at most that much again.
+    static constexpr uint64_t checkpointInterval = 0x4000000;
+
+    FileDescriptor handle;
+    uint64_t start = 0;    // where writing begins: 0, or the resume offset
+    bool tracked = false;  // a source identity was given: kept and source are recorded
+
+    int descriptor() const noexcept { return handle.get(); }
+
+    using Log = PTPSession::Log;
+    using Progress = PTPSession::Progress;
+    using ShouldYield = PTPSession::ShouldYield;
+    using ChunkReader = PTPSession::ChunkReader;
+
+    // What the camera writer needs besides the file.
+    struct CameraWriter {
+        Log log;
+        QString displayName;
+        qint64 chunk = 0;      // bytes per read, at most 32 MiB
+        Progress progress;     // bytes of the file now on disk
+        ShouldYield shouldYield;
+        ChunkReader read;
+    };
+
+    // Writes the file at `path` below `root` from the camera and returns its full path. A file of
+    // the expected size already at the final name is taken as done; a partial of the same source
+    // is resumed. Throws the DownloadSkip errors, DownloadYielded, ChannelStopped,
+    // DownloadTarget::LinkFailed around other reader failures, CancellationError, the vault's
+    // anchoring errors, ProtocolError for file-system failures and std::system_error for writes.
+    static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected,
+                                        std::optional<QString> source, CameraWriter writer,
+                                        CancellationToken cancel = {});
+    // Fills the opened file from `start` to the expected size; it runs on the main thread and
+    // hands its file work to workers.
+    using Writer = std::function<QCoro::Task<>(PartialFile& file)>;
+    // The same for a source without an identity (a file fetched from a share): opened, filled by
+    // `writer` from 0, flushed and published the same way, never resumed.
+    static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected, Writer writer,
+                                        CancellationToken cancel = {});
+
+    // Where a resume may begin: the recorded durable bytes when the recorded source equals
+    // `source`, else 0.
+    static uint64_t resumeOffset(int descriptor, const std::optional<QString>& source);
+    // Truncates to `offset`, records (or, untracked, removes) the marks and seeks to `offset`.
+    static void prepare(int descriptor, uint64_t offset, const std::optional<QString>& source);
+    static void writeMark(int descriptor, const char* attribute, const QString& value);
+    // Flushes a tracked file to disk and records `offset` as kept; nothing for an untracked one.
+    void checkpoint(uint64_t offset) const;
+    // Reads the source in chunks into the file, from `start` to `expected`.
+    static QCoro::Task<> copyFromCamera(PartialFile& file, uint64_t expected, CameraWriter writer,
+                                        CancellationToken cancel);
+    // Gives the complete side file its final name without ever replacing a file there.
+    static void publish(int folder, const QString& sideName, const QString& finalName,
+                        const QString& finalPath, uint64_t expected);
+
+private:
+    static QCoro::Task<QString> receiveWith(QString root, QString path, uint64_t expected,
+                                            std::optional<QString> source, Writer writer,
+                                            CancellationToken cancel);
+};
+
+} // namespace kit

@@ -1,0 +1,418 @@
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/PTPSession/DownloadYielded.h"
+#include "BrimstowKit/PTPSession/OperationRefused.h"
+#include "BrimstowKit/Transfer/DownloadErrors.h"
+#include "BrimstowKit/Transfer/DownloadTarget.h"
+#include "BrimstowKit/Transfer/PartialFile.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include "support/RunTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <sys/xattr.h>
+#include <unistd.h>
+
+using namespace kit;
+
+
+namespace {
+
+const QString source = QStringLiteral("/DCIM/100MSDCF/DSC00001.JPG 10000 7");
+
+QByteArray pattern(qint64 size, int seed = 1)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + seed) >> 3);
+    return bytes;
+}
+
+// A camera that serves `bytes`; a read may be answered otherwise or fail.
+struct FakeCamera {
+    QByteArray bytes;
+    QList<uint64_t> offsets; // of every read asked for
+    int failAt = -1;         // this read sends half its range, then fails
+    bool failBeforeData = false;
+    std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("link down"));
+    std::function<QByteArray(uint64_t, uint32_t)> answer; // replaces the served bytes
+    QString watched; // a file whose kept mark is read at every read
+    QList<QString> keptSeen;
+};
+
+QString keptOf(const QString& path)
+{
+    char buffer[64];
+    const ssize_t length = ::getxattr(QFile::encodeName(path).constData(), PartialFile::keptAttribute, buffer, sizeof buffer);
+    return length < 0 ? QStringLiteral("none") : QString::fromLatin1(buffer, length);
+}
+
+QString sourceOf(const QString& path)
+{
+    char buffer[1024];
+    const ssize_t length = ::getxattr(QFile::encodeName(path).constData(), PartialFile::sourceAttribute, buffer, sizeof buffer);
+    return length < 0 ? QStringLiteral("none") : QString::fromUtf8(buffer, length);
+}
+
+QCoro::Task<uint64_t> serve(std::shared_ptr<FakeCamera> camera, uint64_t offset, uint32_t count,
+                            PTPSession::DataSink sink)
+{
+    const int call = int(camera->offsets.size());
+    camera->offsets.append(offset);
+    if (!camera->watched.isEmpty())
+        camera->keptSeen.append(keptOf(camera->watched));
+    QByteArray piece = camera->answer ? camera->answer(offset, count) : camera->bytes.mid(qsizetype(offset), count);
+    const bool failing = call == camera->failAt;
+    if (failing && camera->failBeforeData)
+        std::rethrow_exception(camera->failure);
+    if (failing)
+        piece.truncate(piece.size() / 2);
+    auto work = [sink, piece] { sink(piece); };
+    co_await offMain(std::move(work));
+    if (failing)
+        std::rethrow_exception(camera->failure);
+    co_return uint64_t(piece.size());
+}
+
+QCoro::Task<bool> answerWith(bool value)
+{
+    co_return value;
+}
+
+class PartialFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(vault.isValid());
+        camera->bytes = pattern(10'000);
+    }
+
+    QString finalPath() const { return vault.filePath("DCIM/a.jpg"); }
+    QString sidePath() const { return finalPath() + ".brimstow-part"; }
+
+    // Writes `bytes` at `path` (below the vault), making its folders.
+    void plant(const QString& path, const QByteArray& bytes)
+    {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    void mark(const QString& path, const char* attribute, const QByteArray& value)
+    {
+        ASSERT_EQ(::setxattr(QFile::encodeName(path).constData(), attribute, value.constData(), size_t(value.size()), 0), 0);
+    }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    }
+
+    // One download of the camera's bytes into DCIM/a.jpg; `yieldAnswers` answer the yield checks
+    // in turn (false once they run out).
+    QCoro::Task<QString> receive(std::optional<QString> identity = source, qint64 chunk = 4096,
+                                 QList<bool> yieldAnswers = {})
+    {
+        auto answers = std::make_shared<QList<bool>>(std::move(yieldAnswers));
+        PartialFile::CameraWriter writer;
+        writer.log = [lines = logLines](const QString& line) { lines->append(line); };
+        writer.displayName = QStringLiteral("DCIM/a.jpg");
+        writer.chunk = chunk;
+        writer.progress = [seen = progress](uint64_t bytes) { seen->append(bytes); };
+        writer.shouldYield = [answers] { return answerWith(!answers->isEmpty() && answers->takeFirst()); };
+        writer.read = [fake = camera](uint64_t offset, uint32_t count, PTPSession::DataSink sink) {
+            return serve(fake, offset, count, std::move(sink));
+        };
+        return PartialFile::receive(vault.path(), QStringLiteral("DCIM/a.jpg"), uint64_t(camera->bytes.size()),
+                                    std::move(identity), std::move(writer));
+    }
+
+    QTemporaryDir vault;
+    std::shared_ptr<FakeCamera> camera = std::make_shared<FakeCamera>();
+    std::shared_ptr<QStringList> logLines = std::make_shared<QStringList>();
+    std::shared_ptr<QList<uint64_t>> progress = std::make_shared<QList<uint64_t>>();
+};
+
+TEST_F(PartialFileTest, WritesTheWholeFileInChunksAndPublishesItWithoutMarks)
+{
+    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+    EXPECT_EQ(camera->offsets, (QList<uint64_t>{0, 4096, 8192}));
+    EXPECT_EQ(*progress, (QList<uint64_t>{4096, 8192, 10'000}));
+    EXPECT_FALSE(QFile::exists(sidePath()));
+    EXPECT_EQ(keptOf(finalPath()), "none");
+    EXPECT_EQ(sourceOf(finalPath()), "none");
+    EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::none);
+    EXPECT_TRUE(logLines->isEmpty());
+}
+
+TEST_F(PartialFileTest, ResumesOnlyAPartialOfTheSameSource)
+{
+    const struct {
+        const char* name;
+        QByteArray onDisk;           // the side file's bytes
+        std::optional<QString> recordedSource;
+        QByteArray kept;             // empty: no kept mark
+        std::optional<QString> identity;
+        uint64_t firstRead;
+    } cases[] = {
+        {"same source", camera->bytes.left(5000), source, "3000", source, 3000},
+        {"kept with a plus sign", camera->bytes.left(5000), source, "+3000", source, 3000},
+        {"kept beyond the file", camera->bytes.left(5000), source, "99999", source, 5000},
+        {"other source", pattern(5000, 9), QStringLiteral("/DCIM/other.JPG 10000 7"), "5000", source, 0},
+        {"no kept mark", pattern(5000, 9), source, "", source, 0},
+        {"kept not a number", pattern(5000, 9), source, "12x", source, 0},
+        {"untracked download", pattern(5000, 9), source, "5000", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(finalPath());
+        plant(sidePath(), c.onDisk);
+        if (c.recordedSource)
+            mark(sidePath(), PartialFile::sourceAttribute, c.recordedSource->toUtf8());
+        if (!c.kept.isEmpty())
+            mark(sidePath(), PartialFile::keptAttribute, c.kept);
+        camera->offsets.clear();
+        logLines->clear();
+        runTask(receive(c.identity));
+        ASSERT_FALSE(camera->offsets.isEmpty());
+        EXPECT_EQ(camera->offsets.first(), c.firstRead);
+        EXPECT_EQ(contents(finalPath()), camera->bytes);
+        EXPECT_EQ(keptOf(finalPath()), "none");
+        EXPECT_EQ(sourceOf(finalPath()), "none");
+        if (c.firstRead > 0)
+            EXPECT_EQ(*logLines, QStringList{QString("Resuming DCIM/a.jpg at %1 of 10000 bytes.").arg(c.firstRead)});
+        else
+            EXPECT_TRUE(logLines->isEmpty());
+    }
+}
+
+TEST_F(PartialFileTest, NeverWritesOverWhatStandsAtTheFinalName)
+{
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("precious");
+    plant(elsewhere, "keep me");
+
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::string error; // empty: reported complete without a read
+    } cases[] = {
+        {"a file of another size", [&] { plant(finalPath(), "12345"); },
+         "A different file already exists at " + finalPath().toStdString() + " (5 bytes, expected 10000)."},
+        {"a finished file of the right size", [&] { plant(finalPath(), pattern(10'000, 5)); }, ""},
+        {"a file of the right size still marked unfinished",
+         [&] {
+             plant(finalPath(), pattern(10'000, 5));
+             mark(finalPath(), PartialFile::unfinishedAttribute, "1");
+         },
+         "A different file already exists at " + finalPath().toStdString() + " (10000 bytes, expected 10000)."},
+        {"a folder", [&] { QDir().mkpath(finalPath()); },
+         "A different file already exists at " + finalPath().toStdString() + " (4096 bytes, expected 10000)."},
+        {"a symbolic link", [&] {
+             QDir().mkpath(vault.filePath("DCIM"));
+             QFile::link(elsewhere, finalPath());
+         },
+         "A different file already exists at " + finalPath().toStdString() + " ("
+             + std::to_string(elsewhere.toUtf8().size()) + " bytes, expected 10000)."},
+        {"a side file with a second name", [&] {
+             plant(sidePath(), "abc");
+             ::link(QFile::encodeName(sidePath()).constData(), QFile::encodeName(vault.filePath("other")).constData());
+         },
+         "A different file already exists at " + sidePath().toStdString() + " (0 bytes, expected 10000)."},
+        {"a symbolic link as the side file", [&] {
+             QDir().mkpath(vault.filePath("DCIM"));
+             QFile::link(elsewhere, sidePath());
+         },
+         "Cannot create a.jpg.brimstow-part: Too many levels of symbolic links."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        QFile::remove(vault.filePath("other"));
+        c.arrange();
+        const QByteArray before = contents(finalPath());
+        camera->offsets.clear();
+        std::string error;
+        try {
+            EXPECT_EQ(runTask(receive()), finalPath());
+        } catch (const DownloadConflict& conflict) {
+            error = conflict.message().toStdString();
+        } catch (const ProtocolError& failure) {
+            error = failure.message().toStdString();
+        }
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(camera->offsets.isEmpty());
+        EXPECT_EQ(contents(finalPath()), before);
+        EXPECT_EQ(contents(elsewhere), "keep me");
+    }
+}
+
+TEST_F(PartialFileTest, YieldingBetweenChunksLeavesAResumablePartial)
+{
+    EXPECT_THROW(runTask(receive(source, 4096, {false, true})), DownloadYielded);
+    EXPECT_EQ(camera->offsets, (QList<uint64_t>{0, 4096}));
+    EXPECT_FALSE(QFile::exists(finalPath()));
+    EXPECT_EQ(contents(sidePath()), camera->bytes.left(8192));
+    EXPECT_EQ(keptOf(sidePath()), "8192");
+    EXPECT_EQ(sourceOf(sidePath()), source);
+
+    camera->offsets.clear();
+    progress->clear();
+    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_EQ(camera->offsets, (QList<uint64_t>{8192}));
+    EXPECT_EQ(*progress, (QList<uint64_t>{8192, 10'000}));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+}
+
+TEST_F(PartialFileTest, AFailingCameraLeavesTheDurableBytesForAResume)
+{
+    camera->failAt = 2;
+    try {
+        runTask(receive());
+        ADD_FAILURE() << "no failure";
+    } catch (const DownloadTarget::LinkFailed& failed) {
+        EXPECT_THROW(std::rethrow_exception(failed.error), std::runtime_error);
+    }
+    EXPECT_EQ(keptOf(sidePath()), "8192");
+    EXPECT_FALSE(QFile::exists(finalPath()));
+
+    camera->failAt = -1;
+    camera->offsets.clear();
+    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_EQ(camera->offsets, (QList<uint64_t>{8192}));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+}
+
+TEST_F(PartialFileTest, AFailureBeforeTheFirstByteLeavesNoFile)
+{
+    camera->failAt = 0;
+    camera->failBeforeData = true;
+    EXPECT_THROW(runTask(receive()), DownloadTarget::LinkFailed);
+    EXPECT_FALSE(QFile::exists(sidePath()));
+    EXPECT_FALSE(QFile::exists(finalPath()));
+}
+
+TEST_F(PartialFileTest, UntrustedChunksStopTheDownload)
+{
+    const struct {
+        const char* name;
+        std::function<QByteArray(uint64_t, uint32_t)> answer;
+        std::exception_ptr failure;
+        std::string reason;
+    } cases[] = {
+        {"an empty chunk", [](uint64_t offset, uint32_t) { return offset == 4096 ? QByteArray() : pattern(4096); }, {},
+         "Invalid download chunk at offset 4096."},
+        {"a chunk longer than asked", [](uint64_t, uint32_t count) { return pattern(count + 1); }, {},
+         "Invalid download chunk at offset 0."},
+        {"a refusal", {}, std::make_exception_ptr(OperationRefused(0x923D, 0x2002)),
+         "Camera operation 0x923D returned 0x2002."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        camera->answer = c.answer;
+        camera->offsets.clear();
+        camera->failAt = c.failure ? 0 : -1;
+        camera->failBeforeData = true;
+        if (c.failure)
+            camera->failure = c.failure;
+        std::string reason;
+        try {
+            runTask(receive());
+        } catch (const DownloadBadData& bad) {
+            reason = bad.reason.toStdString();
+        }
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_FALSE(QFile::exists(finalPath()));
+    }
+}
+
+TEST_F(PartialFileTest, RecordsTheDurableBytesEvery64MiB)
+{
+    camera->bytes = pattern(72 << 20);
+    camera->watched = sidePath();
+    runTask(receive(source, 8 << 20));
+    ASSERT_EQ(camera->keptSeen.size(), 9);
+    // Kept stays 0 until 64 MiB are on disk, then records them; the finished file has no mark.
+    EXPECT_EQ(camera->keptSeen[7], "0");
+    EXPECT_EQ(camera->keptSeen[8], "67108864");
+    EXPECT_EQ(keptOf(finalPath()), "none");
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+}
+
+TEST_F(PartialFileTest, RefusesAPathOutsideTheVault)
+{
+    PartialFile::CameraWriter writer;
+    writer.chunk = 4096;
+    try {
+        runTask(PartialFile::receive(vault.path(), QStringLiteral("../a.jpg"), 10, source, writer));
+        ADD_FAILURE() << "no failure";
+    } catch (const VaultFiles::Failure& failure) {
+        EXPECT_EQ(failure.errorDescription(), "Refusing path ../a.jpg.");
+    }
+}
+
+TEST_F(PartialFileTest, OthersTellUnfinishedFilesByTheirMarkWithoutFollowingLinks)
+{
+    plant(finalPath(), "12345");
+    EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::none);
+    EXPECT_EQ(DownloadTarget::check(finalPath(), 5), DownloadTarget::complete());
+    EXPECT_EQ(DownloadTarget::check(finalPath(), 6), DownloadTarget::conflict(5));
+    EXPECT_EQ(DownloadTarget::check(vault.filePath("none"), 5), DownloadTarget::absent());
+
+    mark(finalPath(), PartialFile::unfinishedAttribute, "1");
+    EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::marked);
+    EXPECT_EQ(unfinishedMark(vault.filePath("none")), DownloadTarget::Mark::unknown);
+
+    // A link to a marked file is not the marked file.
+    const QString link = vault.filePath("link");
+    ASSERT_TRUE(QFile::link(finalPath(), link));
+    EXPECT_NE(unfinishedMark(link), DownloadTarget::Mark::marked);
+    EXPECT_EQ(DownloadTarget::check(link, 5).kind, DownloadTarget::Kind::conflict);
+}
+
+QCoro::Task<> writeText(QByteArray text, PartialFile& file)
+{
+    auto work = [text, descriptor = file.descriptor()] { return ::write(descriptor, text.constData(), size_t(text.size())); };
+    const ssize_t written = co_await offMain(std::move(work));
+    EXPECT_EQ(written, text.size());
+}
+
+TEST_F(PartialFileTest, TheGeneralFormPublishesWhatItsWriterWrites)
+{
+    const struct {
+        const char* name;
+        QByteArray text;
+    } cases[] = {{"an empty file", {}}, {"a few bytes", "hello"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        // Stale marks of an earlier tracked download are not kept by an untracked one.
+        plant(sidePath(), "stale");
+        mark(sidePath(), PartialFile::keptAttribute, "5");
+        mark(sidePath(), PartialFile::sourceAttribute, source.toUtf8());
+        PartialFile::Writer writer = [text = c.text](PartialFile& file) {
+            EXPECT_EQ(file.start, 0u);
+            EXPECT_FALSE(file.tracked);
+            return writeText(text, file);
+        };
+        EXPECT_EQ(runTask(PartialFile::receive(vault.path(), QStringLiteral("DCIM/a.jpg"), uint64_t(c.text.size()),
+                                               std::move(writer))),
+                  finalPath());
+        EXPECT_EQ(contents(finalPath()), c.text);
+        EXPECT_FALSE(QFile::exists(sidePath()));
+        EXPECT_EQ(keptOf(finalPath()), "none");
+    }
+}
+
+} // namespace
