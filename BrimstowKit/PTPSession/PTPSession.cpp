@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/CameraLink/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
@@ -45,6 +46,14 @@ QList<uint32_t> params(Values... values)
     list.reserve(sizeof...(values));
     (list.append(uint32_t(values)), ...);
     return list;
+}
+
+// Locks the session's channel for close(), saying when it holds it: the lock can be granted
+// just as the wait's time limit ends, and must then still be given back.
+QCoro::Task<> takeChannel(AsyncMutex* mutex, bool* held, CancellationToken token)
+{
+    co_await mutex->lock(std::move(token));
+    *held = true;
 }
 
 [[noreturn]] void rethrowGone()
@@ -359,11 +368,28 @@ QCoro::Task<> PTPSession::close()
     QPointer<PTPSession> self(this);
     m_closing = true;
     if (m_command) {
+        bool held = false;
         try {
-            co_await locked(closeSessionOperation, params());
+            // A lane's transaction runs without a limit and holds the channel: one the camera
+            // never answers must not keep the session from closing. So the wait for the channel
+            // has the same limit, and on expiry the channels are cancelled, which ends it.
+            auto waitForChannel = [mutex = &m_channel, flag = &held](CancellationToken token) {
+                return takeChannel(mutex, flag, std::move(token));
+            };
+            auto giveUp = [self] {
+                if (self)
+                    self->cancel();
+            };
+            co_await withTimeLimit(timeLimit, QStringLiteral("Camera stopped answering over PTP/IP."),
+                                   std::move(waitForChannel), std::move(giveUp));
+            if (!self)
+                rethrowGone();
+            co_await transact(closeSessionOperation, params(), std::nullopt, timeLimit);
         } catch (...) {
             // Closing reports nothing: the channels are cancelled whatever happened.
         }
+        if (held && self)
+            m_channel.unlock();
     }
     if (self)
         cancel();
