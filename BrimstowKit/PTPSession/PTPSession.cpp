@@ -306,18 +306,20 @@ QCoro::Task<PTPSession::Response> PTPSession::exchange(std::optional<Lane> lane,
     Response response;
     if (self) {
         // The grant also takes the mutex, so a lane's transaction never overlaps one run under
-        // the lock (closing, storage operations) on the same channel.
-        co_await m_channel.lock();
-        if (self) {
-            try {
+        // the lock (closing, storage operations) on the same channel. The wait for it fails only
+        // when the session goes meanwhile; the lane still hears that its grant ended.
+        bool held = false;
+        try {
+            co_await m_channel.lock();
+            held = bool(self);
+            if (held)
                 response = co_await transact(opcode, std::move(parameters), std::move(data),
                                              std::nullopt, std::move(sink), std::move(progress));
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (self)
-                m_channel.unlock();
+        } catch (...) {
+            failure = std::current_exception();
         }
+        if (held && self)
+            m_channel.unlock();
     }
     if (!self && !failure)
         failure = std::make_exception_ptr(CancellationError());

@@ -164,3 +164,27 @@ TEST_F(Lanes, CloseIsNotHeldUpByALaneTransactionTheCameraNeverAnswers)
     EXPECT_EQ(work.finished, QList<bool>{false});
     EXPECT_TRUE(camera.operations("0x1003").isEmpty());
 }
+
+TEST_F(Lanes, AGrantWaitingForTheChannelWhenTheSessionGoesIsStillFinished)
+{
+    CameraEmulator camera({card.path()}, {"slow:300"});
+    auto* session = new PTPSession("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(*session));
+    ContentFile file;
+    file.size = 100;
+
+    // A storage call holds the channel under the lock; a granted lane waits for it meanwhile.
+    QCoro::Task<QList<uint32_t>> storage = session->storageIDs();
+    LaneOwner work;
+    QCoro::Task<QByteArray> waiting = session->readRange(file, 0, 10, work.lane());
+    for (int i = 0; i < 100 && work.requests == 0; ++i)
+        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(10)); }());
+    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(50)); }());
+    ASSERT_EQ(work.requests, 1);
+
+    session->cancel();
+    delete session;
+    EXPECT_EQ(failureOf(std::move(waiting)), "other: The operation was cancelled.");
+    EXPECT_EQ(work.finished, QList<bool>{false});
+    EXPECT_NE(failureOf(std::move(storage)), "ok");
+}
