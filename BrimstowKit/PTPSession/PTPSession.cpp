@@ -128,6 +128,10 @@ QCoro::Task<> PTPSession::connect(Log log)
     // The work handed to offMain captures only plain pointers to this frame's locals, which
     // outlive it: g++ 12 destroys a closure with non-trivial captures twice in a coroutine.
     m_command = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    // cancel() may have come first: a channel made after it is born cancelled, so nothing of a
+    // cancelled session stays connected.
+    if (m_closing)
+        m_command->cancel();
     const std::shared_ptr<PacketSocket> commandChannel = m_command;
     const QString guid = m_guid;
     const uint32_t connection = co_await offMain([command = commandChannel.get(), guidText = &guid, limit] {
@@ -150,6 +154,8 @@ QCoro::Task<> PTPSession::connect(Log log)
         rethrowGone();
 
     m_event = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    if (m_closing)
+        m_event->cancel();
     const std::shared_ptr<PacketSocket> eventChannel = m_event;
     co_await offMain([event = eventChannel.get(), connection, limit] {
         event->open(30);
