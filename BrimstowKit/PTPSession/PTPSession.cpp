@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/CameraLink/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/DownloadYielded.h"
@@ -51,6 +52,14 @@ QList<uint32_t> params(Values... values)
     list.reserve(sizeof...(values));
     (list.append(uint32_t(values)), ...);
     return list;
+}
+
+// Locks the session's channel for close(), saying when it holds it: the lock can be granted
+// just as the wait's time limit ends, and must then still be given back.
+QCoro::Task<> takeChannel(AsyncMutex* mutex, bool* held, CancellationToken token)
+{
+    co_await mutex->lock(std::move(token));
+    *held = true;
 }
 
 [[noreturn]] void rethrowGone()
@@ -125,6 +134,10 @@ QCoro::Task<> PTPSession::connect(Log log)
     // The work handed to offMain captures only plain pointers to this frame's locals, which
     // outlive it: g++ 12 destroys a closure with non-trivial captures twice in a coroutine.
     m_command = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    // cancel() may have come first: a channel made after it is born cancelled, so nothing of a
+    // cancelled session stays connected.
+    if (m_closing)
+        m_command->cancel();
     const std::shared_ptr<PacketSocket> commandChannel = m_command;
     const QString guid = m_guid;
     const uint32_t connection = co_await offMain([command = commandChannel.get(), guidText = &guid, limit] {
@@ -147,6 +160,8 @@ QCoro::Task<> PTPSession::connect(Log log)
         rethrowGone();
 
     m_event = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    if (m_closing)
+        m_event->cancel();
     const std::shared_ptr<PacketSocket> eventChannel = m_event;
     co_await offMain([event = eventChannel.get(), connection, limit] {
         event->open(30);
@@ -303,18 +318,20 @@ QCoro::Task<PTPSession::Response> PTPSession::exchange(std::optional<Lane> lane,
     Response response;
     if (self) {
         // The grant also takes the mutex, so a lane's transaction never overlaps one run under
-        // the lock (closing, storage operations) on the same channel.
-        co_await m_channel.lock();
-        if (self) {
-            try {
+        // the lock (closing, storage operations) on the same channel. The wait for it fails only
+        // when the session goes meanwhile; the lane still hears that its grant ended.
+        bool held = false;
+        try {
+            co_await m_channel.lock();
+            held = bool(self);
+            if (held)
                 response = co_await transact(opcode, std::move(parameters), std::move(data),
                                              std::nullopt, std::move(sink), std::move(progress));
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            if (self)
-                m_channel.unlock();
+        } catch (...) {
+            failure = std::current_exception();
         }
+        if (held && self)
+            m_channel.unlock();
     }
     if (!self && !failure)
         failure = std::make_exception_ptr(CancellationError());
@@ -365,11 +382,28 @@ QCoro::Task<> PTPSession::close()
     QPointer<PTPSession> self(this);
     m_closing = true;
     if (m_command) {
+        bool held = false;
         try {
-            co_await locked(closeSessionOperation, params());
+            // A lane's transaction runs without a limit and holds the channel: one the camera
+            // never answers must not keep the session from closing. So the wait for the channel
+            // has the same limit, and on expiry the channels are cancelled, which ends it.
+            auto waitForChannel = [mutex = &m_channel, flag = &held](CancellationToken token) {
+                return takeChannel(mutex, flag, std::move(token));
+            };
+            auto giveUp = [self] {
+                if (self)
+                    self->cancel();
+            };
+            co_await withTimeLimit(timeLimit, QStringLiteral("Camera stopped answering over PTP/IP."),
+                                   std::move(waitForChannel), std::move(giveUp));
+            if (!self)
+                rethrowGone();
+            co_await transact(closeSessionOperation, params(), std::nullopt, timeLimit);
         } catch (...) {
             // Closing reports nothing: the channels are cancelled whatever happened.
         }
+        if (held && self)
+            m_channel.unlock();
     }
     if (self)
         cancel();

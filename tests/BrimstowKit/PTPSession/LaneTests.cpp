@@ -139,3 +139,52 @@ TEST_F(Lanes, LanesAndTheLockNeverInterleaveTransactions)
     EXPECT_EQ(video.finished, QList<bool>(10, true));
     session.cancel();
 }
+
+TEST_F(Lanes, CloseIsNotHeldUpByALaneTransactionTheCameraNeverAnswers)
+{
+    CameraEmulator camera({card.path()}, {"silent:923D"});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(session));
+    const QList<ContentFile> files = runTask(session.listContents(1, 100, std::nullopt, {}));
+    ASSERT_FALSE(files.isEmpty());
+    session.timeLimit = 1;
+
+    // A read through a lane has no time limit: it holds the channel while the camera is silent.
+    LaneOwner work;
+    QCoro::Task<QByteArray> hung = session.readRange(files[0], 0, 100, work.lane());
+    for (int i = 0; i < 500 && camera.operations("0x923D").isEmpty(); ++i)
+        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(10)); }());
+    ASSERT_EQ(camera.operations("0x923D").size(), 1);
+
+    // close() waits for the channel only as long as its limit, then cancels the channels, which
+    // also ends the silent read; CloseSession is never sent.
+    EXPECT_EQ(failureOf(session.close(), std::chrono::seconds(10)), "ok");
+    EXPECT_EQ(failureOf(std::move(hung), std::chrono::seconds(10)),
+              "ProtocolError: Brimstow cancelled the PTP/IP connection.");
+    EXPECT_EQ(work.finished, QList<bool>{false});
+    EXPECT_TRUE(camera.operations("0x1003").isEmpty());
+}
+
+TEST_F(Lanes, AGrantWaitingForTheChannelWhenTheSessionGoesIsStillFinished)
+{
+    CameraEmulator camera({card.path()}, {"slow:300"});
+    auto* session = new PTPSession("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(*session));
+    ContentFile file;
+    file.size = 100;
+
+    // A storage call holds the channel under the lock; a granted lane waits for it meanwhile.
+    QCoro::Task<QList<uint32_t>> storage = session->storageIDs();
+    LaneOwner work;
+    QCoro::Task<QByteArray> waiting = session->readRange(file, 0, 10, work.lane());
+    for (int i = 0; i < 100 && work.requests == 0; ++i)
+        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(10)); }());
+    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(50)); }());
+    ASSERT_EQ(work.requests, 1);
+
+    session->cancel();
+    delete session;
+    EXPECT_EQ(failureOf(std::move(waiting)), "other: The operation was cancelled.");
+    EXPECT_EQ(work.finished, QList<bool>{false});
+    EXPECT_NE(failureOf(std::move(storage)), "ok");
+}

@@ -124,6 +124,15 @@ TEST_F(Session, ConnectFailuresAreClearErrors)
     }
 }
 
+TEST_F(Session, ASessionCancelledBeforeItConnectsStaysUnconnected)
+{
+    CameraEmulator camera({card.path()});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    session.cancel();
+    EXPECT_EQ(failureOf(connectSession(session)), "system_error: Operation canceled");
+    EXPECT_TRUE(camera.requests().isEmpty());
+}
+
 TEST_F(Session, RefusedConnectionIsANetworkError)
 {
     uint16_t port;
