@@ -132,7 +132,7 @@ QCoro::Task<> PTPSession::connect(Log log)
     const double limit = timeLimit;
 
     // The work handed to offMain captures only plain pointers to this frame's locals, which
-    // outlive it: g++ 12 destroys a closure with non-trivial captures twice in a coroutine.
+    // outlive it.
     m_command = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
     // cancel() may have come first: a channel made after it is born cancelled, so nothing of a
     // cancelled session stays connected.
@@ -140,7 +140,7 @@ QCoro::Task<> PTPSession::connect(Log log)
         m_command->cancel();
     const std::shared_ptr<PacketSocket> commandChannel = m_command;
     const QString guid = m_guid;
-    const uint32_t connection = co_await offMain([command = commandChannel.get(), guidText = &guid, limit] {
+    auto handshake = [command = commandChannel.get(), guidText = &guid, limit] {
         const QString& guid = *guidText;
         command->open(30);
         command->send(PacketType::initCommandRequest, initCommandRequest(guid));
@@ -155,7 +155,8 @@ QCoro::Task<> PTPSession::connect(Log log)
         if (ack.type != PacketType::initCommandAck || ack.payload.size() < 24)
             throw ProtocolError(QStringLiteral("Camera refused command channel: type=%1.").arg(ack.type));
         return DatasetCursor(ack.payload).readU32();
-    });
+    };
+    const uint32_t connection = co_await offMain(std::move(handshake));
     if (!self)
         rethrowGone();
 
@@ -163,7 +164,7 @@ QCoro::Task<> PTPSession::connect(Log log)
     if (m_closing)
         m_event->cancel();
     const std::shared_ptr<PacketSocket> eventChannel = m_event;
-    co_await offMain([event = eventChannel.get(), connection, limit] {
+    auto eventHandshake = [event = eventChannel.get(), connection, limit] {
         event->open(30);
         QByteArray request;
         appendU32(request, connection);
@@ -178,7 +179,8 @@ QCoro::Task<> PTPSession::connect(Log log)
         }
         if (ack.type != PacketType::initEventAck)
             throw ProtocolError(QStringLiteral("Camera refused event channel."));
-    });
+    };
+    co_await offMain(std::move(eventHandshake));
     if (!self)
         rethrowGone();
     startEventThread();
@@ -248,12 +250,12 @@ QCoro::Task<PTPSession::Response> PTPSession::transact(uint16_t opcode, QList<ui
     // This frame owns the channel, the transaction and the relay until the work has run; the
     // work captures plain pointers only (see connect).
     const std::shared_ptr<PacketSocket> command = m_command;
-    Transaction::Outcome outcome =
-        co_await offMain([channel = command.get(), work = &transaction, relay = &relay] {
-            Transaction::Outcome result = work->run(*channel);
-            relay->finish(result.received);
-            return result;
-        });
+    auto run = [channel = command.get(), work = &transaction, relay = &relay] {
+        Transaction::Outcome result = work->run(*channel);
+        relay->finish(result.received);
+        return result;
+    };
+    Transaction::Outcome outcome = co_await offMain(std::move(run));
     if (!self)
         rethrowGone();
     Response response;
