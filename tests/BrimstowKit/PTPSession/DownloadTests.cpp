@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 using namespace kit;
 using namespace testsupport;
@@ -173,6 +175,44 @@ TEST_F(Download, AVaultSideFailureIsAWriteFailure)
         EXPECT_FALSE(failed.outOfSpace);
         EXPECT_EQ(failed.reason.toStdString(), "Cannot open the vault: No such file or directory.");
     }
+}
+
+// A camera that has every byte asked for.
+QCoro::Task<uint64_t> filler(uint64_t, uint32_t count, PTPSession::DataSink sink)
+{
+    const QByteArray bytes(static_cast<qsizetype>(count), 'x');
+    sink(bytes);
+    co_return uint64_t(count);
+}
+
+TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
+{
+    // A vault on a 64 KiB file system that a 1 MiB download cannot fit.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "mounting a small file system needs root";
+    const QString small = vault.filePath("small");
+    ASSERT_TRUE(QDir().mkpath(small));
+    if (mount("tmpfs", small.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "cannot mount a small file system here";
+    struct Unmount {
+        QByteArray path;
+        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
+    } unmount{small.toLocal8Bit()};
+    PTPSession session("127.0.0.1", 1, testGUID);
+    PTPSession::ChunkReader read = [](uint64_t offset, uint32_t count, PTPSession::DataSink sink) {
+        return filler(offset, count, std::move(sink));
+    };
+    PTPSession::ShouldYield shouldYield = [] { return never(); };
+    bool outOfSpace = false;
+    try {
+        runTask(session.downloadWithReader(small, QStringLiteral("a.jpg"), 1 << 20, QStringLiteral("a 1048576 7"),
+                                           {}, QStringLiteral("a.jpg"), 1 << 16, {}, std::move(shouldYield),
+                                           std::move(read)));
+        ADD_FAILURE() << "no failure";
+    } catch (const DownloadWriteFailed& failed) {
+        outOfSpace = failed.outOfSpace;
+    }
+    EXPECT_TRUE(outOfSpace);
 }
 
 TEST(DownloadSource, IsThePathAsReportedTheSizeAndTheCreationTime)
