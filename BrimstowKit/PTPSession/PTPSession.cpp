@@ -102,6 +102,21 @@ private:
     uint64_t m_posted = 0;
 };
 
+// Opens one of the two connections, sends its init request and reads the camera's answer. A
+// failed read cancels the connection, since its stream is out of step.
+PacketSocket::Packet initialise(PacketSocket& channel, uint32_t type, QByteArrayView request, double limit)
+{
+    channel.open(30);
+    channel.send(type, request);
+    try {
+        return channel.readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(limit),
+                                  "Camera stopped answering over PTP/IP.");
+    } catch (...) {
+        channel.cancel();
+        throw;
+    }
+}
+
 } // namespace
 
 // What the event thread shares with the session: the channel it reads and a way back to the
@@ -141,17 +156,8 @@ QCoro::Task<> PTPSession::connect(Log log)
     const std::shared_ptr<PacketSocket> commandChannel = m_command;
     const QString guid = m_guid;
     auto handshake = [command = commandChannel.get(), guidText = &guid, limit] {
-        const QString& guid = *guidText;
-        command->open(30);
-        command->send(PacketType::initCommandRequest, initCommandRequest(guid));
-        PacketSocket::Packet ack;
-        try {
-            ack = command->readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(limit),
-                                      "Camera stopped answering over PTP/IP.");
-        } catch (...) {
-            command->cancel();
-            throw;
-        }
+        const PacketSocket::Packet ack =
+            initialise(*command, PacketType::initCommandRequest, initCommandRequest(*guidText), limit);
         if (ack.type != PacketType::initCommandAck || ack.payload.size() < 24)
             throw ProtocolError(QStringLiteral("Camera refused command channel: type=%1.").arg(ack.type));
         return DatasetCursor(ack.payload).readU32();
@@ -165,18 +171,9 @@ QCoro::Task<> PTPSession::connect(Log log)
         m_event->cancel();
     const std::shared_ptr<PacketSocket> eventChannel = m_event;
     auto eventHandshake = [event = eventChannel.get(), connection, limit] {
-        event->open(30);
         QByteArray request;
         appendU32(request, connection);
-        event->send(PacketType::initEventRequest, request);
-        PacketSocket::Packet ack;
-        try {
-            ack = event->readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(limit),
-                                    "Camera stopped answering over PTP/IP.");
-        } catch (...) {
-            event->cancel();
-            throw;
-        }
+        const PacketSocket::Packet ack = initialise(*event, PacketType::initEventRequest, request, limit);
         if (ack.type != PacketType::initEventAck)
             throw ProtocolError(QStringLiteral("Camera refused event channel."));
     };
