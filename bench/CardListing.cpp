@@ -2,6 +2,7 @@
 // an index that already holds 100,000 shots: half of the listed shots are known, a fifth of the
 // new ones match imported shots found in the vault, the rest are new. Each run records into a
 // fresh copy of the same index, as a camera session does once per connection.
+#include "BrimstowKit/Shots/CardListing.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
 #include <QFile>
@@ -102,7 +103,7 @@ void recordListing(benchmark::State& state)
         QFile::copy(f.path, copy);
         auto db = std::make_unique<LibraryDatabase>(copy);
         state.ResumeTiming();
-        auto moved = db->recordListing(f.listing, camera, QStringLiteral("CAM"), {});
+        auto moved = CardListing(*db).recordListing(f.listing, camera, QStringLiteral("CAM"), {});
         benchmark::DoNotOptimize(moved);
         state.PauseTiming();
         db.reset();

@@ -3,7 +3,7 @@
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/Sleep.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 
 #include <QCoroTask>
 #include <QString>

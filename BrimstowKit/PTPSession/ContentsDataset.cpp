@@ -1,6 +1,6 @@
 #include "BrimstowKit/PTPSession/ContentsDataset.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/DatasetCursor.h"
 
 namespace kit {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrimstowKit/PTPSession/ContentFile.h"
+#include "BrimstowKit/Values/ContentFile.h"
 
 #include <QByteArray>
 #include <QList>

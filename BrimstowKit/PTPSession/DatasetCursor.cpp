@@ -1,6 +1,6 @@
 #include "BrimstowKit/PTPSession/DatasetCursor.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 
 
 namespace kit {

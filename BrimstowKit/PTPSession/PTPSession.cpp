@@ -4,10 +4,8 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/TimeLimit.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
-#include "BrimstowKit/PTPSession/DownloadYielded.h"
-#include "BrimstowKit/PTPSession/OutOfSpace.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/PTPSession/CodeText.h"
 #include "BrimstowKit/PTPSession/ContentsDataset.h"
@@ -17,10 +15,6 @@
 #include "BrimstowKit/PTPSession/PTPPackets.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/Transaction.h"
-#include "BrimstowKit/Transfer/DownloadErrors.h"
-#include "BrimstowKit/Transfer/DownloadTarget.h"
-#include "BrimstowKit/Transfer/PartialFile.h"
-#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QHash>
 #include <QPointer>
@@ -590,82 +584,6 @@ QCoro::Task<QByteArray> PTPSession::thumbnail(ContentFile file, ThumbnailKind ki
         std::move(lane), 0x923E,
         params(file.uniqueID & 0xffffffff, file.uniqueID >> 32, uint32_t(kind)));
     co_return answer.data;
-}
-
-namespace {
-
-// The reason a vault-side failure gives the user.
-QString failureText(const std::exception& error)
-{
-    if (const auto* protocol = dynamic_cast<const ProtocolError*>(&error))
-        return protocol->message();
-    if (const auto* vault = dynamic_cast<const VaultFiles::Failure*>(&error))
-        return vault->errorDescription();
-    if (const auto* folder = dynamic_cast<const VaultFiles::FolderError*>(&error))
-        return folder->message();
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
-
-QCoro::Task<QString> PTPSession::download(ContentFile file, QString vault, std::optional<QString> path,
-                                          qint64 chunk, std::optional<Lane> lane, Progress progress,
-                                          ShouldYield shouldYield, Log log, CancellationToken cancel)
-{
-    const QString relative = path ? *path : safePathComponents(file.path);
-    if (file.size == 0)
-        throw DownloadBadData(QStringLiteral("Camera reported an empty file size."));
-    std::optional<QString> source = file.downloadSource();
-    const uint64_t size = file.size;
-    ChunkReader read = [self = QPointer<PTPSession>(this), file = std::move(file),
-                        lane = std::move(lane)](uint64_t offset, uint32_t count, DataSink sink) -> QCoro::Task<uint64_t> {
-        if (!self)
-            rethrowGone();
-        return self->readRange(file, offset, count, lane, std::move(sink));
-    };
-    co_return co_await downloadWithReader(std::move(vault), relative, size, std::move(source), std::move(log), relative,
-                                          chunk, std::move(progress), std::move(shouldYield), std::move(read),
-                                          std::move(cancel));
-}
-
-QCoro::Task<QString> PTPSession::downloadWithReader(QString root, QString path, uint64_t size,
-                                                    std::optional<QString> source, Log log,
-                                                    QString displayName, qint64 chunk, Progress progress,
-                                                    ShouldYield shouldYield, ChunkReader read,
-                                                    CancellationToken cancel)
-{
-    PartialFile::CameraWriter writer;
-    writer.log = std::move(log);
-    writer.displayName = std::move(displayName);
-    writer.chunk = chunk;
-    writer.progress = std::move(progress);
-    writer.shouldYield = std::move(shouldYield);
-    writer.read = std::move(read);
-    std::exception_ptr failure;
-    QString written;
-    try {
-        written = co_await PartialFile::receive(std::move(root), std::move(path), size, std::move(source),
-                                                std::move(writer), std::move(cancel));
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (!failure)
-        co_return written;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const DownloadTarget::LinkFailed& link) {
-        std::rethrow_exception(link.error);
-    } catch (const DownloadYielded&) {
-        throw;
-    } catch (const ChannelStopped&) {
-        throw;
-    } catch (const CancellationError&) {
-        throw;
-    } catch (const DownloadSkip&) {
-        throw;
-    } catch (const std::exception& other) {
-        throw DownloadWriteFailed(isOutOfSpace(failure), failureText(other));
-    }
 }
 
 } // namespace kit

@@ -1,6 +1,6 @@
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 
 #include <QFileInfo>

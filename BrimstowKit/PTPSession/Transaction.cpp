@@ -1,6 +1,6 @@
 #include "BrimstowKit/PTPSession/Transaction.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/DatasetCursor.h"
 #include "BrimstowKit/PTPSession/PTPPackets.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"

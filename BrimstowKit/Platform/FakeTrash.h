@@ -19,6 +19,8 @@ public:
         return m_answer;
     }
 
+    bool contains(const QString&) const override { return false; }
+
     const QStringList& asked() const { return m_asked; }
 
 private:

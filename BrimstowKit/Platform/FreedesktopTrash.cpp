@@ -1,9 +1,10 @@
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 
-#include "BrimstowKit/Vault/FileDescriptor.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cerrno>
 
@@ -132,6 +133,17 @@ const Trash& Trash::standard()
 {
     static const FreedesktopTrash trash;
     return trash;
+}
+
+bool FreedesktopTrash::contains(const QString& url) const
+{
+    static const QRegularExpression volumeTrash(QStringLiteral("^\\.Trash-\\d+$"));
+    const QString path = QDir::cleanPath(url);
+    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (part == QStringLiteral(".Trash") || part == QStringLiteral(".Trashes") || volumeTrash.match(part).hasMatch())
+            return true;
+    }
+    return path == m_homeTrash || path.startsWith(m_homeTrash + QLatin1Char('/'));
 }
 
 } // namespace kit

@@ -13,6 +13,7 @@ public:
     explicit FreedesktopTrash(QString homeTrash = {});
 
     Lookup folderFor(const QString& path) const override;
+    bool contains(const QString& path) const override;
 
     // The home Trash folder the environment names: $XDG_DATA_HOME/Trash, or
     // ~/.local/share/Trash when XDG_DATA_HOME is unset or not absolute.

@@ -33,6 +33,9 @@ public:
 
     // The Trash folder appropriate for files below the given folder, made when missing.
     virtual Lookup folderFor(const QString& path) const = 0;
+    // Whether the path lies in a Trash folder (this user's own, or any volume's), where a vault
+    // must not be taken up again.
+    virtual bool contains(const QString& path) const = 0;
 
     // The content of the info file of a file trashed from originalPath (an absolute path).
     static QByteArray infoText(const Folder& folder, const QString& originalPath,

@@ -1,6 +1,6 @@
 #include "BrimstowKit/Remote/CloudPlacement.h"
 
-#include "BrimstowKit/Shots/PathText.h"
+#include "BrimstowKit/Values/PathText.h"
 
 namespace kit {
 

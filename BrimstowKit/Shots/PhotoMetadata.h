@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Shots/CreativeLook.h"
-#include "BrimstowKit/Shots/ShotInfo.h"
+#include "BrimstowKit/Values/ShotInfo.h"
 
 #include <QString>
 

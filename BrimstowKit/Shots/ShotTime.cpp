@@ -3,7 +3,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Shots/TIFFReader.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
-#include "BrimstowKit/Vault/ConsistencyTimes.h"
+#include "BrimstowKit/Shots/ConsistencyTimes.h"
 
 #include <QDate>
 #include <QFile>

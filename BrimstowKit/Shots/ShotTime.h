@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrimstowKit/PTPSession/ContentFile.h"
-#include "BrimstowKit/Shots/Version.h"
+#include "BrimstowKit/Values/ContentFile.h"
+#include "BrimstowKit/Values/Version.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "BrimstowKit/Shots/StemChoice.h"
 
 #include "BrimstowKit/Async/OffMain.h"
-#include "BrimstowKit/Shots/PathText.h"
+#include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QFile>

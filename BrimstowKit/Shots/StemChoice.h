@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrimstowKit/Shots/CameraItem.h"
+#include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Shots/PlaceRule.h"
 #include "BrimstowKit/Shots/ShotTime.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"

@@ -1,6 +1,6 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
-#include "BrimstowKit/Shots/PathText.h"
+#include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QFile>

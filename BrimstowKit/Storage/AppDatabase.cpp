@@ -1,6 +1,6 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 
-#include "BrimstowKit/Storage/AppPaths.h"
+#include "BrimstowKit/Base/AppPaths.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrimstowKit/Remote/RemoteConfig.h"
-#include "BrimstowKit/Shots/Version.h"
+#include "BrimstowKit/Values/RemoteConfig.h"
+#include "BrimstowKit/Values/Version.h"
 #include "BrimstowKit/Storage/SQLite.h"
-#include "BrimstowKit/Transfer/QueueSource.h"
+#include "BrimstowKit/Values/QueueSource.h"
 
 #include <QByteArray>
 #include <QList>

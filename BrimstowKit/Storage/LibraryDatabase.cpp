@@ -1,6 +1,6 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
-#include "BrimstowKit/Shots/PathText.h"
+#include "BrimstowKit/Values/PathText.h"
 
 #include <chrono>
 

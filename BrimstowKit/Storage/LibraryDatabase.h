@@ -1,10 +1,9 @@
 #pragma once
 
-#include "BrimstowKit/Shots/CameraItem.h"
-#include "BrimstowKit/Shots/PhotoMark.h"
-#include "BrimstowKit/Shots/PlaceRule.h"
-#include "BrimstowKit/Shots/ShotInfo.h"
-#include "BrimstowKit/Shots/Version.h"
+#include "BrimstowKit/Values/CameraItem.h"
+#include "BrimstowKit/Values/PhotoMark.h"
+#include "BrimstowKit/Values/ShotInfo.h"
+#include "BrimstowKit/Values/Version.h"
 #include "BrimstowKit/Storage/SQLite.h"
 
 #include <QHash>
@@ -161,86 +160,22 @@ public:
     void markThumbnailLocal(const QString& key);
     QSet<QString> thumbnailKeys() const;
     QList<PackedThumbnail> packedThumbnails() const;
-    // Card listings (LibraryDatabaseListing.cpp).
-    // Vault paths that shots claim before the index records them: key → version → path.
-    using Claims = std::map<QString, std::map<Version, QString>>;
-    // An imported shot's vault file that a listed version would take back.
-    struct TakeBackCandidate {
-        QString key;
-        QString path;
-        Version version = Version::raw;
-        PlaceRule::Action action = PlaceRule::Action::skip;
-        std::map<Version, QString> paths; // every vault file of the imported shot
 
-        friend bool operator==(const TakeBackCandidate&, const TakeBackCandidate&) = default;
-    };
-    // The key a listed shot is recorded under, and the key it supersedes.
-    struct KeyChoice {
-        QString key;
-        std::optional<QString> superseded;
-
-        friend bool operator==(const KeyChoice&, const KeyChoice&) = default;
-    };
-    // An imported shot's file that may be a listed camera file.
-    struct ImportedCandidate {
-        QString key;
-        QString path;
-        uint64_t created = 0;
-        uint64_t local = 0;
-        int64_t exact = 0;
-
-        friend bool operator==(const ImportedCandidate&, const ImportedCandidate&) = default;
-    };
-    // Records a camera's whole card listing in one transaction; returns old key → new key for
-    // every shot merged or taken back.
-    std::map<QString, QString> recordListing(const QList<ContentFile>& listing, const QString& camera,
-                                             const std::optional<QString>& folder, const Claims& claims);
-    KeyChoice chooseKey(const CameraItem& shot, const QString& camera, const std::optional<QString>& folder,
-                        const Claims& claims) const;
-    std::optional<QString> importedMatch(const CameraItem& shot, const QString& camera,
-                                         const std::optional<QString>& folder) const;
-    QList<ImportedCandidate> importedCandidates(const QString& expectedPath, const ContentFile& file, Version version,
-                                                const QString& camera) const;
-    static bool acceptsImported(const ImportedCandidate& candidate, const ContentFile& file);
-    // The vault path each camera file of the shot is expected at; files whose camera path is
-    // refused are left out.
-    static std::map<Version, QString> expectedPaths(const CameraItem& shot, const std::optional<QString>& folder);
-    QList<TakeBackCandidate> takeBackCandidates(const CameraItem& shot, const QString& key, const QString& camera,
-                                                const std::optional<QString>& folder,
-                                                const std::map<Version, QString>& claims) const;
+    // The vault files of one shot as placement sees them.
     QList<StemRecord> recordsOfShot(const QString& key) const;
-    // Moves the vault files of an imported shot to another shot; throws ProtocolError when the
-    // imported shot no longer holds exactly these paths.
-    void takeBack(const QString& oldKey, const QString& newKey, const std::map<Version, QString>& paths);
-    // The key of the same shot listed by another camera: the key, "~" and the camera key's last
-    // 8 characters.
-    static QString cameraQualifiedKey(const QString& key, const QString& camera);
-
     // Capture times of imported shots (LibraryDatabaseTimes.cpp).
-    // A vault file whose capture time is to be read.
-    struct TimeCandidate {
-        QString key;
-        QString path;
-        Version version = Version::raw;
-
-        friend bool operator==(const TimeCandidate&, const TimeCandidate&) = default;
-    };
     void setShotTime(const QString& key, uint64_t created, uint64_t local);
     void keepFileDate(const QString& key);
     // One vault file per shot whose time is still to be read: the still, else the raw, else any.
     QList<KeyedPath> filesNeedingTime() const;
-    // The vault files whose time must be read before the listing can be matched.
-    QList<TimeCandidate> timeReadCandidates(const QList<ContentFile>& listing, const QString& camera,
-                                            const std::optional<QString>& folder, const Claims& claims) const;
-    // Imported shots with unread times holding a file at the stem path or a numbered form of it.
-    QList<TimeCandidate> inexactAtStem(const QString& stemPath, const QString& camera) const;
 
     // The first column of each row as text, in row order (NULL as the empty text).
     QStringList texts(const QString& sql, const SQLite::Values& values = {}) const;
 
-private:
     // Sizes and times are unsigned; a negative value found in a file reads as 0.
     static uint64_t nonNegative(int64_t value) { return value < 0 ? 0 : uint64_t(value); }
+
+private:
 
     QList<CameraItem> items(const QString& clause, const SQLite::Values& values) const;
 

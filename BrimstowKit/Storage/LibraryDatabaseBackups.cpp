@@ -113,4 +113,19 @@ QList<LibraryDatabase::StemRecord> LibraryDatabase::stemRecords(const QString& s
     return records;
 }
 
+QList<LibraryDatabase::StemRecord> LibraryDatabase::recordsOfShot(const QString& key) const
+{
+    QList<StemRecord> records;
+    m_sql->query(QStringLiteral("SELECT b.path, b.version, b.size, i.time_exact, i.created, i.local FROM backups b JOIN items i ON i.key = b.item_key WHERE b.item_key = ?"),
+                 {key}, [&](const SQLite::Row& row) {
+                     const auto version = versionFromRaw(row.text(1).value_or(QString()));
+                     if (!version)
+                         return;
+                     records.append(StemRecord{key, row.text(0).value_or(QString()), *version,
+                                               nonNegative(row.int64(2)), true, row.int64(3),
+                                               nonNegative(row.int64(4)), nonNegative(row.int64(5))});
+                 });
+    return records;
+}
+
 } // namespace kit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,9 +1,9 @@
 #include "BrimstowKit/Transfer/PartialFile.h"
 
 #include "BrimstowKit/Async/OffMain.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
-#include "BrimstowKit/PTPSession/DownloadYielded.h"
+#include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BrimstowKit/Async/Cancellation.h"
-#include "BrimstowKit/PTPSession/PTPSession.h"
-#include "BrimstowKit/Vault/FileDescriptor.h"
+#include "BrimstowKit/Transfer/CameraDownload.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 
 #include <QString>
 
@@ -37,10 +37,10 @@ struct PartialFile {
 
     int descriptor() const noexcept { return handle.get(); }
 
-    using Log = PTPSession::Log;
-    using Progress = PTPSession::Progress;
-    using ShouldYield = PTPSession::ShouldYield;
-    using ChunkReader = PTPSession::ChunkReader;
+    using Log = CameraDownload::Log;
+    using Progress = CameraDownload::Progress;
+    using ShouldYield = CameraDownload::ShouldYield;
+    using ChunkReader = CameraDownload::ChunkReader;
 
     // What the camera writer needs besides the file.
     struct CameraWriter {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrimstowKit/Transfer/QueueSource.h"
+#include "BrimstowKit/Values/QueueSource.h"
 
 #include <QList>
 

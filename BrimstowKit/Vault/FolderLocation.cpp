@@ -1,7 +1,7 @@
 #include "BrimstowKit/Vault/FolderLocation.h"
 
 #include "BrimstowKit/Async/OffMain.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "BrimstowKit/Vault/Vault.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
-#include "BrimstowKit/Platform/FreedesktopTrash.h"
-#include "BrimstowKit/Storage/AppPaths.h"
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Platform/Trash.h"
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -249,14 +249,7 @@ bool Vault::mount(const QUrl& url, const VaultMounter& mounter)
 
 bool Vault::isInTrash(const QString& url)
 {
-    static const QRegularExpression volumeTrash(QStringLiteral("^\\.Trash-\\d+$"));
-    const QString path = QDir::cleanPath(url);
-    for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QStringLiteral(".Trash") || part == QStringLiteral(".Trashes") || volumeTrash.match(part).hasMatch())
-            return true;
-    }
-    const QString home = FreedesktopTrash::homeTrashFolder();
-    return path == home || path.startsWith(home + QLatin1Char('/'));
+    return Trash::standard().contains(url);
 }
 
 } // namespace kit

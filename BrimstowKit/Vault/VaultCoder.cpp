@@ -1,6 +1,6 @@
 #include "BrimstowKit/Vault/VaultCoder.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 
 #include <QRegularExpression>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Platform/Trash.h"
-#include "BrimstowKit/Vault/FileDescriptor.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "BrimstowKit/Vault/VaultLease.h"
 
 #include "BrimstowKit/Async/Sleep.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Log/AppLog.h"
-#include "BrimstowKit/Storage/AppPaths.h"
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
 

@@ -1,6 +1,6 @@
 // libFuzzer target: any bytes given to the contents-dataset parser end in a list of files or a
 // ProtocolError, never a crash, a hang or an allocation beyond the input's own size.
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/ContentsDataset.h"
 #include "BrimstowKit/PTPSession/DatasetCursor.h"
 #include "BrimstowKit/PTPSession/DeviceInfo.h"

@@ -1,7 +1,7 @@
 // libFuzzer target: a camera that answers one transaction with any bytes. The client sends its
 // request over loopback TCP and reads the answer through the packet channel and the transaction's
 // data-phase rules; it must end in a response or a clear error, never a crash or a hang.
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/Transaction.h"

@@ -1,6 +1,6 @@
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/Spawn.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "support/RunTask.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "OneCPU.h"
 #include "support/RunTask.h"
 

@@ -2,7 +2,7 @@
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Async/TaskGroup.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "TestClock.h"
 #include "support/RunTask.h"
 

@@ -1,9 +1,9 @@
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/ContentsDataset.h"
 #include "BrimstowKit/PTPSession/DatasetCursor.h"
 #include "BrimstowKit/PTPSession/DeviceInfo.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
-#include "BrimstowKit/PTPSession/OutOfSpace.h"
+#include "BrimstowKit/Transfer/OutOfSpace.h"
 #include "BrimstowKit/PTPSession/StorageInfo.h"
 #include "BrimstowKit/PTPSession/ThumbnailKind.h"
 

@@ -1,4 +1,4 @@
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/PTPPackets.h"

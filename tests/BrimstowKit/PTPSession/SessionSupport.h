@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Async/Cancellation.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"

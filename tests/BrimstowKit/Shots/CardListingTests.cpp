@@ -1,4 +1,5 @@
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Shots/CardListing.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
 #include <QTemporaryDir>
@@ -26,9 +27,11 @@ ContentFile cardFile(const QString& name, uint64_t size, uint32_t content, uint6
     return f;
 }
 
-class CardListing : public ::testing::Test {
+class CardListingTest : public ::testing::Test {
 protected:
     void SetUp() override { db = std::make_unique<LibraryDatabase>(dir.filePath("library.sqlite")); }
+
+    kit::CardListing cards() { return kit::CardListing(*db); }
 
     int64_t number(const QString& sql, const SQLite::Values& values = {})
     {
@@ -56,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(CardListing, RecordsAWholeListingAndIsStableWhenRepeated)
+TEST_F(CardListingTest, RecordsAWholeListingAndIsStableWhenRepeated)
 {
     QList<ContentFile> listing;
     for (uint32_t n = 1; n <= 150; ++n) {
@@ -65,13 +68,13 @@ TEST_F(CardListing, RecordsAWholeListingAndIsStableWhenRepeated)
                 << cardFile(name + ".JPG", 5'000 + n, n, n * 1000 + 10, n * 1000 + 9 * hour + 10);
     }
     listing << cardFile("._DSC00001.JPG", 4096, 999, 1, 1); // resource-fork companion, skipped
-    EXPECT_TRUE(db->recordListing(listing, camera, folder, {}).empty());
+    EXPECT_TRUE(cards().recordListing(listing, camera, folder, {}).empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1 AND time_exact = 1"), 150);
     EXPECT_EQ(number("SELECT COUNT(*) FROM files"), 300);
     EXPECT_EQ(number("SELECT COUNT(*) FROM files WHERE name = 'DSC00042.JPG' AND size = 5042 AND slot = 1 AND content_id = 42"), 1);
     EXPECT_EQ(number("SELECT unique_id FROM files WHERE name = 'DSC00042.ARW'"), int64_t(0x8000'0000'0000'0000ull + 42));
     const QStringList before = keys();
-    EXPECT_TRUE(db->recordListing(listing, camera, folder, {}).empty());
+    EXPECT_TRUE(cards().recordListing(listing, camera, folder, {}).empty());
     EXPECT_EQ(keys(), before);
     EXPECT_EQ(number("SELECT COUNT(*) FROM files"), 300);
 
@@ -79,32 +82,32 @@ TEST_F(CardListing, RecordsAWholeListingAndIsStableWhenRepeated)
     listing.removeLast();
     listing.removeLast();
     listing.removeLast();
-    EXPECT_TRUE(db->recordListing(listing, camera, folder, {}).empty());
+    EXPECT_TRUE(cards().recordListing(listing, camera, folder, {}).empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 0"), 1);
     EXPECT_EQ(number("SELECT COUNT(*) FROM items"), 150);
 }
 
-TEST_F(CardListing, TwoCamerasWithTheSameKeyKeepApart)
+TEST_F(CardListingTest, TwoCamerasWithTheSameKeyKeepApart)
 {
     const QList<ContentFile> listing = {cardFile("DSC00001.JPG", 100, 1, 5000, 5000)};
-    db->recordListing(listing, camera, folder, {});
-    db->recordListing(listing, QStringLiteral("ABCDE"), folder, {});
-    db->recordListing(listing, QStringLiteral("0123456789AB"), folder, {});
+    cards().recordListing(listing, camera, folder, {});
+    cards().recordListing(listing, QStringLiteral("ABCDE"), folder, {});
+    cards().recordListing(listing, QStringLiteral("0123456789AB"), folder, {});
     EXPECT_EQ(keys(), (QStringList{"5000-DSC00001", "5000-DSC00001~456789AB", "5000-DSC00001~ABCDE"}));
 }
 
-TEST_F(CardListing, AShotWhoseTimeMovedKeepsItsEarlierKey)
+TEST_F(CardListingTest, AShotWhoseTimeMovedKeepsItsEarlierKey)
 {
-    db->recordListing({cardFile("DSC00001.JPG", 100, 1, 10'000, 10'000)}, camera, folder, {});
-    db->recordListing({cardFile("DSC00001.JPG", 100, 1, 12'000, 12'000)}, camera, folder, {});
+    cards().recordListing({cardFile("DSC00001.JPG", 100, 1, 10'000, 10'000)}, camera, folder, {});
+    cards().recordListing({cardFile("DSC00001.JPG", 100, 1, 12'000, 12'000)}, camera, folder, {});
     EXPECT_EQ(keys(), QStringList{"10000-DSC00001"});
     EXPECT_EQ(number("SELECT created FROM items"), 12'000);
     // 2001 ms apart it is another shot.
-    db->recordListing({cardFile("DSC00001.JPG", 100, 1, 14'001, 14'001)}, camera, folder, {});
+    cards().recordListing({cardFile("DSC00001.JPG", 100, 1, 14'001, 14'001)}, camera, folder, {});
     EXPECT_EQ(keys(), (QStringList{"10000-DSC00001", "14001-DSC00001"}));
 }
 
-TEST_F(CardListing, AnImportedShotAbsorbsTheCardOnlyRecord)
+TEST_F(CardListingTest, AnImportedShotAbsorbsTheCardOnlyRecord)
 {
     const ContentFile raw = cardFile("DSC00007.ARW", 4242, 7, 1'000'000, 1'000'000 + 9 * hour);
     const QString listed = QStringLiteral("1000000-DSC00007");
@@ -112,16 +115,16 @@ TEST_F(CardListing, AnImportedShotAbsorbsTheCardOnlyRecord)
     for (bool claimed : {false, true}) {
         SCOPED_TRACE(claimed ? "claimed" : "not claimed");
         db->sql().run("DELETE FROM items");
-        db->recordListing({raw}, camera, folder, {});
+        cards().recordListing({raw}, camera, folder, {});
         db->setRating({listed}, 2);
         db->setFavorite({listed}, true);
         addImported("~imp", Version::raw, path, 4242, 1, 1'000'000 - 9 * hour, 1'000'000 + 9 * hour + 1500);
         db->setRating({"~imp"}, 4);
 
-        LibraryDatabase::Claims claims;
+        CardListing::Claims claims;
         if (claimed)
             claims[listed][Version::raw] = path;
-        const auto moved = db->recordListing({raw}, camera, folder, claims);
+        const auto moved = cards().recordListing({raw}, camera, folder, claims);
         // Unclaimed, the card-only record folds into the imported shot; claimed, the listed key
         // stays and takes the imported file back instead.
         const QString survivor = claimed ? listed : QStringLiteral("~imp");
@@ -136,7 +139,7 @@ TEST_F(CardListing, AnImportedShotAbsorbsTheCardOnlyRecord)
     }
 }
 
-TEST_F(CardListing, ImportedShotsMatchOnlyByReadTimes)
+TEST_F(CardListingTest, ImportedShotsMatchOnlyByReadTimes)
 {
     // A listing of 100 shots against imported files at their expected paths: 40 with read times
     // that match, 20 with read times that differ, 20 never read, 20 read as having no time.
@@ -156,52 +159,52 @@ TEST_F(CardListing, ImportedShotsMatchOnlyByReadTimes)
         else
             addImported(key, Version::still, path, file.size, 2, file.created, file.local);
     }
-    EXPECT_TRUE(db->recordListing(listing, camera, folder, {}).empty());
+    EXPECT_TRUE(cards().recordListing(listing, camera, folder, {}).empty());
     // The matched imported shots now are the listed shots, under their own keys.
     EXPECT_EQ(number("SELECT COUNT(*) FROM items i WHERE key LIKE '~%' AND on_card = 1 AND camera = ?", {camera}), 40);
     EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE key NOT LIKE '~%'"), 60);
     EXPECT_EQ(number("SELECT COUNT(*) FROM items"), 160);
 
     // The never-read ones are what must be read before the listing can match.
-    const auto candidates = db->timeReadCandidates(listing, camera, folder, {});
+    const auto candidates = cards().timeReadCandidates(listing, camera, folder, {});
     EXPECT_EQ(candidates.size(), 20);
     for (const auto& c : candidates)
         EXPECT_TRUE(c.key.mid(1).toInt() > 60 && c.key.mid(1).toInt() <= 80) << c.key.toStdString();
-    EXPECT_TRUE(db->timeReadCandidates(listing, camera, std::nullopt, {}).isEmpty());
+    EXPECT_TRUE(cards().timeReadCandidates(listing, camera, std::nullopt, {}).isEmpty());
 }
 
-TEST_F(CardListing, AClipWithoutTimeIsMatchedByItsSize)
+TEST_F(CardListingTest, AClipWithoutTimeIsMatchedByItsSize)
 {
     ContentFile clip = cardFile("C0001.MP4", 9000, 1, 50'000, 50'000);
     clip.path = "PRIVATE/M4ROOT/CLIP/C0001.MP4";
     addImported("~clip", Version::video, "CAM/PRIVATE/M4ROOT/CLIP/C0001.MP4", 9000, 2, 1, 1);
-    db->recordListing({clip}, camera, folder, {});
+    cards().recordListing({clip}, camera, folder, {});
     EXPECT_EQ(keys(), QStringList{"~clip"});
 }
 
-TEST_F(CardListing, WithoutAFolderNothingImportedIsMatched)
+TEST_F(CardListingTest, WithoutAFolderNothingImportedIsMatched)
 {
     const ContentFile raw = cardFile("DSC00007.ARW", 4242, 7, 1'000'000, 1'000'000);
     addImported("~imp", Version::raw, "DCIM/100MSDCF/DSC00007.ARW", 4242, 1, 1'000'000, 1'000'000);
-    db->recordListing({raw}, camera, std::nullopt, {});
+    cards().recordListing({raw}, camera, std::nullopt, {});
     EXPECT_EQ(keys(), (QStringList{"1000000-DSC00007", "~imp"}));
 }
 
-TEST_F(CardListing, TakesBackAnImportedStillAtTheShotsNumberedStem)
+TEST_F(CardListingTest, TakesBackAnImportedStillAtTheShotsNumberedStem)
 {
     const ContentFile raw = cardFile("DSC00009.ARW", 800, 9, 2'000'000, 2'000'000);
     const ContentFile still = cardFile("DSC00009.JPG", 300, 9, 2'000'000, 2'000'000);
-    db->recordListing({raw, still}, camera, folder, {});
+    cards().recordListing({raw, still}, camera, folder, {});
     const QString key = QStringLiteral("2000000-DSC00009");
     db->recordBackup(key, Version::raw, "CAM/DCIM/100MSDCF/DSC00009-2.ARW", 800);
     addImported("~still", Version::still, "CAM/DCIM/100MSDCF/dsc00009-2.jpg", 300, 1, 0, 2'001'000);
     const int64_t before = number("SELECT synced_at FROM backups WHERE item_key = '~still'");
 
-    const auto candidates = db->takeBackCandidates(CameraItem::group({raw, still}).front(), key, camera, folder, {});
+    const auto candidates = cards().takeBackCandidates(CameraItem::group({raw, still}).front(), key, camera, folder, {});
     ASSERT_EQ(candidates.size(), 1);
     EXPECT_EQ(candidates.front().action, PlaceRule::Action::adopt);
 
-    const auto moved = db->recordListing({raw, still}, camera, folder, {});
+    const auto moved = cards().recordListing({raw, still}, camera, folder, {});
     EXPECT_EQ(moved, (std::map<QString, QString>{{"~still", key}}));
     EXPECT_EQ(keys(), QStringList{key});
     EXPECT_EQ(db->texts("SELECT path FROM backups WHERE version = 'still'"),
@@ -209,22 +212,22 @@ TEST_F(CardListing, TakesBackAnImportedStillAtTheShotsNumberedStem)
     EXPECT_GE(number("SELECT synced_at FROM backups WHERE version = 'still'"), before);
 }
 
-TEST_F(CardListing, ATakeBackOfAChangedImportFails)
+TEST_F(CardListingTest, ATakeBackOfAChangedImportFails)
 {
     addImported("~a", Version::still, "CAM/A.JPG", 10, 1, 0, 0);
-    db->recordListing({cardFile("A.JPG", 10, 1, 0, 0)}, camera, std::nullopt, {});
+    cards().recordListing({cardFile("A.JPG", 10, 1, 0, 0)}, camera, std::nullopt, {});
     try {
-        db->takeBack("~a", "0-A", {{Version::still, "CAM/B.JPG"}, {Version::raw, "CAM/A.ARW"}});
+        cards().takeBack("~a", "0-A", {{Version::still, "CAM/B.JPG"}, {Version::raw, "CAM/A.ARW"}});
         FAIL() << "no error";
     } catch (const ProtocolError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("The import at CAM/A.ARW, CAM/B.JPG has changed; it is not taken back."));
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM backups WHERE item_key = '~a'"), 1);
-    db->takeBack("~a", "0-A", {{Version::still, "cam/a.jpg"}});
+    cards().takeBack("~a", "0-A", {{Version::still, "cam/a.jpg"}});
     EXPECT_EQ(db->texts("SELECT item_key FROM backups"), QStringList{"0-A"});
 }
 
-TEST_F(CardListing, CapturesTimesStillToBeRead)
+TEST_F(CardListingTest, CapturesTimesStillToBeRead)
 {
     db->addImported("~1", {}, 5, 5,
                     {{Version::raw, "CAM/X.ARW", 1}, {Version::still, "CAM/X.JPG", 1}});
@@ -248,7 +251,7 @@ TEST_F(CardListing, CapturesTimesStillToBeRead)
     addImported("~6", Version::raw, "CAM/DCIM/100MSDCF/DSC00005X.ARW", 1, 0, 5, 5);
     addImported("~7", Version::raw, "CAM/DCIM/100MSDCF/DSC00005-100.ARW", 1, 0, 5, 5);
     addImported("~8", Version::still, "CAM/DCIM/DSC00005.JPG", 1, 0, 5, 5);
-    const auto atStem = db->inexactAtStem("CAM/DCIM/100MSDCF/dsc00005", camera);
+    const auto atStem = cards().inexactAtStem("CAM/DCIM/100MSDCF/dsc00005", camera);
     QStringList found;
     for (const auto& c : atStem)
         found << c.key;
@@ -256,12 +259,12 @@ TEST_F(CardListing, CapturesTimesStillToBeRead)
 
     // A listed shot without vault files gets the unread imports at its expected stem.
     const auto candidates =
-        db->timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {});
+        cards().timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {});
     QStringList keysFound;
     for (const auto& c : candidates)
         keysFound << c.key;
     std::sort(keysFound.begin(), keysFound.end());
     EXPECT_EQ(keysFound, (QStringList{"~4", "~5"}));
     db->keepFileDate("~4");
-    EXPECT_EQ(db->timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {}).size(), 1);
+    EXPECT_EQ(cards().timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {}).size(), 1);
 }

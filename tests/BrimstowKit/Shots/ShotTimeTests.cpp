@@ -1,5 +1,5 @@
 #include "BrimstowKit/Shots/ShotTime.h"
-#include "BrimstowKit/Vault/ConsistencyTimes.h"
+#include "BrimstowKit/Shots/ConsistencyTimes.h"
 
 #include "CardFileFixture.h"
 #include "MediaFixture.h"

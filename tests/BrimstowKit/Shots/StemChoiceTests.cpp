@@ -1,7 +1,7 @@
 #include "BrimstowKit/Shots/StemChoice.h"
 
 #include "BrimstowKit/Remote/CloudPlacement.h"
-#include "BrimstowKit/Shots/PathText.h"
+#include "BrimstowKit/Values/PathText.h"
 
 #include "CardFileFixture.h"
 

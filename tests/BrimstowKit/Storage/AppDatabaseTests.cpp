@@ -1,7 +1,7 @@
 #include "StorageTestSupport.h"
 
 #include "BrimstowKit/Storage/AppDatabase.h"
-#include "BrimstowKit/Storage/AppPaths.h"
+#include "BrimstowKit/Base/AppPaths.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "BrimstowKit/Async/OffMain.h"
-#include "BrimstowKit/CameraLink/ProtocolError.h"
-#include "BrimstowKit/PTPSession/DownloadYielded.h"
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"

@@ -1,7 +1,7 @@
 #include "TempFolder.h"
 #include "support/RunTask.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 

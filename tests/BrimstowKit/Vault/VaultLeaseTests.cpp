@@ -2,9 +2,9 @@
 #include "support/RunTask.h"
 #include "BrimstowKit/Async/TestClock.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Platform/FakeComputerName.h"
-#include "BrimstowKit/Storage/AppPaths.h"
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 #include "BrimstowKit/Vault/VaultLease.h"

@@ -1,8 +1,8 @@
 #include "TempFolder.h"
 #include "support/RunTask.h"
 
-#include "BrimstowKit/CameraLink/ProtocolError.h"
-#include "BrimstowKit/Storage/AppPaths.h"
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/PTPSession/Lane.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Values/ContentFile.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace kit {
+
+// Copying one whole camera file into the vault: the session reads it chunk by chunk, a
+// PartialFile writes it, and failures are sorted into what the download queue tells apart.
+namespace CameraDownload {
+
+using Log = PTPSession::Log;
+using Progress = PTPSession::Progress;
+// Asked between two chunks of a download whether more urgent work waits.
+using ShouldYield = std::function<QCoro::Task<bool>()>;
+// Reads exactly [offset, offset + count) of a file and hands its bytes to the sink, which runs on
+// a worker thread and writes them to the file; returns how many bytes were sent.
+using ChunkReader = std::function<QCoro::Task<uint64_t>(uint64_t offset, uint32_t count, PTPSession::DataSink sink)>;
+
+// Copies one whole file of `session` into the vault folder at `path` (default: its card path made
+// safe) in chunks of `chunk` bytes, resuming a partial of the same file, and returns the complete
+// file's path. `progress` gets the bytes on disk; between chunks `shouldYield` may stop the
+// download with DownloadYielded, leaving a resumable partial. A camera or transport failure
+// reaches the caller unchanged, a refusal as DownloadBadData, a vault-side failure as
+// DownloadWriteFailed; the DownloadSkip errors, ChannelStopped and CancellationError pass.
+QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vault, std::optional<QString> path,
+                              qint64 chunk, std::optional<Lane> lane, Progress progress, ShouldYield shouldYield,
+                              Log log, CancellationToken cancel = {});
+// The same write and error mapping with every input given by the caller, the chunk reader
+// included.
+QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t size, std::optional<QString> source,
+                                        Log log, QString displayName, qint64 chunk, Progress progress,
+                                        ShouldYield shouldYield, ChunkReader read, CancellationToken cancel = {});
+
+} // namespace CameraDownload
+
+} // namespace kit
