@@ -1,0 +1,93 @@
+#include "BrimstowKit/Base/DurableWrite.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+namespace kit {
+
+int DurableWrite::writeAll(int descriptor, const char* data, std::size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (written == 0)
+            return EIO;
+        data += written;
+        size -= std::size_t(written);
+    }
+    return 0;
+}
+
+int DurableWrite::flush(int descriptor)
+{
+    while (::fsync(descriptor) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+int DurableWrite::renameNoReplace(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
+{
+    if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
+        return errno;
+    // A file system without the flag: a hard link under the new name, then the old name removed
+    // (a link never replaces either).
+    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) != 0)
+        return errno;
+    if (::unlinkat(fromFolder, from.constData(), 0) != 0) {
+        const int error = errno;
+        ::unlinkat(toFolder, to.constData(), 0);
+        return error;
+    }
+    return 0;
+}
+
+DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, const QByteArray& temporary,
+                                          const Fill& fill, bool replace, mode_t mode)
+{
+    const int file = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (file < 0)
+        return {Step::create, errno};
+    Outcome outcome;
+    if (const int error = fill(file); error != 0)
+        outcome = {Step::fill, error};
+    else if (const int error = flush(file); error != 0)
+        outcome = {Step::flush, error};
+    if (::close(file) != 0 && outcome.ok() && errno != EINTR)
+        outcome = {Step::flush, errno};
+    if (outcome.ok()) {
+        const int error = replace ? (::renameat(folder, temporary.constData(), folder, name.constData()) == 0 ? 0 : errno)
+                                  : renameNoReplace(folder, temporary, folder, name);
+        if (error != 0)
+            outcome = {Step::rename, error};
+    }
+    if (!outcome.ok()) {
+        ::unlinkat(folder, temporary.constData(), 0);
+        return outcome;
+    }
+    // The rename is durable only once the folder is flushed too.
+    if (const int error = flush(folder); error != 0)
+        return {Step::flushFolder, error};
+    return {};
+}
+
+DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, const QByteArray& temporary,
+                                          const QByteArray& bytes, bool replace, mode_t mode)
+{
+    return write(
+        folder, name, temporary,
+        [&bytes](int descriptor) { return writeAll(descriptor, bytes.constData(), std::size_t(bytes.size())); },
+        replace, mode);
+}
+
+} // namespace kit
