@@ -17,9 +17,10 @@ endfunction()
 
 # brimstow_module(NAME DIR ...) makes a module's library from every source below its folder,
 # so that a new subsystem folder needs no build edit. A module without sources yet is an
-# interface target, so that its dependents already link against it.
+# interface target, so that its dependents already link against it; STATIC makes it a static
+# library even then, for a module whose other sources (a QML module's) are added afterwards.
 function(brimstow_module name)
-  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(pattern IN LISTS ARG_EXCLUDE)
@@ -27,7 +28,7 @@ function(brimstow_module name)
   endforeach()
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
-  if(compiled)
+  if(compiled OR ARG_STATIC)
     add_library(${name} STATIC ${sources})
     brimstow_rescan_new_sources(${name} "${sources}")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
