@@ -1,8 +1,26 @@
+# CMake 3.25 with Ninja reruns a target's moc step only when a file it has already scanned
+# changes, so a header added since the last build would go without its moc code, and a QML type
+# without its registration. When the sources a target globs differ from the last configure's,
+# remove the moc step's stamp, so that the next build scans them all again.
+function(brimstow_rescan_new_sources target sources)
+  set(record ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}_sources.txt)
+  string(JOIN "\n" now ${sources})
+  set(before "")
+  if(EXISTS ${record})
+    file(READ ${record} before)
+  endif()
+  if(NOT now STREQUAL before)
+    file(WRITE ${record} "${now}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
+endfunction()
+
 # brimstow_module(NAME DIR ...) makes a module's library from every source below its folder,
 # so that a new subsystem folder needs no build edit. A module without sources yet is an
-# interface target, so that its dependents already link against it.
+# interface target, so that its dependents already link against it; STATIC makes it a static
+# library even then, for a module whose other sources (a QML module's) are added afterwards.
 function(brimstow_module name)
-  cmake_parse_arguments(ARG "" "" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "LINK;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   foreach(pattern IN LISTS ARG_EXCLUDE)
@@ -10,8 +28,9 @@ function(brimstow_module name)
   endforeach()
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
-  if(compiled)
+  if(compiled OR ARG_STATIC)
     add_library(${name} STATIC ${sources})
+    brimstow_rescan_new_sources(${name} "${sources}")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
     target_link_libraries(${name} PUBLIC ${ARG_LINK})
   else()
@@ -63,6 +82,7 @@ function(brimstow_layer module folder)
   set(target ${module}_${folder})
   if(compiled)
     add_library(${target} STATIC ${sources})
+    brimstow_rescan_new_sources(${target} "${sources}")
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
     target_link_libraries(${target} PUBLIC ${below} ${ARG_LINK})
   else()

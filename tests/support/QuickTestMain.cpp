@@ -1,0 +1,21 @@
+// Test entry for the application's QML tests: Qt Quick Test's runner with the application's
+// static QML module linked in, so that a tst_*.qml file imports Brimstow as the application does.
+#include <QObject>
+#include <QQmlEngine>
+#include <QtQuickTest/quicktest.h>
+
+class QuickTestSetup : public QObject {
+    Q_OBJECT
+
+public slots:
+    void qmlEngineAvailable(QQmlEngine* engine)
+    {
+        // Qt 6.4 keeps the module's qmldir and files under the resource prefix "/", which is not
+        // on an engine's import path: without it, `import Brimstow` finds the plugin but no types.
+        engine->addImportPath(QStringLiteral("qrc:/"));
+    }
+};
+
+QUICK_TEST_MAIN_WITH_SETUP(Brimstow, QuickTestSetup)
+
+#include "QuickTestMain.moc"
