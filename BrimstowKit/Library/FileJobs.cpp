@@ -58,7 +58,7 @@ QCoro::Task<std::optional<FileJobs::Pairs>> FileJobs::run(QList<FileJob> jobs, V
     Pairs pairs;
     for (const FileJob& job : jobs) {
         if (!grant->isValid()) {
-            pairs.append({job, FileOutcome::kept(QStringLiteral("This Mac no longer holds the vault."))});
+            pairs.append({job, FileOutcome::kept(QStringLiteral("This computer no longer holds the vault."))});
             continue;
         }
         const bool inCache = job.place == FileJob::Place::cache;

@@ -18,7 +18,7 @@ namespace detail {
 
 void printLogText(const QString& text, const QString& terminator)
 {
-    const QByteArray bytes = (text + terminator).toUtf8();
+    const QByteArray bytes = (LogFile::escaped(text) + terminator).toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
     std::fflush(stdout);
 }

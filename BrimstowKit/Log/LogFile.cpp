@@ -4,11 +4,23 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace kit {
+
+namespace {
+
+bool isEscaped(QChar c)
+{
+    const char16_t code = c.unicode();
+    return (code < 0x20 && code != u'\t') || (code >= 0x7F && code < 0xA0) || code == 0x2028 || code == 0x2029;
+}
+
+} // namespace
 
 LogFile::LogFile(QString path)
     : m_path(std::move(path))
@@ -35,6 +47,34 @@ QString LogFile::timeStamp(const QDateTime& time)
         .arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString LogFile::escaped(const QString& text)
+{
+    if (std::none_of(text.begin(), text.end(), [](QChar c) { return c == u'\\' || isEscaped(c); }))
+        return text;
+    QString out;
+    out.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == u'\\') {
+            const bool last = i + 1 == text.size();
+            const QChar next = last ? QChar() : text[i + 1];
+            const bool ambiguous =
+                !last && (next == u'\\' || next == u'n' || next == u'r' || next == u'u' || isEscaped(next));
+            out += ambiguous ? QStringLiteral("\\\\") : QStringLiteral("\\");
+        } else if (c == u'\n') {
+            out += QStringLiteral("\\n");
+        } else if (c == u'\r') {
+            out += QStringLiteral("\\r");
+        } else if (isEscaped(c)) {
+            out += QStringLiteral("\\u{") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0')
+                + u'}';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
 void LogFile::open()
 {
     const QByteArray path = QFile::encodeName(m_path);
@@ -49,7 +89,7 @@ void LogFile::open()
 void LogFile::append(const QString& text)
 {
     // The time is read before the lock, so lines of different threads may land slightly out of order.
-    const QByteArray line = (timeStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + text + QLatin1Char('\n')).toUtf8();
+    const QByteArray line = (timeStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + escaped(text) + QLatin1Char('\n')).toUtf8();
     const std::lock_guard guard(m_lock);
     if (!m_opened) {
         m_opened = true;

@@ -20,7 +20,7 @@ public:
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
 
-    // Writes timeStamp(now) + " " + text + line feed. A failing write loses that line only.
+    // Writes timeStamp(now) + " " + escaped(text) + line feed. A failing write loses that line only.
     void append(const QString& text);
 
     const QString& path() const { return m_path; }
@@ -28,6 +28,13 @@ public:
     // ISO 8601 in the time's own zone, with milliseconds and the offset without a colon, "Z" for
     // a zero offset: 2025-03-04T05:06:07.089+0100.
     static QString timeStamp(const QDateTime& time);
+
+    // The text as it goes into one line of the log, so that a name with a line break cannot forge
+    // a line: a line feed as \n, a carriage return as \r, every other control character (C0,
+    // DEL, C1) and the line and paragraph separators as \u{XX} in upper-case hexadecimal. A tab
+    // stays. A backslash is doubled only where it would otherwise read as the start of one of
+    // these: before n, r, u, another backslash or an escaped character.
+    static QString escaped(const QString& text);
 
 private:
     void open();

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QString>
-
-#include <exception>
+#include "BrimstowKit/Base/Error.h"
 
 namespace kit {
 
 // The camera ended the PTP/IP stream.
-class CameraClosedConnection : public std::exception {
+class CameraClosedConnection : public Error {
 public:
-    QString message() const { return QStringLiteral("Camera closed the PTP/IP connection."); }
-    const char* what() const noexcept override { return "Camera closed the PTP/IP connection."; }
+    CameraClosedConnection() : Error(QStringLiteral("Camera closed the PTP/IP connection.")) {}
 };
 
 } // namespace kit

@@ -6,7 +6,8 @@
 
 namespace kit {
 
-// The owner of a session's lanes refused a line of work the command channel.
+// The owner of a session's lanes refused a line of work the command channel. It steers the
+// work's end rather than reporting a failure, so it is no Error.
 class ChannelStopped : public std::exception {
 public:
     QString message() const { return QStringLiteral("The session stopped this work."); }

@@ -414,16 +414,12 @@ QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
     appendU16(data, value);
     try {
         co_await exchange(std::move(lane), endAccessPoint, params(0xD308, 1), data);
-    } catch (const CameraClosedConnection& closed) {
-        if (value == 1)
+    } catch (const Error& error) {
+        // With the value 1 the camera may drop the connection as it ends its access point; the
+        // caller tells that drop by its type.
+        if (value == 1 && dynamic_cast<const CameraClosedConnection*>(&error))
             throw;
-        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + closed.message());
-    } catch (const ProtocolError& error) {
         throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + error.message());
-    } catch (const OperationRefused& refused) {
-        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + refused.message());
-    } catch (const ChannelStopped& stopped) {
-        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + stopped.message());
     } catch (const std::exception& other) {
         throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + QString::fromUtf8(other.what()));
     }

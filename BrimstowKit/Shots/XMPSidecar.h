@@ -1,10 +1,11 @@
 #pragma once
 
+#include "BrimstowKit/Base/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <exception>
 #include <optional>
 
 namespace kit {
@@ -22,15 +23,9 @@ inline constexpr qint64 maxSidecarBytes = 4 * 1024 * 1024;
 
 // The error of a sidecar that is not well-formed XML (or carries a document type declaration,
 // which is never loaded): the parser's own message with its place.
-class ParseError : public std::exception {
+class ParseError : public Error {
 public:
-    explicit ParseError(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-    const QString& message() const noexcept { return m_message; }
-    const char* what() const noexcept override { return m_utf8.constData(); }
-
-private:
-    QString m_message;
-    QByteArray m_utf8;
+    using Error::Error;
 };
 
 // The media path without its extension, then ".xmp".

@@ -1,6 +1,6 @@
 #include "BrimstowKit/Transfer/CameraDownload.h"
 
-#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
@@ -21,12 +21,8 @@ namespace {
 // The reason a vault-side failure gives the user.
 QString failureText(const std::exception& error)
 {
-    if (const auto* protocol = dynamic_cast<const ProtocolError*>(&error))
-        return protocol->message();
-    if (const auto* vault = dynamic_cast<const VaultFiles::Failure*>(&error))
-        return vault->errorDescription();
-    if (const auto* folder = dynamic_cast<const VaultFiles::FolderError*>(&error))
-        return folder->message();
+    if (const auto* known = dynamic_cast<const Error*>(&error))
+        return known->message();
     return QString::fromUtf8(error.what());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/Base/Error.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -8,7 +10,8 @@
 
 namespace kit {
 
-// The errors after which the download queue skips the one file and goes on.
+// The errors after which the download queue skips the one file and goes on. They steer the queue,
+// so they are no Error: catching Error never swallows a skip.
 class DownloadSkip : public std::exception {
 public:
     const QString& message() const noexcept { return m_message; }
@@ -51,20 +54,14 @@ public:
 };
 
 // The vault side of a download failed; outOfSpace tells a full disk from other failures.
-class DownloadWriteFailed : public std::exception {
+class DownloadWriteFailed : public Error {
 public:
-    DownloadWriteFailed(bool outOfSpace, QString reason)
-        : outOfSpace(outOfSpace), reason(std::move(reason)), m_utf8(this->reason.toUtf8())
+    DownloadWriteFailed(bool outOfSpace, QString reason) : Error(reason), outOfSpace(outOfSpace), reason(std::move(reason))
     {
     }
-    const QString& message() const noexcept { return reason; }
-    const char* what() const noexcept override { return m_utf8.constData(); }
 
     bool outOfSpace;
     QString reason;
-
-private:
-    QByteArray m_utf8;
 };
 
 } // namespace kit

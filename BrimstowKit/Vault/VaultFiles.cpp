@@ -58,19 +58,10 @@ std::pair<QString, QString> stemAndExtension(const QString& name)
 
 } // namespace
 
-VaultFiles::Failure::Failure(Kind kind, QString message)
-    : m_kind(kind), m_message(std::move(message)), m_utf8(m_message.toUtf8())
-{
-}
-
 VaultFiles::FolderError::FolderError(int code, QString part)
-    : m_code(code), m_part(std::move(part)), m_utf8(message().toUtf8())
+    : Error(QStringLiteral("Cannot open ") + part + QStringLiteral(": ") + text(code) + QStringLiteral(".")),
+      m_code(code), m_part(std::move(part))
 {
-}
-
-QString VaultFiles::FolderError::message() const
-{
-    return QStringLiteral("Cannot open ") + m_part + QStringLiteral(": ") + text(m_code) + QStringLiteral(".");
 }
 
 std::variant<struct ::stat, int> VaultFiles::Anchor::stat() const

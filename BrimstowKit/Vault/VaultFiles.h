@@ -1,7 +1,8 @@
 #pragma once
 
-#include "BrimstowKit/Platform/Trash.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Platform/Trash.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,37 +22,31 @@ namespace kit {
 class VaultFiles {
 public:
     // The error of the vault layer: a kind and the message the user sees and the log shows.
-    class Failure : public std::exception {
+    class Failure : public Error {
     public:
         enum class Kind { notAVaultMarker, keychain, notOnRemote, insideAppData, insideVault, libraryChanged, other };
 
-        Failure(Kind kind, QString message);
+        Failure(Kind kind, QString message) : Error(std::move(message)), m_kind(kind) {}
 
         Kind kind() const noexcept { return m_kind; }
-        const QString& errorDescription() const noexcept { return m_message; }
-        const char* what() const noexcept override { return m_utf8.constData(); }
+        const QString& errorDescription() const noexcept { return message(); }
 
     private:
         Kind m_kind;
-        QString m_message;
-        QByteArray m_utf8;
     };
 
-    // A folder on the way to a file could not be opened.
-    class FolderError : public std::exception {
+    // A folder on the way to a file could not be opened. Its message is
+    // "Cannot open " + part + ": " + the system's text + ".".
+    class FolderError : public Error {
     public:
         FolderError(int code, QString part);
 
         int code() const noexcept { return m_code; }
         const QString& part() const noexcept { return m_part; }
-        // "Cannot open " + part + ": " + the system's text + "."
-        QString message() const;
-        const char* what() const noexcept override { return m_utf8.constData(); }
 
     private:
         int m_code;
         QString m_part;
-        QByteArray m_utf8;
     };
 
     // What a presence test found at a path.

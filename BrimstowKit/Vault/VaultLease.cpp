@@ -57,7 +57,7 @@ VaultLease VaultLease::decode(const QByteArray& bytes)
 
 VaultLease VaultLease::fresh(const ComputerName& computer)
 {
-    return {holderID(), computer.localizedName().value_or(QStringLiteral("Mac")), newToken(), now()};
+    return {holderID(), computer.localizedName().value_or(QStringLiteral("computer")), newToken(), now()};
 }
 
 QString VaultLease::holderID()

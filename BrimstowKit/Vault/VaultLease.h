@@ -21,7 +21,7 @@ namespace kit {
 // the file after the wait holds the lease. Works on any VaultLocation, which must outlive the call.
 struct VaultLease {
     QString holder;      // persistent id of the holding computer
-    QString name;        // its name for people when the value was made
+    QString name;        // its name for people when the value was made; "computer" when it has none
     QString token;       // new with each lease value; tells one take from another
     QDateTime heartbeat; // when the holder last wrote the lease (UTC, whole seconds)
 

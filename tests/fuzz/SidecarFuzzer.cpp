@@ -1,7 +1,6 @@
 // Rewrites arbitrary bytes as a present sidecar. A result must be well-formed XML that carries
 // the rating; anything else must be a clean error.
 #include "BrimstowKit/Shots/XMPSidecar.h"
-#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QXmlStreamReader>
 
@@ -15,9 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QByteArray out;
     try {
         out = kit::XMPSidecar::applyRating(3, bytes);
-    } catch (const kit::XMPSidecar::ParseError&) {
-        return 0;
-    } catch (const kit::VaultFiles::Failure&) {
+    } catch (const kit::Error&) {
         return 0;
     }
     QXmlStreamReader check(out);

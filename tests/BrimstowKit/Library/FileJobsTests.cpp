@@ -18,7 +18,7 @@ using namespace kit;
 
 namespace {
 
-const QString lostLease = QStringLiteral("This Mac no longer holds the vault.");
+const QString lostLease = QStringLiteral("This computer no longer holds the vault.");
 
 // A store that passes every call on to another and may step in: it runs a hook before each
 // trash, and can fail deletions.

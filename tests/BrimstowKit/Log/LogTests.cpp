@@ -100,17 +100,49 @@ TEST_F(LogFileTest, MakesTheFolderAndWritesOneStampedLinePerCall)
     }
     ::umask(previous);
     const QStringList lines = QString::fromUtf8(readAll(path())).split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 4);
     EXPECT_TRUE(stampedLine.match(lines[0]).hasMatch()) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" first")));
-    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" two")));
-    EXPECT_EQ(lines[2], QStringLiteral("lines"));
-    EXPECT_TRUE(stampedLine.match(lines[3]).hasMatch());
-    EXPECT_TRUE(lines[3].endsWith(QLatin1Char(' ')));
-    EXPECT_EQ(lines[4], QString());
+    EXPECT_TRUE(stampedLine.match(lines[1]).hasMatch()) << "a line break in a message forges no line";
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" two\\nlines")));
+    EXPECT_TRUE(stampedLine.match(lines[2]).hasMatch());
+    EXPECT_TRUE(lines[2].endsWith(QLatin1Char(' ')));
+    EXPECT_EQ(lines[3], QString());
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0644u);
+}
+
+TEST(LogLine, EscapesWhatCouldBreakOrForgeALine)
+{
+    const struct {
+        const char* name;
+        QString text;
+        const char* line;
+    } cases[] = {
+        {"plain", QStringLiteral("Camera ILCE-7M4 connected."), "Camera ILCE-7M4 connected."},
+        {"line feed", QStringLiteral("A7\n2025-03-04T05:06:07.089Z Vault: lease taken"),
+         "A7\\n2025-03-04T05:06:07.089Z Vault: lease taken"},
+        {"carriage return", QStringLiteral("DSC\r\n.JPG"), "DSC\\r\\n.JPG"},
+        {"tab stays", QStringLiteral("a\tb"), "a\tb"},
+        {"terminal escape", QStringLiteral("\x1b[2Jred"), "\\u{1B}[2Jred"},
+        {"nul", QString(QChar(0)) + u'x', "\\u{00}x"},
+        {"delete", QStringLiteral("a\x7f"), "a\\u{7F}"},
+        {"next line (C1)", QStringLiteral("a") + QChar(0x85) + u'b', "a\\u{85}b"},
+        {"line separator", QStringLiteral("a") + QChar(0x2028) + u'b', "a\\u{2028}b"},
+        {"paragraph separator", QStringLiteral("a") + QChar(0x2029), "a\\u{2029}"},
+        {"other text stays", QStringLiteral("Fotos für Zoë 📷"), "Fotos für Zoë 📷"},
+        {"lone backslash", QStringLiteral("C:\\DCIM\\100MSDCF"), "C:\\DCIM\\100MSDCF"},
+        {"trailing backslash", QStringLiteral("dir\\"), "dir\\"},
+        {"backslash before n", QStringLiteral("a\\nb"), "a\\\\nb"},
+        {"backslash before r and u", QStringLiteral("\\r\\u{1B}"), "\\\\r\\\\u{1B}"},
+        {"two backslashes", QStringLiteral("a\\\\b"), "a\\\\\\b"},
+        {"backslash before a line feed", QStringLiteral("a\\\n"), "a\\\\\\n"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.name);
+        EXPECT_EQ(LogFile::escaped(item.text).toStdString(), item.line);
+    }
 }
 
 TEST_F(LogFileTest, SizeRuleAtTheFirstLine)
@@ -203,6 +235,8 @@ TEST(AppLog, JoinsPrintsAndAppendsToTheApplicationsLog)
         {{}, [](const LogStyle& style) { appLog(style, QStringLiteral("Copied"), 3, "files,", 2.5, true); },
             "Copied 3 files, 2.5 true\n", " Copied 3 files, 2.5 true\n"},
         {{}, [](const LogStyle& style) { appLog(style); }, "\n", " \n"},
+        {{}, [](const LogStyle& style) { appLog(style, QStringLiteral("Camera"), QStringLiteral("A7\nforged")); },
+            "Camera A7\\nforged\n", " Camera A7\\nforged\n"},
         {{QStringLiteral(", "), QStringLiteral("|")},
             [](const LogStyle& style) { appLog(style, std::string("a"), QByteArray("b"), 'c'); }, "a, b, c|",
             " a, b, c\n"},

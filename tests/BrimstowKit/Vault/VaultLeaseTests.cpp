@@ -293,7 +293,7 @@ TEST(VaultLeaseHolder, AFreshLeaseNamesThisComputer)
     const VaultLease unnamed = VaultLease::fresh(FakeComputerName(std::nullopt));
     EXPECT_EQ(named.holder, VaultLease::holderID());
     EXPECT_EQ(named.name, "Studio");
-    EXPECT_EQ(unnamed.name, "Mac");
+    EXPECT_EQ(unnamed.name, "computer");
     EXPECT_NE(named.token, unnamed.token);
     EXPECT_EQ(named.token, named.token.toUpper());
     EXPECT_LE(std::abs(named.heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
