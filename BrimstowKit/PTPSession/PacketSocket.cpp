@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 
 #include <QFileInfo>
 
@@ -17,7 +18,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
 #include <thread>
 
 namespace kit {
@@ -25,11 +25,6 @@ namespace kit {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void throwNetworkError(int error)
-{
-    throw std::system_error(error, std::generic_category());
-}
 
 void putU32(char* at, uint32_t value)
 {
@@ -108,7 +103,7 @@ bool PacketSocket::waitFor(short events, Deadline deadline)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
-            throwNetworkError(errno);
+            fail("wait for", errno);
         if (ready > 0)
             return true; // readiness, or the wake of cancel(); the caller sees which
     }
@@ -118,6 +113,11 @@ void PacketSocket::expire(const char* expiryText)
 {
     cancel();
     throw ProtocolError(QString::fromUtf8(expiryText ? expiryText : "PTP/IP read timed out."));
+}
+
+void PacketSocket::fail(const char* operation, int code) const
+{
+    throw NetworkError(QString::fromLatin1(operation), m_host, m_port, code);
 }
 
 bool PacketSocket::travelsOverWiFi() const
@@ -143,7 +143,7 @@ void PacketSocket::open(double timeout)
 {
     static const char* const timedOut = "PTP/IP connection timed out.";
     const Deadline deadline = deadlineAfter(timeout);
-    const auto cancelledWhileOpening = [] { throwNetworkError(ECANCELED); };
+    const auto cancelledWhileOpening = [this] { fail("connect to", ECANCELED); };
 
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -207,7 +207,7 @@ void PacketSocket::open(double timeout)
         }
         if (lastError != 0) {
             cancel();
-            throwNetworkError(lastError);
+            fail("connect to", lastError);
         }
         // Wi-Fi-only and no Wi-Fi route: wait a second (or until cancelled) and try again.
         const auto retry = std::min(*deadline, Clock::now() + std::chrono::seconds(1));
@@ -237,7 +237,7 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
         } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
             waitFor(POLLOUT, std::nullopt);
         } else {
-            throwNetworkError(written < 0 ? errno : EPIPE);
+            fail("send to", written < 0 ? errno : EPIPE);
         }
     }
 }
@@ -261,7 +261,7 @@ void PacketSocket::exactInto(char* into, qint64 n, Deadline deadline, const char
             if (!waitFor(POLLIN, deadline))
                 expire(expiryText);
         } else {
-            throwNetworkError(errno);
+            fail("receive from", errno);
         }
     }
 }

@@ -69,6 +69,8 @@ private:
     // Waits until the socket is ready for `events` or the deadline passes; false on expiry.
     bool waitFor(short events, Deadline deadline);
     [[noreturn]] void expire(const char* expiryText);
+    // Throws NetworkError naming this channel's peer.
+    [[noreturn]] void fail(const char* operation, int code) const;
     bool travelsOverWiFi() const;
 
     QString m_host;

@@ -7,6 +7,7 @@
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
+#include "BrimstowKit/Transfer/FileWriteError.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <system_error>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -136,7 +136,7 @@ void complete(Opened& opened, const QString& path, uint64_t expected, const Canc
     ::fremovexattr(file.descriptor(), PartialFile::keptAttribute);
     ::fremovexattr(file.descriptor(), PartialFile::sourceAttribute);
     if (::close(file.handle.release()) != 0)
-        throw std::system_error(errno, std::generic_category());
+        throw FileWriteError(QStringLiteral("close"), path, errno);
     const int folder = opened.anchor->folder();
     PartialFile::publish(folder, opened.sideName, opened.anchor->name(), opened.finalPath, expected);
     // The new name itself must survive a crash, or the finished file would vanish with it.
@@ -302,7 +302,7 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
             if (received == 0 || received > count)
                 throw DownloadBadData(QStringLiteral("Invalid download chunk at offset %1.").arg(position));
             if (chunk->error != 0)
-                throw std::system_error(chunk->error, std::generic_category());
+                throw FileWriteError(QStringLiteral("write"), writer.displayName, chunk->error);
             position += received;
             if (writer.progress)
                 writer.progress(position);

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/PTPPackets.h"
 
@@ -10,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -17,21 +19,28 @@ using namespace kit;
 
 namespace {
 
+// A listening socket on a free loopback port.
+int listenOnLoopback(uint16_t* port)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    *port = ntohs(address.sin_port);
+    ::listen(listener, 1);
+    return listener;
+}
+
 // A one-connection loopback peer: it accepts, sends `reply`, records what it receives until the
 // client closes, and then closes (or keeps the connection open while `hold` is set).
 class RawPeer {
 public:
     explicit RawPeer(QByteArray reply, bool hold = false) : m_reply(std::move(reply)), m_hold(hold)
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        ::listen(m_listener, 1);
+        m_listener = listenOnLoopback(&m_port);
         m_thread = std::thread([this] {
             const int peer = ::accept(m_listener, nullptr, nullptr);
             if (peer < 0)
@@ -176,4 +185,48 @@ TEST(PacketSocket, WiFiOnlyWaitsUntilTheLimit)
     EXPECT_TRUE(channel.cancelled());
     PacketSocket done("127.0.0.1", peer.port(), false); // lets the peer's accept end
     done.open(5);
+}
+
+TEST(PacketSocket, NetworkFailuresNameThePeerAndKeepTheErrorNumber)
+{
+    const auto networkFailure = [](auto&& call) -> std::pair<std::string, int> {
+        try {
+            call();
+        } catch (const NetworkError& error) {
+            return {error.message().toStdString(), error.code()};
+        }
+        return {"ok", 0};
+    };
+
+    uint16_t closedPort;
+    {
+        RawPeer gone({});
+        closedPort = gone.port();
+        PacketSocket done("127.0.0.1", closedPort, false); // lets the peer's accept end
+        done.open(5);
+    }
+    PacketSocket refused("127.0.0.1", closedPort, false);
+    EXPECT_EQ(networkFailure([&] { refused.open(5); }),
+              std::make_pair("Cannot connect to 127.0.0.1 port " + std::to_string(closedPort) + ": Connection refused.",
+                             ECONNREFUSED));
+
+    PacketSocket cancelled("127.0.0.1", closedPort, false);
+    cancelled.cancel();
+    EXPECT_EQ(networkFailure([&] { cancelled.open(5); }),
+              std::make_pair("Cannot connect to 127.0.0.1 port " + std::to_string(closedPort) + ": Operation canceled.",
+                             ECANCELED));
+
+    // A peer that resets the connection: its close with a zero linger time sends RST.
+    uint16_t resetPort = 0;
+    const int listener = listenOnLoopback(&resetPort);
+    PacketSocket reset("127.0.0.1", resetPort, false);
+    reset.open(5);
+    const int peer = ::accept(listener, nullptr, nullptr);
+    const linger abort{1, 0};
+    ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::close(peer);
+    ::close(listener);
+    EXPECT_EQ(networkFailure([&] { reset.readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(5)); }),
+              std::make_pair("Cannot receive from 127.0.0.1 port " + std::to_string(resetPort) + ": Connection reset by peer.",
+                             ECONNRESET));
 }

@@ -129,7 +129,8 @@ TEST_F(Session, ASessionCancelledBeforeItConnectsStaysUnconnected)
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
     session.cancel();
-    EXPECT_EQ(failureOf(connectSession(session)), "system_error: Operation canceled");
+    EXPECT_EQ(failureOf(connectSession(session)),
+              "NetworkError: Cannot connect to 127.0.0.1 port " + std::to_string(camera.port()) + ": Operation canceled.");
     EXPECT_TRUE(camera.requests().isEmpty());
 }
 
@@ -141,7 +142,8 @@ TEST_F(Session, RefusedConnectionIsANetworkError)
         port = camera.port();
     }
     PTPSession session("127.0.0.1", port, testGUID);
-    EXPECT_EQ(failureOf(connectSession(session)), "system_error: Connection refused");
+    EXPECT_EQ(failureOf(connectSession(session)),
+              "NetworkError: Cannot connect to 127.0.0.1 port " + std::to_string(port) + ": Connection refused.");
     session.cancel();
 }
 

@@ -205,6 +205,7 @@ TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
     };
     CameraDownload::ShouldYield shouldYield = [] { return never(); };
     bool outOfSpace = false;
+    QString reason;
     try {
         runTask(CameraDownload::downloadWithReader(small, QStringLiteral("a.jpg"), 1 << 20, QStringLiteral("a 1048576 7"),
                                            {}, QStringLiteral("a.jpg"), 1 << 16, {}, std::move(shouldYield),
@@ -212,8 +213,10 @@ TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
         ADD_FAILURE() << "no failure";
     } catch (const DownloadWriteFailed& failed) {
         outOfSpace = failed.outOfSpace;
+        reason = failed.reason;
     }
     EXPECT_TRUE(outOfSpace);
+    EXPECT_EQ(reason, "Cannot write a.jpg: No space left on device.");
 }
 
 TEST(DownloadSource, IsThePathAsReportedTheSizeAndTheCreationTime)
