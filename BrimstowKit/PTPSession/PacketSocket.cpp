@@ -18,7 +18,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace kit {
 
@@ -80,10 +82,32 @@ PacketSocket::Deadline PacketSocket::deadlineAfter(std::optional<double> seconds
 
 void PacketSocket::cancel()
 {
+    const std::lock_guard lock(m_socketLock);
     m_cancelled.store(true);
+    // The connection ends now, not when the last owner lets go: the camera sees it closed
+    // instead of a client that no longer answers.
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
     const uint64_t one = 1;
     if (m_wake >= 0)
         [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one);
+}
+
+bool PacketSocket::adopt(int fd)
+{
+    const std::lock_guard lock(m_socketLock);
+    if (m_cancelled) {
+        ::close(fd);
+        return false;
+    }
+    m_socket = fd;
+    return true;
+}
+
+void PacketSocket::abandon()
+{
+    const std::lock_guard lock(m_socketLock);
+    ::close(std::exchange(m_socket, -1));
 }
 
 bool PacketSocket::waitFor(short events, Deadline deadline)
@@ -143,7 +167,11 @@ void PacketSocket::open(double timeout)
 {
     static const char* const timedOut = "PTP/IP connection timed out.";
     const Deadline deadline = deadlineAfter(timeout);
-    const auto cancelledWhileOpening = [this] { fail("connect to", ECANCELED); };
+    // Cancelling again ends a connection that came up after cancel() shut its socket down.
+    const auto cancelledWhileOpening = [this] {
+        cancel();
+        fail("connect to", ECANCELED);
+    };
 
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -171,12 +199,12 @@ void PacketSocket::open(double timeout)
                 lastError = errno;
                 continue;
             }
-            m_socket = fd;
+            if (!adopt(fd))
+                cancelledWhileOpening();
             if (::connect(fd, address->ai_addr, address->ai_addrlen) != 0) {
                 if (errno != EINPROGRESS) {
                     lastError = errno;
-                    ::close(fd);
-                    m_socket = -1;
+                    abandon();
                     continue;
                 }
                 if (!waitFor(POLLOUT, deadline))
@@ -188,19 +216,19 @@ void PacketSocket::open(double timeout)
                 ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
                 if (error != 0) {
                     lastError = error;
-                    ::close(fd);
-                    m_socket = -1;
+                    abandon();
                     continue;
                 }
             }
             if (m_wifiOnly && !travelsOverWiFi()) {
                 // Not on Wi-Fi yet: like a connection waiting for its interface, try again
                 // until the time limit ends the wait.
-                ::close(fd);
-                m_socket = -1;
+                abandon();
                 lastError = 0;
                 continue;
             }
+            if (m_cancelled)
+                cancelledWhileOpening();
             const int on = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             return;
@@ -236,6 +264,8 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
             sent += written;
         } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
             waitFor(POLLOUT, std::nullopt);
+        } else if (m_cancelled) {
+            throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
         } else {
             fail("send to", written < 0 ? errno : EPIPE);
         }
@@ -260,6 +290,8 @@ void PacketSocket::exactInto(char* into, qint64 n, Deadline deadline, const char
         } else if (errno == EAGAIN || errno == EINTR) {
             if (!waitFor(POLLIN, deadline))
                 expire(expiryText);
+        } else if (m_cancelled) {
+            throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
         } else {
             fail("receive from", errno);
         }

@@ -11,6 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <thread>
@@ -52,6 +53,7 @@ public:
             char buffer[4096];
             for (ssize_t got; (got = ::recv(peer, buffer, sizeof buffer, 0)) > 0;)
                 m_received.append(buffer, got);
+            m_ended = true;
             ::close(peer);
         });
     }
@@ -64,6 +66,14 @@ public:
     }
 
     uint16_t port() const { return m_port; }
+    // Whether the peer sees the client's end of the connection within `limit`.
+    bool seesTheEndWithin(std::chrono::milliseconds limit) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!m_ended && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return m_ended;
+    }
     // Valid once the client has closed its end and the peer thread ended.
     QByteArray received()
     {
@@ -78,6 +88,7 @@ private:
     int m_listener = -1;
     uint16_t m_port = 0;
     QByteArray m_received;
+    std::atomic<bool> m_ended{false};
     std::thread m_thread;
 };
 
@@ -150,6 +161,30 @@ TEST(PacketSocket, EndOfStreamAndCancelling)
     PacketSocket never("127.0.0.1", 1, false);
     EXPECT_TRUE(never.exact(0).isEmpty());
     EXPECT_EQ(failureOf([&] { never.exact(1); }), "Short PTP/IP read.");
+}
+
+TEST(PacketSocket, CancellingEndsTheConnectionAtOnce)
+{
+    // An idle channel, and one whose read is blocked when another thread cancels it.
+    for (const bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "during a read" : "idle");
+        RawPeer peer({}, true);
+        PacketSocket channel("127.0.0.1", peer.port(), false);
+        channel.open(5);
+        std::string failure;
+        std::thread reader;
+        if (reading)
+            reader = std::thread([&] { failure = failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        channel.cancel();
+        // The channel object lives on; its connection must not.
+        EXPECT_TRUE(peer.seesTheEndWithin(std::chrono::seconds(2)));
+        if (reading) {
+            reader.join();
+            EXPECT_EQ(failure, "Brimstow cancelled the PTP/IP connection.");
+        }
+        EXPECT_EQ(failureOf([&] { channel.send(6, QByteArray("x")); }), "Brimstow cancelled the PTP/IP connection.");
+    }
 }
 
 TEST(PacketSocket, ReadLimitCancelsTheChannel)

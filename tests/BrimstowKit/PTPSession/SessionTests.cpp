@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 using namespace kit;
 using namespace testsupport;
 
@@ -270,6 +273,28 @@ TEST_F(Session, EventChannelDropRunsOnCloseOnceButNotAfterCancel)
         runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(800)); }());
         EXPECT_EQ(closes, cancelFirst ? 0 : 1);
         session.cancel();
+    }
+}
+
+TEST_F(Session, CancelAndCloseEndBothConnectionsAtOnce)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "close()" : "cancel()");
+        CameraEmulator camera({card.path()});
+        PTPSession session("127.0.0.1", camera.port(), testGUID);
+        runTask(connectSession(session));
+        ASSERT_TRUE(camera.ended().isEmpty());
+        if (closing)
+            runTask(session.close());
+        else
+            session.cancel();
+        // The session object lives on: the camera must see both connections end all the same.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (camera.ended().size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QStringList ended = camera.ended();
+        ended.sort();
+        EXPECT_EQ(ended.join(' ').toStdString(), "command event");
     }
 }
 
