@@ -116,11 +116,17 @@ Opened openTarget(const QString& root, const QString& path, uint64_t expected,
     return opened;
 }
 
-// After a failed write: an empty side file is removed, a non-empty one stays for a resume.
-void removeIfEmpty(int folder, const QString& sideName, int descriptor)
+// After a failed write: a side file stays for a resume only when some of its bytes are durable
+// (kept above 0, from this run or an earlier one). Bytes streamed since are no resume point, so
+// a file with nothing kept is removed, empty or not.
+void removeUnlessKept(int folder, const QString& sideName, int descriptor)
 {
     struct ::stat status {};
-    if (::fstat(descriptor, &status) == 0 && status.st_size == 0)
+    if (::fstat(descriptor, &status) != 0)
+        return;
+    const std::optional<QString> keptText = readAttribute(descriptor, PartialFile::keptAttribute);
+    const std::optional<uint64_t> kept = keptText ? parseKept(*keptText) : std::nullopt;
+    if (status.st_size == 0 || kept.value_or(0) == 0)
         ::unlinkat(folder, QFile::encodeName(sideName).constData(), 0);
 }
 
@@ -364,7 +370,7 @@ QCoro::Task<QString> PartialFile::receiveWith(QString root, QString path, uint64
     }
     if (failure) {
         auto cleaning = [target = &opened] {
-            removeIfEmpty(target->anchor->folder(), target->sideName, target->file.descriptor());
+            removeUnlessKept(target->anchor->folder(), target->sideName, target->file.descriptor());
         };
         co_await offMain(std::move(cleaning));
         std::rethrow_exception(failure);

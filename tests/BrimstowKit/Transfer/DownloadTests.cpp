@@ -115,6 +115,19 @@ TEST_F(Download, ACameraThatDropsMidTransferLeavesAPartialThatResumes)
     session.cancel();
 }
 
+TEST_F(Download, ACameraThatDropsInTheFirstChunkLeavesNoSideFile)
+{
+    // Half the first chunk reaches the file before the drop, and none of it was flushed.
+    CameraEmulator camera({card.path()}, {"drop-mid-data:923D"});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(session));
+    EXPECT_EQ(failureOf(download(session, listed(session))),
+              "CameraClosedConnection: Camera closed the PTP/IP connection.");
+    EXPECT_FALSE(QFile::exists(finalPath()));
+    EXPECT_FALSE(QFile::exists(finalPath() + ".brimstow-part"));
+    session.cancel();
+}
+
 TEST_F(Download, ARefusedReadIsBadDataAndNoFileIsPublished)
 {
     CameraEmulator camera({card.path()}, {"refuse:923D:2002"});
