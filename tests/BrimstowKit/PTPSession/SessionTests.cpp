@@ -1,3 +1,4 @@
+#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/PTPSession/StorageInfo.h"
 
@@ -344,6 +345,22 @@ TEST_F(Session, EndingTheAccessPoint)
         EXPECT_EQ(camera.operations("0x9207").size(), 1);
         session.cancel();
     }
+}
+
+TEST_F(Session, AnEventChannelThatEndsAfterItsSessionReportsNothing)
+{
+    // The event thread may see its channel end at any moment, also once its session, and at the
+    // end of the program the application object, are gone: then it must not post to the main
+    // thread. Here the session goes while its event connection is still up, then the camera
+    // ends it; the event loop does not run meanwhile, so a post would stay counted.
+    auto camera = std::make_unique<CameraEmulator>(QStringList{card.path()});
+    auto session = std::make_unique<PTPSession>("127.0.0.1", camera->port(), testGUID);
+    runTask(connectSession(*session));
+    session.reset();
+    const long before = kit::detail::mainWorkInFlight.load();
+    camera.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(kit::detail::mainWorkInFlight.load(), before);
 }
 
 TEST_F(Session, CloseOnACameraThatNeverAnswersReturnsAfterTheLimit)
