@@ -1,14 +1,22 @@
-// Downloading 1 GB of camera files over PTP/IP on loopback, side by side: our session (8 MiB
-// content reads streamed to disk off the main thread), gphoto2 fetching the same files from the
-// same camera emulator, and a raw TCP copy of the same bytes into the same kind of files (the
-// physical limit of this machine).
+// Downloading 1 GiB of camera files over PTP/IP on loopback, side by side in one run:
+// - download: the shipped download path, CameraDownload::download in 8 MiB chunks through
+//   PartialFile (side file and marks, a durable checkpoint every 64 MiB, the flush of file and
+//   folder at completion, the link to the final name);
+// - session_reads: the session's content reads alone, streamed into plain files, no flush;
+// - gphoto2 fetching the same files from the same camera emulator;
+// - raw_copy: the same bytes over one loopback TCP connection into plain files, the physical
+//   limit of this machine, and raw_copy_flushed, the same with each file and its folder flushed
+//   as a download's completion does.
+// At the end the download path's rate is given as a ratio of each of the others.
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Transfer/CameraDownload.h"
 #include "tests/support/RunTask.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -22,14 +30,19 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <string>
 #include <thread>
 
 using namespace kit;
 
 namespace {
 
-constexpr int fileCount = 16;
-constexpr qint64 fileSize = 64ll << 20; // 16 × 64 MiB = 1 GiB
+// Files of 128 MiB, as videos are, so that every download passes one 64 MiB checkpoint.
+constexpr int fileCount = 8;
+constexpr qint64 fileSize = 128ll << 20; // 8 × 128 MiB = 1 GiB
 constexpr uint32_t chunk = 8u << 20; // the download engine's chunk
 
 struct Card {
@@ -104,49 +117,87 @@ void writeAll(int fd, QByteArrayView bytes)
     }
 }
 
-QCoro::Task<uint64_t> downloadAll(uint16_t port, QString into)
+QCoro::Task<bool> never()
+{
+    co_return false;
+}
+
+// Copies one camera file into the folder given and returns the bytes written.
+using FileCopy = std::function<QCoro::Task<uint64_t>(PTPSession& session, ContentFile file, QString into)>;
+
+// Connects to the emulator, copies every file of its card with `copy` and returns the bytes.
+QCoro::Task<uint64_t> copyCard(uint16_t port, QString into, FileCopy copy)
 {
     PTPSession session("127.0.0.1", port, "00112233445566778899aabbccddeeff");
     PTPSession::Log log = [](const QString&) {};
     co_await session.connect(std::move(log));
     const QList<ContentFile> files = co_await session.listContents(1, 100, std::nullopt, {});
     uint64_t total = 0;
-    for (const ContentFile& file : files) {
-        const QByteArray path = QFile::encodeName(into + "/" + file.path.section('/', -1));
-        const int fd = co_await offMain([name = path.constData()] {
-            return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        });
-        PTPSession::DataSink sink = [fd](QByteArrayView piece) { writeAll(fd, piece); };
-        for (uint64_t offset = 0; offset < file.size; offset += chunk) {
-            const uint32_t count = uint32_t(std::min<uint64_t>(chunk, file.size - offset));
-            total += co_await session.readRange(file, offset, count, std::nullopt, sink);
-        }
-        co_await offMain([fd] { ::close(fd); });
-    }
+    for (const ContentFile& file : files)
+        total += co_await copy(session, file, into);
     co_await session.close();
+    co_return total;
+}
+
+// The download path into the vault folder `vault`: the bytes that reached the final name.
+QCoro::Task<uint64_t> downloadFile(PTPSession& session, ContentFile file, QString vault)
+{
+    CameraDownload::ShouldYield shouldYield = [] { return never(); };
+    PTPSession::Log quiet = [](const QString&) {};
+    const QString written = co_await CameraDownload::download(session, std::move(file), std::move(vault), std::nullopt,
+                                                              chunk, std::nullopt, {}, std::move(shouldYield),
+                                                              std::move(quiet));
+    co_return uint64_t(QFileInfo(written).size());
+}
+
+// The session's content reads into a plain file in `into`.
+QCoro::Task<uint64_t> readFile(PTPSession& session, ContentFile file, QString into)
+{
+    const QByteArray path = QFile::encodeName(into + "/" + file.path.section('/', -1));
+    auto opening = [name = path.constData()] { return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); };
+    const int fd = co_await offMain(std::move(opening));
+    PTPSession::DataSink sink = [fd](QByteArrayView piece) { writeAll(fd, piece); };
+    uint64_t total = 0;
+    for (uint64_t offset = 0; offset < file.size; offset += chunk) {
+        const uint32_t count = uint32_t(std::min<uint64_t>(chunk, file.size - offset));
+        total += co_await session.readRange(file, offset, count, std::nullopt, sink);
+    }
+    auto closing = [fd] { ::close(fd); };
+    co_await offMain(std::move(closing));
     co_return total;
 }
 
 void clear(const QString& folder)
 {
     QDir dir(folder);
-    for (const QString& name : dir.entryList(QDir::Files))
-        dir.remove(name);
+    dir.removeRecursively();
+    dir.mkpath(".");
 }
 
-void brimstow(benchmark::State& state)
+// One of the two session benchmarks: every file of the card copied with `copy`.
+void sessionCopy(benchmark::State& state, FileCopy copy)
 {
     Emulator emulator;
     QTemporaryDir out;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        const uint64_t bytes = runTask(downloadAll(emulator.port(), out.path()), std::chrono::minutes(5));
+        const uint64_t bytes = runTask(copyCard(emulator.port(), out.path(), copy), std::chrono::minutes(5));
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         if (bytes != uint64_t(fileCount * fileSize))
             state.SkipWithError("short download");
         clear(out.path());
     }
     state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
+}
+
+void download(benchmark::State& state)
+{
+    sessionCopy(state, downloadFile);
+}
+
+void sessionReads(benchmark::State& state)
+{
+    sessionCopy(state, readFile);
 }
 
 void gphoto2(benchmark::State& state)
@@ -172,10 +223,13 @@ void gphoto2(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
 }
 
-// The same files sent with sendfile over one loopback connection and written to files.
+// The same files sent with sendfile over one loopback connection and written to files; with
+// the argument 1 each file and then its folder are flushed before the next one begins.
 void rawTCP(benchmark::State& state)
 {
+    const bool flushed = state.range(0) != 0;
     QTemporaryDir out;
+    const int folder = ::open(QFile::encodeName(out.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (auto _ : state) {
         const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -210,22 +264,60 @@ void rawTCP(benchmark::State& state)
                 writeAll(fd, QByteArrayView(buffer.constData(), got));
                 left -= got;
             }
+            if (flushed && (::fsync(fd) != 0 || ::fsync(folder) != 0))
+                state.SkipWithError("flush failed");
             ::close(fd);
         }
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         ::close(socket);
         sender.join();
         ::close(listener);
-        clear(out.path());
+        for (const QString& name : QDir(out.path()).entryList(QDir::Files))
+            QFile::remove(out.filePath(name));
     }
+    ::close(folder);
     state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
 }
 
+// The console report, then the download path's rate as a ratio of each other one's.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
+
+    void ReportRuns(const std::vector<Run>& reports) override
+    {
+        ConsoleReporter::ReportRuns(reports);
+        for (const Run& run : reports) {
+            const auto rate = run.counters.find("bytes_per_second");
+            if (!run.error_occurred && rate != run.counters.end())
+                m_rates[run.run_name.function_name] = rate->second.value;
+        }
+    }
+
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto download = m_rates.find("transfer/download");
+        if (download == m_rates.end())
+            return;
+        std::printf("\ntransfer/download at %.0f MiB/s is\n", download->second / (1 << 20));
+        for (const auto& [name, rate] : m_rates) {
+            if (name != download->first)
+                std::printf("  %.2f x %s (%.0f MiB/s)\n", download->second / rate, name.c_str(), rate / (1 << 20));
+        }
+    }
+
+private:
+    std::map<std::string, double> m_rates;
+};
+
 } // namespace
 
-BENCHMARK(brimstow)->Name("transfer/brimstow")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(download)->Name("transfer/download")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sessionReads)->Name("transfer/session_reads")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(gphoto2)->Name("transfer/gphoto2")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(rawTCP)->Name("transfer/raw_tcp")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rawTCP)->Name("transfer/raw_copy")->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rawTCP)->Name("transfer/raw_copy_flushed")->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
@@ -235,7 +327,8 @@ int main(int argc, char** argv)
     // The card's gigabyte reaches the disk first, so that its write-back does not weigh on the
     // first download measured.
     ::sync();
-    benchmark::RunSpecifiedBenchmarks();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -114,10 +114,13 @@ PacketSocket::Packet initialise(PacketSocket& channel, uint32_t type, QByteArray
 } // namespace
 
 // What the event thread shares with the session: the channel it reads and a way back to the
-// session on the main thread.
+// session on the main thread, open only while the session lives. The thread is detached and may
+// see its channel end after the session, and at the program's end after the application object,
+// is gone; it then posts nothing.
 struct PTPSession::EventWatch {
     std::shared_ptr<PacketSocket> channel;
-    QPointer<PTPSession> session;
+    std::mutex lock;
+    QPointer<PTPSession> session; // read and copied under lock; emptied by the session's destructor
 };
 
 PTPSession::PTPSession(QString guid, QObject* parent)
@@ -132,7 +135,13 @@ PTPSession::PTPSession(QString host, uint16_t port, QString guid, QObject* paren
 {
 }
 
-PTPSession::~PTPSession() = default;
+PTPSession::~PTPSession()
+{
+    if (m_eventWatch) {
+        const std::lock_guard lock(m_eventWatch->lock);
+        m_eventWatch->session = nullptr;
+    }
+}
 
 QCoro::Task<> PTPSession::connect(Log log)
 {
@@ -193,7 +202,9 @@ QCoro::Task<> PTPSession::connect(Log log)
 
 void PTPSession::startEventThread()
 {
-    m_eventWatch = std::make_shared<EventWatch>(EventWatch{m_event, QPointer<PTPSession>(this)});
+    m_eventWatch = std::make_shared<EventWatch>();
+    m_eventWatch->channel = m_event;
+    m_eventWatch->session = this;
     // Detached: it ends when its channel fails, which cancel() causes at once. It never holds
     // the session itself, only the way back to it on the main thread.
     std::thread([watch = m_eventWatch] {
@@ -208,10 +219,13 @@ void PTPSession::startEventThread()
                     }
                 }
             } catch (...) {
-                postToMain([session = watch->session] {
-                    if (session && !session->m_closing && session->onClose)
-                        session->onClose();
-                });
+                const std::lock_guard lock(watch->lock);
+                if (watch->session) {
+                    postToMain([session = watch->session] {
+                        if (session && !session->m_closing && session->onClose)
+                            session->onClose();
+                    });
+                }
                 return;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 
 #include <QFileInfo>
 
@@ -17,19 +18,15 @@
 
 #include <cerrno>
 #include <cstring>
-#include <system_error>
+#include <mutex>
 #include <thread>
+#include <utility>
 
 namespace kit {
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-[[noreturn]] void throwNetworkError(int error)
-{
-    throw std::system_error(error, std::generic_category());
-}
 
 void putU32(char* at, uint32_t value)
 {
@@ -85,10 +82,32 @@ PacketSocket::Deadline PacketSocket::deadlineAfter(std::optional<double> seconds
 
 void PacketSocket::cancel()
 {
+    const std::lock_guard lock(m_socketLock);
     m_cancelled.store(true);
+    // The connection ends now, not when the last owner lets go: the camera sees it closed
+    // instead of a client that no longer answers.
+    if (m_socket >= 0)
+        ::shutdown(m_socket, SHUT_RDWR);
     const uint64_t one = 1;
     if (m_wake >= 0)
         [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one);
+}
+
+bool PacketSocket::adopt(int fd)
+{
+    const std::lock_guard lock(m_socketLock);
+    if (m_cancelled) {
+        ::close(fd);
+        return false;
+    }
+    m_socket = fd;
+    return true;
+}
+
+void PacketSocket::abandon()
+{
+    const std::lock_guard lock(m_socketLock);
+    ::close(std::exchange(m_socket, -1));
 }
 
 bool PacketSocket::waitFor(short events, Deadline deadline)
@@ -108,7 +127,7 @@ bool PacketSocket::waitFor(short events, Deadline deadline)
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready < 0)
-            throwNetworkError(errno);
+            fail("wait for", errno);
         if (ready > 0)
             return true; // readiness, or the wake of cancel(); the caller sees which
     }
@@ -118,6 +137,11 @@ void PacketSocket::expire(const char* expiryText)
 {
     cancel();
     throw ProtocolError(QString::fromUtf8(expiryText ? expiryText : "PTP/IP read timed out."));
+}
+
+void PacketSocket::fail(const char* operation, int code) const
+{
+    throw NetworkError(QString::fromLatin1(operation), m_host, m_port, code);
 }
 
 bool PacketSocket::travelsOverWiFi() const
@@ -143,7 +167,11 @@ void PacketSocket::open(double timeout)
 {
     static const char* const timedOut = "PTP/IP connection timed out.";
     const Deadline deadline = deadlineAfter(timeout);
-    const auto cancelledWhileOpening = [] { throwNetworkError(ECANCELED); };
+    // Cancelling again ends a connection that came up after cancel() shut its socket down.
+    const auto cancelledWhileOpening = [this] {
+        cancel();
+        fail("connect to", ECANCELED);
+    };
 
     addrinfo hints{};
     hints.ai_family = AF_UNSPEC;
@@ -171,12 +199,12 @@ void PacketSocket::open(double timeout)
                 lastError = errno;
                 continue;
             }
-            m_socket = fd;
+            if (!adopt(fd))
+                cancelledWhileOpening();
             if (::connect(fd, address->ai_addr, address->ai_addrlen) != 0) {
                 if (errno != EINPROGRESS) {
                     lastError = errno;
-                    ::close(fd);
-                    m_socket = -1;
+                    abandon();
                     continue;
                 }
                 if (!waitFor(POLLOUT, deadline))
@@ -188,26 +216,26 @@ void PacketSocket::open(double timeout)
                 ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length);
                 if (error != 0) {
                     lastError = error;
-                    ::close(fd);
-                    m_socket = -1;
+                    abandon();
                     continue;
                 }
             }
             if (m_wifiOnly && !travelsOverWiFi()) {
                 // Not on Wi-Fi yet: like a connection waiting for its interface, try again
                 // until the time limit ends the wait.
-                ::close(fd);
-                m_socket = -1;
+                abandon();
                 lastError = 0;
                 continue;
             }
+            if (m_cancelled)
+                cancelledWhileOpening();
             const int on = 1;
             ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
             return;
         }
         if (lastError != 0) {
             cancel();
-            throwNetworkError(lastError);
+            fail("connect to", lastError);
         }
         // Wi-Fi-only and no Wi-Fi route: wait a second (or until cancelled) and try again.
         const auto retry = std::min(*deadline, Clock::now() + std::chrono::seconds(1));
@@ -236,8 +264,10 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
             sent += written;
         } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
             waitFor(POLLOUT, std::nullopt);
+        } else if (m_cancelled) {
+            throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
         } else {
-            throwNetworkError(written < 0 ? errno : EPIPE);
+            fail("send to", written < 0 ? errno : EPIPE);
         }
     }
 }
@@ -260,8 +290,10 @@ void PacketSocket::exactInto(char* into, qint64 n, Deadline deadline, const char
         } else if (errno == EAGAIN || errno == EINTR) {
             if (!waitFor(POLLIN, deadline))
                 expire(expiryText);
+        } else if (m_cancelled) {
+            throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
         } else {
-            throwNetworkError(errno);
+            fail("receive from", errno);
         }
     }
 }

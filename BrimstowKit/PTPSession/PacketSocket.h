@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 
 namespace kit {
@@ -59,21 +60,29 @@ public:
     // Reads one whole packet, its length between 8 and maximum.
     Packet readPacket(uint32_t maximum, Deadline deadline = {}, const char* expiryText = nullptr);
 
-    // Marks the channel cancelled and ends the connection.
+    // Marks the channel cancelled and ends the connection at once (the peer sees it closed).
     void cancel();
     bool cancelled() const { return m_cancelled.load(); }
 
     static Deadline deadlineAfter(std::optional<double> seconds);
 
 private:
+    // Takes `fd` as the channel's socket, or closes it and answers false once cancelled, so
+    // cancel() always ends the socket that is in use.
+    bool adopt(int fd);
+    // Closes a socket whose connection attempt failed.
+    void abandon();
     // Waits until the socket is ready for `events` or the deadline passes; false on expiry.
     bool waitFor(short events, Deadline deadline);
     [[noreturn]] void expire(const char* expiryText);
+    // Throws NetworkError naming this channel's peer.
+    [[noreturn]] void fail(const char* operation, int code) const;
     bool travelsOverWiFi() const;
 
     QString m_host;
     uint16_t m_port;
     bool m_wifiOnly;
+    std::mutex m_socketLock; // between cancel() and the opening's taking and closing of sockets
     int m_socket = -1;
     int m_wake = -1; // eventfd that cancel() signals
     std::atomic<bool> m_cancelled{false};

@@ -7,6 +7,7 @@
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
+#include "BrimstowKit/Transfer/FileWriteError.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
-#include <system_error>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -116,11 +116,17 @@ Opened openTarget(const QString& root, const QString& path, uint64_t expected,
     return opened;
 }
 
-// After a failed write: an empty side file is removed, a non-empty one stays for a resume.
-void removeIfEmpty(int folder, const QString& sideName, int descriptor)
+// After a failed write: a side file stays for a resume only when some of its bytes are durable
+// (kept above 0, from this run or an earlier one). Bytes streamed since are no resume point, so
+// a file with nothing kept is removed, empty or not.
+void removeUnlessKept(int folder, const QString& sideName, int descriptor)
 {
     struct ::stat status {};
-    if (::fstat(descriptor, &status) == 0 && status.st_size == 0)
+    if (::fstat(descriptor, &status) != 0)
+        return;
+    const std::optional<QString> keptText = readAttribute(descriptor, PartialFile::keptAttribute);
+    const std::optional<uint64_t> kept = keptText ? parseKept(*keptText) : std::nullopt;
+    if (status.st_size == 0 || kept.value_or(0) == 0)
         ::unlinkat(folder, QFile::encodeName(sideName).constData(), 0);
 }
 
@@ -136,7 +142,7 @@ void complete(Opened& opened, const QString& path, uint64_t expected, const Canc
     ::fremovexattr(file.descriptor(), PartialFile::keptAttribute);
     ::fremovexattr(file.descriptor(), PartialFile::sourceAttribute);
     if (::close(file.handle.release()) != 0)
-        throw std::system_error(errno, std::generic_category());
+        throw FileWriteError(QStringLiteral("close"), path, errno);
     const int folder = opened.anchor->folder();
     PartialFile::publish(folder, opened.sideName, opened.anchor->name(), opened.finalPath, expected);
     // The new name itself must survive a crash, or the finished file would vanish with it.
@@ -302,7 +308,7 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
             if (received == 0 || received > count)
                 throw DownloadBadData(QStringLiteral("Invalid download chunk at offset %1.").arg(position));
             if (chunk->error != 0)
-                throw std::system_error(chunk->error, std::generic_category());
+                throw FileWriteError(QStringLiteral("write"), writer.displayName, chunk->error);
             position += received;
             if (writer.progress)
                 writer.progress(position);
@@ -364,7 +370,7 @@ QCoro::Task<QString> PartialFile::receiveWith(QString root, QString path, uint64
     }
     if (failure) {
         auto cleaning = [target = &opened] {
-            removeIfEmpty(target->anchor->folder(), target->sideName, target->file.descriptor());
+            removeUnlessKept(target->anchor->folder(), target->sideName, target->file.descriptor());
         };
         co_await offMain(std::move(cleaning));
         std::rethrow_exception(failure);

@@ -56,7 +56,7 @@ struct PartialFile {
     // the expected size already at the final name is taken as done; a partial of the same source
     // is resumed. Throws the DownloadSkip errors, DownloadYielded, ChannelStopped,
     // DownloadTarget::LinkFailed around other reader failures, CancellationError, the vault's
-    // anchoring errors, ProtocolError for file-system failures and std::system_error for writes.
+    // anchoring errors, ProtocolError for file-system failures and FileWriteError for writes.
     static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected,
                                         std::optional<QString> source, CameraWriter writer,
                                         CancellationToken cancel = {});

@@ -3,6 +3,7 @@
 // data-phase rules; it must end in a response or a clear error, never a crash or a hang.
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/Transaction.h"
 
@@ -13,7 +14,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <system_error>
 
 namespace {
 
@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             __builtin_trap();
     } catch (const kit::ProtocolError&) {
     } catch (const kit::CameraClosedConnection&) {
-    } catch (const std::system_error&) {
+    } catch (const kit::NetworkError&) {
     }
     ::close(camera);
     return 0;

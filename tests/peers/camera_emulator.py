@@ -8,8 +8,9 @@ the access-point end. Standard library only; run it with /usr/bin/python3.
 
     camera_emulator.py --card DIR [--card DIR2] [--port 0] [--log FILE] [--misbehave NAME[:ARGS]]...
 
-It prints "PORT <n>" on its first line once it listens on 127.0.0.1. Misbehaviours, each for one
-operation code where it takes one (OP is hexadecimal, e.g. 923D):
+It prints "PORT <n>" on its first line once it listens on 127.0.0.1. The log has a line for
+each request, and {"ended": "command"} or {"ended": "event"} when a connection ends.
+Misbehaviours, each for one operation code where it takes one (OP is hexadecimal, e.g. 923D):
     init-fail               answer Init_Command_Request with Init_Fail (type 5)
     event-fail              answer Init_Event_Request with Init_Fail
     init-silent             never answer Init_Command_Request
@@ -559,9 +560,11 @@ def contents_dataset(slot, contents):
 def serve_connection(camera, sock):
     sock.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
     channel = Channel(camera, sock)
+    role = None
     try:
         kind, payload = channel.read_packet()
         if kind == 1:
+            role = 'command'
             camera.log(init_command=payload[:16].hex(), name=payload[16:-4].decode('utf-16-le', 'replace'))
             if camera.flag('init-silent'):
                 channel.read_packet()
@@ -582,6 +585,7 @@ def serve_connection(camera, sock):
             channel.send(2, u32(number) + guid + 'Emulated camera\0'.encode('utf-16-le') + u32(0x10000))
             CommandServer(camera, channel, conn).run()
         elif kind == 3:
+            role = 'event'
             number = struct.unpack('<I', payload[:4])[0] if len(payload) >= 4 else 0
             conn = camera.connections.get(number)
             if conn is None or camera.flag('event-fail'):
@@ -593,6 +597,8 @@ def serve_connection(camera, sock):
     except (Closed, OSError, struct.error):
         pass
     finally:
+        if role:
+            camera.log(ended=role)
         try:
             sock.close()
         except OSError:

@@ -106,6 +106,17 @@ public:
         return found;
     }
 
+    // The connections whose end the camera has seen ("command", "event"), in order.
+    QStringList ended() const
+    {
+        QStringList roles;
+        for (const QJsonObject& entry : requests()) {
+            if (entry.contains(QStringLiteral("ended")))
+                roles.append(entry[QStringLiteral("ended")].toString());
+        }
+        return roles;
+    }
+
     static QList<qint64> parameters(const QJsonObject& operation)
     {
         QList<qint64> values;

@@ -2,7 +2,9 @@
 #include "BrimstowKit/PTPSession/ContentsDataset.h"
 #include "BrimstowKit/PTPSession/DatasetCursor.h"
 #include "BrimstowKit/PTPSession/DeviceInfo.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
+#include "BrimstowKit/Transfer/FileWriteError.h"
 #include "BrimstowKit/Transfer/OutOfSpace.h"
 #include "BrimstowKit/PTPSession/StorageInfo.h"
 #include "BrimstowKit/PTPSession/ThumbnailKind.h"
@@ -206,6 +208,13 @@ TEST(OutOfSpace, FullDiskAndQuotaAlsoWhenWrapped)
     EXPECT_TRUE(isOutOfSpace(error(EDQUOT)));
     EXPECT_FALSE(isOutOfSpace(error(EACCES)));
     EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(ProtocolError("No space left on device"))));
+    // The kit's own errors keep the number under a message with context.
+    const FileWriteError full(QStringLiteral("write"), QStringLiteral("DCIM/A.JPG"), ENOSPC);
+    EXPECT_EQ(full.message(), "Cannot write DCIM/A.JPG: No space left on device.");
+    EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(full)));
+    EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("close"), QStringLiteral("a"), EDQUOT))));
+    EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("write"), QStringLiteral("a"), EIO))));
+    EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(NetworkError(QStringLiteral("send to"), QStringLiteral("h"), 1, EPIPE))));
     std::exception_ptr wrapped;
     try {
         try {

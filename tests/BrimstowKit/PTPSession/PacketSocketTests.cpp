@@ -1,5 +1,6 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/PTPPackets.h"
 
@@ -10,6 +11,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <thread>
 
@@ -17,21 +20,28 @@ using namespace kit;
 
 namespace {
 
+// A listening socket on a free loopback port.
+int listenOnLoopback(uint16_t* port)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    *port = ntohs(address.sin_port);
+    ::listen(listener, 1);
+    return listener;
+}
+
 // A one-connection loopback peer: it accepts, sends `reply`, records what it receives until the
 // client closes, and then closes (or keeps the connection open while `hold` is set).
 class RawPeer {
 public:
     explicit RawPeer(QByteArray reply, bool hold = false) : m_reply(std::move(reply)), m_hold(hold)
     {
-        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        EXPECT_EQ(::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        socklen_t length = sizeof address;
-        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-        ::listen(m_listener, 1);
+        m_listener = listenOnLoopback(&m_port);
         m_thread = std::thread([this] {
             const int peer = ::accept(m_listener, nullptr, nullptr);
             if (peer < 0)
@@ -43,6 +53,7 @@ public:
             char buffer[4096];
             for (ssize_t got; (got = ::recv(peer, buffer, sizeof buffer, 0)) > 0;)
                 m_received.append(buffer, got);
+            m_ended = true;
             ::close(peer);
         });
     }
@@ -55,6 +66,14 @@ public:
     }
 
     uint16_t port() const { return m_port; }
+    // Whether the peer sees the client's end of the connection within `limit`.
+    bool seesTheEndWithin(std::chrono::milliseconds limit) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!m_ended && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return m_ended;
+    }
     // Valid once the client has closed its end and the peer thread ended.
     QByteArray received()
     {
@@ -69,6 +88,7 @@ private:
     int m_listener = -1;
     uint16_t m_port = 0;
     QByteArray m_received;
+    std::atomic<bool> m_ended{false};
     std::thread m_thread;
 };
 
@@ -143,6 +163,30 @@ TEST(PacketSocket, EndOfStreamAndCancelling)
     EXPECT_EQ(failureOf([&] { never.exact(1); }), "Short PTP/IP read.");
 }
 
+TEST(PacketSocket, CancellingEndsTheConnectionAtOnce)
+{
+    // An idle channel, and one whose read is blocked when another thread cancels it.
+    for (const bool reading : {false, true}) {
+        SCOPED_TRACE(reading ? "during a read" : "idle");
+        RawPeer peer({}, true);
+        PacketSocket channel("127.0.0.1", peer.port(), false);
+        channel.open(5);
+        std::string failure;
+        std::thread reader;
+        if (reading)
+            reader = std::thread([&] { failure = failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        channel.cancel();
+        // The channel object lives on; its connection must not.
+        EXPECT_TRUE(peer.seesTheEndWithin(std::chrono::seconds(2)));
+        if (reading) {
+            reader.join();
+            EXPECT_EQ(failure, "Brimstow cancelled the PTP/IP connection.");
+        }
+        EXPECT_EQ(failureOf([&] { channel.send(6, QByteArray("x")); }), "Brimstow cancelled the PTP/IP connection.");
+    }
+}
+
 TEST(PacketSocket, ReadLimitCancelsTheChannel)
 {
     RawPeer peer({}, true);
@@ -176,4 +220,48 @@ TEST(PacketSocket, WiFiOnlyWaitsUntilTheLimit)
     EXPECT_TRUE(channel.cancelled());
     PacketSocket done("127.0.0.1", peer.port(), false); // lets the peer's accept end
     done.open(5);
+}
+
+TEST(PacketSocket, NetworkFailuresNameThePeerAndKeepTheErrorNumber)
+{
+    const auto networkFailure = [](auto&& call) -> std::pair<std::string, int> {
+        try {
+            call();
+        } catch (const NetworkError& error) {
+            return {error.message().toStdString(), error.code()};
+        }
+        return {"ok", 0};
+    };
+
+    uint16_t closedPort;
+    {
+        RawPeer gone({});
+        closedPort = gone.port();
+        PacketSocket done("127.0.0.1", closedPort, false); // lets the peer's accept end
+        done.open(5);
+    }
+    PacketSocket refused("127.0.0.1", closedPort, false);
+    EXPECT_EQ(networkFailure([&] { refused.open(5); }),
+              std::make_pair("Cannot connect to 127.0.0.1 port " + std::to_string(closedPort) + ": Connection refused.",
+                             ECONNREFUSED));
+
+    PacketSocket cancelled("127.0.0.1", closedPort, false);
+    cancelled.cancel();
+    EXPECT_EQ(networkFailure([&] { cancelled.open(5); }),
+              std::make_pair("Cannot connect to 127.0.0.1 port " + std::to_string(closedPort) + ": Operation canceled.",
+                             ECANCELED));
+
+    // A peer that resets the connection: its close with a zero linger time sends RST.
+    uint16_t resetPort = 0;
+    const int listener = listenOnLoopback(&resetPort);
+    PacketSocket reset("127.0.0.1", resetPort, false);
+    reset.open(5);
+    const int peer = ::accept(listener, nullptr, nullptr);
+    const linger abort{1, 0};
+    ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    ::close(peer);
+    ::close(listener);
+    EXPECT_EQ(networkFailure([&] { reset.readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(5)); }),
+              std::make_pair("Cannot receive from 127.0.0.1 port " + std::to_string(resetPort) + ": Connection reset by peer.",
+                             ECONNRESET));
 }

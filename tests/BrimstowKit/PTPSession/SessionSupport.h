@@ -4,14 +4,13 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 
 #include "support/RunTask.h"
 
 #include <QStringList>
-
-#include <system_error>
 
 namespace testsupport {
 
@@ -32,8 +31,8 @@ std::string failureOf(QCoro::Task<T> task, std::chrono::milliseconds limit = std
         return "CameraClosedConnection: " + error.message().toStdString();
     } catch (const kit::ChannelStopped& error) {
         return "ChannelStopped: " + error.message().toStdString();
-    } catch (const std::system_error& error) {
-        return std::string("system_error: ") + error.what();
+    } catch (const kit::NetworkError& error) {
+        return "NetworkError: " + error.message().toStdString();
     } catch (const std::exception& error) {
         return std::string("other: ") + error.what();
     }

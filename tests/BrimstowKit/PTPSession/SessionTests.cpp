@@ -1,3 +1,4 @@
+#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/PTPSession/StorageInfo.h"
 
@@ -8,6 +9,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 using namespace kit;
 using namespace testsupport;
@@ -129,7 +133,8 @@ TEST_F(Session, ASessionCancelledBeforeItConnectsStaysUnconnected)
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
     session.cancel();
-    EXPECT_EQ(failureOf(connectSession(session)), "system_error: Operation canceled");
+    EXPECT_EQ(failureOf(connectSession(session)),
+              "NetworkError: Cannot connect to 127.0.0.1 port " + std::to_string(camera.port()) + ": Operation canceled.");
     EXPECT_TRUE(camera.requests().isEmpty());
 }
 
@@ -141,7 +146,8 @@ TEST_F(Session, RefusedConnectionIsANetworkError)
         port = camera.port();
     }
     PTPSession session("127.0.0.1", port, testGUID);
-    EXPECT_EQ(failureOf(connectSession(session)), "system_error: Connection refused");
+    EXPECT_EQ(failureOf(connectSession(session)),
+              "NetworkError: Cannot connect to 127.0.0.1 port " + std::to_string(port) + ": Connection refused.");
     session.cancel();
 }
 
@@ -271,6 +277,28 @@ TEST_F(Session, EventChannelDropRunsOnCloseOnceButNotAfterCancel)
     }
 }
 
+TEST_F(Session, CancelAndCloseEndBothConnectionsAtOnce)
+{
+    for (const bool closing : {false, true}) {
+        SCOPED_TRACE(closing ? "close()" : "cancel()");
+        CameraEmulator camera({card.path()});
+        PTPSession session("127.0.0.1", camera.port(), testGUID);
+        runTask(connectSession(session));
+        ASSERT_TRUE(camera.ended().isEmpty());
+        if (closing)
+            runTask(session.close());
+        else
+            session.cancel();
+        // The session object lives on: the camera must see both connections end all the same.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (camera.ended().size() < 2 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        QStringList ended = camera.ended();
+        ended.sort();
+        EXPECT_EQ(ended.join(' ').toStdString(), "command event");
+    }
+}
+
 TEST_F(Session, EventProbesAreAnswered)
 {
     CameraEmulator camera({card.path()}, {"probe-event:100"});
@@ -317,6 +345,22 @@ TEST_F(Session, EndingTheAccessPoint)
         EXPECT_EQ(camera.operations("0x9207").size(), 1);
         session.cancel();
     }
+}
+
+TEST_F(Session, AnEventChannelThatEndsAfterItsSessionReportsNothing)
+{
+    // The event thread may see its channel end at any moment, also once its session, and at the
+    // end of the program the application object, are gone: then it must not post to the main
+    // thread. Here the session goes while its event connection is still up, then the camera
+    // ends it; the event loop does not run meanwhile, so a post would stay counted.
+    auto camera = std::make_unique<CameraEmulator>(QStringList{card.path()});
+    auto session = std::make_unique<PTPSession>("127.0.0.1", camera->port(), testGUID);
+    runTask(connectSession(*session));
+    session.reset();
+    const long before = kit::detail::mainWorkInFlight.load();
+    camera.reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    EXPECT_EQ(kit::detail::mainWorkInFlight.load(), before);
 }
 
 TEST_F(Session, CloseOnACameraThatNeverAnswersReturnsAfterTheLimit)

@@ -115,6 +115,19 @@ TEST_F(Download, ACameraThatDropsMidTransferLeavesAPartialThatResumes)
     session.cancel();
 }
 
+TEST_F(Download, ACameraThatDropsInTheFirstChunkLeavesNoSideFile)
+{
+    // Half the first chunk reaches the file before the drop, and none of it was flushed.
+    CameraEmulator camera({card.path()}, {"drop-mid-data:923D"});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    runTask(connectSession(session));
+    EXPECT_EQ(failureOf(download(session, listed(session))),
+              "CameraClosedConnection: Camera closed the PTP/IP connection.");
+    EXPECT_FALSE(QFile::exists(finalPath()));
+    EXPECT_FALSE(QFile::exists(finalPath() + ".brimstow-part"));
+    session.cancel();
+}
+
 TEST_F(Download, ARefusedReadIsBadDataAndNoFileIsPublished)
 {
     CameraEmulator camera({card.path()}, {"refuse:923D:2002"});
@@ -205,6 +218,7 @@ TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
     };
     CameraDownload::ShouldYield shouldYield = [] { return never(); };
     bool outOfSpace = false;
+    QString reason;
     try {
         runTask(CameraDownload::downloadWithReader(small, QStringLiteral("a.jpg"), 1 << 20, QStringLiteral("a 1048576 7"),
                                            {}, QStringLiteral("a.jpg"), 1 << 16, {}, std::move(shouldYield),
@@ -212,8 +226,10 @@ TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
         ADD_FAILURE() << "no failure";
     } catch (const DownloadWriteFailed& failed) {
         outOfSpace = failed.outOfSpace;
+        reason = failed.reason;
     }
     EXPECT_TRUE(outOfSpace);
+    EXPECT_EQ(reason, "Cannot write a.jpg: No space left on device.");
 }
 
 TEST(DownloadSource, IsThePathAsReportedTheSizeAndTheCreationTime)

@@ -302,6 +302,45 @@ TEST_F(PartialFileTest, AFailureBeforeTheFirstByteLeavesNoFile)
     EXPECT_FALSE(QFile::exists(finalPath()));
 }
 
+TEST_F(PartialFileTest, AFirstChunkThatFailsMidwayKeepsOnlyDurableBytes)
+{
+    // The failing read streams half its range before it fails.
+    const struct {
+        const char* name;
+        QByteArray kept;              // the side file's kept mark before the run; empty: none
+        std::optional<QString> identity;
+        bool sideFileStays;
+    } cases[] = {
+        {"a fresh download", {}, source, false},
+        {"a resume whose earlier run kept nothing", "0", source, false},
+        {"an untracked download", {}, std::nullopt, false},
+        {"a resume of durable bytes", "3000", source, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        if (!c.kept.isEmpty()) {
+            plant(sidePath(), camera->bytes.left(5000));
+            mark(sidePath(), PartialFile::sourceAttribute, source.toUtf8());
+            mark(sidePath(), PartialFile::keptAttribute, c.kept);
+        }
+        camera->offsets.clear();
+        camera->failAt = 0;
+        camera->failBeforeData = false;
+        EXPECT_THROW(runTask(receive(c.identity)), DownloadTarget::LinkFailed);
+        EXPECT_FALSE(QFile::exists(finalPath()));
+        EXPECT_EQ(QFile::exists(sidePath()), c.sideFileStays);
+        if (!c.sideFileStays)
+            continue;
+        EXPECT_EQ(keptOf(sidePath()), c.kept);
+        camera->failAt = -1;
+        camera->offsets.clear();
+        EXPECT_EQ(runTask(receive(c.identity)), finalPath());
+        EXPECT_EQ(camera->offsets.first(), c.kept.toULongLong());
+        EXPECT_EQ(contents(finalPath()), camera->bytes);
+    }
+}
+
 TEST_F(PartialFileTest, UntrustedChunksStopTheDownload)
 {
     const struct {
