@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/FolderLocation.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -13,7 +14,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,22 +76,6 @@ std::variant<FileDescriptor, int> openRegular(int folder, const QString& name)
     return file;
 }
 
-// Writes all bytes; 0 or the error number.
-int writeAll(int fd, const char* data, qint64 size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= written;
-    }
-    return 0;
-}
-
 // Copies the rest of one file into another; 0 or the error number.
 int copyAll(int from, int to)
 {
@@ -105,15 +89,9 @@ int copyAll(int from, int to)
         }
         if (got == 0)
             return 0;
-        if (const int error = writeAll(to, buffer, got); error != 0)
+        if (const int error = DurableWrite::writeAll(to, buffer, std::size_t(got)); error != 0)
             return error;
     }
-}
-
-// Full flush of a descriptor to the storage device; false when it does not succeed.
-bool flushDescriptor(int fd)
-{
-    return ::fsync(fd) == 0;
 }
 
 QString temporaryName(const QString& name)
@@ -161,7 +139,7 @@ void flushFile(const QString& path)
     FileDescriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         throw ProtocolError(QStringLiteral("Cannot open ") + path + QStringLiteral(" to flush it."));
-    if (!flushDescriptor(file.get()))
+    if (DurableWrite::flush(file.get()) != 0)
         throw ProtocolError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk."));
 }
 
@@ -200,24 +178,10 @@ void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) cons
 {
     VaultFiles::checkedParts(path);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
-    const QByteArray temporary = native(temporaryName(place.name()));
-    FileDescriptor file(::openat(place.folder(), temporary.constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file.isOpen())
-        fail(QStringLiteral("Cannot write"), path, errno);
-    int error = writeAll(file.get(), bytes.constData(), bytes.size());
-    if (error == 0 && !flushDescriptor(file.get()))
-        error = errno;
-    file = FileDescriptor();
-    if (error == 0 && ::renameat(place.folder(), temporary.constData(), place.folder(),
-                                 native(place.name()).constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        fail(QStringLiteral("Cannot write"), path, error);
-    }
-    // The rename is durable only once the folder is flushed too.
-    flushDescriptor(place.folder());
+    const DurableWrite::Outcome written =
+        DurableWrite::write(place.folder(), native(place.name()), native(temporaryName(place.name())), bytes);
+    if (!written.ok())
+        fail(QStringLiteral("Cannot write"), path, written.error);
 }
 
 void FolderLocation::putNow(const QString& localFile, const QString& path) const
@@ -226,35 +190,29 @@ void FolderLocation::putNow(const QString& localFile, const QString& path) const
     const QString root = *resolvedRoot(m_root, true);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, root, true);
     const QString target = QDir::cleanPath(root + QLatin1Char('/') + path);
-    const QString temporaryText = temporaryName(place.name());
-    const QByteArray temporary = native(temporaryText);
+    const QString temporary = temporaryName(place.name());
 
     FileDescriptor source(::open(native(localFile).constData(), O_RDONLY | O_CLOEXEC));
     if (!source.isOpen())
         fail(QStringLiteral("Cannot copy"), localFile, errno);
-    FileDescriptor copy(::openat(place.folder(), temporary.constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!copy.isOpen())
-        fail(QStringLiteral("Cannot copy ") + localFile + QStringLiteral(" to"), path, errno);
-    if (const int error = copyAll(source.get(), copy.get()); error != 0) {
-        copy = FileDescriptor();
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        fail(QStringLiteral("Cannot copy ") + localFile + QStringLiteral(" to"), path, error);
+    const auto copy = [&source](int descriptor) { return copyAll(source.get(), descriptor); };
+    const DurableWrite::Outcome written =
+        DurableWrite::write(place.folder(), native(place.name()), native(temporary), copy);
+    switch (written.step) {
+    case DurableWrite::Step::none:
+        return;
+    case DurableWrite::Step::create:
+    case DurableWrite::Step::fill:
+        fail(QStringLiteral("Cannot copy ") + localFile + QStringLiteral(" to"), path, written.error);
+    case DurableWrite::Step::flush:
+        throw ProtocolError(QStringLiteral("Cannot flush ") + QFileInfo(target).path() + QLatin1Char('/') + temporary
+                            + QStringLiteral(" to disk."));
+    case DurableWrite::Step::rename:
+        throw ProtocolError(QStringLiteral("Cannot replace ") + target + QStringLiteral(": ")
+                            + systemErrorText(written.error) + QStringLiteral("."));
+    case DurableWrite::Step::flushFolder:
+        throw ProtocolError(QStringLiteral("Cannot flush ") + QFileInfo(target).path() + QStringLiteral(" to disk."));
     }
-    if (!flushDescriptor(copy.get())) {
-        copy = FileDescriptor();
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        throw ProtocolError(QStringLiteral("Cannot flush ") + QFileInfo(target).path() + QLatin1Char('/')
-                            + temporaryText + QStringLiteral(" to disk."));
-    }
-    copy = FileDescriptor();
-    if (::renameat(place.folder(), temporary.constData(), place.folder(), native(place.name()).constData()) != 0) {
-        const int error = errno;
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        throw ProtocolError(QStringLiteral("Cannot replace ") + target + QStringLiteral(": ") + systemErrorText(error)
-                            + QStringLiteral("."));
-    }
-    flushDescriptor(place.folder());
 }
 
 void FolderLocation::fetchNow(const QString& path, const QString& localFile) const
