@@ -159,6 +159,15 @@ std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
         fail(QStringLiteral("Cannot read"), path, *error);
     }
     const FileDescriptor& file = std::get<FileDescriptor>(opened);
+    const auto tooLarge = [&path] {
+        throw NotAVaultFile(QStringLiteral("Cannot read ") + path + QStringLiteral(": it is larger than ")
+                            + QString::number(readLimit / (1024 * 1024)) + QStringLiteral(" MiB."));
+    };
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        fail(QStringLiteral("Cannot read"), path, errno);
+    if (status.st_size > readLimit)
+        tooLarge();
     QByteArray bytes;
     char buffer[1 << 16];
     for (;;) {
@@ -170,6 +179,9 @@ std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
         }
         if (got == 0)
             return bytes;
+        // The file may grow while it is read.
+        if (bytes.size() + got > readLimit)
+            tooLarge();
         bytes.append(buffer, got);
     }
 }

@@ -15,6 +15,7 @@ public:
 
     const QString& root() const noexcept { return m_root; }
 
+    // A file larger than readLimit throws NotAVaultFile.
     std::optional<QByteArray> readNow(const QString& path) const;
     // Written to a temporary file beside the target, flushed to disk, renamed over the target
     // and the folder flushed, so that a crash leaves the old file or the new one.
