@@ -55,9 +55,14 @@ VaultLease VaultLease::decode(const QByteArray& bytes)
             coder.date(object, "heartbeat")};
 }
 
-VaultLease VaultLease::fresh(const ComputerName& computer)
+VaultLease::Holder VaultLease::thisComputer(const ComputerName& computer)
 {
-    return {holderID(), computer.localizedName().value_or(QStringLiteral("Mac")), newToken(), now()};
+    return {holderID(), computer.localizedName().value_or(QStringLiteral("Mac"))};
+}
+
+VaultLease VaultLease::fresh(const Holder& holder)
+{
+    return {holder.id, holder.name, newToken(), now()};
 }
 
 QString VaultLease::holderID()

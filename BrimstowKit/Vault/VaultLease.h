@@ -37,14 +37,25 @@ struct VaultLease {
 
     // The outcome of taking or renewing: this computer holds the lease, or someone else does.
     struct Claim;
+    // Who takes the lease: a holder id and the computer's name for people.
+    struct Holder {
+        QString id;
+        QString name;
+
+        bool operator==(const Holder&) const = default;
+    };
 
     QByteArray encode() const;
     // Throws ProtocolError when the bytes are not a lease.
     static VaultLease decode(const QByteArray& bytes);
 
-    // A new lease value for this computer: its holder id and name, a new token, now.
-    static VaultLease fresh(const ComputerName& computer = ComputerName::standard());
-    // This computer's holder id, read or made once per process.
+    // This computer as a taker: its holder id (read or made once per process) and its name ("Mac"
+    // when the system gives none). Blocking: the caller reads it off the main thread once and
+    // hands it to fresh.
+    static Holder thisComputer(const ComputerName& computer = ComputerName::standard());
+    // A new lease value for the holder: a new token, now. No file work.
+    static VaultLease fresh(const Holder& holder);
+    // This computer's holder id, read or made once per process. Blocking on first use.
     static QString holderID();
     // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there.
     static QString readOrMakeHolderID(const QString& folder);

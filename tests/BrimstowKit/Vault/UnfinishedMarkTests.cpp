@@ -48,7 +48,8 @@ TEST(UnfinishedMark, IsReadFromTheFileAtTheNameAndNeverThroughALink)
          State::unknown},
         {"nothing", [](const QString&) {}, State::unknown},
         // A FIFO is opened without blocking on it; no one can mark it.
-        {"a FIFO", [&](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(temp.path(path)).constData(), 0600), 0); },
+        {"a FIFO",
+         [&](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(temp.path(path)).constData(), 0600), 0); },
          State::none},
     };
     int round = 0;

@@ -287,17 +287,20 @@ TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
     EXPECT_EQ(stored.readAll(), id.toUtf8());
 }
 
-TEST(VaultLeaseHolder, AFreshLeaseNamesThisComputer)
+TEST(VaultLeaseHolder, AFreshLeaseNamesItsHolderAndThisComputerIsReadOnce)
 {
-    const VaultLease named = VaultLease::fresh(FakeComputerName(QStringLiteral("Studio")));
-    const VaultLease unnamed = VaultLease::fresh(FakeComputerName(std::nullopt));
-    EXPECT_EQ(named.holder, VaultLease::holderID());
-    EXPECT_EQ(named.name, "Studio");
-    EXPECT_EQ(unnamed.name, "Mac");
-    EXPECT_NE(named.token, unnamed.token);
-    EXPECT_EQ(named.token, named.token.toUpper());
-    EXPECT_LE(std::abs(named.heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
-    EXPECT_EQ(named.heartbeat.time().msec(), 0);
+    // fresh only makes the value: the holder comes in, read once beforehand.
+    const VaultLease lease = VaultLease::fresh({"HOLDER", "Studio"});
+    EXPECT_EQ(lease.holder, "HOLDER");
+    EXPECT_EQ(lease.name, "Studio");
+    EXPECT_EQ(lease.token, lease.token.toUpper());
+    EXPECT_NE(VaultLease::fresh({"HOLDER", "Studio"}).token, lease.token);
+    EXPECT_LE(std::abs(lease.heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
+    EXPECT_EQ(lease.heartbeat.time().msec(), 0);
+
+    EXPECT_EQ(VaultLease::thisComputer(FakeComputerName(QStringLiteral("Studio"))),
+              (VaultLease::Holder{VaultLease::holderID(), "Studio"}));
+    EXPECT_EQ(VaultLease::thisComputer(FakeComputerName(std::nullopt)).name, "Mac");
 }
 
 // The whole round on the folder location itself, its work on the pool and the real clock.
@@ -305,7 +308,8 @@ TEST(VaultLeaseOnAFolder, TakeRenewAndGiveBack)
 {
     TempFolder temp;
     FolderLocation location(temp.path("V"));
-    const VaultLease candidate = VaultLease::fresh(FakeComputerName(QStringLiteral("Studio")));
+    const VaultLease candidate =
+        VaultLease::fresh(VaultLease::thisComputer(FakeComputerName(QStringLiteral("Studio"))));
 
     const Claim taken = runTask(VaultLease::acquire(candidate, location));
     EXPECT_EQ(taken.kind, Claim::Kind::mine);
