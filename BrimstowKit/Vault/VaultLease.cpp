@@ -4,11 +4,18 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Base/AppPaths.h"
-#include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUuid>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kit {
 
@@ -24,6 +31,24 @@ QDateTime now()
 {
     const QDateTime time = QDateTime::currentDateTimeUtc();
     return time.addMSecs(-time.time().msec());
+}
+
+// The holder file's text, or none when it cannot be read or is longer than any id.
+std::optional<QByteArray> readHolderFile(int descriptor)
+{
+    constexpr qsizetype limit = 64 * 1024;
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::pread(descriptor, buffer, sizeof buffer, off_t(bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || bytes.size() + got > limit)
+            return std::nullopt;
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, got);
+    }
 }
 
 qint64 millisecondsSince(const QDateTime& earlier, const QDateTime& later)
@@ -67,25 +92,44 @@ VaultLease VaultLease::fresh(const Holder& holder)
 
 QString VaultLease::holderID()
 {
-    static const QString id = readOrMakeHolderID(AppPaths::support());
-    return id;
+    static const HolderFile held = readOrMakeHolderID(AppPaths::support());
+    return held.id;
 }
 
-QString VaultLease::readOrMakeHolderID(const QString& folder)
+VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
 {
-    QFile stored(folder + QLatin1Char('/') + holderFile);
-    if (stored.open(QIODevice::ReadOnly)) {
-        const QString id = QString::fromUtf8(stored.readAll());
-        if (!id.isEmpty())
-            return id;
+    QDir().mkpath(folder); // a failure shows when the file is made
+    const FileDescriptor place(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(holderFile);
+    const auto store = [&](bool replace) {
+        const QByteArray temporary = name + '.' + newToken().toUtf8() + ".tmp";
+        const DurableWrite::Outcome outcome =
+            DurableWrite::write(place.get(), name, temporary, newToken().toUtf8(), replace, 0644);
+        // Without replacing, a file another process made meanwhile is as good as one's own.
+        return outcome.ok() || (!replace && outcome.step == DurableWrite::Step::rename && outcome.error == EEXIST);
+    };
+    // A few rounds, as another process may make or replace the file meanwhile; the lock is taken
+    // on the file that holds the id, so it is read after the lock.
+    for (int round = 0; place.isOpen() && round < 3; ++round) {
+        FileDescriptor file(::openat(place.get(), name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (!file.isOpen()) {
+            if (!store(errno != ENOENT))
+                break;
+            continue;
+        }
+        const bool locked = ::flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+        const std::optional<QByteArray> text = readHolderFile(file.get());
+        if (!locked)
+            return {newToken(), text ? QString::fromUtf8(*text) : QString(), FileDescriptor()};
+        if (text && !text->isEmpty()) {
+            const QString id = QString::fromUtf8(*text);
+            return {id, id, std::move(file)};
+        }
+        if (!store(true))
+            break;
     }
-    const QString id = newToken();
-    try {
-        FolderLocation(folder).writeNow(id.toUtf8(), holderFile);
-    } catch (const std::exception&) {
-        // The id holds for this run; the next launch makes another one.
-    }
-    return id;
+    // The id holds for this run; the next launch makes another one.
+    return {newToken(), QString(), FileDescriptor()};
 }
 
 QCoro::Task<std::optional<VaultLease>> VaultLease::read(VaultLocation& location)

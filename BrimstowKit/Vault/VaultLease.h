@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Platform/ComputerName.h"
 #include "BrimstowKit/Vault/VaultLocation.h"
 
@@ -57,8 +58,19 @@ struct VaultLease {
     static VaultLease fresh(const Holder& holder);
     // This computer's holder id, read or made once per process. Blocking on first use.
     static QString holderID();
-    // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there.
-    static QString readOrMakeHolderID(const QString& folder);
+
+    // A process's holder id as read from a folder's holder file. One id serves a computer, so that
+    // a restarted application takes its own lease at once; but two processes of one computer must
+    // not share it: the file stays locked (flock) as long as this value lives, and a process that
+    // finds it locked takes a new id for its run, not stored.
+    struct HolderFile {
+        QString id;          // the id this process takes leases with
+        QString stored;      // the id stored in the file; empty when none could be read or made
+        FileDescriptor lock; // the holder file, locked; closed when another process holds it
+    };
+    // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there
+    // where the file is missing, empty or unreadable.
+    static HolderFile readOrMakeHolderID(const QString& folder);
 
     // The lease in the vault, or none (no file, or one that does not decode). Read failures throw.
     static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "support/RunTask.h"
 #include "BrimstowKit/Async/TestClock.h"
@@ -267,17 +268,18 @@ TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
     static const QRegularExpression uuid("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$");
 
     temp.make("kept/vault-lease-holder", "an id\n");
-    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("kept")), "an id\n");
+    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("kept")).id, "an id\n");
 
     temp.make("empty/vault-lease-holder", "");
-    const QString replaced = VaultLease::readOrMakeHolderID(temp.path("empty"));
+    const QString replaced = VaultLease::readOrMakeHolderID(temp.path("empty")).id;
     EXPECT_TRUE(uuid.match(replaced).hasMatch()) << replaced.toStdString();
     EXPECT_EQ(temp.read("empty/vault-lease-holder"), replaced.toUtf8());
 
-    const QString made = VaultLease::readOrMakeHolderID(temp.path("new/support"));
+    const QString made = VaultLease::readOrMakeHolderID(temp.path("new/support")).id;
     EXPECT_TRUE(uuid.match(made).hasMatch());
-    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("new/support")), made);
+    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("new/support")).id, made);
     EXPECT_NE(made, replaced);
+    EXPECT_EQ(temp.entries("new/support"), QStringList{"vault-lease-holder"});
 
     // This computer's id lives in the application's support folder, made once per process.
     const QString id = VaultLease::holderID();
@@ -285,6 +287,38 @@ TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
     QFile stored(AppPaths::support() + "/vault-lease-holder");
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), id.toUtf8());
+}
+
+// One id per computer, but never one for two processes at once: the second takes its own for
+// its run and stores nothing; once the first has ended, the stored id is free again.
+TEST(VaultLeaseHolder, TwoProcessesOfOneComputerHoldDifferentIDs)
+{
+    TempFolder temp;
+    const QString folder = temp.path("support");
+    ChildProcess first([&](ChildProcess& self) {
+        const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(folder);
+        self.send(held.id.toUtf8());
+        self.receive(); // holds the id until told to end
+        return 0;
+    });
+    const QByteArray firstID = first.receive();
+    ASSERT_EQ(temp.read("support/vault-lease-holder"), firstID);
+
+    {
+        const VaultLease::HolderFile second = VaultLease::readOrMakeHolderID(folder);
+        EXPECT_NE(second.id.toUtf8(), firstID);
+        EXPECT_EQ(second.stored.toUtf8(), firstID);
+        EXPECT_FALSE(second.lock.isOpen());
+        EXPECT_EQ(temp.read("support/vault-lease-holder"), firstID);
+    }
+
+    first.send("end");
+    EXPECT_EQ(first.wait(), 0);
+    const VaultLease::HolderFile again = VaultLease::readOrMakeHolderID(folder);
+    EXPECT_EQ(again.id.toUtf8(), firstID);
+    EXPECT_TRUE(again.lock.isOpen());
+    // The lock goes with the open file, so a second reader in the same process is kept out too.
+    EXPECT_NE(VaultLease::readOrMakeHolderID(folder).id, again.id);
 }
 
 TEST(VaultLeaseHolder, AFreshLeaseNamesItsHolderAndThisComputerIsReadOnce)
