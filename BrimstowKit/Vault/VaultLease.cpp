@@ -144,10 +144,15 @@ QCoro::Task<std::optional<VaultLease>> VaultLease::read(VaultLocation& location)
     }
 }
 
-bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QDateTime& time)
+bool VaultLease::isLive(const VaultLease& lease, const QDateTime& time)
 {
     const qint64 age = millisecondsSince(lease.heartbeat, time);
-    return lease.holder != holder && age < milliseconds(liveFor) && -age <= milliseconds(aheadLimit);
+    return age < milliseconds(liveFor) && -age <= milliseconds(aheadLimit);
+}
+
+bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QDateTime& time)
+{
+    return lease.holder != holder && isLive(lease, time);
 }
 
 QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLocation& location,
@@ -179,13 +184,16 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 QCoro::Task<VaultLease::Claim> VaultLease::renew(VaultLease lease, VaultLocation& location)
 {
     const std::optional<VaultLease> current = co_await read(location);
-    if (current && current->token == lease.token) {
-        lease.heartbeat = now();
+    const QDateTime time = now();
+    // A stale lease is gone even while the file still holds it: another computer may be taking it
+    // right now, so only acquire, with its wait and read-back, may take it again.
+    if (current && current->token == lease.token && isLive(*current, time)) {
+        lease.heartbeat = time;
         co_await location.write(lease.encode(), file);
         co_return Claim::mine(std::move(lease));
     }
     const std::optional<VaultLease> again = co_await read(location);
-    if (!again)
+    if (!again || again->token == lease.token)
         throw ProtocolError(QStringLiteral("The lease is gone."));
     co_return Claim::other(*again);
 }

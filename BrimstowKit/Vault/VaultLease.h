@@ -76,13 +76,17 @@ struct VaultLease {
     static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);
     // Cancelling the token during the read-back wait throws CancellationError; the file stays.
     static QCoro::Task<Claim> acquire(VaultLease candidate, VaultLocation& location, CancellationToken token = {});
+    // Refreshes the heartbeat of the lease in the file while it carries this lease's token and is
+    // live; a stale one is gone ("The lease is gone."), to be taken again through acquire.
     static QCoro::Task<Claim> renew(VaultLease lease, VaultLocation& location);
     // Whether the vault's lease carries this lease's token; false when it cannot be read.
     static QCoro::Task<bool> isCurrent(VaultLease lease, VaultLocation& location);
     // Removes the lease file when it carries this lease's token; never fails.
     static QCoro::Task<> release(VaultLease lease, VaultLocation& location);
-    // Whether the lease keeps the holder out at the time: another holder's heartbeat less than
-    // liveFor before it, and not more than aheadLimit after it.
+    // Whether the lease is live at the time: its heartbeat less than liveFor before it, and not
+    // more than aheadLimit after it.
+    static bool isLive(const VaultLease& lease, const QDateTime& time);
+    // Whether the lease keeps the holder out at the time: another holder's live lease.
     static bool blocks(const VaultLease& lease, const QString& holder, const QDateTime& time);
 };
 

@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 using namespace kit;
 using namespace std::chrono_literals;
 using Claim = VaultLease::Claim;
@@ -37,7 +40,13 @@ class BlockingLocation : public VaultLocation {
 public:
     explicit BlockingLocation(QString root) : m_folder(std::move(root)) {}
 
-    QCoro::Task<std::optional<QByteArray>> read(QString path) override { co_return m_folder.readNow(path); }
+    QCoro::Task<std::optional<QByteArray>> read(QString path) override
+    {
+        std::optional<QByteArray> bytes = m_folder.readNow(path);
+        if (const auto hook = std::exchange(afterRead, nullptr))
+            hook();
+        co_return bytes;
+    }
     QCoro::Task<> write(QByteArray bytes, QString path) override
     {
         m_folder.writeNow(bytes, path);
@@ -60,6 +69,9 @@ public:
     }
     QCoro::Task<QStringList> list(QString folder) override { co_return m_folder.listNow(folder); }
     std::optional<QString> url(const QString& path) const override { return m_folder.url(path); }
+
+    // Runs once, after the next read.
+    std::function<void()> afterRead;
 
 private:
     FolderLocation m_folder;
@@ -204,6 +216,71 @@ TEST_F(Lease, AcquireJudgesTheLeaseItFinds)
         EXPECT_EQ(claim.lease.token, kind == Claim::Kind::mine ? "NEW" : "O");
         EXPECT_EQ(stored()->token, kind == Claim::Kind::mine ? "NEW" : "O");
     }
+}
+
+TEST_F(Lease, RenewRefreshesOnlyALiveLease)
+{
+    const QDateTime now = wholeSecondsNow();
+    const std::pair<QDateTime, bool> cases[] = {
+        {now.addSecs(-299), true},
+        {now.addSecs(-300), false},
+        {now.addSecs(-86400), false},
+        {now.addSecs(3600), true},
+        {now.addDays(2), false}, // far ahead: stale
+    };
+    for (const auto& [heartbeat, live] : cases) {
+        SCOPED_TRACE(heartbeat.toString(Qt::ISODate).toStdString());
+        const VaultLease held = leaseOf("ME", "T", heartbeat);
+        store(held);
+        if (live) {
+            const Claim renewed = runTask(VaultLease::renew(held, location));
+            EXPECT_EQ(renewed.kind, Claim::Kind::mine);
+            EXPECT_LE(std::abs(stored()->heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
+            continue;
+        }
+        const QByteArray before = *file();
+        try {
+            runTask(VaultLease::renew(held, location));
+            ADD_FAILURE() << "renewed a stale lease";
+        } catch (const ProtocolError& error) {
+            EXPECT_EQ(error.message(), "The lease is gone.");
+        }
+        EXPECT_EQ(file(), before);
+    }
+}
+
+// The holder of a stale lease renews while another computer takes it, each in a process of its
+// own, the renewal landing between the taker's read and its write. Were the stale lease
+// refreshed, both would hold it until the next renewal.
+TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheStaleLease)
+{
+    const VaultLease stale = leaseOf("HOLDER-A", "A1", wholeSecondsNow().addSecs(-300));
+    store(stale);
+    const QString vault = temp.path("V");
+    ChildProcess holder([&](ChildProcess& self) {
+        self.receive(); // renews when told
+        BlockingLocation own(vault);
+        QByteArray answer;
+        try {
+            answer = runTask(VaultLease::renew(stale, own)).kind == Claim::Kind::mine ? "mine" : "other";
+        } catch (const std::exception& error) {
+            answer = error.what();
+        }
+        self.send(answer);
+        return 0;
+    });
+
+    QByteArray renewal;
+    location.afterRead = [&] {
+        holder.send("renew");
+        renewal = holder.receive();
+    };
+    const Claim taken = acquire(leaseOf("HOLDER-B", "B1"));
+    EXPECT_EQ(holder.wait(), 0);
+
+    EXPECT_EQ(renewal, "The lease is gone.");
+    EXPECT_EQ(taken.kind, Claim::Kind::mine);
+    EXPECT_EQ(stored()->token, "B1");
 }
 
 TEST_F(Lease, ALeaseFileThatDoesNotDecodeCountsAsNone)
