@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDir>
@@ -61,19 +62,40 @@ std::optional<VaultFiles::Anchor> existingAnchor(const QString& path, const QStr
     }
 }
 
+// Why a name could not be opened as a regular file: the error number, and whether that is because
+// something other than a regular file stands there (a link, a folder, a FIFO, a device, a socket).
+struct NotOpened {
+    int error;
+    bool otherEntry;
+};
+
 // Opens a regular file in a folder for reading, never through a link and never blocking on a
-// special file. Returns the descriptor, or the error number (ENOENT when missing).
-std::variant<FileDescriptor, int> openRegular(int folder, const QString& name)
+// special file.
+std::variant<FileDescriptor, NotOpened> openRegular(int folder, const QString& name)
 {
     FileDescriptor file(::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.isOpen())
-        return errno;
+    if (!file.isOpen()) // a link at the name gives ELOOP, a socket ENXIO
+        return NotOpened{errno, errno == ELOOP || errno == ENXIO};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return errno;
+        return NotOpened{errno, false};
     if (!S_ISREG(status.st_mode))
-        return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return NotOpened{S_ISDIR(status.st_mode) ? EISDIR : EINVAL, true};
     return file;
+}
+
+// A folder where a file is to be written cannot be replaced by the rename: it is moved aside
+// under a new name with all it holds, and the log says where. Where that fails the write fails.
+void moveFolderAside(int folder, const QString& name, const QString& path)
+{
+    struct stat status {};
+    if (::fstatat(folder, native(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
+        return;
+    const QString aside = name + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
+        + QStringLiteral(".aside");
+    if (DurableWrite::renameNoReplace(folder, native(name), folder, native(aside)) == 0)
+        appLog(QStringLiteral("A folder stood where ") + path + QStringLiteral(" belongs; it is kept as ") + aside
+               + QStringLiteral(" beside it."));
 }
 
 // Copies the rest of one file into another; 0 or the error number.
@@ -153,10 +175,12 @@ std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
     if (!place)
         return std::nullopt;
     auto opened = openRegular(place->folder(), place->name());
-    if (const int* error = std::get_if<int>(&opened)) {
-        if (*error == ENOENT)
+    if (const NotOpened* refused = std::get_if<NotOpened>(&opened)) {
+        if (refused->error == ENOENT)
             return std::nullopt;
-        fail(QStringLiteral("Cannot read"), path, *error);
+        if (refused->otherEntry)
+            throw NotAVaultFile(QStringLiteral("Cannot read ") + path + QStringLiteral(": it is not a regular file."));
+        fail(QStringLiteral("Cannot read"), path, refused->error);
     }
     const FileDescriptor& file = std::get<FileDescriptor>(opened);
     const auto tooLarge = [&path] {
@@ -190,6 +214,7 @@ void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) cons
 {
     VaultFiles::checkedParts(path);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
+    moveFolderAside(place.folder(), place.name(), path);
     const DurableWrite::Outcome written =
         DurableWrite::write(place.folder(), native(place.name()), native(temporaryName(place.name())), bytes);
     if (!written.ok())
@@ -238,8 +263,8 @@ void FolderLocation::fetchNow(const QString& path, const QString& localFile) con
     if (!place)
         fail(QStringLiteral("Cannot read"), path, ENOENT);
     auto opened = openRegular(place->folder(), place->name());
-    if (const int* error = std::get_if<int>(&opened))
-        fail(QStringLiteral("Cannot read"), path, *error);
+    if (const NotOpened* refused = std::get_if<NotOpened>(&opened))
+        fail(QStringLiteral("Cannot read"), path, refused->error);
     FileDescriptor copy(::open(native(localFile).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!copy.isOpen())
         fail(QStringLiteral("Cannot copy ") + path + QStringLiteral(" to"), localFile, errno);

@@ -15,10 +15,12 @@ public:
 
     const QString& root() const noexcept { return m_root; }
 
-    // A file larger than readLimit throws NotAVaultFile.
+    // Something other than a regular file at the path, or a file larger than readLimit, throws
+    // NotAVaultFile.
     std::optional<QByteArray> readNow(const QString& path) const;
     // Written to a temporary file beside the target, flushed to disk, renamed over the target
-    // and the folder flushed, so that a crash leaves the old file or the new one.
+    // and the folder flushed, so that a crash leaves the old file or the new one. Whatever stands
+    // at the path is replaced itself, never followed; a folder there is moved aside (logged).
     void writeNow(const QByteArray& bytes, const QString& path) const;
     void putNow(const QString& localFile, const QString& path) const;
     void fetchNow(const QString& path, const QString& localFile) const;

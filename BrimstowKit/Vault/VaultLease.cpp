@@ -134,7 +134,13 @@ VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
 
 QCoro::Task<std::optional<VaultLease>> VaultLease::read(VaultLocation& location)
 {
-    const std::optional<QByteArray> bytes = co_await location.read(file);
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await location.read(file);
+    } catch (const VaultLocation::NotAVaultFile&) {
+        // A link, a folder, a FIFO or a huge file is no lease; taking replaces the entry itself.
+        co_return std::nullopt;
+    }
     if (!bytes)
         co_return std::nullopt;
     try {

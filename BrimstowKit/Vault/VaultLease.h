@@ -72,7 +72,8 @@ struct VaultLease {
     // where the file is missing, empty or unreadable.
     static HolderFile readOrMakeHolderID(const QString& folder);
 
-    // The lease in the vault, or none (no file, or one that does not decode). Read failures throw.
+    // The lease in the vault, or none (no file, one that does not decode, or an entry that is no
+    // vault file: a link, a folder, a FIFO). Other read failures throw.
     static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);
     // Cancelling the token during the read-back wait throws CancellationError; the file stays.
     static QCoro::Task<Claim> acquire(VaultLease candidate, VaultLocation& location, CancellationToken token = {});

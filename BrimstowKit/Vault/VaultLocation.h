@@ -22,7 +22,8 @@ public:
     // computers write: a larger one is refused rather than read into memory.
     static constexpr qint64 readLimit = 16 * 1024 * 1024;
 
-    // What read throws when the path holds no vault file it reads: a file larger than readLimit.
+    // What read throws when the path holds no vault file it reads: something other than a regular
+    // file (a link, a folder, a FIFO), or a file larger than readLimit.
     class NotAVaultFile : public VaultFiles::Failure {
     public:
         explicit NotAVaultFile(QString message) : Failure(Kind::other, std::move(message)) {}

@@ -12,6 +12,8 @@
 
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -329,14 +331,69 @@ TEST_F(Lease, TheFileGoneOrTheTaskCancelledDuringTheWait)
 
 TEST_F(Lease, ReadFailuresArePassedOnExceptByIsCurrentAndRelease)
 {
-    temp.folder("V/.brimstow/lease.json"); // a folder cannot be read as the lease
+    // The vault's own folder is a link: it is not followed, and the lease cannot be read.
+    temp.make("elsewhere/lease.json", leaseOf("OTHER", "O").encode());
+    temp.link(temp.path("elsewhere"), "V/.brimstow");
     const VaultLease lease = leaseOf("ME", "T");
-    EXPECT_THROW(runTask(VaultLease::read(location)), VaultFiles::Failure);
-    EXPECT_THROW(runTask(VaultLease::acquire(lease, location)), VaultFiles::Failure);
-    EXPECT_THROW(runTask(VaultLease::renew(lease, location)), VaultFiles::Failure);
+    EXPECT_THROW(runTask(VaultLease::read(location)), VaultFiles::FolderError);
+    EXPECT_THROW(runTask(VaultLease::acquire(lease, location)), VaultFiles::FolderError);
+    EXPECT_THROW(runTask(VaultLease::renew(lease, location)), VaultFiles::FolderError);
     EXPECT_FALSE(runTask(VaultLease::isCurrent(lease, location)));
     EXPECT_NO_THROW(runTask(VaultLease::release(lease, location)));
-    EXPECT_TRUE(QFileInfo(temp.path("V/.brimstow/lease.json")).isDir());
+    EXPECT_EQ(temp.read("elsewhere/lease.json"), leaseOf("OTHER", "O").encode());
+    EXPECT_EQ(temp.entries("elsewhere"), QStringList{"lease.json"});
+}
+
+// Something other than a lease file at the lease's name (a link, a FIFO, a folder, a file too
+// large for one) is no lease: release leaves it, and taking puts the lease in its place without
+// following it. A folder cannot be renamed over; it is moved aside with what it holds.
+TEST_F(Lease, AnEntryThatIsNoLeaseFileIsTakenOverWithoutFollowingIt)
+{
+    const QString entry = temp.path("V/.brimstow/lease.json");
+    const QByteArray foreign = leaseOf("OTHER", "O").encode();
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        QStringList aside; // what is left beside the lease in .brimstow, as patterns
+    } cases[] = {
+        {"a link to a live foreign lease",
+         [&] { temp.link(temp.make("outside/lease.json", foreign), "V/.brimstow/lease.json"); }, {}},
+        {"a link to nowhere", [&] { temp.link(temp.path("outside/missing"), "V/.brimstow/lease.json"); }, {}},
+        {"a FIFO", [&] {
+             temp.folder("V/.brimstow");
+             ASSERT_EQ(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+         },
+         {}},
+        {"a file too large to read",
+         [&] { ASSERT_TRUE(QFile(temp.make("V/.brimstow/lease.json")).resize(VaultLocation::readLimit + 1)); }, {}},
+        {"an empty folder", [&] { temp.folder("V/.brimstow/lease.json"); }, {"lease.json.*.aside"}},
+        // Last, so that what was moved aside is looked at below.
+        {"a folder with a file", [&] { temp.make("V/.brimstow/lease.json/kept", "kept"); }, {"lease.json.*.aside"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(temp.path("V")).removeRecursively();
+        c.arrange();
+
+        EXPECT_EQ(stored(), std::nullopt);
+        EXPECT_FALSE(runTask(VaultLease::isCurrent(leaseOf("OTHER", "O"), location)));
+        runTask(VaultLease::release(leaseOf("OTHER", "O"), location));
+        EXPECT_TRUE(temp.exists("V/.brimstow/lease.json")) << "release removed what is no lease";
+        EXPECT_THROW(runTask(VaultLease::renew(leaseOf("ME", "T"), location)), ProtocolError);
+
+        EXPECT_EQ(acquire(leaseOf("ME", "MINE")).kind, Claim::Kind::mine);
+        EXPECT_TRUE(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink());
+        EXPECT_EQ(stored()->token, "MINE");
+        QStringList others = temp.entries("V/.brimstow");
+        others.removeOne("lease.json");
+        ASSERT_EQ(others.size(), c.aside.size()) << others.join(", ").toStdString();
+        for (qsizetype i = 0; i < others.size(); ++i) {
+            const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(c.aside[i]));
+            EXPECT_TRUE(pattern.match(others[i]).hasMatch()) << others[i].toStdString();
+        }
+    }
+    EXPECT_EQ(temp.read("outside/lease.json"), foreign);
+    EXPECT_EQ(temp.read("V/.brimstow/" + temp.entries("V/.brimstow").filter(".aside").value(0) + "/kept"), "kept");
 }
 
 TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
