@@ -221,6 +221,19 @@ void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) cons
         fail(QStringLiteral("Cannot write"), path, written.error);
 }
 
+bool FolderLocation::writeNewNow(const QByteArray& bytes, const QString& path) const
+{
+    VaultFiles::checkedParts(path);
+    const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
+    const DurableWrite::Outcome written = DurableWrite::write(
+        place.folder(), native(place.name()), native(temporaryName(place.name())), bytes, false);
+    if (written.step == DurableWrite::Step::rename && written.error == EEXIST)
+        return false;
+    if (!written.ok())
+        fail(QStringLiteral("Cannot write"), path, written.error);
+    return true;
+}
+
 void FolderLocation::putNow(const QString& localFile, const QString& path) const
 {
     VaultFiles::checkedParts(path);

@@ -22,6 +22,9 @@ public:
     // and the folder flushed, so that a crash leaves the old file or the new one. Whatever stands
     // at the path is replaced itself, never followed; a folder there is moved aside (logged).
     void writeNow(const QByteArray& bytes, const QString& path) const;
+    // The same, but only where no file is at the path: false when one is there (it stays as it
+    // is), also one that appears while this writes.
+    bool writeNewNow(const QByteArray& bytes, const QString& path) const;
     void putNow(const QString& localFile, const QString& path) const;
     void fetchNow(const QString& path, const QString& localFile) const;
     void removeNow(const QString& path) const;

@@ -159,19 +159,30 @@ QCoro::Task<std::optional<Vault::Manifest>> Vault::readManifest(VaultLocation& l
 Vault Vault::open(const QString& folder)
 {
     const QString path = standardized(folder);
+    const QString marker = path + QLatin1Char('/') + markerFile;
     const FolderLocation location(path);
-    const ManifestRead read = inspect(location.readNow(markerFile), path + QLatin1Char('/') + markerFile);
-    if (read.manifest)
-        return Vault(path);
-    if (!read.problem.isEmpty())
-        throw Failure(Failure::Kind::other, read.problem);
+    bool checked = false;
+    // The blank manifest is written only where none exists: one that another writer made since
+    // it was read is read again, a few times at most if it keeps vanishing.
+    for (int round = 0; round < 3; ++round) {
+        const ManifestRead read = inspect(location.readNow(markerFile), marker);
+        if (read.manifest)
+            return Vault(path);
+        if (!read.problem.isEmpty())
+            throw Failure(Failure::Kind::other, read.problem);
 
-    checkFolder(path);
-    if (!QDir().mkpath(path + QLatin1Char('/') + hiddenFolder))
-        throw Failure(Failure::Kind::other,
-                      QStringLiteral("Cannot create ") + path + QLatin1Char('/') + hiddenFolder + QStringLiteral("."));
-    writeManifest(Manifest{}, path);
-    return Vault(path);
+        if (!checked) {
+            checkFolder(path);
+            if (!QDir().mkpath(path + QLatin1Char('/') + hiddenFolder))
+                throw Failure(Failure::Kind::other, QStringLiteral("Cannot create ") + path + QLatin1Char('/')
+                                                        + hiddenFolder + QStringLiteral("."));
+            checked = true;
+        }
+        if (location.writeNewNow(Manifest{}.encode(), markerFile))
+            return Vault(path);
+    }
+    throw Failure(Failure::Kind::other, QStringLiteral("The vault manifest ") + marker
+                                            + QStringLiteral(" kept changing while the vault was opened."));
 }
 
 QCoro::Task<> Vault::prepare(VaultLocation& location)

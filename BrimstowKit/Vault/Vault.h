@@ -50,9 +50,10 @@ public:
     static std::optional<Manifest> readManifest(const QString& folder);
     static QCoro::Task<std::optional<Manifest>> readManifest(VaultLocation& location);
 
-    // The vault of the folder, made a vault (with a blank manifest) when it has no manifest.
-    // A manifest that is there but unreadable, undecodable or of another format is reported
-    // (Failure of kind other) and left alone: it may hold other computers' published index.
+    // The vault of the folder, made a vault (with a blank manifest) when it has no manifest; the
+    // blank one never replaces a manifest another writer made meanwhile. A manifest that is there
+    // but unreadable, undecodable or of another format is reported (Failure of kind other) and
+    // left alone: it may hold other computers' published index.
     static Vault open(const QString& folder);
     // The same for a vault on a share, without the folder check.
     static QCoro::Task<> prepare(VaultLocation& location);

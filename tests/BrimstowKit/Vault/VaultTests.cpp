@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <latch>
+#include <thread>
+
 using namespace kit;
 using Kind = VaultFiles::Failure::Kind;
 
@@ -258,4 +261,27 @@ TEST(VaultCoder, DatesAreISO8601InUTCToTheSecond)
                               "yesterday", "12026-03-01T08:15:00Z", ""})
         EXPECT_THROW(decoded(wrong), ProtocolError) << wrong;
     EXPECT_THROW(Vault::decoder().date(nlohmann::json{{"t", 5}}, "t"), ProtocolError);
+}
+
+// Another writer makes the manifest while the vault is opened, after open found none: open must
+// not replace it ("write only where none exists" exactly), whatever the order of the two.
+TEST(Vault, OpenNeverReplacesAManifestMadeMeanwhile)
+{
+    TempFolder temp;
+    const QByteArray theirs = Vault::Manifest{6, 7, QStringLiteral("theirs")}.encode();
+    int replaced = 0;
+    for (int round = 0; round < 200; ++round) {
+        const QString folder = temp.path(QStringLiteral("V%1").arg(round));
+        std::latch start(2);
+        std::thread other([&] {
+            start.arrive_and_wait();
+            FolderLocation(folder).writeNow(theirs, Vault::markerFile);
+        });
+        start.arrive_and_wait();
+        EXPECT_NO_THROW(Vault::open(folder));
+        other.join();
+        if (temp.read(QStringLiteral("V%1/.brimstow/manifest.json").arg(round)) != theirs)
+            ++replaced;
+    }
+    EXPECT_EQ(replaced, 0);
 }
