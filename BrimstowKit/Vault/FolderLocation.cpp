@@ -41,8 +41,8 @@ std::optional<QString> resolvedRoot(const QString& root, bool create)
 {
     QString resolved = QFileInfo(root).canonicalFilePath();
     if (resolved.isEmpty() && create) {
-        if (!QDir().mkpath(root))
-            throw Failure(Failure::Kind::other, QStringLiteral("Cannot create the vault folder ") + root + QStringLiteral("."));
+        if (const int error = VaultFiles::makeFolders(QDir::cleanPath(QFileInfo(root).absoluteFilePath())); error != 0)
+            fail(QStringLiteral("Cannot create the vault folder"), root, error);
         resolved = QFileInfo(root).canonicalFilePath();
     }
     if (resolved.isEmpty())

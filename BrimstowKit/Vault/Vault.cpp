@@ -173,9 +173,10 @@ Vault Vault::open(const QString& folder)
 
         if (!checked) {
             checkFolder(path);
-            if (!QDir().mkpath(path + QLatin1Char('/') + hiddenFolder))
-                throw Failure(Failure::Kind::other, QStringLiteral("Cannot create ") + path + QLatin1Char('/')
-                                                        + hiddenFolder + QStringLiteral("."));
+            const QString hidden = path + QLatin1Char('/') + hiddenFolder;
+            if (const int error = VaultFiles::makeFolders(hidden); error != 0)
+                throw Failure(Failure::Kind::other, QStringLiteral("Cannot create ") + hidden + QStringLiteral(": ")
+                                                        + systemErrorText(error) + QStringLiteral("."));
             checked = true;
         }
         if (location.writeNewNow(Manifest{}.encode(), markerFile))

@@ -245,4 +245,26 @@ std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& r
     return folderPath + place->name();
 }
 
+int VaultFiles::makeFolders(const QString& path)
+{
+    const QByteArray name = native(path);
+    if (::mkdir(name.constData(), 0777) == 0)
+        return 0;
+    int error = errno;
+    if (error == ENOENT) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return error;
+        if (const int above = makeFolders(parent); above != 0)
+            return above;
+        if (::mkdir(name.constData(), 0777) == 0)
+            return 0;
+        error = errno;
+    }
+    struct ::stat status {};
+    if (error == EEXIST)
+        return ::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    return error;
+}
+
 } // namespace kit

@@ -285,3 +285,18 @@ TEST(Vault, OpenNeverReplacesAManifestMadeMeanwhile)
     }
     EXPECT_EQ(replaced, 0);
 }
+
+TEST(Vault, FolderCreationFailuresSayWhy)
+{
+    TempFolder temp;
+    temp.make("file", "a file where a folder would go");
+    const QString inside = temp.path("file/V");
+    const auto opened = failureOf([&] { Vault::open(inside); });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->errorDescription(), "Cannot create " + inside + "/.brimstow: " + systemErrorText(ENOTDIR) + ".");
+    const auto written = failureOf([&] { FolderLocation(inside).writeNow("x", Vault::markerFile); });
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->errorDescription(),
+              "Cannot create the vault folder " + inside + ": " + systemErrorText(ENOTDIR) + ".");
+    EXPECT_EQ(temp.read("file"), "a file where a folder would go");
+}
