@@ -108,6 +108,12 @@ QList<Identity> identitiesOf(const QStringList& chain)
 
 } // namespace
 
+Vault::Vault(QString url) : m_url(std::move(url)), m_root(QFileInfo(m_url).canonicalFilePath())
+{
+    if (m_root.isEmpty())
+        m_root = standardized(m_url);
+}
+
 Vault::Manifest Vault::Manifest::decode(const QByteArray& bytes)
 {
     const VaultDecoder& coder = decoder();

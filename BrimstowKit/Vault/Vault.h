@@ -36,10 +36,17 @@ public:
         QByteArray encode() const;
     };
 
-    explicit Vault(QString url) : m_url(std::move(url)) {}
+    // The vault of a folder. Its root is resolved here, once: blocking.
+    explicit Vault(QString url);
 
+    // The folder as the user chose it: what is stored and what names the vault.
     const QString& url() const noexcept { return m_url; }
-    bool operator==(const Vault&) const = default;
+    // The same folder with its symbolic links resolved (the URL itself where it cannot be): the
+    // root that every file operation in the vault is given (safe file operations, listings,
+    // downloads, sidecars), as these refuse a vault folder that is itself a link.
+    const QString& root() const noexcept { return m_root; }
+    // Two vaults are equal when their URLs are.
+    bool operator==(const Vault& other) const { return m_url == other.m_url; }
 
     static const VaultEncoder& encoder();
     static const VaultDecoder& decoder();
@@ -79,6 +86,7 @@ public:
 
 private:
     QString m_url;
+    QString m_root;
 };
 
 } // namespace kit

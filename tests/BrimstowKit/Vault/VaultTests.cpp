@@ -3,7 +3,9 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Vault/LocalStore.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -299,4 +301,39 @@ TEST(Vault, FolderCreationFailuresSayWhy)
     EXPECT_EQ(written->errorDescription(),
               "Cannot create the vault folder " + inside + ": " + systemErrorText(ENOTDIR) + ".");
     EXPECT_EQ(temp.read("file"), "a file where a folder would go");
+}
+
+// A vault folder chosen through a symbolic link (~/Pictures as a link) keeps the chosen path as
+// its place, while its file operations get the resolved root, which they accept.
+TEST(Vault, AVaultReachedThroughALinkWorksThroughItsRoot)
+{
+    TempFolder temp;
+    temp.folder("disk/Pictures");
+    temp.link(temp.path("disk/Pictures"), "home/Pictures");
+    const QString chosen = temp.path("home/Pictures");
+
+    const Vault vault = Vault::open(chosen);
+    EXPECT_EQ(vault.url(), chosen);
+    EXPECT_EQ(vault.root(), QFileInfo(temp.path("disk/Pictures")).canonicalFilePath());
+    EXPECT_EQ(vault, Vault(chosen));
+    EXPECT_TRUE(Vault::isVault(chosen));
+    EXPECT_EQ(temp.read("disk/Pictures/.brimstow/manifest.json"), blankManifest);
+
+    // The chosen path itself is refused by the safe file operations.
+    EXPECT_EQ(VaultFiles::presence("2024/a.jpg", vault.url()), VaultFiles::Presence::unknown());
+
+    FolderLocation location(vault.root());
+    location.writeNow("a", "2024/a.jpg");
+    location.writeNow("b", "2024/b.jpg");
+    EXPECT_EQ(location.readNow("2024/a.jpg"), QByteArray("a"));
+    EXPECT_EQ(VaultFiles::fileURL("2024/a.jpg", vault.root()), vault.root() + "/2024/a.jpg");
+
+    FreedesktopTrash trash(temp.path("data/Trash"));
+    LocalStore store(vault, trash);
+    EXPECT_EQ(runTask(store.presence("2024/a.jpg")), VaultFiles::Presence::present(1));
+    EXPECT_EQ(runTask(store.trash("2024/a.jpg")), VaultFiles::Disposal::trashed());
+    runTask(store.deleteFile("2024/b.jpg"));
+    EXPECT_TRUE(temp.entries("disk/Pictures/2024").isEmpty());
+    EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"a.jpg"});
+    EXPECT_TRUE(runTask(store.hasVault()));
 }
