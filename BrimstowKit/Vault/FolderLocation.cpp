@@ -4,11 +4,15 @@
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Values/Fnv1a64.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
+#include "BrimstowKit/Vault/VaultLease.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cerrno>
@@ -27,6 +31,11 @@ using Failure = VaultFiles::Failure;
 QByteArray native(const QString& name)
 {
     return QFile::encodeName(name);
+}
+
+QString newUUID()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
 }
 
 [[noreturn]] void fail(const QString& what, const QString& path, int code)
@@ -91,8 +100,7 @@ void moveFolderAside(int folder, const QString& name, const QString& path)
     struct stat status {};
     if (::fstatat(folder, native(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
         return;
-    const QString aside = name + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
-        + QStringLiteral(".aside");
+    const QString aside = name + QLatin1Char('.') + newUUID() + QStringLiteral(".aside");
     if (DurableWrite::renameNoReplace(folder, native(name), folder, native(aside)) == 0)
         appLog(QStringLiteral("A folder stood where ") + path + QStringLiteral(" belongs; it is kept as ") + aside
                + QStringLiteral(" beside it."));
@@ -116,10 +124,52 @@ int copyAll(int from, int to)
     }
 }
 
-QString temporaryName(const QString& name)
+// This computer's id as it goes into file names.
+const QString& computerTag()
 {
-    return name + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
-        + QStringLiteral(".tmp");
+    static const QString tag = [] {
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+        const QString id = VaultLease::computerID();
+        return plain.match(id).hasMatch() ? id : QString::number(fnv1a64(id), 16).toUpper();
+    }();
+    return tag;
+}
+
+// Whether a name is one of this computer's temporary names.
+bool isOwnTemporary(const QString& name)
+{
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    const QString suffix = QStringLiteral(".tmp");
+    const QString tag = QLatin1Char('.') + computerTag() + QLatin1Char('.');
+    constexpr qsizetype uuidLength = 36;
+    if (!name.endsWith(suffix) || name.size() < tag.size() + uuidLength + suffix.size() + 1)
+        return false;
+    const qsizetype uuidStart = name.size() - suffix.size() - uuidLength;
+    return uuid.match(name.mid(uuidStart, uuidLength)).hasMatch()
+        && QStringView(name).mid(uuidStart - tag.size(), tag.size()) == tag;
+}
+
+// The entries of an open folder: names, with whether each is a folder and its status.
+template<typename Visit>
+void forEachEntry(int folder, Visit visit)
+{
+    // A descriptor of its own: a duplicate would share the reading position with the folder's.
+    const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (copy < 0)
+        return;
+    DIR* entries = ::fdopendir(copy);
+    if (entries == nullptr) {
+        ::close(copy);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        struct stat status {};
+        if (name != "." && name != ".." && ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            visit(name, status);
+    }
+    ::closedir(entries);
 }
 
 // Removes an entry and, for a folder, everything in it, never following a link. 0 or the error.
@@ -262,6 +312,44 @@ void FolderLocation::putNow(const QString& localFile, const QString& path) const
                             + systemErrorText(written.error) + QStringLiteral("."));
     case DurableWrite::Step::flushFolder:
         throw ProtocolError(QStringLiteral("Cannot flush ") + QFileInfo(target).path() + QStringLiteral(" to disk."));
+    }
+}
+
+QString FolderLocation::temporaryName(const QString& name)
+{
+    return name + QLatin1Char('.') + computerTag() + QLatin1Char('.') + newUUID() + QStringLiteral(".tmp");
+}
+
+void FolderLocation::removeStaleTemporariesNow(const QString& folder) const
+{
+    try {
+        VaultFiles::checkedParts(folder);
+        const std::optional<QString> root = resolvedRoot(m_root, false);
+        if (!root)
+            return;
+        const VaultFiles::Anchor place = VaultFiles::anchor(folder, *root, false);
+        const FileDescriptor top(::openat(place.folder(), native(place.name()).constData(),
+                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!top.isOpen())
+            return;
+        const qint64 cutoff = QDateTime::currentSecsSinceEpoch() - std::chrono::seconds(staleAfter).count();
+        const auto sweep = [cutoff](int open) {
+            forEachEntry(open, [&](const QByteArray& name, const struct stat& status) {
+                if (S_ISREG(status.st_mode) && status.st_mtime <= cutoff && isOwnTemporary(QFile::decodeName(name)))
+                    ::unlinkat(open, name.constData(), 0);
+            });
+        };
+        sweep(top.get());
+        forEachEntry(top.get(), [&](const QByteArray& name, const struct stat& status) {
+            if (!S_ISDIR(status.st_mode))
+                return;
+            const FileDescriptor inner(
+                ::openat(top.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (inner.isOpen())
+                sweep(inner.get());
+        });
+    } catch (const std::exception&) {
+        // A folder that cannot be reached has nothing to sweep.
     }
 }
 

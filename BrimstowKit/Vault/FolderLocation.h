@@ -2,6 +2,8 @@
 
 #include "BrimstowKit/Vault/VaultLocation.h"
 
+#include <chrono>
+
 namespace kit {
 
 // The location of a vault in a folder of the file system. The vault folder itself may be
@@ -29,6 +31,17 @@ public:
     void fetchNow(const QString& path, const QString& localFile) const;
     void removeNow(const QString& path) const;
     QStringList listNow(const QString& folder) const;
+
+    // Removes this computer's temporary files (see temporaryName) older than staleAfter from the
+    // folder and the folders in it: what writers that were killed left. Never another computer's,
+    // never anything but a regular file. Blocking; never fails.
+    void removeStaleTemporariesNow(const QString& folder) const;
+
+    // A temporary file beside `name` is named name + "." + this computer's id + "." + a new UUID +
+    // ".tmp", so that a computer can tell its own leftovers from other computers'. An id that is
+    // not a plain name (letters, digits and "-", at most 64) is replaced by its hash.
+    static QString temporaryName(const QString& name);
+    static constexpr std::chrono::minutes staleAfter{10};
 
     QCoro::Task<std::optional<QByteArray>> read(QString path) override;
     QCoro::Task<> write(QByteArray bytes, QString path) override;

@@ -172,8 +172,10 @@ Vault Vault::open(const QString& folder)
     // it was read is read again, a few times at most if it keeps vanishing.
     for (int round = 0; round < 3; ++round) {
         const ManifestRead read = inspect(location.readNow(markerFile), marker);
-        if (read.manifest)
+        if (read.manifest) {
+            location.removeStaleTemporariesNow(hiddenFolder);
             return Vault(path);
+        }
         if (!read.problem.isEmpty())
             throw Failure(Failure::Kind::other, read.problem);
 
@@ -240,14 +242,18 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
 
 std::optional<Vault> Vault::resolve(const std::optional<QByteArray>& bookmark, const QString& path)
 {
+    std::optional<Vault> found;
     if (bookmark && !bookmark->isEmpty()) {
         const QString marked = QString::fromUtf8(*bookmark);
         if (QDir::isAbsolutePath(marked) && isVault(marked) && !isInTrash(marked))
-            return Vault(standardized(marked));
+            found.emplace(standardized(marked));
     }
-    if (!path.isEmpty() && isVault(path))
-        return Vault(standardized(path));
-    return std::nullopt;
+    if (!found && !path.isEmpty() && isVault(path))
+        found.emplace(standardized(path));
+    // Found again after a restart: what this computer's killed writers left goes now.
+    if (found)
+        FolderLocation(found->root()).removeStaleTemporariesNow(hiddenFolder);
+    return found;
 }
 
 std::optional<QByteArray> Vault::bookmark(const QString&)

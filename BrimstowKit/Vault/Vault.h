@@ -60,7 +60,8 @@ public:
     // The vault of the folder, made a vault (with a blank manifest) when it has no manifest; the
     // blank one never replaces a manifest another writer made meanwhile. A manifest that is there
     // but unreadable, undecodable or of another format is reported (Failure of kind other) and
-    // left alone: it may hold other computers' published index.
+    // left alone: it may hold other computers' published index. Opening an existing vault removes
+    // this computer's stale temporary files from ".brimstow" (FolderLocation), as resolve does.
     static Vault open(const QString& folder);
     // The same for a vault on a share, without the folder check.
     static QCoro::Task<> prepare(VaultLocation& location);

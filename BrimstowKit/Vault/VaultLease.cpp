@@ -90,10 +90,25 @@ VaultLease VaultLease::fresh(const Holder& holder)
     return {holder.id, holder.name, newToken(), now()};
 }
 
+namespace {
+
+const VaultLease::HolderFile& processHolder()
+{
+    static const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(AppPaths::support());
+    return held;
+}
+
+} // namespace
+
 QString VaultLease::holderID()
 {
-    static const HolderFile held = readOrMakeHolderID(AppPaths::support());
-    return held.id;
+    return processHolder().id;
+}
+
+QString VaultLease::computerID()
+{
+    const HolderFile& held = processHolder();
+    return held.stored.isEmpty() ? held.id : held.stored;
 }
 
 VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)

@@ -58,6 +58,10 @@ struct VaultLease {
     static VaultLease fresh(const Holder& holder);
     // This computer's holder id, read or made once per process. Blocking on first use.
     static QString holderID();
+    // The id stored for this computer: holderID, unless another process of this computer holds
+    // it, and then still the stored one. It names this computer's temporary files in vaults.
+    // Blocking on first use.
+    static QString computerID();
 
     // A process's holder id as read from a folder's holder file. One id serves a computer, so that
     // a restarted application takes its own lease at once; but two processes of one computer must

@@ -8,11 +8,17 @@
 #include "BrimstowKit/Vault/LocalStore.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
+#include "BrimstowKit/Vault/VaultLease.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <latch>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace kit;
 using Kind = VaultFiles::Failure::Kind;
@@ -336,4 +342,66 @@ TEST(Vault, AVaultReachedThroughALinkWorksThroughItsRoot)
     EXPECT_TRUE(temp.entries("disk/Pictures/2024").isEmpty());
     EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"a.jpg"});
     EXPECT_TRUE(runTask(store.hasVault()));
+}
+
+// Writers killed halfway leave their temporary files in ".brimstow". Opening the vault (or
+// finding it again) removes this computer's that are older than ten minutes, and nothing else.
+TEST(Vault, OpeningRemovesOnlyThisComputersStaleTemporaries)
+{
+    TempFolder temp;
+    const QString vault = temp.path("V");
+    Vault::open(vault);
+    const QString mine = VaultLease::computerID();
+    const QString other = QStringLiteral("9F8E7D6C-0000-4000-8000-000000000001");
+    const QString uuid = QStringLiteral("0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D");
+    static const QRegularExpression shape(
+        "^manifest\\.json\\.([^.]+)\\.[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\.tmp$");
+    const QRegularExpressionMatch named = shape.match(FolderLocation::temporaryName("manifest.json"));
+    ASSERT_TRUE(named.hasMatch());
+    EXPECT_EQ(named.captured(1), mine);
+
+    const struct {
+        QString path;
+        int minutes; // since it was last written
+        bool removed;
+    } cases[] = {
+        {".brimstow/manifest.json." + mine + "." + uuid + ".tmp", 11, true},
+        {".brimstow/thumbs/1.pack." + mine + "." + uuid + ".tmp", 60, true},
+        {".brimstow/lease.json." + mine + "." + uuid + ".tmp", 9, false},             // may be written still
+        {".brimstow/lease.json." + other + "." + uuid + ".tmp", 60, false},           // another computer's
+        {".brimstow/library-1.sqlite." + uuid + ".tmp", 60, false},                   // names no computer
+        {".brimstow/manifest.json." + mine + ".tmp", 60, false},                      // no UUID
+        {".brimstow/manifest.json." + mine + "." + uuid.toLower() + ".tmp", 60, false}, // not one made here
+        {".brimstow/manifest.json." + mine + "." + uuid + ".tmp.keep", 60, false},
+        {"2024/DSC00001.JPG." + mine + "." + uuid + ".tmp", 60, false},               // not the vault's own
+    };
+    const auto age = [&](const QString& path, int minutes) {
+        const timespec times[2] = {{QDateTime::currentSecsSinceEpoch() - minutes * 60, 0},
+                                   {QDateTime::currentSecsSinceEpoch() - minutes * 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    const auto plant = [&] {
+        for (const auto& c : cases)
+            age(temp.make("V/" + c.path, "half"), c.minutes);
+        // Only regular files go: a folder and a link named like a leftover stay.
+        temp.folder("V/.brimstow/folder." + mine + "." + uuid + ".tmp");
+        age(temp.path("V/.brimstow/folder." + mine + "." + uuid + ".tmp"), 60);
+        if (!temp.exists("V/.brimstow/link." + mine + "." + uuid + ".tmp"))
+            temp.link(temp.path("V/2024"), "V/.brimstow/link." + mine + "." + uuid + ".tmp");
+        age(temp.path("V/.brimstow/link." + mine + "." + uuid + ".tmp"), 60);
+    };
+    const auto check = [&] {
+        for (const auto& c : cases)
+            EXPECT_EQ(temp.exists("V/" + c.path), !c.removed) << c.path.toStdString();
+        EXPECT_TRUE(temp.exists("V/.brimstow/folder." + mine + "." + uuid + ".tmp"));
+        EXPECT_TRUE(temp.exists("V/.brimstow/link." + mine + "." + uuid + ".tmp"));
+        EXPECT_TRUE(Vault::isVault(vault));
+    };
+
+    plant();
+    Vault::open(vault);
+    check();
+    plant();
+    EXPECT_EQ(Vault::resolve(std::nullopt, vault), Vault(vault));
+    check();
 }
