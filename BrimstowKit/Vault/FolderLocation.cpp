@@ -150,7 +150,7 @@ bool isOwnTemporary(const QString& name)
         && QStringView(name).mid(uuidStart - tag.size(), tag.size()) == tag;
 }
 
-// The entries of an open folder: names, with whether each is a folder and its status.
+// Visits each entry of an open folder with its name and status (of a link, the link's own).
 template<typename Visit>
 void forEachEntry(int folder, Visit visit)
 {

@@ -51,6 +51,13 @@ std::optional<QByteArray> readHolderFile(int descriptor)
     }
 }
 
+// This process's holder id, read once.
+const VaultLease::HolderFile& processHolder()
+{
+    static const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(AppPaths::support());
+    return held;
+}
+
 qint64 millisecondsSince(const QDateTime& earlier, const QDateTime& later)
 {
     return later.toMSecsSinceEpoch() - earlier.toMSecsSinceEpoch();
@@ -89,16 +96,6 @@ VaultLease VaultLease::fresh(const Holder& holder)
 {
     return {holder.id, holder.name, newToken(), now()};
 }
-
-namespace {
-
-const VaultLease::HolderFile& processHolder()
-{
-    static const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(AppPaths::support());
-    return held;
-}
-
-} // namespace
 
 QString VaultLease::holderID()
 {
