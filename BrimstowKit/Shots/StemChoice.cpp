@@ -2,15 +2,12 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Values/PathText.h"
+#include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QFile>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <set>
-#include <sys/xattr.h>
-#include <unistd.h>
 
 namespace kit::StemChoice {
 
@@ -118,22 +115,17 @@ Occupant probeOccupant(const QString& path, const QString& root)
         return Occupant::unknown();
     try {
         const VaultFiles::Anchor anchor = VaultFiles::anchor(path, root, false);
-        const int fd = ::openat(anchor.folder(), QFile::encodeName(anchor.name()).constData(),
-                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0)
-            return Occupant::unknown();
-        const ssize_t size = ::fgetxattr(fd, unfinishedAttribute, nullptr, 0);
-        const int error = errno;
-        ::close(fd);
-        if (size >= 0)
+        switch (UnfinishedMark::read(anchor.folder(), QFile::encodeName(anchor.name()))) {
+        case UnfinishedMark::State::marked:
             return Occupant::unfinished();
-        // No such attribute, or a file system without extended attributes: an ordinary file.
-        if (error == ENODATA || error == ENOTSUP)
+        case UnfinishedMark::State::none:
             return Occupant::file(presence.size);
-        return Occupant::unknown();
+        case UnfinishedMark::State::unknown:
+            break;
+        }
     } catch (...) {
-        return Occupant::unknown();
     }
+    return Occupant::unknown();
 }
 
 namespace {

@@ -79,9 +79,6 @@ PlaceRule::Place recordPlace(const LibraryDatabase::StemRecord& record, const Ca
 // unfinished mark of an interrupted download is unfinished. Blocking; never throws.
 Occupant probeOccupant(const QString& path, const QString& root);
 
-// The extended attribute that marks an unfinished download.
-inline constexpr char unfinishedAttribute[] = "user.app.brimstow.unfinished";
-
 } // namespace StemChoice
 
 } // namespace kit

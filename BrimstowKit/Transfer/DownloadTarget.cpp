@@ -1,12 +1,11 @@
 #include "BrimstowKit/Transfer/DownloadTarget.h"
 
-#include "BrimstowKit/Transfer/PartialFile.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 
 #include <QFile>
+#include <QFileInfo>
 
-#include <cerrno>
-
-#include <sys/xattr.h>
+#include <fcntl.h>
 
 namespace kit {
 
@@ -28,19 +27,14 @@ DownloadTarget DownloadTarget::check(const QString& path, uint64_t expected)
     return check(status, expected);
 }
 
-DownloadTarget::Mark DownloadTarget::readMark(int descriptor)
-{
-    if (::fgetxattr(descriptor, PartialFile::unfinishedAttribute, nullptr, 0) >= 0)
-        return Mark::marked;
-    return errno == ENODATA ? Mark::none : Mark::unknown;
-}
-
 DownloadTarget::Mark unfinishedMark(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    if (::lgetxattr(name.constData(), PartialFile::unfinishedAttribute, nullptr, 0) >= 0)
-        return DownloadTarget::Mark::marked;
-    return errno == ENODATA ? DownloadTarget::Mark::none : DownloadTarget::Mark::unknown;
+    const QFileInfo place(path);
+    const FileDescriptor folder(
+        ::open(QFile::encodeName(place.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.isOpen())
+        return DownloadTarget::Mark::unknown;
+    return UnfinishedMark::read(folder.get(), QFile::encodeName(place.fileName()));
 }
 
 } // namespace kit

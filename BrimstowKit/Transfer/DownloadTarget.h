@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/Vault/UnfinishedMark.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -28,9 +30,7 @@ struct DownloadTarget {
     static DownloadTarget check(const QString& path, uint64_t expected);
 
     // Whether a file carries the unfinished mark.
-    enum class Mark { none, marked, unknown };
-    // On an open file: present, absent, or unreadable.
-    static Mark readMark(int descriptor);
+    using Mark = UnfinishedMark::State;
 
     // A failure of the camera link met while reading a download's chunks, carried out of the
     // write so that the session can hand the original error to its caller unchanged.
@@ -42,7 +42,7 @@ struct DownloadTarget {
 };
 
 // The unfinished mark of the file at a path, read without following a symbolic link at its end;
-// unknown when the file is missing, unreadable or on a file system without extended attributes.
+// unknown when the file is missing or unreadable.
 DownloadTarget::Mark unfinishedMark(const QString& path);
 
 } // namespace kit

@@ -8,6 +8,7 @@
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
 #include "BrimstowKit/Transfer/FileWriteError.h"
+#include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDir>
@@ -74,8 +75,8 @@ Opened openTarget(const QString& root, const QString& path, uint64_t expected,
     opened.anchor.emplace(VaultFiles::anchor(path, root, true));
     const VaultFiles::Anchor& anchor = *opened.anchor;
     opened.finalPath = QDir::cleanPath(root + u'/' + VaultFiles::checkedParts(path).join(u'/'));
-    opened.sideName = anchor.name() + u'.' + QLatin1String(PartialFile::sideSuffix);
-    const QString sidePath = opened.finalPath + u'.' + QLatin1String(PartialFile::sideSuffix);
+    opened.sideName = anchor.name() + u'.' + QLatin1String(UnfinishedMark::sideSuffix);
+    const QString sidePath = opened.finalPath + u'.' + QLatin1String(UnfinishedMark::sideSuffix);
 
     const auto status = anchor.stat();
     if (const auto* found = std::get_if<struct ::stat>(&status)) {
@@ -85,7 +86,7 @@ Opened openTarget(const QString& root, const QString& path, uint64_t expected,
         // The right size is not enough: a file still marked unfinished is someone's partial.
         const FileDescriptor existing(::openat(anchor.folder(), QFile::encodeName(anchor.name()).constData(),
                                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
-        if (existing.isOpen() && DownloadTarget::readMark(existing.get()) == DownloadTarget::Mark::none) {
+        if (existing.isOpen() && UnfinishedMark::read(existing.get()) == UnfinishedMark::State::none) {
             opened.complete = true;
             return opened;
         }

@@ -18,14 +18,12 @@ namespace kit {
 // half-written file for a finished one, an interrupted download resumes where its durable bytes
 // end, and an existing different file is never written over.
 //
-// The bytes go to a side file next to the final name (the final name, "." and "brimstow-part"),
+// The bytes go to a side file next to the final name (it + "." + UnfinishedMark::sideSuffix),
 // which carries the source it came from and how many of its leading bytes were flushed to disk
 // in extended attributes; when it is complete and flushed it is linked (or renamed without
 // replacing) to its final name. Every step works relative to the open folder of the file and
 // never follows a symbolic link at its name. All file work runs off the main thread.
 struct PartialFile {
-    static constexpr const char* sideSuffix = "brimstow-part";
-    static constexpr const char* unfinishedAttribute = "user.app.brimstow.unfinished";
     static constexpr const char* sourceAttribute = "user.app.brimstow.source";
     static constexpr const char* keptAttribute = "user.app.brimstow.kept";
     // Durable bytes are recorded every 64 MiB, so an interruption costs at most that much again.

@@ -1,19 +1,24 @@
 #include "BrimstowKit/Vault/FolderLocation.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Values/Fnv1a64.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
+#include "BrimstowKit/Vault/VaultLease.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <cerrno>
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +33,11 @@ QByteArray native(const QString& name)
     return QFile::encodeName(name);
 }
 
+QString newUUID()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
 [[noreturn]] void fail(const QString& what, const QString& path, int code)
 {
     throw Failure(Failure::Kind::other,
@@ -40,8 +50,8 @@ std::optional<QString> resolvedRoot(const QString& root, bool create)
 {
     QString resolved = QFileInfo(root).canonicalFilePath();
     if (resolved.isEmpty() && create) {
-        if (!QDir().mkpath(root))
-            throw Failure(Failure::Kind::other, QStringLiteral("Cannot create the vault folder ") + root + QStringLiteral("."));
+        if (const int error = VaultFiles::makeFolders(QDir::cleanPath(QFileInfo(root).absoluteFilePath())); error != 0)
+            fail(QStringLiteral("Cannot create the vault folder"), root, error);
         resolved = QFileInfo(root).canonicalFilePath();
     }
     if (resolved.isEmpty())
@@ -61,35 +71,39 @@ std::optional<VaultFiles::Anchor> existingAnchor(const QString& path, const QStr
     }
 }
 
+// Why a name could not be opened as a regular file: the error number, and whether that is because
+// something other than a regular file stands there (a link, a folder, a FIFO, a device, a socket).
+struct NotOpened {
+    int error;
+    bool otherEntry;
+};
+
 // Opens a regular file in a folder for reading, never through a link and never blocking on a
-// special file. Returns the descriptor, or the error number (ENOENT when missing).
-std::variant<FileDescriptor, int> openRegular(int folder, const QString& name)
+// special file.
+std::variant<FileDescriptor, NotOpened> openRegular(int folder, const QString& name)
 {
     FileDescriptor file(::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    if (!file.isOpen())
-        return errno;
+    if (!file.isOpen()) // a link at the name gives ELOOP, a socket ENXIO
+        return NotOpened{errno, errno == ELOOP || errno == ENXIO};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return errno;
+        return NotOpened{errno, false};
     if (!S_ISREG(status.st_mode))
-        return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        return NotOpened{S_ISDIR(status.st_mode) ? EISDIR : EINVAL, true};
     return file;
 }
 
-// Writes all bytes; 0 or the error number.
-int writeAll(int fd, const char* data, qint64 size)
+// A folder where a file is to be written cannot be replaced by the rename: it is moved aside
+// under a new name with all it holds, and the log says where. Where that fails the write fails.
+void moveFolderAside(int folder, const QString& name, const QString& path)
 {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, static_cast<size_t>(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        data += written;
-        size -= written;
-    }
-    return 0;
+    struct stat status {};
+    if (::fstatat(folder, native(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
+        return;
+    const QString aside = name + QLatin1Char('.') + newUUID() + QStringLiteral(".aside");
+    if (DurableWrite::renameNoReplace(folder, native(name), folder, native(aside)) == 0)
+        appLog(QStringLiteral("A folder stood where ") + path + QStringLiteral(" belongs; it is kept as ") + aside
+               + QStringLiteral(" beside it."));
 }
 
 // Copies the rest of one file into another; 0 or the error number.
@@ -105,21 +119,57 @@ int copyAll(int from, int to)
         }
         if (got == 0)
             return 0;
-        if (const int error = writeAll(to, buffer, got); error != 0)
+        if (const int error = DurableWrite::writeAll(to, buffer, std::size_t(got)); error != 0)
             return error;
     }
 }
 
-// Full flush of a descriptor to the storage device; false when it does not succeed.
-bool flushDescriptor(int fd)
+// This computer's id as it goes into file names.
+const QString& computerTag()
 {
-    return ::fsync(fd) == 0;
+    static const QString tag = [] {
+        static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9-]{1,64}$"));
+        const QString id = VaultLease::computerID();
+        return plain.match(id).hasMatch() ? id : QString::number(fnv1a64(id), 16).toUpper();
+    }();
+    return tag;
 }
 
-QString temporaryName(const QString& name)
+// Whether a name is one of this computer's temporary names.
+bool isOwnTemporary(const QString& name)
 {
-    return name + QLatin1Char('.') + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
-        + QStringLiteral(".tmp");
+    static const QRegularExpression uuid(
+        QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
+    const QString suffix = QStringLiteral(".tmp");
+    const QString tag = QLatin1Char('.') + computerTag() + QLatin1Char('.');
+    constexpr qsizetype uuidLength = 36;
+    if (!name.endsWith(suffix) || name.size() < tag.size() + uuidLength + suffix.size() + 1)
+        return false;
+    const qsizetype uuidStart = name.size() - suffix.size() - uuidLength;
+    return uuid.match(name.mid(uuidStart, uuidLength)).hasMatch()
+        && QStringView(name).mid(uuidStart - tag.size(), tag.size()) == tag;
+}
+
+// Visits each entry of an open folder with its name and status (of a link, the link's own).
+template<typename Visit>
+void forEachEntry(int folder, Visit visit)
+{
+    // A descriptor of its own: a duplicate would share the reading position with the folder's.
+    const int copy = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (copy < 0)
+        return;
+    DIR* entries = ::fdopendir(copy);
+    if (entries == nullptr) {
+        ::close(copy);
+        return;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        struct stat status {};
+        if (name != "." && name != ".." && ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0)
+            visit(name, status);
+    }
+    ::closedir(entries);
 }
 
 // Removes an entry and, for a folder, everything in it, never following a link. 0 or the error.
@@ -161,7 +211,7 @@ void flushFile(const QString& path)
     FileDescriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         throw ProtocolError(QStringLiteral("Cannot open ") + path + QStringLiteral(" to flush it."));
-    if (!flushDescriptor(file.get()))
+    if (DurableWrite::flush(file.get()) != 0)
         throw ProtocolError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk."));
 }
 
@@ -175,12 +225,23 @@ std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
     if (!place)
         return std::nullopt;
     auto opened = openRegular(place->folder(), place->name());
-    if (const int* error = std::get_if<int>(&opened)) {
-        if (*error == ENOENT)
+    if (const NotOpened* refused = std::get_if<NotOpened>(&opened)) {
+        if (refused->error == ENOENT)
             return std::nullopt;
-        fail(QStringLiteral("Cannot read"), path, *error);
+        if (refused->otherEntry)
+            throw NotAVaultFile(QStringLiteral("Cannot read ") + path + QStringLiteral(": it is not a regular file."));
+        fail(QStringLiteral("Cannot read"), path, refused->error);
     }
     const FileDescriptor& file = std::get<FileDescriptor>(opened);
+    const auto tooLarge = [&path] {
+        throw NotAVaultFile(QStringLiteral("Cannot read ") + path + QStringLiteral(": it is larger than ")
+                            + QString::number(readLimit / (1024 * 1024)) + QStringLiteral(" MiB."));
+    };
+    struct stat status {};
+    if (::fstat(file.get(), &status) != 0)
+        fail(QStringLiteral("Cannot read"), path, errno);
+    if (status.st_size > readLimit)
+        tooLarge();
     QByteArray bytes;
     char buffer[1 << 16];
     for (;;) {
@@ -192,6 +253,9 @@ std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
         }
         if (got == 0)
             return bytes;
+        // The file may grow while it is read.
+        if (bytes.size() + got > readLimit)
+            tooLarge();
         bytes.append(buffer, got);
     }
 }
@@ -200,24 +264,24 @@ void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) cons
 {
     VaultFiles::checkedParts(path);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
-    const QByteArray temporary = native(temporaryName(place.name()));
-    FileDescriptor file(::openat(place.folder(), temporary.constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!file.isOpen())
-        fail(QStringLiteral("Cannot write"), path, errno);
-    int error = writeAll(file.get(), bytes.constData(), bytes.size());
-    if (error == 0 && !flushDescriptor(file.get()))
-        error = errno;
-    file = FileDescriptor();
-    if (error == 0 && ::renameat(place.folder(), temporary.constData(), place.folder(),
-                                 native(place.name()).constData()) != 0)
-        error = errno;
-    if (error != 0) {
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        fail(QStringLiteral("Cannot write"), path, error);
-    }
-    // The rename is durable only once the folder is flushed too.
-    flushDescriptor(place.folder());
+    moveFolderAside(place.folder(), place.name(), path);
+    const DurableWrite::Outcome written =
+        DurableWrite::write(place.folder(), native(place.name()), native(temporaryName(place.name())), bytes);
+    if (!written.ok())
+        fail(QStringLiteral("Cannot write"), path, written.error);
+}
+
+bool FolderLocation::writeNewNow(const QByteArray& bytes, const QString& path) const
+{
+    VaultFiles::checkedParts(path);
+    const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
+    const DurableWrite::Outcome written = DurableWrite::write(
+        place.folder(), native(place.name()), native(temporaryName(place.name())), bytes, false);
+    if (written.step == DurableWrite::Step::rename && written.error == EEXIST)
+        return false;
+    if (!written.ok())
+        fail(QStringLiteral("Cannot write"), path, written.error);
+    return true;
 }
 
 void FolderLocation::putNow(const QString& localFile, const QString& path) const
@@ -226,35 +290,67 @@ void FolderLocation::putNow(const QString& localFile, const QString& path) const
     const QString root = *resolvedRoot(m_root, true);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, root, true);
     const QString target = QDir::cleanPath(root + QLatin1Char('/') + path);
-    const QString temporaryText = temporaryName(place.name());
-    const QByteArray temporary = native(temporaryText);
+    const QString temporary = temporaryName(place.name());
 
     FileDescriptor source(::open(native(localFile).constData(), O_RDONLY | O_CLOEXEC));
     if (!source.isOpen())
         fail(QStringLiteral("Cannot copy"), localFile, errno);
-    FileDescriptor copy(::openat(place.folder(), temporary.constData(),
-                                 O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
-    if (!copy.isOpen())
-        fail(QStringLiteral("Cannot copy ") + localFile + QStringLiteral(" to"), path, errno);
-    if (const int error = copyAll(source.get(), copy.get()); error != 0) {
-        copy = FileDescriptor();
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        fail(QStringLiteral("Cannot copy ") + localFile + QStringLiteral(" to"), path, error);
+    const auto copy = [&source](int descriptor) { return copyAll(source.get(), descriptor); };
+    const DurableWrite::Outcome written =
+        DurableWrite::write(place.folder(), native(place.name()), native(temporary), copy);
+    switch (written.step) {
+    case DurableWrite::Step::none:
+        return;
+    case DurableWrite::Step::create:
+    case DurableWrite::Step::fill:
+        fail(QStringLiteral("Cannot copy ") + localFile + QStringLiteral(" to"), path, written.error);
+    case DurableWrite::Step::flush:
+        throw ProtocolError(QStringLiteral("Cannot flush ") + QFileInfo(target).path() + QLatin1Char('/') + temporary
+                            + QStringLiteral(" to disk."));
+    case DurableWrite::Step::rename:
+        throw ProtocolError(QStringLiteral("Cannot replace ") + target + QStringLiteral(": ")
+                            + systemErrorText(written.error) + QStringLiteral("."));
+    case DurableWrite::Step::flushFolder:
+        throw ProtocolError(QStringLiteral("Cannot flush ") + QFileInfo(target).path() + QStringLiteral(" to disk."));
     }
-    if (!flushDescriptor(copy.get())) {
-        copy = FileDescriptor();
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        throw ProtocolError(QStringLiteral("Cannot flush ") + QFileInfo(target).path() + QLatin1Char('/')
-                            + temporaryText + QStringLiteral(" to disk."));
+}
+
+QString FolderLocation::temporaryName(const QString& name)
+{
+    return name + QLatin1Char('.') + computerTag() + QLatin1Char('.') + newUUID() + QStringLiteral(".tmp");
+}
+
+void FolderLocation::removeStaleTemporariesNow(const QString& folder) const
+{
+    try {
+        VaultFiles::checkedParts(folder);
+        const std::optional<QString> root = resolvedRoot(m_root, false);
+        if (!root)
+            return;
+        const VaultFiles::Anchor place = VaultFiles::anchor(folder, *root, false);
+        const FileDescriptor top(::openat(place.folder(), native(place.name()).constData(),
+                                          O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!top.isOpen())
+            return;
+        const qint64 cutoff = QDateTime::currentSecsSinceEpoch() - std::chrono::seconds(staleAfter).count();
+        const auto sweep = [cutoff](int open) {
+            forEachEntry(open, [&](const QByteArray& name, const struct stat& status) {
+                if (S_ISREG(status.st_mode) && status.st_mtime <= cutoff && isOwnTemporary(QFile::decodeName(name)))
+                    ::unlinkat(open, name.constData(), 0);
+            });
+        };
+        sweep(top.get());
+        forEachEntry(top.get(), [&](const QByteArray& name, const struct stat& status) {
+            if (!S_ISDIR(status.st_mode))
+                return;
+            const FileDescriptor inner(
+                ::openat(top.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (inner.isOpen())
+                sweep(inner.get());
+        });
+    } catch (const std::exception&) {
+        // A folder that cannot be reached has nothing to sweep.
     }
-    copy = FileDescriptor();
-    if (::renameat(place.folder(), temporary.constData(), place.folder(), native(place.name()).constData()) != 0) {
-        const int error = errno;
-        ::unlinkat(place.folder(), temporary.constData(), 0);
-        throw ProtocolError(QStringLiteral("Cannot replace ") + target + QStringLiteral(": ") + systemErrorText(error)
-                            + QStringLiteral("."));
-    }
-    flushDescriptor(place.folder());
 }
 
 void FolderLocation::fetchNow(const QString& path, const QString& localFile) const
@@ -268,8 +364,8 @@ void FolderLocation::fetchNow(const QString& path, const QString& localFile) con
     if (!place)
         fail(QStringLiteral("Cannot read"), path, ENOENT);
     auto opened = openRegular(place->folder(), place->name());
-    if (const int* error = std::get_if<int>(&opened))
-        fail(QStringLiteral("Cannot read"), path, *error);
+    if (const NotOpened* refused = std::get_if<NotOpened>(&opened))
+        fail(QStringLiteral("Cannot read"), path, refused->error);
     FileDescriptor copy(::open(native(localFile).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (!copy.isOpen())
         fail(QStringLiteral("Cannot copy ") + path + QStringLiteral(" to"), localFile, errno);

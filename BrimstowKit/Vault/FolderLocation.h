@@ -2,6 +2,8 @@
 
 #include "BrimstowKit/Vault/VaultLocation.h"
 
+#include <chrono>
+
 namespace kit {
 
 // The location of a vault in a folder of the file system. The vault folder itself may be
@@ -15,14 +17,31 @@ public:
 
     const QString& root() const noexcept { return m_root; }
 
+    // Something other than a regular file at the path, or a file larger than readLimit, throws
+    // NotAVaultFile.
     std::optional<QByteArray> readNow(const QString& path) const;
     // Written to a temporary file beside the target, flushed to disk, renamed over the target
-    // and the folder flushed, so that a crash leaves the old file or the new one.
+    // and the folder flushed, so that a crash leaves the old file or the new one. Whatever stands
+    // at the path is replaced itself, never followed; a folder there is moved aside (logged).
     void writeNow(const QByteArray& bytes, const QString& path) const;
+    // The same, but only where no file is at the path: false when one is there (it stays as it
+    // is), also one that appears while this writes.
+    bool writeNewNow(const QByteArray& bytes, const QString& path) const;
     void putNow(const QString& localFile, const QString& path) const;
     void fetchNow(const QString& path, const QString& localFile) const;
     void removeNow(const QString& path) const;
     QStringList listNow(const QString& folder) const;
+
+    // Removes this computer's temporary files (see temporaryName) older than staleAfter from the
+    // folder and the folders in it: what writers that were killed left. Never another computer's,
+    // never anything but a regular file. Blocking; never fails.
+    void removeStaleTemporariesNow(const QString& folder) const;
+
+    // A temporary file beside `name` is named name + "." + this computer's id + "." + a new UUID +
+    // ".tmp", so that a computer can tell its own leftovers from other computers'. An id that is
+    // not a plain name (letters, digits and "-", at most 64) is replaced by its hash.
+    static QString temporaryName(const QString& name);
+    static constexpr std::chrono::minutes staleAfter{10};
 
     QCoro::Task<std::optional<QByteArray>> read(QString path) override;
     QCoro::Task<> write(QByteArray bytes, QString path) override;

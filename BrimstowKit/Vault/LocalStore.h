@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultStore.h"
 
 namespace kit {
@@ -8,8 +9,11 @@ namespace kit {
 // worker pool.
 class LocalStore : public VaultStore {
 public:
+    // root: the vault folder with its links resolved (Vault::root).
     explicit LocalStore(QString root, const Trash& trash = Trash::standard())
         : m_root(std::move(root)), m_trash(&trash) {}
+    explicit LocalStore(const Vault& vault, const Trash& trash = Trash::standard())
+        : LocalStore(vault.root(), trash) {}
 
     const QString& root() const noexcept { return m_root; }
 

@@ -108,6 +108,12 @@ QList<Identity> identitiesOf(const QStringList& chain)
 
 } // namespace
 
+Vault::Vault(QString url) : m_url(std::move(url)), m_root(QFileInfo(m_url).canonicalFilePath())
+{
+    if (m_root.isEmpty())
+        m_root = standardized(m_url);
+}
+
 Vault::Manifest Vault::Manifest::decode(const QByteArray& bytes)
 {
     const VaultDecoder& coder = decoder();
@@ -159,19 +165,33 @@ QCoro::Task<std::optional<Vault::Manifest>> Vault::readManifest(VaultLocation& l
 Vault Vault::open(const QString& folder)
 {
     const QString path = standardized(folder);
+    const QString marker = path + QLatin1Char('/') + markerFile;
     const FolderLocation location(path);
-    const ManifestRead read = inspect(location.readNow(markerFile), path + QLatin1Char('/') + markerFile);
-    if (read.manifest)
-        return Vault(path);
-    if (!read.problem.isEmpty())
-        throw Failure(Failure::Kind::other, read.problem);
+    bool checked = false;
+    // The blank manifest is written only where none exists: one that another writer made since
+    // it was read is read again, a few times at most if it keeps vanishing.
+    for (int round = 0; round < 3; ++round) {
+        const ManifestRead read = inspect(location.readNow(markerFile), marker);
+        if (read.manifest) {
+            location.removeStaleTemporariesNow(hiddenFolder);
+            return Vault(path);
+        }
+        if (!read.problem.isEmpty())
+            throw Failure(Failure::Kind::other, read.problem);
 
-    checkFolder(path);
-    if (!QDir().mkpath(path + QLatin1Char('/') + hiddenFolder))
-        throw Failure(Failure::Kind::other,
-                      QStringLiteral("Cannot create ") + path + QLatin1Char('/') + hiddenFolder + QStringLiteral("."));
-    writeManifest(Manifest{}, path);
-    return Vault(path);
+        if (!checked) {
+            checkFolder(path);
+            const QString hidden = path + QLatin1Char('/') + hiddenFolder;
+            if (const int error = VaultFiles::makeFolders(hidden); error != 0)
+                throw Failure(Failure::Kind::other, QStringLiteral("Cannot create ") + hidden + QStringLiteral(": ")
+                                                        + systemErrorText(error) + QStringLiteral("."));
+            checked = true;
+        }
+        if (location.writeNewNow(Manifest{}.encode(), markerFile))
+            return Vault(path);
+    }
+    throw Failure(Failure::Kind::other, QStringLiteral("The vault manifest ") + marker
+                                            + QStringLiteral(" kept changing while the vault was opened."));
 }
 
 QCoro::Task<> Vault::prepare(VaultLocation& location)
@@ -222,14 +242,18 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
 
 std::optional<Vault> Vault::resolve(const std::optional<QByteArray>& bookmark, const QString& path)
 {
+    std::optional<Vault> found;
     if (bookmark && !bookmark->isEmpty()) {
         const QString marked = QString::fromUtf8(*bookmark);
         if (QDir::isAbsolutePath(marked) && isVault(marked) && !isInTrash(marked))
-            return Vault(standardized(marked));
+            found.emplace(standardized(marked));
     }
-    if (!path.isEmpty() && isVault(path))
-        return Vault(standardized(path));
-    return std::nullopt;
+    if (!found && !path.isEmpty() && isVault(path))
+        found.emplace(standardized(path));
+    // Found again after a restart: what this computer's killed writers left goes now.
+    if (found)
+        FolderLocation(found->root()).removeStaleTemporariesNow(hiddenFolder);
+    return found;
 }
 
 std::optional<QByteArray> Vault::bookmark(const QString&)

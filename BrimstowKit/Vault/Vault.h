@@ -36,10 +36,17 @@ public:
         QByteArray encode() const;
     };
 
-    explicit Vault(QString url) : m_url(std::move(url)) {}
+    // The vault of a folder. Its root is resolved here, once: blocking.
+    explicit Vault(QString url);
 
+    // The folder as the user chose it: what is stored and what names the vault.
     const QString& url() const noexcept { return m_url; }
-    bool operator==(const Vault&) const = default;
+    // The same folder with its symbolic links resolved (the URL itself where it cannot be): the
+    // root that every file operation in the vault is given (safe file operations, listings,
+    // downloads, sidecars), as these refuse a vault folder that is itself a link.
+    const QString& root() const noexcept { return m_root; }
+    // Two vaults are equal when their URLs are.
+    bool operator==(const Vault& other) const { return m_url == other.m_url; }
 
     static const VaultEncoder& encoder();
     static const VaultDecoder& decoder();
@@ -50,9 +57,11 @@ public:
     static std::optional<Manifest> readManifest(const QString& folder);
     static QCoro::Task<std::optional<Manifest>> readManifest(VaultLocation& location);
 
-    // The vault of the folder, made a vault (with a blank manifest) when it has no manifest.
-    // A manifest that is there but unreadable, undecodable or of another format is reported
-    // (Failure of kind other) and left alone: it may hold other computers' published index.
+    // The vault of the folder, made a vault (with a blank manifest) when it has no manifest; the
+    // blank one never replaces a manifest another writer made meanwhile. A manifest that is there
+    // but unreadable, undecodable or of another format is reported (Failure of kind other) and
+    // left alone: it may hold other computers' published index. Opening an existing vault removes
+    // this computer's stale temporary files from ".brimstow" (FolderLocation), as resolve does.
     static Vault open(const QString& folder);
     // The same for a vault on a share, without the folder check.
     static QCoro::Task<> prepare(VaultLocation& location);
@@ -78,6 +87,7 @@ public:
 
 private:
     QString m_url;
+    QString m_root;
 };
 
 } // namespace kit

@@ -1,5 +1,7 @@
 #include "BrimstowKit/Vault/VaultFiles.h"
 
+#include "BrimstowKit/Base/DurableWrite.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -8,7 +10,6 @@
 #include <cerrno>
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <unistd.h>
 
 namespace kit {
@@ -23,27 +24,6 @@ QString text(int code)
 QByteArray native(const QString& name)
 {
     return QFile::encodeName(name);
-}
-
-// Renames without ever replacing an existing target: renameat2 with RENAME_NOREPLACE, and where
-// the file system refuses that flag a hard link under the new name followed by removing the old
-// one (a link never replaces either). Returns 0 or the error number.
-int renameExclusive(int fromFolder, const QString& from, int toFolder, const QString& to)
-{
-    const QByteArray source = native(from);
-    const QByteArray target = native(to);
-    if (::renameat2(fromFolder, source.constData(), toFolder, target.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
-        return errno;
-    if (::linkat(fromFolder, source.constData(), toFolder, target.constData(), 0) != 0)
-        return errno;
-    if (::unlinkat(fromFolder, source.constData(), 0) != 0) {
-        const int error = errno;
-        ::unlinkat(toFolder, target.constData(), 0);
-        return error;
-    }
-    return 0;
 }
 
 // The name split the way file names are: "DSC01234.ARW" is DSC01234 and ARW; a name without a
@@ -202,7 +182,8 @@ VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root,
             ::unlinkat(infos.get(), infoName.constData(), 0);
             return failedMove(error);
         }
-        const int error = renameExclusive(place->folder(), place->name(), files.get(), target);
+        const int error =
+            DurableWrite::renameNoReplace(place->folder(), native(place->name()), files.get(), native(target));
         if (error == 0)
             return Disposal::trashed();
         ::unlinkat(infos.get(), infoName.constData(), 0);
@@ -253,6 +234,28 @@ std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& r
     if (const auto* file = std::get_if<struct ::stat>(&status); file && S_ISLNK(file->st_mode))
         return std::nullopt;
     return folderPath + place->name();
+}
+
+int VaultFiles::makeFolders(const QString& path)
+{
+    const QByteArray name = native(path);
+    if (::mkdir(name.constData(), 0777) == 0)
+        return 0;
+    int error = errno;
+    if (error == ENOENT) {
+        const QString parent = QFileInfo(path).path();
+        if (parent == path)
+            return error;
+        if (const int above = makeFolders(parent); above != 0)
+            return above;
+        if (::mkdir(name.constData(), 0777) == 0)
+            return 0;
+        error = errno;
+    }
+    struct ::stat status {};
+    if (error == EEXIST)
+        return ::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode) ? 0 : ENOTDIR;
+    return error;
 }
 
 } // namespace kit

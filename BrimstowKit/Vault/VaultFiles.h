@@ -108,6 +108,10 @@ public:
     static void deleteFile(const QString& path, const QString& root);
     // A path other code may open the file by, or none when it is not safely inside the vault.
     static std::optional<QString> fileURL(const QString& path, const QString& root);
+
+    // Makes a folder (an absolute path) with any missing folders above it; 0 when it is there
+    // afterwards, else the system's error number.
+    static int makeFolders(const QString& path);
 };
 
 } // namespace kit

@@ -4,11 +4,18 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Base/AppPaths.h"
-#include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include <QDir>
 #include <QFile>
 #include <QUuid>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace kit {
 
@@ -24,6 +31,31 @@ QDateTime now()
 {
     const QDateTime time = QDateTime::currentDateTimeUtc();
     return time.addMSecs(-time.time().msec());
+}
+
+// The holder file's text, or none when it cannot be read or is longer than any id.
+std::optional<QByteArray> readHolderFile(int descriptor)
+{
+    constexpr qsizetype limit = 64 * 1024;
+    QByteArray bytes;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::pread(descriptor, buffer, sizeof buffer, off_t(bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0 || bytes.size() + got > limit)
+            return std::nullopt;
+        if (got == 0)
+            return bytes;
+        bytes.append(buffer, got);
+    }
+}
+
+// This process's holder id, read once.
+const VaultLease::HolderFile& processHolder()
+{
+    static const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(AppPaths::support());
+    return held;
 }
 
 qint64 millisecondsSince(const QDateTime& earlier, const QDateTime& later)
@@ -55,37 +87,72 @@ VaultLease VaultLease::decode(const QByteArray& bytes)
             coder.date(object, "heartbeat")};
 }
 
-VaultLease VaultLease::fresh(const ComputerName& computer)
+VaultLease::Holder VaultLease::thisComputer(const ComputerName& computer)
 {
-    return {holderID(), computer.localizedName().value_or(QStringLiteral("computer")), newToken(), now()};
+    return {holderID(), computer.localizedName().value_or(QStringLiteral("computer"))};
+}
+
+VaultLease VaultLease::fresh(const Holder& holder)
+{
+    return {holder.id, holder.name, newToken(), now()};
 }
 
 QString VaultLease::holderID()
 {
-    static const QString id = readOrMakeHolderID(AppPaths::support());
-    return id;
+    return processHolder().id;
 }
 
-QString VaultLease::readOrMakeHolderID(const QString& folder)
+QString VaultLease::computerID()
 {
-    QFile stored(folder + QLatin1Char('/') + holderFile);
-    if (stored.open(QIODevice::ReadOnly)) {
-        const QString id = QString::fromUtf8(stored.readAll());
-        if (!id.isEmpty())
-            return id;
+    const HolderFile& held = processHolder();
+    return held.stored.isEmpty() ? held.id : held.stored;
+}
+
+VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
+{
+    QDir().mkpath(folder); // a failure shows when the file is made
+    const FileDescriptor place(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray name = QFile::encodeName(holderFile);
+    const auto store = [&](bool replace) {
+        const QByteArray temporary = name + '.' + newToken().toUtf8() + ".tmp";
+        const DurableWrite::Outcome outcome =
+            DurableWrite::write(place.get(), name, temporary, newToken().toUtf8(), replace, 0644);
+        // Without replacing, a file another process made meanwhile is as good as one's own.
+        return outcome.ok() || (!replace && outcome.step == DurableWrite::Step::rename && outcome.error == EEXIST);
+    };
+    // A few rounds, as another process may make or replace the file meanwhile; the lock is taken
+    // on the file that holds the id, so it is read after the lock.
+    for (int round = 0; place.isOpen() && round < 3; ++round) {
+        FileDescriptor file(::openat(place.get(), name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        if (!file.isOpen()) {
+            if (!store(errno != ENOENT))
+                break;
+            continue;
+        }
+        const bool locked = ::flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+        const std::optional<QByteArray> text = readHolderFile(file.get());
+        if (!locked)
+            return {newToken(), text ? QString::fromUtf8(*text) : QString(), FileDescriptor()};
+        if (text && !text->isEmpty()) {
+            const QString id = QString::fromUtf8(*text);
+            return {id, id, std::move(file)};
+        }
+        if (!store(true))
+            break;
     }
-    const QString id = newToken();
-    try {
-        FolderLocation(folder).writeNow(id.toUtf8(), holderFile);
-    } catch (const std::exception&) {
-        // The id holds for this run; the next launch makes another one.
-    }
-    return id;
+    // The id holds for this run; the next launch makes another one.
+    return {newToken(), QString(), FileDescriptor()};
 }
 
 QCoro::Task<std::optional<VaultLease>> VaultLease::read(VaultLocation& location)
 {
-    const std::optional<QByteArray> bytes = co_await location.read(file);
+    std::optional<QByteArray> bytes;
+    try {
+        bytes = co_await location.read(file);
+    } catch (const VaultLocation::NotAVaultFile&) {
+        // A link, a folder, a FIFO or a huge file is no lease; taking replaces the entry itself.
+        co_return std::nullopt;
+    }
     if (!bytes)
         co_return std::nullopt;
     try {
@@ -95,10 +162,15 @@ QCoro::Task<std::optional<VaultLease>> VaultLease::read(VaultLocation& location)
     }
 }
 
-bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QDateTime& time)
+bool VaultLease::isLive(const VaultLease& lease, const QDateTime& time)
 {
     const qint64 age = millisecondsSince(lease.heartbeat, time);
-    return lease.holder != holder && age < milliseconds(liveFor) && -age <= milliseconds(aheadLimit);
+    return age < milliseconds(liveFor) && -age <= milliseconds(aheadLimit);
+}
+
+bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QDateTime& time)
+{
+    return lease.holder != holder && isLive(lease, time);
 }
 
 QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLocation& location,
@@ -130,13 +202,16 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 QCoro::Task<VaultLease::Claim> VaultLease::renew(VaultLease lease, VaultLocation& location)
 {
     const std::optional<VaultLease> current = co_await read(location);
-    if (current && current->token == lease.token) {
-        lease.heartbeat = now();
+    const QDateTime time = now();
+    // A stale lease is gone even while the file still holds it: another computer may be taking it
+    // right now, so only acquire, with its wait and read-back, may take it again.
+    if (current && current->token == lease.token && isLive(*current, time)) {
+        lease.heartbeat = time;
         co_await location.write(lease.encode(), file);
         co_return Claim::mine(std::move(lease));
     }
     const std::optional<VaultLease> again = co_await read(location);
-    if (!again)
+    if (!again || again->token == lease.token)
         throw ProtocolError(QStringLiteral("The lease is gone."));
     co_return Claim::other(*again);
 }

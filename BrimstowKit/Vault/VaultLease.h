@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Platform/ComputerName.h"
 #include "BrimstowKit/Vault/VaultLocation.h"
 
@@ -37,29 +38,60 @@ struct VaultLease {
 
     // The outcome of taking or renewing: this computer holds the lease, or someone else does.
     struct Claim;
+    // Who takes the lease: a holder id and the computer's name for people.
+    struct Holder {
+        QString id;
+        QString name;
+
+        bool operator==(const Holder&) const = default;
+    };
 
     QByteArray encode() const;
     // Throws ProtocolError when the bytes are not a lease.
     static VaultLease decode(const QByteArray& bytes);
 
-    // A new lease value for this computer: its holder id and name, a new token, now.
-    static VaultLease fresh(const ComputerName& computer = ComputerName::standard());
-    // This computer's holder id, read or made once per process.
+    // This computer as a taker: its holder id (read or made once per process) and its name ("Mac"
+    // when the system gives none). Blocking: the caller reads it off the main thread once and
+    // hands it to fresh.
+    static Holder thisComputer(const ComputerName& computer = ComputerName::standard());
+    // A new lease value for the holder: a new token, now. No file work.
+    static VaultLease fresh(const Holder& holder);
+    // This computer's holder id, read or made once per process. Blocking on first use.
     static QString holderID();
-    // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there.
-    static QString readOrMakeHolderID(const QString& folder);
+    // The id stored for this computer: holderID, unless another process of this computer holds
+    // it, and then still the stored one. It names this computer's temporary files in vaults.
+    // Blocking on first use.
+    static QString computerID();
 
-    // The lease in the vault, or none (no file, or one that does not decode). Read failures throw.
+    // A process's holder id as read from a folder's holder file. One id serves a computer, so that
+    // a restarted application takes its own lease at once; but two processes of one computer must
+    // not share it: the file stays locked (flock) as long as this value lives, and a process that
+    // finds it locked takes a new id for its run, not stored.
+    struct HolderFile {
+        QString id;          // the id this process takes leases with
+        QString stored;      // the id stored in the file; empty when none could be read or made
+        FileDescriptor lock; // the holder file, locked; closed when another process holds it
+    };
+    // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there
+    // where the file is missing, empty or unreadable.
+    static HolderFile readOrMakeHolderID(const QString& folder);
+
+    // The lease in the vault, or none (no file, one that does not decode, or an entry that is no
+    // vault file: a link, a folder, a FIFO). Other read failures throw.
     static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);
     // Cancelling the token during the read-back wait throws CancellationError; the file stays.
     static QCoro::Task<Claim> acquire(VaultLease candidate, VaultLocation& location, CancellationToken token = {});
+    // Refreshes the heartbeat of the lease in the file while it carries this lease's token and is
+    // live; a stale one is gone ("The lease is gone."), to be taken again through acquire.
     static QCoro::Task<Claim> renew(VaultLease lease, VaultLocation& location);
     // Whether the vault's lease carries this lease's token; false when it cannot be read.
     static QCoro::Task<bool> isCurrent(VaultLease lease, VaultLocation& location);
     // Removes the lease file when it carries this lease's token; never fails.
     static QCoro::Task<> release(VaultLease lease, VaultLocation& location);
-    // Whether the lease keeps the holder out at the time: another holder's heartbeat less than
-    // liveFor before it, and not more than aheadLimit after it.
+    // Whether the lease is live at the time: its heartbeat less than liveFor before it, and not
+    // more than aheadLimit after it.
+    static bool isLive(const VaultLease& lease, const QDateTime& time);
+    // Whether the lease keeps the holder out at the time: another holder's live lease.
     static bool blocks(const VaultLease& lease, const QString& holder, const QDateTime& time);
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/Vault/VaultFiles.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -16,9 +18,21 @@ namespace kit {
 // The location must outlive every operation started on it.
 class VaultLocation {
 public:
+    // The files read whole are the vault's own small files (its manifest and lease), which other
+    // computers write: a larger one is refused rather than read into memory.
+    static constexpr qint64 readLimit = 16 * 1024 * 1024;
+
+    // What read throws when the path holds no vault file it reads: something other than a regular
+    // file (a link, a folder, a FIFO), or a file larger than readLimit.
+    class NotAVaultFile : public VaultFiles::Failure {
+    public:
+        explicit NotAVaultFile(QString message) : Failure(Kind::other, std::move(message)) {}
+    };
+
     virtual ~VaultLocation() = default;
 
-    // The file's bytes, or none when there is no file at the path; other problems throw.
+    // The file's bytes, or none when there is no file at the path; NotAVaultFile when it holds
+    // none read here; other problems throw.
     virtual QCoro::Task<std::optional<QByteArray>> read(QString path) = 0;
     // Afterwards the file holds exactly the bytes; parent folders are made as needed.
     virtual QCoro::Task<> write(QByteArray bytes, QString path) = 0;

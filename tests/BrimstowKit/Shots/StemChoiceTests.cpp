@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Remote/CloudPlacement.h"
 #include "BrimstowKit/Values/PathText.h"
+#include "BrimstowKit/Vault/UnfinishedMark.h"
 
 #include "CardFileFixture.h"
 
@@ -312,7 +313,7 @@ TEST(StemChoice, ProbeOccupantOfAFolderVault)
     EXPECT_EQ(StemChoice::probeOccupant("../escape.JPG", vault.path()), Occupant::unknown());
 
     const QByteArray b = QFile::encodeName(vault.filePath("CAM/B.JPG"));
-    if (::setxattr(b.constData(), StemChoice::unfinishedAttribute, "", 0, 0) == 0)
+    if (::setxattr(b.constData(), UnfinishedMark::attribute, "", 0, 0) == 0)
         EXPECT_EQ(StemChoice::probeOccupant("CAM/B.JPG", vault.path()), Occupant::unfinished());
     else
         EXPECT_EQ(StemChoice::probeOccupant("CAM/B.JPG", vault.path()), Occupant::file(1)); // no xattrs here

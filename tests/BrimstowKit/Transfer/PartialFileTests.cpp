@@ -5,9 +5,11 @@
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
+#include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include "support/RunTask.h"
+#include "support/ScratchMount.h"
 
 #include <QDir>
 #include <QFile>
@@ -213,7 +215,7 @@ TEST_F(PartialFileTest, NeverWritesOverWhatStandsAtTheFinalName)
         {"a file of the right size still marked unfinished",
          [&] {
              plant(finalPath(), pattern(10'000, 5));
-             mark(finalPath(), PartialFile::unfinishedAttribute, "1");
+             mark(finalPath(), UnfinishedMark::attribute, "1");
          },
          "A different file already exists at " + finalPath().toStdString() + " (10000 bytes, expected 10000)."},
         {"a folder", [&] { QDir().mkpath(finalPath()); },
@@ -409,7 +411,7 @@ TEST_F(PartialFileTest, OthersTellUnfinishedFilesByTheirMarkWithoutFollowingLink
     EXPECT_EQ(DownloadTarget::check(finalPath(), 6), DownloadTarget::conflict(5));
     EXPECT_EQ(DownloadTarget::check(vault.filePath("none"), 5), DownloadTarget::absent());
 
-    mark(finalPath(), PartialFile::unfinishedAttribute, "1");
+    mark(finalPath(), UnfinishedMark::attribute, "1");
     EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::marked);
     EXPECT_EQ(unfinishedMark(vault.filePath("none")), DownloadTarget::Mark::unknown);
 
@@ -418,6 +420,19 @@ TEST_F(PartialFileTest, OthersTellUnfinishedFilesByTheirMarkWithoutFollowingLink
     ASSERT_TRUE(QFile::link(finalPath(), link));
     EXPECT_NE(unfinishedMark(link), DownloadTarget::Mark::marked);
     EXPECT_EQ(DownloadTarget::check(link, 5).kind, DownloadTarget::Kind::conflict);
+}
+
+// On a file system without extended attributes (exFAT and FAT disks) a file cannot carry the
+// unfinished mark, so a file of the right size at the final name is a finished one.
+TEST_F(PartialFileTest, AFileOfTheRightSizeWhereNoMarkCanBeIsFinished)
+{
+    testsupport::ScratchMount scratch(vault.filePath("DCIM"), "ramfs");
+    REQUIRE_SCRATCH_MOUNT(scratch);
+    plant(finalPath(), camera->bytes);
+    EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::none);
+    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_TRUE(camera->offsets.isEmpty());
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
 }
 
 QCoro::Task<> writeText(QByteArray text, PartialFile& file)

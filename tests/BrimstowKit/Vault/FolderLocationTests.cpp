@@ -26,6 +26,28 @@ TEST(FolderLocation, ReadGivesNoneForMissingFilesAndFolders)
     EXPECT_THROW(location.readNow("folder.json"), VaultFiles::Failure);
 }
 
+// The files read whole are small ones other computers write: a huge one is refused, not read.
+TEST(FolderLocation, ReadRefusesAFileLargerThanTheLimit)
+{
+    TempFolder temp;
+    FolderLocation location(temp.path("V"));
+    for (const qint64 size : {VaultLocation::readLimit, VaultLocation::readLimit + 1}) {
+        SCOPED_TRACE(size);
+        QFile file(temp.make("V/.brimstow/lease.json"));
+        ASSERT_TRUE(file.resize(size));
+        if (size <= VaultLocation::readLimit) {
+            EXPECT_EQ(runTask(location.read(".brimstow/lease.json"))->size(), size);
+            continue;
+        }
+        try {
+            location.readNow(".brimstow/lease.json");
+            ADD_FAILURE() << "read";
+        } catch (const VaultLocation::NotAVaultFile& failure) {
+            EXPECT_EQ(failure.errorDescription(), "Cannot read .brimstow/lease.json: it is larger than 16 MiB.");
+        }
+    }
+}
+
 TEST(FolderLocation, WriteMakesTheFoldersAndLeavesNoTemporaryFile)
 {
     TempFolder temp;

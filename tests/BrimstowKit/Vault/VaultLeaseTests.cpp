@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "TempFolder.h"
 #include "support/RunTask.h"
 #include "BrimstowKit/Async/TestClock.h"
@@ -11,7 +12,12 @@
 
 #include <QRegularExpression>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 using namespace kit;
 using namespace std::chrono_literals;
@@ -36,7 +42,13 @@ class BlockingLocation : public VaultLocation {
 public:
     explicit BlockingLocation(QString root) : m_folder(std::move(root)) {}
 
-    QCoro::Task<std::optional<QByteArray>> read(QString path) override { co_return m_folder.readNow(path); }
+    QCoro::Task<std::optional<QByteArray>> read(QString path) override
+    {
+        std::optional<QByteArray> bytes = m_folder.readNow(path);
+        if (const auto hook = std::exchange(afterRead, nullptr))
+            hook();
+        co_return bytes;
+    }
     QCoro::Task<> write(QByteArray bytes, QString path) override
     {
         m_folder.writeNow(bytes, path);
@@ -59,6 +71,9 @@ public:
     }
     QCoro::Task<QStringList> list(QString folder) override { co_return m_folder.listNow(folder); }
     std::optional<QString> url(const QString& path) const override { return m_folder.url(path); }
+
+    // Runs once, after the next read.
+    std::function<void()> afterRead;
 
 private:
     FolderLocation m_folder;
@@ -205,6 +220,71 @@ TEST_F(Lease, AcquireJudgesTheLeaseItFinds)
     }
 }
 
+TEST_F(Lease, RenewRefreshesOnlyALiveLease)
+{
+    const QDateTime now = wholeSecondsNow();
+    const std::pair<QDateTime, bool> cases[] = {
+        {now.addSecs(-299), true},
+        {now.addSecs(-300), false},
+        {now.addSecs(-86400), false},
+        {now.addSecs(3600), true},
+        {now.addDays(2), false}, // far ahead: stale
+    };
+    for (const auto& [heartbeat, live] : cases) {
+        SCOPED_TRACE(heartbeat.toString(Qt::ISODate).toStdString());
+        const VaultLease held = leaseOf("ME", "T", heartbeat);
+        store(held);
+        if (live) {
+            const Claim renewed = runTask(VaultLease::renew(held, location));
+            EXPECT_EQ(renewed.kind, Claim::Kind::mine);
+            EXPECT_LE(std::abs(stored()->heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
+            continue;
+        }
+        const QByteArray before = *file();
+        try {
+            runTask(VaultLease::renew(held, location));
+            ADD_FAILURE() << "renewed a stale lease";
+        } catch (const ProtocolError& error) {
+            EXPECT_EQ(error.message(), "The lease is gone.");
+        }
+        EXPECT_EQ(file(), before);
+    }
+}
+
+// The holder of a stale lease renews while another computer takes it, each in a process of its
+// own, the renewal landing between the taker's read and its write. Were the stale lease
+// refreshed, both would hold it until the next renewal.
+TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheStaleLease)
+{
+    const VaultLease stale = leaseOf("HOLDER-A", "A1", wholeSecondsNow().addSecs(-300));
+    store(stale);
+    const QString vault = temp.path("V");
+    ChildProcess holder([&](ChildProcess& self) {
+        self.receive(); // renews when told
+        BlockingLocation own(vault);
+        QByteArray answer;
+        try {
+            answer = runTask(VaultLease::renew(stale, own)).kind == Claim::Kind::mine ? "mine" : "other";
+        } catch (const std::exception& error) {
+            answer = error.what();
+        }
+        self.send(answer);
+        return 0;
+    });
+
+    QByteArray renewal;
+    location.afterRead = [&] {
+        holder.send("renew");
+        renewal = holder.receive();
+    };
+    const Claim taken = acquire(leaseOf("HOLDER-B", "B1"));
+    EXPECT_EQ(holder.wait(), 0);
+
+    EXPECT_EQ(renewal, "The lease is gone.");
+    EXPECT_EQ(taken.kind, Claim::Kind::mine);
+    EXPECT_EQ(stored()->token, "B1");
+}
+
 TEST_F(Lease, ALeaseFileThatDoesNotDecodeCountsAsNone)
 {
     const QByteArray cases[] = {
@@ -251,14 +331,69 @@ TEST_F(Lease, TheFileGoneOrTheTaskCancelledDuringTheWait)
 
 TEST_F(Lease, ReadFailuresArePassedOnExceptByIsCurrentAndRelease)
 {
-    temp.folder("V/.brimstow/lease.json"); // a folder cannot be read as the lease
+    // The vault's own folder is a link: it is not followed, and the lease cannot be read.
+    temp.make("elsewhere/lease.json", leaseOf("OTHER", "O").encode());
+    temp.link(temp.path("elsewhere"), "V/.brimstow");
     const VaultLease lease = leaseOf("ME", "T");
-    EXPECT_THROW(runTask(VaultLease::read(location)), VaultFiles::Failure);
-    EXPECT_THROW(runTask(VaultLease::acquire(lease, location)), VaultFiles::Failure);
-    EXPECT_THROW(runTask(VaultLease::renew(lease, location)), VaultFiles::Failure);
+    EXPECT_THROW(runTask(VaultLease::read(location)), VaultFiles::FolderError);
+    EXPECT_THROW(runTask(VaultLease::acquire(lease, location)), VaultFiles::FolderError);
+    EXPECT_THROW(runTask(VaultLease::renew(lease, location)), VaultFiles::FolderError);
     EXPECT_FALSE(runTask(VaultLease::isCurrent(lease, location)));
     EXPECT_NO_THROW(runTask(VaultLease::release(lease, location)));
-    EXPECT_TRUE(QFileInfo(temp.path("V/.brimstow/lease.json")).isDir());
+    EXPECT_EQ(temp.read("elsewhere/lease.json"), leaseOf("OTHER", "O").encode());
+    EXPECT_EQ(temp.entries("elsewhere"), QStringList{"lease.json"});
+}
+
+// Something other than a lease file at the lease's name (a link, a FIFO, a folder, a file too
+// large for one) is no lease: release leaves it, and taking puts the lease in its place without
+// following it. A folder cannot be renamed over; it is moved aside with what it holds.
+TEST_F(Lease, AnEntryThatIsNoLeaseFileIsTakenOverWithoutFollowingIt)
+{
+    const QString entry = temp.path("V/.brimstow/lease.json");
+    const QByteArray foreign = leaseOf("OTHER", "O").encode();
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        QStringList aside; // what is left beside the lease in .brimstow, as patterns
+    } cases[] = {
+        {"a link to a live foreign lease",
+         [&] { temp.link(temp.make("outside/lease.json", foreign), "V/.brimstow/lease.json"); }, {}},
+        {"a link to nowhere", [&] { temp.link(temp.path("outside/missing"), "V/.brimstow/lease.json"); }, {}},
+        {"a FIFO", [&] {
+             temp.folder("V/.brimstow");
+             ASSERT_EQ(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+         },
+         {}},
+        {"a file too large to read",
+         [&] { ASSERT_TRUE(QFile(temp.make("V/.brimstow/lease.json")).resize(VaultLocation::readLimit + 1)); }, {}},
+        {"an empty folder", [&] { temp.folder("V/.brimstow/lease.json"); }, {"lease.json.*.aside"}},
+        // Last, so that what was moved aside is looked at below.
+        {"a folder with a file", [&] { temp.make("V/.brimstow/lease.json/kept", "kept"); }, {"lease.json.*.aside"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(temp.path("V")).removeRecursively();
+        c.arrange();
+
+        EXPECT_EQ(stored(), std::nullopt);
+        EXPECT_FALSE(runTask(VaultLease::isCurrent(leaseOf("OTHER", "O"), location)));
+        runTask(VaultLease::release(leaseOf("OTHER", "O"), location));
+        EXPECT_TRUE(temp.exists("V/.brimstow/lease.json")) << "release removed what is no lease";
+        EXPECT_THROW(runTask(VaultLease::renew(leaseOf("ME", "T"), location)), ProtocolError);
+
+        EXPECT_EQ(acquire(leaseOf("ME", "MINE")).kind, Claim::Kind::mine);
+        EXPECT_TRUE(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink());
+        EXPECT_EQ(stored()->token, "MINE");
+        QStringList others = temp.entries("V/.brimstow");
+        others.removeOne("lease.json");
+        ASSERT_EQ(others.size(), c.aside.size()) << others.join(", ").toStdString();
+        for (qsizetype i = 0; i < others.size(); ++i) {
+            const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(c.aside[i]));
+            EXPECT_TRUE(pattern.match(others[i]).hasMatch()) << others[i].toStdString();
+        }
+    }
+    EXPECT_EQ(temp.read("outside/lease.json"), foreign);
+    EXPECT_EQ(temp.read("V/.brimstow/" + temp.entries("V/.brimstow").filter(".aside").value(0) + "/kept"), "kept");
 }
 
 TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
@@ -267,17 +402,18 @@ TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
     static const QRegularExpression uuid("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$");
 
     temp.make("kept/vault-lease-holder", "an id\n");
-    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("kept")), "an id\n");
+    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("kept")).id, "an id\n");
 
     temp.make("empty/vault-lease-holder", "");
-    const QString replaced = VaultLease::readOrMakeHolderID(temp.path("empty"));
+    const QString replaced = VaultLease::readOrMakeHolderID(temp.path("empty")).id;
     EXPECT_TRUE(uuid.match(replaced).hasMatch()) << replaced.toStdString();
     EXPECT_EQ(temp.read("empty/vault-lease-holder"), replaced.toUtf8());
 
-    const QString made = VaultLease::readOrMakeHolderID(temp.path("new/support"));
+    const QString made = VaultLease::readOrMakeHolderID(temp.path("new/support")).id;
     EXPECT_TRUE(uuid.match(made).hasMatch());
-    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("new/support")), made);
+    EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("new/support")).id, made);
     EXPECT_NE(made, replaced);
+    EXPECT_EQ(temp.entries("new/support"), QStringList{"vault-lease-holder"});
 
     // This computer's id lives in the application's support folder, made once per process.
     const QString id = VaultLease::holderID();
@@ -287,17 +423,52 @@ TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
     EXPECT_EQ(stored.readAll(), id.toUtf8());
 }
 
-TEST(VaultLeaseHolder, AFreshLeaseNamesThisComputer)
+// One id per computer, but never one for two processes at once: the second takes its own for
+// its run and stores nothing; once the first has ended, the stored id is free again.
+TEST(VaultLeaseHolder, TwoProcessesOfOneComputerHoldDifferentIDs)
 {
-    const VaultLease named = VaultLease::fresh(FakeComputerName(QStringLiteral("Studio")));
-    const VaultLease unnamed = VaultLease::fresh(FakeComputerName(std::nullopt));
-    EXPECT_EQ(named.holder, VaultLease::holderID());
-    EXPECT_EQ(named.name, "Studio");
-    EXPECT_EQ(unnamed.name, "computer");
-    EXPECT_NE(named.token, unnamed.token);
-    EXPECT_EQ(named.token, named.token.toUpper());
-    EXPECT_LE(std::abs(named.heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
-    EXPECT_EQ(named.heartbeat.time().msec(), 0);
+    TempFolder temp;
+    const QString folder = temp.path("support");
+    ChildProcess first([&](ChildProcess& self) {
+        const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(folder);
+        self.send(held.id.toUtf8());
+        self.receive(); // holds the id until told to end
+        return 0;
+    });
+    const QByteArray firstID = first.receive();
+    ASSERT_EQ(temp.read("support/vault-lease-holder"), firstID);
+
+    {
+        const VaultLease::HolderFile second = VaultLease::readOrMakeHolderID(folder);
+        EXPECT_NE(second.id.toUtf8(), firstID);
+        EXPECT_EQ(second.stored.toUtf8(), firstID);
+        EXPECT_FALSE(second.lock.isOpen());
+        EXPECT_EQ(temp.read("support/vault-lease-holder"), firstID);
+    }
+
+    first.send("end");
+    EXPECT_EQ(first.wait(), 0);
+    const VaultLease::HolderFile again = VaultLease::readOrMakeHolderID(folder);
+    EXPECT_EQ(again.id.toUtf8(), firstID);
+    EXPECT_TRUE(again.lock.isOpen());
+    // The lock goes with the open file, so a second reader in the same process is kept out too.
+    EXPECT_NE(VaultLease::readOrMakeHolderID(folder).id, again.id);
+}
+
+TEST(VaultLeaseHolder, AFreshLeaseNamesItsHolderAndThisComputerIsReadOnce)
+{
+    // fresh only makes the value: the holder comes in, read once beforehand.
+    const VaultLease lease = VaultLease::fresh({"HOLDER", "Studio"});
+    EXPECT_EQ(lease.holder, "HOLDER");
+    EXPECT_EQ(lease.name, "Studio");
+    EXPECT_EQ(lease.token, lease.token.toUpper());
+    EXPECT_NE(VaultLease::fresh({"HOLDER", "Studio"}).token, lease.token);
+    EXPECT_LE(std::abs(lease.heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
+    EXPECT_EQ(lease.heartbeat.time().msec(), 0);
+
+    EXPECT_EQ(VaultLease::thisComputer(FakeComputerName(QStringLiteral("Studio"))),
+              (VaultLease::Holder{VaultLease::holderID(), "Studio"}));
+    EXPECT_EQ(VaultLease::thisComputer(FakeComputerName(std::nullopt)).name, "computer");
 }
 
 // The whole round on the folder location itself, its work on the pool and the real clock.
@@ -305,7 +476,8 @@ TEST(VaultLeaseOnAFolder, TakeRenewAndGiveBack)
 {
     TempFolder temp;
     FolderLocation location(temp.path("V"));
-    const VaultLease candidate = VaultLease::fresh(FakeComputerName(QStringLiteral("Studio")));
+    const VaultLease candidate =
+        VaultLease::fresh(VaultLease::thisComputer(FakeComputerName(QStringLiteral("Studio"))));
 
     const Claim taken = runTask(VaultLease::acquire(candidate, location));
     EXPECT_EQ(taken.kind, Claim::Kind::mine);

@@ -3,11 +3,22 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Vault/LocalStore.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
+#include "BrimstowKit/Vault/VaultLease.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <latch>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace kit;
 using Kind = VaultFiles::Failure::Kind;
@@ -258,4 +269,139 @@ TEST(VaultCoder, DatesAreISO8601InUTCToTheSecond)
                               "yesterday", "12026-03-01T08:15:00Z", ""})
         EXPECT_THROW(decoded(wrong), ProtocolError) << wrong;
     EXPECT_THROW(Vault::decoder().date(nlohmann::json{{"t", 5}}, "t"), ProtocolError);
+}
+
+// Another writer makes the manifest while the vault is opened, after open found none: open must
+// not replace it ("write only where none exists" exactly), whatever the order of the two.
+TEST(Vault, OpenNeverReplacesAManifestMadeMeanwhile)
+{
+    TempFolder temp;
+    const QByteArray theirs = Vault::Manifest{6, 7, QStringLiteral("theirs")}.encode();
+    int replaced = 0;
+    for (int round = 0; round < 200; ++round) {
+        const QString folder = temp.path(QStringLiteral("V%1").arg(round));
+        std::latch start(2);
+        std::thread other([&] {
+            start.arrive_and_wait();
+            FolderLocation(folder).writeNow(theirs, Vault::markerFile);
+        });
+        start.arrive_and_wait();
+        EXPECT_NO_THROW(Vault::open(folder));
+        other.join();
+        if (temp.read(QStringLiteral("V%1/.brimstow/manifest.json").arg(round)) != theirs)
+            ++replaced;
+    }
+    EXPECT_EQ(replaced, 0);
+}
+
+TEST(Vault, FolderCreationFailuresSayWhy)
+{
+    TempFolder temp;
+    temp.make("file", "a file where a folder would go");
+    const QString inside = temp.path("file/V");
+    const auto opened = failureOf([&] { Vault::open(inside); });
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->errorDescription(), "Cannot create " + inside + "/.brimstow: " + systemErrorText(ENOTDIR) + ".");
+    const auto written = failureOf([&] { FolderLocation(inside).writeNow("x", Vault::markerFile); });
+    ASSERT_TRUE(written);
+    EXPECT_EQ(written->errorDescription(),
+              "Cannot create the vault folder " + inside + ": " + systemErrorText(ENOTDIR) + ".");
+    EXPECT_EQ(temp.read("file"), "a file where a folder would go");
+}
+
+// A vault folder chosen through a symbolic link (~/Pictures as a link) keeps the chosen path as
+// its place, while its file operations get the resolved root, which they accept.
+TEST(Vault, AVaultReachedThroughALinkWorksThroughItsRoot)
+{
+    TempFolder temp;
+    temp.folder("disk/Pictures");
+    temp.link(temp.path("disk/Pictures"), "home/Pictures");
+    const QString chosen = temp.path("home/Pictures");
+
+    const Vault vault = Vault::open(chosen);
+    EXPECT_EQ(vault.url(), chosen);
+    EXPECT_EQ(vault.root(), QFileInfo(temp.path("disk/Pictures")).canonicalFilePath());
+    EXPECT_EQ(vault, Vault(chosen));
+    EXPECT_TRUE(Vault::isVault(chosen));
+    EXPECT_EQ(temp.read("disk/Pictures/.brimstow/manifest.json"), blankManifest);
+
+    // The chosen path itself is refused by the safe file operations.
+    EXPECT_EQ(VaultFiles::presence("2024/a.jpg", vault.url()), VaultFiles::Presence::unknown());
+
+    FolderLocation location(vault.root());
+    location.writeNow("a", "2024/a.jpg");
+    location.writeNow("b", "2024/b.jpg");
+    EXPECT_EQ(location.readNow("2024/a.jpg"), QByteArray("a"));
+    EXPECT_EQ(VaultFiles::fileURL("2024/a.jpg", vault.root()), vault.root() + "/2024/a.jpg");
+
+    FreedesktopTrash trash(temp.path("data/Trash"));
+    LocalStore store(vault, trash);
+    EXPECT_EQ(runTask(store.presence("2024/a.jpg")), VaultFiles::Presence::present(1));
+    EXPECT_EQ(runTask(store.trash("2024/a.jpg")), VaultFiles::Disposal::trashed());
+    runTask(store.deleteFile("2024/b.jpg"));
+    EXPECT_TRUE(temp.entries("disk/Pictures/2024").isEmpty());
+    EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"a.jpg"});
+    EXPECT_TRUE(runTask(store.hasVault()));
+}
+
+// Writers killed halfway leave their temporary files in ".brimstow". Opening the vault (or
+// finding it again) removes this computer's that are older than ten minutes, and nothing else.
+TEST(Vault, OpeningRemovesOnlyThisComputersStaleTemporaries)
+{
+    TempFolder temp;
+    const QString vault = temp.path("V");
+    Vault::open(vault);
+    const QString mine = VaultLease::computerID();
+    const QString other = QStringLiteral("9F8E7D6C-0000-4000-8000-000000000001");
+    const QString uuid = QStringLiteral("0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D");
+    static const QRegularExpression shape(
+        "^manifest\\.json\\.([^.]+)\\.[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\.tmp$");
+    const QRegularExpressionMatch named = shape.match(FolderLocation::temporaryName("manifest.json"));
+    ASSERT_TRUE(named.hasMatch());
+    EXPECT_EQ(named.captured(1), mine);
+
+    const struct {
+        QString path;
+        int minutes; // since it was last written
+        bool removed;
+    } cases[] = {
+        {".brimstow/manifest.json." + mine + "." + uuid + ".tmp", 11, true},
+        {".brimstow/thumbs/1.pack." + mine + "." + uuid + ".tmp", 60, true},
+        {".brimstow/lease.json." + mine + "." + uuid + ".tmp", 9, false},             // may be written still
+        {".brimstow/lease.json." + other + "." + uuid + ".tmp", 60, false},           // another computer's
+        {".brimstow/library-1.sqlite." + uuid + ".tmp", 60, false},                   // names no computer
+        {".brimstow/manifest.json." + mine + ".tmp", 60, false},                      // no UUID
+        {".brimstow/manifest.json." + mine + "." + uuid.toLower() + ".tmp", 60, false}, // not one made here
+        {".brimstow/manifest.json." + mine + "." + uuid + ".tmp.keep", 60, false},
+        {"2024/DSC00001.JPG." + mine + "." + uuid + ".tmp", 60, false},               // not the vault's own
+    };
+    const auto age = [&](const QString& path, int minutes) {
+        const timespec times[2] = {{QDateTime::currentSecsSinceEpoch() - minutes * 60, 0},
+                                   {QDateTime::currentSecsSinceEpoch() - minutes * 60, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+    };
+    const auto plant = [&] {
+        for (const auto& c : cases)
+            age(temp.make("V/" + c.path, "half"), c.minutes);
+        // Only regular files go: a folder and a link named like a leftover stay.
+        temp.folder("V/.brimstow/folder." + mine + "." + uuid + ".tmp");
+        age(temp.path("V/.brimstow/folder." + mine + "." + uuid + ".tmp"), 60);
+        if (!temp.exists("V/.brimstow/link." + mine + "." + uuid + ".tmp"))
+            temp.link(temp.path("V/2024"), "V/.brimstow/link." + mine + "." + uuid + ".tmp");
+        age(temp.path("V/.brimstow/link." + mine + "." + uuid + ".tmp"), 60);
+    };
+    const auto check = [&] {
+        for (const auto& c : cases)
+            EXPECT_EQ(temp.exists("V/" + c.path), !c.removed) << c.path.toStdString();
+        EXPECT_TRUE(temp.exists("V/.brimstow/folder." + mine + "." + uuid + ".tmp"));
+        EXPECT_TRUE(temp.exists("V/.brimstow/link." + mine + "." + uuid + ".tmp"));
+        EXPECT_TRUE(Vault::isVault(vault));
+    };
+
+    plant();
+    Vault::open(vault);
+    check();
+    plant();
+    EXPECT_EQ(Vault::resolve(std::nullopt, vault), Vault(vault));
+    check();
 }
