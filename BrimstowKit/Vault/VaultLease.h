@@ -50,7 +50,7 @@ struct VaultLease {
     // Throws ProtocolError when the bytes are not a lease.
     static VaultLease decode(const QByteArray& bytes);
 
-    // This computer as a taker: its holder id (read or made once per process) and its name ("Mac"
+    // This computer as a taker: its holder id (read or made once per process) and its name ("computer"
     // when the system gives none). Blocking: the caller reads it off the main thread once and
     // hands it to fresh.
     static Holder thisComputer(const ComputerName& computer = ComputerName::standard());

@@ -9,5 +9,5 @@ set(BRIMSTOW_FUZZ_SOURCES_ContentsDatasetFuzzer BrimstowKit/PTPSession/DatasetCu
   BrimstowKit/PTPSession/StorageInfo.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_TIFFReaderFuzzer BrimstowKit/Shots/TIFFReader.cpp BrimstowKit/Shots/CreativeLook.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_SidecarFuzzer BrimstowKit/Shots/XMPSidecar.cpp BrimstowKit/Values/PathText.cpp
-  BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Platform/Trash.cpp
+  BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/DurableWrite.cpp BrimstowKit/Platform/Trash.cpp
   BrimstowKit/Platform/FreedesktopTrash.cpp)

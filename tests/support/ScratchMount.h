@@ -21,10 +21,11 @@ namespace testsupport {
 
 class ScratchMount {
 public:
-    ScratchMount(const QString& folder, const char* type) : m_path(QFile::encodeName(folder))
+    ScratchMount(const QString& folder, const char* type, const char* options = nullptr)
+        : m_path(QFile::encodeName(folder))
     {
         QDir().mkpath(folder);
-        if (::mount(type, m_path.constData(), type, 0, nullptr) == 0)
+        if (::mount(type, m_path.constData(), type, 0, options) == 0)
             mounted = true;
         else
             m_why = std::string("cannot mount ") + type + ": " + std::strerror(errno);

@@ -5,12 +5,12 @@
 
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "support/ScratchMount.h"
 
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/mount.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -202,16 +202,9 @@ QCoro::Task<uint64_t> filler(uint64_t, uint32_t count, PTPSession::DataSink sink
 TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
 {
     // A vault on a 64 KiB file system that a 1 MiB download cannot fit.
-    if (geteuid() != 0)
-        GTEST_SKIP() << "mounting a small file system needs root";
     const QString small = vault.filePath("small");
-    ASSERT_TRUE(QDir().mkpath(small));
-    if (mount("tmpfs", small.toLocal8Bit().constData(), "tmpfs", 0, "size=64k") != 0)
-        GTEST_SKIP() << "cannot mount a small file system here";
-    struct Unmount {
-        QByteArray path;
-        ~Unmount() { umount2(path.constData(), MNT_DETACH); }
-    } unmount{small.toLocal8Bit()};
+    const testsupport::ScratchMount scratch(small, "tmpfs", "size=64k");
+    REQUIRE_SCRATCH_MOUNT(scratch);
     PTPSession session("127.0.0.1", 1, testGUID);
     CameraDownload::ChunkReader read = [](uint64_t offset, uint32_t count, PTPSession::DataSink sink) {
         return filler(offset, count, std::move(sink));
