@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/StemChoice.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -111,6 +112,7 @@ PlaceRule::Place recordPlace(const LibraryDatabase::StemRecord& record, const Ca
 
 Occupant probeOccupant(const QString& path, const QString& root)
 {
+    assertMayBlock();
     const VaultFiles::Presence presence = VaultFiles::presence(path, root);
     if (presence.kind == VaultFiles::Presence::Kind::absent)
         return Occupant::none();

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Transfer/DownloadTarget.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 
 #include <QFile>
@@ -22,6 +23,7 @@ DownloadTarget DownloadTarget::check(const std::optional<struct ::stat>& status,
 
 DownloadTarget DownloadTarget::check(const QString& path, uint64_t expected)
 {
+    assertMayBlock();
     struct ::stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return check(std::nullopt, expected);
@@ -30,6 +32,7 @@ DownloadTarget DownloadTarget::check(const QString& path, uint64_t expected)
 
 DownloadTarget::Mark DownloadTarget::readMark(int descriptor)
 {
+    assertMayBlock();
     if (::fgetxattr(descriptor, PartialFile::unfinishedAttribute, nullptr, 0) >= 0)
         return Mark::marked;
     return errno == ENODATA ? Mark::none : Mark::unknown;
@@ -37,6 +40,7 @@ DownloadTarget::Mark DownloadTarget::readMark(int descriptor)
 
 DownloadTarget::Mark unfinishedMark(const QString& path)
 {
+    assertMayBlock();
     const QByteArray name = QFile::encodeName(path);
     if (::lgetxattr(name.constData(), PartialFile::unfinishedAttribute, nullptr, 0) >= 0)
         return DownloadTarget::Mark::marked;

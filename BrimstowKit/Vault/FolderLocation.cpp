@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDir>
@@ -158,6 +159,7 @@ int removeTree(int parent, const QByteArray& name)
 
 void flushFile(const QString& path)
 {
+    assertMayBlock();
     FileDescriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         throw ProtocolError(QStringLiteral("Cannot open ") + path + QStringLiteral(" to flush it."));
@@ -167,6 +169,7 @@ void flushFile(const QString& path)
 
 std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const std::optional<QString> root = resolvedRoot(m_root, false);
     if (!root)
@@ -198,6 +201,7 @@ std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
 
 void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
     const QByteArray temporary = native(temporaryName(place.name()));
@@ -222,6 +226,7 @@ void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) cons
 
 void FolderLocation::putNow(const QString& localFile, const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const QString root = *resolvedRoot(m_root, true);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, root, true);
@@ -259,6 +264,7 @@ void FolderLocation::putNow(const QString& localFile, const QString& path) const
 
 void FolderLocation::fetchNow(const QString& path, const QString& localFile) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     ::unlink(native(localFile).constData());
     const std::optional<QString> root = resolvedRoot(m_root, false);
@@ -279,6 +285,7 @@ void FolderLocation::fetchNow(const QString& path, const QString& localFile) con
 
 void FolderLocation::removeNow(const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const std::optional<QString> root = resolvedRoot(m_root, false);
     if (!root)
@@ -292,6 +299,7 @@ void FolderLocation::removeNow(const QString& path) const
 
 QStringList FolderLocation::listNow(const QString& folder) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(folder);
     QStringList names;
     try {

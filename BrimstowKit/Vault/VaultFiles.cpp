@@ -1,5 +1,7 @@
 #include "BrimstowKit/Vault/VaultFiles.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -75,6 +77,7 @@ QString VaultFiles::FolderError::message() const
 
 std::variant<struct ::stat, int> VaultFiles::Anchor::stat() const
 {
+    assertMayBlock();
     struct ::stat status {};
     if (::fstatat(m_folder.get(), native(m_name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
@@ -83,6 +86,7 @@ std::variant<struct ::stat, int> VaultFiles::Anchor::stat() const
 
 std::optional<QString> VaultFiles::Anchor::folderPath() const
 {
+    assertMayBlock();
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_folder.get());
     char buffer[4096];
     const ssize_t length = ::readlink(link.constData(), buffer, sizeof buffer);
@@ -115,6 +119,7 @@ QStringList VaultFiles::checkedParts(const QString& path)
 
 VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, bool create)
 {
+    assertMayBlock();
     const QStringList parts = checkedParts(path);
 
     FileDescriptor folder(::open(native(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -139,6 +144,7 @@ VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, 
 
 VaultFiles::Presence VaultFiles::presence(const QString& path, const QString& root)
 {
+    assertMayBlock();
     try {
         const Anchor place = anchor(path, root, false);
         const auto status = place.stat();
@@ -157,6 +163,7 @@ VaultFiles::Presence VaultFiles::presence(const QString& path, const QString& ro
 
 VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root, const Trash& trash)
 {
+    assertMayBlock();
     std::optional<Anchor> place;
     try {
         place.emplace(anchor(path, root, false));
@@ -224,6 +231,7 @@ VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root,
 
 void VaultFiles::deleteFile(const QString& path, const QString& root)
 {
+    assertMayBlock();
     const Anchor place = anchor(path, root, false);
     const auto status = place.stat();
     if (!std::holds_alternative<struct ::stat>(status) || !S_ISREG(std::get<struct ::stat>(status).st_mode))
@@ -235,6 +243,7 @@ void VaultFiles::deleteFile(const QString& path, const QString& root)
 
 std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& root)
 {
+    assertMayBlock();
     std::optional<Anchor> place;
     try {
         place.emplace(anchor(path, root, false));

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
@@ -68,6 +69,7 @@ QString VaultLease::holderID()
 
 QString VaultLease::readOrMakeHolderID(const QString& folder)
 {
+    assertMayBlock();
     QFile stored(folder + QLatin1Char('/') + holderFile);
     if (stored.open(QIODevice::ReadOnly)) {
         const QString id = QString::fromUtf8(stored.readAll());
