@@ -109,19 +109,22 @@ QCoro::Task<uint64_t> downloadAll(uint16_t port, QString into)
     PTPSession session("127.0.0.1", port, "00112233445566778899aabbccddeeff");
     PTPSession::Log log = [](const QString&) {};
     co_await session.connect(std::move(log));
-    const QList<ContentFile> files = co_await session.listContents(1, 100, std::nullopt, {});
+    std::function<void(int)> noProgress;
+    const QList<ContentFile> files = co_await session.listContents(1, 100, std::nullopt, std::move(noProgress));
     uint64_t total = 0;
     for (const ContentFile& file : files) {
         const QByteArray path = QFile::encodeName(into + "/" + file.path.section('/', -1));
-        const int fd = co_await offMain([name = path.constData()] {
+        auto opening = [name = path.constData()] {
             return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        });
+        };
+        const int fd = co_await offMain(std::move(opening));
         PTPSession::DataSink sink = [fd](QByteArrayView piece) { writeAll(fd, piece); };
         for (uint64_t offset = 0; offset < file.size; offset += chunk) {
             const uint32_t count = uint32_t(std::min<uint64_t>(chunk, file.size - offset));
             total += co_await session.readRange(file, offset, count, std::nullopt, sink);
         }
-        co_await offMain([fd] { ::close(fd); });
+        auto closing = [fd] { ::close(fd); };
+        co_await offMain(std::move(closing));
     }
     co_await session.close();
     co_return total;

@@ -203,7 +203,6 @@ QCoro::Task<Choice> choose(CameraItem shot, Paths base, Paths known, RecordsHook
         std::vector<Verdict> verdicts;
         std::set<QString> recorded;
         for (const QString& stem : stems) {
-            // Named first: g++ 12 destroys a lambda temporary inside a co_await expression twice.
             auto lookup = [records, stem] { return records(stem); };
             const QList<LibraryDatabase::StemRecord> list = co_await offMain(std::move(lookup));
             for (const LibraryDatabase::StemRecord& r : list) {

@@ -278,7 +278,6 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
 
 QCoro::Task<QImage> videoPosterFrame(QString filePath, int maxPixelSize)
 {
-    // Named first: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     auto work = [filePath, maxPixelSize] { return videoPosterFrameNow(filePath, maxPixelSize); };
     co_return co_await offMain(std::move(work));
 }

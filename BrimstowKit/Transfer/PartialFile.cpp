@@ -286,7 +286,6 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
             chunk->room = count;
             uint64_t received = 0;
             std::exception_ptr readFailure;
-            // Named: g++ 12 destroys a temporary written inside a co_await expression twice.
             PTPSession::DataSink sink = sinkFor(chunk);
             try {
                 received = co_await writer.read(position, count, std::move(sink));

@@ -328,8 +328,6 @@ QStringList FolderLocation::listNow(const QString& folder) const
     return names;
 }
 
-// The work is named before it is awaited: g++ 12 frees the captures of a lambda temporary
-// inside a co_await expression too early.
 QCoro::Task<std::optional<QByteArray>> FolderLocation::read(QString path)
 {
     auto work = [this, path] { return readNow(path); };

@@ -186,7 +186,8 @@ QCoro::Task<> Vault::prepare(VaultLocation& location)
         co_return;
     if (!read.problem.isEmpty())
         throw Failure(Failure::Kind::other, read.problem);
-    co_await location.write(Manifest{}.encode(), markerFile);
+    QByteArray blank = Manifest{}.encode();
+    co_await location.write(std::move(blank), markerFile);
 }
 
 void Vault::writeManifest(const Manifest& manifest, const QString& folder)
