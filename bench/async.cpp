@@ -60,7 +60,8 @@ BENCHMARK(suspendAndResume);
 
 QCoro::Task<> roundTrip(int* value, bool* done)
 {
-    *value = co_await kit::offMain([] { return 7; });
+    auto seven = [] { return 7; };
+    *value = co_await kit::offMain(std::move(seven));
     *done = true;
 }
 

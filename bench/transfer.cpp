@@ -131,7 +131,8 @@ QCoro::Task<uint64_t> copyCard(uint16_t port, QString into, FileCopy copy)
     PTPSession session("127.0.0.1", port, "00112233445566778899aabbccddeeff");
     PTPSession::Log log = [](const QString&) {};
     co_await session.connect(std::move(log));
-    const QList<ContentFile> files = co_await session.listContents(1, 100, std::nullopt, {});
+    std::function<void(int)> noProgress;
+    const QList<ContentFile> files = co_await session.listContents(1, 100, std::nullopt, std::move(noProgress));
     uint64_t total = 0;
     for (const ContentFile& file : files)
         total += co_await copy(session, file, into);

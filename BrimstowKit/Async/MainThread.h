@@ -1,22 +1,15 @@
 #pragma once
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <QThread>
 
 #include <atomic>
 #include <coroutine>
 #include <utility>
 
 namespace kit {
-
-// Whether the caller runs on the thread of the application object, which owns all application
-// state and runs every task between its suspensions.
-inline bool isMainThread()
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    return app && QThread::currentThread() == app->thread();
-}
 
 namespace detail {
 

@@ -78,10 +78,9 @@ private:
 // the work throws is carried back and rethrown in the waiting task unchanged (not wrapped), which
 // is how work that can fail hands back its error. The work must not touch main-thread state.
 // Cancelling the waiting task does not stop the work. The work is taken by value and kept alive
-// until it has run, so it may capture what it needs; but name a lambda with captures before the
-// co_await that hands it over (auto work = [path] { ... }; co_await offMain(std::move(work));):
-// g++ 12 destroys a lambda, or any brace-initialised temporary, written inside a co_await
-// expression twice, which frees its captures twice.
+// until it has run, so it may capture what it needs; name it before the co_await that hands it
+// over (auto work = [path] { ... }; co_await offMain(std::move(work));), as rule 5 of
+// docs/architecture.md asks and tools/lint/coawait checks.
 template<typename Work>
     requires std::is_invocable_v<Work&>
 QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)

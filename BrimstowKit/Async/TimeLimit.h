@@ -103,10 +103,9 @@ inline BootTime::duration limitDuration(double seconds)
 // it until it ends by itself; `abandon` is how a caller makes its operation end promptly, and the
 // error the abandoned operation then gives is never seen. The operation is a callable giving a
 // QCoro::Task; one that takes a CancellationToken gets the group's. The race keeps the callable
-// alive until it ends, so it may capture what it needs; but, as with offMain, name lambdas with
-// captures before the co_await that hands them over (g++ 12 frees the captures of a lambda
-// written inside a co_await expression twice). `abandon` is called synchronously and must not
-// throw (the program stops if it does).
+// alive until it ends, so it may capture what it needs; as with offMain, name the callables before
+// the co_await that hands them over. `abandon` is called synchronously and must not throw (the
+// program stops if it does).
 template<typename Operation, typename Abandon>
     requires std::is_invocable_v<Abandon&>
 auto withTimeLimit(double seconds, QString message, Operation operation, Abandon abandon, CancellationToken token = {})

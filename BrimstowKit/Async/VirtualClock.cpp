@@ -1,6 +1,7 @@
 #include "BrimstowKit/Async/VirtualClock.h"
 
 #include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -21,6 +22,8 @@ void VirtualClock::settle()
 
 void VirtualClock::advance(BootTime::duration step)
 {
+    // The woken tasks run from here, inside the test body, yet as they would from the event loop.
+    const BlockingForbidden tasksRun;
     const BootTime::time_point target = now() + step;
     settle();
     for (auto next = nextDeadline(); next && *next <= target; next = nextDeadline()) {

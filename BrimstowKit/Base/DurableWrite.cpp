@@ -1,5 +1,7 @@
 #include "BrimstowKit/Base/DurableWrite.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <cerrno>
 
 #include <fcntl.h>
@@ -10,6 +12,7 @@ namespace kit {
 
 int DurableWrite::writeAll(int descriptor, const char* data, std::size_t size)
 {
+    assertMayBlock();
     while (size > 0) {
         const ssize_t written = ::write(descriptor, data, size);
         if (written < 0) {
@@ -27,6 +30,7 @@ int DurableWrite::writeAll(int descriptor, const char* data, std::size_t size)
 
 int DurableWrite::flush(int descriptor)
 {
+    assertMayBlock();
     while (::fsync(descriptor) != 0) {
         if (errno != EINTR)
             return errno;
@@ -36,6 +40,7 @@ int DurableWrite::flush(int descriptor)
 
 int DurableWrite::renameNoReplace(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to)
 {
+    assertMayBlock();
     if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP)
@@ -55,6 +60,7 @@ int DurableWrite::renameNoReplace(int fromFolder, const QByteArray& from, int to
 DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, const QByteArray& temporary,
                                           const Fill& fill, bool replace, mode_t mode)
 {
+    assertMayBlock();
     const int file = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (file < 0)
         return {Step::create, errno};
@@ -84,6 +90,7 @@ DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, co
 DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, const QByteArray& temporary,
                                           const QByteArray& bytes, bool replace, mode_t mode)
 {
+    assertMayBlock();
     return write(
         folder, name, temporary,
         [&bytes](int descriptor) { return writeAll(descriptor, bytes.constData(), std::size_t(bytes.size())); },

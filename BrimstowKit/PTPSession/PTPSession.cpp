@@ -127,16 +127,19 @@ PTPSession::PTPSession(QString guid, QObject* parent)
     : QObject(parent), m_host(QStringLiteral("192.168.122.1")), m_port(15740),
       m_guid(std::move(guid)), m_overWiFi(true)
 {
+    Q_ASSERT(isMainThread());
 }
 
 PTPSession::PTPSession(QString host, uint16_t port, QString guid, QObject* parent)
     : QObject(parent), m_host(std::move(host)), m_port(port), m_guid(std::move(guid)),
       m_overWiFi(false)
 {
+    Q_ASSERT(isMainThread());
 }
 
 PTPSession::~PTPSession()
 {
+    Q_ASSERT(isMainThread());
     if (m_eventWatch) {
         const std::lock_guard lock(m_eventWatch->lock);
         m_eventWatch->session = nullptr;
@@ -377,6 +380,7 @@ QCoro::Task<> PTPSession::openContentsSession(const Log& log)
 
 void PTPSession::cancel()
 {
+    Q_ASSERT(isMainThread());
     m_closing = true;
     if (m_command)
         m_command->cancel();
@@ -386,6 +390,7 @@ void PTPSession::cancel()
 
 QCoro::Task<> PTPSession::close()
 {
+    Q_ASSERT(isMainThread());
     QPointer<PTPSession> self(this);
     m_closing = true;
     if (m_command) {
@@ -418,12 +423,14 @@ QCoro::Task<> PTPSession::close()
 
 QCoro::Task<> PTPSession::closeSession(Lane lane)
 {
+    Q_ASSERT(isMainThread());
     m_closing = true;
     co_await exchange(std::move(lane), closeSessionOperation, params());
 }
 
 QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
 {
+    Q_ASSERT(isMainThread());
     QByteArray data;
     appendU16(data, value);
     try {
@@ -441,6 +448,7 @@ QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
 
 QCoro::Task<> PTPSession::endHotspotAndClose()
 {
+    Q_ASSERT(isMainThread());
     QPointer<PTPSession> self(this);
     co_await endHotspot(2);
     if (!self)
@@ -455,6 +463,7 @@ QCoro::Task<QList<ContentFile>> PTPSession::listContents(uint32_t slot, uint32_t
                                                          std::optional<Lane> lane,
                                                          std::function<void(int)> progress)
 {
+    Q_ASSERT(isMainThread());
     QPointer<PTPSession> self(this);
     const Response groupAnswer = co_await exchange(lane, 0x923B, params(slot));
     const QList<uint64_t> dateGroups = DatasetCursor(groupAnswer.data).readU64Array();
@@ -540,6 +549,7 @@ QList<ContentFile> PTPSession::sortedByLocalThenPath(QList<ContentFile> files)
 
 QCoro::Task<QList<uint32_t>> PTPSession::storageIDs()
 {
+    Q_ASSERT(isMainThread());
     const Response answer = co_await locked(0x1004, params());
     if (answer.code != responseOK)
         throw OperationRefused(0x1004, answer.code);
@@ -548,6 +558,7 @@ QCoro::Task<QList<uint32_t>> PTPSession::storageIDs()
 
 QCoro::Task<QByteArray> PTPSession::storageInfo(uint32_t storageID)
 {
+    Q_ASSERT(isMainThread());
     const Response answer = co_await locked(0x1005, params(storageID));
     if (answer.code != responseOK)
         throw OperationRefused(0x1005, answer.code);
@@ -557,6 +568,7 @@ QCoro::Task<QByteArray> PTPSession::storageInfo(uint32_t storageID)
 QCoro::Task<QByteArray> PTPSession::read(ContentFile file, uint64_t offset, qint64 length,
                                          std::optional<Lane> lane)
 {
+    Q_ASSERT(isMainThread());
     if (length < 0)
         throw ProtocolError(QStringLiteral("A camera read of a negative length was asked for."));
     const uint64_t count = offset < file.size ? std::min(file.size - offset, uint64_t(length)) : 0;
@@ -570,6 +582,7 @@ QCoro::Task<QByteArray> PTPSession::read(ContentFile file, uint64_t offset, qint
 QCoro::Task<QByteArray> PTPSession::readRange(ContentFile file, uint64_t offset, uint32_t count,
                                               std::optional<Lane> lane)
 {
+    Q_ASSERT(isMainThread());
     const Response answer = co_await exchange(std::move(lane), 0x923D, contentDataParameters(file, offset, count));
     co_return answer.data;
 }
@@ -578,6 +591,7 @@ QCoro::Task<uint64_t> PTPSession::readRange(ContentFile file, uint64_t offset, u
                                             std::optional<Lane> lane, DataSink sink,
                                             Progress progress)
 {
+    Q_ASSERT(isMainThread());
     const Response answer = co_await exchange(std::move(lane), 0x923D, contentDataParameters(file, offset, count),
                                               std::nullopt, std::move(sink), std::move(progress));
     co_return answer.received;
@@ -590,6 +604,7 @@ QList<uint32_t> PTPSession::contentDataParameters(const ContentFile& file, uint6
 
 QCoro::Task<QByteArray> PTPSession::thumbnail(ContentFile file, ThumbnailKind kind, std::optional<Lane> lane)
 {
+    Q_ASSERT(isMainThread());
     const Response answer = co_await exchange(
         std::move(lane), 0x923E,
         params(file.uniqueID & 0xffffffff, file.uniqueID >> 32, uint32_t(kind)));

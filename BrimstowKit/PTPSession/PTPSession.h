@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/ContentFile.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/ThumbnailKind.h"
@@ -110,10 +111,10 @@ public:
     QCoro::Task<QByteArray> thumbnail(ContentFile file, ThumbnailKind kind,
                                       std::optional<Lane> lane = std::nullopt);
 
-    const QSet<uint16_t>& supported() const { return m_supported; }
-    const QString& model() const { return m_model; }
-    const QString& serialNumber() const { return m_serialNumber; }
-    bool isClosing() const { return m_closing; }
+    const QSet<uint16_t>& supported() const { Q_ASSERT(isMainThread()); return m_supported; }
+    const QString& model() const { Q_ASSERT(isMainThread()); return m_model; }
+    const QString& serialNumber() const { Q_ASSERT(isMainThread()); return m_serialNumber; }
+    bool isClosing() const { Q_ASSERT(isMainThread()); return m_closing; }
 
     // Run on the main thread when the event channel fails while the session is not closing.
     std::function<void()> onClose;

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -87,6 +88,7 @@ QString FreedesktopTrash::homeTrashFolder()
 
 Trash::Lookup FreedesktopTrash::folderFor(const QString& path) const
 {
+    assertMayBlock();
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};
     if (::stat(native.constData(), &status) != 0)

@@ -1,5 +1,7 @@
 #include "BrimstowKit/Platform/GioVaultMounter.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -84,6 +86,7 @@ GioVaultMounter::GioVaultMounter(QString gio, QString mountTable)
 
 std::optional<QUrl> GioVaultMounter::remountURL(const QString& folder) const
 {
+    assertMayBlock();
     const QString resolved = QFileInfo(folder).canonicalFilePath();
     QFile table(m_mountTable);
     if (resolved.isEmpty() || !table.open(QIODevice::ReadOnly))
@@ -129,6 +132,7 @@ std::optional<QUrl> GioVaultMounter::remountURL(const QString& folder) const
 
 bool GioVaultMounter::mount(const QUrl& url) const
 {
+    assertMayBlock();
     // The address is stored data and reaches gio as its location argument: only a server
     // address of a network file system is passed, so that it always begins with its scheme and
     // can never read as an option ("--unmount-scheme=smb") or name a local location.

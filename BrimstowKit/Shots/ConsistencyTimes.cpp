@@ -1,5 +1,6 @@
 #include "BrimstowKit/Shots/ConsistencyTimes.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/ExivImage.h"
 
 #include <QDateTime>
@@ -56,6 +57,7 @@ std::optional<int64_t> exifOffset(const QString& text)
 
 ShotTime::Read photoTime(const QString& filePath)
 {
+    assertMayBlock();
     const auto image = ExivImage::open(filePath);
     if (!image)
         return ShotTime::None{};
@@ -84,6 +86,7 @@ ShotTime::Time timesFromDate(int64_t millisSince1970, int64_t offsetSeconds)
 
 ShotTime::Read videoTime(const QString& filePath)
 {
+    assertMayBlock();
     if (upperExtension(filePath) != QStringLiteral("MP4"))
         return ShotTime::None{};
     AVFormatContext* context = nullptr;

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Shots/CreativeLook.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/TIFFReader.h"
 
 #include <QFile>
@@ -70,6 +71,7 @@ std::optional<CreativeLook> CreativeLook::parse(const QByteArray& data)
 
 std::optional<CreativeLook> CreativeLook::read(const QString& path)
 {
+    assertMayBlock();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
@@ -81,6 +83,7 @@ std::optional<CreativeLook> CreativeLook::read(const QString& path)
 
 std::optional<CreativeLook> CreativeLook::read(int descriptor)
 {
+    assertMayBlock();
     QByteArray data(readLimit, Qt::Uninitialized);
     qint64 filled = 0;
     while (filled < readLimit) {

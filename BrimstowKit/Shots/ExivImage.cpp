@@ -1,5 +1,6 @@
 #include "BrimstowKit/Shots/ExivImage.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/HeifFile.h"
 
 #include <QFile>
@@ -39,6 +40,7 @@ bool isInteger(Exiv2::TypeId type)
 
 std::optional<ExivImage> ExivImage::open(const QString& filePath)
 {
+    assertMayBlock();
     setUpExiv2();
     const QByteArray name = QFile::encodeName(filePath);
     if (const auto heif = HeifFile::open(name)) {

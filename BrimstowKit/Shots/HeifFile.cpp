@@ -1,5 +1,7 @@
 #include "BrimstowKit/Shots/HeifFile.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QFile>
 
 #include <libheif/heif.h>
@@ -41,6 +43,7 @@ QImage decodeHandle(heif_image_handle* handle)
 
 std::optional<HeifFile> HeifFile::open(const QByteArray& encodedPath)
 {
+    assertMayBlock();
     QFile probe(QFile::decodeName(encodedPath));
     if (!probe.open(QIODevice::ReadOnly))
         return std::nullopt;

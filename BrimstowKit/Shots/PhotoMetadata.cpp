@@ -1,5 +1,6 @@
 #include "BrimstowKit/Shots/PhotoMetadata.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/ExivImage.h"
 #include "BrimstowKit/Shots/TIFFReader.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -95,6 +96,7 @@ std::optional<PhotoMetadata> PhotoMetadata::read(const ExivImage& image)
 
 std::optional<PhotoMetadata> PhotoMetadata::read(const QString& filePath)
 {
+    assertMayBlock();
     const auto image = ExivImage::open(filePath);
     if (!image)
         return std::nullopt;
@@ -147,6 +149,7 @@ ShotInfo shotInfo(const PhotoMetadata& m)
 
 std::optional<ShotInfo> readShotInfo(int descriptor)
 {
+    assertMayBlock();
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
@@ -164,6 +167,7 @@ std::optional<ShotInfo> readShotInfo(int descriptor)
 
 std::optional<ShotInfo> readShotInfo(const QString& path, const QString& root)
 {
+    assertMayBlock();
     try {
         const VaultFiles::Anchor anchor = VaultFiles::anchor(path, root, false);
         const FileDescriptor file(::openat(anchor.folder(), QFile::encodeName(anchor.name()).constData(),

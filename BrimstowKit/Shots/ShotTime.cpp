@@ -134,7 +134,6 @@ Read readFile(const QString& path, Version version, const QString& root)
 
 QCoro::Task<Read> read(QString path, Version version, QString root)
 {
-    // Named first: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     auto work = [path, version, root] { return readFile(path, version, root); };
     co_return co_await offMain(std::move(work));
 }

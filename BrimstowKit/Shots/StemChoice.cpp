@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/StemChoice.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -108,6 +109,7 @@ PlaceRule::Place recordPlace(const LibraryDatabase::StemRecord& record, const Ca
 
 Occupant probeOccupant(const QString& path, const QString& root)
 {
+    assertMayBlock();
     const VaultFiles::Presence presence = VaultFiles::presence(path, root);
     if (presence.kind == VaultFiles::Presence::Kind::absent)
         return Occupant::none();
@@ -193,7 +195,6 @@ QCoro::Task<Choice> choose(CameraItem shot, Paths base, Paths known, RecordsHook
         std::vector<Verdict> verdicts;
         std::set<QString> recorded;
         for (const QString& stem : stems) {
-            // Named first: g++ 12 destroys a lambda temporary inside a co_await expression twice.
             auto lookup = [records, stem] { return records(stem); };
             const QList<LibraryDatabase::StemRecord> list = co_await offMain(std::move(lookup));
             for (const LibraryDatabase::StemRecord& r : list) {

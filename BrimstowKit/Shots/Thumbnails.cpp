@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/ExivImage.h"
 #include "BrimstowKit/Shots/HeifFile.h"
 
@@ -133,6 +134,7 @@ QSize boundedSize(QSize size, int maxPixelSize)
 
 QImage imageThumbnail(const QString& filePath, int maxPixelSize)
 {
+    assertMayBlock();
     if (maxPixelSize <= 0)
         return {};
     if (const auto heif = HeifFile::open(QFile::encodeName(filePath)))
@@ -148,6 +150,7 @@ QImage imageThumbnail(const QString& filePath, int maxPixelSize)
 
 QImage previewThumbnail(const QString& filePath, int maxPixelSize)
 {
+    assertMayBlock();
     if (maxPixelSize <= 0)
         return {};
     if (const auto heif = HeifFile::open(QFile::encodeName(filePath))) {
@@ -218,6 +221,7 @@ QImage frameToImage(const AVFrame* frame, double pixelAspect, int maxPixelSize)
 
 QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
 {
+    assertMayBlock();
     if (maxPixelSize <= 0)
         return {};
     AVFormatContext* opened = nullptr;
@@ -274,7 +278,6 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
 
 QCoro::Task<QImage> videoPosterFrame(QString filePath, int maxPixelSize)
 {
-    // Named first: g++ 12 destroys a lambda temporary inside a co_await expression twice.
     auto work = [filePath, maxPixelSize] { return videoPosterFrameNow(filePath, maxPixelSize); };
     co_return co_await offMain(std::move(work));
 }

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -353,6 +354,7 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
 {
+    assertMayBlock();
     const QString sidecar = sidecarPath(mediaPath);
     const VaultFiles::Anchor anchor = VaultFiles::anchor(sidecar, root, false);
     struct ::stat folderStatus {};

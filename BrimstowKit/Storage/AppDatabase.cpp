@@ -1,6 +1,7 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -103,6 +104,7 @@ QString AppDatabase::schema()
 
 std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
 {
+    assertMayBlock();
     // Setting the log mode is the first statement that reads the schema, so a file whose
     // header is sound but whose schema is damaged shows it here.
     const auto attempt = [&path] {

@@ -1,5 +1,7 @@
 #include "BrimstowKit/Storage/SQLite.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -147,6 +149,7 @@ SQLite::~SQLite()
 
 std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const QString& schema)
 {
+    assertMayBlock();
     std::shared_ptr<SQLite> sql(new SQLite(path, version));
     sql->openConnection(schema);
     return sql;
@@ -220,6 +223,7 @@ bool SQLite::isReadOnly() const
 
 void SQLite::execute(const QString& sql)
 {
+    assertMayBlock();
     std::lock_guard guard(m_lock);
     if (!m_db)
         fail(SQLITE_MISUSE);
@@ -233,12 +237,14 @@ void SQLite::execute(const QString& sql)
 
 void SQLite::run(const QString& sql, const Values& values)
 {
+    assertMayBlock();
     query(sql, values, {});
 }
 
 void SQLite::query(const QString& sql, const Values& values,
                    const std::function<void(const Row&)>& row)
 {
+    assertMayBlock();
     std::lock_guard guard(m_lock);
     if (!m_db)
         fail(SQLITE_MISUSE);
@@ -277,6 +283,7 @@ void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>
 
 int64_t SQLite::queryNumber(const QString& sql, const Values& values)
 {
+    assertMayBlock();
     int64_t number = 0;
     query(sql, values, [&](const Row& row) { number = row.int64(0); });
     return number;
@@ -284,6 +291,7 @@ int64_t SQLite::queryNumber(const QString& sql, const Values& values)
 
 bool SQLite::queryExists(const QString& sql, const Values& values)
 {
+    assertMayBlock();
     bool exists = false;
     query(sql, values, [&](const Row&) { exists = true; });
     return exists;
@@ -329,6 +337,7 @@ SQLite::Level::~Level()
 
 void SQLite::restore(const QString& copyPath)
 {
+    assertMayBlock();
     std::lock_guard guard(m_lock);
     sqlite3* copy = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
@@ -371,12 +380,14 @@ void SQLite::restore(const QString& copyPath)
 
 void SQLite::vacuumInto(const QString& target)
 {
+    assertMayBlock();
     QFile::remove(target);
     run(QStringLiteral("VACUUM INTO ?"), {target});
 }
 
 void SQLite::close()
 {
+    assertMayBlock();
     std::lock_guard guard(m_lock);
     if (!m_db)
         return;

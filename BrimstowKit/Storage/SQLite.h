@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QByteArray>
 #include <QList>
@@ -108,6 +109,7 @@ public:
     template <class Body>
     std::invoke_result_t<Body&> transaction(Body&& body)
     {
+        assertMayBlock();
         std::lock_guard guard(m_lock);
         Level level(*this);
         if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {

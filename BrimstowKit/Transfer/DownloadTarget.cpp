@@ -1,6 +1,7 @@
 #include "BrimstowKit/Transfer/DownloadTarget.h"
 
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +22,7 @@ DownloadTarget DownloadTarget::check(const std::optional<struct ::stat>& status,
 
 DownloadTarget DownloadTarget::check(const QString& path, uint64_t expected)
 {
+    assertMayBlock();
     struct ::stat status {};
     if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return check(std::nullopt, expected);
@@ -29,6 +31,7 @@ DownloadTarget DownloadTarget::check(const QString& path, uint64_t expected)
 
 DownloadTarget::Mark unfinishedMark(const QString& path)
 {
+    assertMayBlock();
     const QFileInfo place(path);
     const FileDescriptor folder(
         ::open(QFile::encodeName(place.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
@@ -188,6 +189,7 @@ PTPSession::DataSink sinkFor(std::shared_ptr<ChunkWrite> chunk)
 
 uint64_t PartialFile::resumeOffset(int descriptor, const std::optional<QString>& source)
 {
+    assertMayBlock();
     if (!source)
         return 0;
     const std::optional<QString> recorded = readAttribute(descriptor, sourceAttribute);
@@ -205,6 +207,7 @@ uint64_t PartialFile::resumeOffset(int descriptor, const std::optional<QString>&
 
 void PartialFile::prepare(int descriptor, uint64_t offset, const std::optional<QString>& source)
 {
+    assertMayBlock();
     if (::ftruncate(descriptor, off_t(offset)) != 0)
         throw ProtocolError(systemErrorText(errno));
     if (source) {
@@ -220,6 +223,7 @@ void PartialFile::prepare(int descriptor, uint64_t offset, const std::optional<Q
 
 void PartialFile::writeMark(int descriptor, const char* attribute, const QString& value)
 {
+    assertMayBlock();
     const QByteArray bytes = value.toUtf8();
     if (::fsetxattr(descriptor, attribute, bytes.constData(), size_t(bytes.size()), 0) != 0) {
         const int error = errno;
@@ -230,6 +234,7 @@ void PartialFile::writeMark(int descriptor, const char* attribute, const QString
 
 void PartialFile::checkpoint(uint64_t offset) const
 {
+    assertMayBlock();
     if (!tracked)
         return;
     if (::fsync(descriptor()) != 0)
@@ -240,6 +245,7 @@ void PartialFile::checkpoint(uint64_t offset) const
 void PartialFile::publish(int folder, const QString& sideName, const QString& finalName,
                           const QString& finalPath, uint64_t expected)
 {
+    assertMayBlock();
     const QByteArray side = QFile::encodeName(sideName);
     const QByteArray name = QFile::encodeName(finalName);
     // Both ways fail rather than replace a file that appeared at the final name meanwhile.
@@ -287,7 +293,6 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
             chunk->room = count;
             uint64_t received = 0;
             std::exception_ptr readFailure;
-            // Named: g++ 12 destroys a temporary written inside a co_await expression twice.
             PTPSession::DataSink sink = sinkFor(chunk);
             try {
                 received = co_await writer.read(position, count, std::move(sink));

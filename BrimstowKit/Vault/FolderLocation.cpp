@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Values/Fnv1a64.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -208,6 +209,7 @@ int removeTree(int parent, const QByteArray& name)
 
 void flushFile(const QString& path)
 {
+    assertMayBlock();
     FileDescriptor file(::open(native(path).constData(), O_RDONLY | O_CLOEXEC));
     if (!file.isOpen())
         throw ProtocolError(QStringLiteral("Cannot open ") + path + QStringLiteral(" to flush it."));
@@ -217,6 +219,7 @@ void flushFile(const QString& path)
 
 std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const std::optional<QString> root = resolvedRoot(m_root, false);
     if (!root)
@@ -262,6 +265,7 @@ std::optional<QByteArray> FolderLocation::readNow(const QString& path) const
 
 void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
     moveFolderAside(place.folder(), place.name(), path);
@@ -286,6 +290,7 @@ bool FolderLocation::writeNewNow(const QByteArray& bytes, const QString& path) c
 
 void FolderLocation::putNow(const QString& localFile, const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const QString root = *resolvedRoot(m_root, true);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, root, true);
@@ -355,6 +360,7 @@ void FolderLocation::removeStaleTemporariesNow(const QString& folder) const
 
 void FolderLocation::fetchNow(const QString& path, const QString& localFile) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     ::unlink(native(localFile).constData());
     const std::optional<QString> root = resolvedRoot(m_root, false);
@@ -375,6 +381,7 @@ void FolderLocation::fetchNow(const QString& path, const QString& localFile) con
 
 void FolderLocation::removeNow(const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const std::optional<QString> root = resolvedRoot(m_root, false);
     if (!root)
@@ -388,6 +395,7 @@ void FolderLocation::removeNow(const QString& path) const
 
 QStringList FolderLocation::listNow(const QString& folder) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(folder);
     QStringList names;
     try {
@@ -416,8 +424,6 @@ QStringList FolderLocation::listNow(const QString& folder) const
     return names;
 }
 
-// The work is named before it is awaited: g++ 12 frees the captures of a lambda temporary
-// inside a co_await expression too early.
 QCoro::Task<std::optional<QByteArray>> FolderLocation::read(QString path)
 {
     auto work = [this, path] { return readNow(path); };

@@ -5,8 +5,6 @@
 
 namespace kit {
 
-// The work is named before it is awaited: g++ 12 frees the captures of a lambda temporary
-// inside a co_await expression too early.
 QCoro::Task<bool> LocalStore::hasVault()
 {
     auto work = [root = m_root] { return Vault::isVault(root); };

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/Trash.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
@@ -144,6 +145,7 @@ const VaultDecoder& Vault::decoder()
 
 bool Vault::isVault(const QString& folder)
 {
+    assertMayBlock();
     try {
         return readManifest(folder).has_value();
     } catch (const std::exception&) {
@@ -153,6 +155,7 @@ bool Vault::isVault(const QString& folder)
 
 std::optional<Vault::Manifest> Vault::readManifest(const QString& folder)
 {
+    assertMayBlock();
     return inspect(FolderLocation(folder).readNow(markerFile), {}).manifest;
 }
 
@@ -164,6 +167,7 @@ QCoro::Task<std::optional<Vault::Manifest>> Vault::readManifest(VaultLocation& l
 
 Vault Vault::open(const QString& folder)
 {
+    assertMayBlock();
     const QString path = standardized(folder);
     const QString marker = path + QLatin1Char('/') + markerFile;
     const FolderLocation location(path);
@@ -202,21 +206,25 @@ QCoro::Task<> Vault::prepare(VaultLocation& location)
         co_return;
     if (!read.problem.isEmpty())
         throw Failure(Failure::Kind::other, read.problem);
-    co_await location.write(Manifest{}.encode(), markerFile);
+    QByteArray blank = Manifest{}.encode();
+    co_await location.write(std::move(blank), markerFile);
 }
 
 void Vault::writeManifest(const Manifest& manifest, const QString& folder)
 {
+    assertMayBlock();
     FolderLocation(folder).writeNow(manifest.encode(), markerFile);
 }
 
 void Vault::checkFolder(const QString& folder)
 {
+    assertMayBlock();
     checkFolder(folder, {AppPaths::support(), AppPaths::caches()});
 }
 
 void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
 {
+    assertMayBlock();
     const QString path = standardized(folder);
     const QStringList chain = chainOf(path);
     const QList<Identity> chainIdentities = identitiesOf(chain);
@@ -242,6 +250,7 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
 
 std::optional<Vault> Vault::resolve(const std::optional<QByteArray>& bookmark, const QString& path)
 {
+    assertMayBlock();
     std::optional<Vault> found;
     if (bookmark && !bookmark->isEmpty()) {
         const QString marked = QString::fromUtf8(*bookmark);
@@ -263,11 +272,13 @@ std::optional<QByteArray> Vault::bookmark(const QString&)
 
 std::optional<QUrl> Vault::remountURL(const QString& folder, const VaultMounter& mounter)
 {
+    assertMayBlock();
     return mounter.remountURL(folder);
 }
 
 bool Vault::mount(const QUrl& url, const VaultMounter& mounter)
 {
+    assertMayBlock();
     return mounter.mount(url);
 }
 

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include "BrimstowKit/Base/DurableWrite.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -46,6 +47,7 @@ VaultFiles::FolderError::FolderError(int code, QString part)
 
 std::variant<struct ::stat, int> VaultFiles::Anchor::stat() const
 {
+    assertMayBlock();
     struct ::stat status {};
     if (::fstatat(m_folder.get(), native(m_name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
@@ -54,6 +56,7 @@ std::variant<struct ::stat, int> VaultFiles::Anchor::stat() const
 
 std::optional<QString> VaultFiles::Anchor::folderPath() const
 {
+    assertMayBlock();
     const QByteArray link = "/proc/self/fd/" + QByteArray::number(m_folder.get());
     char buffer[4096];
     const ssize_t length = ::readlink(link.constData(), buffer, sizeof buffer);
@@ -86,6 +89,7 @@ QStringList VaultFiles::checkedParts(const QString& path)
 
 VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, bool create)
 {
+    assertMayBlock();
     const QStringList parts = checkedParts(path);
 
     FileDescriptor folder(::open(native(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -110,6 +114,7 @@ VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, 
 
 VaultFiles::Presence VaultFiles::presence(const QString& path, const QString& root)
 {
+    assertMayBlock();
     try {
         const Anchor place = anchor(path, root, false);
         const auto status = place.stat();
@@ -128,6 +133,7 @@ VaultFiles::Presence VaultFiles::presence(const QString& path, const QString& ro
 
 VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root, const Trash& trash)
 {
+    assertMayBlock();
     std::optional<Anchor> place;
     try {
         place.emplace(anchor(path, root, false));
@@ -196,6 +202,7 @@ VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root,
 
 void VaultFiles::deleteFile(const QString& path, const QString& root)
 {
+    assertMayBlock();
     const Anchor place = anchor(path, root, false);
     const auto status = place.stat();
     if (!std::holds_alternative<struct ::stat>(status) || !S_ISREG(std::get<struct ::stat>(status).st_mode))
@@ -207,6 +214,7 @@ void VaultFiles::deleteFile(const QString& path, const QString& root)
 
 std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& root)
 {
+    assertMayBlock();
     std::optional<Anchor> place;
     try {
         place.emplace(anchor(path, root, false));

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/DurableWrite.h"
@@ -110,6 +111,7 @@ QString VaultLease::computerID()
 
 VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
 {
+    assertMayBlock();
     QDir().mkpath(folder); // a failure shows when the file is made
     const FileDescriptor place(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const QByteArray name = QFile::encodeName(holderFile);

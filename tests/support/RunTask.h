@@ -2,7 +2,11 @@
 
 // Runs a task to its end on a real event loop from a test body. The task's value is returned and
 // its error rethrown, so EXPECT_THROW works and an unexpected error fails the test with its text;
-// a task that does not end within the limit fails the test instead of hanging it.
+// a task that does not end within the limit fails the test instead of hanging it. The task runs
+// with blocking closed, as on the program's main thread: a blocking call in it fails the test
+// program, and the test body may block again once runTask returns.
+
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QCoroTask>
 #include <QEventLoop>
@@ -54,6 +58,7 @@ template<typename T>
 T runTask(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(30))
 {
     auto outcome = std::make_shared<testsupport::TaskOutcome<T>>();
+    const kit::BlockingForbidden whileTheTaskRuns;
     testsupport::runToEnd(std::move(task), outcome);
     if (!outcome->ended) {
         QEventLoop loop;

@@ -128,7 +128,8 @@ TEST(PostToMain, WhatACallCarriesFromAWorkerIsReleasedOnTheMainThread)
 TEST(OffMain, RunsOnAWorkerAndResumesOnTheMainThread)
 {
     auto task = []() -> QCoro::Task<std::pair<bool, bool>> {
-        const bool workOnMain = co_await offMain([] { return isMainThread(); });
+        auto where = [] { return isMainThread(); };
+        const bool workOnMain = co_await offMain(std::move(where));
         co_return std::pair{workOnMain, isMainThread()};
     };
     const auto [workOnMain, resumedOnMain] = runTask(task());
@@ -143,10 +144,11 @@ TEST(OffMain, TheMainThreadKeepsRunningWhileWorkSleeps)
     QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
     ticker.start(1ms);
     auto task = []() -> QCoro::Task<int> {
-        co_return co_await offMain([] {
+        auto sleepy = [] {
             std::this_thread::sleep_for(60ms);
             return 7;
-        });
+        };
+        co_return co_await offMain(std::move(sleepy));
     };
     EXPECT_EQ(runTask(task()), 7);
     EXPECT_GT(ticks, 5);
@@ -155,7 +157,8 @@ TEST(OffMain, TheMainThreadKeepsRunningWhileWorkSleeps)
 TEST(OffMain, ErrorsOfTheWorkReachTheWaiterUnchanged)
 {
     auto task = []() -> QCoro::Task<> {
-        co_await offMain([] { throw ProtocolError(QStringLiteral("Disk is full.")); });
+        auto failing = [] { throw ProtocolError(QStringLiteral("Disk is full.")); };
+        co_await offMain(std::move(failing));
     };
     try {
         runTask(task());
@@ -170,7 +173,8 @@ TEST(OffMain, MoveOnlyValuesAndManyConcurrentCalls)
     auto task = []() -> QCoro::Task<int> {
         int sum = 0;
         for (int round = 0; round < 3; ++round) {
-            auto boxed = co_await offMain([round] { return std::make_unique<int>(round + 1); });
+            auto box = [round] { return std::make_unique<int>(round + 1); };
+            auto boxed = co_await offMain(std::move(box));
             sum += *boxed;
         }
         co_return sum;

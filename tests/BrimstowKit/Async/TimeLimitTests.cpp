@@ -52,10 +52,10 @@ QCoro::Task<> failAfter(Pending* pending, BootTime::duration after)
 
 QCoro::Task<int> raced(Pending* pending, double limit, CancellationToken caller = {})
 {
-    co_return co_await withTimeLimit(
-        limit, QStringLiteral("Bluetooth did not become ready."),
-        [pending]() -> QCoro::Task<int> { co_return co_await pending->shot.wait(); }, [pending] { pending->abandon(); },
-        caller);
+    auto operation = [pending]() -> QCoro::Task<int> { co_return co_await pending->shot.wait(); };
+    auto abandon = [pending] { pending->abandon(); };
+    co_return co_await withTimeLimit(limit, QStringLiteral("Bluetooth did not become ready."), std::move(operation),
+                                     std::move(abandon), caller);
 }
 
 // What a race ended with: a value or an error text, and when (virtual seconds from the start).
@@ -141,7 +141,8 @@ TEST_F(VirtualTime, AnOperationThatIgnoresCancellationHoldsTheRaceUntilItEnds)
         const BootTime::time_point start = BootTime::now();
         Ended ended;
         try {
-            co_await withTimeLimit(5, QStringLiteral("Camera did not answer."), operation, [count] { ++*count; });
+            auto abandon = [count] { ++*count; };
+            co_await withTimeLimit(5, QStringLiteral("Camera did not answer."), operation, std::move(abandon));
         } catch (const ProtocolError& error) {
             ended.error = error.message();
         }
@@ -162,7 +163,8 @@ TEST_F(VirtualTime, AnOperationThatTakesTheGroupTokenIsCancelledWithTheGroup)
     auto race = [](decltype(operation) op, int* count) -> QCoro::Task<BootTime::duration> {
         const BootTime::time_point start = BootTime::now();
         try {
-            co_await withTimeLimit(5, QStringLiteral("Camera did not answer."), op, [count] { ++*count; });
+            auto abandon = [count] { ++*count; };
+            co_await withTimeLimit(5, QStringLiteral("Camera did not answer."), op, std::move(abandon));
         } catch (const ProtocolError&) {
         }
         co_return BootTime::now() - start;
@@ -176,9 +178,9 @@ TEST_F(VirtualTime, AnOperationThatEndsAtOnceWinsAndTheSleepIsCancelled)
 {
     int abandoned = 0;
     auto race = [](int* count) -> QCoro::Task<QString> {
-        co_return co_await withTimeLimit(
-            0.5, QStringLiteral("late"), []() -> QCoro::Task<QString> { co_return QStringLiteral("ILCE-7M4"); },
-            [count] { ++*count; });
+        auto operation = []() -> QCoro::Task<QString> { co_return QStringLiteral("ILCE-7M4"); };
+        auto abandon = [count] { ++*count; };
+        co_return co_await withTimeLimit(0.5, QStringLiteral("late"), std::move(operation), std::move(abandon));
     }(&abandoned);
     EXPECT_EQ(runTask(std::move(race)), QStringLiteral("ILCE-7M4"));
     EXPECT_EQ(abandoned, 0);
@@ -208,15 +210,15 @@ TEST_F(VirtualTime, VirtualTimeWaitsForBlockingWorkInFlight)
     // Real work of 50 ms under a virtual 5-second limit: the clock does not move past the limit
     // while the work is still running, so the work's value wins.
     auto race = []() -> QCoro::Task<int> {
-        co_return co_await withTimeLimit(
-            5, QStringLiteral("Disk did not answer."),
-            [] {
-                return offMain([] {
-                    std::this_thread::sleep_for(50ms);
-                    return 3;
-                });
-            },
-            [] {});
+        auto operation = [] {
+            return offMain([] {
+                std::this_thread::sleep_for(50ms);
+                return 3;
+            });
+        };
+        auto abandon = [] {};
+        co_return co_await withTimeLimit(5, QStringLiteral("Disk did not answer."), std::move(operation),
+                                         std::move(abandon));
     }();
     clock.advance(1h);
     EXPECT_EQ(runTask(std::move(race)), 3);

@@ -98,7 +98,10 @@ TEST_F(VirtualTime, SettlingNeverMissesTheEndOfBlockingWork)
     const OneCPU pinned;
     int stalls = 0;
     for (int round = 0; round < 100; ++round) {
-        auto task = []() -> QCoro::Task<> { co_await offMain([] {}); }();
+        auto task = []() -> QCoro::Task<> {
+            auto nothing = [] {};
+            co_await offMain(std::move(nothing));
+        }();
         const auto start = std::chrono::steady_clock::now();
         clock.settle();
         if (std::chrono::steady_clock::now() - start >= 200ms) {

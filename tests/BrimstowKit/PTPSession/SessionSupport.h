@@ -41,7 +41,6 @@ std::string failureOf(QCoro::Task<T> task, std::chrono::milliseconds limit = std
 inline QCoro::Task<QStringList> connectSession(kit::PTPSession& session)
 {
     auto lines = std::make_shared<QStringList>();
-    // Named first: g++ 12 destroys a closure temporary in a co_await expression twice.
     kit::PTPSession::Log log = [lines](const QString& line) { lines->append(line); };
     co_await session.connect(std::move(log));
     co_return *lines;

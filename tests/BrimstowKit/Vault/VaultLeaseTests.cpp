@@ -35,41 +35,24 @@ VaultLease leaseOf(const QString& holder, const QString& token, QDateTime heartb
     return {holder, holder + " computer", token, std::move(heartbeat)};
 }
 
-// The folder location's blocking forms behind the location interface. The lease tests move a
-// virtual clock, which waits for work on the worker pool; doing the file work inline keeps the
-// read-back wait the only thing the tests step through.
-class BlockingLocation : public VaultLocation {
+// The folder location with a hook that runs once after its next read, so that a test can act
+// between a lease's read and its write.
+class HookedLocation : public VaultLocation {
 public:
-    explicit BlockingLocation(QString root) : m_folder(std::move(root)) {}
+    explicit HookedLocation(QString root) : m_folder(std::move(root)) {}
 
     QCoro::Task<std::optional<QByteArray>> read(QString path) override
     {
-        std::optional<QByteArray> bytes = m_folder.readNow(path);
+        std::optional<QByteArray> bytes = co_await m_folder.read(std::move(path));
         if (const auto hook = std::exchange(afterRead, nullptr))
             hook();
         co_return bytes;
     }
-    QCoro::Task<> write(QByteArray bytes, QString path) override
-    {
-        m_folder.writeNow(bytes, path);
-        co_return;
-    }
-    QCoro::Task<> put(QString localFile, QString path) override
-    {
-        m_folder.putNow(localFile, path);
-        co_return;
-    }
-    QCoro::Task<> fetch(QString path, QString localFile) override
-    {
-        m_folder.fetchNow(path, localFile);
-        co_return;
-    }
-    QCoro::Task<> remove(QString path) override
-    {
-        m_folder.removeNow(path);
-        co_return;
-    }
-    QCoro::Task<QStringList> list(QString folder) override { co_return m_folder.listNow(folder); }
+    QCoro::Task<> write(QByteArray bytes, QString path) override { return m_folder.write(std::move(bytes), std::move(path)); }
+    QCoro::Task<> put(QString localFile, QString path) override { return m_folder.put(std::move(localFile), std::move(path)); }
+    QCoro::Task<> fetch(QString path, QString localFile) override { return m_folder.fetch(std::move(path), std::move(localFile)); }
+    QCoro::Task<> remove(QString path) override { return m_folder.remove(std::move(path)); }
+    QCoro::Task<QStringList> list(QString folder) override { return m_folder.list(std::move(folder)); }
     std::optional<QString> url(const QString& path) const override { return m_folder.url(path); }
 
     // Runs once, after the next read.
@@ -79,21 +62,24 @@ private:
     FolderLocation m_folder;
 };
 
-// A vault folder whose lease operations run on a virtual clock.
+// A vault folder whose lease operations run on a virtual clock. The virtual clock waits for the
+// file work on the worker pool before it moves on.
 struct Lease : VirtualTime {
     TempFolder temp;
-    BlockingLocation location{temp.path("V")};
+    HookedLocation location{temp.path("V")};
 
     void store(const VaultLease& lease) { temp.make("V/.brimstow/lease.json", lease.encode()); }
     std::optional<QByteArray> file() const { return temp.read("V/.brimstow/lease.json"); }
     std::optional<VaultLease> stored() { return runTask(VaultLease::read(location)); }
 
-    // Starts an acquire; it waits on the virtual clock until the test moves it on.
+    // Starts an acquire and lets it write; it then waits on the virtual clock until the test
+    // moves it on.
     std::shared_ptr<testsupport::TaskOutcome<Claim>> startAcquire(const VaultLease& candidate,
                                                                   CancellationToken token = {})
     {
         auto outcome = std::make_shared<testsupport::TaskOutcome<Claim>>();
         testsupport::runToEnd(VaultLease::acquire(candidate, location, token), outcome);
+        clock.settle();
         return outcome;
     }
 
@@ -261,7 +247,7 @@ TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheStaleLease)
     const QString vault = temp.path("V");
     ChildProcess holder([&](ChildProcess& self) {
         self.receive(); // renews when told
-        BlockingLocation own(vault);
+        HookedLocation own(vault);
         QByteArray answer;
         try {
             answer = runTask(VaultLease::renew(stale, own)).kind == Claim::Kind::mine ? "mine" : "other";
