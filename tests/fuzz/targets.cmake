@@ -1,13 +1,17 @@
 # The fuzz targets and the kit sources each one is built from: read by the clang project here
 # and by the corpus replay of the main build (Replay.cmake), so both build the same program.
 set(BRIMSTOW_FUZZ_TARGETS PacketReaderFuzzer ContentsDatasetFuzzer TIFFReaderFuzzer SidecarFuzzer)
-set(BRIMSTOW_FUZZ_SOURCES_PacketReaderFuzzer BrimstowKit/PTPSession/DatasetCursor.cpp
+set(BRIMSTOW_FUZZ_SOURCES_PacketReaderFuzzer BrimstowKit/Base/ThreadRules.cpp
+  BrimstowKit/PTPSession/DatasetCursor.cpp
   BrimstowKit/PTPSession/Transaction.cpp BrimstowKit/PTPSession/PacketSocket.cpp
   BrimstowKit/PTPSession/PTPPackets.cpp BrimstowKit/Base/FileDescriptor.cpp)
-set(BRIMSTOW_FUZZ_SOURCES_ContentsDatasetFuzzer BrimstowKit/PTPSession/DatasetCursor.cpp
+set(BRIMSTOW_FUZZ_SOURCES_ContentsDatasetFuzzer BrimstowKit/Base/ThreadRules.cpp
+  BrimstowKit/PTPSession/DatasetCursor.cpp
   BrimstowKit/PTPSession/ContentsDataset.cpp BrimstowKit/PTPSession/DeviceInfo.cpp
   BrimstowKit/PTPSession/StorageInfo.cpp)
-set(BRIMSTOW_FUZZ_SOURCES_TIFFReaderFuzzer BrimstowKit/Shots/TIFFReader.cpp BrimstowKit/Shots/CreativeLook.cpp)
-set(BRIMSTOW_FUZZ_SOURCES_SidecarFuzzer BrimstowKit/Shots/XMPSidecar.cpp BrimstowKit/Values/PathText.cpp
+set(BRIMSTOW_FUZZ_SOURCES_TIFFReaderFuzzer BrimstowKit/Base/ThreadRules.cpp
+  BrimstowKit/Shots/TIFFReader.cpp BrimstowKit/Shots/CreativeLook.cpp)
+set(BRIMSTOW_FUZZ_SOURCES_SidecarFuzzer BrimstowKit/Base/ThreadRules.cpp
+  BrimstowKit/Shots/XMPSidecar.cpp BrimstowKit/Values/PathText.cpp
   BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/DurableWrite.cpp BrimstowKit/Platform/Trash.cpp
   BrimstowKit/Platform/FreedesktopTrash.cpp)
