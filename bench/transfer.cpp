@@ -145,9 +145,10 @@ QCoro::Task<uint64_t> downloadFile(PTPSession& session, ContentFile file, QStrin
 {
     CameraDownload::ShouldYield shouldYield = [] { return never(); };
     PTPSession::Log quiet = [](const QString&) {};
+    CameraDownload::Progress noProgress;
     const QString written = co_await CameraDownload::download(session, std::move(file), std::move(vault), std::nullopt,
-                                                              chunk, std::nullopt, {}, std::move(shouldYield),
-                                                              std::move(quiet));
+                                                              chunk, std::nullopt, std::move(noProgress),
+                                                              std::move(shouldYield), std::move(quiet));
     co_return uint64_t(QFileInfo(written).size());
 }
 

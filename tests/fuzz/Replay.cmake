@@ -14,5 +14,6 @@ foreach(name IN LISTS BRIMSTOW_FUZZ_TARGETS)
   target_include_directories(${name}Replay PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name}Replay PRIVATE Qt6::Core)
   add_test(NAME Fuzz.${name} COMMAND ${name}Replay ${corpus})
-  set_tests_properties(Fuzz.${name} PROPERTIES LABELS Fuzz TIMEOUT 300)
+  set_tests_properties(Fuzz.${name} PROPERTIES LABELS Fuzz TIMEOUT 300
+    ENVIRONMENT_MODIFICATION "${BRIMSTOW_TEST_ENVIRONMENT}")
 endforeach()
