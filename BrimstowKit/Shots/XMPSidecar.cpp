@@ -92,6 +92,52 @@ struct Scope {
     }
 };
 
+// The parse error of a reader, with its place.
+ParseError parseError(const QXmlStreamReader& reader)
+{
+    return ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
+                          .arg(reader.errorString())
+                          .arg(reader.lineNumber())
+                          .arg(reader.columnNumber()));
+}
+
+// Which Description (counted from 0 in document order) holds the rating, as an attribute or as
+// a child element: programs that write one Description per namespace put it in a later one.
+// The first one when none does. This pass, with the reader's namespace processing, also refuses
+// what is not namespace well-formed (an undeclared prefix), which the order-keeping pass would
+// pass on.
+int ratingHolder(const QByteArray& input)
+{
+    QXmlStreamReader reader(input);
+    std::vector<int> open; // per open element: its Description number, or -1
+    int descriptions = 0;
+    int holder = -1;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return 0; // refused by the writing pass
+        if (token == QXmlStreamReader::EndElement) {
+            open.pop_back();
+        } else if (token == QXmlStreamReader::StartElement) {
+            const bool isRating = reader.name() == u"Rating" && reader.namespaceUri() == basicNamespace;
+            if (holder < 0 && isRating && !open.empty() && open.back() >= 0)
+                holder = open.back();
+            if (reader.name() != u"Description") {
+                open.push_back(-1);
+                continue;
+            }
+            const int number = descriptions++;
+            open.push_back(number);
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                if (holder < 0 && a.name() == u"Rating" && a.namespaceUri() == basicNamespace)
+                    holder = number;
+        }
+    }
+    if (reader.hasError())
+        throw parseError(reader);
+    return std::max(holder, 0);
+}
+
 std::pair<QString, QString> splitName(QStringView qualified)
 {
     const qsizetype colon = qualified.indexOf(u':');
@@ -112,16 +158,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
     if (present && present->size() > maxSidecarBytes)
         throw failure(QStringLiteral("The XMP sidecar is larger than %1 bytes.").arg(maxSidecarBytes));
     const QByteArray input = present ? *present : newSidecar();
-    // A first pass with the reader's namespace processing refuses what is not namespace
-    // well-formed (an undeclared prefix), which the order-keeping pass below would pass on.
-    QXmlStreamReader check(input);
-    while (!check.atEnd() && check.readNext() != QXmlStreamReader::DTD)
-        ;
-    if (check.hasError())
-        throw ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
-                             .arg(check.errorString())
-                             .arg(check.lineNumber())
-                             .arg(check.columnNumber()));
+    const int target = ratingHolder(input);
     QXmlStreamReader reader(input);
     reader.setNamespaceProcessing(false);
 
@@ -132,7 +169,8 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
 
     Scope scope;
     int depth = 0;
-    int descriptionDepth = -1; // depth of the first Description while it is open
+    int descriptionDepth = -1; // depth of the target Description while it is open
+    int descriptions = 0;      // Descriptions started so far
     bool descriptionSeen = false;
     const QString ratingText = QString::number(rating);
     // White space between elements is the old layout, which the indented output replaces; white
@@ -187,7 +225,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             if (!hasChild.empty())
                 hasChild.back() = true;
             hasChild.push_back(false);
-            const bool isTarget = !descriptionSeen && localName == u"Description";
+            const bool isTarget = localName == u"Description" && descriptions++ == target;
             const QString prefix = isTarget ? scope.prefixFor(basicNamespace) : QString();
             const QString ratingName = prefix + QStringLiteral(":Rating");
             for (const QXmlStreamAttribute& a : attributes) {
@@ -252,10 +290,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
         }
     }
     if (reader.hasError())
-        throw ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
-                             .arg(reader.errorString())
-                             .arg(reader.lineNumber())
-                             .arg(reader.columnNumber()));
+        throw parseError(reader);
     if (!descriptionSeen)
         throw failure(QStringLiteral("The XMP sidecar has no rdf:Description."));
     // Without an XML declaration the writer starts its indented output with a line break.

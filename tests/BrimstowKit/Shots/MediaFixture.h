@@ -9,13 +9,26 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QString>
 
 #include <exiv2/exiv2.hpp>
 #include <libheif/heif.h>
 
 #include <map>
+#include <optional>
 #include <string>
+
+// The tools a test reads its results back with come from tools/packages/: where one is missing,
+// the test is skipped, and in CI it fails.
+#define REQUIRE_TOOL(program) \
+    do { \
+        if (QStandardPaths::findExecutable(program).isEmpty()) { \
+            if (qEnvironmentVariableIsSet("CI")) \
+                FAIL() << (program) << " is not installed (tools/packages/shots.list)"; \
+            GTEST_SKIP() << (program) << " is not installed (tools/packages/shots.list)"; \
+        } \
+    } while (false)
 
 namespace fixture {
 
@@ -107,6 +120,17 @@ inline bool writeMp4(const QString& path, const QString& creationTime, int width
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", args);
     return ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0;
+}
+
+// Runs a command-line tool and gives its standard output, or nothing when it fails to start,
+// runs past a minute or exits with an error.
+inline std::optional<QByteArray> runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return std::nullopt;
+    return process.readAllStandardOutput();
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

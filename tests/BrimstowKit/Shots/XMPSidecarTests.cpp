@@ -4,6 +4,7 @@
 #include "MediaFixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -280,6 +281,116 @@ TEST_F(SidecarFiles, ConcurrentWritesOfOneSidecarKeepItWhole)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front().ratingCount(), 1);
     EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+}
+
+namespace {
+
+// The properties a reading tool reports, one "key=value" per line of its output: the key is
+// the regular expression's first group (and its second, after a colon, when it has three).
+QStringList properties(const QByteArray& output, const QRegularExpression& line)
+{
+    QStringList found;
+    for (const QString& text : QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            found << text;
+        else if (line.captureCount() == 3)
+            found << m.captured(1) + u':' + m.captured(2) + u'=' + m.captured(3);
+        else
+            found << m.captured(1) + u'=' + m.captured(2);
+    }
+    return found;
+}
+
+// The sidecar's properties as exiv2 and as exiftool read them, or nothing when a tool refuses
+// the file.
+struct ReadBack {
+    std::optional<QStringList> exiv2, exiftool;
+};
+
+ReadBack readBack(const QString& file)
+{
+    // "Xmp.xmp.Rating   XmpText   1  3" and "[XMP-xmp]   Rating   : 3".
+    static const QRegularExpression exiv2Line(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\d+ {0,2}(.*)$"));
+    static const QRegularExpression exiftoolLine(QStringLiteral("^\\[([^\\]]+)\\]\\s+(\\S+)\\s*: (.*)$"));
+    ReadBack result;
+    if (const auto out = fixture::runTool("exiv2", {"-px", file}))
+        result.exiv2 = properties(*out, exiv2Line);
+    // -a lists a property as often as the file holds it; -Warning adds exiftool's complaints.
+    if (const auto out = fixture::runTool("exiftool", {"-a", "-s", "-G1", "-XMP:All", "-Warning", file}))
+        result.exiftool = properties(*out, exiftoolLine);
+    return result;
+}
+
+// The lines with the key, and the others sorted, as readable text.
+std::string withRating(const QStringList& lines, const QString& ratingKey)
+{
+    return lines.filter(QRegularExpression(u'^' + QRegularExpression::escape(ratingKey) + u'=')).join(u'\n').toStdString();
+}
+std::string withoutRating(QStringList lines, const QString& ratingKey)
+{
+    lines.removeIf([&](const QString& l) { return l.startsWith(ratingKey + u'='); });
+    lines.sort();
+    return lines.join(u'\n').toStdString();
+}
+
+} // namespace
+
+TEST(XMPSidecar, OtherProgramsLayoutsReadBackWithTheNewRatingAndAllElse)
+{
+    // Sidecars as exiftool (one Description per namespace, the rating an element in a later
+    // one), exiv2, darktable, digiKam and Lightroom write them. After the write, exiv2 and
+    // exiftool both read the file, find the one new rating, and every other property unchanged.
+    REQUIRE_TOOL("exiv2");
+    REQUIRE_TOOL("exiftool");
+    const char* layouts[] = {"exiftool.xmp", "exiftool-unrated.xmp", "exiv2.xmp", "darktable.xmp",
+                             "digikam.xmp", "lightroom.xmp"};
+    QTemporaryDir dir;
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        const QByteArray present = fixture::readFile(QStringLiteral(TEST_SOURCE_DIR "/sidecars/") + layout);
+        ASSERT_FALSE(present.isEmpty());
+        const QString before = dir.filePath(QStringLiteral("before-") + layout);
+        const QString after = dir.filePath(QStringLiteral("after-") + layout);
+        fixture::writeFile(before, present);
+        fixture::writeFile(after, XMPSidecar::applyRating(5, present));
+
+        const ReadBack old = readBack(before), now = readBack(after);
+        ASSERT_TRUE(old.exiv2 && old.exiftool) << "the fixture itself does not read";
+        ASSERT_TRUE(now.exiv2) << "exiv2 refuses the written sidecar:\n" << fixture::readFile(after).constData();
+        ASSERT_TRUE(now.exiftool);
+        EXPECT_EQ(withRating(*now.exiv2, "Xmp.xmp.Rating"), "Xmp.xmp.Rating=5");
+        EXPECT_EQ(withRating(*now.exiftool, "XMP-xmp:Rating"), "XMP-xmp:Rating=5");
+        EXPECT_EQ(withoutRating(*now.exiv2, "Xmp.xmp.Rating"), withoutRating(*old.exiv2, "Xmp.xmp.Rating"));
+        EXPECT_EQ(withoutRating(*now.exiftool, "XMP-xmp:Rating"), withoutRating(*old.exiftool, "XMP-xmp:Rating"));
+    }
+}
+
+TEST(XMPSidecar, TheRatingIsReplacedInTheDescriptionThatHoldsIt)
+{
+    // An attribute in a later Description, an element in a later Description, and none at all
+    // (the first Description gains it).
+    const QByteArray head = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                            "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                            "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                            "dc:format=\"image/x-sony-arw\"/>";
+    const QByteArray tail = "</rdf:RDF></x:xmpmeta>";
+    const std::pair<QByteArray, std::size_t> cases[] = {
+        {"<rdf:Description rdf:about=\"\" xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xap:Rating=\"2\"/>", 1},
+        {"<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"><xmp:Rating>2</xmp:Rating>"
+         "</rdf:Description>",
+         1},
+        {"<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Label=\"Red\"/>", 0},
+    };
+    for (const auto& [second, holder] : cases) {
+        const auto found = descriptions(XMPSidecar::applyRating(4, head + second + tail));
+        ASSERT_EQ(found.size(), 2u) << second.constData();
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].ratingCount(), i == holder ? 1 : 0) << second.constData();
+            EXPECT_TRUE(found[i].childNames.isEmpty()) << second.constData();
+        }
+        EXPECT_EQ(found[holder].ratingAttribute(), QStringLiteral("4"));
+    }
 }
 
 TEST(XMPSidecar, UndeclaredPrefixesAreRefused)
