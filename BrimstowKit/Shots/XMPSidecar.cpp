@@ -1,16 +1,15 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <array>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
@@ -311,34 +310,6 @@ std::mutex& lockFor(const struct ::stat& folder, const QString& name)
     return locks[hash % locks.size()];
 }
 
-// Temporary files of this sidecar left behind by interrupted writes (under the sidecar's lock,
-// so none of them belongs to a write still running in this process; the vault's lease keeps
-// other computers from writing at the same time).
-void removeLeftovers(int folder, const QString& name)
-{
-    const int copy = ::dup(folder);
-    if (copy < 0)
-        return;
-    DIR* listing = ::fdopendir(copy);
-    if (!listing) {
-        ::close(copy);
-        return;
-    }
-    const QString prefix = u'.' + name + u'.';
-    const QString suffix = QStringLiteral(".brimstow-part");
-    QList<QByteArray> stale;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QString entryName = QFile::decodeName(entry->d_name);
-        if (entryName.startsWith(prefix) && entryName.endsWith(suffix))
-            stale.append(entry->d_name);
-    }
-    ::closedir(listing);
-    const QByteArray fixed = QFile::encodeName(u'.' + name + suffix);
-    stale.append(fixed);
-    for (const QByteArray& entry : stale)
-        ::unlinkat(folder, entry.constData(), 0);
-}
-
 std::optional<QByteArray> readSidecar(int folder, const QString& name)
 {
     const QByteArray encoded = QFile::encodeName(name);
@@ -370,20 +341,6 @@ std::optional<QByteArray> readSidecar(int folder, const QString& name)
     return bytes;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return true;
-}
-
 } // namespace
 
 void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
@@ -397,27 +354,16 @@ void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
 
     const QByteArray bytes = applyRating(rating, readSidecar(anchor.folder(), anchor.name()));
 
-    removeLeftovers(anchor.folder(), anchor.name());
-    const QString temporary = u'.' + anchor.name() + u'.'
-        + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".brimstow-part");
-    const QByteArray encodedTemporary = QFile::encodeName(temporary);
-    const int fd = ::openat(anchor.folder(), encodedTemporary.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(errno) + u'.');
-    int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        error = errno ? errno : EIO;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::renameat(anchor.folder(), encodedTemporary.constData(), anchor.folder(),
-                             QFile::encodeName(anchor.name()).constData())
-            != 0)
-        error = errno;
-    if (error) {
-        ::unlinkat(anchor.folder(), encodedTemporary.constData(), 0);
-        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(error) + u'.');
-    }
+    // One temporary name per sidecar: the lock keeps this process's writes of it apart and the
+    // vault's lease other computers' writes, so a file under that name is a left-over of an
+    // interrupted write.
+    const QByteArray temporary = QFile::encodeName(u'.' + anchor.name() + QStringLiteral(".brimstow-part"));
+    ::unlinkat(anchor.folder(), temporary.constData(), 0);
+    const DurableWrite::Outcome outcome
+        = DurableWrite::write(anchor.folder(), QFile::encodeName(anchor.name()), temporary, bytes, true, 0644);
+    if (!outcome.ok())
+        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(outcome.error)
+                      + u'.');
 }
 
 } // namespace kit::XMPSidecar

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -223,13 +224,26 @@ TEST_F(SidecarFiles, WritesAndUpdatesBesideTheMediaFile)
     EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
 }
 
-TEST_F(SidecarFiles, LeftOverTemporaryFilesDoNotStopAWrite)
+TEST_F(SidecarFiles, ALeftOverTemporaryFileDoesNotStopAWrite)
 {
+    // The sidecar's one temporary name is replaced; the write looks at no other name in the
+    // folder, so other files (even ones named like temporaries) stay as they are.
     fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.brimstow-part", "half");
-    fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.1f2e.brimstow-part", "half");
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), vault() + "/CAM/.DSC01235.xmp.brimstow-part"));
+    fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.1f2e.brimstow-part", "other");
     XMPSidecar::writeRating(2, "CAM/DSC01234.ARW", vault());
     EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("2"));
-    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              (QStringList{".DSC01234.xmp.1f2e.brimstow-part", ".DSC01235.xmp.brimstow-part", "DSC01234.xmp"}));
+
+    // A link under the temporary name is removed itself, never followed.
+    fixture::writeFile(dir.filePath("target"), "keep");
+    ASSERT_TRUE(QFile::link(dir.filePath("target"), vault() + "/CAM/.DSC01234.xmp.brimstow-part"));
+    XMPSidecar::writeRating(3, "CAM/DSC01234.ARW", vault());
+    EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("3"));
+    EXPECT_EQ(fixture::readFile(dir.filePath("target")), QByteArray("keep"));
+    struct ::stat status {};
+    EXPECT_NE(::lstat(QFile::encodeName(vault() + "/CAM/.DSC01234.xmp.brimstow-part").constData(), &status), 0);
 }
 
 TEST_F(SidecarFiles, Refusals)
