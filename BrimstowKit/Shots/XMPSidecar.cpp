@@ -137,6 +137,20 @@ int ratingHolder(const QByteArray& input)
     return std::max(holder, 0);
 }
 
+// Element text as written: a carriage return goes out as the reference it came in as (parsers
+// read a raw one as a line feed), the rest as the writer escapes it.
+void writeText(QXmlStreamWriter& writer, const QString& text)
+{
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(u'\r'); at >= 0; from = at + 1, at = text.indexOf(u'\r', from)) {
+        if (at > from)
+            writer.writeCharacters(text.mid(from, at - from));
+        writer.writeEntityReference(QStringLiteral("#13"));
+    }
+    if (from < text.size())
+        writer.writeCharacters(text.mid(from));
+}
+
 std::pair<QString, QString> splitName(QStringView qualified)
 {
     const qsizetype colon = qualified.indexOf(u':');
@@ -189,7 +203,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
         if (!space.isEmpty()) {
             if (token == QXmlStreamReader::Characters
                 || (token == QXmlStreamReader::EndElement && !hasChild.empty() && !hasChild.back()))
-                writer.writeCharacters(space);
+                writeText(writer, space);
             space.clear();
         }
         switch (token) {
@@ -268,7 +282,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             if (reader.isCDATA())
                 writer.writeCDATA(reader.text().toString());
             else
-                writer.writeCharacters(reader.text().toString());
+                writeText(writer, reader.text().toString());
             break;
         case QXmlStreamReader::Comment:
             writer.writeComment(reader.text().toString());

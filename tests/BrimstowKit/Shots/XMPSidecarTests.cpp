@@ -134,6 +134,30 @@ TEST(XMPSidecar, AValueOfWhiteSpaceStays)
     EXPECT_EQ(XMPSidecar::applyRating(1, out), out); // the layout does not grow
 }
 
+TEST(XMPSidecar, CarriageReturnsStayCharacterReferences)
+{
+    // A raw carriage return would be read back as a line feed; written as a reference it stays
+    // what it was, in element text and in attribute values.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" dc:source=\"a&#13;b\">"
+                               "<dc:format>line&#13;&#10;next&#13;</dc:format></rdf:Description></rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(2, present);
+    EXPECT_FALSE(out.contains('\r')) << out.constData();
+    QXmlStreamReader reader(out);
+    QStringList values;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"Description")
+            values << reader.attributes().value("http://purl.org/dc/elements/1.1/", "source").toString();
+        if (reader.isStartElement() && reader.name() == u"format")
+            values << reader.readElementText();
+    }
+    EXPECT_FALSE(reader.hasError());
+    EXPECT_EQ(values, (QStringList{"a\rb", "line\r\nnext\r"}));
+    EXPECT_EQ(XMPSidecar::applyRating(2, out), out);
+}
+
 TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
 {
     const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
