@@ -64,12 +64,12 @@ std::optional<HeifFile> HeifFile::open(const QByteArray& encodedPath)
 
 int HeifFile::width() const
 {
-    return heif_image_handle_get_width(m_primary.get());
+    return heif_image_handle_get_ispe_width(m_primary.get());
 }
 
 int HeifFile::height() const
 {
-    return heif_image_handle_get_height(m_primary.get());
+    return heif_image_handle_get_ispe_height(m_primary.get());
 }
 
 QByteArray HeifFile::exif() const

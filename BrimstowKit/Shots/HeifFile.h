@@ -17,6 +17,8 @@ class HeifFile {
 public:
     static std::optional<HeifFile> open(const QByteArray& encodedPath);
 
+    // The primary image's stored size (its 'ispe' box), without the rotation or mirroring
+    // applied that turn it for display.
     int width() const;
     int height() const;
     // The TIFF structure of the primary image's EXIF item (without HEIF's offset prefix), or
