@@ -1,5 +1,7 @@
 #include "BrimstowKit/Shots/HeifFile.h"
 
+#include "BrimstowKit/Shots/PhotoFile.h"
+
 #include <QFile>
 
 #include <libheif/heif.h>
@@ -41,14 +43,7 @@ QImage decodeHandle(heif_image_handle* handle)
 
 std::optional<HeifFile> HeifFile::open(const QByteArray& encodedPath)
 {
-    QFile probe(QFile::decodeName(encodedPath));
-    if (!probe.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray head = probe.read(64);
-    probe.close();
-    if (head.size() < 12
-        || heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()), int(head.size()))
-            != heif_filetype_yes_supported)
+    if (PhotoFile::kindOf(QFile::decodeName(encodedPath)) != PhotoFile::Kind::heif)
         return std::nullopt;
 
     HeifFile file;
