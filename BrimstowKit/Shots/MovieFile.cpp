@@ -7,11 +7,13 @@
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/log.h>
 #include <libavutil/mem.h>
 }
 
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -76,6 +78,9 @@ struct MovieFile::Opened {
 
 std::optional<MovieFile> MovieFile::open(const QString& filePath)
 {
+    // FFmpeg's own messages would go to standard error: the readers give their results only.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     auto opened = std::make_shared<Opened>();
     opened->file = FileDescriptor(::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct ::stat status {};

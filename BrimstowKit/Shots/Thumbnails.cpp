@@ -237,9 +237,13 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
     AVFormatContext* format = movie->context();
     if (avformat_find_stream_info(format, nullptr) < 0)
         return {};
+    // A cover picture is a stream of its own, but no video: a file without video gives none.
+    for (unsigned i = 0; i < format->nb_streams; ++i)
+        if (format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            format->streams[i]->discard = AVDISCARD_ALL;
     const AVCodec* codec = nullptr;
     const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (index < 0 || !codec)
+    if (index < 0 || !codec || (format->streams[index]->disposition & AV_DISPOSITION_ATTACHED_PIC))
         return {};
     AVStream* stream = format->streams[index];
     const std::unique_ptr<AVCodecContext, CodecCloser> decoder(avcodec_alloc_context3(codec));

@@ -184,6 +184,14 @@ TEST_F(PhotoMetadataTest, UnreadableFilesGiveNothing)
     }
 }
 
+TEST_F(PhotoMetadataTest, AVideoHasNoPhotoMetadata)
+{
+    QDir(dir.path()).mkpath("vault/CAM");
+    ASSERT_TRUE(fixture::writeMp4(dir.filePath("vault/CAM/C0001.MP4"), "2024-03-10T05:05:09Z"));
+    EXPECT_EQ(PhotoMetadata::read(dir.filePath("vault/CAM/C0001.MP4")), std::nullopt);
+    EXPECT_EQ(readShotInfo("CAM/C0001.MP4", dir.filePath("vault")), std::nullopt);
+}
+
 TEST_F(PhotoMetadataTest, AHeifGivesItsStoredSize)
 {
     // Stored 240×320 and shown 320×240, turned by a rotation box listed after the size box (as

@@ -136,6 +136,32 @@ TEST_F(Thumbnails, PosterFrames)
     EXPECT_EQ(turned.size(), QSize(75, 100));
 }
 
+TEST_F(Thumbnails, PosterFramesComeOnlyFromAVideoStream)
+{
+    // A still, named as a clip or not, and a clip of sound whose only picture is its cover.
+    ASSERT_TRUE(fixture::writeJpeg(path("still.jpg"), fixture::picture(64, 48)));
+    fixture::writeFile(path("C0003.MP4"), fixture::readFile(path("still.jpg")));
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=duration=1", "-i", path("still.jpg"), "-map",
+                            "0", "-map", "1", "-c:a", "aac", "-c:v", "copy", "-disposition:v:0", "attached_pic",
+                            path("C0004.MP4")});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    for (const char* name : {"still.jpg", "C0003.MP4", "C0004.MP4"})
+        EXPECT_TRUE(videoPosterFrameNow(path(name), 100).isNull()) << name;
+}
+
+TEST_F(Thumbnails, FFmpegWritesNothingToStandardError)
+{
+    fixture::writeFile(path("junk.MP4"), QByteArray(1000, 'j'));
+    ASSERT_TRUE(fixture::writeMp4(path("whole.MP4"), {}));
+    fixture::writeFile(path("cut.MP4"), fixture::readFile(path("whole.MP4")).left(2000));
+    const QByteArray said = fixture::standardErrorOf([this] {
+        for (const char* name : {"junk.MP4", "cut.MP4"})
+            (void)videoPosterFrameNow(path(name), 100);
+    });
+    EXPECT_EQ(said.toStdString(), "");
+}
+
 TEST_F(Thumbnails, NothingFromWhatCannotBeDecoded)
 {
     fixture::writeFile(path("junk.jpg"), QByteArray(1000, 'j'));
