@@ -143,8 +143,12 @@ QImage imageThumbnail(const QString& filePath, int maxPixelSize)
         return {};
     switch (PhotoFile::kindOf(filePath)) {
     case PhotoFile::Kind::heif:
-        if (const auto heif = HeifFile::open(QFile::encodeName(filePath)))
-            return scaledTo(heif->decode(), maxPixelSize);
+        if (const auto heif = HeifFile::open(QFile::encodeName(filePath))) {
+            // The file's own thumbnail where it is large enough: the same picture for a
+            // fraction of the decoding.
+            const QImage thumbnail = heif->decodeThumbnail(maxPixelSize, false);
+            return scaledTo(thumbnail.isNull() ? heif->decode() : thumbnail, maxPixelSize);
+        }
         return {};
     case PhotoFile::Kind::tiff:
         if (const auto exiv = ExivImage::open(filePath))
@@ -167,7 +171,7 @@ QImage previewThumbnail(const QString& filePath, int maxPixelSize)
         const auto heif = HeifFile::open(QFile::encodeName(filePath));
         if (!heif)
             return {};
-        const QImage thumbnail = heif->decodeThumbnail();
+        const QImage thumbnail = heif->decodeThumbnail(maxPixelSize, true);
         return scaledTo(thumbnail.isNull() ? heif->decode() : thumbnail, maxPixelSize);
     }
     if (kind != PhotoFile::Kind::jpeg && kind != PhotoFile::Kind::tiff)

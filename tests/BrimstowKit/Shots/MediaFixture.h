@@ -84,20 +84,37 @@ struct HeifExtras {
     heif_orientation orientation = heif_orientation_normal; // written as rotation and mirror boxes
     QImage thumbnail;                                        // encoded scaled into thumbnailBox
     int thumbnailBox = 160;
+    int bitDepth = 8; // 8, or 10 for the primary image
+    bool alpha = false;
 };
 
-inline heif_image* heifImage(const QImage& source)
+inline heif_image* heifImage(const QImage& source, int bitDepth = 8, bool alpha = false)
 {
-    const QImage rgb = source.convertToFormat(QImage::Format_RGB888);
+    const QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
+    const int channels = alpha ? 4 : 3;
+    const heif_chroma chroma = bitDepth > 8
+        ? (alpha ? heif_chroma_interleaved_RRGGBBAA_LE : heif_chroma_interleaved_RRGGBB_LE)
+        : (alpha ? heif_chroma_interleaved_RGBA : heif_chroma_interleaved_RGB);
     heif_image* image = nullptr;
-    if (heif_image_create(rgb.width(), rgb.height(), heif_colorspace_RGB, heif_chroma_interleaved_RGB, &image).code
-        != heif_error_Ok)
+    if (heif_image_create(rgba.width(), rgba.height(), heif_colorspace_RGB, chroma, &image).code != heif_error_Ok)
         return nullptr;
-    heif_image_add_plane(image, heif_channel_interleaved, rgb.width(), rgb.height(), 8);
+    heif_image_add_plane(image, heif_channel_interleaved, rgba.width(), rgba.height(), bitDepth);
     int stride = 0;
     uint8_t* plane = heif_image_get_plane(image, heif_channel_interleaved, &stride);
-    for (int y = 0; y < rgb.height(); ++y)
-        memcpy(plane + y * stride, rgb.constScanLine(y), size_t(rgb.width()) * 3);
+    for (int y = 0; y < rgba.height(); ++y) {
+        const uchar* from = rgba.constScanLine(y);
+        uint8_t* row = plane + y * stride;
+        for (int x = 0; x < rgba.width(); ++x)
+            for (int c = 0; c < channels; ++c) {
+                const uchar v = from[4 * x + c];
+                if (bitDepth > 8) {
+                    const uint16_t wide = uint16_t(v << (bitDepth - 8));
+                    memcpy(row + 2 * (channels * x + c), &wide, 2);
+                } else {
+                    row[channels * x + c] = v;
+                }
+            }
+    }
     return image;
 }
 
@@ -107,7 +124,7 @@ inline bool writeHeif(const QString& path, const QImage& source, const HeifExtra
 {
     heif_context* context = heif_context_alloc();
     heif_encoder* encoder = nullptr;
-    heif_image* image = heifImage(source);
+    heif_image* image = heifImage(source, extras.bitDepth, extras.alpha);
     heif_image* thumbnail = extras.thumbnail.isNull() ? nullptr : heifImage(extras.thumbnail);
     heif_encoding_options* options = heif_encoding_options_alloc();
     options->image_orientation = extras.orientation;

@@ -18,6 +18,12 @@ bool redAt(const QImage& image, int x, int y)
     return c.red() > 180 && c.green() < 90 && c.blue() < 90;
 }
 
+bool blueAt(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.blue() > 180 && c.red() < 90 && c.green() < 90;
+}
+
 class Thumbnails : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -117,6 +123,74 @@ TEST_F(Thumbnails, HeifStills)
         (void)imageThumbnail(path("cut.HIF"), 80);
         (void)previewThumbnail(path("cut.HIF"), 80);
     }
+}
+
+TEST_F(Thumbnails, HeifThumbnailsComeFromTheFilesOwnThumbnail)
+{
+    // The picture is white with a red corner, the file's own thumbnail blue and 160 wide.
+    ASSERT_TRUE(fixture::canWriteHeif());
+    QImage blue(640, 480, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    fixture::HeifExtras extras;
+    extras.thumbnail = blue;
+    ASSERT_TRUE(fixture::writeHeif(path("DSC00001.HIF"), fixture::picture(640, 480), extras));
+
+    const QImage small = imageThumbnail(path("DSC00001.HIF"), 160);
+    ASSERT_EQ(small.size(), QSize(160, 120));
+    EXPECT_TRUE(blueAt(small, 80, 60));
+    // A thumbnail smaller than asked for is not enlarged: the picture itself is decoded.
+    const QImage large = imageThumbnail(path("DSC00001.HIF"), 320);
+    ASSERT_EQ(large.size(), QSize(320, 240));
+    EXPECT_TRUE(redAt(large, 5, 5));
+    EXPECT_GT(large.pixelColor(200, 160).green(), 200);
+    // The preview takes the thumbnail it has.
+    const QImage preview = previewThumbnail(path("DSC00001.HIF"), 320);
+    ASSERT_EQ(preview.size(), QSize(160, 120));
+    EXPECT_TRUE(blueAt(preview, 80, 60));
+}
+
+TEST_F(Thumbnails, HeifDecodesAreBounded)
+{
+    // The files declare sizes (their size boxes) larger than the pictures coded in them, so a
+    // decode that starts gives the small picture: the bounds are checked on what they declare.
+    ASSERT_TRUE(fixture::canWriteHeif());
+    struct Case {
+        const char* name;
+        int bitDepth;
+        bool alpha;
+        quint32 width, height;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"99 megapixels", 8, false, 10000, 9900, true},
+        {"108 megapixels", 8, false, 12000, 9000, false},
+        // 99 megapixels of 10-bit samples with alpha decode into more than 1 GiB.
+        {"99 megapixels, 10 bits with alpha", 10, true, 10000, 9900, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::HeifExtras extras;
+        extras.bitDepth = c.bitDepth;
+        extras.alpha = c.alpha;
+        ASSERT_TRUE(fixture::writeHeif(path("declared.HIF"), fixture::picture(64, 48), extras));
+        fixture::writeFile(path("declared.HIF"),
+                           fixture::withDeclaredSize(fixture::readFile(path("declared.HIF")), 64, 48, c.width, c.height));
+        EXPECT_EQ(!imageThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
+        EXPECT_EQ(!previewThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
+    }
+
+    // Past the bounds, a file with its own thumbnail still gives that.
+    QImage blue(640, 480, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    fixture::HeifExtras extras;
+    extras.thumbnail = blue;
+    ASSERT_TRUE(fixture::writeHeif(path("thumbnailed.HIF"), fixture::picture(640, 480), extras));
+    fixture::writeFile(path("thumbnailed.HIF"),
+                       fixture::withDeclaredSize(fixture::readFile(path("thumbnailed.HIF")), 640, 480, 16000, 12000));
+    const QImage thumbnail = imageThumbnail(path("thumbnailed.HIF"), 160);
+    ASSERT_EQ(thumbnail.size(), QSize(160, 120));
+    EXPECT_TRUE(blueAt(thumbnail, 80, 60));
+    EXPECT_TRUE(imageThumbnail(path("thumbnailed.HIF"), 320).isNull());
 }
 
 TEST_F(Thumbnails, PosterFrames)
