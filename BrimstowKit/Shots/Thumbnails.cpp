@@ -1,14 +1,17 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Shots/ExivImage.h"
 #include "BrimstowKit/Shots/HeifFile.h"
 #include "BrimstowKit/Shots/MovieFile.h"
 #include "BrimstowKit/Shots/PhotoFile.h"
+#include "BrimstowKit/Shots/RawFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 #include <QTransform>
 
 extern "C" {
@@ -21,6 +24,7 @@ extern "C" {
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace kit {
 
@@ -123,6 +127,22 @@ QImage embeddedPreview(const ExivImage& file, int maxPixelSize, bool largest)
     }
 }
 
+// Says once for each body whose raw data is not decoded that its thumbnails come from the
+// previews its files carry.
+void noteUndecodedBody(const QString& camera)
+{
+    static std::mutex lock;
+    static QSet<QString> noted;
+    {
+        const std::lock_guard guard(lock);
+        if (noted.contains(camera))
+            return;
+        noted.insert(camera);
+    }
+    appLog(QStringLiteral("The raw files of %1 are not decoded here: their thumbnails come from the previews they carry.")
+               .arg(camera.isEmpty() ? QStringLiteral("an unknown camera") : camera));
+}
+
 } // namespace
 
 QSize boundedSize(QSize size, int maxPixelSize)
@@ -150,10 +170,16 @@ QImage imageThumbnail(const QString& filePath, int maxPixelSize)
             return scaledTo(thumbnail.isNull() ? heif->decode() : thumbnail, maxPixelSize);
         }
         return {};
-    case PhotoFile::Kind::tiff:
-        if (const auto exiv = ExivImage::open(filePath))
-            return embeddedPreview(*exiv, maxPixelSize, true);
-        return {};
+    case PhotoFile::Kind::tiff: {
+        const RawFile::Decoded raw = RawFile::decode(filePath);
+        if (!raw.image.isNull())
+            return scaledTo(raw.image, maxPixelSize);
+        const auto exiv = ExivImage::open(filePath);
+        if (!exiv)
+            return {};
+        noteUndecodedBody(raw.camera.isEmpty() ? exiv->text("Exif.Image.Model").value_or(QString()) : raw.camera);
+        return embeddedPreview(*exiv, maxPixelSize, true);
+    }
     case PhotoFile::Kind::jpeg:
         return readJpeg(filePath, maxPixelSize);
     case PhotoFile::Kind::other:

@@ -1,5 +1,7 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
+#include "BrimstowKit/Base/AppPaths.h"
+
 #include "MediaFixture.h"
 #include "TiffFixture.h"
 
@@ -7,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace kit;
 
@@ -105,6 +109,86 @@ TEST_F(Thumbnails, RawFilesGiveTheirEmbeddedRendering)
         ASSERT_EQ(image.size(), QSize(80, 60));
         EXPECT_GT(image.pixelColor(40, 30).blue(), 180);
     }
+}
+
+namespace {
+
+QByteArray jpegOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QImage filled(int width, int height, Qt::GlobalColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+} // namespace
+
+TEST_F(Thumbnails, RawFilesAreDecodedFromTheirRawData)
+{
+    // Raw data grey with a red top-left quarter, the embedded preview blue; stored 64×48 and
+    // turned a quarter clockwise. Decoded at half size, upright: 24×32 with the red corner
+    // top-right. A DNG, and an uncompressed raw of a body LibRaw knows.
+    fixture::RawSpec dng;
+    dng.make = "Brimstow";
+    dng.model = "Test";
+    dng.dng = true;
+    fixture::RawSpec known;
+    known.model = "ILCE-7M3";
+    for (auto [name, spec] : {std::pair{"DSC00001.DNG", dng}, std::pair{"DSC00002.ARW", known}}) {
+        SCOPED_TRACE(name);
+        spec.orientation = 6;
+        spec.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+        fixture::writeFile(path(name), fixture::rawFile(spec));
+        const QImage decoded = imageThumbnail(path(name), 100);
+        ASSERT_EQ(decoded.size(), QSize(24, 32));
+        EXPECT_TRUE(redAt(decoded, 21, 2));
+        EXPECT_FALSE(redAt(decoded, 2, 29));
+        EXPECT_FALSE(blueAt(decoded, 12, 16));
+        const QImage preview = previewThumbnail(path(name), 100);
+        ASSERT_FALSE(preview.isNull());
+        EXPECT_TRUE(blueAt(preview, preview.width() / 2, preview.height() / 2));
+    }
+    // Smaller sizes are bounded as ever.
+    EXPECT_EQ(imageThumbnail(path("DSC00001.DNG"), 16).size(), QSize(12, 16));
+
+    // A raw of more pixels than the bound is not decoded: its preview stands in. (Its samples
+    // are a hole in the file, read as zeros.)
+    dng.declaredWidth = 10002;
+    dng.declaredHeight = 10000;
+    dng.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+    const QByteArray large = fixture::rawFile(dng);
+    fixture::writeFile(path("DSC00005.DNG"), large);
+    ASSERT_EQ(::truncate(QFile::encodeName(path("DSC00005.DNG")).constData(),
+                         large.size() - dng.width * dng.height * 2 + qint64(dng.declaredWidth) * dng.declaredHeight * 2),
+              0);
+    const QImage bounded = imageThumbnail(path("DSC00005.DNG"), 100);
+    ASSERT_EQ(bounded.size(), QSize(64, 48));
+    EXPECT_TRUE(blueAt(bounded, 32, 24));
+}
+
+TEST_F(Thumbnails, RawFilesOfBodiesLibRawDoesNotKnowGiveTheirPreview)
+{
+    // An uncompressed raw LibRaw would read, of a body it does not know: its colours would be
+    // wrong, so its preview stands in, and the log says so once for the body.
+    fixture::RawSpec unknown;
+    unknown.model = "ILCE-7M4";
+    unknown.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+    fixture::writeFile(path("DSC00003.ARW"), fixture::rawFile(unknown));
+    fixture::writeFile(path("DSC00004.ARW"), fixture::rawFile(unknown));
+    for (const char* name : {"DSC00003.ARW", "DSC00004.ARW"}) {
+        const QImage image = imageThumbnail(path(name), 100);
+        ASSERT_EQ(image.size(), QSize(64, 48)) << name;
+        EXPECT_TRUE(blueAt(image, 32, 24)) << name;
+    }
+    EXPECT_EQ(QString::fromUtf8(fixture::readFile(AppPaths::logFile())).count("Sony ILCE-7M4"), 1);
 }
 
 TEST_F(Thumbnails, HeifStills)
