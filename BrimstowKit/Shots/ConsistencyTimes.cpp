@@ -4,7 +4,6 @@
 #include "BrimstowKit/Shots/MovieFile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QStringList>
 
 extern "C" {

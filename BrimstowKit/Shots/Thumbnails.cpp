@@ -267,13 +267,18 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
     AVFormatContext* format = movie->context();
     if (avformat_find_stream_info(format, nullptr) < 0)
         return {};
-    // A cover picture is a stream of its own, but no video: a file without video gives none.
-    for (unsigned i = 0; i < format->nb_streams; ++i)
-        if (format->streams[i]->disposition & AV_DISPOSITION_ATTACHED_PIC)
-            format->streams[i]->discard = AVDISCARD_ALL;
+    // The first video stream that can be decoded. A cover picture is a stream of its own but no
+    // video: a file without video gives none.
     const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (index < 0 || !codec || (format->streams[index]->disposition & AV_DISPOSITION_ATTACHED_PIC))
+    int index = -1;
+    for (unsigned i = 0; i < format->nb_streams && index < 0; ++i) {
+        const AVStream* candidate = format->streams[i];
+        if (candidate->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
+            && !(candidate->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            && (codec = avcodec_find_decoder(candidate->codecpar->codec_id)))
+            index = int(i);
+    }
+    if (index < 0)
         return {};
     AVStream* stream = format->streams[index];
     const std::unique_ptr<AVCodecContext, CodecCloser> decoder(avcodec_alloc_context3(codec));
