@@ -2,9 +2,9 @@
 
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/ExivImage.h"
+#include "BrimstowKit/Shots/MovieFile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QStringList>
 
 extern "C" {
@@ -89,12 +89,11 @@ ShotTime::Read videoTime(const QString& filePath)
     assertMayBlock();
     if (upperExtension(filePath) != QStringLiteral("MP4"))
         return ShotTime::None{};
-    AVFormatContext* context = nullptr;
-    if (avformat_open_input(&context, QFile::encodeName(filePath).constData(), nullptr, nullptr) < 0)
+    const auto movie = MovieFile::open(filePath);
+    if (!movie)
         return ShotTime::None{};
-    const AVDictionaryEntry* entry = av_dict_get(context->metadata, "creation_time", nullptr, 0);
+    const AVDictionaryEntry* entry = av_dict_get(movie->context()->metadata, "creation_time", nullptr, 0);
     const QString text = entry ? QString::fromUtf8(entry->value) : QString();
-    avformat_close_input(&context);
     if (text.isEmpty())
         return ShotTime::None{};
     const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);

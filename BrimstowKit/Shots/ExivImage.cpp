@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/HeifFile.h"
+#include "BrimstowKit/Shots/PhotoFile.h"
 
 #include <QFile>
 
@@ -15,10 +16,7 @@ namespace {
 void setUpExiv2()
 {
     static std::once_flag once;
-    std::call_once(once, [] {
-        Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute);
-        Exiv2::enableBMFF(true); // HEIF/HIF files
-    });
+    std::call_once(once, [] { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); });
 }
 
 bool isInteger(Exiv2::TypeId type)
@@ -43,7 +41,11 @@ std::optional<ExivImage> ExivImage::open(const QString& filePath)
     assertMayBlock();
     setUpExiv2();
     const QByteArray name = QFile::encodeName(filePath);
-    if (const auto heif = HeifFile::open(name)) {
+    const PhotoFile::Kind kind = PhotoFile::kindOf(filePath);
+    if (kind == PhotoFile::Kind::heif) {
+        const auto heif = HeifFile::open(name);
+        if (!heif)
+            return std::nullopt;
         ExivImage result;
         result.m_width = heif->width();
         result.m_height = heif->height();
@@ -58,9 +60,13 @@ std::optional<ExivImage> ExivImage::open(const QString& filePath)
         }
         return result;
     }
+    if (kind != PhotoFile::Kind::jpeg && kind != PhotoFile::Kind::tiff)
+        return std::nullopt;
     try {
         auto image = Exiv2::ImageFactory::open(std::string(name.constData()));
-        if (!image.get())
+        // The type exiv2 itself found decides which of its parsers reads the file: only its
+        // JPEG and TIFF parsers do (the file may have changed since it was looked at).
+        if (!image.get() || (image->imageType() != Exiv2::ImageType::jpeg && image->imageType() != Exiv2::ImageType::tiff))
             return std::nullopt;
         image->readMetadata();
         ExivImage result;

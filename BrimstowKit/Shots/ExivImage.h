@@ -10,9 +10,10 @@
 
 namespace kit {
 
-// A photo file's EXIF metadata: read with exiv2, or for HEIF/HIF files taken from the file's
-// EXIF item through libheif and decoded with exiv2. Any failure (not an image, truncated,
-// hostile) gives no image or no value; exiv2's own messages are muted.
+// A photo file's EXIF metadata: read with exiv2 for JPEG and TIFF-based raw files, or for
+// HEIF/HIF files taken from the file's EXIF item through libheif and decoded with exiv2. Files
+// of any other kind are not parsed (PhotoFile). Any failure (not an image, truncated, hostile)
+// gives no image or no value; exiv2's own messages are muted.
 class ExivImage {
 public:
     static std::optional<ExivImage> open(const QString& filePath);

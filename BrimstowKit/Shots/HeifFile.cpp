@@ -1,25 +1,43 @@
 #include "BrimstowKit/Shots/HeifFile.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Shots/PhotoFile.h"
 
 #include <QFile>
 
 #include <libheif/heif.h>
 
-#include <cstring>
+#include <algorithm>
+#include <vector>
 
 namespace kit {
 
 namespace {
 
-// Decoded images larger than this many pixels are refused: a hostile file could otherwise ask
-// for gigabytes.
-constexpr qint64 maxPixels = 200'000'000;
+// The memory a decode takes, from the image's declared size: the codec's planes at full
+// resolution (a second byte per sample above 8 bits, a fourth plane for alpha) and the
+// interleaved RGB image made from them.
+qint64 decodedBytes(const heif_image_handle* handle, qint64 pixels)
+{
+    const qint64 sampleBytes = heif_image_handle_get_luma_bits_per_pixel(handle) > 8 ? 2 : 1;
+    const qint64 planes = heif_image_handle_has_alpha_channel(handle) ? 4 : 3;
+    return pixels * (planes * sampleBytes + 3);
+}
+
+// A decode is refused before it starts when the image declares more pixels or a larger decoded
+// buffer than the bounds allow: a hostile or huge file would otherwise take gigabytes.
+bool withinBounds(const heif_image_handle* handle)
+{
+    const qint64 width = heif_image_handle_get_ispe_width(handle), height = heif_image_handle_get_ispe_height(handle);
+    const qint64 pixels = std::max(width * height,
+                                   qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle));
+    return width > 0 && height > 0 && pixels <= PhotoFile::maxPixels
+        && decodedBytes(handle, pixels) <= PhotoFile::maxDecodedBytes;
+}
 
 QImage decodeHandle(heif_image_handle* handle)
 {
-    const qint64 pixels = qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle);
-    if (pixels <= 0 || pixels > maxPixels)
+    if (!withinBounds(handle))
         return {};
     heif_image* image = nullptr;
     if (heif_decode_image(handle, &image, heif_colorspace_RGB, heif_chroma_interleaved_RGB, nullptr).code
@@ -29,14 +47,14 @@ QImage decodeHandle(heif_image_handle* handle)
     const int h = heif_image_get_height(image, heif_channel_interleaved);
     int stride = 0;
     const uint8_t* data = heif_image_get_plane_readonly(image, heif_channel_interleaved, &stride);
-    QImage result;
-    if (data && w > 0 && h > 0) {
-        result = QImage(w, h, QImage::Format_RGB888);
-        for (int y = 0; y < h; ++y)
-            std::memcpy(result.scanLine(y), data + qint64(y) * stride, size_t(w) * 3);
+    if (!data || w <= 0 || h <= 0) {
+        heif_image_release(image);
+        return {};
     }
-    heif_image_release(image);
-    return result;
+    // The image keeps libheif's buffer, without a copy, and releases it with its last copy.
+    return QImage(
+        data, w, h, stride, QImage::Format_RGB888,
+        [](void* decoded) { heif_image_release(static_cast<heif_image*>(decoded)); }, image);
 }
 
 } // namespace
@@ -44,14 +62,7 @@ QImage decodeHandle(heif_image_handle* handle)
 std::optional<HeifFile> HeifFile::open(const QByteArray& encodedPath)
 {
     assertMayBlock();
-    QFile probe(QFile::decodeName(encodedPath));
-    if (!probe.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray head = probe.read(64);
-    probe.close();
-    if (head.size() < 12
-        || heif_check_filetype(reinterpret_cast<const uint8_t*>(head.constData()), int(head.size()))
-            != heif_filetype_yes_supported)
+    if (PhotoFile::kindOf(QFile::decodeName(encodedPath)) != PhotoFile::Kind::heif)
         return std::nullopt;
 
     HeifFile file;
@@ -67,12 +78,12 @@ std::optional<HeifFile> HeifFile::open(const QByteArray& encodedPath)
 
 int HeifFile::width() const
 {
-    return heif_image_handle_get_width(m_primary.get());
+    return heif_image_handle_get_ispe_width(m_primary.get());
 }
 
 int HeifFile::height() const
 {
-    return heif_image_handle_get_height(m_primary.get());
+    return heif_image_handle_get_ispe_height(m_primary.get());
 }
 
 QByteArray HeifFile::exif() const
@@ -99,17 +110,33 @@ QImage HeifFile::decode() const
     return decodeHandle(m_primary.get());
 }
 
-QImage HeifFile::decodeThumbnail() const
+QImage HeifFile::decodeThumbnail(int minimumSize, bool orSmaller) const
 {
-    heif_item_id id = 0;
-    if (heif_image_handle_get_list_of_thumbnail_IDs(m_primary.get(), &id, 1) < 1)
+    const int count = heif_image_handle_get_number_of_thumbnails(m_primary.get());
+    if (count <= 0)
         return {};
-    heif_image_handle* thumbnail = nullptr;
-    if (heif_image_handle_get_thumbnail(m_primary.get(), id, &thumbnail).code != heif_error_Ok)
+    std::vector<heif_item_id> ids(std::size_t(std::min(count, 16)));
+    const int listed = heif_image_handle_get_list_of_thumbnail_IDs(m_primary.get(), ids.data(), int(ids.size()));
+    std::shared_ptr<heif_image_handle> chosen;
+    int chosenSize = 0;
+    for (int i = 0; i < listed; ++i) {
+        heif_image_handle* thumbnail = nullptr;
+        if (heif_image_handle_get_thumbnail(m_primary.get(), ids[std::size_t(i)], &thumbnail).code != heif_error_Ok)
+            continue;
+        std::shared_ptr<heif_image_handle> handle(thumbnail, heif_image_handle_release);
+        const int size = std::max(heif_image_handle_get_width(thumbnail), heif_image_handle_get_height(thumbnail));
+        // The smallest that is large enough; while none is, the largest.
+        const bool large = size >= minimumSize, chosenLarge = chosenSize >= minimumSize;
+        const bool better = !chosen || (large && (!chosenLarge || size < chosenSize))
+            || (!large && !chosenLarge && size > chosenSize);
+        if (better) {
+            chosen = std::move(handle);
+            chosenSize = size;
+        }
+    }
+    if (!chosen || (chosenSize < minimumSize && !orSmaller))
         return {};
-    QImage result = decodeHandle(thumbnail);
-    heif_image_handle_release(thumbnail);
-    return result;
+    return decodeHandle(chosen.get());
 }
 
 } // namespace kit

@@ -17,15 +17,20 @@ class HeifFile {
 public:
     static std::optional<HeifFile> open(const QByteArray& encodedPath);
 
+    // The primary image's stored size (its 'ispe' box), without the rotation or mirroring
+    // applied that turn it for display.
     int width() const;
     int height() const;
     // The TIFF structure of the primary image's EXIF item (without HEIF's offset prefix), or
     // empty when there is none.
     QByteArray exif() const;
-    // The primary image decoded with its transformations applied (upright), or a null image.
+    // The primary image decoded with its transformations applied (upright), or a null image;
+    // also null when it declares more than PhotoFile's bounds on pixels or decoded bytes.
     QImage decode() const;
-    // The first embedded thumbnail decoded upright, or a null image when there is none.
-    QImage decodeThumbnail() const;
+    // The smallest embedded thumbnail whose longer side is at least minimumSize, decoded
+    // upright, or where none is that large and orSmaller is set the largest; a null image when
+    // there is none.
+    QImage decodeThumbnail(int minimumSize, bool orSmaller) const;
 
 private:
     HeifFile() = default;

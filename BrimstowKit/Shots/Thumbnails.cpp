@@ -2,12 +2,17 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Shots/ExivImage.h"
 #include "BrimstowKit/Shots/HeifFile.h"
+#include "BrimstowKit/Shots/MovieFile.h"
+#include "BrimstowKit/Shots/PhotoFile.h"
+#include "BrimstowKit/Shots/RawFile.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QSet>
 #include <QTransform>
 
 extern "C" {
@@ -20,6 +25,7 @@ extern "C" {
 
 #include <cmath>
 #include <memory>
+#include <mutex>
 
 namespace kit {
 
@@ -68,20 +74,25 @@ QImage oriented(const QImage& image, int64_t orientation)
     return image.transformed(t);
 }
 
-// A still through Qt's image I/O, decoded at the bounded size and turned upright.
-QImage readWithQt(QIODevice* device, int maxPixelSize)
+// A JPEG through Qt's image I/O (its JPEG reader only: Qt would otherwise choose a reader by
+// content), decoded at the bounded size and turned upright.
+QImage readJpeg(QIODevice* device, int maxPixelSize, bool upright = true)
 {
-    QImageReader reader(device);
-    reader.setAutoTransform(true);
+    QImageReader reader(device, "jpeg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(upright);
     const QSize stored = reader.size();
     if (stored.isValid())
         reader.setScaledSize(boundedSize(stored, maxPixelSize));
     return scaledTo(reader.read(), maxPixelSize);
 }
 
-bool isRawMime(const std::string& mime)
+QImage readJpeg(const QString& filePath, int maxPixelSize)
 {
-    return mime == "image/x-sony-arw" || mime == "image/tiff";
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return readJpeg(&file, maxPixelSize);
 }
 
 // The embedded preview closest to the wanted size: the smallest at least that large, else the
@@ -107,15 +118,30 @@ QImage embeddedPreview(const ExivImage& file, int maxPixelSize, bool largest)
         QByteArray bytes(reinterpret_cast<const char*>(preview.pData()), qsizetype(preview.size()));
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
-        QImageReader reader(&buffer);
-        reader.setAutoTransform(false);
-        QImage decoded = reader.read();
+        // Decoded at the bounded size, then turned as the file says.
+        const QImage decoded = readJpeg(&buffer, maxPixelSize, false);
         if (decoded.isNull())
             return {};
         return scaledTo(oriented(decoded, file.integer("Exif.Image.Orientation").value_or(1)), maxPixelSize);
     } catch (...) {
         return {};
     }
+}
+
+// Says once for each body whose raw data is not decoded that its thumbnails come from the
+// previews its files carry.
+void noteUndecodedBody(const QString& camera)
+{
+    static std::mutex lock;
+    static QSet<QString> noted;
+    {
+        const std::lock_guard guard(lock);
+        if (noted.contains(camera))
+            return;
+        noted.insert(camera);
+    }
+    appLog(QStringLiteral("The raw files of %1 are not decoded here: their thumbnails come from the previews they carry.")
+               .arg(camera.isEmpty() ? QStringLiteral("an unknown camera") : camera));
 }
 
 } // namespace
@@ -137,15 +163,31 @@ QImage imageThumbnail(const QString& filePath, int maxPixelSize)
     assertMayBlock();
     if (maxPixelSize <= 0)
         return {};
-    if (const auto heif = HeifFile::open(QFile::encodeName(filePath)))
-        return scaledTo(heif->decode(), maxPixelSize);
-    const auto exiv = ExivImage::open(filePath);
-    if (exiv && exiv->image() && isRawMime(exiv->image()->mimeType()))
-        return embeddedPreview(*exiv, maxPixelSize, true);
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    switch (PhotoFile::kindOf(filePath)) {
+    case PhotoFile::Kind::heif:
+        if (const auto heif = HeifFile::open(QFile::encodeName(filePath))) {
+            // The file's own thumbnail where it is large enough: the same picture for a
+            // fraction of the decoding.
+            const QImage thumbnail = heif->decodeThumbnail(maxPixelSize, false);
+            return scaledTo(thumbnail.isNull() ? heif->decode() : thumbnail, maxPixelSize);
+        }
         return {};
-    return readWithQt(&file, maxPixelSize);
+    case PhotoFile::Kind::tiff: {
+        const RawFile::Decoded raw = RawFile::decode(filePath);
+        if (!raw.image.isNull())
+            return scaledTo(raw.image, maxPixelSize);
+        const auto exiv = ExivImage::open(filePath);
+        if (!exiv)
+            return {};
+        noteUndecodedBody(raw.camera.isEmpty() ? exiv->text("Exif.Image.Model").value_or(QString()) : raw.camera);
+        return embeddedPreview(*exiv, maxPixelSize, true);
+    }
+    case PhotoFile::Kind::jpeg:
+        return readJpeg(filePath, maxPixelSize);
+    case PhotoFile::Kind::other:
+        break;
+    }
+    return {};
 }
 
 QImage previewThumbnail(const QString& filePath, int maxPixelSize)
@@ -153,28 +195,27 @@ QImage previewThumbnail(const QString& filePath, int maxPixelSize)
     assertMayBlock();
     if (maxPixelSize <= 0)
         return {};
-    if (const auto heif = HeifFile::open(QFile::encodeName(filePath))) {
-        const QImage thumbnail = heif->decodeThumbnail();
+    const PhotoFile::Kind kind = PhotoFile::kindOf(filePath);
+    if (kind == PhotoFile::Kind::heif) {
+        const auto heif = HeifFile::open(QFile::encodeName(filePath));
+        if (!heif)
+            return {};
+        const QImage thumbnail = heif->decodeThumbnail(maxPixelSize, true);
         return scaledTo(thumbnail.isNull() ? heif->decode() : thumbnail, maxPixelSize);
     }
+    if (kind != PhotoFile::Kind::jpeg && kind != PhotoFile::Kind::tiff)
+        return {};
     if (const auto exiv = ExivImage::open(filePath)) {
         const QImage preview = embeddedPreview(*exiv, maxPixelSize, false);
         if (!preview.isNull())
             return preview;
-        if (exiv->image() && isRawMime(exiv->image()->mimeType()))
-            return {};
     }
-    QFile file(filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return readWithQt(&file, maxPixelSize);
+    // A raw file without a preview gives none; a JPEG is decoded whole.
+    return kind == PhotoFile::Kind::jpeg ? readJpeg(filePath, maxPixelSize) : QImage();
 }
 
 namespace {
 
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
 struct CodecCloser {
     void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
 };
@@ -224,15 +265,24 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
     assertMayBlock();
     if (maxPixelSize <= 0)
         return {};
-    AVFormatContext* opened = nullptr;
-    if (avformat_open_input(&opened, QFile::encodeName(filePath).constData(), nullptr, nullptr) < 0)
+    const auto movie = MovieFile::open(filePath);
+    if (!movie)
         return {};
-    const std::unique_ptr<AVFormatContext, FormatCloser> format(opened);
-    if (avformat_find_stream_info(format.get(), nullptr) < 0)
+    AVFormatContext* format = movie->context();
+    if (avformat_find_stream_info(format, nullptr) < 0)
         return {};
+    // The first video stream that can be decoded. A cover picture is a stream of its own but no
+    // video: a file without video gives none.
     const AVCodec* codec = nullptr;
-    const int index = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &codec, 0);
-    if (index < 0 || !codec)
+    int index = -1;
+    for (unsigned i = 0; i < format->nb_streams && index < 0; ++i) {
+        const AVStream* candidate = format->streams[i];
+        if (candidate->codecpar->codec_type == AVMEDIA_TYPE_VIDEO
+            && !(candidate->disposition & AV_DISPOSITION_ATTACHED_PIC)
+            && (codec = avcodec_find_decoder(candidate->codecpar->codec_id)))
+            index = int(i);
+    }
+    if (index < 0)
         return {};
     AVStream* stream = format->streams[index];
     const std::unique_ptr<AVCodecContext, CodecCloser> decoder(avcodec_alloc_context3(codec));
@@ -253,7 +303,7 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
             break;
         if (received != AVERROR(EAGAIN) || draining)
             return {};
-        if (av_read_frame(format.get(), packet.get()) < 0) {
+        if (av_read_frame(format, packet.get()) < 0) {
             draining = true;
             avcodec_send_packet(decoder.get(), nullptr);
             continue;

@@ -12,8 +12,9 @@ namespace kit {
 // source's aspect ratio kept, never enlarged. A null image stands for "none" (missing file, not
 // decodable, no video track); nothing throws.
 
-// Decodes the full image. Raw files, which no library of ours decodes, give their largest
-// embedded rendering.
+// Decodes the full image; of a HEIF file, its own thumbnail where that is at least
+// maxPixelSize. Raw files are decoded from their raw data (RawFile); those of bodies LibRaw
+// does not know give their largest embedded preview, and the log says so once for each body.
 QImage imageThumbnail(const QString& filePath, int maxPixelSize);
 
 // Uses the smallest preview the file carries that is large enough (else its largest one), and

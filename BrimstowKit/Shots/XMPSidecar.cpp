@@ -1,17 +1,16 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <array>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
@@ -93,6 +92,66 @@ struct Scope {
     }
 };
 
+// The parse error of a reader, with its place.
+ParseError parseError(const QXmlStreamReader& reader)
+{
+    return ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
+                          .arg(reader.errorString())
+                          .arg(reader.lineNumber())
+                          .arg(reader.columnNumber()));
+}
+
+// Which Description (counted from 0 in document order) holds the rating, as an attribute or as
+// a child element: programs that write one Description per namespace put it in a later one.
+// The first one when none does. This pass, with the reader's namespace processing, also refuses
+// what is not namespace well-formed (an undeclared prefix), which the order-keeping pass would
+// pass on.
+int ratingHolder(const QByteArray& input)
+{
+    QXmlStreamReader reader(input);
+    std::vector<int> open; // per open element: its Description number, or -1
+    int descriptions = 0;
+    int holder = -1;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD)
+            return 0; // refused by the writing pass
+        if (token == QXmlStreamReader::EndElement) {
+            open.pop_back();
+        } else if (token == QXmlStreamReader::StartElement) {
+            const bool isRating = reader.name() == u"Rating" && reader.namespaceUri() == basicNamespace;
+            if (holder < 0 && isRating && !open.empty() && open.back() >= 0)
+                holder = open.back();
+            if (reader.name() != u"Description") {
+                open.push_back(-1);
+                continue;
+            }
+            const int number = descriptions++;
+            open.push_back(number);
+            for (const QXmlStreamAttribute& a : reader.attributes())
+                if (holder < 0 && a.name() == u"Rating" && a.namespaceUri() == basicNamespace)
+                    holder = number;
+        }
+    }
+    if (reader.hasError())
+        throw parseError(reader);
+    return std::max(holder, 0);
+}
+
+// Element text as written: a carriage return goes out as the reference it came in as (parsers
+// read a raw one as a line feed), the rest as the writer escapes it.
+void writeText(QXmlStreamWriter& writer, const QString& text)
+{
+    qsizetype from = 0;
+    for (qsizetype at = text.indexOf(u'\r'); at >= 0; from = at + 1, at = text.indexOf(u'\r', from)) {
+        if (at > from)
+            writer.writeCharacters(text.mid(from, at - from));
+        writer.writeEntityReference(QStringLiteral("#13"));
+    }
+    if (from < text.size())
+        writer.writeCharacters(text.mid(from));
+}
+
 std::pair<QString, QString> splitName(QStringView qualified)
 {
     const qsizetype colon = qualified.indexOf(u':');
@@ -113,16 +172,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
     if (present && present->size() > maxSidecarBytes)
         throw failure(QStringLiteral("The XMP sidecar is larger than %1 bytes.").arg(maxSidecarBytes));
     const QByteArray input = present ? *present : newSidecar();
-    // A first pass with the reader's namespace processing refuses what is not namespace
-    // well-formed (an undeclared prefix), which the order-keeping pass below would pass on.
-    QXmlStreamReader check(input);
-    while (!check.atEnd() && check.readNext() != QXmlStreamReader::DTD)
-        ;
-    if (check.hasError())
-        throw ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
-                             .arg(check.errorString())
-                             .arg(check.lineNumber())
-                             .arg(check.columnNumber()));
+    const int target = ratingHolder(input);
     QXmlStreamReader reader(input);
     reader.setNamespaceProcessing(false);
 
@@ -133,7 +183,8 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
 
     Scope scope;
     int depth = 0;
-    int descriptionDepth = -1; // depth of the first Description while it is open
+    int descriptionDepth = -1; // depth of the target Description while it is open
+    int descriptions = 0;      // Descriptions started so far
     bool descriptionSeen = false;
     const QString ratingText = QString::number(rating);
     // White space between elements is the old layout, which the indented output replaces; white
@@ -153,7 +204,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
         if (!space.isEmpty()) {
             if (token == QXmlStreamReader::Characters
                 || (token == QXmlStreamReader::EndElement && !hasChild.empty() && !hasChild.back()))
-                writer.writeCharacters(space);
+                writeText(writer, space);
             space.clear();
         }
         switch (token) {
@@ -188,7 +239,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             if (!hasChild.empty())
                 hasChild.back() = true;
             hasChild.push_back(false);
-            const bool isTarget = !descriptionSeen && localName == u"Description";
+            const bool isTarget = localName == u"Description" && descriptions++ == target;
             const QString prefix = isTarget ? scope.prefixFor(basicNamespace) : QString();
             const QString ratingName = prefix + QStringLiteral(":Rating");
             for (const QXmlStreamAttribute& a : attributes) {
@@ -232,7 +283,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             if (reader.isCDATA())
                 writer.writeCDATA(reader.text().toString());
             else
-                writer.writeCharacters(reader.text().toString());
+                writeText(writer, reader.text().toString());
             break;
         case QXmlStreamReader::Comment:
             writer.writeComment(reader.text().toString());
@@ -253,10 +304,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
         }
     }
     if (reader.hasError())
-        throw ParseError(QStringLiteral("The XMP sidecar is not well-formed XML: %1 (line %2, column %3).")
-                             .arg(reader.errorString())
-                             .arg(reader.lineNumber())
-                             .arg(reader.columnNumber()));
+        throw parseError(reader);
     if (!descriptionSeen)
         throw failure(QStringLiteral("The XMP sidecar has no rdf:Description."));
     // Without an XML declaration the writer starts its indented output with a line break.
@@ -275,34 +323,6 @@ std::mutex& lockFor(const struct ::stat& folder, const QString& name)
     const std::size_t hash = std::hash<std::string>{}(std::to_string(folder.st_dev) + ':'
                                                       + std::to_string(folder.st_ino) + ':' + name.toStdString());
     return locks[hash % locks.size()];
-}
-
-// Temporary files of this sidecar left behind by interrupted writes (under the sidecar's lock,
-// so none of them belongs to a write still running in this process; the vault's lease keeps
-// other computers from writing at the same time).
-void removeLeftovers(int folder, const QString& name)
-{
-    const int copy = ::dup(folder);
-    if (copy < 0)
-        return;
-    DIR* listing = ::fdopendir(copy);
-    if (!listing) {
-        ::close(copy);
-        return;
-    }
-    const QString prefix = u'.' + name + u'.';
-    const QString suffix = QStringLiteral(".brimstow-part");
-    QList<QByteArray> stale;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QString entryName = QFile::decodeName(entry->d_name);
-        if (entryName.startsWith(prefix) && entryName.endsWith(suffix))
-            stale.append(entry->d_name);
-    }
-    ::closedir(listing);
-    const QByteArray fixed = QFile::encodeName(u'.' + name + suffix);
-    stale.append(fixed);
-    for (const QByteArray& entry : stale)
-        ::unlinkat(folder, entry.constData(), 0);
 }
 
 std::optional<QByteArray> readSidecar(int folder, const QString& name)
@@ -336,20 +356,6 @@ std::optional<QByteArray> readSidecar(int folder, const QString& name)
     return bytes;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote <= 0)
-            return false;
-        done += wrote;
-    }
-    return true;
-}
-
 } // namespace
 
 void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
@@ -364,27 +370,16 @@ void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
 
     const QByteArray bytes = applyRating(rating, readSidecar(anchor.folder(), anchor.name()));
 
-    removeLeftovers(anchor.folder(), anchor.name());
-    const QString temporary = u'.' + anchor.name() + u'.'
-        + QString::number(QRandomGenerator::global()->generate64(), 16) + QStringLiteral(".brimstow-part");
-    const QByteArray encodedTemporary = QFile::encodeName(temporary);
-    const int fd = ::openat(anchor.folder(), encodedTemporary.constData(),
-                            O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0)
-        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(errno) + u'.');
-    int error = 0;
-    if (!writeAll(fd, bytes) || ::fsync(fd) != 0)
-        error = errno ? errno : EIO;
-    if (::close(fd) != 0 && !error)
-        error = errno;
-    if (!error && ::renameat(anchor.folder(), encodedTemporary.constData(), anchor.folder(),
-                             QFile::encodeName(anchor.name()).constData())
-            != 0)
-        error = errno;
-    if (error) {
-        ::unlinkat(anchor.folder(), encodedTemporary.constData(), 0);
-        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(error) + u'.');
-    }
+    // One temporary name per sidecar: the lock keeps this process's writes of it apart and the
+    // vault's lease other computers' writes, so a file under that name is a left-over of an
+    // interrupted write.
+    const QByteArray temporary = QFile::encodeName(u'.' + anchor.name() + QStringLiteral(".brimstow-part"));
+    ::unlinkat(anchor.folder(), temporary.constData(), 0);
+    const DurableWrite::Outcome outcome
+        = DurableWrite::write(anchor.folder(), QFile::encodeName(anchor.name()), temporary, bytes, true, 0644);
+    if (!outcome.ok())
+        throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(outcome.error)
+                      + u'.');
 }
 
 } // namespace kit::XMPSidecar

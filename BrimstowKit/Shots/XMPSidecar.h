@@ -35,9 +35,9 @@ QString sidecarPath(const QString& mediaPath);
 // present bytes. Throws ParseError or VaultFiles::Failure.
 QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present);
 
-// Writes or updates the sidecar of a vault file through a unique temporary file that replaces
-// it in one rename; one writer per sidecar at a time. Throws VaultFiles::Failure,
-// VaultFiles::FolderError or ParseError. Blocking.
+// Writes or updates the sidecar of a vault file durably, through the hidden temporary file
+// "." + sidecar name + ".brimstow-part" that replaces it in one rename; one writer per sidecar
+// at a time. Throws VaultFiles::Failure, VaultFiles::FolderError or ParseError. Blocking.
 void writeRating(int64_t rating, const QString& mediaPath, const QString& root);
 
 } // namespace XMPSidecar

@@ -184,6 +184,30 @@ TEST_F(PhotoMetadataTest, UnreadableFilesGiveNothing)
     }
 }
 
+TEST_F(PhotoMetadataTest, AVideoHasNoPhotoMetadata)
+{
+    QDir(dir.path()).mkpath("vault/CAM");
+    ASSERT_TRUE(fixture::writeMp4(dir.filePath("vault/CAM/C0001.MP4"), "2024-03-10T05:05:09Z"));
+    EXPECT_EQ(PhotoMetadata::read(dir.filePath("vault/CAM/C0001.MP4")), std::nullopt);
+    EXPECT_EQ(readShotInfo("CAM/C0001.MP4", dir.filePath("vault")), std::nullopt);
+}
+
+TEST_F(PhotoMetadataTest, AHeifGivesItsStoredSize)
+{
+    // Stored 240×320 and shown 320×240, turned by a rotation box listed after the size box (as
+    // cameras write it): the stored size counts.
+    ASSERT_TRUE(fixture::canWriteHeif());
+    const QString file = dir.filePath("DSC00001.HIF");
+    fixture::HeifExtras turned;
+    turned.orientation = heif_orientation_rotate_90_cw;
+    ASSERT_TRUE(fixture::writeHeif(file, fixture::picture(320, 240), turned));
+    fixture::writeFile(file, fixture::withSizeBeforeRotation(fixture::readFile(file)));
+    const auto m = PhotoMetadata::read(file);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->pixelWidth, 240);
+    EXPECT_EQ(m->pixelHeight, 320);
+}
+
 TEST_F(PhotoMetadataTest, LibrarySummaryOfAVaultFile)
 {
     QDir(dir.path()).mkpath("vault/CAM");

@@ -212,8 +212,9 @@ TEST(ShotTime, PhotoTimeOfRealFiles)
 
     if (fixture::canWriteHeif()) {
         const QString heif = dir.filePath("tagged.HIF");
-        ASSERT_TRUE(fixture::writeHeif(heif, fixture::picture(64, 48),
-                                       exifBlock("2024:06:01 10:00:00", "5", "+02:00")));
+        fixture::HeifExtras tagged;
+        tagged.exifTiff = exifBlock("2024:06:01 10:00:00", "5", "+02:00");
+        ASSERT_TRUE(fixture::writeHeif(heif, fixture::picture(64, 48), tagged));
         EXPECT_EQ(Consistency::photoTime(heif), (ShotTime::Read{ShotTime::Time{local - 7'200'000, local}}));
     }
 }

@@ -1,5 +1,7 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
+#include "BrimstowKit/Base/AppPaths.h"
+
 #include "MediaFixture.h"
 #include "TiffFixture.h"
 
@@ -7,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace kit;
 
@@ -16,6 +20,12 @@ bool redAt(const QImage& image, int x, int y)
 {
     const QColor c = image.pixelColor(x, y);
     return c.red() > 180 && c.green() < 90 && c.blue() < 90;
+}
+
+bool blueAt(const QImage& image, int x, int y)
+{
+    const QColor c = image.pixelColor(x, y);
+    return c.blue() > 180 && c.red() < 90 && c.green() < 90;
 }
 
 class Thumbnails : public ::testing::Test {
@@ -101,6 +111,86 @@ TEST_F(Thumbnails, RawFilesGiveTheirEmbeddedRendering)
     }
 }
 
+namespace {
+
+QByteArray jpegOf(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QImage filled(int width, int height, Qt::GlobalColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+} // namespace
+
+TEST_F(Thumbnails, RawFilesAreDecodedFromTheirRawData)
+{
+    // Raw data grey with a red top-left quarter, the embedded preview blue; stored 64×48 and
+    // turned a quarter clockwise. Decoded at half size, upright: 24×32 with the red corner
+    // top-right. A DNG, and an uncompressed raw of a body LibRaw knows.
+    fixture::RawSpec dng;
+    dng.make = "Brimstow";
+    dng.model = "Test";
+    dng.dng = true;
+    fixture::RawSpec known;
+    known.model = "ILCE-7M3";
+    for (auto [name, spec] : {std::pair{"DSC00001.DNG", dng}, std::pair{"DSC00002.ARW", known}}) {
+        SCOPED_TRACE(name);
+        spec.orientation = 6;
+        spec.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+        fixture::writeFile(path(name), fixture::rawFile(spec));
+        const QImage decoded = imageThumbnail(path(name), 100);
+        ASSERT_EQ(decoded.size(), QSize(24, 32));
+        EXPECT_TRUE(redAt(decoded, 21, 2));
+        EXPECT_FALSE(redAt(decoded, 2, 29));
+        EXPECT_FALSE(blueAt(decoded, 12, 16));
+        const QImage preview = previewThumbnail(path(name), 100);
+        ASSERT_FALSE(preview.isNull());
+        EXPECT_TRUE(blueAt(preview, preview.width() / 2, preview.height() / 2));
+    }
+    // Smaller sizes are bounded as ever.
+    EXPECT_EQ(imageThumbnail(path("DSC00001.DNG"), 16).size(), QSize(12, 16));
+
+    // A raw of more pixels than the bound is not decoded: its preview stands in. (Its samples
+    // are a hole in the file, read as zeros.)
+    dng.declaredWidth = 10002;
+    dng.declaredHeight = 10000;
+    dng.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+    const QByteArray large = fixture::rawFile(dng);
+    fixture::writeFile(path("DSC00005.DNG"), large);
+    ASSERT_EQ(::truncate(QFile::encodeName(path("DSC00005.DNG")).constData(),
+                         large.size() - dng.width * dng.height * 2 + qint64(dng.declaredWidth) * dng.declaredHeight * 2),
+              0);
+    const QImage bounded = imageThumbnail(path("DSC00005.DNG"), 100);
+    ASSERT_EQ(bounded.size(), QSize(64, 48));
+    EXPECT_TRUE(blueAt(bounded, 32, 24));
+}
+
+TEST_F(Thumbnails, RawFilesOfBodiesLibRawDoesNotKnowGiveTheirPreview)
+{
+    // An uncompressed raw LibRaw would read, of a body it does not know: its colours would be
+    // wrong, so its preview stands in, and the log says so once for the body.
+    fixture::RawSpec unknown;
+    unknown.model = "ILCE-7M4";
+    unknown.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+    fixture::writeFile(path("DSC00003.ARW"), fixture::rawFile(unknown));
+    fixture::writeFile(path("DSC00004.ARW"), fixture::rawFile(unknown));
+    for (const char* name : {"DSC00003.ARW", "DSC00004.ARW"}) {
+        const QImage image = imageThumbnail(path(name), 100);
+        ASSERT_EQ(image.size(), QSize(64, 48)) << name;
+        EXPECT_TRUE(blueAt(image, 32, 24)) << name;
+    }
+    EXPECT_EQ(QString::fromUtf8(fixture::readFile(AppPaths::logFile())).count("Sony ILCE-7M4"), 1);
+}
+
 TEST_F(Thumbnails, HeifStills)
 {
     if (!fixture::canWriteHeif())
@@ -119,6 +209,74 @@ TEST_F(Thumbnails, HeifStills)
     }
 }
 
+TEST_F(Thumbnails, HeifThumbnailsComeFromTheFilesOwnThumbnail)
+{
+    // The picture is white with a red corner, the file's own thumbnail blue and 160 wide.
+    ASSERT_TRUE(fixture::canWriteHeif());
+    QImage blue(640, 480, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    fixture::HeifExtras extras;
+    extras.thumbnail = blue;
+    ASSERT_TRUE(fixture::writeHeif(path("DSC00001.HIF"), fixture::picture(640, 480), extras));
+
+    const QImage small = imageThumbnail(path("DSC00001.HIF"), 160);
+    ASSERT_EQ(small.size(), QSize(160, 120));
+    EXPECT_TRUE(blueAt(small, 80, 60));
+    // A thumbnail smaller than asked for is not enlarged: the picture itself is decoded.
+    const QImage large = imageThumbnail(path("DSC00001.HIF"), 320);
+    ASSERT_EQ(large.size(), QSize(320, 240));
+    EXPECT_TRUE(redAt(large, 5, 5));
+    EXPECT_GT(large.pixelColor(200, 160).green(), 200);
+    // The preview takes the thumbnail it has.
+    const QImage preview = previewThumbnail(path("DSC00001.HIF"), 320);
+    ASSERT_EQ(preview.size(), QSize(160, 120));
+    EXPECT_TRUE(blueAt(preview, 80, 60));
+}
+
+TEST_F(Thumbnails, HeifDecodesAreBounded)
+{
+    // The files declare sizes (their size boxes) larger than the pictures coded in them, so a
+    // decode that starts gives the small picture: the bounds are checked on what they declare.
+    ASSERT_TRUE(fixture::canWriteHeif());
+    struct Case {
+        const char* name;
+        int bitDepth;
+        bool alpha;
+        quint32 width, height;
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"99 megapixels", 8, false, 10000, 9900, true},
+        {"108 megapixels", 8, false, 12000, 9000, false},
+        // 99 megapixels of 10-bit samples with alpha decode into more than 1 GiB.
+        {"99 megapixels, 10 bits with alpha", 10, true, 10000, 9900, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixture::HeifExtras extras;
+        extras.bitDepth = c.bitDepth;
+        extras.alpha = c.alpha;
+        ASSERT_TRUE(fixture::writeHeif(path("declared.HIF"), fixture::picture(64, 48), extras));
+        fixture::writeFile(path("declared.HIF"),
+                           fixture::withDeclaredSize(fixture::readFile(path("declared.HIF")), 64, 48, c.width, c.height));
+        EXPECT_EQ(!imageThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
+        EXPECT_EQ(!previewThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
+    }
+
+    // Past the bounds, a file with its own thumbnail still gives that.
+    QImage blue(640, 480, QImage::Format_RGB32);
+    blue.fill(Qt::blue);
+    fixture::HeifExtras extras;
+    extras.thumbnail = blue;
+    ASSERT_TRUE(fixture::writeHeif(path("thumbnailed.HIF"), fixture::picture(640, 480), extras));
+    fixture::writeFile(path("thumbnailed.HIF"),
+                       fixture::withDeclaredSize(fixture::readFile(path("thumbnailed.HIF")), 640, 480, 16000, 12000));
+    const QImage thumbnail = imageThumbnail(path("thumbnailed.HIF"), 160);
+    ASSERT_EQ(thumbnail.size(), QSize(160, 120));
+    EXPECT_TRUE(blueAt(thumbnail, 80, 60));
+    EXPECT_TRUE(imageThumbnail(path("thumbnailed.HIF"), 320).isNull());
+}
+
 TEST_F(Thumbnails, PosterFrames)
 {
     ASSERT_TRUE(fixture::writeMp4(path("C0001.MP4"), {}, 320, 240));
@@ -134,6 +292,32 @@ TEST_F(Thumbnails, PosterFrames)
     const QImage turned = videoPosterFrameNow(path("turned.MP4"), 100);
     ASSERT_FALSE(turned.isNull());
     EXPECT_EQ(turned.size(), QSize(75, 100));
+}
+
+TEST_F(Thumbnails, PosterFramesComeOnlyFromAVideoStream)
+{
+    // A still, named as a clip or not, and a clip of sound whose only picture is its cover.
+    ASSERT_TRUE(fixture::writeJpeg(path("still.jpg"), fixture::picture(64, 48)));
+    fixture::writeFile(path("C0003.MP4"), fixture::readFile(path("still.jpg")));
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=duration=1", "-i", path("still.jpg"), "-map",
+                            "0", "-map", "1", "-c:a", "aac", "-c:v", "copy", "-disposition:v:0", "attached_pic",
+                            path("C0004.MP4")});
+    ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+    for (const char* name : {"still.jpg", "C0003.MP4", "C0004.MP4"})
+        EXPECT_TRUE(videoPosterFrameNow(path(name), 100).isNull()) << name;
+}
+
+TEST_F(Thumbnails, FFmpegWritesNothingToStandardError)
+{
+    fixture::writeFile(path("junk.MP4"), QByteArray(1000, 'j'));
+    ASSERT_TRUE(fixture::writeMp4(path("whole.MP4"), {}));
+    fixture::writeFile(path("cut.MP4"), fixture::readFile(path("whole.MP4")).left(2000));
+    const QByteArray said = fixture::standardErrorOf([this] {
+        for (const char* name : {"junk.MP4", "cut.MP4"})
+            (void)videoPosterFrameNow(path(name), 100);
+    });
+    EXPECT_EQ(said.toStdString(), "");
 }
 
 TEST_F(Thumbnails, NothingFromWhatCannotBeDecoded)

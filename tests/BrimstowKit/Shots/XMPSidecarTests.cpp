@@ -4,11 +4,13 @@
 #include "MediaFixture.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -132,6 +134,30 @@ TEST(XMPSidecar, AValueOfWhiteSpaceStays)
     EXPECT_EQ(XMPSidecar::applyRating(1, out), out); // the layout does not grow
 }
 
+TEST(XMPSidecar, CarriageReturnsStayCharacterReferences)
+{
+    // A raw carriage return would be read back as a line feed; written as a reference it stays
+    // what it was, in element text and in attribute values.
+    const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                               "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"><rdf:Description "
+                               "rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" dc:source=\"a&#13;b\">"
+                               "<dc:format>line&#13;&#10;next&#13;</dc:format></rdf:Description></rdf:RDF></x:xmpmeta>";
+    const QByteArray out = XMPSidecar::applyRating(2, present);
+    EXPECT_FALSE(out.contains('\r')) << out.constData();
+    QXmlStreamReader reader(out);
+    QStringList values;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement() && reader.name() == u"Description")
+            values << reader.attributes().value("http://purl.org/dc/elements/1.1/", "source").toString();
+        if (reader.isStartElement() && reader.name() == u"format")
+            values << reader.readElementText();
+    }
+    EXPECT_FALSE(reader.hasError());
+    EXPECT_EQ(values, (QStringList{"a\rb", "line\r\nnext\r"}));
+    EXPECT_EQ(XMPSidecar::applyRating(2, out), out);
+}
+
 TEST(XMPSidecar, DescriptionWithoutTheNamespaceGainsIt)
 {
     const QByteArray present = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
@@ -222,13 +248,26 @@ TEST_F(SidecarFiles, WritesAndUpdatesBesideTheMediaFile)
     EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
 }
 
-TEST_F(SidecarFiles, LeftOverTemporaryFilesDoNotStopAWrite)
+TEST_F(SidecarFiles, ALeftOverTemporaryFileDoesNotStopAWrite)
 {
+    // The sidecar's one temporary name is replaced; the write looks at no other name in the
+    // folder, so other files (even ones named like temporaries) stay as they are.
     fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.brimstow-part", "half");
-    fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.1f2e.brimstow-part", "half");
+    ASSERT_TRUE(QFile::link(dir.filePath("elsewhere"), vault() + "/CAM/.DSC01235.xmp.brimstow-part"));
+    fixture::writeFile(vault() + "/CAM/.DSC01234.xmp.1f2e.brimstow-part", "other");
     XMPSidecar::writeRating(2, "CAM/DSC01234.ARW", vault());
     EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("2"));
-    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              (QStringList{".DSC01234.xmp.1f2e.brimstow-part", ".DSC01235.xmp.brimstow-part", "DSC01234.xmp"}));
+
+    // A link under the temporary name is removed itself, never followed.
+    fixture::writeFile(dir.filePath("target"), "keep");
+    ASSERT_TRUE(QFile::link(dir.filePath("target"), vault() + "/CAM/.DSC01234.xmp.brimstow-part"));
+    XMPSidecar::writeRating(3, "CAM/DSC01234.ARW", vault());
+    EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("3"));
+    EXPECT_EQ(fixture::readFile(dir.filePath("target")), QByteArray("keep"));
+    struct ::stat status {};
+    EXPECT_NE(::lstat(QFile::encodeName(vault() + "/CAM/.DSC01234.xmp.brimstow-part").constData(), &status), 0);
 }
 
 TEST_F(SidecarFiles, Refusals)
@@ -280,6 +319,116 @@ TEST_F(SidecarFiles, ConcurrentWritesOfOneSidecarKeepItWhole)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front().ratingCount(), 1);
     EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+}
+
+namespace {
+
+// The properties a reading tool reports, one "key=value" per line of its output: the key is
+// the regular expression's first group (and its second, after a colon, when it has three).
+QStringList properties(const QByteArray& output, const QRegularExpression& line)
+{
+    QStringList found;
+    for (const QString& text : QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = line.match(text);
+        if (!m.hasMatch())
+            found << text;
+        else if (line.captureCount() == 3)
+            found << m.captured(1) + u':' + m.captured(2) + u'=' + m.captured(3);
+        else
+            found << m.captured(1) + u'=' + m.captured(2);
+    }
+    return found;
+}
+
+// The sidecar's properties as exiv2 and as exiftool read them, or nothing when a tool refuses
+// the file.
+struct ReadBack {
+    std::optional<QStringList> exiv2, exiftool;
+};
+
+ReadBack readBack(const QString& file)
+{
+    // "Xmp.xmp.Rating   XmpText   1  3" and "[XMP-xmp]   Rating   : 3".
+    static const QRegularExpression exiv2Line(QStringLiteral("^(\\S+)\\s+\\S+\\s+\\d+ {0,2}(.*)$"));
+    static const QRegularExpression exiftoolLine(QStringLiteral("^\\[([^\\]]+)\\]\\s+(\\S+)\\s*: (.*)$"));
+    ReadBack result;
+    if (const auto out = fixture::runTool("exiv2", {"-px", file}))
+        result.exiv2 = properties(*out, exiv2Line);
+    // -a lists a property as often as the file holds it; -Warning adds exiftool's complaints.
+    if (const auto out = fixture::runTool("exiftool", {"-a", "-s", "-G1", "-XMP:All", "-Warning", file}))
+        result.exiftool = properties(*out, exiftoolLine);
+    return result;
+}
+
+// The lines with the key, and the others sorted, as readable text.
+std::string withRating(const QStringList& lines, const QString& ratingKey)
+{
+    return lines.filter(QRegularExpression(u'^' + QRegularExpression::escape(ratingKey) + u'=')).join(u'\n').toStdString();
+}
+std::string withoutRating(QStringList lines, const QString& ratingKey)
+{
+    lines.removeIf([&](const QString& l) { return l.startsWith(ratingKey + u'='); });
+    lines.sort();
+    return lines.join(u'\n').toStdString();
+}
+
+} // namespace
+
+TEST(XMPSidecar, OtherProgramsLayoutsReadBackWithTheNewRatingAndAllElse)
+{
+    // Sidecars as exiftool (one Description per namespace, the rating an element in a later
+    // one), exiv2, darktable, digiKam and Lightroom write them. After the write, exiv2 and
+    // exiftool both read the file, find the one new rating, and every other property unchanged.
+    REQUIRE_TOOL("exiv2");
+    REQUIRE_TOOL("exiftool");
+    const char* layouts[] = {"exiftool.xmp", "exiftool-unrated.xmp", "exiv2.xmp", "darktable.xmp",
+                             "digikam.xmp", "lightroom.xmp"};
+    QTemporaryDir dir;
+    for (const char* layout : layouts) {
+        SCOPED_TRACE(layout);
+        const QByteArray present = fixture::readFile(QStringLiteral(TEST_SOURCE_DIR "/sidecars/") + layout);
+        ASSERT_FALSE(present.isEmpty());
+        const QString before = dir.filePath(QStringLiteral("before-") + layout);
+        const QString after = dir.filePath(QStringLiteral("after-") + layout);
+        fixture::writeFile(before, present);
+        fixture::writeFile(after, XMPSidecar::applyRating(5, present));
+
+        const ReadBack old = readBack(before), now = readBack(after);
+        ASSERT_TRUE(old.exiv2 && old.exiftool) << "the fixture itself does not read";
+        ASSERT_TRUE(now.exiv2) << "exiv2 refuses the written sidecar:\n" << fixture::readFile(after).constData();
+        ASSERT_TRUE(now.exiftool);
+        EXPECT_EQ(withRating(*now.exiv2, "Xmp.xmp.Rating"), "Xmp.xmp.Rating=5");
+        EXPECT_EQ(withRating(*now.exiftool, "XMP-xmp:Rating"), "XMP-xmp:Rating=5");
+        EXPECT_EQ(withoutRating(*now.exiv2, "Xmp.xmp.Rating"), withoutRating(*old.exiv2, "Xmp.xmp.Rating"));
+        EXPECT_EQ(withoutRating(*now.exiftool, "XMP-xmp:Rating"), withoutRating(*old.exiftool, "XMP-xmp:Rating"));
+    }
+}
+
+TEST(XMPSidecar, TheRatingIsReplacedInTheDescriptionThatHoldsIt)
+{
+    // An attribute in a later Description, an element in a later Description, and none at all
+    // (the first Description gains it).
+    const QByteArray head = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
+                            "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
+                            "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                            "dc:format=\"image/x-sony-arw\"/>";
+    const QByteArray tail = "</rdf:RDF></x:xmpmeta>";
+    const std::pair<QByteArray, std::size_t> cases[] = {
+        {"<rdf:Description rdf:about=\"\" xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xap:Rating=\"2\"/>", 1},
+        {"<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"><xmp:Rating>2</xmp:Rating>"
+         "</rdf:Description>",
+         1},
+        {"<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Label=\"Red\"/>", 0},
+    };
+    for (const auto& [second, holder] : cases) {
+        const auto found = descriptions(XMPSidecar::applyRating(4, head + second + tail));
+        ASSERT_EQ(found.size(), 2u) << second.constData();
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            EXPECT_EQ(found[i].ratingCount(), i == holder ? 1 : 0) << second.constData();
+            EXPECT_TRUE(found[i].childNames.isEmpty()) << second.constData();
+        }
+        EXPECT_EQ(found[holder].ratingAttribute(), QStringLiteral("4"));
+    }
 }
 
 TEST(XMPSidecar, UndeclaredPrefixesAreRefused)
