@@ -1,9 +1,7 @@
 // libFuzzer target: a camera that answers one transaction with any bytes. The client sends its
 // request over loopback TCP and reads the answer through the packet channel and the transaction's
 // data-phase rules; it must end in a response or a clear error, never a crash or a hang.
-#include "BrimstowKit/Base/ProtocolError.h"
-#include "BrimstowKit/PTPSession/CameraClosedConnection.h"
-#include "BrimstowKit/PTPSession/NetworkError.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/Transaction.h"
 
@@ -70,9 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const kit::Transaction::Outcome outcome = transaction.run(channel);
         if (outcome.received > kit::Transaction::maximumData || uint64_t(outcome.data.size()) > outcome.received)
             __builtin_trap();
-    } catch (const kit::ProtocolError&) {
-    } catch (const kit::CameraClosedConnection&) {
-    } catch (const kit::NetworkError&) {
+    } catch (const kit::Error&) {
+        // Every refusal of bad input is an error with a text; anything else escapes and counts.
     }
     ::close(camera);
     return 0;

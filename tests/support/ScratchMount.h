@@ -4,6 +4,8 @@
 // as exFAT and FAT disks have none), unmounted when the value goes. Mounting needs root: where it
 // cannot be had the test is skipped, except in CI, where it fails.
 
+#include "support/SkipUnlessCI.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -53,9 +55,6 @@ private:
 // Ends the test when the mount is missing: skipped on a developer's machine, failed in CI.
 #define REQUIRE_SCRATCH_MOUNT(scratch)                                                                                \
     do {                                                                                                              \
-        if (!(scratch).mounted) {                                                                                     \
-            if (std::getenv("CI"))                                                                                    \
-                FAIL() << (scratch).why();                                                                            \
-            GTEST_SKIP() << (scratch).why();                                                                          \
-        }                                                                                                             \
+        if (!(scratch).mounted)                                                                                       \
+            SKIP_UNLESS_CI((scratch).why());                                                                          \
     } while (false)

@@ -6,6 +6,7 @@
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/FileWriteError.h"
 #include "BrimstowKit/Transfer/OutOfSpace.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 #include "BrimstowKit/PTPSession/StorageInfo.h"
 #include "BrimstowKit/PTPSession/ThumbnailKind.h"
 
@@ -215,6 +216,9 @@ TEST(OutOfSpace, FullDiskAndQuotaAlsoWhenWrapped)
     EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("close"), QStringLiteral("a"), EDQUOT))));
     EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("write"), QStringLiteral("a"), EIO))));
     EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(NetworkError(QStringLiteral("send to"), QStringLiteral("h"), 1, EPIPE))));
+    // A folder of the download's path that could not be made on a full disk.
+    EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(VaultFiles::FolderError(ENOSPC, QStringLiteral("DCIM")))));
+    EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(VaultFiles::FolderError(EACCES, QStringLiteral("DCIM")))));
     std::exception_ptr wrapped;
     try {
         try {

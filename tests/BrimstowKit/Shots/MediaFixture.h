@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SkipUnlessCI.h"
+
 // Small media files made by the tests themselves: JPEGs written with Qt and tagged with exiv2,
 // HEIF written with libheif, MP4 clips made with the ffmpeg command.
 
@@ -27,11 +29,8 @@
 // the test is skipped, and in CI it fails.
 #define REQUIRE_TOOL(program) \
     do { \
-        if (QStandardPaths::findExecutable(program).isEmpty()) { \
-            if (qEnvironmentVariableIsSet("CI")) \
-                FAIL() << (program) << " is not installed (tools/packages/shots.list)"; \
-            GTEST_SKIP() << (program) << " is not installed (tools/packages/shots.list)"; \
-        } \
+        if (QStandardPaths::findExecutable(program).isEmpty()) \
+            SKIP_UNLESS_CI((program) << " is not installed (tools/packages/shots.list)"); \
     } while (false)
 
 namespace fixture {

@@ -194,7 +194,7 @@ TEST_F(Thumbnails, RawFilesOfBodiesLibRawDoesNotKnowGiveTheirPreview)
 TEST_F(Thumbnails, HeifStills)
 {
     if (!fixture::canWriteHeif())
-        GTEST_SKIP() << "libheif has no HEVC encoder here";
+        SKIP_UNLESS_CI("libheif has no HEVC encoder here");
     ASSERT_TRUE(fixture::writeHeif(path("DSC00001.HIF"), fixture::picture(320, 240)));
     for (const QImage& image : {imageThumbnail(path("DSC00001.HIF"), 80), previewThumbnail(path("DSC00001.HIF"), 80)}) {
         ASSERT_EQ(image.size(), QSize(80, 60));
