@@ -154,8 +154,10 @@ std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const
 
 void SQLite::openConnection(const QString& schema)
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
+    if (m_path != QLatin1String(":memory:")) {
+        const QString folder = QFileInfo(m_path).absolutePath();
+        std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
+    }
 
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
@@ -180,6 +182,7 @@ void SQLite::openConnection(const QString& schema)
             execute(schema);
             execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
         });
+        m_createdSchema = true;
     } else if (found != m_version) {
         close();
         throw Error(fileName() + QStringLiteral(" is at schema version ") + QString::number(found)
@@ -195,9 +198,50 @@ QString SQLite::fileName() const
 
 void SQLite::fail(int code) const
 {
-    throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ")
-                    + messageOf(m_db) + QLatin1Char('.'),
+    QString message = messageOf(m_db);
+    if (code == SQLITE_INTERRUPT && m_stopped && m_timeLimit) {
+        const double seconds = std::chrono::duration<double>(*m_timeLimit).count();
+        message = QStringLiteral("a statement ran longer than ") + QString::number(seconds)
+            + QStringLiteral(" seconds and was stopped");
+    }
+    throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ") + message
+                    + QLatin1Char('.'),
                 code);
+}
+
+void SQLite::setStatementTimeLimit(std::optional<BootTime::duration> limit)
+{
+    std::lock_guard guard(m_lock);
+    m_timeLimit = limit;
+    if (m_db)
+        sqlite3_progress_handler(m_db, limit ? 1000 : 0, limit ? &SQLite::checkTime : nullptr, this);
+}
+
+std::optional<BootTime::duration> SQLite::statementTimeLimit() const
+{
+    std::lock_guard guard(m_lock);
+    return m_timeLimit;
+}
+
+// Called by SQLite every thousand steps of the running statement; non-zero stops it.
+int SQLite::checkTime(void* context)
+{
+    auto* sql = static_cast<SQLite*>(context);
+    if (Clock::current().now() - sql->m_statementStart <= *sql->m_timeLimit)
+        return 0;
+    sql->m_stopped = true;
+    return 1;
+}
+
+SQLite::Timing::Timing(SQLite& sql) : m_sql(sql), m_outerStart(sql.m_statementStart)
+{
+    m_sql.m_statementStart = Clock::current().now();
+    m_sql.m_stopped = false;
+}
+
+SQLite::Timing::~Timing()
+{
+    m_sql.m_statementStart = m_outerStart;
 }
 
 void SQLite::setOnWrite(std::function<void()> onWrite)
@@ -224,6 +268,7 @@ void SQLite::execute(const QString& sql)
     if (!m_db)
         fail(SQLITE_MISUSE);
     const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const Timing timing(*this);
     const int result = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (result != SQLITE_OK)
         fail(result & 0xff);
@@ -259,6 +304,7 @@ void SQLite::query(const QString& sql, const Values& values,
 void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row)
 {
     const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const Timing timing(*this);
     const Row current(statement);
     for (;;) {
         const int result = sqlite3_step(statement);

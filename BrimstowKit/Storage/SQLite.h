@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 
 #include <QByteArray>
@@ -75,11 +76,17 @@ public:
 
     const QString& path() const { return m_path; }
     int32_t version() const { return m_version; }
+    // Whether this open made the file's schema, finding the file new.
+    bool createdSchema() const { return m_createdSchema; }
 
     // Called after every statement that changed rows, on the changing thread, under the lock.
     void setOnWrite(std::function<void()> onWrite);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
+    // Stops every statement that runs longer than `limit` (its rows included), on the clock of
+    // the program, with an SQLite::Error; none stops without a limit.
+    void setStatementTimeLimit(std::optional<BootTime::duration> limit);
+    std::optional<BootTime::duration> statementTimeLimit() const;
 
     // One or more statements without parameters; does not consult the read-only switch.
     void execute(const QString& sql);
@@ -142,10 +149,22 @@ private:
         bool m_open = true;
     };
 
+    // Times one statement against the limit, restoring the timing of a statement around it.
+    class Timing {
+    public:
+        explicit Timing(SQLite& sql);
+        ~Timing();
+
+    private:
+        SQLite& m_sql;
+        BootTime::time_point m_outerStart;
+    };
+
     void openConnection(const QString& schema);
     QString fileName() const;
     [[noreturn]] void fail(int code) const;
     void step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row);
+    static int checkTime(void* sql);
 
     mutable std::recursive_mutex m_lock;
     sqlite3* m_db = nullptr;
@@ -154,6 +173,10 @@ private:
     bool m_readOnly = false;
     QString m_path;
     int32_t m_version;
+    bool m_createdSchema = false;
+    std::optional<BootTime::duration> m_timeLimit;
+    BootTime::time_point m_statementStart;
+    bool m_stopped = false; // the running statement was stopped by the time limit
 };
 
 } // namespace kit

@@ -354,3 +354,19 @@ TEST(SQLiteCopies, VacuumIntoAndRestore)
     EXPECT_EQ(errorOf([&] { sql->restore(copyPath); }),
               "Cannot copy " + copyPath + " into main.sqlite: no database.");
 }
+
+TEST(SQLiteTimeLimit, StopsAStatementThatRunsTooLong)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("slow.sqlite"));
+    sql->setStatementTimeLimit(std::chrono::milliseconds(100));
+    const QString endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n";
+    const QString stopped = "Database error in slow.sqlite: a statement ran longer than 0.1 seconds and was stopped.";
+    EXPECT_EQ(errorOf([&] { sql->query(endless, {}, [](const SQLite::Row&) {}); }), stopped);
+    EXPECT_EQ(errorOf([&] { sql->execute("CREATE TABLE many AS " + endless); }), stopped);
+    // Each statement has the whole limit, and the connection goes on.
+    sql->run("INSERT INTO t (a) " + endless + " LIMIT 1000");
+    EXPECT_EQ(count(*sql), 1000);
+    sql->setStatementTimeLimit(std::nullopt);
+    EXPECT_EQ(sql->statementTimeLimit(), std::nullopt);
+}
