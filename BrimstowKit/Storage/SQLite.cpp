@@ -1,9 +1,15 @@
 #include "BrimstowKit/Storage/SQLite.h"
 
+#include "BrimstowKit/Base/FileDescriptor.h"
+
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -58,6 +64,15 @@ void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
     }
     sqlite3_result_text64(context, upper.constData(), sqlite3_uint64(upper.size()), SQLITE_TRANSIENT,
                           SQLITE_UTF8);
+}
+
+// Whether `path` is a regular file, found without waiting: opening a FIFO to read it would
+// wait for a writer for ever.
+bool isRegularFile(const QString& path)
+{
+    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    return file.isOpen() && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 // Statements are prepared afresh each time and finalized on every path.
@@ -376,6 +391,9 @@ SQLite::Level::~Level()
 void SQLite::restore(const QString& copyPath)
 {
     std::lock_guard guard(m_lock);
+    const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
+    if (!isRegularFile(copyPath))
+        throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), SQLITE_CANTOPEN);
     sqlite3* copy = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
                                        SQLITE_OPEN_READONLY, nullptr);
@@ -383,7 +401,6 @@ void SQLite::restore(const QString& copyPath)
         sqlite3* db;
         ~Closer() { sqlite3_close_v2(db); }
     } closer{copy};
-    const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
     if (opened != SQLITE_OK)
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."),
                     opened & 0xff);

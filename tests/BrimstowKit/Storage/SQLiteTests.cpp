@@ -7,6 +7,12 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 using namespace kit;
 using namespace kit::test;
 
@@ -369,4 +375,24 @@ TEST(SQLiteTimeLimit, StopsAStatementThatRunsTooLong)
     EXPECT_EQ(count(*sql), 1000);
     sql->setStatementTimeLimit(std::nullopt);
     EXPECT_EQ(sql->statementTimeLimit(), std::nullopt);
+}
+
+TEST(SQLiteCopies, RestoreReadsOnlyARegularFileAndNeverWaits)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("main.sqlite"));
+    sql->run("INSERT INTO t (a) VALUES (1)");
+    const QString fifo = folder.file("fifo.sqlite");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir().mkpath(folder.file("dir.sqlite"));
+    for (const QString& copy : {fifo, folder.file("dir.sqlite")}) {
+        auto restoring = std::async(std::launch::async, [&] { return errorOf([&] { sql->restore(copy); }); });
+        if (restoring.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "restore waits for a writer of " << copy.toStdString();
+            // A writer that comes and goes lets the waiting open return.
+            ::close(::open(QFile::encodeName(copy).constData(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(restoring.get(), "Cannot open " + copy + " to read it.");
+    }
+    EXPECT_EQ(count(*sql), 1);
 }
