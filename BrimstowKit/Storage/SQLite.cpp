@@ -192,7 +192,7 @@ void SQLite::openConnection(const QString& schema)
 
     execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     const int64_t found = queryNumber(QStringLiteral("PRAGMA user_version"));
-    if (found == 0) {
+    if (found == 0 && !queryExists(QStringLiteral("SELECT 1 FROM sqlite_schema"))) {
         transaction([&] {
             execute(schema);
             execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
@@ -213,6 +213,8 @@ QString SQLite::fileName() const
 
 void SQLite::fail(int code) const
 {
+    if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && m_onDamage)
+        m_onDamage();
     QString message = messageOf(m_db);
     if (code == SQLITE_INTERRUPT && m_stopped && m_timeLimit) {
         const double seconds = std::chrono::duration<double>(*m_timeLimit).count();
@@ -263,6 +265,12 @@ void SQLite::setOnWrite(std::function<void()> onWrite)
 {
     std::lock_guard guard(m_lock);
     m_onWrite = onWrite ? std::move(onWrite) : [] {};
+}
+
+void SQLite::setOnDamage(std::function<void()> onDamage)
+{
+    std::lock_guard guard(m_lock);
+    m_onDamage = std::move(onDamage);
 }
 
 void SQLite::setReadOnly(bool readOnly)

@@ -67,7 +67,9 @@ public:
         sqlite3_stmt* m_statement;
     };
 
-    // Opens the file, making its folder and, for a new file, its schema at `version`.
+    // Opens the file, making its folder and, for a new file, its schema at `version`. A file at
+    // user version 0 that already holds tables is no new file: it is refused as a file at
+    // schema version 0.
     static std::shared_ptr<SQLite> open(const QString& path, int32_t version, const QString& schema);
 
     ~SQLite();
@@ -81,6 +83,8 @@ public:
 
     // Called after every statement that changed rows, on the changing thread, under the lock.
     void setOnWrite(std::function<void()> onWrite);
+    // Called, under the lock, when a statement finds the file damaged or no database.
+    void setOnDamage(std::function<void()> onDamage);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
     // Stops every statement that runs longer than `limit` (its rows included), on the clock of
@@ -170,6 +174,7 @@ private:
     sqlite3* m_db = nullptr;
     int m_depth = 0;
     std::function<void()> m_onWrite = [] {};
+    std::function<void()> m_onDamage;
     bool m_readOnly = false;
     QString m_path;
     int32_t m_version;

@@ -83,12 +83,31 @@ TEST(SQLiteOpen, FailedSchemaCreationKeepsVersionZero)
 {
     TempFolder folder;
     const QString path = folder.file("c.sqlite");
-    SQLite::open(path, 0, "CREATE TABLE t (a)"); // user_version stays 0: a foreign file
-    EXPECT_EQ(errorOf([&] { openTest(path); }),
-              "Database error in c.sqlite: table t already exists.");
+    EXPECT_EQ(errorOf([&] { SQLite::open(path, 5, "CREATE TABLE a (x); CREATE TABLE a (y)"); }),
+              "Database error in c.sqlite: table a already exists.");
     auto plain = SQLite::open(path, 0, QString());
     EXPECT_EQ(plain->queryNumber("PRAGMA user_version"), 0);
-    EXPECT_EQ(plain->queryNumber("SELECT COUNT(*) FROM sqlite_schema"), 1);
+    EXPECT_EQ(plain->queryNumber("SELECT COUNT(*) FROM sqlite_schema"), 0);
+    plain->close();
+    EXPECT_EQ(count(*openTest(path)), 0); // the next open tries again
+}
+
+TEST(SQLiteOpen, FileAtVersionZeroWithTablesIsNoNewFile)
+{
+    TempFolder folder;
+    for (const char* table : {"t", "other"}) {
+        const QString path = folder.file(QString("%1.sqlite").arg(table));
+        SQLite::open(path, 0, QString("CREATE TABLE %1 (a)").arg(table)); // another program's file
+        try {
+            openTest(path);
+            FAIL() << "opened";
+        } catch (const SQLite::Error& error) {
+            EXPECT_EQ(error.message(), QString("%1.sqlite is at schema version 0, not 5.").arg(table));
+            EXPECT_EQ(error.schemaVersion(), 0);
+        }
+        auto plain = SQLite::open(path, 0, QString());
+        EXPECT_EQ(plain->queryNumber("SELECT COUNT(*) FROM sqlite_schema"), 1);
+    }
 }
 
 TEST(SQLiteOpen, UnopenableAndDamagedFiles)
