@@ -6,6 +6,9 @@
 #include "BrimstowKit/Shots/StemChoice.h"
 #include "BrimstowKit/Storage/SQLite.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <algorithm>
 #include <set>
 
@@ -60,12 +63,17 @@ std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& 
 {
     return m_sql->transaction([&] {
         std::map<QString, QString> result;
-        m_sql->run(QStringLiteral("UPDATE items SET on_card = 0 WHERE camera = ?"), {camera});
+        // Only rows whose values change are written: a recorded shot that is on the card with
+        // the same times stays as it is, and only the camera's shots that the listing no longer
+        // holds leave the card, once all listed shots are recorded.
+        QJsonArray listed;
         for (const CameraItem& shot : CameraItem::group(listing)) {
             const KeyChoice choice = chooseKey(shot, camera, folder, claims);
             const QString& key = choice.key;
+            listed.append(key);
             m_sql->run(QStringLiteral("INSERT INTO items (key, camera, created, local, on_card) VALUES (?, ?, ?, ?, 1)\n"
-                                      "ON CONFLICT(key) DO UPDATE SET camera = excluded.camera, on_card = 1, created = excluded.created, local = excluded.local"),
+                                      "ON CONFLICT(key) DO UPDATE SET camera = excluded.camera, on_card = 1, created = excluded.created, local = excluded.local\n"
+                                      "    WHERE camera IS NOT excluded.camera OR on_card IS NOT 1 OR created IS NOT excluded.created OR local IS NOT excluded.local"),
                        {key, camera, int64_t(shot.createdTime()), int64_t(shot.localTime())});
             for (const auto& [version, file] : shot.files) {
                 m_sql->run(QStringLiteral("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)\n"
@@ -99,6 +107,9 @@ std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& 
                 result[candidate.key] = key;
             }
         }
+        m_sql->run(QStringLiteral("UPDATE items SET on_card = 0 WHERE camera = ? AND on_card != 0\n"
+                                  "    AND key NOT IN (SELECT value FROM json_each(?))"),
+                   {camera, QString::fromUtf8(QJsonDocument(listed).toJson(QJsonDocument::Compact))});
         return result;
     });
 }

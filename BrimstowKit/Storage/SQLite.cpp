@@ -75,11 +75,15 @@ bool isRegularFile(const QString& path)
     return file.isOpen() && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-// Statements are prepared afresh each time and finalized on every path.
+// A statement of the restore's own connection, finalized on every path.
 struct Statement {
     sqlite3_stmt* handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }
 };
+
+// Statement texts are fixed in the code, so the kept statements stay few; a connection that
+// somehow meets more lets its idle ones go and starts again.
+constexpr std::size_t keptStatementLimit = 256;
 
 void bind(sqlite3_stmt* statement, const SQLite::Values& values)
 {
@@ -156,8 +160,60 @@ SQLite::SQLite(QString path, int32_t version) : m_path(std::move(path)), m_versi
 
 SQLite::~SQLite()
 {
+    finalizeKept();
     if (m_db)
         sqlite3_close_v2(m_db);
+}
+
+void SQLite::finalizeKept()
+{
+    // A statement still in use is finalized when its use ends, as it is no longer found here.
+    for (const auto& [text, kept] : m_kept) {
+        if (!kept.inUse)
+            sqlite3_finalize(kept.handle);
+    }
+    m_kept.clear();
+}
+
+SQLite::Prepared::Prepared(SQLite& sql, const QString& text) : m_sql(sql), m_text(text)
+{
+    const auto found = m_sql.m_kept.find(text);
+    if (found != m_sql.m_kept.end() && !found->second.inUse) {
+        found->second.inUse = true;
+        m_handle = found->second.handle;
+        m_isKept = true;
+        return;
+    }
+    const bool keep = found == m_sql.m_kept.end();
+    const QByteArray utf8 = text.toUtf8();
+    const int prepared = sqlite3_prepare_v3(m_sql.m_db, utf8.constData(), int(utf8.size()),
+                                            keep ? SQLITE_PREPARE_PERSISTENT : 0, &m_handle, nullptr);
+    if (prepared != SQLITE_OK)
+        m_sql.fail(prepared & 0xff);
+    if (!keep || !m_handle)
+        return;
+    if (m_sql.m_kept.size() >= keptStatementLimit) {
+        std::erase_if(m_sql.m_kept, [](const auto& entry) {
+            if (entry.second.inUse)
+                return false;
+            sqlite3_finalize(entry.second.handle);
+            return true;
+        });
+    }
+    m_sql.m_kept.emplace(text, Kept{m_handle, true});
+    m_isKept = true;
+}
+
+SQLite::Prepared::~Prepared()
+{
+    const auto found = m_isKept ? m_sql.m_kept.find(m_text) : m_sql.m_kept.end();
+    if (found == m_sql.m_kept.end() || found->second.handle != m_handle) {
+        sqlite3_finalize(m_handle);
+        return;
+    }
+    sqlite3_reset(m_handle);
+    sqlite3_clear_bindings(m_handle);
+    found->second.inUse = false;
 }
 
 std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const QString& schema)
@@ -174,9 +230,10 @@ void SQLite::openConnection(const QString& schema)
         std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
     }
 
+    // Without SQLite's own mutex: the lock of this object already serialises every use.
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                        nullptr);
     if (opened != SQLITE_OK) {
         const QString message = messageOf(db);
@@ -310,18 +367,13 @@ void SQLite::query(const QString& sql, const Values& values,
     std::lock_guard guard(m_lock);
     if (!m_db)
         fail(SQLITE_MISUSE);
-    Statement statement;
-    const QByteArray text = sql.toUtf8();
-    const int prepared = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()),
-                                            &statement.handle, nullptr);
-    if (prepared != SQLITE_OK)
-        fail(prepared & 0xff);
-    if (!statement.handle)
+    const Prepared statement(*this, sql);
+    if (!statement.get())
         return; // the text holds no statement
-    if (m_readOnly && !sqlite3_stmt_readonly(statement.handle))
+    if (m_readOnly && !sqlite3_stmt_readonly(statement.get()))
         throw Error(fileName() + QStringLiteral(" is open read-only."), SQLITE_READONLY);
-    bind(statement.handle, values);
-    step(statement.handle, row ? &row : nullptr);
+    bind(statement.get(), values);
+    step(statement.get(), row ? &row : nullptr);
 }
 
 void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row)
@@ -404,7 +456,7 @@ void SQLite::restore(const QString& copyPath)
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), SQLITE_CANTOPEN);
     sqlite3* copy = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
-                                       SQLITE_OPEN_READONLY, nullptr);
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     struct Closer {
         sqlite3* db;
         ~Closer() { sqlite3_close_v2(db); }
@@ -451,6 +503,7 @@ void SQLite::close()
     std::lock_guard guard(m_lock);
     if (!m_db)
         return;
+    finalizeKept();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }

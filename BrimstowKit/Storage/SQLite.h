@@ -13,6 +13,7 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 
 struct sqlite3;
@@ -21,7 +22,8 @@ struct sqlite3_stmt;
 namespace kit {
 
 // The one way into an SQLite file: one serialised connection per file, statements with bound
-// values, nested write transactions, a change callback and a read-only switch. Every failure
+// values, nested write transactions, a change callback and a read-only switch. The statements of
+// run and query are prepared once per connection and kept for their next use. Every failure
 // of its own is an SQLite::Error, a ProtocolError whose message is shown as it stands. UPPER()
 // in its statements upper-cases as QString::toUpper does, not only ASCII letters.
 class SQLite {
@@ -164,6 +166,29 @@ private:
         BootTime::time_point m_outerStart;
     };
 
+    // The prepared statement of one run or query: a kept one is reset and its values cleared for
+    // the next use, one prepared only for this use (the text is in use further up, or is empty)
+    // is finalized.
+    class Prepared {
+    public:
+        Prepared(SQLite& sql, const QString& text);
+        ~Prepared();
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+        sqlite3_stmt* get() const { return m_handle; }
+
+    private:
+        SQLite& m_sql;
+        QString m_text;
+        sqlite3_stmt* m_handle = nullptr;
+        bool m_isKept = false;
+    };
+    struct Kept {
+        sqlite3_stmt* handle = nullptr;
+        bool inUse = false;
+    };
+
+    void finalizeKept();
     void openConnection(const QString& schema);
     QString fileName() const;
     [[noreturn]] void fail(int code) const;
@@ -182,6 +207,7 @@ private:
     std::optional<BootTime::duration> m_timeLimit;
     BootTime::time_point m_statementStart;
     bool m_stopped = false; // the running statement was stopped by the time limit
+    std::unordered_map<QString, Kept> m_kept; // by statement text
 };
 
 } // namespace kit

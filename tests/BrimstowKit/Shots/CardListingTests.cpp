@@ -317,3 +317,30 @@ TEST_F(CardListingTest, ARefusedTakeBackSkipsItsCandidateAndTheListingGoesOn)
               (QStringList{rawPath, stillPath}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1"), 2);
 }
+
+TEST_F(CardListingTest, OnlyShotsWhoseRowsChangeAreWritten)
+{
+    QList<ContentFile> listing;
+    for (uint32_t n = 1; n <= 3; ++n)
+        listing << cardFile(QStringLiteral("DSC0000%1.JPG").arg(n), 100 + n, n, n * 10'000, n * 10'000);
+    cards().recordListing(listing, camera, folder, {});
+    db->sql().execute("CREATE TEMP TABLE written (key TEXT);"
+                      "CREATE TEMP TRIGGER count_written AFTER UPDATE ON main.items BEGIN INSERT INTO written VALUES (new.key); END");
+    const auto written = [&] { return db->texts("DELETE FROM written RETURNING key"); };
+
+    cards().recordListing(listing, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{});
+    // A shot leaves the card, comes back, and comes back with a moved time.
+    const ContentFile last = listing.takeLast();
+    cards().recordListing(listing, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    EXPECT_EQ(number("SELECT on_card FROM items WHERE key = '30000-DSC00003'"), 0);
+    cards().recordListing(listing + QList<ContentFile>{last}, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    ContentFile moved = last;
+    moved.local += 1000;
+    cards().recordListing(listing + QList<ContentFile>{moved}, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1"), 3);
+    EXPECT_EQ(number("SELECT local FROM items WHERE key = '30000-DSC00003'"), 31'000);
+}

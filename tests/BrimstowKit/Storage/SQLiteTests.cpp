@@ -415,3 +415,34 @@ TEST(SQLiteCopies, RestoreReadsOnlyARegularFileAndNeverWaits)
     }
     EXPECT_EQ(count(*sql), 1);
 }
+
+TEST(SQLiteStatements, KeptStatementsAreResetAndReboundForEachUse)
+{
+    TempFolder folder;
+    const QString path = folder.file("k.sqlite");
+    auto sql = openTest(path);
+    sql->execute("PRAGMA journal_mode = WAL");
+    const QString insert = "INSERT INTO t (a, b) VALUES (?, ?)";
+    sql->run(insert, {int64_t(1), QString("one")});
+    sql->run(insert, {int64_t(2), nullptr});
+    EXPECT_EQ(sql->queryNumber("SELECT COUNT(*) FROM t WHERE a = 2 AND b IS NULL"), 1);
+
+    // The same text inside its own row callback gets a statement of its own.
+    const QString all = "SELECT a FROM t ORDER BY a";
+    QList<int64_t> outer, inner;
+    sql->query(all, {}, [&](const SQLite::Row& row) {
+        outer.append(row.int64(0));
+        if (outer.size() == 1)
+            sql->query(all, {}, [&](const SQLite::Row& nested) { inner.append(nested.int64(0)); });
+    });
+    EXPECT_EQ(outer, (QList<int64_t>{1, 2}));
+    EXPECT_EQ(inner, (QList<int64_t>{1, 2}));
+
+    // A query left after its first row holds no snapshot: the next use sees another writer's row.
+    EXPECT_THROW(sql->query(all, {}, [](const SQLite::Row&) { throw std::runtime_error("stop"); }), std::runtime_error);
+    openTest(path)->run(insert, {int64_t(3), nullptr});
+    EXPECT_EQ(sql->queryList<int64_t>(all, {}, [](const SQLite::Row& row) { return row.int64(0); }),
+              (QList<int64_t>{1, 2, 3}));
+    sql->close();
+    EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(4), nullptr}); }), "Database error in k.sqlite: no database.");
+}
