@@ -85,37 +85,45 @@ struct Statement {
 // somehow meets more lets its idle ones go and starts again.
 constexpr std::size_t keptStatementLimit = 256;
 
-void bind(sqlite3_stmt* statement, const SQLite::Values& values)
+// Binds the values to the parameters 1, 2, 3 …; SQLite's first result that is not OK, or OK.
+int bind(sqlite3_stmt* statement, const SQLite::Values& values)
 {
     int index = 1;
     for (const SQLite::Value& value : values) {
-        std::visit(
+        const int result = std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::nullptr_t>) {
-                    sqlite3_bind_null(statement, index);
+                    return sqlite3_bind_null(statement, index);
                 } else if constexpr (std::is_same_v<T, int64_t>) {
-                    sqlite3_bind_int64(statement, index, v);
+                    return sqlite3_bind_int64(statement, index, v);
                 } else if constexpr (std::is_same_v<T, double>) {
-                    sqlite3_bind_double(statement, index, v);
+                    return sqlite3_bind_double(statement, index, v);
                 } else if constexpr (std::is_same_v<T, QString>) {
                     QByteArray utf8 = v.toUtf8();
                     const qsizetype nul = utf8.indexOf('\0');
                     if (nul >= 0)
                         utf8.truncate(nul);
-                    sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                        SQLITE_TRANSIENT, SQLITE_UTF8);
+                    return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                               SQLITE_TRANSIENT, SQLITE_UTF8);
                 } else {
                     if (v.isEmpty())
-                        sqlite3_bind_zeroblob(statement, index, 0);
-                    else
-                        sqlite3_bind_blob64(statement, index, v.constData(), sqlite3_uint64(v.size()),
-                                            SQLITE_TRANSIENT);
+                        return sqlite3_bind_zeroblob(statement, index, 0);
+                    return sqlite3_bind_blob64(statement, index, v.constData(), sqlite3_uint64(v.size()),
+                                               SQLITE_TRANSIENT);
                 }
             },
             value);
+        if (result != SQLITE_OK)
+            return result;
         ++index;
     }
+    return SQLITE_OK;
+}
+
+QString counted(qsizetype n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
 }
 
 } // namespace
@@ -372,7 +380,16 @@ void SQLite::query(const QString& sql, const Values& values,
         return; // the text holds no statement
     if (m_readOnly && !sqlite3_stmt_readonly(statement.get()))
         throw Error(fileName() + QStringLiteral(" is open read-only."), SQLITE_READONLY);
-    bind(statement.get(), values);
+    // Every parameter gets exactly one value: a value too many or too few is a fault of the
+    // caller, not a NULL.
+    const int parameters = sqlite3_bind_parameter_count(statement.get());
+    if (values.size() != parameters)
+        throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ")
+                        + counted(values.size(), "value", "values") + QStringLiteral(" for ")
+                        + counted(parameters, "parameter", "parameters") + QLatin1Char('.'),
+                    SQLITE_RANGE);
+    if (const int bound = bind(statement.get(), values); bound != SQLITE_OK)
+        fail(bound & 0xff);
     step(statement.get(), row ? &row : nullptr);
 }
 

@@ -96,7 +96,8 @@ public:
 
     // One or more statements without parameters; does not consult the read-only switch.
     void execute(const QString& sql);
-    // The first statement of `sql` with `values` bound, stepped to its end.
+    // The first statement of `sql` with `values` bound, stepped to its end. There must be one
+    // value for each parameter, and SQLite must take each.
     void run(const QString& sql, const Values& values = {});
     // Like run, calling `row` for each result row; a failure of `row` ends the query.
     void query(const QString& sql, const Values& values, const std::function<void(const Row&)>& row);

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -136,8 +137,8 @@ TEST(SQLiteValues, BindingAndReading)
     sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(3), 2.5});
     sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(4), nullptr});
     sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(5), QByteArray("\0\1", 2)});
-    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(6)}); // missing value stays NULL
-    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(7), int64_t(8), int64_t(9)}); // surplus dropped
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(6), nullptr});
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(7), int64_t(8)});
 
     EXPECT_EQ(sql->queryNumber("SELECT typeof(b) = 'blob' AND length(b) = 0 FROM t WHERE a = 1"), 1);
     sql->query("SELECT b FROM t WHERE a = 1", {}, [](const SQLite::Row& row) {
@@ -162,6 +163,39 @@ TEST(SQLiteValues, BindingAndReading)
     EXPECT_EQ(sql->queryList<int64_t>("SELECT a FROM t WHERE a < ? ORDER BY a", {int64_t(4)},
                                       [](const SQLite::Row& row) { return row.int64(0); }),
               (QList<int64_t>{1, 2, 3}));
+}
+
+TEST(SQLiteValues, ValuesThatDoNotFitTheStatementAreRefused)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("v.sqlite"));
+    // A blob one byte over SQLite's length limit, never read: SQLite refuses it by its size.
+    const qsizetype tooLong = 1'000'000'001;
+    void* reserved = mmap(nullptr, size_t(tooLong), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reserved, MAP_FAILED);
+    const QByteArray huge = QByteArray::fromRawData(static_cast<const char*>(reserved), tooLong);
+    const struct {
+        const char* what;
+        SQLite::Values values;
+        QString error;
+    } cases[] = {
+        {"a value too many", {int64_t(1), int64_t(2), int64_t(3)}, "Database error in v.sqlite: 3 values for 2 parameters."},
+        {"a value too few", {int64_t(1)}, "Database error in v.sqlite: 1 value for 2 parameters."},
+        {"a blob too big", {int64_t(1), huge}, "Database error in v.sqlite: string or blob too big."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            sql->run("INSERT INTO t (a, b) VALUES (?, ?)", c.values);
+            ADD_FAILURE() << "bound";
+        } catch (const SQLite::Error& error) {
+            EXPECT_EQ(error.message(), c.error);
+        }
+    }
+    munmap(reserved, size_t(tooLong));
+    EXPECT_EQ(count(*sql), 0);
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(1), int64_t(2)}); // the statement is fine again
+    EXPECT_EQ(sql->queryNumber("SELECT b FROM t WHERE a = 1"), 2);
 }
 
 TEST(SQLiteValues, UpperCasesAsTheProgramDoes)
