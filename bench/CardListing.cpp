@@ -1,7 +1,10 @@
-// Recording a camera's card listing of 5,000 files (2,500 shots, a raw and a still each) into
-// an index that already holds 100,000 shots: half of the listed shots are known, a fifth of the
-// new ones match imported shots found in the vault, the rest are new. Each run records into a
-// fresh copy of the same index, as a camera session does once per connection.
+// Recording a camera's card listing of 1,000, 5,000 and 20,000 files (a raw and a still per
+// shot) into an index that already holds 100,000 shots of that camera: half of the listed shots
+// are known, a fifth of the new ones match imported shots found in the vault, the rest are new.
+// The index has either only the known listed shots on the card, as the camera's previous listing
+// leaves it, or every shot on the card, as shots recorded without a listing are. Each run
+// records into a fresh copy of the same index, as a camera session does once per connection.
+// The time per listed file shows how the recording grows with the listing.
 #include "BrimstowKit/Shots/CardListing.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
@@ -10,12 +13,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+#include <memory>
+
 using namespace kit;
 
 namespace {
 
 constexpr int knownShots = 100'000;
-constexpr int listedShots = 2'500;
 const QString camera = QStringLiteral("4032198765");
 
 QString name(int n)
@@ -36,15 +41,17 @@ struct Fixture {
     QString path = folder.filePath("library.sqlite");
     QList<ContentFile> listing;
 
-    Fixture()
+    Fixture(int listedFiles, bool allOnCard)
     {
+        const int listedShots = listedFiles / 2;
         LibraryDatabase db(path);
         db.transaction([&] {
             SQLite& sql = db.sql();
             for (int n = 0; n < knownShots; ++n) {
                 const QString key = QString::number(timeOf(n)) + QLatin1Char('-') + name(n);
-                sql.run("INSERT INTO items (key, camera, created, local) VALUES (?, ?, ?, ?)",
-                        {key, camera, timeOf(n), timeOf(n) + 3'600'000});
+                const bool onCard = allOnCard || n >= knownShots - listedShots / 2;
+                sql.run("INSERT INTO items (key, camera, created, local, on_card) VALUES (?, ?, ?, ?, ?)",
+                        {key, camera, timeOf(n), timeOf(n) + 3'600'000, int64_t(onCard)});
                 for (const char* extension : {"ARW", "JPG"}) {
                     const QString file = cardPath(n, extension);
                     sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
@@ -57,8 +64,8 @@ struct Fixture {
                 }
             }
         });
-        // The listing: the newest 1,250 known shots and 1,250 new ones, of which 250 lie in the
-        // vault as imported shots with read capture times.
+        // The listing: the newest half of it known shots, the other half new ones, of which a
+        // fifth lie in the vault as imported shots with read capture times.
         for (int i = 0; i < listedShots; ++i) {
             const int n = knownShots - listedShots / 2 + i;
             for (const char* extension : {"ARW", "JPG"}) {
@@ -85,15 +92,19 @@ struct Fixture {
     }
 };
 
-Fixture& fixture()
+// One index per listing size and on-card state, built on first use.
+Fixture& fixture(int listedFiles, bool allOnCard)
 {
-    static Fixture built;
-    return built;
+    static std::map<std::pair<int, bool>, std::unique_ptr<Fixture>> built;
+    auto& slot = built[{listedFiles, allOnCard}];
+    if (!slot)
+        slot = std::make_unique<Fixture>(listedFiles, allOnCard);
+    return *slot;
 }
 
 void recordListing(benchmark::State& state)
 {
-    const Fixture& f = fixture();
+    const Fixture& f = fixture(int(state.range(0)), state.range(1) != 0);
     const QString copy = f.folder.filePath("copy.sqlite");
     for (auto _ : state) {
         state.PauseTiming();
@@ -110,7 +121,16 @@ void recordListing(benchmark::State& state)
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * f.listing.size());
+    // Time per listed file (shown with its SI prefix: u for microseconds).
+    state.counters["time_per_file"] = benchmark::Counter(double(state.iterations() * f.listing.size()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
+                                                       benchmark::Counter::kIs1000);
 }
-BENCHMARK(recordListing)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(recordListing)
+    ->ArgNames({"files", "allOnCard"})
+    ->ArgsProduct({{1'000, 5'000, 20'000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 
 } // namespace

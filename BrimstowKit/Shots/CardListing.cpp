@@ -1,9 +1,13 @@
 #include "BrimstowKit/Shots/CardListing.h"
 
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Shots/StemChoice.h"
 #include "BrimstowKit/Storage/SQLite.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <algorithm>
 #include <set>
@@ -59,12 +63,17 @@ std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& 
 {
     return m_sql->transaction([&] {
         std::map<QString, QString> result;
-        m_sql->run(QStringLiteral("UPDATE items SET on_card = 0 WHERE camera = ?"), {camera});
+        // Only rows whose values change are written: a recorded shot that is on the card with
+        // the same times stays as it is, and only the camera's shots that the listing no longer
+        // holds leave the card, once all listed shots are recorded.
+        QJsonArray listed;
         for (const CameraItem& shot : CameraItem::group(listing)) {
             const KeyChoice choice = chooseKey(shot, camera, folder, claims);
             const QString& key = choice.key;
+            listed.append(key);
             m_sql->run(QStringLiteral("INSERT INTO items (key, camera, created, local, on_card) VALUES (?, ?, ?, ?, 1)\n"
-                                      "ON CONFLICT(key) DO UPDATE SET camera = excluded.camera, on_card = 1, created = excluded.created, local = excluded.local"),
+                                      "ON CONFLICT(key) DO UPDATE SET camera = excluded.camera, on_card = 1, created = excluded.created, local = excluded.local\n"
+                                      "    WHERE camera IS NOT excluded.camera OR on_card IS NOT 1 OR created IS NOT excluded.created OR local IS NOT excluded.local"),
                        {key, camera, int64_t(shot.createdTime()), int64_t(shot.localTime())});
             for (const auto& [version, file] : shot.files) {
                 m_sql->run(QStringLiteral("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)\n"
@@ -87,10 +96,20 @@ std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& 
             for (const TakeBackCandidate& candidate : candidates) {
                 if (candidate.action != PlaceRule::Action::adopt || result.count(candidate.key))
                     continue;
-                takeBack(candidate.key, key, candidate.paths);
+                // An index written elsewhere may hold an imported shot that cannot be taken back
+                // (one that claims a file this shot already holds): it stays as it is, and the
+                // rest of the listing is recorded.
+                if (!tryTakeBack(candidate.key, key, candidate.paths)) {
+                    appLog(QStringLiteral("The imported shot"), candidate.key,
+                           QStringLiteral("is not taken back into"), key, QStringLiteral("as it has changed."));
+                    continue;
+                }
                 result[candidate.key] = key;
             }
         }
+        m_sql->run(QStringLiteral("UPDATE items SET on_card = 0 WHERE camera = ? AND on_card != 0\n"
+                                  "    AND key NOT IN (SELECT value FROM json_each(?))"),
+                   {camera, QString::fromUtf8(QJsonDocument(listed).toJson(QJsonDocument::Compact))});
         return result;
     });
 }
@@ -113,7 +132,7 @@ CardListing::KeyChoice CardListing::chooseKey(const CameraItem& shot, const QStr
     if (hasVaultFiles) {
         if (*hasVaultFiles || claims.count(key))
             return KeyChoice{key, std::nullopt};
-        if (const auto match = importedMatch(shot, camera, folder))
+        if (const auto match = importedMatch(shot, key, camera, folder))
             return KeyChoice{*match, key};
         return KeyChoice{key, std::nullopt};
     }
@@ -129,12 +148,12 @@ CardListing::KeyChoice CardListing::chooseKey(const CameraItem& shot, const QStr
         if (keys.size() == 1)
             return KeyChoice{keys.front(), std::nullopt};
     }
-    if (const auto match = importedMatch(shot, camera, folder))
+    if (const auto match = importedMatch(shot, key, camera, folder))
         return KeyChoice{*match, std::nullopt};
     return KeyChoice{key, std::nullopt};
 }
 
-std::optional<QString> CardListing::importedMatch(const CameraItem& shot, const QString& camera,
+std::optional<QString> CardListing::importedMatch(const CameraItem& shot, const QString& key, const QString& camera,
                                                       const std::optional<QString>& folder) const
 {
     if (!folder)
@@ -145,8 +164,10 @@ std::optional<QString> CardListing::importedMatch(const CameraItem& shot, const 
         if (path == expected.end())
             continue;
         std::set<QString> keys;
+        // Card files without slot and content id look imported, so the shot's own record can be
+        // a candidate; a shot never supersedes itself.
         for (const ImportedCandidate& candidate : importedCandidates(path->second, file, version, camera))
-            if (acceptsImported(candidate, file))
+            if (candidate.key != key && acceptsImported(candidate, file))
                 keys.insert(candidate.key);
         if (keys.size() == 1)
             return *keys.begin();
@@ -261,7 +282,19 @@ QList<CardListing::TakeBackCandidate> CardListing::takeBackCandidates(
 
 void CardListing::takeBack(const QString& oldKey, const QString& newKey, const std::map<Version, QString>& paths)
 {
-    m_sql->transaction([&] {
+    if (!tryTakeBack(oldKey, newKey, paths)) {
+        QStringList listed;
+        for (const auto& [version, path] : paths)
+            listed.append(path);
+        std::sort(listed.begin(), listed.end());
+        throw ProtocolError(QStringLiteral("The import at ") + listed.join(QStringLiteral(", "))
+                            + QStringLiteral(" has changed; it is not taken back."));
+    }
+}
+
+bool CardListing::tryTakeBack(const QString& oldKey, const QString& newKey, const std::map<Version, QString>& paths)
+{
+    return m_sql->transaction([&] {
         std::map<Version, QString> actual;
         m_sql->query(QStringLiteral("SELECT version, path FROM backups WHERE item_key = ?"), {oldKey},
                      [&](const SQLite::Row& row) {
@@ -274,18 +307,13 @@ void CardListing::takeBack(const QString& oldKey, const QString& newKey, const s
         const bool unchanged = actual == upperPaths(paths)
             && std::none_of(paths.begin(), paths.end(),
                             [&](const auto& entry) { return taken.count(rawValue(entry.first)) > 0; });
-        if (!unchanged) {
-            QStringList listed;
-            for (const auto& [version, path] : paths)
-                listed.append(path);
-            std::sort(listed.begin(), listed.end());
-            throw ProtocolError(QStringLiteral("The import at ") + listed.join(QStringLiteral(", "))
-                                + QStringLiteral(" has changed; it is not taken back."));
-        }
+        if (!unchanged)
+            return false;
         m_sql->run(QStringLiteral("UPDATE backups SET item_key = ?, synced_at = ? WHERE item_key = ?"),
                    {newKey, LibraryDatabase::nowMicroseconds(), oldKey});
         m_sql->run(mergeMarks, {newKey, oldKey});
         m_sql->run(QStringLiteral("DELETE FROM items WHERE key = ?"), {oldKey});
+        return true;
     });
 }
 

@@ -67,7 +67,9 @@ public:
                                              const std::optional<QString>& folder, const Claims& claims);
     KeyChoice chooseKey(const CameraItem& shot, const QString& camera, const std::optional<QString>& folder,
                         const Claims& claims) const;
-    std::optional<QString> importedMatch(const CameraItem& shot, const QString& camera,
+    // The one imported shot other than `key` (the key the shot is recorded under) that the
+    // shot's files match.
+    std::optional<QString> importedMatch(const CameraItem& shot, const QString& key, const QString& camera,
                                          const std::optional<QString>& folder) const;
     QList<ImportedCandidate> importedCandidates(const QString& expectedPath, const ContentFile& file, Version version,
                                                 const QString& camera) const;
@@ -92,6 +94,9 @@ public:
     QList<TimeCandidate> inexactAtStem(const QString& stemPath, const QString& camera) const;
 
 private:
+    // takeBack, answering false instead of throwing when the imported shot has changed.
+    bool tryTakeBack(const QString& oldKey, const QString& newKey, const std::map<Version, QString>& paths);
+
     LibraryDatabase& m_index;
     std::shared_ptr<SQLite> m_sql;
 };

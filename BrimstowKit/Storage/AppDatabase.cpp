@@ -30,7 +30,8 @@ std::optional<QString> movedAsideName(const QString& path)
 }
 
 // A file that cannot become a working app database again by waiting: not a database, damaged,
-// or written by an older version. A busy, unreadable or full disk, or a newer version, is not.
+// written by an older version, or another program's (version 0 with tables of its own). A busy,
+// unreadable or full disk, or a newer version, is not.
 bool isReplaceable(const SQLite::Error& error)
 {
     if (error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT)
@@ -50,6 +51,13 @@ bool moveAside(const QString& path)
             QFile::rename(path + suffix, *aside + suffix);
     }
     return true;
+}
+
+// Beside the file while it was found damaged in use: the connection of that run goes on failing,
+// and the next open moves the file aside.
+QString damageMarker(const QString& path)
+{
+    return path + QStringLiteral(".damaged");
 }
 
 QString versionsText(const std::set<Version>& versions)
@@ -112,6 +120,9 @@ std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
         sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         return sql;
     };
+    const QString marker = damageMarker(path);
+    if (QFile::exists(marker) && (!QFile::exists(path) || moveAside(path)))
+        QFile::remove(marker);
     std::shared_ptr<SQLite> sql;
     try {
         sql = attempt();
@@ -120,6 +131,7 @@ std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
             throw;
         sql = attempt();
     }
+    sql->setOnDamage([marker] { QFile(marker).open(QIODevice::WriteOnly); });
     return std::make_shared<AppDatabase>(std::move(sql));
 }
 

@@ -91,8 +91,9 @@ private:
 };
 
 // Opens the app database at `path` in write-ahead-log mode, creating it when it is new. A file
-// that is no database, is damaged or is at an older schema version is moved aside as
-// "<name>.broken-<time>" and a new one is made; every other failure is passed on, including a
+// that is no database, is damaged, is at an older schema version or is another program's is
+// moved aside as "<name>.broken-<time>" and a new one is made, and so is a file that an
+// operation found damaged since the last open; every other failure is passed on, including a
 // file of a newer version, which is left as it is.
 std::shared_ptr<AppDatabase> openAppDatabase(const QString& path);
 

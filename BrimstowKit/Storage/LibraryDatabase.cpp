@@ -2,14 +2,95 @@
 
 #include "BrimstowKit/Values/PathText.h"
 
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <chrono>
 
 namespace kit {
 
-LibraryDatabase::LibraryDatabase(const QString& path)
+namespace {
+
+// One object of a file's schema as sqlite_schema lists it.
+struct SchemaObject {
+    QString type;
+    QString name;
+    QString table;
+    std::optional<QString> sql;
+
+    friend bool operator==(const SchemaObject&, const SchemaObject&) = default;
+};
+
+QList<SchemaObject> schemaObjects(SQLite& sql)
+{
+    return sql.queryList<SchemaObject>(
+        QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name"), {},
+        [](const SQLite::Row& row) {
+            return SchemaObject{row.text(0).value_or(QString()), row.text(1).value_or(QString()),
+                                row.text(2).value_or(QString()), row.text(3)};
+        });
+}
+
+// The objects the schema text makes, in a database of their own.
+const QList<SchemaObject>& indexSchemaObjects()
+{
+    static const QList<SchemaObject> objects = [] {
+        auto reference = SQLite::open(QStringLiteral(":memory:"), LibraryDatabase::schemaVersion,
+                                      LibraryDatabase::schema());
+        return schemaObjects(*reference);
+    }();
+    return objects;
+}
+
+const SchemaObject* named(const QList<SchemaObject>& objects, const SchemaObject& object)
+{
+    const auto found = std::find_if(objects.begin(), objects.end(), [&](const SchemaObject& other) {
+        return other.type == object.type && other.name == object.name;
+    });
+    return found == objects.end() ? nullptr : &*found;
+}
+
+// What keeps `found` from being `expected`, objects of the file's own first: views and triggers
+// are what would run unseen.
+std::optional<QString> schemaFault(const QList<SchemaObject>& found, const QList<SchemaObject>& expected)
+{
+    for (const SchemaObject& object : found) {
+        if (!named(expected, object))
+            return QStringLiteral("it has ")
+                + (object.type == QLatin1String("index") ? QStringLiteral("an ") : QStringLiteral("a ")) + object.type
+                + QStringLiteral(" named ") + object.name;
+    }
+    for (const SchemaObject& object : found) {
+        if (*named(expected, object) != object)
+            return QStringLiteral("its ") + object.type + QLatin1Char(' ') + object.name
+                + QStringLiteral(" is not the index's");
+    }
+    for (const SchemaObject& object : expected) {
+        if (!named(found, object))
+            return QStringLiteral("it has no ") + object.type + QLatin1Char(' ') + object.name;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration statementLimit)
     : m_sql(SQLite::open(path, schemaVersion, schema()))
 {
+    if (!m_sql->createdSchema())
+        m_sql->setStatementTimeLimit(statementLimit);
+    checkSchema(*m_sql);
     m_sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+void LibraryDatabase::checkSchema(SQLite& sql)
+{
+    if (const auto fault = schemaFault(schemaObjects(sql), indexSchemaObjects()))
+        throw SQLite::Error(QFileInfo(sql.path()).fileName() + QStringLiteral(" is not a library index: ") + *fault
+                                + QLatin1Char('.'),
+                            SQLITE_CORRUPT);
 }
 
 QString LibraryDatabase::schema()

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -93,12 +94,21 @@ public:
         friend bool operator==(const RatedPath&, const RatedPath&) = default;
     };
 
-    // Opens or creates the index file in write-ahead-log mode; throws what the SQLite layer throws.
-    explicit LibraryDatabase(const QString& path);
+    // How long one statement may run on an index this computer did not create.
+    static constexpr std::chrono::seconds foreignStatementLimit{10};
+
+    // Opens or creates the index file in write-ahead-log mode; throws what the SQLite layer
+    // throws. Indexes come from other computers and shares, so a file's schema is checked before
+    // anything else runs on it; a file that this open did not create (any file that existed) also
+    // has each statement stopped after `statementLimit`.
+    explicit LibraryDatabase(const QString& path, BootTime::duration statementLimit = foreignStatementLimit);
     LibraryDatabase(const LibraryDatabase&) = delete;
     LibraryDatabase& operator=(const LibraryDatabase&) = delete;
 
     static QString schema();
+    // Throws an SQLite::Error unless the connection's file holds exactly the index schema: its
+    // tables and indexes as the schema text makes them, and no view, trigger or other object.
+    static void checkSchema(SQLite& sql);
 
     // The name a files row keeps for a path: its last component, upper-cased. Every comparison
     // with files.name goes through it.

@@ -21,6 +21,13 @@ SQLite::Value optionalInteger(const std::optional<int64_t>& value)
     return value ? SQLite::Value(*value) : SQLite::Value(nullptr);
 }
 
+// A rating as stored may come from another computer's index and be any number: it is read in
+// the range it is written in.
+int ratingColumn(const SQLite::Row& row, int column)
+{
+    return int(std::clamp<int64_t>(row.int64(column), 0, PhotoMark::maxRating));
+}
+
 std::optional<double> realColumn(const SQLite::Row& row, int column)
 {
     return row.isNull(column) ? std::nullopt : std::optional(row.real(column));
@@ -37,7 +44,7 @@ QHash<QString, PhotoMark> LibraryDatabase::allMarks() const
 {
     QHash<QString, PhotoMark> marks;
     m_sql->query(QStringLiteral("SELECT item_key, favorite, rating FROM marks"), {}, [&](const SQLite::Row& row) {
-        marks.insert(row.text(0).value_or(QString()), PhotoMark{row.int64(1) != 0, int(row.int64(2))});
+        marks.insert(row.text(0).value_or(QString()), PhotoMark{row.int64(1) != 0, ratingColumn(row, 2)});
     });
     return marks;
 }
@@ -60,7 +67,7 @@ void LibraryDatabase::updateMarks(const QStringList& keys, const std::function<v
             PhotoMark mark;
             m_sql->query(QStringLiteral("SELECT favorite, rating FROM marks WHERE item_key = ?"), {key},
                          [&](const SQLite::Row& row) {
-                             mark = PhotoMark{row.int64(0) != 0, int(row.int64(1))};
+                             mark = PhotoMark{row.int64(0) != 0, ratingColumn(row, 1)};
                          });
             change(mark);
             if (mark.favorite || mark.rating > 0)
@@ -82,7 +89,7 @@ QList<LibraryDatabase::RatedPath> LibraryDatabase::rawRatings(const QSet<QString
         m_sql->query(QStringLiteral("SELECT b.path, m.rating FROM backups b JOIN marks m ON m.item_key = b.item_key\n"
                                     "WHERE b.item_key = ? AND b.version = ? AND m.rating > 0"),
                      {key, rawValue(Version::raw)}, [&](const SQLite::Row& row) {
-                         ratings.append(RatedPath{row.text(0).value_or(QString()), row.int64(1)});
+                         ratings.append(RatedPath{row.text(0).value_or(QString()), ratingColumn(row, 1)});
                      });
     }
     return ratings;

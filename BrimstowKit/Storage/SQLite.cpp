@@ -1,11 +1,16 @@
 #include "BrimstowKit/Storage/SQLite.h"
 
+#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -62,43 +67,64 @@ void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
                           SQLITE_UTF8);
 }
 
-// Statements are prepared afresh each time and finalized on every path.
+// Whether `path` is a regular file, found without waiting: opening a FIFO to read it would
+// wait for a writer for ever.
+bool isRegularFile(const QString& path)
+{
+    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    struct stat status {};
+    return file.isOpen() && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// A statement of the restore's own connection, finalized on every path.
 struct Statement {
     sqlite3_stmt* handle = nullptr;
     ~Statement() { sqlite3_finalize(handle); }
 };
 
-void bind(sqlite3_stmt* statement, const SQLite::Values& values)
+// Statement texts are fixed in the code, so the kept statements stay few; a connection that
+// somehow meets more lets its idle ones go and starts again.
+constexpr std::size_t keptStatementLimit = 256;
+
+// Binds the values to the parameters 1, 2, 3 …; SQLite's first result that is not OK, or OK.
+int bind(sqlite3_stmt* statement, const SQLite::Values& values)
 {
     int index = 1;
     for (const SQLite::Value& value : values) {
-        std::visit(
+        const int result = std::visit(
             [&](const auto& v) {
                 using T = std::decay_t<decltype(v)>;
                 if constexpr (std::is_same_v<T, std::nullptr_t>) {
-                    sqlite3_bind_null(statement, index);
+                    return sqlite3_bind_null(statement, index);
                 } else if constexpr (std::is_same_v<T, int64_t>) {
-                    sqlite3_bind_int64(statement, index, v);
+                    return sqlite3_bind_int64(statement, index, v);
                 } else if constexpr (std::is_same_v<T, double>) {
-                    sqlite3_bind_double(statement, index, v);
+                    return sqlite3_bind_double(statement, index, v);
                 } else if constexpr (std::is_same_v<T, QString>) {
                     QByteArray utf8 = v.toUtf8();
                     const qsizetype nul = utf8.indexOf('\0');
                     if (nul >= 0)
                         utf8.truncate(nul);
-                    sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
-                                        SQLITE_TRANSIENT, SQLITE_UTF8);
+                    return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()),
+                                               SQLITE_TRANSIENT, SQLITE_UTF8);
                 } else {
                     if (v.isEmpty())
-                        sqlite3_bind_zeroblob(statement, index, 0);
-                    else
-                        sqlite3_bind_blob64(statement, index, v.constData(), sqlite3_uint64(v.size()),
-                                            SQLITE_TRANSIENT);
+                        return sqlite3_bind_zeroblob(statement, index, 0);
+                    return sqlite3_bind_blob64(statement, index, v.constData(), sqlite3_uint64(v.size()),
+                                               SQLITE_TRANSIENT);
                 }
             },
             value);
+        if (result != SQLITE_OK)
+            return result;
         ++index;
     }
+    return SQLITE_OK;
+}
+
+QString counted(qsizetype n, const char* one, const char* many)
+{
+    return QString::number(n) + QLatin1Char(' ') + QLatin1String(n == 1 ? one : many);
 }
 
 } // namespace
@@ -143,8 +169,60 @@ SQLite::SQLite(QString path, int32_t version) : m_path(std::move(path)), m_versi
 
 SQLite::~SQLite()
 {
+    finalizeKept();
     if (m_db)
         sqlite3_close_v2(m_db);
+}
+
+void SQLite::finalizeKept()
+{
+    // A statement still in use is finalized when its use ends, as it is no longer found here.
+    for (const auto& [text, kept] : m_kept) {
+        if (!kept.inUse)
+            sqlite3_finalize(kept.handle);
+    }
+    m_kept.clear();
+}
+
+SQLite::Prepared::Prepared(SQLite& sql, const QString& text) : m_sql(sql), m_text(text)
+{
+    const auto found = m_sql.m_kept.find(text);
+    if (found != m_sql.m_kept.end() && !found->second.inUse) {
+        found->second.inUse = true;
+        m_handle = found->second.handle;
+        m_isKept = true;
+        return;
+    }
+    const bool keep = found == m_sql.m_kept.end();
+    const QByteArray utf8 = text.toUtf8();
+    const int prepared = sqlite3_prepare_v3(m_sql.m_db, utf8.constData(), int(utf8.size()),
+                                            keep ? SQLITE_PREPARE_PERSISTENT : 0, &m_handle, nullptr);
+    if (prepared != SQLITE_OK)
+        m_sql.fail(prepared & 0xff);
+    if (!keep || !m_handle)
+        return;
+    if (m_sql.m_kept.size() >= keptStatementLimit) {
+        std::erase_if(m_sql.m_kept, [](const auto& entry) {
+            if (entry.second.inUse)
+                return false;
+            sqlite3_finalize(entry.second.handle);
+            return true;
+        });
+    }
+    m_sql.m_kept.emplace(text, Kept{m_handle, true});
+    m_isKept = true;
+}
+
+SQLite::Prepared::~Prepared()
+{
+    const auto found = m_isKept ? m_sql.m_kept.find(m_text) : m_sql.m_kept.end();
+    if (found == m_sql.m_kept.end() || found->second.handle != m_handle) {
+        sqlite3_finalize(m_handle);
+        return;
+    }
+    sqlite3_reset(m_handle);
+    sqlite3_clear_bindings(m_handle);
+    found->second.inUse = false;
 }
 
 std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const QString& schema)
@@ -157,12 +235,15 @@ std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const
 
 void SQLite::openConnection(const QString& schema)
 {
-    const QString folder = QFileInfo(m_path).absolutePath();
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
+    if (m_path != QLatin1String(":memory:")) {
+        const QString folder = QFileInfo(m_path).absolutePath();
+        std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()));
+    }
 
+    // Without SQLite's own mutex: the lock of this object already serialises every use.
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                                        nullptr);
     if (opened != SQLITE_OK) {
         const QString message = messageOf(db);
@@ -178,11 +259,12 @@ void SQLite::openConnection(const QString& schema)
 
     execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     const int64_t found = queryNumber(QStringLiteral("PRAGMA user_version"));
-    if (found == 0) {
+    if (found == 0 && !queryExists(QStringLiteral("SELECT 1 FROM sqlite_schema"))) {
         transaction([&] {
             execute(schema);
             execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
         });
+        m_createdSchema = true;
     } else if (found != m_version) {
         close();
         throw Error(fileName() + QStringLiteral(" is at schema version ") + QString::number(found)
@@ -198,15 +280,64 @@ QString SQLite::fileName() const
 
 void SQLite::fail(int code) const
 {
-    throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ")
-                    + messageOf(m_db) + QLatin1Char('.'),
+    if ((code == SQLITE_CORRUPT || code == SQLITE_NOTADB) && m_onDamage)
+        m_onDamage();
+    QString message = messageOf(m_db);
+    if (code == SQLITE_INTERRUPT && m_stopped && m_timeLimit) {
+        const double seconds = std::chrono::duration<double>(*m_timeLimit).count();
+        message = QStringLiteral("a statement ran longer than ") + QString::number(seconds)
+            + QStringLiteral(" seconds and was stopped");
+    }
+    throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ") + message
+                    + QLatin1Char('.'),
                 code);
+}
+
+void SQLite::setStatementTimeLimit(std::optional<BootTime::duration> limit)
+{
+    std::lock_guard guard(m_lock);
+    m_timeLimit = limit;
+    if (m_db)
+        sqlite3_progress_handler(m_db, limit ? 1000 : 0, limit ? &SQLite::checkTime : nullptr, this);
+}
+
+std::optional<BootTime::duration> SQLite::statementTimeLimit() const
+{
+    std::lock_guard guard(m_lock);
+    return m_timeLimit;
+}
+
+// Called by SQLite every thousand steps of the running statement; non-zero stops it.
+int SQLite::checkTime(void* context)
+{
+    auto* sql = static_cast<SQLite*>(context);
+    if (Clock::current().now() - sql->m_statementStart <= *sql->m_timeLimit)
+        return 0;
+    sql->m_stopped = true;
+    return 1;
+}
+
+SQLite::Timing::Timing(SQLite& sql) : m_sql(sql), m_outerStart(sql.m_statementStart)
+{
+    m_sql.m_statementStart = Clock::current().now();
+    m_sql.m_stopped = false;
+}
+
+SQLite::Timing::~Timing()
+{
+    m_sql.m_statementStart = m_outerStart;
 }
 
 void SQLite::setOnWrite(std::function<void()> onWrite)
 {
     std::lock_guard guard(m_lock);
     m_onWrite = onWrite ? std::move(onWrite) : [] {};
+}
+
+void SQLite::setOnDamage(std::function<void()> onDamage)
+{
+    std::lock_guard guard(m_lock);
+    m_onDamage = std::move(onDamage);
 }
 
 void SQLite::setReadOnly(bool readOnly)
@@ -228,6 +359,7 @@ void SQLite::execute(const QString& sql)
     if (!m_db)
         fail(SQLITE_MISUSE);
     const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const Timing timing(*this);
     const int result = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (result != SQLITE_OK)
         fail(result & 0xff);
@@ -248,23 +380,28 @@ void SQLite::query(const QString& sql, const Values& values,
     std::lock_guard guard(m_lock);
     if (!m_db)
         fail(SQLITE_MISUSE);
-    Statement statement;
-    const QByteArray text = sql.toUtf8();
-    const int prepared = sqlite3_prepare_v2(m_db, text.constData(), int(text.size()),
-                                            &statement.handle, nullptr);
-    if (prepared != SQLITE_OK)
-        fail(prepared & 0xff);
-    if (!statement.handle)
+    const Prepared statement(*this, sql);
+    if (!statement.get())
         return; // the text holds no statement
-    if (m_readOnly && !sqlite3_stmt_readonly(statement.handle))
+    if (m_readOnly && !sqlite3_stmt_readonly(statement.get()))
         throw Error(fileName() + QStringLiteral(" is open read-only."), SQLITE_READONLY);
-    bind(statement.handle, values);
-    step(statement.handle, row ? &row : nullptr);
+    // Every parameter gets exactly one value: a value too many or too few is a fault of the
+    // caller, not a NULL.
+    const int parameters = sqlite3_bind_parameter_count(statement.get());
+    if (values.size() != parameters)
+        throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ")
+                        + counted(values.size(), "value", "values") + QStringLiteral(" for ")
+                        + counted(parameters, "parameter", "parameters") + QLatin1Char('.'),
+                    SQLITE_RANGE);
+    if (const int bound = bind(statement.get(), values); bound != SQLITE_OK)
+        fail(bound & 0xff);
+    step(statement.get(), row ? &row : nullptr);
 }
 
 void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row)
 {
     const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const Timing timing(*this);
     const Row current(statement);
     for (;;) {
         const int result = sqlite3_step(statement);
@@ -339,14 +476,16 @@ void SQLite::restore(const QString& copyPath)
 {
     assertMayBlock();
     std::lock_guard guard(m_lock);
+    const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
+    if (!isRegularFile(copyPath))
+        throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), SQLITE_CANTOPEN);
     sqlite3* copy = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
-                                       SQLITE_OPEN_READONLY, nullptr);
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     struct Closer {
         sqlite3* db;
         ~Closer() { sqlite3_close_v2(db); }
     } closer{copy};
-    const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
     if (opened != SQLITE_OK)
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."),
                     opened & 0xff);
@@ -391,6 +530,7 @@ void SQLite::close()
     std::lock_guard guard(m_lock);
     if (!m_db)
         return;
+    finalizeKept();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }

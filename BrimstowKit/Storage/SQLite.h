@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
@@ -13,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <type_traits>
+#include <unordered_map>
 #include <variant>
 
 struct sqlite3;
@@ -21,7 +23,8 @@ struct sqlite3_stmt;
 namespace kit {
 
 // The one way into an SQLite file: one serialised connection per file, statements with bound
-// values, nested write transactions, a change callback and a read-only switch. Every failure
+// values, nested write transactions, a change callback and a read-only switch. The statements of
+// run and query are prepared once per connection and kept for their next use. Every failure
 // of its own is an SQLite::Error, a ProtocolError whose message is shown as it stands. UPPER()
 // in its statements upper-cases as QString::toUpper does, not only ASCII letters.
 class SQLite {
@@ -67,7 +70,9 @@ public:
         sqlite3_stmt* m_statement;
     };
 
-    // Opens the file, making its folder and, for a new file, its schema at `version`.
+    // Opens the file, making its folder and, for a new file, its schema at `version`. A file at
+    // user version 0 that already holds tables is no new file: it is refused as a file at
+    // schema version 0.
     static std::shared_ptr<SQLite> open(const QString& path, int32_t version, const QString& schema);
 
     ~SQLite();
@@ -76,15 +81,24 @@ public:
 
     const QString& path() const { return m_path; }
     int32_t version() const { return m_version; }
+    // Whether this open made the file's schema, finding the file new.
+    bool createdSchema() const { return m_createdSchema; }
 
     // Called after every statement that changed rows, on the changing thread, under the lock.
     void setOnWrite(std::function<void()> onWrite);
+    // Called, under the lock, when a statement finds the file damaged or no database.
+    void setOnDamage(std::function<void()> onDamage);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
+    // Stops every statement that runs longer than `limit` (its rows included), on the clock of
+    // the program, with an SQLite::Error; none stops without a limit.
+    void setStatementTimeLimit(std::optional<BootTime::duration> limit);
+    std::optional<BootTime::duration> statementTimeLimit() const;
 
     // One or more statements without parameters; does not consult the read-only switch.
     void execute(const QString& sql);
-    // The first statement of `sql` with `values` bound, stepped to its end.
+    // The first statement of `sql` with `values` bound, stepped to its end. There must be one
+    // value for each parameter, and SQLite must take each.
     void run(const QString& sql, const Values& values = {});
     // Like run, calling `row` for each result row; a failure of `row` ends the query.
     void query(const QString& sql, const Values& values, const std::function<void(const Row&)>& row);
@@ -144,18 +158,59 @@ private:
         bool m_open = true;
     };
 
+    // Times one statement against the limit, restoring the timing of a statement around it.
+    class Timing {
+    public:
+        explicit Timing(SQLite& sql);
+        ~Timing();
+
+    private:
+        SQLite& m_sql;
+        BootTime::time_point m_outerStart;
+    };
+
+    // The prepared statement of one run or query: a kept one is reset and its values cleared for
+    // the next use, one prepared only for this use (the text is in use further up, or is empty)
+    // is finalized.
+    class Prepared {
+    public:
+        Prepared(SQLite& sql, const QString& text);
+        ~Prepared();
+        Prepared(const Prepared&) = delete;
+        Prepared& operator=(const Prepared&) = delete;
+        sqlite3_stmt* get() const { return m_handle; }
+
+    private:
+        SQLite& m_sql;
+        QString m_text;
+        sqlite3_stmt* m_handle = nullptr;
+        bool m_isKept = false;
+    };
+    struct Kept {
+        sqlite3_stmt* handle = nullptr;
+        bool inUse = false;
+    };
+
+    void finalizeKept();
     void openConnection(const QString& schema);
     QString fileName() const;
     [[noreturn]] void fail(int code) const;
     void step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row);
+    static int checkTime(void* sql);
 
     mutable std::recursive_mutex m_lock;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
     std::function<void()> m_onWrite = [] {};
+    std::function<void()> m_onDamage;
     bool m_readOnly = false;
     QString m_path;
     int32_t m_version;
+    bool m_createdSchema = false;
+    std::optional<BootTime::duration> m_timeLimit;
+    BootTime::time_point m_statementStart;
+    bool m_stopped = false; // the running statement was stopped by the time limit
+    std::unordered_map<QString, Kept> m_kept; // by statement text
 };
 
 } // namespace kit

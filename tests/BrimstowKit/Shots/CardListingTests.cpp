@@ -268,3 +268,79 @@ TEST_F(CardListingTest, CapturesTimesStillToBeRead)
     db->keepFileDate("~4");
     EXPECT_EQ(cards().timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {}).size(), 1);
 }
+
+TEST_F(CardListingTest, AShotNeverSupersedesItself)
+{
+    // Card files without slot and content id, recorded at the vault's top level, look like an
+    // imported shot's files at their own expected paths.
+    const QList<ContentFile> listing = {cardFile("DSC00003.JPG", 300, 0, 3'000'000, 3'000'000, 0)};
+    const QString key = QStringLiteral("3000000-DSC00003");
+    const std::optional<QString> topLevel = QString();
+    cards().recordListing(listing, camera, topLevel, {});
+    db->setRating({key}, 3);
+
+    EXPECT_TRUE(cards().recordListing(listing, camera, topLevel, {}).empty());
+    EXPECT_EQ(keys(), QStringList{key});
+    EXPECT_EQ(number("SELECT rating FROM marks WHERE item_key = ?", {key}), 3);
+    EXPECT_EQ(number("SELECT on_card FROM items WHERE key = ?", {key}), 1);
+
+    // Another imported shot at the same path is still found beside the shot's own record.
+    addImported("~imp", Version::still, "DCIM/100MSDCF/DSC00003.JPG", 300, 1, 3'000'000, 3'000'000);
+    EXPECT_EQ(cards().recordListing(listing, camera, topLevel, {}), (std::map<QString, QString>{{key, "~imp"}}));
+    EXPECT_EQ(keys(), QStringList{"~imp"});
+    EXPECT_EQ(number("SELECT rating FROM marks WHERE item_key = '~imp'"), 3);
+}
+
+TEST_F(CardListingTest, ARefusedTakeBackSkipsItsCandidateAndTheListingGoesOn)
+{
+    const ContentFile raw = cardFile("DSC00009.ARW", 800, 9, 2'000'000, 2'000'000);
+    const ContentFile still = cardFile("DSC00009.JPG", 300, 9, 2'000'000, 2'000'000);
+    const ContentFile other = cardFile("DSC00010.JPG", 400, 10, 2'100'000, 2'100'000);
+    cards().recordListing({raw, still}, camera, folder, {});
+    const QString key = QStringLiteral("2000000-DSC00009");
+    const QString rawPath = QStringLiteral("CAM/DCIM/100MSDCF/DSC00009.ARW");
+    const QString stillPath = QStringLiteral("CAM/DCIM/100MSDCF/DSC00009.JPG");
+    db->recordBackup(key, Version::raw, rawPath, 800);
+    // An index from another computer holds an imported shot that claims the listed shot's own
+    // raw file beside the still it would give back.
+    db->addImported("~bad", {}, 2'000'000, 2'000'000, {{Version::raw, rawPath, 800}, {Version::still, stillPath, 300}});
+    db->recordBackup("~bad", Version::raw, rawPath, 800);
+    db->recordBackup("~bad", Version::still, stillPath, 300);
+    db->setShotTime("~bad", 2'000'000, 2'000'000);
+    const auto candidates = cards().takeBackCandidates(CameraItem::group({raw, still}).front(), key, camera, folder, {});
+    ASSERT_EQ(candidates.size(), 1);
+    ASSERT_EQ(candidates.front().action, PlaceRule::Action::adopt);
+
+    EXPECT_TRUE(cards().recordListing({raw, still, other}, camera, folder, {}).empty());
+    EXPECT_EQ(keys(), (QStringList{"2000000-DSC00009", "2100000-DSC00010", "~bad"}));
+    EXPECT_EQ(db->texts("SELECT path FROM backups WHERE item_key = '~bad' ORDER BY path"),
+              (QStringList{rawPath, stillPath}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1"), 2);
+}
+
+TEST_F(CardListingTest, OnlyShotsWhoseRowsChangeAreWritten)
+{
+    QList<ContentFile> listing;
+    for (uint32_t n = 1; n <= 3; ++n)
+        listing << cardFile(QStringLiteral("DSC0000%1.JPG").arg(n), 100 + n, n, n * 10'000, n * 10'000);
+    cards().recordListing(listing, camera, folder, {});
+    db->sql().execute("CREATE TEMP TABLE written (key TEXT);"
+                      "CREATE TEMP TRIGGER count_written AFTER UPDATE ON main.items BEGIN INSERT INTO written VALUES (new.key); END");
+    const auto written = [&] { return db->texts("DELETE FROM written RETURNING key"); };
+
+    cards().recordListing(listing, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{});
+    // A shot leaves the card, comes back, and comes back with a moved time.
+    const ContentFile last = listing.takeLast();
+    cards().recordListing(listing, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    EXPECT_EQ(number("SELECT on_card FROM items WHERE key = '30000-DSC00003'"), 0);
+    cards().recordListing(listing + QList<ContentFile>{last}, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    ContentFile moved = last;
+    moved.local += 1000;
+    cards().recordListing(listing + QList<ContentFile>{moved}, camera, folder, {});
+    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1"), 3);
+    EXPECT_EQ(number("SELECT local FROM items WHERE key = '30000-DSC00003'"), 31'000);
+}

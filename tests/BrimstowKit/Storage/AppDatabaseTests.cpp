@@ -78,7 +78,10 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
                                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
                                    file.seek(100);
                                    file.write(QByteArray(3000, '\xff'));
-                               })}) {
+                               }),
+                               // Another program's files, with or without a table named as one of ours.
+                               std::function<void()>([&] { SQLite::open(path, 0, "CREATE TABLE vault (x)"); }),
+                               std::function<void()>([&] { SQLite::open(path, 0, "CREATE TABLE notes (x)"); })}) {
         for (const QString& name : brokenFiles())
             QFile::remove(QFileInfo(path).absolutePath() + "/" + name);
         QFile::remove(path);
@@ -101,6 +104,43 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), before);
     }
+}
+
+TEST_F(AppDatabaseTest, DamageFoundInUseMovesTheFileAsideAtTheNextOpen)
+{
+    const QString longPath = QString(200, 'p');
+    QList<AppDatabase::Upload> uploads;
+    for (int n = 0; n < 2000; ++n)
+        uploads.append({longPath + QString::number(n), 1, "k", Version::raw});
+    db->addUploads(uploads);
+    db->saveVault(AppDatabase::Folder{"/v", std::nullopt, std::nullopt});
+    db->sql().close();
+    db.reset();
+    {
+        // The schema page stays sound, so the damage only shows when the uploads are read.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_GT(file.size(), 40 * 4096);
+        file.seek(20 * 4096);
+        file.write(QByteArray(10 * 4096, '\xff'));
+    }
+    db = openAppDatabase(path);
+    EXPECT_TRUE(brokenFiles().isEmpty());
+    EXPECT_EQ(errorOf([&] { db->pendingUploads(); }), "Database error in app.sqlite: database disk image is malformed.");
+    EXPECT_TRUE(QFile::exists(path + ".damaged"));
+    db.reset();
+
+    db = openAppDatabase(path);
+    EXPECT_EQ(brokenFiles().size(), 1);
+    EXPECT_FALSE(QFile::exists(path + ".damaged"));
+    EXPECT_TRUE(db->pendingUploads().isEmpty());
+    EXPECT_EQ(db->loadVault(), std::nullopt);
+    db->addUploads({{"a", 1, "k", Version::raw}});
+    db.reset();
+    // Moved aside once: the new file is kept at the open after.
+    db = openAppDatabase(path);
+    EXPECT_EQ(brokenFiles().size(), 1);
+    EXPECT_EQ(db->pendingUploads().size(), 1);
 }
 
 TEST_F(AppDatabaseTest, NewerVersionIsRefusedAndLeftAlone)

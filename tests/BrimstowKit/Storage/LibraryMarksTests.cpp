@@ -93,3 +93,32 @@ TEST_F(LibraryMarks, ThumbnailPositions)
     EXPECT_EQ(db->texts("SELECT pack FROM thumbs WHERE pack IS NOT NULL ORDER BY pack"),
               (QStringList{"p2.pack", "p3.pack"}));
 }
+
+TEST_F(LibraryMarks, RatingsFromAnotherComputerAreReadWithinRange)
+{
+    const struct {
+        int64_t stored;
+        int read;
+    } cases[] = {{INT64_MIN, 0}, {-3, 0}, {1, 1}, {5, 5}, {6, 5}, {9, 5}, {int64_t(1) << 32, 5}, {INT64_MAX, 5}};
+    QHash<QString, PhotoMark> expected;
+    QList<LibraryDatabase::RatedPath> expectedRaw;
+    QSet<QString> keys;
+    for (const auto& c : cases) {
+        const QString key = QString::number(c.stored);
+        shot(key, "", 1, 1);
+        backup(key, "raw", key + ".ARW", 1);
+        db->sql().run("INSERT INTO marks (item_key, favorite, rating) VALUES (?, 0, ?)", {key, c.stored});
+        expected.insert(key, PhotoMark{false, c.read});
+        if (c.stored > 0)
+            expectedRaw.append({key + ".ARW", c.read});
+        keys.insert(key);
+    }
+    EXPECT_EQ(db->allMarks(), expected);
+    std::sort(expectedRaw.begin(), expectedRaw.end(), [](const auto& a, const auto& b) { return a.path < b.path; });
+    EXPECT_EQ(db->rawRatings(keys), expectedRaw);
+    // A change of the heart writes the rating back as it was read.
+    db->setFavorite(QStringList(keys.begin(), keys.end()), true);
+    for (const auto& c : cases)
+        EXPECT_EQ(db->sql().queryNumber("SELECT rating FROM marks WHERE item_key = ?", {QString::number(c.stored)}), c.read)
+            << c.stored;
+}

@@ -110,3 +110,56 @@ TEST_F(LibrarySchema, ForeignFileIsAClearError)
     file.close();
     EXPECT_EQ(errorOf([&] { LibraryDatabase index(junk); }), "Database error in junk.sqlite: file is not a database.");
 }
+
+TEST_F(LibrarySchema, AnIndexWithASchemaOfItsOwnIsRefusedBeforeAnythingRuns)
+{
+    const struct {
+        const char* change;
+        const char* fault;
+    } cases[] = {
+        {"DROP TABLE exif; CREATE VIEW exif AS SELECT key AS item_key FROM items", "it has a view named exif"},
+        // Would turn a rating into wiping every shot.
+        {"CREATE TRIGGER wipe AFTER INSERT ON marks BEGIN DELETE FROM items; END", "it has a trigger named wipe"},
+        {"CREATE TABLE extra (a)", "it has a table named extra"},
+        {"CREATE INDEX items_key ON items(key)", "it has an index named items_key"},
+        {"ALTER TABLE marks ADD COLUMN note TEXT", "its table marks is not the index's"},
+        {"DROP INDEX thumbs_pack", "it has no index thumbs_pack"},
+    };
+    db.reset();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        QFile::remove(path);
+        {
+            LibraryDatabase index(path);
+            index.sql().run("INSERT INTO items (key, camera, created, local) VALUES ('k', 'c', 1, 2)");
+        }
+        SQLite::open(path, LibraryDatabase::schemaVersion, QString())->execute(c.change);
+
+        const QString refused = QString("library.sqlite is not a library index: %1.").arg(c.fault);
+        EXPECT_EQ(errorOf([&] { LibraryDatabase(path).setRating({"k"}, 3); }), refused);
+        // The same check serves a copy opened read-only, and nothing was written.
+        auto copy = SQLite::open(path, LibraryDatabase::schemaVersion, QString());
+        copy->setReadOnly(true);
+        EXPECT_EQ(errorOf([&] { LibraryDatabase::checkSchema(*copy); }), refused);
+        EXPECT_EQ(copy->queryNumber("SELECT COUNT(*) FROM items"), 1);
+        EXPECT_FALSE(copy->queryExists("SELECT 1 FROM sqlite_schema WHERE name = 'marks' AND type = 'table'")
+                     && copy->queryExists("SELECT 1 FROM marks"));
+    }
+}
+
+TEST_F(LibrarySchema, StatementsOnAnIndexFoundExistingAreTimeLimited)
+{
+    // A file this open created has no limit; one that existed has the default one.
+    EXPECT_EQ(db->sql().statementTimeLimit(), std::nullopt);
+    db.reset();
+    EXPECT_EQ(LibraryDatabase(path).sql().statementTimeLimit(), LibraryDatabase::foreignStatementLimit);
+
+    // A file on a share may change after its check: an endless view in place of a table is stopped.
+    db = std::make_unique<LibraryDatabase>(path, std::chrono::milliseconds(200));
+    SQLite::open(path, LibraryDatabase::schemaVersion, QString())
+        ->execute("DROP TABLE marks; CREATE VIEW marks AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+                  "SELECT 'k' AS item_key, 0 AS favorite, i AS rating FROM n");
+    EXPECT_EQ(errorOf([&] { db->allMarks(); }),
+              "Database error in library.sqlite: a statement ran longer than 0.2 seconds and was stopped.");
+    EXPECT_EQ(db->publication(), std::nullopt); // the connection goes on
+}

@@ -7,6 +7,13 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <future>
+
 using namespace kit;
 using namespace kit::test;
 
@@ -77,12 +84,31 @@ TEST(SQLiteOpen, FailedSchemaCreationKeepsVersionZero)
 {
     TempFolder folder;
     const QString path = folder.file("c.sqlite");
-    SQLite::open(path, 0, "CREATE TABLE t (a)"); // user_version stays 0: a foreign file
-    EXPECT_EQ(errorOf([&] { openTest(path); }),
-              "Database error in c.sqlite: table t already exists.");
+    EXPECT_EQ(errorOf([&] { SQLite::open(path, 5, "CREATE TABLE a (x); CREATE TABLE a (y)"); }),
+              "Database error in c.sqlite: table a already exists.");
     auto plain = SQLite::open(path, 0, QString());
     EXPECT_EQ(plain->queryNumber("PRAGMA user_version"), 0);
-    EXPECT_EQ(plain->queryNumber("SELECT COUNT(*) FROM sqlite_schema"), 1);
+    EXPECT_EQ(plain->queryNumber("SELECT COUNT(*) FROM sqlite_schema"), 0);
+    plain->close();
+    EXPECT_EQ(count(*openTest(path)), 0); // the next open tries again
+}
+
+TEST(SQLiteOpen, FileAtVersionZeroWithTablesIsNoNewFile)
+{
+    TempFolder folder;
+    for (const char* table : {"t", "other"}) {
+        const QString path = folder.file(QString("%1.sqlite").arg(table));
+        SQLite::open(path, 0, QString("CREATE TABLE %1 (a)").arg(table)); // another program's file
+        try {
+            openTest(path);
+            FAIL() << "opened";
+        } catch (const SQLite::Error& error) {
+            EXPECT_EQ(error.message(), QString("%1.sqlite is at schema version 0, not 5.").arg(table));
+            EXPECT_EQ(error.schemaVersion(), 0);
+        }
+        auto plain = SQLite::open(path, 0, QString());
+        EXPECT_EQ(plain->queryNumber("SELECT COUNT(*) FROM sqlite_schema"), 1);
+    }
 }
 
 TEST(SQLiteOpen, UnopenableAndDamagedFiles)
@@ -111,8 +137,8 @@ TEST(SQLiteValues, BindingAndReading)
     sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(3), 2.5});
     sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(4), nullptr});
     sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(5), QByteArray("\0\1", 2)});
-    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(6)}); // missing value stays NULL
-    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(7), int64_t(8), int64_t(9)}); // surplus dropped
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(6), nullptr});
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(7), int64_t(8)});
 
     EXPECT_EQ(sql->queryNumber("SELECT typeof(b) = 'blob' AND length(b) = 0 FROM t WHERE a = 1"), 1);
     sql->query("SELECT b FROM t WHERE a = 1", {}, [](const SQLite::Row& row) {
@@ -137,6 +163,39 @@ TEST(SQLiteValues, BindingAndReading)
     EXPECT_EQ(sql->queryList<int64_t>("SELECT a FROM t WHERE a < ? ORDER BY a", {int64_t(4)},
                                       [](const SQLite::Row& row) { return row.int64(0); }),
               (QList<int64_t>{1, 2, 3}));
+}
+
+TEST(SQLiteValues, ValuesThatDoNotFitTheStatementAreRefused)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("v.sqlite"));
+    // A blob one byte over SQLite's length limit, never read: SQLite refuses it by its size.
+    const qsizetype tooLong = 1'000'000'001;
+    void* reserved = mmap(nullptr, size_t(tooLong), PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(reserved, MAP_FAILED);
+    const QByteArray huge = QByteArray::fromRawData(static_cast<const char*>(reserved), tooLong);
+    const struct {
+        const char* what;
+        SQLite::Values values;
+        QString error;
+    } cases[] = {
+        {"a value too many", {int64_t(1), int64_t(2), int64_t(3)}, "Database error in v.sqlite: 3 values for 2 parameters."},
+        {"a value too few", {int64_t(1)}, "Database error in v.sqlite: 1 value for 2 parameters."},
+        {"a blob too big", {int64_t(1), huge}, "Database error in v.sqlite: string or blob too big."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            sql->run("INSERT INTO t (a, b) VALUES (?, ?)", c.values);
+            ADD_FAILURE() << "bound";
+        } catch (const SQLite::Error& error) {
+            EXPECT_EQ(error.message(), c.error);
+        }
+    }
+    munmap(reserved, size_t(tooLong));
+    EXPECT_EQ(count(*sql), 0);
+    sql->run("INSERT INTO t (a, b) VALUES (?, ?)", {int64_t(1), int64_t(2)}); // the statement is fine again
+    EXPECT_EQ(sql->queryNumber("SELECT b FROM t WHERE a = 1"), 2);
 }
 
 TEST(SQLiteValues, UpperCasesAsTheProgramDoes)
@@ -353,4 +412,71 @@ TEST(SQLiteCopies, VacuumIntoAndRestore)
     sql->close();
     EXPECT_EQ(errorOf([&] { sql->restore(copyPath); }),
               "Cannot copy " + copyPath + " into main.sqlite: no database.");
+}
+
+TEST(SQLiteTimeLimit, StopsAStatementThatRunsTooLong)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("slow.sqlite"));
+    sql->setStatementTimeLimit(std::chrono::milliseconds(100));
+    const QString endless = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) SELECT i FROM n";
+    const QString stopped = "Database error in slow.sqlite: a statement ran longer than 0.1 seconds and was stopped.";
+    EXPECT_EQ(errorOf([&] { sql->query(endless, {}, [](const SQLite::Row&) {}); }), stopped);
+    EXPECT_EQ(errorOf([&] { sql->execute("CREATE TABLE many AS " + endless); }), stopped);
+    // Each statement has the whole limit, and the connection goes on.
+    sql->run("INSERT INTO t (a) " + endless + " LIMIT 1000");
+    EXPECT_EQ(count(*sql), 1000);
+    sql->setStatementTimeLimit(std::nullopt);
+    EXPECT_EQ(sql->statementTimeLimit(), std::nullopt);
+}
+
+TEST(SQLiteCopies, RestoreReadsOnlyARegularFileAndNeverWaits)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("main.sqlite"));
+    sql->run("INSERT INTO t (a) VALUES (1)");
+    const QString fifo = folder.file("fifo.sqlite");
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QDir().mkpath(folder.file("dir.sqlite"));
+    for (const QString& copy : {fifo, folder.file("dir.sqlite")}) {
+        auto restoring = std::async(std::launch::async, [&] { return errorOf([&] { sql->restore(copy); }); });
+        if (restoring.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "restore waits for a writer of " << copy.toStdString();
+            // A writer that comes and goes lets the waiting open return.
+            ::close(::open(QFile::encodeName(copy).constData(), O_WRONLY | O_NONBLOCK));
+        }
+        EXPECT_EQ(restoring.get(), "Cannot open " + copy + " to read it.");
+    }
+    EXPECT_EQ(count(*sql), 1);
+}
+
+TEST(SQLiteStatements, KeptStatementsAreResetAndReboundForEachUse)
+{
+    TempFolder folder;
+    const QString path = folder.file("k.sqlite");
+    auto sql = openTest(path);
+    sql->execute("PRAGMA journal_mode = WAL");
+    const QString insert = "INSERT INTO t (a, b) VALUES (?, ?)";
+    sql->run(insert, {int64_t(1), QString("one")});
+    sql->run(insert, {int64_t(2), nullptr});
+    EXPECT_EQ(sql->queryNumber("SELECT COUNT(*) FROM t WHERE a = 2 AND b IS NULL"), 1);
+
+    // The same text inside its own row callback gets a statement of its own.
+    const QString all = "SELECT a FROM t ORDER BY a";
+    QList<int64_t> outer, inner;
+    sql->query(all, {}, [&](const SQLite::Row& row) {
+        outer.append(row.int64(0));
+        if (outer.size() == 1)
+            sql->query(all, {}, [&](const SQLite::Row& nested) { inner.append(nested.int64(0)); });
+    });
+    EXPECT_EQ(outer, (QList<int64_t>{1, 2}));
+    EXPECT_EQ(inner, (QList<int64_t>{1, 2}));
+
+    // A query left after its first row holds no snapshot: the next use sees another writer's row.
+    EXPECT_THROW(sql->query(all, {}, [](const SQLite::Row&) { throw std::runtime_error("stop"); }), std::runtime_error);
+    openTest(path)->run(insert, {int64_t(3), nullptr});
+    EXPECT_EQ(sql->queryList<int64_t>(all, {}, [](const SQLite::Row& row) { return row.int64(0); }),
+              (QList<int64_t>{1, 2, 3}));
+    sql->close();
+    EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(4), nullptr}); }), "Database error in k.sqlite: no database.");
 }
