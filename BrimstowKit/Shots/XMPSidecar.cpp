@@ -101,8 +101,8 @@ ParseError parseError(const QXmlStreamReader& reader)
                           .arg(reader.columnNumber()));
 }
 
-// Which Description (counted from 0 in document order) holds the rating, as an attribute or as
-// a child element: programs that write one Description per namespace put it in a later one.
+// Which Description (counted from 0 in document order) first holds a rating, as an attribute or
+// as a child element: programs that write one Description per namespace put it in a later one.
 // The first one when none does. This pass, with the reader's namespace processing, also refuses
 // what is not namespace well-formed (an undeclared prefix), which the order-keeping pass would
 // pass on.
@@ -182,9 +182,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
     writer.setAutoFormattingIndent(1);
 
     Scope scope;
-    int depth = 0;
-    int descriptionDepth = -1; // depth of the target Description while it is open
-    int descriptions = 0;      // Descriptions started so far
+    int descriptions = 0; // Descriptions started so far
     bool descriptionSeen = false;
     const QString ratingText = QString::number(rating);
     // White space between elements is the old layout, which the indented output replaces; white
@@ -192,6 +190,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
     // white space waits for the next token: text or the end of an element without child
     // elements writes it.
     std::vector<bool> hasChild; // per open element written
+    std::vector<bool> isDescription; // per open element written
     QString space;
 
     while (!reader.atEnd()) {
@@ -222,30 +221,31 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             throw ParseError(QStringLiteral("The XMP sidecar has a document type declaration (line %1).")
                                  .arg(reader.lineNumber()));
         case QXmlStreamReader::StartElement: {
-            ++depth;
             const auto [elementPrefix, localName] = splitName(reader.qualifiedName());
             const QXmlStreamAttributes attributes = reader.attributes();
             const QStringList declared = scope.open(attributes);
-            if (descriptionDepth >= 0 && depth == descriptionDepth + 1 && localName == u"Rating"
+            if (!isDescription.empty() && isDescription.back() && localName == u"Rating"
                 && scope.resolve(elementPrefix) == basicNamespace) {
-                // A rating written as an element by another program gives way to the attribute.
+                // A rating written as an element, by another program or in any Description but
+                // the one that gets the new rating, goes: a second rating makes the sidecar
+                // malformed.
                 reader.skipCurrentElement();
                 hasChild.back() = true;
                 scope.close();
-                --depth;
                 break;
             }
             writer.writeStartElement(reader.qualifiedName().toString());
             if (!hasChild.empty())
                 hasChild.back() = true;
             hasChild.push_back(false);
-            const bool isTarget = localName == u"Description" && descriptions++ == target;
+            isDescription.push_back(localName == u"Description");
+            const bool isTarget = isDescription.back() && descriptions++ == target;
             const QString prefix = isTarget ? scope.prefixFor(basicNamespace) : QString();
             const QString ratingName = prefix + QStringLiteral(":Rating");
             for (const QXmlStreamAttribute& a : attributes) {
-                // The old rating goes under whichever prefix names the namespace: two prefixes
-                // may, and a second Rating of one namespace would make the sidecar malformed.
-                if (isTarget) {
+                // Every old rating goes, in every Description and under whichever prefix names
+                // the namespace (two prefixes may): a second Rating makes the sidecar malformed.
+                if (isDescription.back()) {
                     const auto [attributePrefix, attributeName] = splitName(a.qualifiedName());
                     if (!attributePrefix.isEmpty() && attributeName == u"Rating"
                         && scope.resolve(attributePrefix) == basicNamespace)
@@ -255,7 +255,6 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             }
             if (isTarget) {
                 descriptionSeen = true;
-                descriptionDepth = depth;
                 if (!prefix.isEmpty()) {
                     writer.writeAttribute(ratingName, ratingText);
                 } else {
@@ -272,11 +271,9 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
             break;
         }
         case QXmlStreamReader::EndElement:
-            if (depth == descriptionDepth)
-                descriptionDepth = -1;
-            --depth;
             scope.close();
             hasChild.pop_back();
+            isDescription.pop_back();
             writer.writeEndElement();
             break;
         case QXmlStreamReader::Characters:

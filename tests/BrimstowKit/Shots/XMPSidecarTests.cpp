@@ -116,7 +116,7 @@ TEST(XMPSidecar, ChangesOnlyTheRating)
     EXPECT_TRUE(out.contains("<?xpacket begin=\"\" id=\"W5M0MpCehiHzreSzNTczkc9d\"?>"));
     EXPECT_TRUE(out.contains("x:xmptk=\"Other 1.0\""));
     EXPECT_TRUE(out.startsWith("<?xml version=\"1.0\""));
-    EXPECT_EQ(found[1].ratingAttribute(), QStringLiteral("3")); // only the first Description changes
+    EXPECT_EQ(found[1].ratingCount(), 0); // a second rating would make the sidecar malformed
 }
 
 TEST(XMPSidecar, AValueOfWhiteSpaceStays)
@@ -406,28 +406,74 @@ TEST(XMPSidecar, OtherProgramsLayoutsReadBackWithTheNewRatingAndAllElse)
 
 TEST(XMPSidecar, TheRatingIsReplacedInTheDescriptionThatHoldsIt)
 {
-    // An attribute in a later Description, an element in a later Description, and none at all
-    // (the first Description gains it).
+    // An attribute in a later Description, an element in a later Description, none at all (the
+    // first Description gains it), and a rating in two Descriptions, as this program's earlier
+    // writes left it and exiv2 refuses: the rating stays in the first that held it, under
+    // whichever prefix, and every other one goes. exiv2 and exiftool read each result back with
+    // the one new rating and all else unchanged.
+    REQUIRE_TOOL("exiv2");
+    REQUIRE_TOOL("exiftool");
     const QByteArray head = "<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF "
-                            "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">"
-                            "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
-                            "dc:format=\"image/x-sony-arw\"/>";
+                            "xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">";
     const QByteArray tail = "</rdf:RDF></x:xmpmeta>";
-    const std::pair<QByteArray, std::size_t> cases[] = {
-        {"<rdf:Description rdf:about=\"\" xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xap:Rating=\"2\"/>", 1},
-        {"<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"><xmp:Rating>2</xmp:Rating>"
-         "</rdf:Description>",
-         1},
-        {"<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" xmp:Label=\"Red\"/>", 0},
+    const QByteArray format = "<rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\" "
+                              "dc:format=\"image/x-sony-arw\"/>";
+    const QByteArray label = "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+                             "xmp:Label=\"Red\"/>";
+    struct Case {
+        const char* name;
+        std::vector<QByteArray> descriptions;
+        std::size_t holder;
     };
-    for (const auto& [second, holder] : cases) {
-        const auto found = descriptions(XMPSidecar::applyRating(4, head + second + tail));
-        ASSERT_EQ(found.size(), 2u) << second.constData();
+    const Case cases[] = {
+        {"an attribute in a later Description",
+         {format, "<rdf:Description rdf:about=\"\" xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xap:Rating=\"2\"/>"},
+         1},
+        {"an element in a later Description",
+         {format,
+          "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\"><xmp:Rating>2</xmp:Rating>"
+          "</rdf:Description>"},
+         1},
+        {"no rating", {format, label}, 0},
+        {"a rating in two Descriptions",
+         {format,
+          "<rdf:Description rdf:about=\"\" xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xap:Rating=\"2\" "
+          "xap:Label=\"Red\"/>",
+          "<rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+          "xmlns:xap=\"http://ns.adobe.com/xap/1.0/\" xmp:Rating=\"3\"><xap:Rating>1</xap:Rating>"
+          "<xmp:Nickname>n</xmp:Nickname></rdf:Description>"},
+         1},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray present = head;
+        for (const QByteArray& d : c.descriptions)
+            present += d;
+        present += tail;
+        const QByteArray out = XMPSidecar::applyRating(4, present);
+        const auto found = descriptions(out);
+        ASSERT_EQ(found.size(), c.descriptions.size()) << out.constData();
         for (std::size_t i = 0; i < found.size(); ++i) {
-            EXPECT_EQ(found[i].ratingCount(), i == holder ? 1 : 0) << second.constData();
-            EXPECT_TRUE(found[i].childNames.isEmpty()) << second.constData();
+            EXPECT_EQ(found[i].ratingCount(), i == c.holder ? 1 : 0) << out.constData();
+            EXPECT_LT(found[i].childNames.indexOf(QRegularExpression(":Rating$")), 0) << out.constData();
         }
-        EXPECT_EQ(found[holder].ratingAttribute(), QStringLiteral("4"));
+        EXPECT_EQ(found[c.holder].ratingAttribute(), QStringLiteral("4"));
+
+        const QString before = dir.filePath("before.xmp"), after = dir.filePath("after.xmp");
+        fixture::writeFile(before, present);
+        fixture::writeFile(after, out);
+        const ReadBack old = readBack(before), now = readBack(after);
+        ASSERT_TRUE(old.exiv2 && old.exiftool);
+        ASSERT_TRUE(now.exiv2) << "exiv2 refuses the written sidecar:\n" << out.constData();
+        ASSERT_TRUE(now.exiftool);
+        EXPECT_EQ(withRating(*now.exiv2, "Xmp.xmp.Rating"), "Xmp.xmp.Rating=4");
+        EXPECT_EQ(withRating(*now.exiftool, "XMP-xmp:Rating"), "XMP-xmp:Rating=4");
+        EXPECT_EQ(withoutRating(*now.exiftool, "XMP-xmp:Rating"), withoutRating(*old.exiftool, "XMP-xmp:Rating"));
+        // exiv2 reads nothing of a sidecar with two ratings.
+        if (!old.exiv2->isEmpty()) {
+            EXPECT_EQ(withoutRating(*now.exiv2, "Xmp.xmp.Rating"), withoutRating(*old.exiv2, "Xmp.xmp.Rating"));
+        }
     }
 }
 
