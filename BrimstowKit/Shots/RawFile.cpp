@@ -3,25 +3,77 @@
 #include "BrimstowKit/Shots/PhotoFile.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <libraw/libraw.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace kit::RawFile {
 
 namespace {
 
-const QStringList& cameraList()
+// The bodies one entry of LibRaw's camera list stands for, spelt as the bodies name themselves
+// in their files. An entry is the make and the model ("Sony ILCE-7M3"), perhaps with a remark
+// in brackets after a blank (" (A7 III)", sometimes cut short); besides, the list writes two
+// bodies in one entry ("ILCE-3000 / 3500", "DSLR-A380 / A390"), a body with its variant
+// ("SLT-A55(V)": SLT-A55 and SLT-A55V), a generation as a Roman numeral ("DSC-RX100 VA": the
+// body's DSC-RX100M5A) and one as a bare digit ("ILCE-7S2": ILCE-7SM2). The entry as written
+// stays one of the names, so an entry of another notation still names itself.
+QStringList bodiesOf(QString entry)
 {
-    static const QStringList list = [] {
-        QStringList names;
+    const qsizetype remark = entry.indexOf(QStringLiteral(" ("));
+    if (remark >= 0)
+        entry.truncate(remark);
+    const QStringList alternatives = entry.split(QStringLiteral(" / "));
+    const QString& first = alternatives.front();
+    // A second body replaces the first one's model number, after its last hyphen or blank.
+    const QString stem = first.left(std::max(first.lastIndexOf(u'-'), first.lastIndexOf(u' ')) + 1);
+    static const QRegularExpression roman(QStringLiteral(" ([IVX]+)(A?)$"));
+    static const QStringList numerals = {"II", "III", "IV", "V", "VI", "VII", "VIII", "IX"}; // 2 to 9
+    static const QRegularExpression bareDigit(QStringLiteral("([0-9][A-Z])([2-9])$"));
+    QStringList names;
+    for (qsizetype i = 0; i < alternatives.size(); ++i) {
+        const QString name = i == 0 ? first : stem + alternatives[i].trimmed();
+        if (name.endsWith(QStringLiteral("(V)"))) {
+            names << name.chopped(3) << name.chopped(3) + u'V';
+            continue;
+        }
+        names << name;
+        const QRegularExpressionMatch generation = roman.match(name);
+        if (const qsizetype n = numerals.indexOf(generation.captured(1)); generation.hasMatch() && n >= 0)
+            names << name.left(generation.capturedStart()) + u'M' + QString::number(n + 2) + generation.captured(2);
+        if (const QRegularExpressionMatch m = bareDigit.match(name); m.hasMatch())
+            names << name.left(m.capturedStart()) + m.captured(1) + u'M' + m.captured(2);
+    }
+    return names;
+}
+
+// Every body LibRaw's camera list names ("SONY ILCE-7SM2"), in upper case.
+const QSet<QString>& listedBodies()
+{
+    static const QSet<QString> bodies = [] {
+        QSet<QString> names;
         for (const char* const* entry = LibRaw::cameraList(); entry && *entry; ++entry)
-            names << QString::fromLatin1(*entry);
+            for (const QString& name : bodiesOf(QString::fromLatin1(*entry)))
+                names.insert(name.toUpper());
         return names;
     }();
-    return list;
+    return bodies;
+}
+
+// Whether LibRaw's colour table has a matrix for the body it identified. Without one LibRaw
+// takes the camera's colours for sRGB.
+bool hasColours(const libraw_colordata_t& colour)
+{
+    for (const auto& row : colour.cam_xyz)
+        for (const float value : row)
+            if (value != 0)
+                return true;
+    return false;
 }
 
 void ignoreDataError(void*, const char*, int) {}
@@ -30,13 +82,7 @@ void ignoreDataError(void*, const char*, int) {}
 
 bool knows(const QString& make, const QString& model)
 {
-    // Entries read "Sony ILCE-7M3 (A7 III)": the body's name, then at most a remark.
-    const QString body = make + u' ' + model;
-    for (const QString& entry : cameraList())
-        if (entry.compare(body, Qt::CaseInsensitive) == 0
-            || (entry.startsWith(body, Qt::CaseInsensitive) && entry[body.size()] == u' '))
-            return true;
-    return false;
+    return listedBodies().contains((make.trimmed() + u' ' + model.trimmed()).toUpper());
 }
 
 Decoded decode(const QString& filePath)
@@ -53,7 +99,10 @@ Decoded decode(const QString& filePath)
     const libraw_iparams_t& body = raw->imgdata.idata;
     const QString make = QString::fromLatin1(body.normalized_make), model = QString::fromLatin1(body.normalized_model);
     result.camera = make.isEmpty() ? model : make + u' ' + model;
-    if (body.dng_version == 0 && !knows(make, model))
+    // A DNG carries its colours. Of other files, LibRaw's colour table also gives a new body
+    // the colours of an older one whose name starts its own (ILCE-7M4 those of ILCE-7), so only
+    // a body its camera list names is decoded.
+    if (body.dng_version == 0 && !(knows(make, model) && hasColours(raw->imgdata.color)))
         return result;
     // The raw samples (two bytes each), the half-size image of four 16-bit channels and the
     // 8-bit result: about five bytes per sensor pixel.

@@ -7,8 +7,8 @@ namespace kit {
 
 // A camera's raw file decoded from its raw data with LibRaw, at half size (each block of the
 // colour filter becomes one pixel) and upright. Only the bodies LibRaw names in its own camera
-// list, and DNG files, which carry their colour data themselves, are decoded: LibRaw would
-// decode other bodies with wrong colours, or not at all.
+// list and has the colours of, and DNG files, which carry their colour data themselves, are
+// decoded: LibRaw would decode other bodies with wrong colours, or not at all.
 namespace RawFile {
 
 struct Decoded {
@@ -20,7 +20,8 @@ struct Decoded {
 // cannot read or does not know. Blocking.
 Decoded decode(const QString& filePath);
 
-// Whether LibRaw's camera list names this body ("Sony", "ILCE-7M3").
+// Whether LibRaw's camera list names this body, by the make and model its files give ("SONY",
+// "ILCE-7SM2"; the list writes "Sony ILCE-7S2 (A7S II)").
 bool knows(const QString& make, const QString& model);
 
 } // namespace RawFile

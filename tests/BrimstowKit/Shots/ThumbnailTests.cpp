@@ -191,6 +191,29 @@ TEST_F(Thumbnails, RawFilesOfBodiesLibRawDoesNotKnowGiveTheirPreview)
     EXPECT_EQ(QString::fromUtf8(fixture::readFile(AppPaths::logFile())).count("Sony ILCE-7M4"), 1);
 }
 
+TEST_F(Thumbnails, RawFilesAreDecodedForEveryBodyLibRawNames)
+{
+    // The bodies as they name themselves, against the notations of LibRaw's camera list:
+    // "ILCE-7S2", "DSC-RX100 VII", "SLT-A77(V)", "ILCE-3000 / 3500". Bodies it does not name are
+    // not decoded, also where its colour table would give them another body's colours
+    // (ILCE-7M4 those of ILCE-7, ILCE-7SM3 those of ILCE-7S) or has none at all (ZV-E1); nor is
+    // a body it names without its colours (an industrial camera).
+    const std::pair<const char*, bool> bodies[] = {
+        {"ILCE-7M3", true},  {"ILCE-7SM2", true},  {"DSC-RX100M7", true}, {"SLT-A77V", true},     {"ILCE-3500", true},
+        {"ILCE-7M4", false}, {"ILCE-7SM3", false}, {"ZV-E1", false},      {"XCD-SX910CR", false},
+    };
+    for (const auto& [model, decoded] : bodies) {
+        SCOPED_TRACE(model);
+        fixture::RawSpec spec;
+        spec.model = model;
+        spec.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+        fixture::writeFile(path("DSC00001.ARW"), fixture::rawFile(spec));
+        const QImage image = imageThumbnail(path("DSC00001.ARW"), 100);
+        ASSERT_EQ(image.size(), decoded ? QSize(32, 24) : QSize(64, 48));
+        EXPECT_EQ(blueAt(image, 16, 12), !decoded);
+    }
+}
+
 TEST_F(Thumbnails, HeifStills)
 {
     if (!fixture::canWriteHeif())
