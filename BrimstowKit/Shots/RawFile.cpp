@@ -104,6 +104,7 @@ Decoded decode(const QString& filePath)
     // a body its camera list names is decoded.
     if (body.dng_version == 0 && !(knows(make, model) && hasColours(raw->imgdata.color)))
         return result;
+    result.known = true;
     // The raw samples (two bytes each), the half-size image of four 16-bit channels and the
     // 8-bit result: about five bytes per sensor pixel.
     const qint64 pixels = qint64(raw->imgdata.sizes.raw_width) * raw->imgdata.sizes.raw_height;

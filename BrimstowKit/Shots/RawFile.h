@@ -14,6 +14,9 @@ namespace RawFile {
 struct Decoded {
     QImage image; // null when the file was not decoded
     QString camera; // the body as LibRaw identified it ("Sony ILCE-7M4"); empty when it did not
+    // LibRaw read the file and knows its body, or the file is a DNG: a file that gives no image
+    // then is damaged, or past the bounds.
+    bool known = false;
 };
 
 // Nothing decoded for a file past PhotoFile's bounds (pixels, decoded bytes), or one LibRaw

@@ -128,20 +128,38 @@ QImage embeddedPreview(const ExivImage& file, int maxPixelSize, bool largest)
     }
 }
 
+// Whether a key is new to a set of keys noted for the log, which it then joins.
+bool firstNote(QSet<QString>& noted, const QString& key)
+{
+    static std::mutex lock;
+    const std::lock_guard guard(lock);
+    if (noted.contains(key))
+        return false;
+    noted.insert(key);
+    return true;
+}
+
 // Says once for each body whose raw data is not decoded that its thumbnails come from the
 // previews its files carry.
 void noteUndecodedBody(const QString& camera)
 {
-    static std::mutex lock;
     static QSet<QString> noted;
-    {
-        const std::lock_guard guard(lock);
-        if (noted.contains(camera))
-            return;
-        noted.insert(camera);
-    }
+    if (!firstNote(noted, camera))
+        return;
     appLog(QStringLiteral("The raw files of %1 are not decoded here: their thumbnails come from the previews they carry.")
                .arg(camera.isEmpty() ? QStringLiteral("an unknown camera") : camera));
+}
+
+// Says once for each raw file of a decoded body that gives no image that its thumbnail comes from
+// its preview.
+void noteUndecodedFile(const QString& filePath)
+{
+    static QSet<QString> noted;
+    if (!firstNote(noted, filePath))
+        return;
+    appLog(QStringLiteral(
+               "The raw file %1 is damaged or too large to decode: its thumbnail comes from the preview it carries.")
+               .arg(filePath));
 }
 
 } // namespace
@@ -179,7 +197,16 @@ QImage imageThumbnail(const QString& filePath, int maxPixelSize)
         const auto exiv = ExivImage::open(filePath);
         if (!exiv)
             return {};
-        noteUndecodedBody(raw.camera.isEmpty() ? exiv->text("Exif.Image.Model").value_or(QString()) : raw.camera);
+        // A file LibRaw could not read at all names its body only in its own tags.
+        const QString model = exiv->text("Exif.Image.Model").value_or(QString());
+        const bool known = raw.known
+            || (raw.camera.isEmpty()
+                && (exiv->integer("Exif.Image.DNGVersion")
+                    || RawFile::knows(exiv->text("Exif.Image.Make").value_or(QString()), model)));
+        if (known)
+            noteUndecodedFile(filePath);
+        else
+            noteUndecodedBody(raw.camera.isEmpty() ? model : raw.camera);
         return embeddedPreview(*exiv, maxPixelSize, true);
     }
     case PhotoFile::Kind::jpeg:

@@ -214,6 +214,33 @@ TEST_F(Thumbnails, RawFilesAreDecodedForEveryBodyLibRawNames)
     }
 }
 
+TEST_F(Thumbnails, DamagedRawFilesOfKnownBodiesGiveTheirPreview)
+{
+    // Raw files of a body LibRaw knows that it cannot decode: one cut short in its samples, and
+    // one it cannot read at all, a preview whose tags name the body. Each gives its preview, and
+    // the log says once for each file that it is damaged, never that the body is not decoded.
+    fixture::RawSpec known;
+    known.model = "ILCE-7M3";
+    known.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+    const QByteArray whole = fixture::rawFile(known);
+    fixture::writeFile(path("DSC00006.ARW"), whole.left(whole.size() - known.width * known.height));
+    const fixture::TiffBuilder b;
+    fixture::writeFile(path("DSC00007.ARW"), b.exif({fixture::ascii(0x9003, "2024:03:10 14:05:09")}));
+    const QImage blue = filled(64, 48, Qt::blue);
+    fixture::tagExif(path("DSC00007.ARW"), {{"Exif.Image.Make", "SONY"}, {"Exif.Image.Model", "ILCE-7M3"}}, &blue);
+    for (const char* name : {"DSC00006.ARW", "DSC00007.ARW"}) {
+        SCOPED_TRACE(name);
+        for (int round = 0; round < 2; ++round) {
+            const QImage image = imageThumbnail(path(name), 100);
+            ASSERT_EQ(image.size(), QSize(64, 48));
+            EXPECT_TRUE(blueAt(image, 32, 24));
+        }
+        const QString log = QString::fromUtf8(fixture::readFile(AppPaths::logFile()));
+        EXPECT_EQ(log.count(path(name) + " is damaged"), 1) << log.toStdString();
+    }
+    EXPECT_EQ(QString::fromUtf8(fixture::readFile(AppPaths::logFile())).count("ILCE-7M3 are not decoded"), 0);
+}
+
 TEST_F(Thumbnails, HeifStills)
 {
     if (!fixture::canWriteHeif())
