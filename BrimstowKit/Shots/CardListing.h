@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <map>
-#include <memory>
 #include <optional>
 
 namespace kit {
@@ -18,7 +17,8 @@ namespace kit {
 // Recording a camera's card listing into a library index: which key each listed shot is kept
 // under, which imported shot (a file found in the vault without a card record) it supersedes or
 // takes back, and which vault files must have their capture times read before that can be
-// decided. The matching follows the placement rules; the index only answers its queries.
+// decided. The matching follows the placement rules; every statement is the index's own
+// (LibraryDatabaseListing.cpp).
 class CardListing {
 public:
     // Vault paths that shots claim before the index records them: key → version → path.
@@ -40,24 +40,8 @@ public:
 
         friend bool operator==(const KeyChoice&, const KeyChoice&) = default;
     };
-    // An imported shot's file that may be a listed camera file.
-    struct ImportedCandidate {
-        QString key;
-        QString path;
-        uint64_t created = 0;
-        uint64_t local = 0;
-        int64_t exact = 0;
-
-        friend bool operator==(const ImportedCandidate&, const ImportedCandidate&) = default;
-    };
     // A vault file whose capture time is to be read.
-    struct TimeCandidate {
-        QString key;
-        QString path;
-        Version version = Version::raw;
-
-        friend bool operator==(const TimeCandidate&, const TimeCandidate&) = default;
-    };
+    using TimeCandidate = LibraryDatabase::VersionedPath;
 
     explicit CardListing(LibraryDatabase& index);
 
@@ -71,9 +55,10 @@ public:
     // shot's files match.
     std::optional<QString> importedMatch(const CameraItem& shot, const QString& key, const QString& camera,
                                          const std::optional<QString>& folder) const;
-    QList<ImportedCandidate> importedCandidates(const QString& expectedPath, const ContentFile& file, Version version,
-                                                const QString& camera) const;
-    static bool acceptsImported(const ImportedCandidate& candidate, const ContentFile& file);
+    // An imported shot's files that may be the camera file expected at `expectedPath`.
+    QList<LibraryDatabase::StemRecord> importedCandidates(const QString& expectedPath, const ContentFile& file,
+                                                          Version version, const QString& camera) const;
+    static bool acceptsImported(const LibraryDatabase::StemRecord& candidate, const ContentFile& file);
     // The vault path each camera file of the shot is expected at; files whose camera path is
     // refused are left out.
     static std::map<Version, QString> expectedPaths(const CameraItem& shot, const std::optional<QString>& folder);
@@ -94,11 +79,7 @@ public:
     QList<TimeCandidate> inexactAtStem(const QString& stemPath, const QString& camera) const;
 
 private:
-    // takeBack, answering false instead of throwing when the imported shot has changed.
-    bool tryTakeBack(const QString& oldKey, const QString& newKey, const std::map<Version, QString>& paths);
-
     LibraryDatabase& m_index;
-    std::shared_ptr<SQLite> m_sql;
 };
 
 } // namespace kit

@@ -86,6 +86,15 @@ public:
         friend bool operator==(const KeyedPath&, const KeyedPath&) = default;
     };
 
+    // A shot's file of one version.
+    struct VersionedPath {
+        QString key;
+        QString path;
+        Version version = Version::raw;
+
+        friend bool operator==(const VersionedPath&, const VersionedPath&) = default;
+    };
+
     // A raw vault file and the rating its sidecar carries.
     struct RatedPath {
         QString path;
@@ -117,7 +126,6 @@ public:
     static int64_t nowMicroseconds();
 
     SQLite& sql() const { return *m_sql; }
-    const std::shared_ptr<SQLite>& connection() const { return m_sql; }
     void close();
 
     // One transaction of the connection; operations called inside join it.
@@ -149,6 +157,8 @@ public:
                      const QList<ImportedFile>& files);
     QList<Backup> allBackups() const;
     std::map<QString, std::map<Version, StampedPath>> backupsOf(const QStringList& keys) const;
+    // The vault files of one shot, by version.
+    std::map<Version, QString> backupPaths(const QString& key) const;
     // The vault files at the stem (a vault path without its extension) plus "." and anything,
     // ignoring case.
     QList<StemRecord> stemRecords(const QString& stem) const;
@@ -178,6 +188,45 @@ public:
     void keepFileDate(const QString& key);
     // One vault file per shot whose time is still to be read: the still, else the raw, else any.
     QList<KeyedPath> filesNeedingTime() const;
+
+    // Recording a card listing (LibraryDatabaseListing.cpp): the rows and lookups the matching
+    // of CardListing stands on.
+    // Puts a listed shot on the card under `key` with the shot's times, writing its items row
+    // only when a value changes (an existing shot keeps its time_exact), and its card files.
+    void recordCardShot(const QString& key, const QString& camera, const CameraItem& shot);
+    // Marks the camera's shots off the card, except those recorded under the listed keys.
+    void markOffCard(const QString& camera, const QStringList& listed);
+    // Folds a superseded shot into another: the marks merge (a heart or a rating of either
+    // survives, the higher rating wins) and the superseded shot is removed.
+    void supersede(const QString& oldKey, const QString& newKey);
+    // In one transaction: moves the vault files of `oldKey` to `newKey` with a new stamp, merges
+    // the marks as supersede does and removes `oldKey`. Changes nothing and answers false when
+    // `oldKey` no longer holds exactly `paths` (ignoring case) or `newKey` holds one of their
+    // versions already.
+    bool moveBackups(const QString& oldKey, const QString& newKey, const std::map<Version, QString>& paths);
+    // The camera of the shot recorded under `key`, when that shot has a card file.
+    std::optional<QString> cardShotCamera(const QString& key) const;
+    // Whether the shot recorded under `key` has vault files; nothing when no shot is.
+    std::optional<bool> recordedWithBackups(const QString& key) const;
+    bool hasBackups(const QString& key) const;
+    // The card shots of the camera holding a file of that name and size, created at most
+    // `window` milliseconds from `created`.
+    QStringList cardShotsWithFile(const ContentFile& file, const QString& camera, uint64_t created,
+                                  int64_t window) const;
+    // The files of imported shots of the camera (or of none) with that version and size, named
+    // as the path's last component ignoring case, then those named as its stem, "-" and
+    // anything. Each comes as a record of `version` and `size`.
+    QList<StemRecord> importedFilesNamed(const QString& path, Version version, uint64_t size,
+                                         const QString& camera) const;
+    // The vault file at `path` (ignoring case) of an imported shot other than `key`, of the
+    // camera or of none, found by its shot's card-file name; the last when several are. It is
+    // looked up for a file of `version`, which the record carries.
+    std::optional<StemRecord> importedBackupAt(const QString& path, Version version, const QString& key,
+                                               const QString& camera) const;
+    // The files of imported shots of the camera (or of none) whose time is still to be read,
+    // named as the stem path's last component ignoring case followed by "." and an extension,
+    // then those named as it, "-" and anything. Files of no known version are left out.
+    QList<VersionedPath> inexactFilesNamed(const QString& stemPath, const QString& camera) const;
 
     // The first column of each row as text, in row order (NULL as the empty text).
     QStringList texts(const QString& sql, const SQLite::Values& values = {}) const;

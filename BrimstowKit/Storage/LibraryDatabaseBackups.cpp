@@ -88,6 +88,17 @@ LibraryDatabase::backupsOf(const QStringList& keys) const
     return result;
 }
 
+std::map<Version, QString> LibraryDatabase::backupPaths(const QString& key) const
+{
+    std::map<Version, QString> paths;
+    m_sql->query(QStringLiteral("SELECT version, path FROM backups WHERE item_key = ?"), {key},
+                 [&](const SQLite::Row& row) {
+                     if (const auto version = versionFromRaw(row.text(0).value_or(QString())))
+                         paths[*version] = row.text(1).value_or(QString());
+                 });
+    return paths;
+}
+
 QList<LibraryDatabase::StemRecord> LibraryDatabase::stemRecords(const QString& stem) const
 {
     QString pattern = stem;
