@@ -56,6 +56,7 @@ FLAGGED = [
     ('Qt in the engine', 'CameraMachine/Models/A.cpp', '#include <QString>', 'the C++ standard library only'),
     ('a C header by its C name', 'CameraMachine/Engine/A.cpp', '#include <stdint.h>', 'the C++ standard library only'),
     ('a header dropped from C++20', 'CameraMachine/Engine/A.cpp', '#include <ciso646>', 'the C++ standard library only'),
+    ('a header named by a macro', 'CameraMachine/Engine/A.cpp', '#include ENGINE_EXTRA', 'not a macro'),
     ('the application through ..', 'Brimstow/Shell/A.cpp', '#include "BrimstowKit/Shots/../Storage/SQLite.h"',
      'without ., .. or //'),
 ]
