@@ -92,3 +92,31 @@ function(brimstow_layer module folder)
   endif()
   set_property(GLOBAL APPEND PROPERTY BRIMSTOW_LAYER_TARGETS_${module} ${target})
 endfunction()
+
+# brimstow_layers(MODULE LINKS PREFIX) makes every folder that cmake/layers.txt lists for the
+# module its library with brimstow_layer, in the order of that file, each linked against the
+# third-party libraries in the variable <PREFIX>_<FOLDER> (none when it is unset). Configuration
+# fails on a folder beside this CMakeLists.txt that the layers file does not list, and on such a
+# variable for a folder it does not list, so the built layers cannot drift from the file.
+function(brimstow_layers module)
+  cmake_parse_arguments(ARG "" "LINKS" "" ${ARGN})
+  get_property(known GLOBAL PROPERTY BRIMSTOW_LAYER_FOLDERS_${module})
+  file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry IN LISTS entries)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${entry} AND NOT entry IN_LIST known)
+      message(FATAL_ERROR "${module}/${entry} is not in cmake/layers.txt: add its line there")
+    endif()
+  endforeach()
+  get_cmake_property(variables VARIABLES)
+  list(FILTER variables INCLUDE REGEX "^${ARG_LINKS}_")
+  foreach(variable IN LISTS variables)
+    string(REGEX REPLACE "^${ARG_LINKS}_" "" folder ${variable})
+    if(NOT folder IN_LIST known)
+      message(FATAL_ERROR "${variable} names a folder that cmake/layers.txt does not list for ${module}")
+    endif()
+  endforeach()
+  foreach(folder IN LISTS known)
+    brimstow_layer(${module} ${folder} LINK ${${ARG_LINKS}_${folder}})
+  endforeach()
+endfunction()

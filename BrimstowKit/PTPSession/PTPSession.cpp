@@ -37,8 +37,8 @@ constexpr uint16_t getDeviceInfo = 0x1001;
 constexpr uint16_t closeSessionOperation = 0x1003;
 constexpr uint16_t endAccessPoint = 0x9207;
 
-// Parameter lists without std::initializer_list, whose backing array g++ 12 cannot place in a
-// coroutine frame.
+// Parameter lists without a braced list, which cannot stand inside a co_await expression
+// (docs/architecture.md, rule 5).
 template<typename... Values>
 QList<uint32_t> params(Values... values)
 {
@@ -245,7 +245,6 @@ QCoro::Task<PTPSession::Response> PTPSession::transact(uint16_t opcode, QList<ui
     if (!m_command)
         throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
     QPointer<PTPSession> self(this);
-    // Filled field by field: g++ 12 destroys a braced aggregate in a coroutine frame twice.
     Transaction transaction;
     transaction.opcode = opcode;
     transaction.id = m_transactionID++;
@@ -369,7 +368,8 @@ QCoro::Task<> PTPSession::openContentsSession(const Log& log)
         if (!version.parameters.isEmpty())
             vendorVersion = version.parameters.first();
     }
-    // A named list: g++ 12 destroys a conditional's temporary in a co_await expression twice.
+    // A named list: no conditional of class type in a co_await expression (docs/architecture.md,
+    // rule 5).
     QList<uint32_t> contentsStep = params(300);
     if (vendorVersion >= 310)
         contentsStep.append(1);
