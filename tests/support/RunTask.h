@@ -111,6 +111,12 @@ T runStarted(QCoro::Task<T> task, std::chrono::milliseconds limit)
 template<typename>
 inline constexpr bool madeByTheCaller = false;
 
+inline QCoro::Task<> doing(std::function<void()> work)
+{
+    work();
+    co_return;
+}
+
 } // namespace testsupport
 
 // Makes the task that `make` returns for the arguments with blocking closed, so its first
@@ -142,4 +148,11 @@ void runTask(const QCoro::Task<T>&, std::chrono::milliseconds = {})
     static_assert(testsupport::madeByTheCaller<T>,
                   "runTask(f()) runs f's first stretch unchecked: write runTask([&] { return f(); }), "
                   "or make the task with startTask for later");
+}
+
+// Runs `work` as a task run by runTask does its work: with blocking closed. For the tests that
+// show a blocking call failing there.
+inline void runInTask(std::function<void()> work)
+{
+    runTask([&] { return testsupport::doing(std::move(work)); });
 }
