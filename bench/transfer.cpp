@@ -183,7 +183,8 @@ void sessionCopy(benchmark::State& state, FileCopy copy)
     QTemporaryDir out;
     for (auto _ : state) {
         const auto begin = std::chrono::steady_clock::now();
-        const uint64_t bytes = runTask(copyCard(emulator.port(), out.path(), copy), std::chrono::minutes(5));
+        const uint64_t bytes =
+            runTask([&] { return copyCard(emulator.port(), out.path(), copy); }, std::chrono::minutes(5));
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         if (bytes != uint64_t(fileCount * fileSize))
             state.SkipWithError("short download");

@@ -1,6 +1,7 @@
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/NetworkError.h"
 
@@ -165,6 +166,7 @@ bool PacketSocket::travelsOverWiFi() const
 
 void PacketSocket::open(double timeout)
 {
+    assertMayBlock();
     static const char* const timedOut = "PTP/IP connection timed out.";
     const Deadline deadline = deadlineAfter(timeout);
     // Cancelling again ends a connection that came up after cancel() shut its socket down.
@@ -249,6 +251,7 @@ void PacketSocket::open(double timeout)
 
 void PacketSocket::send(uint32_t type, QByteArrayView payload)
 {
+    assertMayBlock();
     QByteArray packet(8 + payload.size(), Qt::Uninitialized);
     putU32(packet.data(), uint32_t(packet.size()));
     putU32(packet.data() + 4, type);
@@ -274,6 +277,7 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
 
 void PacketSocket::exactInto(char* into, qint64 n, Deadline deadline, const char* expiryText)
 {
+    assertMayBlock();
     qint64 got = 0;
     while (got < n) {
         if (m_cancelled || m_socket < 0)
@@ -300,6 +304,7 @@ void PacketSocket::exactInto(char* into, qint64 n, Deadline deadline, const char
 
 QByteArray PacketSocket::exact(qint64 n, Deadline deadline, const char* expiryText)
 {
+    assertMayBlock();
     if (n < 1)
         return {};
     QByteArray bytes(n, Qt::Uninitialized);
@@ -310,6 +315,7 @@ QByteArray PacketSocket::exact(qint64 n, Deadline deadline, const char* expiryTe
 PacketSocket::Header PacketSocket::readHeader(uint32_t maximum, Deadline deadline,
                                               const char* expiryText)
 {
+    assertMayBlock();
     char header[8];
     exactInto(header, 8, deadline, expiryText);
     Header decoded{getU32(header), getU32(header + 4)};
@@ -321,6 +327,7 @@ PacketSocket::Header PacketSocket::readHeader(uint32_t maximum, Deadline deadlin
 PacketSocket::Packet PacketSocket::readPacket(uint32_t maximum, Deadline deadline,
                                               const char* expiryText)
 {
+    assertMayBlock();
     const Header header = readHeader(maximum, deadline, expiryText);
     return {header.type, exact(header.payloadLength(), deadline, expiryText)};
 }

@@ -1,5 +1,7 @@
 #include "BrimstowKit/Platform/HostComputerName.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QFile>
 #include <QSysInfo>
 
@@ -31,6 +33,7 @@ HostComputerName::HostComputerName(QString machineInfo) : m_machineInfo(std::mov
 
 std::optional<QString> HostComputerName::localizedName() const
 {
+    assertMayBlock();
     QFile info(m_machineInfo);
     if (info.open(QIODevice::ReadOnly)) {
         for (const QByteArray& raw : info.readAll().split('\n')) {

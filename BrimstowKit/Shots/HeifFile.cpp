@@ -88,6 +88,7 @@ int HeifFile::height() const
 
 QByteArray HeifFile::exif() const
 {
+    assertMayBlock();
     heif_item_id id = 0;
     if (heif_image_handle_get_list_of_metadata_block_IDs(m_primary.get(), "Exif", &id, 1) < 1)
         return {};
@@ -107,11 +108,13 @@ QByteArray HeifFile::exif() const
 
 QImage HeifFile::decode() const
 {
+    assertMayBlock();
     return decodeHandle(m_primary.get());
 }
 
 QImage HeifFile::decodeThumbnail(int minimumSize, bool orSmaller) const
 {
+    assertMayBlock();
     const int count = heif_image_handle_get_number_of_thumbnails(m_primary.get());
     if (count <= 0)
         return {};

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/MovieFile.h"
 
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QFile>
 
@@ -78,6 +79,7 @@ struct MovieFile::Opened {
 
 std::optional<MovieFile> MovieFile::open(const QString& filePath)
 {
+    assertMayBlock();
     // FFmpeg's own messages would go to standard error: the readers give their results only.
     static std::once_flag quiet;
     std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/PhotoFile.h"
 
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QFile>
 
@@ -27,6 +28,7 @@ Kind kind(const QByteArray& head)
 
 Kind kindOf(const QString& filePath)
 {
+    assertMayBlock();
     // Without blocking on a FIFO; the status tells a regular file.
     const FileDescriptor file(::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct ::stat status {};

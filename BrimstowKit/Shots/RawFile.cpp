@@ -1,5 +1,6 @@
 #include "BrimstowKit/Shots/RawFile.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/PhotoFile.h"
 
 #include <QFile>
@@ -87,6 +88,7 @@ bool knows(const QString& make, const QString& model)
 
 Decoded decode(const QString& filePath)
 {
+    assertMayBlock();
     Decoded result;
     if (PhotoFile::kindOf(filePath) != PhotoFile::Kind::tiff)
         return result;

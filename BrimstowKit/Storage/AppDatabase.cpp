@@ -71,7 +71,10 @@ QString versionsText(const std::set<Version>& versions)
 
 } // namespace
 
-AppDatabase::AppDatabase(std::shared_ptr<SQLite> sql) : m_sql(std::move(sql)) {}
+AppDatabase::AppDatabase(std::shared_ptr<SQLite> sql) : m_sql(std::move(sql))
+{
+    assertMayBlock();
+}
 
 QString AppDatabase::defaultURL()
 {

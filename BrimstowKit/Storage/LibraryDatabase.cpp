@@ -79,6 +79,7 @@ std::optional<QString> schemaFault(const QList<SchemaObject>& found, const QList
 LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration statementLimit)
     : m_sql(SQLite::open(path, schemaVersion, schema()))
 {
+    assertMayBlock();
     if (!m_sql->createdSchema())
         m_sql->setStatementTimeLimit(statementLimit);
     checkSchema(*m_sql);

@@ -169,6 +169,7 @@ SQLite::SQLite(QString path, int32_t version) : m_path(std::move(path)), m_versi
 
 SQLite::~SQLite()
 {
+    assertMayBlock();
     finalizeKept();
     if (m_db)
         sqlite3_close_v2(m_db);

@@ -277,6 +277,7 @@ void FolderLocation::writeNow(const QByteArray& bytes, const QString& path) cons
 
 bool FolderLocation::writeNewNow(const QByteArray& bytes, const QString& path) const
 {
+    assertMayBlock();
     VaultFiles::checkedParts(path);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
     const DurableWrite::Outcome written = DurableWrite::write(
@@ -322,11 +323,13 @@ void FolderLocation::putNow(const QString& localFile, const QString& path) const
 
 QString FolderLocation::temporaryName(const QString& name)
 {
+    assertMayBlock();
     return name + QLatin1Char('.') + computerTag() + QLatin1Char('.') + newUUID() + QStringLiteral(".tmp");
 }
 
 void FolderLocation::removeStaleTemporariesNow(const QString& folder) const
 {
+    assertMayBlock();
     try {
         VaultFiles::checkedParts(folder);
         const std::optional<QString> root = resolvedRoot(m_root, false);

@@ -39,7 +39,8 @@ public:
 
     // A temporary file beside `name` is named name + "." + this computer's id + "." + a new UUID +
     // ".tmp", so that a computer can tell its own leftovers from other computers'. An id that is
-    // not a plain name (letters, digits and "-", at most 64) is replaced by its hash.
+    // not a plain name (letters, digits and "-", at most 64) is replaced by its hash. Blocking on
+    // first use, when the id is read (VaultLease::computerID).
     static QString temporaryName(const QString& name);
     static constexpr std::chrono::minutes staleAfter{10};
 

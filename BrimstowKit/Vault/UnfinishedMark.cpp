@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 
 #include <cerrno>
 
@@ -11,6 +12,7 @@ namespace kit::UnfinishedMark {
 
 State read(int descriptor)
 {
+    assertMayBlock();
     if (::fgetxattr(descriptor, attribute, nullptr, 0) >= 0)
         return State::marked;
     // EOPNOTSUPP is ENOTSUP's other name on Linux; both are named for the systems that differ.
@@ -21,6 +23,7 @@ State read(int descriptor)
 
 State read(int folder, const QByteArray& name)
 {
+    assertMayBlock();
     const FileDescriptor file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.isOpen())
         return State::unknown;

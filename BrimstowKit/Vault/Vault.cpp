@@ -109,8 +109,10 @@ QList<Identity> identitiesOf(const QStringList& chain)
 
 } // namespace
 
-Vault::Vault(QString url) : m_url(std::move(url)), m_root(QFileInfo(m_url).canonicalFilePath())
+Vault::Vault(QString url) : m_url(std::move(url))
 {
+    assertMayBlock();
+    m_root = QFileInfo(m_url).canonicalFilePath();
     if (m_root.isEmpty())
         m_root = standardized(m_url);
 }

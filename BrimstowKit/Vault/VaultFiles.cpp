@@ -246,6 +246,7 @@ std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& r
 
 int VaultFiles::makeFolders(const QString& path)
 {
+    assertMayBlock();
     const QByteArray name = native(path);
     if (::mkdir(name.constData(), 0777) == 0)
         return 0;

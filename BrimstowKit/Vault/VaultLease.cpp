@@ -90,6 +90,7 @@ VaultLease VaultLease::decode(const QByteArray& bytes)
 
 VaultLease::Holder VaultLease::thisComputer(const ComputerName& computer)
 {
+    assertMayBlock();
     return {holderID(), computer.localizedName().value_or(QStringLiteral("computer"))};
 }
 
@@ -100,11 +101,13 @@ VaultLease VaultLease::fresh(const Holder& holder)
 
 QString VaultLease::holderID()
 {
+    assertMayBlock();
     return processHolder().id;
 }
 
 QString VaultLease::computerID()
 {
+    assertMayBlock();
     const HolderFile& held = processHolder();
     return held.stored.isEmpty() ? held.id : held.stored;
 }

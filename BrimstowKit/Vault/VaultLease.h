@@ -56,11 +56,12 @@ struct VaultLease {
     static Holder thisComputer(const ComputerName& computer = ComputerName::standard());
     // A new lease value for the holder: a new token, now. No file work.
     static VaultLease fresh(const Holder& holder);
-    // This computer's holder id, read or made once per process. Blocking on first use.
+    // This computer's holder id, read or made once per process. Blocking on first use, so it is
+    // called off the main thread.
     static QString holderID();
     // The id stored for this computer: holderID, unless another process of this computer holds
     // it, and then still the stored one. It names this computer's temporary files in vaults.
-    // Blocking on first use.
+    // Blocking on first use, so it is called off the main thread.
     static QString computerID();
 
     // A process's holder id as read from a folder's holder file. One id serves a computer, so that

@@ -71,8 +71,8 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     // The test bodies set up and check their files and databases directly. A task's first stretch,
-    // up to its first suspension, runs inside the call that makes it: made by a test body, that
-    // stretch counts as the test body's.
+    // up to its first suspension, runs inside the call that makes it: runTask and startTask make
+    // tasks with blocking closed, so that stretch is checked as well.
     const kit::BlockingAllowed testBodies;
     const int failed = RUN_ALL_TESTS();
     // Removed while the application object still lives, so that nothing slow runs once it is

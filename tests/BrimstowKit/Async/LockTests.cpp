@@ -55,9 +55,9 @@ TEST_F(VirtualTime, ManyWaitersGetTheLockInArrivalOrderOneAtATime)
 {
     AsyncMutex mutex;
     auto journal = std::make_shared<Journal>();
-    std::vector<QCoro::Task<>> tasks;
+    std::vector<testsupport::StartedTask<>> tasks;
     for (int id = 0; id < 20; ++id) {
-        tasks.push_back(holdFor(&mutex, id, std::chrono::seconds(id % 3 + 1), {}, journal));
+        tasks.push_back(startTask([&] { return holdFor(&mutex, id, std::chrono::seconds(id % 3 + 1), {}, journal); }));
     }
     EXPECT_TRUE(mutex.isLocked());
     EXPECT_EQ(mutex.waiting(), 19u);
@@ -79,11 +79,11 @@ TEST_F(VirtualTime, AWaiterCancelledWhileQueuedLeavesTheOthersInOrder)
     auto journal = std::make_shared<Journal>();
     CancellationSource second;
     CancellationSource holderToken;
-    std::vector<QCoro::Task<>> tasks;
-    tasks.push_back(holdFor(&lock, 0, 10s, holderToken.token(), journal));
-    tasks.push_back(holdFor(&lock, 1, 1s, {}, journal));
-    tasks.push_back(holdFor(&lock, 2, 1s, second.token(), journal));
-    tasks.push_back(holdFor(&lock, 3, 1s, {}, journal));
+    std::vector<testsupport::StartedTask<>> tasks;
+    tasks.push_back(startTask([&] { return holdFor(&lock, 0, 10s, holderToken.token(), journal); }));
+    tasks.push_back(startTask([&] { return holdFor(&lock, 1, 1s, {}, journal); }));
+    tasks.push_back(startTask([&] { return holdFor(&lock, 2, 1s, second.token(), journal); }));
+    tasks.push_back(startTask([&] { return holdFor(&lock, 3, 1s, {}, journal); }));
     second.cancel();
     holderToken.cancel(); // the holder already has the lock: its token no longer matters
     clock.settle();
@@ -102,8 +102,8 @@ TEST_F(VirtualTime, AWaiterCancelledAfterTheHandOverKeepsTheLock)
     AsyncMutex mutex;
     auto journal = std::make_shared<Journal>();
     CancellationSource late;
-    auto first = holdFor(&mutex, 0, 1s, {}, journal);
-    auto second = holdFor(&mutex, 1, 1s, late.token(), journal);
+    auto first = startTask([&] { return holdFor(&mutex, 0, 1s, {}, journal); });
+    auto second = startTask([&] { return holdFor(&mutex, 1, 1s, late.token(), journal); });
     clock.advance(1s); // the first unlocks and hands over; the second's resumption is on its way
     late.cancel();
     clock.advance(1s);
@@ -121,8 +121,8 @@ TEST_F(VirtualTime, UnlockHandsOverAndAFreeLockGoesOnAtOnce)
     EXPECT_FALSE(mutex.isLocked());
 
     auto journal = std::make_shared<Journal>();
-    auto holder = holdFor(&mutex, 0, 5s, {}, journal);
-    auto waiter = holdFor(&mutex, 1, 0s, {}, journal);
+    auto holder = startTask([&] { return holdFor(&mutex, 0, 5s, {}, journal); });
+    auto waiter = startTask([&] { return holdFor(&mutex, 1, 0s, {}, journal); });
     clock.advance(5s);
     EXPECT_EQ(journal->order, (std::vector<int>{0, 1}));
     runTask(std::move(holder));
@@ -131,10 +131,10 @@ TEST_F(VirtualTime, UnlockHandsOverAndAFreeLockGoesOnAtOnce)
 
     CancellationSource cancelled;
     cancelled.cancel();
-    EXPECT_THROW(runTask([](AsyncMutex* free, CancellationToken token) -> QCoro::Task<> {
+    const auto lockFree = [](AsyncMutex* free, CancellationToken token) -> QCoro::Task<> {
         co_await free->lock(token);
-    }(&mutex, cancelled.token())),
-        CancellationError);
+    };
+    EXPECT_THROW(runTask([&] { return lockFree(&mutex, cancelled.token()); }), CancellationError);
     EXPECT_FALSE(mutex.isLocked()) << "a cancelled token takes no lock";
 }
 
@@ -142,8 +142,8 @@ TEST_F(VirtualTime, AGuardUnlocksWhenTheHolderThrows)
 {
     AsyncMutex mutex;
     auto journal = std::make_shared<Journal>();
-    auto failing = throwWhileHolding(&mutex);
-    auto next = holdFor(&mutex, 1, 0s, {}, journal);
+    auto failing = startTask([&] { return throwWhileHolding(&mutex); });
+    auto next = startTask([&] { return holdFor(&mutex, 1, 0s, {}, journal); });
     clock.advance(1s);
     EXPECT_THROW(runTask(std::move(failing)), std::runtime_error);
     runTask(std::move(next));
@@ -155,8 +155,8 @@ TEST_F(VirtualTime, WaitersOfADestroyedLockEndCancelled)
 {
     auto journal = std::make_shared<Journal>();
     auto mutex = std::make_unique<AsyncMutex>();
-    auto holder = [](AsyncMutex* held) -> QCoro::Task<> { co_await held->lock(); }(mutex.get());
-    auto waiter = holdFor(mutex.get(), 1, 0s, {}, journal);
+    auto holder = startTask([](AsyncMutex* held) -> QCoro::Task<> { co_await held->lock(); }, mutex.get());
+    auto waiter = startTask([&] { return holdFor(mutex.get(), 1, 0s, {}, journal); });
     mutex.reset();
     runTask(std::move(holder));
     runTask(std::move(waiter));

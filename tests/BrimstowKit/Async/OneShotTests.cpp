@@ -51,7 +51,7 @@ TEST(OneShot, ResumesItsWaiterExactlyOnceWithTheFirstOutcome)
         OneShot<int> shot;
         const Completion<int> completion = shot.completion();
         auto outcome = std::make_shared<Outcome>();
-        auto task = awaitShot(shot, {}, outcome);
+        auto task = startTask([&] { return awaitShot(shot, {}, outcome); });
         bool settled = false;
         switch (item.first) {
         case First::value:
@@ -91,7 +91,7 @@ TEST(OneShot, NobodyLeftToCompleteItMeansCancelled)
 {
     // No completion ever made.
     auto never = std::make_shared<Outcome>();
-    runTask(awaitShot(OneShot<int>(), {}, never));
+    runTask([&] { return awaitShot(OneShot<int>(), {}, never); });
     EXPECT_EQ(never->error, QStringLiteral("cancelled"));
 
     // The last completion dropped while the waiter is suspended (say, with a closed connection).
@@ -99,7 +99,7 @@ TEST(OneShot, NobodyLeftToCompleteItMeansCancelled)
     auto completion = std::make_unique<Completion<int>>(shot.completion());
     Completion<int> copy = *completion;
     auto outcome = std::make_shared<Outcome>();
-    auto task = awaitShot(shot, {}, outcome);
+    auto task = startTask([&] { return awaitShot(shot, {}, outcome); });
     completion.reset();
     EXPECT_TRUE(shot.isPending()) << "a copy is still alive";
     { const Completion<int> gone = std::move(copy); }
@@ -114,7 +114,7 @@ TEST(OneShot, TheWaitersTokenCancelsIt)
     const Completion<int> completion = shot.completion();
     CancellationSource source;
     auto outcome = std::make_shared<Outcome>();
-    auto task = awaitShot(shot, source.token(), outcome);
+    auto task = startTask([&] { return awaitShot(shot, source.token(), outcome); });
     source.cancel();
     EXPECT_FALSE(completion.complete(1)) << "the cancellation settled it";
     runTask(std::move(task));
@@ -133,6 +133,6 @@ TEST(OneShot, CompletedFromAnotherThreadResumesOnTheMainThread)
         co_await awaited.wait();
         co_return isMainThread();
     };
-    EXPECT_TRUE(runTask(task(shot)));
+    EXPECT_TRUE(runTask([&] { return task(shot); }));
     worker.join();
 }

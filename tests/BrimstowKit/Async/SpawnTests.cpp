@@ -44,7 +44,7 @@ TEST(Spawn, StartsOnALaterTurnNeverInsideTheCaller)
     spawn(record, log, 2);
     log->push_back(0);
     EXPECT_EQ(*log, std::vector<int>{0});
-    runTask(QCoro::sleepFor(5ms));
+    runTask([&] { return QCoro::sleepFor(5ms); });
     EXPECT_EQ(*log, (std::vector<int>{0, 1, 2}));
 }
 
@@ -63,7 +63,7 @@ TEST(Spawn, ArgumentsAndCapturesLiveAsLongAsTheTask)
             },
             text);
     }
-    runTask(until(done));
+    runTask([&] { return until(done); });
     EXPECT_EQ(*seen, QStringLiteral("kept"));
 }
 
@@ -79,7 +79,7 @@ TEST(Spawn, FromAWorkerThreadRunsOnTheMainThread)
         });
     });
     worker.join();
-    runTask(until(done));
+    runTask([&] { return until(done); });
     EXPECT_TRUE(onMain);
 }
 
@@ -95,7 +95,7 @@ TEST(Spawn, AnEscapedErrorIsLoggedNotLost)
         co_await QCoro::sleepFor(10ms);
         after = true;
     });
-    runTask(until(after));
+    runTask([&] { return until(after); });
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find("A task ended with an error nobody handled: Camera did not answer."), std::string::npos)
         << printed;
@@ -119,7 +119,7 @@ TEST(PostToMain, WhatACallCarriesFromAWorkerIsReleasedOnTheMainThread)
         std::thread worker([&ran, carried = std::make_shared<Carried>(&notes)]() mutable {
             postToMain([&ran, value = std::move(carried)] { ran = true; });
         });
-        runTask(until(ran));
+        runTask([&] { return until(ran); });
         worker.join();
     }
     EXPECT_EQ(notes, std::vector<bool>(50, true));
@@ -132,7 +132,7 @@ TEST(OffMain, RunsOnAWorkerAndResumesOnTheMainThread)
         const bool workOnMain = co_await offMain(std::move(where));
         co_return std::pair{workOnMain, isMainThread()};
     };
-    const auto [workOnMain, resumedOnMain] = runTask(task());
+    const auto [workOnMain, resumedOnMain] = runTask(task);
     EXPECT_FALSE(workOnMain);
     EXPECT_TRUE(resumedOnMain);
 }
@@ -150,7 +150,7 @@ TEST(OffMain, TheMainThreadKeepsRunningWhileWorkSleeps)
         };
         co_return co_await offMain(std::move(sleepy));
     };
-    EXPECT_EQ(runTask(task()), 7);
+    EXPECT_EQ(runTask(task), 7);
     EXPECT_GT(ticks, 5);
 }
 
@@ -161,7 +161,7 @@ TEST(OffMain, ErrorsOfTheWorkReachTheWaiterUnchanged)
         co_await offMain(std::move(failing));
     };
     try {
-        runTask(task());
+        runTask(task);
         FAIL() << "no error";
     } catch (const ProtocolError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Disk is full."));
@@ -179,7 +179,7 @@ TEST(OffMain, MoveOnlyValuesAndManyConcurrentCalls)
         }
         co_return sum;
     };
-    EXPECT_EQ(runTask(task()), 6);
+    EXPECT_EQ(runTask(task), 6);
 
     // Many waiters at once: each gets its own value back.
     auto many = []() -> QCoro::Task<bool> {
@@ -196,7 +196,7 @@ TEST(OffMain, MoveOnlyValuesAndManyConcurrentCalls)
         }
         co_return allRight;
     };
-    EXPECT_TRUE(runTask(many()));
+    EXPECT_TRUE(runTask(many));
 }
 
 TEST(RunTask, ReportsAThrownErrorAndATaskThatNeverEnds)
@@ -205,7 +205,7 @@ TEST(RunTask, ReportsAThrownErrorAndATaskThatNeverEnds)
         co_await QCoro::sleepFor(1ms);
         throw std::runtime_error("broken");
     };
-    EXPECT_THROW(runTask(failing()), std::runtime_error);
+    EXPECT_THROW(runTask(failing), std::runtime_error);
 
     auto stuck = std::make_shared<bool>(false);
     auto never = [](std::shared_ptr<bool> flag) -> QCoro::Task<> {
@@ -213,7 +213,7 @@ TEST(RunTask, ReportsAThrownErrorAndATaskThatNeverEnds)
             co_await QCoro::sleepFor(1ms);
         }
     };
-    EXPECT_THROW(runTask(never(stuck), 20ms), std::runtime_error);
+    EXPECT_THROW(runTask([&] { return never(stuck); }, 20ms), std::runtime_error);
     *stuck = true;
-    runTask(QCoro::sleepFor(5ms)); // lets the abandoned task end, so nothing leaks
+    runTask([&] { return QCoro::sleepFor(5ms); }); // lets the abandoned task end, so nothing leaks
 }

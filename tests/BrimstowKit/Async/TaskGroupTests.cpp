@@ -68,7 +68,7 @@ TEST_F(VirtualTime, AtMostTheLimitRunAndTheRestStartInOrder)
 {
     auto rows = std::make_shared<Rows>();
     rows->results.resize(12);
-    auto task = readAll(rows, 12, 3, {});
+    auto task = startTask([&] { return readAll(rows, 12, 3, {}); });
     EXPECT_TRUE(rows->started.empty()) << "children start on a later turn, never inside add";
     clock.advance(1h);
     EXPECT_EQ(runTask(std::move(task)), QString());
@@ -86,7 +86,7 @@ TEST_F(VirtualTime, TheFirstErrorCancelsTheOthersAndJoinRethrowsIt)
     auto rows = std::make_shared<Rows>();
     rows->results.resize(20);
     // At 9 s row 11 ends (row 16 is about to start) and row 13 fails while 14 and 15 still run.
-    auto task = readAll(rows, 20, 4, {});
+    auto task = startTask([&] { return readAll(rows, 20, 4, {}); });
     clock.advance(1h);
     EXPECT_EQ(runTask(std::move(task)), QStringLiteral("Row 13 is unreadable."));
     EXPECT_EQ(rows->started.back(), 15) << "no child starts after the failure";
@@ -99,7 +99,7 @@ TEST_F(VirtualTime, TheCallersCancellationReachesEveryChild)
     auto rows = std::make_shared<Rows>();
     rows->results.resize(6);
     CancellationSource caller;
-    auto task = readAll(rows, 6, TaskGroup::unlimited, caller.token());
+    auto task = startTask([&] { return readAll(rows, 6, TaskGroup::unlimited, caller.token()); });
     clock.settle();
     EXPECT_EQ(rows->running, 6);
     caller.cancel();
@@ -126,7 +126,7 @@ TEST_F(VirtualTime, ADestroyedGroupCancelsItsChildrenWhichStillEndCleanly)
     EXPECT_EQ(rows->cancelled, (std::vector<int>{0, 1}));
 
     TaskGroup empty;
-    runTask(empty.join()); // nothing to wait for
+    runTask([&] { return empty.join(); }); // nothing to wait for
 }
 
 TEST_F(VirtualTime, ALateResultOfAPassedGenerationIsDropped)

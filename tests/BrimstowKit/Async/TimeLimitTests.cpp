@@ -107,12 +107,12 @@ TEST_F(VirtualTime, EveryBranchOfTheRace)
         SCOPED_TRACE(item.name);
         Pending pending;
         CancellationSource caller;
-        auto race = timed(raced(&pending, item.limit, caller.token()));
-        std::optional<QCoro::Task<>> event;
+        auto race = startTask([&] { return timed(raced(&pending, item.limit, caller.token())); });
+        std::optional<testsupport::StartedTask<>> event;
         if (item.event == Event::answer) {
-            event.emplace(answer(&pending, item.eventAfter, 42));
+            event.emplace(startTask([&] { return answer(&pending, item.eventAfter, 42); }));
         } else if (item.event == Event::failure) {
-            event.emplace(failAfter(&pending, item.eventAfter));
+            event.emplace(startTask([&] { return failAfter(&pending, item.eventAfter); }));
         }
         if (item.callerCancelsAfter) {
             clock.advance(*item.callerCancelsAfter);
@@ -137,7 +137,7 @@ TEST_F(VirtualTime, AnOperationThatIgnoresCancellationHoldsTheRaceUntilItEnds)
         co_return 1;
     };
     int abandoned = 0;
-    auto race = [](decltype(stubborn) operation, int* count) -> QCoro::Task<Ended> {
+    const auto racing = [](decltype(stubborn) operation, int* count) -> QCoro::Task<Ended> {
         const BootTime::time_point start = BootTime::now();
         Ended ended;
         try {
@@ -148,7 +148,8 @@ TEST_F(VirtualTime, AnOperationThatIgnoresCancellationHoldsTheRaceUntilItEnds)
         }
         ended.at = BootTime::now() - start;
         co_return ended;
-    }(stubborn, &abandoned);
+    };
+    auto race = startTask([&] { return racing(stubborn, &abandoned); });
     clock.advance(1h);
     const Ended ended = runTask(std::move(race));
     EXPECT_EQ(ended.error, QStringLiteral("Camera did not answer."));
@@ -160,7 +161,7 @@ TEST_F(VirtualTime, AnOperationThatTakesTheGroupTokenIsCancelledWithTheGroup)
 {
     const auto operation = [](CancellationToken group) -> QCoro::Task<> { co_await sleepFor(100s, group); };
     int abandoned = 0;
-    auto race = [](decltype(operation) op, int* count) -> QCoro::Task<BootTime::duration> {
+    const auto racing = [](decltype(operation) op, int* count) -> QCoro::Task<BootTime::duration> {
         const BootTime::time_point start = BootTime::now();
         try {
             auto abandon = [count] { ++*count; };
@@ -168,7 +169,8 @@ TEST_F(VirtualTime, AnOperationThatTakesTheGroupTokenIsCancelledWithTheGroup)
         } catch (const ProtocolError&) {
         }
         co_return BootTime::now() - start;
-    }(operation, &abandoned);
+    };
+    auto race = startTask([&] { return racing(operation, &abandoned); });
     clock.advance(1h);
     EXPECT_EQ(runTask(std::move(race)), 5s);
     EXPECT_EQ(abandoned, 1);
@@ -177,11 +179,12 @@ TEST_F(VirtualTime, AnOperationThatTakesTheGroupTokenIsCancelledWithTheGroup)
 TEST_F(VirtualTime, AnOperationThatEndsAtOnceWinsAndTheSleepIsCancelled)
 {
     int abandoned = 0;
-    auto race = [](int* count) -> QCoro::Task<QString> {
+    const auto racing = [](int* count) -> QCoro::Task<QString> {
         auto operation = []() -> QCoro::Task<QString> { co_return QStringLiteral("ILCE-7M4"); };
         auto abandon = [count] { ++*count; };
         co_return co_await withTimeLimit(0.5, QStringLiteral("late"), std::move(operation), std::move(abandon));
-    }(&abandoned);
+    };
+    auto race = startTask([&] { return racing(&abandoned); });
     EXPECT_EQ(runTask(std::move(race)), QStringLiteral("ILCE-7M4"));
     EXPECT_EQ(abandoned, 0);
     EXPECT_EQ(clock.now(), VirtualClock().now()) << "no virtual time passed";
@@ -192,14 +195,15 @@ TEST_F(VirtualTime, CapturesHandedToTheRaceAndToBlockingWorkAreReleasedOnce)
     // The callables are named before the co_await that hands them over (see offMain), and hold
     // values that ASan sees freed twice or leaked if the layer copies or drops them wrongly.
     const auto shared = std::make_shared<QString>(QStringLiteral("ILCE-7M4"));
-    auto task = [](std::shared_ptr<QString> model) -> QCoro::Task<QString> {
+    const auto making = [](std::shared_ptr<QString> model) -> QCoro::Task<QString> {
         auto work = [model] { return *model + QStringLiteral(" ready"); };
         auto operation = [model, work = std::move(work)]() -> QCoro::Task<QString> {
             co_return co_await offMain(work);
         };
         auto abandon = [model] {};
         co_return co_await withTimeLimit(5, QStringLiteral("late"), std::move(operation), std::move(abandon));
-    }(shared);
+    };
+    auto task = startTask([&] { return making(shared); });
     clock.advance(1s);
     EXPECT_EQ(runTask(std::move(task)), QStringLiteral("ILCE-7M4 ready"));
     EXPECT_EQ(shared.use_count(), 1);
@@ -209,7 +213,7 @@ TEST_F(VirtualTime, VirtualTimeWaitsForBlockingWorkInFlight)
 {
     // Real work of 50 ms under a virtual 5-second limit: the clock does not move past the limit
     // while the work is still running, so the work's value wins.
-    auto race = []() -> QCoro::Task<int> {
+    auto race = startTask([]() -> QCoro::Task<int> {
         auto operation = [] {
             return offMain([] {
                 std::this_thread::sleep_for(50ms);
@@ -219,7 +223,7 @@ TEST_F(VirtualTime, VirtualTimeWaitsForBlockingWorkInFlight)
         auto abandon = [] {};
         co_return co_await withTimeLimit(5, QStringLiteral("Disk did not answer."), std::move(operation),
                                          std::move(abandon));
-    }();
+    });
     clock.advance(1h);
     EXPECT_EQ(runTask(std::move(race)), 3);
 }

@@ -51,7 +51,7 @@ TEST_F(VirtualTime, ASixHundredSecondTimerInVirtualTime)
 {
     const BootTime::time_point start = BootTime::now();
     auto times = std::make_shared<std::vector<BootTime::duration>>();
-    auto task = wakeTimes(times, start);
+    auto task = startTask([&] { return wakeTimes(times, start); });
     clock.advance(599s);
     EXPECT_TRUE(times->empty());
     clock.advance(1s);
@@ -78,15 +78,15 @@ TEST_F(VirtualTime, TimersFireInDeadlineOrderThenArmingOrder)
 TEST_F(VirtualTime, CancellingASleepEndsItEarlyWithACancellationError)
 {
     CancellationSource source;
-    auto task = cancelledSleep(600s, source.token());
+    auto task = startTask([&] { return cancelledSleep(600s, source.token()); });
     clock.advance(10s);
     source.cancel();
     EXPECT_TRUE(runTask(std::move(task)));
     // The timer is gone: moving past its deadline fires nothing.
     clock.advance(1h);
 
-    EXPECT_TRUE(runTask(cancelledSleep(1s, source.token()))) << "a token cancelled before the sleep";
-    EXPECT_FALSE(runTask(cancelledSleep(-1s, CancellationToken()))) << "a deadline already reached";
+    EXPECT_TRUE(runTask([&] { return cancelledSleep(1s, source.token()); })) << "a token cancelled before the sleep";
+    EXPECT_FALSE(runTask([&] { return cancelledSleep(-1s, CancellationToken()); })) << "a deadline already reached";
 }
 
 TEST_F(VirtualTime, SettlingNeverMissesTheEndOfBlockingWork)
@@ -98,10 +98,10 @@ TEST_F(VirtualTime, SettlingNeverMissesTheEndOfBlockingWork)
     const OneCPU pinned;
     int stalls = 0;
     for (int round = 0; round < 100; ++round) {
-        auto task = []() -> QCoro::Task<> {
+        auto task = startTask([]() -> QCoro::Task<> {
             auto nothing = [] {};
             co_await offMain(std::move(nothing));
-        }();
+        });
         const auto start = std::chrono::steady_clock::now();
         clock.settle();
         if (std::chrono::steady_clock::now() - start >= 200ms) {
@@ -115,11 +115,11 @@ TEST_F(VirtualTime, SettlingNeverMissesTheEndOfBlockingWork)
 TEST(SystemClock, SleepsOnTheBootTimeClockAndCanBeCancelled)
 {
     const auto start = BootTime::now();
-    runTask(sleepFor(30ms));
+    runTask([&] { return sleepFor(30ms); });
     EXPECT_GE(BootTime::now() - start, 30ms);
 
     CancellationSource source;
-    auto task = cancelledSleep(10min, source.token());
+    auto task = startTask([&] { return cancelledSleep(10min, source.token()); });
     spawn([](CancellationSource* cancel) -> QCoro::Task<> {
         co_await sleepFor(5ms);
         cancel->cancel();

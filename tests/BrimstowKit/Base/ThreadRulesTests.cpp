@@ -36,6 +36,13 @@ QCoro::Task<> afterSuspending(std::function<void()> work)
     work();
 }
 
+// Does its work before it first suspends, inside the call that makes it.
+QCoro::Task<> beforeSuspending(std::function<void()> work)
+{
+    work();
+    co_await sleepFor(1ms);
+}
+
 QCoro::Task<> onWorker(std::function<void()> work)
 {
     co_await sleepFor(1ms);
@@ -45,7 +52,7 @@ QCoro::Task<> onWorker(std::function<void()> work)
 void fromSpawnedTask(std::function<void()> work)
 {
     spawn(afterSuspending, std::move(work));
-    runTask(sleepFor(100ms));
+    runTask([&] { return sleepFor(100ms); });
 }
 
 void fromPostedCallback(std::function<void()> work)
@@ -54,11 +61,17 @@ void fromPostedCallback(std::function<void()> work)
     QCoreApplication::processEvents();
 }
 
+void fromTaskMadeForLater(std::function<void()> work)
+{
+    auto task = startTask([&] { return beforeSuspending(std::move(work)); });
+    runTask(std::move(task));
+}
+
 void fromVirtualTime(std::function<void()> work)
 {
     VirtualClock clock;
     Clock::use(&clock);
-    const QCoro::Task<> sleeping = afterSuspending(std::move(work));
+    const auto sleeping = startTask([&] { return afterSuspending(std::move(work)); });
     clock.advance(1ms);
 }
 
@@ -70,9 +83,19 @@ struct Place {
 
 const Place places[] = {
     {"the test body", [](std::function<void()> work) { work(); }, false},
-    {"the test body after a task", [](std::function<void()> work) { runTask(sleepFor(1ms)); work(); }, false},
-    {"a worker a task hands it to", [](std::function<void()> work) { runTask(onWorker(std::move(work))); }, false},
-    {"a task run by runTask", [](std::function<void()> work) { runTask(afterSuspending(std::move(work))); }, true},
+    {"the test body after a task",
+     [](std::function<void()> work) {
+         runTask([&] { return sleepFor(1ms); });
+         work();
+     },
+     false},
+    {"a worker a task hands it to",
+     [](std::function<void()> work) { runTask([&] { return onWorker(std::move(work)); }); }, false},
+    {"a task run by runTask",
+     [](std::function<void()> work) { runTask([&] { return afterSuspending(std::move(work)); }); }, true},
+    {"a task's first stretch",
+     [](std::function<void()> work) { runTask([&] { return beforeSuspending(std::move(work)); }); }, true},
+    {"the first stretch of a task made for later", fromTaskMadeForLater, true},
     {"a spawned task", fromSpawnedTask, true},
     {"a callback the event loop runs", fromPostedCallback, true},
     {"a task a virtual clock wakes", fromVirtualTime, true},
@@ -99,7 +122,8 @@ TEST(ThreadRules, AKitCallNamesItselfWhenItBlocksInATask)
     const FolderLocation location(vault.path());
     const auto read = [&location] { location.readNow(QStringLiteral("missing")); };
     read();
-    EXPECT_DEATH(runTask(afterSuspending(read)), "Blocking call on the main thread: .*FolderLocation::readNow");
+    EXPECT_DEATH(runTask([&] { return afterSuspending(read); }),
+                 "Blocking call on the main thread: .*FolderLocation::readNow");
 }
 
 TEST(TestProgram, KeepsTheApplicationFoldersInAThrowAwayFolder)

@@ -91,7 +91,7 @@ struct Jobs : testing::Test {
 
     FileJobs::Pairs run(const QList<FileJob>& jobs, VaultStore& store, bool useTrash, bool allowPermanent)
     {
-        return *runTask(FileJobs::run(jobs, store, &cacheStore, grant, useTrash, allowPermanent));
+        return *runTask([&] { return FileJobs::run(jobs, store, &cacheStore, grant, useTrash, allowPermanent); });
     }
 };
 
@@ -101,11 +101,12 @@ TEST_F(Jobs, AStoreWithoutAVaultTouchesNothing)
 {
     const FileJob job = vaultFile("A", Version::raw, "A.ARW");
     QFile::remove(temp.path("Vault/.brimstow/manifest.json"));
-    EXPECT_EQ(runTask(FileJobs::run({job}, vaultStore, &cacheStore, grant, true, true)), std::nullopt);
+    EXPECT_EQ(runTask([&] { return FileJobs::run({job}, vaultStore, &cacheStore, grant, true, true); }), std::nullopt);
     EXPECT_TRUE(temp.exists("Vault/A.ARW"));
 
     Vault::open(vault);
-    EXPECT_EQ(runTask(FileJobs::run({}, vaultStore, &cacheStore, grant, true, true)), FileJobs::Pairs{});
+    EXPECT_EQ(runTask([&] { return FileJobs::run({}, vaultStore, &cacheStore, grant, true, true); }),
+              FileJobs::Pairs{});
 }
 
 TEST_F(Jobs, FilesGoToTheTrashAndTheirBackupsAreForgotten)
@@ -174,8 +175,8 @@ TEST_F(Jobs, AVolumeWithoutATrashAsksBeforeDeletingVaultFiles)
     // The single-job form has no cache rule and no grant.
     grant->revoke();
     const FileJob other = vaultFile("B", Version::raw, "B.ARW");
-    EXPECT_EQ(runTask(FileJobs::dispose(other, bareVaultStore, true, false)), FileOutcome::noTrash());
-    EXPECT_EQ(runTask(FileJobs::dispose(other, bareVaultStore, false, false)), FileOutcome::gone());
+    EXPECT_EQ(runTask([&] { return FileJobs::dispose(other, bareVaultStore, true, false); }), FileOutcome::noTrash());
+    EXPECT_EQ(runTask([&] { return FileJobs::dispose(other, bareVaultStore, false, false); }), FileOutcome::gone());
 }
 
 TEST_F(Jobs, CacheFilesAreDeletedWithoutAskingAndLoseTheirUploadRows)
@@ -193,7 +194,8 @@ TEST_F(Jobs, CacheFilesAreDeletedWithoutAskingAndLoseTheirUploadRows)
 
     // Without a cache store, cache jobs are left out of the run.
     const FileJob later = cacheFile("L.JPG", true);
-    EXPECT_EQ(runTask(FileJobs::run({later}, vaultStore, nullptr, grant, true, true)), FileJobs::Pairs{});
+    EXPECT_EQ(runTask([&] { return FileJobs::run({later}, vaultStore, nullptr, grant, true, true); }),
+              FileJobs::Pairs{});
     EXPECT_TRUE(temp.exists("Cache/L.JPG"));
 }
 

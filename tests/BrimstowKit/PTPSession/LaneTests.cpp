@@ -58,13 +58,15 @@ TEST_F(Lanes, RefusalSendsNothingAndDoesNotFinish)
 {
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
+    runTask([&] { return connectSession(session); });
     const qsizetype before = camera.operations().size();
     LaneOwner owner;
     owner.grant = false;
-    EXPECT_EQ(failureOf(session.listContents(1, 100, owner.lane(), {})), "ChannelStopped: The session stopped this work.");
-    EXPECT_EQ(failureOf(session.closeSession(owner.lane())), "ChannelStopped: The session stopped this work.");
-    EXPECT_EQ(failureOf(session.endHotspot(2, owner.lane())),
+    EXPECT_EQ(failureOf([&] { return session.listContents(1, 100, owner.lane(), {}); }),
+              "ChannelStopped: The session stopped this work.");
+    EXPECT_EQ(failureOf([&] { return session.closeSession(owner.lane()); }),
+              "ChannelStopped: The session stopped this work.");
+    EXPECT_EQ(failureOf([&] { return session.endHotspot(2, owner.lane()); }),
               "ProtocolError: Ending the camera's hotspot failed: The session stopped this work.");
     EXPECT_EQ(owner.requests, 3);
     EXPECT_TRUE(owner.finished.isEmpty());
@@ -76,27 +78,28 @@ TEST_F(Lanes, EveryTransactionAsksAndReturnsTheChannel)
 {
     CameraEmulator camera({card.path()}, {"refuse:923E:2009"});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
+    runTask([&] { return connectSession(session); });
     LaneOwner owner;
-    const QList<ContentFile> files = runTask(session.listContents(1, 100, owner.lane(), {}));
+    const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, owner.lane(), {}); });
     ASSERT_EQ(files.size(), 120);
     const int listing = 1 + int(camera.operations("0x923C").size());
     EXPECT_EQ(owner.requests, listing);
     EXPECT_EQ(owner.finished, QList<bool>(listing, true));
 
     // The camera's refusal still returned the channel as a finished transaction.
-    EXPECT_EQ(failureOf(session.thumbnail(files[0], ThumbnailKind::thumbnail, owner.lane())),
+    EXPECT_EQ(failureOf([&] { return session.thumbnail(files[0], ThumbnailKind::thumbnail, owner.lane()); }),
               "OperationRefused: Camera operation 0x923E returned 0x2009.");
     EXPECT_EQ(owner.finished.last(), true);
 
     // CloseSession through the lane leaves the channels open.
-    runTask(session.closeSession(owner.lane()));
+    runTask([&] { return session.closeSession(owner.lane()); });
     EXPECT_EQ(camera.operations("0x1003").size(), 1);
     EXPECT_TRUE(session.isClosing());
-    EXPECT_EQ(runTask(session.storageIDs()).size(), 1);
+    EXPECT_EQ(runTask([&] { return session.storageIDs(); }).size(), 1);
 
     // The access point's end with 1 drops the connection: the lane hears that it threw.
-    EXPECT_EQ(failureOf(session.endHotspot(1, owner.lane())), "CameraClosedConnection: Camera closed the PTP/IP connection.");
+    EXPECT_EQ(failureOf([&] { return session.endHotspot(1, owner.lane()); }),
+              "CameraClosedConnection: Camera closed the PTP/IP connection.");
     EXPECT_EQ(owner.finished.last(), false);
     session.cancel();
 }
@@ -107,23 +110,23 @@ TEST_F(Lanes, LanesAndTheLockNeverInterleaveTransactions)
     // and storage calls still take turns on the channel.
     CameraEmulator camera({card.path()}, {"slow:2"});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    const QList<ContentFile> files = runTask(session.listContents(1, 100, std::nullopt, {}));
+    runTask([&] { return connectSession(session); });
+    const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
     ASSERT_EQ(files.size(), 120);
     LaneOwner video;
     LaneOwner work;
     LaneOwner listing;
 
-    std::vector<QCoro::Task<QByteArray>> reads;
-    std::vector<QCoro::Task<QList<uint32_t>>> storage;
-    std::vector<QCoro::Task<QList<ContentFile>>> listings;
+    std::vector<StartedTask<QByteArray>> reads;
+    std::vector<StartedTask<QList<uint32_t>>> storage;
+    std::vector<StartedTask<QList<ContentFile>>> listings;
     for (int i = 0; i < 10; ++i) {
-        reads.push_back(session.read(files[i], 0, 1 << 20, video.lane()));
-        reads.push_back(session.readRange(files[i + 10], 100, 50, work.lane()));
-        reads.push_back(session.read(files[i + 20], 7, 100));
-        storage.push_back(session.storageIDs());
+        reads.push_back(startTask([&] { return session.read(files[i], 0, 1 << 20, video.lane()); }));
+        reads.push_back(startTask([&] { return session.readRange(files[i + 10], 100, 50, work.lane()); }));
+        reads.push_back(startTask([&] { return session.read(files[i + 20], 7, 100); }));
+        storage.push_back(startTask([&] { return session.storageIDs(); }));
         if (i % 3 == 0)
-            listings.push_back(session.listContents(1, 100, listing.lane(), {}));
+            listings.push_back(startTask([&] { return session.listContents(1, 100, listing.lane(), {}); }));
     }
     for (auto& task : reads)
         EXPECT_FALSE(runTask(std::move(task)).isEmpty());
@@ -144,21 +147,21 @@ TEST_F(Lanes, CloseIsNotHeldUpByALaneTransactionTheCameraNeverAnswers)
 {
     CameraEmulator camera({card.path()}, {"silent:923D"});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    const QList<ContentFile> files = runTask(session.listContents(1, 100, std::nullopt, {}));
+    runTask([&] { return connectSession(session); });
+    const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
     ASSERT_FALSE(files.isEmpty());
     session.timeLimit = 1;
 
     // A read through a lane has no time limit: it holds the channel while the camera is silent.
     LaneOwner work;
-    QCoro::Task<QByteArray> hung = session.readRange(files[0], 0, 100, work.lane());
+    auto hung = startTask([&] { return session.readRange(files[0], 0, 100, work.lane()); });
     for (int i = 0; i < 500 && camera.operations("0x923D").isEmpty(); ++i)
-        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(10)); }());
+        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(10)); });
     ASSERT_EQ(camera.operations("0x923D").size(), 1);
 
     // close() waits for the channel only as long as its limit, then cancels the channels, which
     // also ends the silent read; CloseSession is never sent.
-    EXPECT_EQ(failureOf(session.close(), std::chrono::seconds(10)), "ok");
+    EXPECT_EQ(failureOf([&] { return session.close(); }, std::chrono::seconds(10)), "ok");
     EXPECT_EQ(failureOf(std::move(hung), std::chrono::seconds(10)),
               "ProtocolError: Brimstow cancelled the PTP/IP connection.");
     EXPECT_EQ(work.finished, QList<bool>{false});
@@ -169,17 +172,17 @@ TEST_F(Lanes, AGrantWaitingForTheChannelWhenTheSessionGoesIsStillFinished)
 {
     CameraEmulator camera({card.path()}, {"slow:300"});
     auto* session = new PTPSession("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(*session));
+    runTask([&] { return connectSession(*session); });
     ContentFile file;
     file.size = 100;
 
     // A storage call holds the channel under the lock; a granted lane waits for it meanwhile.
-    QCoro::Task<QList<uint32_t>> storage = session->storageIDs();
+    auto storage = startTask([&] { return session->storageIDs(); });
     LaneOwner work;
-    QCoro::Task<QByteArray> waiting = session->readRange(file, 0, 10, work.lane());
+    auto waiting = startTask([&] { return session->readRange(file, 0, 10, work.lane()); });
     for (int i = 0; i < 100 && work.requests == 0; ++i)
-        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(10)); }());
-    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(50)); }());
+        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(10)); });
+    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(50)); });
     ASSERT_EQ(work.requests, 1);
 
     session->cancel();

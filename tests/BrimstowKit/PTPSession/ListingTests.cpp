@@ -67,11 +67,11 @@ TEST(Listing, TwoCardsWithThousandsOfFiles)
     const std::vector<Expected> two = fillCard(second, 700);
     CameraEmulator camera({first.path(), second.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
+    runTask([&] { return connectSession(session); });
 
     auto progress = std::make_shared<QList<int>>();
-    const QList<ContentFile> files =
-        runTask(session.listContents(1, 100, std::nullopt, [progress](int kept) { progress->append(kept); }));
+    const QList<ContentFile> files = runTask(
+        [&] { return session.listContents(1, 100, std::nullopt, [progress](int kept) { progress->append(kept); }); });
     expectListing(files, one, 1);
     const QList<QJsonObject> pages = camera.operations("0x923C");
     EXPECT_EQ(progress->size(), pages.size());
@@ -84,7 +84,7 @@ TEST(Listing, TwoCardsWithThousandsOfFiles)
     // A page starts at the largest local time of the page before, so a boundary shot comes twice.
     EXPECT_GE(pages.size(), 15);
 
-    expectListing(runTask(session.listContents(2, 100, std::nullopt, {})), two, 2);
+    expectListing(runTask([&] { return session.listContents(2, 100, std::nullopt, {}); }), two, 2);
     session.cancel();
 }
 
@@ -95,8 +95,8 @@ TEST(Listing, IncompleteOrStalledListingsFail)
     {
         CameraEmulator camera({card.path()}, {"extra-group:30"});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
-        EXPECT_EQ(failureOf(session.listContents(1, 100, std::nullopt, {})),
+        runTask([&] { return connectSession(session); });
+        EXPECT_EQ(failureOf([&] { return session.listContents(1, 100, std::nullopt, {}); }),
                   "ProtocolError: Listing missed date groups [30]; inventory is incomplete.");
         // The group 30 is the smallest, so the first page starts there.
         EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923C").first()).first(), 30);
@@ -105,8 +105,8 @@ TEST(Listing, IncompleteOrStalledListingsFail)
     {
         CameraEmulator camera({card.path()}, {"repeat-page"});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
-        const std::string failure = failureOf(session.listContents(1, 100, std::nullopt, {}));
+        runTask([&] { return connectSession(session); });
+        const std::string failure = failureOf([&] { return session.listContents(1, 100, std::nullopt, {}); });
         const QList<QJsonObject> pages = camera.operations("0x923C");
         ASSERT_EQ(pages.size(), 2);
         const QList<qint64> second = CameraEmulator::parameters(pages[1]);
@@ -117,8 +117,8 @@ TEST(Listing, IncompleteOrStalledListingsFail)
     {
         CameraEmulator camera({card.path()}, {"refuse:923B:2008"});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
-        EXPECT_EQ(failureOf(session.listContents(1, 100, std::nullopt, {})),
+        runTask([&] { return connectSession(session); });
+        EXPECT_EQ(failureOf([&] { return session.listContents(1, 100, std::nullopt, {}); }),
                   "OperationRefused: Camera operation 0x923B returned 0x2008.");
         session.cancel();
     }
@@ -131,8 +131,8 @@ TEST(Listing, EmptyCardTakesOneTransaction)
     card.add("DCIM/X.JPG", 10, start);
     CameraEmulator camera({card.path(), empty.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    EXPECT_TRUE(runTask(session.listContents(2, 100, std::nullopt, {})).isEmpty());
+    runTask([&] { return connectSession(session); });
+    EXPECT_TRUE(runTask([&] { return session.listContents(2, 100, std::nullopt, {}); }).isEmpty());
     EXPECT_EQ(camera.operations("0x923B").size(), 1);
     EXPECT_TRUE(camera.operations("0x923C").isEmpty());
     session.cancel();

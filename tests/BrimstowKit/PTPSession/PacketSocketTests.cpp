@@ -4,6 +4,8 @@
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/PTPPackets.h"
 
+#include "support/RunTask.h"
+
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
@@ -14,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <functional>
+#include <string>
 #include <thread>
 
 using namespace kit;
@@ -220,6 +224,32 @@ TEST(PacketSocket, WiFiOnlyWaitsUntilTheLimit)
     EXPECT_TRUE(channel.cancelled());
     PacketSocket done("127.0.0.1", peer.port(), false); // lets the peer's accept end
     done.open(5);
+}
+
+// Every call but cancel() blocks: in a task each stops the program, naming itself, before it
+// touches the network.
+TEST(PacketSocket, EachBlockingCallNamesItselfInATask)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    PacketSocket channel("127.0.0.1", 9, false);
+    char byte = 0;
+    const struct {
+        const char* name;
+        std::function<void()> call;
+    } calls[] = {
+        {"open", [&] { channel.open(1); }},
+        {"send", [&] { channel.send(1, {}); }},
+        {"exactInto", [&] { channel.exactInto(&byte, 1); }},
+        {"exact", [&] { channel.exact(1); }},
+        {"readHeader", [&] { channel.readHeader(PacketSocket::maximumPacket); }},
+        {"readPacket", [&] { channel.readPacket(PacketSocket::maximumPacket); }},
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        EXPECT_DEATH(runInTask(call), std::string("Blocking call on the main thread: .*PacketSocket::") + name + "\\(");
+    }
+    runInTask([&] { channel.cancel(); });
+    EXPECT_TRUE(channel.cancelled());
 }
 
 TEST(PacketSocket, NetworkFailuresNameThePeerAndKeepTheErrorNumber)

@@ -16,12 +16,13 @@ namespace testsupport {
 
 inline const QString testGUID = QStringLiteral("00112233445566778899aabbccddeeff");
 
-// The error a task ends with, as "<kind>: <text>", or "ok".
-template<typename T>
-std::string failureOf(QCoro::Task<T> task, std::chrono::milliseconds limit = std::chrono::seconds(40))
+// The error the task that `task` makes ends with, as "<kind>: <text>", or "ok". Takes what
+// runTask takes: a call that makes the task, or a task made by startTask.
+template<typename Task>
+std::string failureOf(Task&& task, std::chrono::milliseconds limit = std::chrono::seconds(40))
 {
     try {
-        runTask(std::move(task), limit);
+        runTask(std::forward<Task>(task), limit);
         return "ok";
     } catch (const kit::ProtocolError& error) {
         return "ProtocolError: " + error.message().toStdString();

@@ -32,7 +32,7 @@ protected:
     // The JPG of the first shot, as the listing reports it.
     ContentFile smallFile(PTPSession& session)
     {
-        const QList<ContentFile> files = runTask(session.listContents(1, 100, std::nullopt, {}));
+        const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
         for (const ContentFile& file : files) {
             if (file.path.endsWith("DSC00001.JPG"))
                 return file;
@@ -51,7 +51,7 @@ TEST_F(Session, ConnectsReadsDeviceInfoAndOpensTheContentsSession)
 {
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    const QStringList lines = runTask(connectSession(session));
+    const QStringList lines = runTask([&] { return connectSession(session); });
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], QString("Camera reports %1 operations. Model ILCE-EMU, serial 00000000EMU0001.")
                             .arg(session.supported().size()));
@@ -75,7 +75,7 @@ TEST_F(Session, ConnectsReadsDeviceInfoAndOpensTheContentsSession)
         EXPECT_EQ(operations[i]["tid"].toInt(), i);
         EXPECT_EQ(CameraEmulator::parameters(operations[i]), expected[i].second) << i;
     }
-    runTask(session.close());
+    runTask([&] { return session.close(); });
     EXPECT_EQ(camera.operations("0x1003").size(), 1);
 }
 
@@ -94,7 +94,7 @@ TEST_F(Session, VendorVersionChoosesTheContentsStep)
     for (const auto& c : cases) {
         CameraEmulator camera({card.path()}, c.misbehave);
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        const QStringList lines = runTask(connectSession(session));
+        const QStringList lines = runTask([&] { return connectSession(session); });
         EXPECT_EQ(lines.value(3), c.log);
         const QList<QJsonObject> step = camera.operations("0x9202");
         ASSERT_EQ(step.size(), 1);
@@ -123,7 +123,7 @@ TEST_F(Session, ConnectFailuresAreClearErrors)
         CameraEmulator camera({card.path()}, c.misbehave);
         PTPSession session("127.0.0.1", camera.port(), testGUID);
         session.timeLimit = 0.5;
-        EXPECT_EQ(failureOf(connectSession(session)), c.error) << c.misbehave[0].toStdString();
+        EXPECT_EQ(failureOf([&] { return connectSession(session); }), c.error) << c.misbehave[0].toStdString();
         session.cancel();
     }
 }
@@ -133,8 +133,9 @@ TEST_F(Session, ASessionCancelledBeforeItConnectsStaysUnconnected)
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
     session.cancel();
-    EXPECT_EQ(failureOf(connectSession(session)),
-              "NetworkError: Cannot connect to 127.0.0.1 port " + std::to_string(camera.port()) + ": Operation canceled.");
+    EXPECT_EQ(failureOf([&] { return connectSession(session); }),
+              "NetworkError: Cannot connect to 127.0.0.1 port " + std::to_string(camera.port())
+                  + ": Operation canceled.");
     EXPECT_TRUE(camera.requests().isEmpty());
 }
 
@@ -146,7 +147,7 @@ TEST_F(Session, RefusedConnectionIsANetworkError)
         port = camera.port();
     }
     PTPSession session("127.0.0.1", port, testGUID);
-    EXPECT_EQ(failureOf(connectSession(session)),
+    EXPECT_EQ(failureOf([&] { return connectSession(session); }),
               "NetworkError: Cannot connect to 127.0.0.1 port " + std::to_string(port) + ": Connection refused.");
     session.cancel();
 }
@@ -174,11 +175,11 @@ TEST_F(Session, TransactionViolationsFailTheReadAndNothingHangs)
         CameraEmulator camera({card.path()}, {c.misbehave});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
         session.timeLimit = 0.5;
-        runTask(connectSession(session));
+        runTask([&] { return connectSession(session); });
         const ContentFile file = smallFile(session);
-        EXPECT_EQ(failureOf(session.readRange(file, 0, 100)), c.error) << c.misbehave;
+        EXPECT_EQ(failureOf([&] { return session.readRange(file, 0, 100); }), c.error) << c.misbehave;
         session.cancel();
-        EXPECT_EQ(failureOf(session.readRange(file, 0, 100)),
+        EXPECT_EQ(failureOf([&] { return session.readRange(file, 0, 100); }),
                   "ProtocolError: Brimstow cancelled the PTP/IP connection.")
             << c.misbehave;
     }
@@ -188,8 +189,8 @@ TEST_F(Session, ProbeInTheDataPhaseIsAnsweredAndTheDataGoesOn)
 {
     CameraEmulator camera({card.path()}, {"probe-mid-data:923D"});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    EXPECT_EQ(runTask(session.readRange(smallFile(session), 0, 100)), small);
+    runTask([&] { return connectSession(session); });
+    EXPECT_EQ(runTask([&] { return session.readRange(smallFile(session), 0, 100); }), small);
     bool answered = false;
     for (const QJsonObject& entry : camera.requests())
         answered = answered || entry["probe_answer"].toInt() == 14;
@@ -201,35 +202,36 @@ TEST_F(Session, ReadsClampToTheFileAndStreamIntoASink)
 {
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
+    runTask([&] { return connectSession(session); });
     const ContentFile file = smallFile(session);
     ASSERT_EQ(file.size, 100u);
 
     const auto reads = [&] { return camera.operations("0x923D").size(); };
-    EXPECT_EQ(runTask(session.read(file, 90, 50)), small.mid(90));
+    EXPECT_EQ(runTask([&] { return session.read(file, 90, 50); }), small.mid(90));
     EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923D").last()),
               (QList<qint64>{qint64(file.uniqueID & 0xffffffff), qint64(file.uniqueID >> 32), 90, 0, 10}));
     const auto before = reads();
-    EXPECT_TRUE(runTask(session.read(file, 100, 50)).isEmpty());
-    EXPECT_TRUE(runTask(session.read(file, 5, 0)).isEmpty());
+    EXPECT_TRUE(runTask([&] { return session.read(file, 100, 50); }).isEmpty());
+    EXPECT_TRUE(runTask([&] { return session.read(file, 5, 0); }).isEmpty());
     EXPECT_EQ(reads(), before);
-    EXPECT_EQ(runTask(session.readRange(file, 10, 20)), small.mid(10, 20));
+    EXPECT_EQ(runTask([&] { return session.readRange(file, 10, 20); }), small.mid(10, 20));
 
     // A file past 4 GiB gets its offset in two halves.
     ContentFile large = file;
     large.size = (1ull << 32) + 100;
-    runTask(session.read(large, (1ull << 32) + 5, 1)); // the camera clamps to its own file
+    runTask([&] { return session.read(large, (1ull << 32) + 5, 1); }); // the camera clamps to its own file
     EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923D").last()).mid(2, 2), (QList<qint64>{5, 1}));
 
-    const QList<ContentFile> files = runTask(session.listContents(1, 100, std::nullopt, {}));
+    const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
     const ContentFile big = files.last();
     ASSERT_EQ(big.size, 70'000u);
     auto streamed = std::make_shared<QByteArray>();
     auto progress = std::make_shared<QList<uint64_t>>();
-    const uint64_t received = runTask(session.readRange(
-        big, 0, 70'000, std::nullopt,
-        [streamed](QByteArrayView piece) { streamed->append(piece); },
-        [progress](uint64_t bytes) { progress->append(bytes); }));
+    const uint64_t received = runTask([&] {
+        return session.readRange(
+            big, 0, 70'000, std::nullopt, [streamed](QByteArrayView piece) { streamed->append(piece); },
+            [progress](uint64_t bytes) { progress->append(bytes); });
+    });
     EXPECT_EQ(received, 70'000u);
     EXPECT_EQ(streamed->size(), 70'000);
     QFile original(card.path() + "/DCIM/100MSDCF/DSC00002.JPG");
@@ -238,9 +240,10 @@ TEST_F(Session, ReadsClampToTheFileAndStreamIntoASink)
     ASSERT_FALSE(progress->isEmpty());
     EXPECT_EQ(progress->last(), 70'000u);
 
-    EXPECT_EQ(runTask(session.thumbnail(file, ThumbnailKind::screennail)), "screennail of DCIM/100MSDCF/DSC00001.JPG");
+    EXPECT_EQ(runTask([&] { return session.thumbnail(file, ThumbnailKind::screennail); }),
+              "screennail of DCIM/100MSDCF/DSC00001.JPG");
     EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923E").last()).last(), 2);
-    runTask(session.thumbnail(file, ThumbnailKind::thumbnail));
+    runTask([&] { return session.thumbnail(file, ThumbnailKind::thumbnail); });
     EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923E").last()).last(), 1);
     session.cancel();
 }
@@ -251,13 +254,14 @@ TEST_F(Session, StorageIDsAndInformation)
     second.add("DCIM/C0001.MP4", 10, 1'700'000'000);
     CameraEmulator camera({card.path(), second.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    EXPECT_EQ(runTask(session.storageIDs()), (QList<uint32_t>{0x10001, 0x20001}));
-    const StorageInfo info = StorageInfo::fromDataset(runTask(session.storageInfo(0x20001)));
+    runTask([&] { return connectSession(session); });
+    EXPECT_EQ(runTask([&] { return session.storageIDs(); }), (QList<uint32_t>{0x10001, 0x20001}));
+    const StorageInfo info = StorageInfo::fromDataset(runTask([&] { return session.storageInfo(0x20001); }));
     EXPECT_EQ(info.storageDescription, "Memory Card 2");
     EXPECT_EQ(info.volumeLabel, "SLOT2");
     EXPECT_EQ(info.freeSpaceInBytes, info.maxCapacity - 10);
-    EXPECT_EQ(failureOf(session.storageInfo(7)), "OperationRefused: Camera operation 0x1005 returned 0x2008.");
+    EXPECT_EQ(failureOf([&] { return session.storageInfo(7); }),
+              "OperationRefused: Camera operation 0x1005 returned 0x2008.");
     session.cancel();
 }
 
@@ -268,10 +272,10 @@ TEST_F(Session, EventChannelDropRunsOnCloseOnceButNotAfterCancel)
         PTPSession session("127.0.0.1", camera.port(), testGUID);
         int closes = 0;
         session.onClose = [&closes] { ++closes; };
-        runTask(connectSession(session));
+        runTask([&] { return connectSession(session); });
         if (cancelFirst)
             session.cancel();
-        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(800)); }());
+        runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(800)); });
         EXPECT_EQ(closes, cancelFirst ? 0 : 1);
         session.cancel();
     }
@@ -283,10 +287,10 @@ TEST_F(Session, CancelAndCloseEndBothConnectionsAtOnce)
         SCOPED_TRACE(closing ? "close()" : "cancel()");
         CameraEmulator camera({card.path()});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
+        runTask([&] { return connectSession(session); });
         ASSERT_TRUE(camera.ended().isEmpty());
         if (closing)
-            runTask(session.close());
+            runTask([&] { return session.close(); });
         else
             session.cancel();
         // The session object lives on: the camera must see both connections end all the same.
@@ -303,8 +307,8 @@ TEST_F(Session, EventProbesAreAnswered)
 {
     CameraEmulator camera({card.path()}, {"probe-event:100"});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(500)); }());
+    runTask([&] { return connectSession(session); });
+    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(500)); });
     int answers = 0;
     for (const QJsonObject& entry : camera.requests())
         answers += entry["event_answer"].toInt() == 14;
@@ -317,8 +321,8 @@ TEST_F(Session, EndingTheAccessPoint)
     {
         CameraEmulator camera({card.path()});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
-        EXPECT_EQ(failureOf(session.endHotspotAndClose()),
+        runTask([&] { return connectSession(session); });
+        EXPECT_EQ(failureOf([&] { return session.endHotspotAndClose(); }),
                   "CameraClosedConnection: Camera closed the PTP/IP connection.");
         const QList<QJsonObject> ends = camera.operations("0x9207");
         ASSERT_EQ(ends.size(), 2);
@@ -331,16 +335,16 @@ TEST_F(Session, EndingTheAccessPoint)
     {
         CameraEmulator camera({card.path()}, {"drop:9207"});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
-        EXPECT_EQ(failureOf(session.endHotspot(2)),
+        runTask([&] { return connectSession(session); });
+        EXPECT_EQ(failureOf([&] { return session.endHotspot(2); }),
                   "ProtocolError: Ending the camera's hotspot failed: Camera closed the PTP/IP connection.");
         session.cancel();
     }
     {
         CameraEmulator camera({card.path()}, {"refuse:9207:2002"});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
-        EXPECT_EQ(failureOf(session.endHotspotAndClose()),
+        runTask([&] { return connectSession(session); });
+        EXPECT_EQ(failureOf([&] { return session.endHotspotAndClose(); }),
                   "ProtocolError: Ending the camera's hotspot failed: Camera operation 0x9207 returned 0x2002.");
         EXPECT_EQ(camera.operations("0x9207").size(), 1);
         session.cancel();
@@ -355,7 +359,7 @@ TEST_F(Session, AnEventChannelThatEndsAfterItsSessionReportsNothing)
     // ends it; the event loop does not run meanwhile, so a post would stay counted.
     auto camera = std::make_unique<CameraEmulator>(QStringList{card.path()});
     auto session = std::make_unique<PTPSession>("127.0.0.1", camera->port(), testGUID);
-    runTask(connectSession(*session));
+    runTask([&] { return connectSession(*session); });
     session.reset();
     const long before = kit::detail::mainWorkInFlight.load();
     camera.reset();
@@ -370,9 +374,10 @@ TEST_F(Session, CloseOnACameraThatNeverAnswersReturnsAfterTheLimit)
     session.timeLimit = 0.5;
     int closes = 0;
     session.onClose = [&closes] { ++closes; };
-    runTask(connectSession(session));
-    EXPECT_EQ(failureOf(session.close()), "ok");
-    EXPECT_EQ(failureOf(session.storageIDs()), "ProtocolError: Brimstow cancelled the PTP/IP connection.");
-    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(200)); }());
+    runTask([&] { return connectSession(session); });
+    EXPECT_EQ(failureOf([&] { return session.close(); }), "ok");
+    EXPECT_EQ(failureOf([&] { return session.storageIDs(); }),
+              "ProtocolError: Brimstow cancelled the PTP/IP connection.");
+    runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(200)); });
     EXPECT_EQ(closes, 0);
 }

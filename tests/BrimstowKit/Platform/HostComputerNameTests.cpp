@@ -1,5 +1,7 @@
 #include "BrimstowKit/Platform/HostComputerName.h"
 
+#include "support/RunTask.h"
+
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -26,4 +28,12 @@ TEST(HostComputerName, ThePrettyNameComesFirstThenTheHostName)
         EXPECT_EQ(HostComputerName(file.fileName()).localizedName(), name) << content.toStdString();
     }
     EXPECT_EQ(HostComputerName(temp.path() + "/missing").localizedName(), QSysInfo::machineHostName());
+}
+
+TEST(HostComputerName, ReadingTheNameInATaskStopsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const HostComputerName name;
+    EXPECT_DEATH(runInTask([&] { name.localizedName(); }),
+                 "Blocking call on the main thread: .*HostComputerName::localizedName");
 }

@@ -4,6 +4,7 @@
 #include "CardFileFixture.h"
 #include "MediaFixture.h"
 #include "TiffFixture.h"
+#include "support/RunTask.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -177,11 +178,11 @@ TEST(ShotTime, RemoteReader)
 {
     const ShotTime::Reader reader = ShotTime::remoteReader(countedBytes);
     remoteCalls = 0;
-    EXPECT_EQ(QCoro::waitFor(reader("CAM/DSC00001.JPG", Version::still)),
+    EXPECT_EQ(runTask([&] { return reader("CAM/DSC00001.JPG", Version::still); }),
               (ShotTime::Read{ShotTime::Time{1'710'047'109'370, 1'710'079'509'370}}));
-    EXPECT_EQ(QCoro::waitFor(reader("gone.JPG", Version::raw)), (ShotTime::Read{ShotTime::Failed{}}));
+    EXPECT_EQ(runTask([&] { return reader("gone.JPG", Version::raw); }), (ShotTime::Read{ShotTime::Failed{}}));
     EXPECT_EQ(remoteCalls, 2);
-    EXPECT_EQ(QCoro::waitFor(reader("CAM/C0001.MP4", Version::video)), (ShotTime::Read{ShotTime::None{}}));
+    EXPECT_EQ(runTask([&] { return reader("CAM/C0001.MP4", Version::video); }), (ShotTime::Read{ShotTime::None{}}));
     EXPECT_EQ(remoteCalls, 2); // a video on a share is never read
 }
 
@@ -263,7 +264,7 @@ TEST(ShotTime, FolderReader)
     ASSERT_TRUE(QFile::link(dir.filePath("outside"), vault + "/LINK"));
 
     const ShotTime::Reader reader = ShotTime::folderReader(vault);
-    const auto read = [&](const char* path, Version version) { return QCoro::waitFor(reader(path, version)); };
+    const auto read = [&](const char* path, Version version) { return runTask([&] { return reader(path, version); }); };
     EXPECT_EQ(read("CAM/DSC00001.JPG", Version::still),
               (ShotTime::Read{ShotTime::Time{1'710'079'509'000, 1'710'079'509'000}}));
     EXPECT_EQ(read("CAM/c0001.mp4", Version::video),

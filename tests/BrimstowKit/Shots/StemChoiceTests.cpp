@@ -5,6 +5,7 @@
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 
 #include "CardFileFixture.h"
+#include "support/RunTask.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -57,18 +58,6 @@ QCoro::Task<ShotTime::Read> timeOf(std::shared_ptr<World> world, QString path)
     co_return it == world->times.end() ? ShotTime::Read{ShotTime::Failed{}} : it->second;
 }
 
-template<typename T>
-QCoro::Task<std::variant<T, std::exception_ptr>> catching(QCoro::Task<T> task)
-{
-    using R = std::variant<T, std::exception_ptr>;
-    try {
-        T value = co_await task;
-        co_return R{std::in_place_index<0>, std::move(value)};
-    } catch (...) {
-        co_return R{std::in_place_index<1>, std::current_exception()};
-    }
-}
-
 Choice run(const std::shared_ptr<World>& world, const CameraItem& item, const StemChoice::Paths& known = {},
            const StemChoice::Paths& basePaths = base)
 {
@@ -84,10 +73,7 @@ Choice run(const std::shared_ptr<World>& world, const CameraItem& item, const St
     };
     StemChoice::OccupantHook occupant = [world](QString path) { return occupantOf(world, std::move(path)); };
     ShotTime::Reader time = [world](QString path, Version) { return timeOf(world, std::move(path)); };
-    auto result = QCoro::waitFor(catching(StemChoice::choose(item, basePaths, known, records, occupant, time)));
-    if (result.index() == 1)
-        std::rethrow_exception(std::get<1>(result));
-    return std::get<0>(result);
+    return runTask([&] { return StemChoice::choose(item, basePaths, known, records, occupant, time); });
 }
 
 StemChoice::Paths at(int n)

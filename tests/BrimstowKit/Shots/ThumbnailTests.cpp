@@ -4,6 +4,7 @@
 
 #include "MediaFixture.h"
 #include "TiffFixture.h"
+#include "support/RunTask.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -330,7 +331,7 @@ TEST_F(Thumbnails, HeifDecodesAreBounded)
 TEST_F(Thumbnails, PosterFrames)
 {
     ASSERT_TRUE(fixture::writeMp4(path("C0001.MP4"), {}, 320, 240));
-    const QImage poster = QCoro::waitFor(videoPosterFrame(path("C0001.MP4"), 100));
+    const QImage poster = runTask([&] { return videoPosterFrame(path("C0001.MP4"), 100); });
     ASSERT_FALSE(poster.isNull());
     EXPECT_EQ(poster.size(), QSize(100, 75));
 

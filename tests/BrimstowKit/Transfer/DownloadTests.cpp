@@ -34,7 +34,7 @@ protected:
 
     ContentFile listed(PTPSession& session)
     {
-        const QList<ContentFile> files = runTask(session.listContents(1, 100, std::nullopt, {}));
+        const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
         EXPECT_EQ(files.size(), 1);
         return files.value(0);
     }
@@ -75,16 +75,16 @@ TEST_F(Download, CopiesTheWholeFileByteForByteUnderItsCardPath)
 {
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
+    runTask([&] { return connectSession(session); });
     const ContentFile file = listed(session);
-    EXPECT_EQ(runTask(download(session, file)), finalPath());
+    EXPECT_EQ(runTask([&] { return download(session, file); }), finalPath());
     EXPECT_EQ(contents(finalPath()), bytes);
     EXPECT_EQ(offsetsAsked(camera), (QList<qint64>{0, 10'000, 20'000, 30'000, 40'000, 50'000, 60'000}));
     EXPECT_EQ(progressSeen->last(), 70'000u);
     EXPECT_FALSE(QFile::exists(finalPath() + ".brimstow-part"));
 
     // Done is done: a second download reads nothing.
-    EXPECT_EQ(runTask(download(session, file)), finalPath());
+    EXPECT_EQ(runTask([&] { return download(session, file); }), finalPath());
     EXPECT_EQ(offsetsAsked(camera).size(), 7);
     session.cancel();
 }
@@ -94,8 +94,8 @@ TEST_F(Download, ACameraThatDropsMidTransferLeavesAPartialThatResumes)
     {
         CameraEmulator camera({card.path()}, {"drop-mid-data:923D:30000"});
         PTPSession session("127.0.0.1", camera.port(), testGUID);
-        runTask(connectSession(session));
-        EXPECT_EQ(failureOf(download(session, listed(session))),
+        runTask([&] { return connectSession(session); });
+        EXPECT_EQ(failureOf([&] { return download(session, listed(session)); }),
                   "CameraClosedConnection: Camera closed the PTP/IP connection.");
         session.cancel();
     }
@@ -107,8 +107,8 @@ TEST_F(Download, ACameraThatDropsMidTransferLeavesAPartialThatResumes)
 
     CameraEmulator camera({card.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    EXPECT_EQ(runTask(download(session, listed(session))), finalPath());
+    runTask([&] { return connectSession(session); });
+    EXPECT_EQ(runTask([&] { return download(session, listed(session)); }), finalPath());
     EXPECT_EQ(offsetsAsked(camera), (QList<qint64>{30'000, 40'000, 50'000, 60'000}));
     EXPECT_EQ(*logLines, QStringList{"Resuming DCIM/100MSDCF/DSC00002.JPG at 30000 of 70000 bytes."});
     EXPECT_EQ(contents(finalPath()), bytes);
@@ -120,8 +120,8 @@ TEST_F(Download, ACameraThatDropsInTheFirstChunkLeavesNoSideFile)
     // Half the first chunk reaches the file before the drop, and none of it was flushed.
     CameraEmulator camera({card.path()}, {"drop-mid-data:923D"});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
-    EXPECT_EQ(failureOf(download(session, listed(session))),
+    runTask([&] { return connectSession(session); });
+    EXPECT_EQ(failureOf([&] { return download(session, listed(session)); }),
               "CameraClosedConnection: Camera closed the PTP/IP connection.");
     EXPECT_FALSE(QFile::exists(finalPath()));
     EXPECT_FALSE(QFile::exists(finalPath() + ".brimstow-part"));
@@ -132,10 +132,10 @@ TEST_F(Download, ARefusedReadIsBadDataAndNoFileIsPublished)
 {
     CameraEmulator camera({card.path()}, {"refuse:923D:2002"});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
-    runTask(connectSession(session));
+    runTask([&] { return connectSession(session); });
     std::string reason;
     try {
-        runTask(download(session, listed(session)));
+        runTask([&] { return download(session, listed(session)); });
     } catch (const DownloadBadData& bad) {
         reason = bad.reason.toStdString();
     }
@@ -153,7 +153,7 @@ TEST_F(Download, FilesTheCameraDescribesBadlyFailBeforeAnythingIsWritten)
     empty.path = QStringLiteral("/DCIM/100MSDCF/DSC00003.JPG");
     std::string reason;
     try {
-        runTask(download(session, empty));
+        runTask([&] { return download(session, empty); });
     } catch (const DownloadBadData& bad) {
         reason = bad.reason.toStdString();
     }
@@ -162,7 +162,7 @@ TEST_F(Download, FilesTheCameraDescribesBadlyFailBeforeAnythingIsWritten)
     ContentFile unsafe;
     unsafe.path = QStringLiteral("/DCIM/../../etc/passwd");
     unsafe.size = 10;
-    EXPECT_EQ(failureOf(download(session, unsafe)),
+    EXPECT_EQ(failureOf([&] { return download(session, unsafe); }),
               "ProtocolError: Camera returned an invalid file path: /DCIM/../../etc/passwd.");
     EXPECT_TRUE(QDir(vault.path()).isEmpty());
 }
@@ -182,8 +182,11 @@ TEST_F(Download, AVaultSideFailureIsAWriteFailure)
     CameraDownload::ShouldYield shouldYield = [] { return never(); };
     const QString missing = vault.filePath("gone");
     try {
-        runTask(CameraDownload::downloadWithReader(missing, QStringLiteral("a.jpg"), 10, QStringLiteral("a 10 7"), {},
-                                           QStringLiteral("a.jpg"), 4096, {}, std::move(shouldYield), std::move(read)));
+        runTask([&] {
+            return CameraDownload::downloadWithReader(missing, QStringLiteral("a.jpg"), 10, QStringLiteral("a 10 7"),
+                                                      {}, QStringLiteral("a.jpg"), 4096, {}, std::move(shouldYield),
+                                                      std::move(read));
+        });
         ADD_FAILURE() << "no failure";
     } catch (const DownloadWriteFailed& failed) {
         EXPECT_FALSE(failed.outOfSpace);
@@ -213,9 +216,11 @@ TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
     bool outOfSpace = false;
     QString reason;
     try {
-        runTask(CameraDownload::downloadWithReader(small, QStringLiteral("a.jpg"), 1 << 20, QStringLiteral("a 1048576 7"),
-                                           {}, QStringLiteral("a.jpg"), 1 << 16, {}, std::move(shouldYield),
-                                           std::move(read)));
+        runTask([&] {
+            return CameraDownload::downloadWithReader(small, QStringLiteral("a.jpg"), 1 << 20,
+                                                      QStringLiteral("a 1048576 7"), {}, QStringLiteral("a.jpg"),
+                                                      1 << 16, {}, std::move(shouldYield), std::move(read));
+        });
         ADD_FAILURE() << "no failure";
     } catch (const DownloadWriteFailed& failed) {
         outOfSpace = failed.outOfSpace;

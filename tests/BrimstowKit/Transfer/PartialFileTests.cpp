@@ -146,7 +146,7 @@ protected:
 
 TEST_F(PartialFileTest, WritesTheWholeFileInChunksAndPublishesItWithoutMarks)
 {
-    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
     EXPECT_EQ(contents(finalPath()), camera->bytes);
     EXPECT_EQ(camera->offsets, (QList<uint64_t>{0, 4096, 8192}));
     EXPECT_EQ(*progress, (QList<uint64_t>{4096, 8192, 10'000}));
@@ -185,7 +185,7 @@ TEST_F(PartialFileTest, ResumesOnlyAPartialOfTheSameSource)
             mark(sidePath(), PartialFile::keptAttribute, c.kept);
         camera->offsets.clear();
         logLines->clear();
-        runTask(receive(c.identity));
+        runTask([&] { return receive(c.identity); });
         ASSERT_FALSE(camera->offsets.isEmpty());
         EXPECT_EQ(camera->offsets.first(), c.firstRead);
         EXPECT_EQ(contents(finalPath()), camera->bytes);
@@ -246,7 +246,7 @@ TEST_F(PartialFileTest, NeverWritesOverWhatStandsAtTheFinalName)
         camera->offsets.clear();
         std::string error;
         try {
-            EXPECT_EQ(runTask(receive()), finalPath());
+            EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
         } catch (const DownloadConflict& conflict) {
             error = conflict.message().toStdString();
         } catch (const ProtocolError& failure) {
@@ -261,7 +261,7 @@ TEST_F(PartialFileTest, NeverWritesOverWhatStandsAtTheFinalName)
 
 TEST_F(PartialFileTest, YieldingBetweenChunksLeavesAResumablePartial)
 {
-    EXPECT_THROW(runTask(receive(source, 4096, {false, true})), DownloadYielded);
+    EXPECT_THROW(runTask([&] { return receive(source, 4096, {false, true}); }), DownloadYielded);
     EXPECT_EQ(camera->offsets, (QList<uint64_t>{0, 4096}));
     EXPECT_FALSE(QFile::exists(finalPath()));
     EXPECT_EQ(contents(sidePath()), camera->bytes.left(8192));
@@ -270,7 +270,7 @@ TEST_F(PartialFileTest, YieldingBetweenChunksLeavesAResumablePartial)
 
     camera->offsets.clear();
     progress->clear();
-    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
     EXPECT_EQ(camera->offsets, (QList<uint64_t>{8192}));
     EXPECT_EQ(*progress, (QList<uint64_t>{8192, 10'000}));
     EXPECT_EQ(contents(finalPath()), camera->bytes);
@@ -280,7 +280,7 @@ TEST_F(PartialFileTest, AFailingCameraLeavesTheDurableBytesForAResume)
 {
     camera->failAt = 2;
     try {
-        runTask(receive());
+        runTask([&] { return receive(); });
         ADD_FAILURE() << "no failure";
     } catch (const DownloadTarget::LinkFailed& failed) {
         EXPECT_THROW(std::rethrow_exception(failed.error), std::runtime_error);
@@ -290,7 +290,7 @@ TEST_F(PartialFileTest, AFailingCameraLeavesTheDurableBytesForAResume)
 
     camera->failAt = -1;
     camera->offsets.clear();
-    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
     EXPECT_EQ(camera->offsets, (QList<uint64_t>{8192}));
     EXPECT_EQ(contents(finalPath()), camera->bytes);
 }
@@ -299,7 +299,7 @@ TEST_F(PartialFileTest, AFailureBeforeTheFirstByteLeavesNoFile)
 {
     camera->failAt = 0;
     camera->failBeforeData = true;
-    EXPECT_THROW(runTask(receive()), DownloadTarget::LinkFailed);
+    EXPECT_THROW(runTask([&] { return receive(); }), DownloadTarget::LinkFailed);
     EXPECT_FALSE(QFile::exists(sidePath()));
     EXPECT_FALSE(QFile::exists(finalPath()));
 }
@@ -329,7 +329,7 @@ TEST_F(PartialFileTest, AFirstChunkThatFailsMidwayKeepsOnlyDurableBytes)
         camera->offsets.clear();
         camera->failAt = 0;
         camera->failBeforeData = false;
-        EXPECT_THROW(runTask(receive(c.identity)), DownloadTarget::LinkFailed);
+        EXPECT_THROW(runTask([&] { return receive(c.identity); }), DownloadTarget::LinkFailed);
         EXPECT_FALSE(QFile::exists(finalPath()));
         EXPECT_EQ(QFile::exists(sidePath()), c.sideFileStays);
         if (!c.sideFileStays)
@@ -337,7 +337,7 @@ TEST_F(PartialFileTest, AFirstChunkThatFailsMidwayKeepsOnlyDurableBytes)
         EXPECT_EQ(keptOf(sidePath()), c.kept);
         camera->failAt = -1;
         camera->offsets.clear();
-        EXPECT_EQ(runTask(receive(c.identity)), finalPath());
+        EXPECT_EQ(runTask([&] { return receive(c.identity); }), finalPath());
         EXPECT_EQ(camera->offsets.first(), c.kept.toULongLong());
         EXPECT_EQ(contents(finalPath()), camera->bytes);
     }
@@ -369,7 +369,7 @@ TEST_F(PartialFileTest, UntrustedChunksStopTheDownload)
             camera->failure = c.failure;
         std::string reason;
         try {
-            runTask(receive());
+            runTask([&] { return receive(); });
         } catch (const DownloadBadData& bad) {
             reason = bad.reason.toStdString();
         }
@@ -382,7 +382,7 @@ TEST_F(PartialFileTest, RecordsTheDurableBytesEvery64MiB)
 {
     camera->bytes = pattern(72 << 20);
     camera->watched = sidePath();
-    runTask(receive(source, 8 << 20));
+    runTask([&] { return receive(source, 8 << 20); });
     ASSERT_EQ(camera->keptSeen.size(), 9);
     // Kept stays 0 until 64 MiB are on disk, then records them; the finished file has no mark.
     EXPECT_EQ(camera->keptSeen[7], "0");
@@ -396,7 +396,7 @@ TEST_F(PartialFileTest, RefusesAPathOutsideTheVault)
     PartialFile::CameraWriter writer;
     writer.chunk = 4096;
     try {
-        runTask(PartialFile::receive(vault.path(), QStringLiteral("../a.jpg"), 10, source, writer));
+        runTask([&] { return PartialFile::receive(vault.path(), QStringLiteral("../a.jpg"), 10, source, writer); });
         ADD_FAILURE() << "no failure";
     } catch (const VaultFiles::Failure& failure) {
         EXPECT_EQ(failure.errorDescription(), "Refusing path ../a.jpg.");
@@ -430,7 +430,7 @@ TEST_F(PartialFileTest, AFileOfTheRightSizeWhereNoMarkCanBeIsFinished)
     REQUIRE_SCRATCH_MOUNT(scratch);
     plant(finalPath(), camera->bytes);
     EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::none);
-    EXPECT_EQ(runTask(receive()), finalPath());
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
     EXPECT_TRUE(camera->offsets.isEmpty());
     EXPECT_EQ(contents(finalPath()), camera->bytes);
 }
@@ -460,8 +460,10 @@ TEST_F(PartialFileTest, TheGeneralFormPublishesWhatItsWriterWrites)
             EXPECT_FALSE(file.tracked);
             return writeText(text, file);
         };
-        EXPECT_EQ(runTask(PartialFile::receive(vault.path(), QStringLiteral("DCIM/a.jpg"), uint64_t(c.text.size()),
-                                               std::move(writer))),
+        EXPECT_EQ(runTask([&] {
+                      return PartialFile::receive(vault.path(), QStringLiteral("DCIM/a.jpg"), uint64_t(c.text.size()),
+                                                  std::move(writer));
+                  }),
                   finalPath());
         EXPECT_EQ(contents(finalPath()), c.text);
         EXPECT_FALSE(QFile::exists(sidePath()));

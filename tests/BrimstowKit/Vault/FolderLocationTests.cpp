@@ -17,9 +17,9 @@ TEST(FolderLocation, ReadGivesNoneForMissingFilesAndFolders)
     TempFolder temp;
     temp.make("V/.brimstow/manifest.json", "m");
     FolderLocation location(temp.path("V"));
-    EXPECT_EQ(runTask(location.read("nowhere/deeper/file.json")), std::nullopt);
-    EXPECT_EQ(runTask(location.read(".brimstow/lease.json")), std::nullopt);
-    EXPECT_EQ(runTask(location.read(".brimstow/manifest.json")), QByteArray("m"));
+    EXPECT_EQ(runTask([&] { return location.read("nowhere/deeper/file.json"); }), std::nullopt);
+    EXPECT_EQ(runTask([&] { return location.read(".brimstow/lease.json"); }), std::nullopt);
+    EXPECT_EQ(runTask([&] { return location.read(".brimstow/manifest.json"); }), QByteArray("m"));
     EXPECT_EQ(FolderLocation(temp.path("missing")).readNow("a.json"), std::nullopt);
     // Something that is not a regular file is a read failure, not an empty answer.
     temp.folder("V/folder.json");
@@ -36,7 +36,7 @@ TEST(FolderLocation, ReadRefusesAFileLargerThanTheLimit)
         QFile file(temp.make("V/.brimstow/lease.json"));
         ASSERT_TRUE(file.resize(size));
         if (size <= VaultLocation::readLimit) {
-            EXPECT_EQ(runTask(location.read(".brimstow/lease.json"))->size(), size);
+            EXPECT_EQ(runTask([&] { return location.read(".brimstow/lease.json"); })->size(), size);
             continue;
         }
         try {
@@ -52,9 +52,9 @@ TEST(FolderLocation, WriteMakesTheFoldersAndLeavesNoTemporaryFile)
 {
     TempFolder temp;
     FolderLocation location(temp.path("V"));
-    runTask(location.write("first", "a/b/file.bin"));
+    runTask([&] { return location.write("first", "a/b/file.bin"); });
     EXPECT_EQ(temp.read("V/a/b/file.bin"), QByteArray("first"));
-    runTask(location.write("", "a/b/file.bin"));
+    runTask([&] { return location.write("", "a/b/file.bin"); });
     EXPECT_EQ(temp.read("V/a/b/file.bin"), QByteArray(""));
     EXPECT_EQ(temp.entries("V/a/b"), QStringList{"file.bin"});
 }
@@ -80,7 +80,7 @@ TEST(FolderLocation, PutReplacesTheTargetWhole)
         }
     });
     for (int round = 0; round < 20; ++round)
-        runTask(location.put(round % 2 ? smallFile : largeFile, "deep/target.sqlite"));
+        runTask([&] { return location.put(round % 2 ? smallFile : largeFile, "deep/target.sqlite"); });
     done = true;
     reader.join();
 
@@ -106,10 +106,10 @@ TEST(FolderLocation, FetchReplacesTheLocalFileOrLeavesNone)
     temp.make("V/index.sqlite", "vault copy");
     const QString local = temp.make("local/index.sqlite", "older local copy, longer");
     FolderLocation location(temp.path("V"));
-    runTask(location.fetch("index.sqlite", local));
+    runTask([&] { return location.fetch("index.sqlite", local); });
     EXPECT_EQ(temp.read("local/index.sqlite"), QByteArray("vault copy"));
 
-    EXPECT_THROW(runTask(location.fetch("missing.sqlite", local)), VaultFiles::Failure);
+    EXPECT_THROW(runTask([&] { return location.fetch("missing.sqlite", local); }), VaultFiles::Failure);
     EXPECT_FALSE(temp.exists("local/index.sqlite"));
 }
 
@@ -120,10 +120,10 @@ TEST(FolderLocation, RemoveTakesFilesAndFoldersAndAcceptsMissingOnes)
     temp.make("V/thumbs/x/1.pack");
     temp.make("V/thumbs/.hidden");
     FolderLocation location(temp.path("V"));
-    runTask(location.remove("a.txt"));
-    runTask(location.remove("thumbs"));
-    runTask(location.remove("a.txt"));
-    runTask(location.remove("no/such/folder/file"));
+    runTask([&] { return location.remove("a.txt"); });
+    runTask([&] { return location.remove("thumbs"); });
+    runTask([&] { return location.remove("a.txt"); });
+    runTask([&] { return location.remove("no/such/folder/file"); });
     EXPECT_TRUE(temp.entries("V").isEmpty());
 }
 
@@ -151,11 +151,11 @@ TEST(FolderLocation, ListNamesEveryEntryOrNone)
     temp.make("V/.brimstow/thumbs/.hidden");
     temp.folder("V/.brimstow/thumbs/sub");
     FolderLocation location(temp.path("V"));
-    QStringList names = runTask(location.list(".brimstow/thumbs"));
+    QStringList names = runTask([&] { return location.list(".brimstow/thumbs"); });
     names.sort();
     EXPECT_EQ(names, (QStringList{".hidden", "a.pack", "sub"}));
-    EXPECT_TRUE(runTask(location.list("missing")).isEmpty());
-    EXPECT_TRUE(runTask(location.list(".brimstow/thumbs/a.pack")).isEmpty());
+    EXPECT_TRUE(runTask([&] { return location.list("missing"); }).isEmpty());
+    EXPECT_TRUE(runTask([&] { return location.list(".brimstow/thumbs/a.pack"); }).isEmpty());
 }
 
 TEST(FolderLocation, PathsThatCouldLeaveTheVaultAreRefused)

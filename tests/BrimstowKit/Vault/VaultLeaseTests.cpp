@@ -70,7 +70,10 @@ struct Lease : VirtualTime {
 
     void store(const VaultLease& lease) { temp.make("V/.brimstow/lease.json", lease.encode()); }
     std::optional<QByteArray> file() const { return temp.read("V/.brimstow/lease.json"); }
-    std::optional<VaultLease> stored() { return runTask(VaultLease::read(location)); }
+    std::optional<VaultLease> stored()
+    {
+        return runTask([&] { return VaultLease::read(location); });
+    }
 
     // Starts an acquire and lets it write; it then waits on the virtual clock until the test
     // moves it on.
@@ -130,19 +133,19 @@ TEST_F(Lease, TakeRenewExpireAndGiveBackBetweenTwoHolders)
     EXPECT_EQ(file(), before);
 
     // A renews; B is still out.
-    const Claim renewed = runTask(VaultLease::renew(held, location));
+    const Claim renewed = runTask([&] { return VaultLease::renew(held, location); });
     EXPECT_EQ(renewed.kind, Claim::Kind::mine);
     EXPECT_EQ(renewed.lease.token, "A1");
-    EXPECT_TRUE(runTask(VaultLease::isCurrent(held, location)));
-    EXPECT_FALSE(runTask(VaultLease::isCurrent(b, location)));
+    EXPECT_TRUE(runTask([&] { return VaultLease::isCurrent(held, location); }));
+    EXPECT_FALSE(runTask([&] { return VaultLease::isCurrent(b, location); }));
 
     // A stops renewing: after 300 seconds without a heartbeat B takes the lease.
     store(leaseOf("HOLDER-A", "A1", wholeSecondsNow().addSecs(-300)));
     const Claim taken = acquire(b);
     EXPECT_EQ(taken.kind, Claim::Kind::mine);
     EXPECT_EQ(taken.lease.holder, "HOLDER-B");
-    EXPECT_EQ(runTask(VaultLease::renew(held, location)), Claim::other(taken.lease));
-    EXPECT_FALSE(runTask(VaultLease::isCurrent(held, location)));
+    EXPECT_EQ(runTask([&] { return VaultLease::renew(held, location); }), Claim::other(taken.lease));
+    EXPECT_FALSE(runTask([&] { return VaultLease::isCurrent(held, location); }));
 
     // A read-back conflict: while A waits, a write of B's that started earlier lands last.
     store(leaseOf("HOLDER-B", "B1", wholeSecondsNow().addSecs(-400)));
@@ -155,17 +158,17 @@ TEST_F(Lease, TakeRenewExpireAndGiveBackBetweenTwoHolders)
 
     // Giving back: only the holder of the token in the file removes it.
     const QByteArray current = *file();
-    runTask(VaultLease::release(held, location));
+    runTask([&] { return VaultLease::release(held, location); });
     EXPECT_EQ(file(), current);
-    runTask(VaultLease::release(late, location));
+    runTask([&] { return VaultLease::release(late, location); });
     EXPECT_EQ(file(), std::nullopt);
     try {
-        runTask(VaultLease::renew(late, location));
+        runTask([&] { return VaultLease::renew(late, location); });
         ADD_FAILURE() << "renewed a lease that is gone";
     } catch (const ProtocolError& error) {
         EXPECT_EQ(error.message(), "The lease is gone.");
     }
-    runTask(VaultLease::release(late, location)); // nothing to give back: no failure
+    runTask([&] { return VaultLease::release(late, location); }); // nothing to give back: no failure
 }
 
 TEST_F(Lease, AForeignHeartbeatKeepsOthersOutForFiveMinutes)
@@ -221,14 +224,14 @@ TEST_F(Lease, RenewRefreshesOnlyALiveLease)
         const VaultLease held = leaseOf("ME", "T", heartbeat);
         store(held);
         if (live) {
-            const Claim renewed = runTask(VaultLease::renew(held, location));
+            const Claim renewed = runTask([&] { return VaultLease::renew(held, location); });
             EXPECT_EQ(renewed.kind, Claim::Kind::mine);
             EXPECT_LE(std::abs(stored()->heartbeat.secsTo(QDateTime::currentDateTimeUtc())), 2);
             continue;
         }
         const QByteArray before = *file();
         try {
-            runTask(VaultLease::renew(held, location));
+            runTask([&] { return VaultLease::renew(held, location); });
             ADD_FAILURE() << "renewed a stale lease";
         } catch (const ProtocolError& error) {
             EXPECT_EQ(error.message(), "The lease is gone.");
@@ -250,7 +253,8 @@ TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheStaleLease)
         HookedLocation own(vault);
         QByteArray answer;
         try {
-            answer = runTask(VaultLease::renew(stale, own)).kind == Claim::Kind::mine ? "mine" : "other";
+            answer =
+                runTask([&] { return VaultLease::renew(stale, own); }).kind == Claim::Kind::mine ? "mine" : "other";
         } catch (const std::exception& error) {
             answer = error.what();
         }
@@ -286,8 +290,8 @@ TEST_F(Lease, ALeaseFileThatDoesNotDecodeCountsAsNone)
         SCOPED_TRACE(bytes.toStdString());
         temp.make("V/.brimstow/lease.json", bytes);
         EXPECT_EQ(stored(), std::nullopt);
-        EXPECT_FALSE(runTask(VaultLease::isCurrent(leaseOf("H", "T"), location)));
-        runTask(VaultLease::release(leaseOf("H", "T"), location));
+        EXPECT_FALSE(runTask([&] { return VaultLease::isCurrent(leaseOf("H", "T"), location); }));
+        runTask([&] { return VaultLease::release(leaseOf("H", "T"), location); });
         EXPECT_EQ(file(), bytes) << "release removed a file it could not read";
         EXPECT_EQ(acquire(leaseOf("ME", "MINE")).kind, Claim::Kind::mine);
     }
@@ -321,11 +325,11 @@ TEST_F(Lease, ReadFailuresArePassedOnExceptByIsCurrentAndRelease)
     temp.make("elsewhere/lease.json", leaseOf("OTHER", "O").encode());
     temp.link(temp.path("elsewhere"), "V/.brimstow");
     const VaultLease lease = leaseOf("ME", "T");
-    EXPECT_THROW(runTask(VaultLease::read(location)), VaultFiles::FolderError);
-    EXPECT_THROW(runTask(VaultLease::acquire(lease, location)), VaultFiles::FolderError);
-    EXPECT_THROW(runTask(VaultLease::renew(lease, location)), VaultFiles::FolderError);
-    EXPECT_FALSE(runTask(VaultLease::isCurrent(lease, location)));
-    EXPECT_NO_THROW(runTask(VaultLease::release(lease, location)));
+    EXPECT_THROW(runTask([&] { return VaultLease::read(location); }), VaultFiles::FolderError);
+    EXPECT_THROW(runTask([&] { return VaultLease::acquire(lease, location); }), VaultFiles::FolderError);
+    EXPECT_THROW(runTask([&] { return VaultLease::renew(lease, location); }), VaultFiles::FolderError);
+    EXPECT_FALSE(runTask([&] { return VaultLease::isCurrent(lease, location); }));
+    EXPECT_NO_THROW(runTask([&] { return VaultLease::release(lease, location); }));
     EXPECT_EQ(temp.read("elsewhere/lease.json"), leaseOf("OTHER", "O").encode());
     EXPECT_EQ(temp.entries("elsewhere"), QStringList{"lease.json"});
 }
@@ -362,10 +366,10 @@ TEST_F(Lease, AnEntryThatIsNoLeaseFileIsTakenOverWithoutFollowingIt)
         c.arrange();
 
         EXPECT_EQ(stored(), std::nullopt);
-        EXPECT_FALSE(runTask(VaultLease::isCurrent(leaseOf("OTHER", "O"), location)));
-        runTask(VaultLease::release(leaseOf("OTHER", "O"), location));
+        EXPECT_FALSE(runTask([&] { return VaultLease::isCurrent(leaseOf("OTHER", "O"), location); }));
+        runTask([&] { return VaultLease::release(leaseOf("OTHER", "O"), location); });
         EXPECT_TRUE(temp.exists("V/.brimstow/lease.json")) << "release removed what is no lease";
-        EXPECT_THROW(runTask(VaultLease::renew(leaseOf("ME", "T"), location)), ProtocolError);
+        EXPECT_THROW(runTask([&] { return VaultLease::renew(leaseOf("ME", "T"), location); }), ProtocolError);
 
         EXPECT_EQ(acquire(leaseOf("ME", "MINE")).kind, Claim::Kind::mine);
         EXPECT_TRUE(QFileInfo(entry).isFile() && !QFileInfo(entry).isSymLink());
@@ -465,11 +469,11 @@ TEST(VaultLeaseOnAFolder, TakeRenewAndGiveBack)
     const VaultLease candidate =
         VaultLease::fresh(VaultLease::thisComputer(FakeComputerName(QStringLiteral("Studio"))));
 
-    const Claim taken = runTask(VaultLease::acquire(candidate, location));
+    const Claim taken = runTask([&] { return VaultLease::acquire(candidate, location); });
     EXPECT_EQ(taken.kind, Claim::Kind::mine);
-    EXPECT_EQ(runTask(VaultLease::renew(taken.lease, location)).kind, Claim::Kind::mine);
-    EXPECT_TRUE(runTask(VaultLease::isCurrent(taken.lease, location)));
-    runTask(VaultLease::release(taken.lease, location));
-    EXPECT_EQ(runTask(VaultLease::read(location)), std::nullopt);
+    EXPECT_EQ(runTask([&] { return VaultLease::renew(taken.lease, location); }).kind, Claim::Kind::mine);
+    EXPECT_TRUE(runTask([&] { return VaultLease::isCurrent(taken.lease, location); }));
+    runTask([&] { return VaultLease::release(taken.lease, location); });
+    EXPECT_EQ(runTask([&] { return VaultLease::read(location); }), std::nullopt);
     EXPECT_FALSE(temp.exists("V/.brimstow/lease.json"));
 }

@@ -239,17 +239,17 @@ TEST(Vault, PrepareWritesAManifestOnlyWhereNoneIs)
 {
     TempFolder temp;
     FolderLocation location(temp.path("share"));
-    runTask(Vault::prepare(location));
+    runTask([&] { return Vault::prepare(location); });
     EXPECT_EQ(temp.read("share/.brimstow/manifest.json"), blankManifest);
-    EXPECT_EQ(runTask(Vault::readManifest(location)), (Vault::Manifest{6, 0, std::nullopt}));
+    EXPECT_EQ(runTask([&] { return Vault::readManifest(location); }), (Vault::Manifest{6, 0, std::nullopt}));
 
     temp.make("share/.brimstow/manifest.json", R"({"format":6,"generation":7})");
-    runTask(Vault::prepare(location));
+    runTask([&] { return Vault::prepare(location); });
     EXPECT_EQ(temp.read("share/.brimstow/manifest.json"), R"({"format":6,"generation":7})");
 
     temp.make("share/.brimstow/manifest.json", R"({"format":7,"generation":7})");
-    EXPECT_THROW(runTask(Vault::prepare(location)), VaultFiles::Failure);
-    EXPECT_EQ(runTask(Vault::readManifest(location)), std::nullopt);
+    EXPECT_THROW(runTask([&] { return Vault::prepare(location); }), VaultFiles::Failure);
+    EXPECT_EQ(runTask([&] { return Vault::readManifest(location); }), std::nullopt);
     EXPECT_EQ(temp.read("share/.brimstow/manifest.json"), R"({"format":7,"generation":7})");
 }
 
@@ -336,12 +336,12 @@ TEST(Vault, AVaultReachedThroughALinkWorksThroughItsRoot)
 
     FreedesktopTrash trash(temp.path("data/Trash"));
     LocalStore store(vault, trash);
-    EXPECT_EQ(runTask(store.presence("2024/a.jpg")), VaultFiles::Presence::present(1));
-    EXPECT_EQ(runTask(store.trash("2024/a.jpg")), VaultFiles::Disposal::trashed());
-    runTask(store.deleteFile("2024/b.jpg"));
+    EXPECT_EQ(runTask([&] { return store.presence("2024/a.jpg"); }), VaultFiles::Presence::present(1));
+    EXPECT_EQ(runTask([&] { return store.trash("2024/a.jpg"); }), VaultFiles::Disposal::trashed());
+    runTask([&] { return store.deleteFile("2024/b.jpg"); });
     EXPECT_TRUE(temp.entries("disk/Pictures/2024").isEmpty());
     EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"a.jpg"});
-    EXPECT_TRUE(runTask(store.hasVault()));
+    EXPECT_TRUE(runTask([&] { return store.hasVault(); }));
 }
 
 // Writers killed halfway leave their temporary files in ".brimstow". Opening the vault (or
