@@ -76,8 +76,8 @@ Opened openTarget(const QString& root, const QString& path, uint64_t expected,
     opened.anchor.emplace(VaultFiles::anchor(path, root, true));
     const VaultFiles::Anchor& anchor = *opened.anchor;
     opened.finalPath = QDir::cleanPath(root + u'/' + VaultFiles::checkedParts(path).join(u'/'));
-    opened.sideName = anchor.name() + u'.' + QLatin1String(UnfinishedMark::sideSuffix);
-    const QString sidePath = opened.finalPath + u'.' + QLatin1String(UnfinishedMark::sideSuffix);
+    opened.sideName = UnfinishedMark::sideName(anchor.name());
+    const QString sidePath = UnfinishedMark::sideName(opened.finalPath);
 
     const auto status = anchor.stat();
     if (const auto* found = std::get_if<struct ::stat>(&status)) {
