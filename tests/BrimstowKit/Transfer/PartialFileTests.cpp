@@ -1,4 +1,5 @@
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
@@ -19,6 +20,8 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -255,6 +258,61 @@ TEST_F(PartialFileTest, NeverWritesOverWhatStandsAtTheFinalName)
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(camera->offsets.isEmpty());
         EXPECT_EQ(contents(finalPath()), before);
+        EXPECT_EQ(contents(elsewhere), "keep me");
+    }
+}
+
+// The complete side file gets its final name at the last moment; a file that appeared there
+// meanwhile is never replaced, and the side file then stays.
+TEST_F(PartialFileTest, PublishingNeverReplacesWhatAppearedAtTheFinalName)
+{
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("precious");
+    plant(elsewhere, "keep me");
+
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::string error; // empty: published
+    } cases[] = {
+        {"nothing there", [] {}, ""},
+        {"a file", [&] { plant(finalPath(), "12345"); },
+         "A different file already exists at " + finalPath().toStdString() + " (5 bytes, expected 3)."},
+        {"a symbolic link", [&] { QFile::link(elsewhere, finalPath()); },
+         "A different file already exists at " + finalPath().toStdString() + " ("
+             + std::to_string(elsewhere.toUtf8().size()) + " bytes, expected 3)."},
+        {"no side file", [&] { QFile::remove(sidePath()); },
+         "Cannot name " + finalPath().toStdString() + ": No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        plant(sidePath(), "abc");
+        c.arrange();
+        const QByteArray before = contents(finalPath());
+        const QByteArray sideBefore = contents(sidePath());
+        const FileDescriptor folder(::open(QFile::encodeName(vault.filePath("DCIM")).constData(),
+                                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        std::string error;
+        try {
+            PartialFile::publish(folder.get(), QStringLiteral("a.jpg.brimstow-part"), QStringLiteral("a.jpg"),
+                                 finalPath(), 3);
+        } catch (const DownloadConflict& conflict) {
+            error = conflict.message().toStdString();
+        } catch (const ProtocolError& failure) {
+            error = failure.message().toStdString();
+        }
+        EXPECT_EQ(error, c.error);
+        if (error.empty()) {
+            EXPECT_EQ(contents(finalPath()), "abc");
+            EXPECT_FALSE(QFile::exists(sidePath()));
+            struct ::stat status {};
+            ASSERT_EQ(::lstat(QFile::encodeName(finalPath()).constData(), &status), 0);
+            EXPECT_EQ(status.st_nlink, 1u);
+        } else {
+            EXPECT_EQ(contents(finalPath()), before);
+            EXPECT_EQ(contents(sidePath()), sideBefore);
+        }
         EXPECT_EQ(contents(elsewhere), "keep me");
     }
 }
