@@ -39,7 +39,7 @@ QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vau
     const uint64_t size = file.size;
     ChunkReader read = [session = QPointer<PTPSession>(&session), file = std::move(file),
                         lane = std::move(lane)](uint64_t offset, uint32_t count,
-                                                PTPSession::DataSink sink) -> QCoro::Task<uint64_t> {
+                                                DataSink sink) -> QCoro::Task<uint64_t> {
         // The session was destroyed while the download waited; nothing of it may be touched.
         if (!session)
             throw CancellationError();

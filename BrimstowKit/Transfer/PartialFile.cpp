@@ -163,7 +163,7 @@ struct ChunkWrite {
     int error = 0;
 };
 
-PTPSession::DataSink sinkFor(std::shared_ptr<ChunkWrite> chunk)
+DataSink sinkFor(std::shared_ptr<ChunkWrite> chunk)
 {
     return [chunk](QByteArrayView piece) {
         if (chunk->error != 0)
@@ -295,7 +295,7 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
             chunk->room = count;
             uint64_t received = 0;
             std::exception_ptr readFailure;
-            PTPSession::DataSink sink = sinkFor(chunk);
+            DataSink sink = sinkFor(chunk);
             try {
                 received = co_await writer.read(position, count, std::move(sink));
             } catch (...) {

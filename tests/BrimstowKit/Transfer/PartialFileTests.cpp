@@ -67,7 +67,7 @@ QString sourceOf(const QString& path)
 }
 
 QCoro::Task<uint64_t> serve(std::shared_ptr<FakeCamera> camera, uint64_t offset, uint32_t count,
-                            PTPSession::DataSink sink)
+                            DataSink sink)
 {
     const int call = int(camera->offsets.size());
     camera->offsets.append(offset);
@@ -134,7 +134,7 @@ protected:
         writer.chunk = chunk;
         writer.progress = [seen = progress](uint64_t bytes) { seen->append(bytes); };
         writer.shouldYield = [answers] { return answerWith(!answers->isEmpty() && answers->takeFirst()); };
-        writer.read = [fake = camera](uint64_t offset, uint32_t count, PTPSession::DataSink sink) {
+        writer.read = [fake = camera](uint64_t offset, uint32_t count, DataSink sink) {
             return serve(fake, offset, count, std::move(sink));
         };
         return PartialFile::receive(vault.path(), QStringLiteral("DCIM/a.jpg"), uint64_t(camera->bytes.size()),
