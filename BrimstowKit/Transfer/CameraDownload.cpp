@@ -1,6 +1,5 @@
 #include "BrimstowKit/Transfer/CameraDownload.h"
 
-#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
@@ -15,18 +14,6 @@
 #include <exception>
 
 namespace kit::CameraDownload {
-
-namespace {
-
-// The reason a vault-side failure gives the user.
-QString failureText(const std::exception& error)
-{
-    if (const auto* known = dynamic_cast<const Error*>(&error))
-        return known->message();
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
 
 QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vault, std::optional<QString> path,
                               qint64 chunk, std::optional<Lane> lane, Progress progress, ShouldYield shouldYield,
@@ -84,7 +71,8 @@ QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t siz
     } catch (const DownloadSkip&) {
         throw;
     } catch (const std::exception& other) {
-        throw DownloadWriteFailed(isOutOfSpace(failure), failureText(other));
+        // An Error's what() is its message; other errors have no better text.
+        throw DownloadWriteFailed(isOutOfSpace(failure), QString::fromUtf8(other.what()));
     }
 }
 

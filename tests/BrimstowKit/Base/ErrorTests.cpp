@@ -4,12 +4,14 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
+#include "BrimstowKit/PTPSession/NetworkError.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Shots/XMPSidecar.h"
 #include "BrimstowKit/Storage/SQLite.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"
+#include "BrimstowKit/Transfer/FileWriteError.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,10 @@ TEST(Error, CatchesEveryErrorWithAUserTextAndNoControlFlow)
          "Camera operation 0x1001 returned 0x2002."},
         {"camera closed", std::make_exception_ptr(CameraClosedConnection()),
          "Camera closed the PTP/IP connection."},
+        {"file write", std::make_exception_ptr(FileWriteError(QStringLiteral("write"), QStringLiteral("Ä/ö.jpg"), ENOSPC)),
+         "Cannot write Ä/ö.jpg: No space left on device."},
+        {"network", std::make_exception_ptr(NetworkError(QStringLiteral("connect to"), QStringLiteral("höst"), 15740, ECONNREFUSED)),
+         "Cannot connect to höst port 15740: Connection refused."},
         {"cancellation", std::make_exception_ptr(CancellationError()), std::nullopt},
         {"yield", std::make_exception_ptr(DownloadYielded()), std::nullopt},
         {"channel stopped", std::make_exception_ptr(ChannelStopped()), std::nullopt},
