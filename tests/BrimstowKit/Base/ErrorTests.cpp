@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/PTPSession/NetworkError.h"
@@ -79,5 +80,30 @@ TEST(Error, CatchesEveryErrorWithAUserTextAndNoControlFlow)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(caughtAsError(c.thrown), c.message);
+    }
+}
+
+// Every failure the system reported with a number is a SystemError, so callers that tell failures
+// apart by the number (a full disk) catch that one type.
+TEST(Error, SystemFailuresKeepTheirNumber)
+{
+    const struct {
+        const char* name;
+        std::exception_ptr thrown;
+    } cases[] = {
+        {"file write", std::make_exception_ptr(FileWriteError(QStringLiteral("write"), QStringLiteral("a"), ENOSPC))},
+        {"network", std::make_exception_ptr(NetworkError(QStringLiteral("send to"), QStringLiteral("h"), 1, ENOSPC))},
+        {"vault folder", std::make_exception_ptr(VaultFiles::FolderError(ENOSPC, QStringLiteral("DCIM")))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int code = 0;
+        try {
+            std::rethrow_exception(c.thrown);
+        } catch (const SystemError& failure) {
+            code = failure.code();
+        } catch (...) {
+        }
+        EXPECT_EQ(code, ENOSPC);
     }
 }
