@@ -30,7 +30,6 @@ public:
         Failure(Kind kind, QString message) : Error(std::move(message)), m_kind(kind) {}
 
         Kind kind() const noexcept { return m_kind; }
-        const QString& errorDescription() const noexcept { return message(); }
 
     private:
         Kind m_kind;

@@ -457,7 +457,7 @@ TEST_F(PartialFileTest, RefusesAPathOutsideTheVault)
         runTask(PartialFile::receive(vault.path(), QStringLiteral("../a.jpg"), 10, source, writer));
         ADD_FAILURE() << "no failure";
     } catch (const VaultFiles::Failure& failure) {
-        EXPECT_EQ(failure.errorDescription(), "Refusing path ../a.jpg.");
+        EXPECT_EQ(failure.message(), "Refusing path ../a.jpg.");
     }
 }
 
