@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
 #include "BrimstowKit/Base/DurableWrite.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"

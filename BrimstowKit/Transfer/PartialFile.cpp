@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include "BrimstowKit/Base/DurableWrite.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDateTime>

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/FakeTrash.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Vault/VaultFiles.h"

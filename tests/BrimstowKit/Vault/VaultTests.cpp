@@ -3,6 +3,7 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/LocalStore.h"
