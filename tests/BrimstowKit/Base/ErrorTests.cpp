@@ -107,3 +107,40 @@ TEST(Error, SystemFailuresKeepTheirNumber)
         EXPECT_EQ(code, ENOSPC);
     }
 }
+
+// A skip is no Error but carries its text the same way; a reason is that text, not a copy of it.
+TEST(Error, AReasonIsTheMessageAndWhatIsItsUTF8)
+{
+    const QString text = QStringLiteral("Left alone: Ä/ö.jpg.");
+    const struct {
+        const char* name;
+        std::exception_ptr thrown;
+    } cases[] = {
+        {"skipped", std::make_exception_ptr(DownloadSkipped(text))},
+        {"bad data", std::make_exception_ptr(DownloadBadData(text))},
+        {"write failed", std::make_exception_ptr(DownloadWriteFailed(false, text))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString reason;
+        QString message;
+        std::string what;
+        const auto read = [&](const auto& error) {
+            reason = error.reason();
+            message = error.message();
+            what = error.what();
+        };
+        try {
+            std::rethrow_exception(c.thrown);
+        } catch (const DownloadSkipped& error) {
+            read(error);
+        } catch (const DownloadBadData& error) {
+            read(error);
+        } catch (const DownloadWriteFailed& error) {
+            read(error);
+        }
+        EXPECT_EQ(reason, text);
+        EXPECT_EQ(message, text);
+        EXPECT_EQ(what, text.toStdString());
+    }
+}

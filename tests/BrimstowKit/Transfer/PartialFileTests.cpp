@@ -429,7 +429,7 @@ TEST_F(PartialFileTest, UntrustedChunksStopTheDownload)
         try {
             runTask(receive());
         } catch (const DownloadBadData& bad) {
-            reason = bad.reason.toStdString();
+            reason = bad.reason().toStdString();
         }
         EXPECT_EQ(reason, c.reason);
         EXPECT_FALSE(QFile::exists(finalPath()));
