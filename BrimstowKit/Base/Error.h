@@ -7,20 +7,30 @@
 
 namespace kit {
 
-// The base of every error that carries a text for the user: one readable message, shown and
-// logged exactly as it stands. Callers that only need the text catch this one type. Errors that
-// steer control flow (a cancellation, a yielded download, a stopped channel, a skipped file) are
-// not Errors, so catching Error never swallows them.
-class Error : public std::exception {
+// An exception with one readable message, whose what() is the same text in UTF-8, made once.
+// Each family of such exceptions derives from its own instance (Error from
+// MessageException<Error>), so catching one family never takes another.
+template<typename Family>
+class MessageException : public std::exception {
 public:
-    explicit Error(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-
     const QString& message() const noexcept { return m_message; }
     const char* what() const noexcept override { return m_utf8.constData(); }
+
+protected:
+    explicit MessageException(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
 
 private:
     QString m_message;
     QByteArray m_utf8;
+};
+
+// The base of every error that carries a text for the user: one readable message, shown and
+// logged exactly as it stands. Callers that only need the text catch this one type. Errors that
+// steer control flow (a cancellation, a yielded download, a stopped channel, a skipped file) are
+// not Errors, so catching Error never swallows them.
+class Error : public MessageException<Error> {
+public:
+    explicit Error(QString message) : MessageException(std::move(message)) {}
 };
 
 } // namespace kit

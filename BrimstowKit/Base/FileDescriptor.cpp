@@ -1,7 +1,5 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 
-#include <cstring>
-
 #include <unistd.h>
 
 namespace kit {
@@ -20,13 +18,6 @@ FileDescriptor::~FileDescriptor()
 {
     if (m_fd >= 0)
         ::close(m_fd);
-}
-
-QString systemErrorText(int code)
-{
-    char buffer[256];
-    // GNU strerror_r returns the text, which may or may not be the buffer.
-    return QString::fromLocal8Bit(::strerror_r(code, buffer, sizeof buffer));
 }
 
 } // namespace kit

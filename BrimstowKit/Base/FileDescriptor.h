@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QString>
-
 #include <utility>
 
 namespace kit {
@@ -25,8 +23,5 @@ public:
 private:
     int m_fd = -1;
 };
-
-// The system's text for an error number (strerror, thread-safe).
-QString systemErrorText(int code);
 
 } // namespace kit

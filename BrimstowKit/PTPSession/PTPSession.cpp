@@ -62,6 +62,11 @@ QCoro::Task<> takeChannel(AsyncMutex* mutex, bool* held, CancellationToken token
     throw CancellationError();
 }
 
+ProtocolError hotspotFailed(const QString& reason)
+{
+    return ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + reason);
+}
+
 // Hands worker-side progress to the main thread at most every 100 ms, and once at the end.
 class ProgressRelay {
 public:
@@ -435,14 +440,15 @@ QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
     appendU16(data, value);
     try {
         co_await exchange(std::move(lane), endAccessPoint, params(0xD308, 1), data);
-    } catch (const Error& error) {
+    } catch (const CameraClosedConnection& closed) {
         // With the value 1 the camera may drop the connection as it ends its access point; the
         // caller tells that drop by its type.
-        if (value == 1 && dynamic_cast<const CameraClosedConnection*>(&error))
+        if (value == 1)
             throw;
-        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + error.message());
+        throw hotspotFailed(closed.message());
     } catch (const std::exception& other) {
-        throw ProtocolError(QStringLiteral("Ending the camera's hotspot failed: ") + QString::fromUtf8(other.what()));
+        // Every Error's what() is its message.
+        throw hotspotFailed(QString::fromUtf8(other.what()));
     }
 }
 

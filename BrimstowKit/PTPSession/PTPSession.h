@@ -4,6 +4,7 @@
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/ContentFile.h"
+#include "BrimstowKit/PTPSession/DataSink.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/ThumbnailKind.h"
 
@@ -49,9 +50,7 @@ public:
         uint16_t code = 0;
         uint64_t received = 0; // bytes of the data phase, also those a sink took
     };
-    // Takes the data phase's bytes piece by piece on the worker thread, in order. It must not
-    // touch main-thread state; an exception it throws fails the transaction.
-    using DataSink = std::function<void(QByteArrayView)>;
+    using DataSink = kit::DataSink;
     // Bytes of the data phase received so far; called on the main thread, at most a few times
     // a second and once at the end of the data phase.
     using Progress = std::function<void(uint64_t)>;

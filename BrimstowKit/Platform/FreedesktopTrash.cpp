@@ -1,6 +1,6 @@
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 
-#include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDir>

@@ -1,8 +1,10 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 
 #include "BrimstowKit/Base/DurableWrite.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Values/PathText.h"
+#include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QFile>
@@ -370,7 +372,7 @@ void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
     // One temporary name per sidecar: the lock keeps this process's writes of it apart and the
     // vault's lease other computers' writes, so a file under that name is a left-over of an
     // interrupted write.
-    const QByteArray temporary = QFile::encodeName(u'.' + anchor.name() + QStringLiteral(".brimstow-part"));
+    const QByteArray temporary = QFile::encodeName(u'.' + UnfinishedMark::sideName(anchor.name()));
     ::unlinkat(anchor.folder(), temporary.constData(), 0);
     const DurableWrite::Outcome outcome
         = DurableWrite::write(anchor.folder(), QFile::encodeName(anchor.name()), temporary, bytes, true, 0644);

@@ -36,8 +36,9 @@ QString sidecarPath(const QString& mediaPath);
 QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present);
 
 // Writes or updates the sidecar of a vault file durably, through the hidden temporary file
-// "." + sidecar name + ".brimstow-part" that replaces it in one rename; one writer per sidecar
-// at a time. Throws VaultFiles::Failure, VaultFiles::FolderError or ParseError. Blocking.
+// "." + the sidecar's side-file name (UnfinishedMark::sideName) that replaces it in one rename;
+// one writer per sidecar at a time. Throws VaultFiles::Failure, VaultFiles::FolderError or
+// ParseError. Blocking.
 void writeRating(int64_t rating, const QString& mediaPath, const QString& root);
 
 } // namespace XMPSidecar

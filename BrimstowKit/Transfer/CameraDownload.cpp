@@ -1,6 +1,5 @@
 #include "BrimstowKit/Transfer/CameraDownload.h"
 
-#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
@@ -16,18 +15,6 @@
 
 namespace kit::CameraDownload {
 
-namespace {
-
-// The reason a vault-side failure gives the user.
-QString failureText(const std::exception& error)
-{
-    if (const auto* known = dynamic_cast<const Error*>(&error))
-        return known->message();
-    return QString::fromUtf8(error.what());
-}
-
-} // namespace
-
 QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vault, std::optional<QString> path,
                               qint64 chunk, std::optional<Lane> lane, Progress progress, ShouldYield shouldYield,
                               Log log, CancellationToken cancel)
@@ -39,7 +26,7 @@ QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vau
     const uint64_t size = file.size;
     ChunkReader read = [session = QPointer<PTPSession>(&session), file = std::move(file),
                         lane = std::move(lane)](uint64_t offset, uint32_t count,
-                                                PTPSession::DataSink sink) -> QCoro::Task<uint64_t> {
+                                                DataSink sink) -> QCoro::Task<uint64_t> {
         // The session was destroyed while the download waited; nothing of it may be touched.
         if (!session)
             throw CancellationError();
@@ -84,7 +71,8 @@ QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t siz
     } catch (const DownloadSkip&) {
         throw;
     } catch (const std::exception& other) {
-        throw DownloadWriteFailed(isOutOfSpace(failure), failureText(other));
+        // An Error's what() is its message; other errors have no better text.
+        throw DownloadWriteFailed(isOutOfSpace(failure), QString::fromUtf8(other.what()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Transfer/DownloadCallbacks.h"
 #include "BrimstowKit/Values/ContentFile.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include <QCoroTask>
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 
 namespace kit {
@@ -18,14 +18,6 @@ namespace kit {
 // Copying one whole camera file into the vault: the session reads it chunk by chunk, a
 // PartialFile writes it, and failures are sorted into what the download queue tells apart.
 namespace CameraDownload {
-
-using Log = PTPSession::Log;
-using Progress = PTPSession::Progress;
-// Asked between two chunks of a download whether more urgent work waits.
-using ShouldYield = std::function<QCoro::Task<bool>()>;
-// Reads exactly [offset, offset + count) of a file and hands its bytes to the sink, which runs on
-// a worker thread and writes them to the file; returns how many bytes were sent.
-using ChunkReader = std::function<QCoro::Task<uint64_t>(uint64_t offset, uint32_t count, PTPSession::DataSink sink)>;
 
 // Copies one whole file of `session` into the vault folder at `path` (default: its card path made
 // safe) in chunks of `chunk` bytes, resuming a partial of the same file, and returns the complete

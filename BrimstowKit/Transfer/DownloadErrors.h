@@ -2,41 +2,31 @@
 
 #include "BrimstowKit/Base/Error.h"
 
-#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
-#include <exception>
 
 namespace kit {
 
 // The errors after which the download queue skips the one file and goes on. They steer the queue,
 // so they are no Error: catching Error never swallows a skip.
-class DownloadSkip : public std::exception {
-public:
-    const QString& message() const noexcept { return m_message; }
-    const char* what() const noexcept override { return m_utf8.constData(); }
-
+class DownloadSkip : public MessageException<DownloadSkip> {
 protected:
-    explicit DownloadSkip(QString message) : m_message(std::move(message)), m_utf8(m_message.toUtf8()) {}
-
-private:
-    QString m_message;
-    QByteArray m_utf8;
+    explicit DownloadSkip(QString message) : MessageException(std::move(message)) {}
 };
 
 // The file is left alone for a reason given in the text.
 class DownloadSkipped : public DownloadSkip {
 public:
-    explicit DownloadSkipped(QString reason) : DownloadSkip(reason), reason(std::move(reason)) {}
-    QString reason;
+    explicit DownloadSkipped(QString reason) : DownloadSkip(std::move(reason)) {}
+    const QString& reason() const noexcept { return message(); }
 };
 
 // The camera's answer cannot be written as the file it claims to be.
 class DownloadBadData : public DownloadSkip {
 public:
-    explicit DownloadBadData(QString reason) : DownloadSkip(reason), reason(std::move(reason)) {}
-    QString reason;
+    explicit DownloadBadData(QString reason) : DownloadSkip(std::move(reason)) {}
+    const QString& reason() const noexcept { return message(); }
 };
 
 // Another file stands where the download would go; it is never written over.
@@ -56,12 +46,11 @@ public:
 // The vault side of a download failed; outOfSpace tells a full disk from other failures.
 class DownloadWriteFailed : public Error {
 public:
-    DownloadWriteFailed(bool outOfSpace, QString reason) : Error(reason), outOfSpace(outOfSpace), reason(std::move(reason))
-    {
-    }
+    DownloadWriteFailed(bool outOfSpace, QString reason) : Error(std::move(reason)), outOfSpace(outOfSpace) {}
+
+    const QString& reason() const noexcept { return message(); }
 
     bool outOfSpace;
-    QString reason;
 };
 
 } // namespace kit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/SystemError.h"
 
 namespace kit {

@@ -1,7 +1,6 @@
 #include "BrimstowKit/Transfer/OutOfSpace.h"
 
 #include "BrimstowKit/Base/SystemError.h"
-#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <cerrno>
 #include <system_error>
@@ -32,8 +31,6 @@ bool isOutOfSpace(const std::exception_ptr& error)
         std::rethrow_exception(error);
     } catch (const SystemError& failure) {
         return fullDisk(failure.code()) || nestedIsOutOfSpace(failure);
-    } catch (const VaultFiles::FolderError& failure) {
-        return fullDisk(failure.code());
     } catch (const std::system_error& failure) {
         const std::error_code code = failure.code();
         const bool posix = code.category() == std::generic_category() || code.category() == std::system_category();

@@ -1,7 +1,9 @@
 #include "BrimstowKit/Transfer/PartialFile.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"
@@ -20,7 +22,6 @@
 #include <memory>
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -76,8 +77,8 @@ Opened openTarget(const QString& root, const QString& path, uint64_t expected,
     opened.anchor.emplace(VaultFiles::anchor(path, root, true));
     const VaultFiles::Anchor& anchor = *opened.anchor;
     opened.finalPath = QDir::cleanPath(root + u'/' + VaultFiles::checkedParts(path).join(u'/'));
-    opened.sideName = anchor.name() + u'.' + QLatin1String(UnfinishedMark::sideSuffix);
-    const QString sidePath = opened.finalPath + u'.' + QLatin1String(UnfinishedMark::sideSuffix);
+    opened.sideName = UnfinishedMark::sideName(anchor.name());
+    const QString sidePath = UnfinishedMark::sideName(opened.finalPath);
 
     const auto status = anchor.stat();
     if (const auto* found = std::get_if<struct ::stat>(&status)) {
@@ -135,7 +136,7 @@ void removeUnlessKept(int folder, const QString& sideName, int descriptor)
 void complete(Opened& opened, const QString& path, uint64_t expected, const CancellationToken& cancel)
 {
     PartialFile& file = opened.file;
-    if (::fsync(file.descriptor()) != 0)
+    if (DurableWrite::flush(file.descriptor()) != 0)
         throw ProtocolError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk."));
     struct ::stat status {};
     if (::fstat(file.descriptor(), &status) != 0 || sizeOf(status) != expected)
@@ -148,7 +149,7 @@ void complete(Opened& opened, const QString& path, uint64_t expected, const Canc
     const int folder = opened.anchor->folder();
     PartialFile::publish(folder, opened.sideName, opened.anchor->name(), opened.finalPath, expected);
     // The new name itself must survive a crash, or the finished file would vanish with it.
-    if (::fsync(folder) != 0)
+    if (DurableWrite::flush(folder) != 0)
         throw ProtocolError(QStringLiteral("Cannot flush ") + path + QStringLiteral(" to disk."));
 }
 
@@ -163,7 +164,7 @@ struct ChunkWrite {
     int error = 0;
 };
 
-PTPSession::DataSink sinkFor(std::shared_ptr<ChunkWrite> chunk)
+DataSink sinkFor(std::shared_ptr<ChunkWrite> chunk)
 {
     return [chunk](QByteArrayView piece) {
         if (chunk->error != 0)
@@ -237,7 +238,7 @@ void PartialFile::checkpoint(uint64_t offset) const
     assertMayBlock();
     if (!tracked)
         return;
-    if (::fsync(descriptor()) != 0)
+    if (DurableWrite::flush(descriptor()) != 0)
         throw ProtocolError(QStringLiteral("Cannot flush an unfinished download to disk."));
     writeMark(descriptor(), keptAttribute, QString::number(offset));
 }
@@ -248,14 +249,16 @@ void PartialFile::publish(int folder, const QString& sideName, const QString& fi
     assertMayBlock();
     const QByteArray side = QFile::encodeName(sideName);
     const QByteArray name = QFile::encodeName(finalName);
-    // Both ways fail rather than replace a file that appeared at the final name meanwhile.
+    // Linked where the file system can, else renamed; both fail rather than replace a file that
+    // appeared at the final name meanwhile. Once linked, the side name's removal may fail
+    // without harm: the file is complete under its final name.
     if (::linkat(folder, side.constData(), folder, name.constData(), 0) == 0) {
         ::unlinkat(folder, side.constData(), 0);
         return;
     }
-    if (::renameat2(folder, side.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0)
+    const int error = DurableWrite::renameNoReplace(folder, side, folder, name);
+    if (error == 0)
         return;
-    const int error = errno;
     struct ::stat status {};
     const bool standing = ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
     if (error == EEXIST || standing)
@@ -293,7 +296,7 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
             chunk->room = count;
             uint64_t received = 0;
             std::exception_ptr readFailure;
-            PTPSession::DataSink sink = sinkFor(chunk);
+            DataSink sink = sinkFor(chunk);
             try {
                 received = co_await writer.read(position, count, std::move(sink));
             } catch (...) {

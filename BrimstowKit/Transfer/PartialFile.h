@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BrimstowKit/Async/Cancellation.h"
-#include "BrimstowKit/Transfer/CameraDownload.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Transfer/DownloadCallbacks.h"
 
 #include <QString>
 

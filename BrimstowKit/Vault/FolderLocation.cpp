@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Values/Fnv1a64.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 namespace kit {
 
@@ -12,6 +13,12 @@ namespace UnfinishedMark {
 
 inline constexpr char attribute[] = "user.app.brimstow.unfinished";
 inline constexpr char sideSuffix[] = "brimstow-part";
+
+// The name of the side file written for `name`.
+inline QString sideName(const QString& name)
+{
+    return name + u'.' + QLatin1String(sideSuffix);
+}
 
 enum class State { none, marked, unknown };
 

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/Trash.h"
 #include "BrimstowKit/Base/AppPaths.h"

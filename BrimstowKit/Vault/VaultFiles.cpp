@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include "BrimstowKit/Base/DurableWrite.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDateTime>
@@ -40,8 +41,8 @@ std::pair<QString, QString> stemAndExtension(const QString& name)
 } // namespace
 
 VaultFiles::FolderError::FolderError(int code, QString part)
-    : Error(QStringLiteral("Cannot open ") + part + QStringLiteral(": ") + text(code) + QStringLiteral(".")),
-      m_code(code), m_part(std::move(part))
+    : SystemError(QStringLiteral("Cannot open ") + part + QStringLiteral(": ") + text(code) + QStringLiteral("."), code),
+      m_part(std::move(part))
 {
 }
 

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/Trash.h"
 
 #include <QByteArray>
@@ -29,7 +30,6 @@ public:
         Failure(Kind kind, QString message) : Error(std::move(message)), m_kind(kind) {}
 
         Kind kind() const noexcept { return m_kind; }
-        const QString& errorDescription() const noexcept { return message(); }
 
     private:
         Kind m_kind;
@@ -37,15 +37,13 @@ public:
 
     // A folder on the way to a file could not be opened. Its message is
     // "Cannot open " + part + ": " + the system's text + ".".
-    class FolderError : public Error {
+    class FolderError : public SystemError {
     public:
         FolderError(int code, QString part);
 
-        int code() const noexcept { return m_code; }
         const QString& part() const noexcept { return m_part; }
 
     private:
-        int m_code;
         QString m_part;
     };
 

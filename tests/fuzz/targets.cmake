@@ -4,7 +4,7 @@ set(BRIMSTOW_FUZZ_TARGETS PacketReaderFuzzer ContentsDatasetFuzzer TIFFReaderFuz
 set(BRIMSTOW_FUZZ_SOURCES_PacketReaderFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/PTPSession/DatasetCursor.cpp
   BrimstowKit/PTPSession/Transaction.cpp BrimstowKit/PTPSession/PacketSocket.cpp
-  BrimstowKit/PTPSession/PTPPackets.cpp BrimstowKit/Base/FileDescriptor.cpp)
+  BrimstowKit/PTPSession/PTPPackets.cpp BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/SystemError.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_ContentsDatasetFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/PTPSession/DatasetCursor.cpp
   BrimstowKit/PTPSession/ContentsDataset.cpp BrimstowKit/PTPSession/DeviceInfo.cpp
@@ -13,5 +13,6 @@ set(BRIMSTOW_FUZZ_SOURCES_TIFFReaderFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/Shots/TIFFReader.cpp BrimstowKit/Shots/CreativeLook.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_SidecarFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/Shots/XMPSidecar.cpp BrimstowKit/Values/PathText.cpp
-  BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/DurableWrite.cpp BrimstowKit/Platform/Trash.cpp
+  BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/SystemError.cpp
+  BrimstowKit/Base/DurableWrite.cpp BrimstowKit/Platform/Trash.cpp
   BrimstowKit/Platform/FreedesktopTrash.cpp)

@@ -225,7 +225,7 @@ TEST(XMPSidecar, RefusedSidecars)
         XMPSidecar::applyRating(1, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"/>"));
         FAIL();
     } catch (const VaultFiles::Failure& f) {
-        EXPECT_EQ(f.errorDescription(), QStringLiteral("The XMP sidecar has no rdf:Description."));
+        EXPECT_EQ(f.message(), QStringLiteral("The XMP sidecar has no rdf:Description."));
     }
     EXPECT_THROW(XMPSidecar::applyRating(1, QByteArray(XMPSidecar::maxSidecarBytes + 1, ' ')), VaultFiles::Failure);
 }
@@ -278,7 +278,7 @@ TEST_F(SidecarFiles, Refusals)
         XMPSidecar::writeRating(1, "CAM/LINKED.ARW", vault());
         FAIL();
     } catch (const VaultFiles::Failure& f) {
-        EXPECT_TRUE(f.errorDescription().startsWith("Cannot read LINKED.xmp: ")) << f.what();
+        EXPECT_TRUE(f.message().startsWith("Cannot read LINKED.xmp: ")) << f.what();
     }
     EXPECT_EQ(fixture::readFile(dir.filePath("target.xmp")), QByteArray("<x/>"));
 
@@ -287,7 +287,7 @@ TEST_F(SidecarFiles, Refusals)
         XMPSidecar::writeRating(1, "CAM/FOLDER.ARW", vault());
         FAIL();
     } catch (const VaultFiles::Failure& f) {
-        EXPECT_EQ(f.errorDescription(), QStringLiteral("FOLDER.xmp is not a plain file."));
+        EXPECT_EQ(f.message(), QStringLiteral("FOLDER.xmp is not a plain file."));
     }
 
     fixture::writeFile(vault() + "/CAM/BROKEN.xmp", "not xml at all");

@@ -137,7 +137,7 @@ TEST_F(Download, ARefusedReadIsBadDataAndNoFileIsPublished)
     try {
         runTask([&] { return download(session, listed(session)); });
     } catch (const DownloadBadData& bad) {
-        reason = bad.reason.toStdString();
+        reason = bad.reason().toStdString();
     }
     EXPECT_EQ(reason, "Camera operation 0x923D returned 0x2002.");
     EXPECT_FALSE(QFile::exists(finalPath()));
@@ -155,7 +155,7 @@ TEST_F(Download, FilesTheCameraDescribesBadlyFailBeforeAnythingIsWritten)
     try {
         runTask([&] { return download(session, empty); });
     } catch (const DownloadBadData& bad) {
-        reason = bad.reason.toStdString();
+        reason = bad.reason().toStdString();
     }
     EXPECT_EQ(reason, "Camera reported an empty file size.");
 
@@ -190,7 +190,7 @@ TEST_F(Download, AVaultSideFailureIsAWriteFailure)
         ADD_FAILURE() << "no failure";
     } catch (const DownloadWriteFailed& failed) {
         EXPECT_FALSE(failed.outOfSpace);
-        EXPECT_EQ(failed.reason.toStdString(), "Cannot open the vault: No such file or directory.");
+        EXPECT_EQ(failed.reason().toStdString(), "Cannot open the vault: No such file or directory.");
     }
 }
 
@@ -224,7 +224,7 @@ TEST_F(Download, AFullDiskIsAnOutOfSpaceWriteFailure)
         ADD_FAILURE() << "no failure";
     } catch (const DownloadWriteFailed& failed) {
         outOfSpace = failed.outOfSpace;
-        reason = failed.reason;
+        reason = failed.reason();
     }
     EXPECT_TRUE(outOfSpace);
     EXPECT_EQ(reason, "Cannot write a.jpg: No space left on device.");

@@ -1,4 +1,5 @@
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
@@ -19,6 +20,8 @@
 
 #include <stdexcept>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -64,7 +67,7 @@ QString sourceOf(const QString& path)
 }
 
 QCoro::Task<uint64_t> serve(std::shared_ptr<FakeCamera> camera, uint64_t offset, uint32_t count,
-                            PTPSession::DataSink sink)
+                            DataSink sink)
 {
     const int call = int(camera->offsets.size());
     camera->offsets.append(offset);
@@ -131,7 +134,7 @@ protected:
         writer.chunk = chunk;
         writer.progress = [seen = progress](uint64_t bytes) { seen->append(bytes); };
         writer.shouldYield = [answers] { return answerWith(!answers->isEmpty() && answers->takeFirst()); };
-        writer.read = [fake = camera](uint64_t offset, uint32_t count, PTPSession::DataSink sink) {
+        writer.read = [fake = camera](uint64_t offset, uint32_t count, DataSink sink) {
             return serve(fake, offset, count, std::move(sink));
         };
         return PartialFile::receive(vault.path(), QStringLiteral("DCIM/a.jpg"), uint64_t(camera->bytes.size()),
@@ -259,6 +262,61 @@ TEST_F(PartialFileTest, NeverWritesOverWhatStandsAtTheFinalName)
     }
 }
 
+// The complete side file gets its final name at the last moment; a file that appeared there
+// meanwhile is never replaced, and the side file then stays.
+TEST_F(PartialFileTest, PublishingNeverReplacesWhatAppearedAtTheFinalName)
+{
+    QTemporaryDir outside;
+    const QString elsewhere = outside.filePath("precious");
+    plant(elsewhere, "keep me");
+
+    const struct {
+        const char* name;
+        std::function<void()> arrange;
+        std::string error; // empty: published
+    } cases[] = {
+        {"nothing there", [] {}, ""},
+        {"a file", [&] { plant(finalPath(), "12345"); },
+         "A different file already exists at " + finalPath().toStdString() + " (5 bytes, expected 3)."},
+        {"a symbolic link", [&] { QFile::link(elsewhere, finalPath()); },
+         "A different file already exists at " + finalPath().toStdString() + " ("
+             + std::to_string(elsewhere.toUtf8().size()) + " bytes, expected 3)."},
+        {"no side file", [&] { QFile::remove(sidePath()); },
+         "Cannot name " + finalPath().toStdString() + ": No such file or directory."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        plant(sidePath(), "abc");
+        c.arrange();
+        const QByteArray before = contents(finalPath());
+        const QByteArray sideBefore = contents(sidePath());
+        const FileDescriptor folder(::open(QFile::encodeName(vault.filePath("DCIM")).constData(),
+                                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        std::string error;
+        try {
+            PartialFile::publish(folder.get(), QStringLiteral("a.jpg.brimstow-part"), QStringLiteral("a.jpg"),
+                                 finalPath(), 3);
+        } catch (const DownloadConflict& conflict) {
+            error = conflict.message().toStdString();
+        } catch (const ProtocolError& failure) {
+            error = failure.message().toStdString();
+        }
+        EXPECT_EQ(error, c.error);
+        if (error.empty()) {
+            EXPECT_EQ(contents(finalPath()), "abc");
+            EXPECT_FALSE(QFile::exists(sidePath()));
+            struct ::stat status {};
+            ASSERT_EQ(::lstat(QFile::encodeName(finalPath()).constData(), &status), 0);
+            EXPECT_EQ(status.st_nlink, 1u);
+        } else {
+            EXPECT_EQ(contents(finalPath()), before);
+            EXPECT_EQ(contents(sidePath()), sideBefore);
+        }
+        EXPECT_EQ(contents(elsewhere), "keep me");
+    }
+}
+
 TEST_F(PartialFileTest, YieldingBetweenChunksLeavesAResumablePartial)
 {
     EXPECT_THROW(runTask([&] { return receive(source, 4096, {false, true}); }), DownloadYielded);
@@ -371,7 +429,7 @@ TEST_F(PartialFileTest, UntrustedChunksStopTheDownload)
         try {
             runTask([&] { return receive(); });
         } catch (const DownloadBadData& bad) {
-            reason = bad.reason.toStdString();
+            reason = bad.reason().toStdString();
         }
         EXPECT_EQ(reason, c.reason);
         EXPECT_FALSE(QFile::exists(finalPath()));
@@ -399,7 +457,7 @@ TEST_F(PartialFileTest, RefusesAPathOutsideTheVault)
         runTask([&] { return PartialFile::receive(vault.path(), QStringLiteral("../a.jpg"), 10, source, writer); });
         ADD_FAILURE() << "no failure";
     } catch (const VaultFiles::Failure& failure) {
-        EXPECT_EQ(failure.errorDescription(), "Refusing path ../a.jpg.");
+        EXPECT_EQ(failure.message(), "Refusing path ../a.jpg.");
     }
 }
 

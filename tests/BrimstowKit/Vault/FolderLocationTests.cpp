@@ -43,7 +43,7 @@ TEST(FolderLocation, ReadRefusesAFileLargerThanTheLimit)
             location.readNow(".brimstow/lease.json");
             ADD_FAILURE() << "read";
         } catch (const VaultLocation::NotAVaultFile& failure) {
-            EXPECT_EQ(failure.errorDescription(), "Cannot read .brimstow/lease.json: it is larger than 16 MiB.");
+            EXPECT_EQ(failure.message(), "Cannot read .brimstow/lease.json: it is larger than 16 MiB.");
         }
     }
 }
@@ -138,7 +138,7 @@ TEST(FolderLocation, RemoveInAFolderThatRefusesChangesFails)
         FolderLocation(temp.path("V")).removeNow("2024/a.txt");
         ADD_FAILURE() << "removed";
     } catch (const VaultFiles::Failure& failure) {
-        EXPECT_TRUE(failure.errorDescription().startsWith("Cannot remove 2024/a.txt: ")) << failure.what();
+        EXPECT_TRUE(failure.message().startsWith("Cannot remove 2024/a.txt: ")) << failure.what();
     }
     EXPECT_THROW(FolderLocation(temp.path("V")).writeNow("b", "2024/b.txt"), VaultFiles::Failure);
     EXPECT_EQ(temp.read("V/2024/a.txt"), QByteArray("a"));
@@ -175,7 +175,7 @@ TEST(FolderLocation, PathsThatCouldLeaveTheVaultAreRefused)
                 ADD_FAILURE() << "not refused";
             } catch (const VaultFiles::Failure& failure) {
                 EXPECT_EQ(failure.kind(), VaultFiles::Failure::Kind::other);
-                EXPECT_EQ(failure.errorDescription(), "Refusing path " + path + ".");
+                EXPECT_EQ(failure.message(), "Refusing path " + path + ".");
             }
         };
         expectRefused([&] { location.readNow(path); });

@@ -78,3 +78,10 @@ TEST(UnfinishedMark, AFileSystemWithoutAttributesHoldsOnlyUnmarkedFiles)
     ASSERT_EQ(errno, ENOTSUP);
     EXPECT_EQ(readNamed(temp.path("ramfs"), "DSC00001.JPG"), State::none);
 }
+
+// Other computers look for side files by this name, so it never changes.
+TEST(UnfinishedMark, TheSideFileIsTheNameWithTheSuffix)
+{
+    EXPECT_EQ(UnfinishedMark::sideName(QStringLiteral("DSC00001.JPG")), QStringLiteral("DSC00001.JPG.brimstow-part"));
+    EXPECT_EQ(UnfinishedMark::sideName(QStringLiteral("/vault/DCIM/.a.xmp")), QStringLiteral("/vault/DCIM/.a.xmp.brimstow-part"));
+}

@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/FakeTrash.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -58,7 +59,7 @@ TEST(VaultFiles, AnchorRefusesPathsAndLinkedFolders)
             VaultFiles::anchor(path, temp.path(), true);
             ADD_FAILURE() << path.toStdString();
         } catch (const VaultFiles::Failure& failure) {
-            EXPECT_EQ(failure.errorDescription(), "Refusing path " + path + ".");
+            EXPECT_EQ(failure.message(), "Refusing path " + path + ".");
         }
     }
     EXPECT_EQ(VaultFiles::anchor("a//b///", temp.path(), true).name(), "b"); // empty parts are dropped
@@ -71,7 +72,7 @@ TEST(VaultFiles, AnchorRefusesPathsAndLinkedFolders)
         ADD_FAILURE() << "a linked vault folder was opened";
     } catch (const VaultFiles::Failure& failure) {
         // Linux refuses a link opened as a folder without following it with ENOTDIR.
-        EXPECT_EQ(failure.errorDescription(), "Cannot open the vault: " + systemErrorText(ENOTDIR) + ".");
+        EXPECT_EQ(failure.message(), "Cannot open the vault: " + systemErrorText(ENOTDIR) + ".");
     }
     try {
         VaultFiles::anchor("linked/x", temp.path(), true);
@@ -128,7 +129,7 @@ TEST(VaultFiles, DeleteRemovesOnlyRegularFilesInsideTheVault)
             VaultFiles::deleteFile(path, vault);
             ADD_FAILURE() << path.toStdString();
         } catch (const VaultFiles::Failure& failure) {
-            EXPECT_EQ(failure.errorDescription(), path + " is not a regular file.");
+            EXPECT_EQ(failure.message(), path + " is not a regular file.");
         }
     }
     try {
@@ -153,7 +154,7 @@ TEST(VaultFiles, DeleteInAFolderThatRefusesChangesFails)
         VaultFiles::deleteFile("2024/a.jpg", temp.path("V"));
         ADD_FAILURE() << "deleted";
     } catch (const VaultFiles::Failure& failure) {
-        EXPECT_TRUE(failure.errorDescription().startsWith("Cannot delete 2024/a.jpg: ")) << failure.what();
+        EXPECT_TRUE(failure.message().startsWith("Cannot delete 2024/a.jpg: ")) << failure.what();
     }
     EXPECT_EQ(temp.read("V/2024/a.jpg"), QByteArray("a"));
 }

@@ -3,6 +3,7 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/LocalStore.h"
@@ -95,7 +96,7 @@ TEST(Vault, AnUnusableManifestIsReportedAndLeftAlone)
         const auto failure = failureOf([&] { Vault::open(temp.path("V")); });
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), Kind::other);
-        EXPECT_TRUE(failure->errorDescription().contains(temp.path("V/.brimstow/manifest.json")))
+        EXPECT_TRUE(failure->message().contains(temp.path("V/.brimstow/manifest.json")))
             << failure->what();
         EXPECT_EQ(temp.read("V/.brimstow/manifest.json"), bytes);
     }
@@ -157,7 +158,7 @@ TEST(Vault, CheckFolderKeepsVaultsAwayFromTheAppData)
         const auto failure = failureOf([&] { Vault::checkFolder(folder, data); });
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), Kind::insideAppData);
-        EXPECT_EQ(failure->errorDescription(),
+        EXPECT_EQ(failure->message(),
                   QDir::cleanPath(folder) + " is inside or holds Brimstow's own data.");
     }
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("home/Pictures/Vault"), data); }));
@@ -175,12 +176,12 @@ TEST(Vault, CheckFolderRefusesAFolderInsideAVault)
     const auto nearest = failureOf([&] { Vault::checkFolder(temp.path("Outer/Inner/2024/new"), {}); });
     ASSERT_TRUE(nearest);
     EXPECT_EQ(nearest->kind(), Kind::insideVault);
-    EXPECT_EQ(nearest->errorDescription(),
+    EXPECT_EQ(nearest->message(),
               temp.path("Outer/Inner/2024/new") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
 
     const auto linked = failureOf([&] { Vault::checkFolder(temp.path("shortcut"), {}); });
     ASSERT_TRUE(linked);
-    EXPECT_EQ(linked->errorDescription(),
+    EXPECT_EQ(linked->message(),
               temp.path("shortcut") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
 
     // The vault folder itself, and vaults below the chosen folder, are no reason to refuse.
@@ -301,10 +302,10 @@ TEST(Vault, FolderCreationFailuresSayWhy)
     const QString inside = temp.path("file/V");
     const auto opened = failureOf([&] { Vault::open(inside); });
     ASSERT_TRUE(opened);
-    EXPECT_EQ(opened->errorDescription(), "Cannot create " + inside + "/.brimstow: " + systemErrorText(ENOTDIR) + ".");
+    EXPECT_EQ(opened->message(), "Cannot create " + inside + "/.brimstow: " + systemErrorText(ENOTDIR) + ".");
     const auto written = failureOf([&] { FolderLocation(inside).writeNow("x", Vault::markerFile); });
     ASSERT_TRUE(written);
-    EXPECT_EQ(written->errorDescription(),
+    EXPECT_EQ(written->message(),
               "Cannot create the vault folder " + inside + ": " + systemErrorText(ENOTDIR) + ".");
     EXPECT_EQ(temp.read("file"), "a file where a folder would go");
 }
