@@ -170,6 +170,11 @@ bool VaultLease::isLive(const VaultLease& lease, const QDateTime& time)
     return age < milliseconds(liveFor) && -age <= milliseconds(aheadLimit);
 }
 
+bool VaultLease::mayRenew(const VaultLease& lease, const QDateTime& time)
+{
+    return isLive(lease, time) && millisecondsSince(lease.heartbeat, time) < milliseconds(liveFor - renewMargin);
+}
+
 bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QDateTime& time)
 {
     return lease.holder != holder && isLive(lease, time);
@@ -204,11 +209,11 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 QCoro::Task<VaultLease::Claim> VaultLease::renew(VaultLease lease, VaultLocation& location)
 {
     const std::optional<VaultLease> current = co_await read(location);
-    const QDateTime time = now();
-    // A stale lease is gone even while the file still holds it: another computer may be taking it
-    // right now, so only acquire, with its wait and read-back, may take it again.
-    if (current && current->token == lease.token && isLive(*current, time)) {
-        lease.heartbeat = time;
+    // A lease near its stale time is gone even while the file still holds it: another computer
+    // may be taking it right now, and this write could land after its read. Only acquire, with its
+    // wait and read-back, may take it again. Judged on the exact time, not the whole second.
+    if (current && current->token == lease.token && mayRenew(*current, QDateTime::currentDateTimeUtc())) {
+        lease.heartbeat = now();
         co_await location.write(lease.encode(), file);
         co_return Claim::mine(std::move(lease));
     }

@@ -33,6 +33,13 @@ struct VaultLease {
     static constexpr std::chrono::seconds liveFor{300};
     static constexpr std::chrono::seconds readBackWait{2};
     static constexpr std::chrono::seconds renewalPeriod{60};
+    // A renewal writes only while the lease is younger than liveFor - renewMargin: its write must
+    // be in the file before any other computer can read the lease as stale. Taking trusts a write
+    // to land within the read-back wait, so a renewal's write after its check is given as long.
+    static constexpr std::chrono::seconds renewMargin = readBackWait;
+    // This computer writes under a lease only this long after its heartbeat: one renewal period
+    // before another computer may take it, so that a missed renewal stops the writing in time.
+    static constexpr std::chrono::seconds holdFor = liveFor - renewalPeriod;
     // A heartbeat further ahead than this (a clock years off, a hand-edited file) counts as stale.
     static constexpr std::chrono::hours aheadLimit{24};
 
@@ -81,8 +88,9 @@ struct VaultLease {
     static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);
     // Cancelling the token during the read-back wait throws CancellationError; the file stays.
     static QCoro::Task<Claim> acquire(VaultLease candidate, VaultLocation& location, CancellationToken token = {});
-    // Refreshes the heartbeat of the lease in the file while it carries this lease's token and is
-    // live; a stale one is gone ("The lease is gone."), to be taken again through acquire.
+    // Refreshes the heartbeat of the lease in the file while it carries this lease's token and
+    // mayRenew holds; a lease as old as that is gone ("The lease is gone."), to be taken again
+    // through acquire.
     static QCoro::Task<Claim> renew(VaultLease lease, VaultLocation& location);
     // Whether the vault's lease carries this lease's token; false when it cannot be read.
     static QCoro::Task<bool> isCurrent(VaultLease lease, VaultLocation& location);
@@ -91,6 +99,9 @@ struct VaultLease {
     // Whether the lease is live at the time: its heartbeat less than liveFor before it, and not
     // more than aheadLimit after it.
     static bool isLive(const VaultLease& lease, const QDateTime& time);
+    // Whether renew may refresh the lease at the time: live, and younger than liveFor by more
+    // than renewMargin.
+    static bool mayRenew(const VaultLease& lease, const QDateTime& time);
     // Whether the lease keeps the holder out at the time: another holder's live lease.
     static bool blocks(const VaultLease& lease, const QString& holder, const QDateTime& time);
 };
