@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,6 +50,20 @@ std::optional<QByteArray> readHolderFile(int descriptor)
         if (got == 0)
             return bytes;
         bytes.append(buffer, got);
+    }
+}
+
+// Takes the holder file's lock, trying again in small steps for up to `patience` while another
+// process holds it. Blocking.
+bool lockHolderFile(int descriptor, std::chrono::milliseconds patience)
+{
+    constexpr std::chrono::milliseconds step{50};
+    for (std::chrono::milliseconds waited{0};; waited += step) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK || waited >= patience)
+            return false;
+        std::this_thread::sleep_for(step);
     }
 }
 
@@ -109,7 +124,7 @@ QString VaultLease::computerID()
     return held.stored.isEmpty() ? held.id : held.stored;
 }
 
-VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
+VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder, std::chrono::milliseconds patience)
 {
     assertMayBlock();
     QDir().mkpath(folder); // a failure shows when the file is made
@@ -131,7 +146,7 @@ VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
                 break;
             continue;
         }
-        const bool locked = ::flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+        const bool locked = lockHolderFile(file.get(), patience);
         const std::optional<QByteArray> text = readHolderFile(file.get());
         if (!locked)
             return {newToken(), text ? QString::fromUtf8(*text) : QString(), FileDescriptor()};

@@ -63,7 +63,8 @@ struct VaultLease {
     static Holder thisComputer(const ComputerName& computer = ComputerName::standard());
     // A new lease value for the holder: a new token, now. No file work.
     static VaultLease fresh(const Holder& holder);
-    // This computer's holder id, read or made once per process. Blocking on first use.
+    // This computer's holder id, read or made once per process. Blocking on first use, for up to
+    // holderLockWait while another process holds the id.
     static QString holderID();
     // The id stored for this computer: holderID, unless another process of this computer holds
     // it, and then still the stored one. It names this computer's temporary files in vaults.
@@ -73,15 +74,19 @@ struct VaultLease {
     // A process's holder id as read from a folder's holder file. One id serves a computer, so that
     // a restarted application takes its own lease at once; but two processes of one computer must
     // not share it: the file stays locked (flock) as long as this value lives, and a process that
-    // finds it locked takes a new id for its run, not stored.
+    // finds it locked for longer than holderLockWait takes a new id for its run, not stored.
     struct HolderFile {
         QString id;          // the id this process takes leases with
         QString stored;      // the id stored in the file; empty when none could be read or made
         FileDescriptor lock; // the holder file, locked; closed when another process holds it
     };
+    // How long a process waits for another to let go of the holder file before it takes a new id:
+    // a restarted application may start while its old process is still ending.
+    static constexpr std::chrono::seconds holderLockWait{3};
     // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there
-    // where the file is missing, empty or unreadable.
-    static HolderFile readOrMakeHolderID(const QString& folder);
+    // where the file is missing, empty or unreadable. Waits up to `patience` for the lock.
+    static HolderFile readOrMakeHolderID(const QString& folder,
+                                         std::chrono::milliseconds patience = holderLockWait);
 
     // The lease in the vault, or none (no file, one that does not decode, or an entry that is no
     // vault file: a link, a folder, a FIFO). Other read failures throw.

@@ -499,7 +499,7 @@ TEST(VaultLeaseHolder, TwoProcessesOfOneComputerHoldDifferentIDs)
     ASSERT_EQ(temp.read("support/vault-lease-holder"), firstID);
 
     {
-        const VaultLease::HolderFile second = VaultLease::readOrMakeHolderID(folder);
+        const VaultLease::HolderFile second = VaultLease::readOrMakeHolderID(folder, 200ms);
         EXPECT_NE(second.id.toUtf8(), firstID);
         EXPECT_EQ(second.stored.toUtf8(), firstID);
         EXPECT_FALSE(second.lock.isOpen());
@@ -512,7 +512,29 @@ TEST(VaultLeaseHolder, TwoProcessesOfOneComputerHoldDifferentIDs)
     EXPECT_EQ(again.id.toUtf8(), firstID);
     EXPECT_TRUE(again.lock.isOpen());
     // The lock goes with the open file, so a second reader in the same process is kept out too.
-    EXPECT_NE(VaultLease::readOrMakeHolderID(folder).id, again.id);
+    EXPECT_NE(VaultLease::readOrMakeHolderID(folder, 0ms).id, again.id);
+}
+
+// A restarted application may start while its old process is still ending: it waits a moment for
+// the old one to let go of the id, rather than take a new one and be kept out of its own lease.
+TEST(VaultLeaseHolder, ARelaunchWaitsForTheEndingProcessToLetGoOfTheID)
+{
+    TempFolder temp;
+    const QString folder = temp.path("support");
+    ChildProcess ending([&](ChildProcess& self) {
+        const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(folder);
+        self.send(held.id.toUtf8());
+        self.receive();
+        QThread::msleep(500); // still ending
+        return 0;
+    });
+    const QByteArray stored = ending.receive();
+    ending.send("end");
+
+    const VaultLease::HolderFile relaunched = VaultLease::readOrMakeHolderID(folder);
+    EXPECT_EQ(relaunched.id.toUtf8(), stored);
+    EXPECT_TRUE(relaunched.lock.isOpen());
+    EXPECT_EQ(ending.wait(), 0);
 }
 
 TEST(VaultLeaseHolder, AFreshLeaseNamesItsHolderAndThisComputerIsReadOnce)
