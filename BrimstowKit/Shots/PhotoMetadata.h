@@ -51,8 +51,9 @@ ShotInfo shotInfo(const PhotoMetadata& metadata);
 // caller's), or nothing when it is not a regular file or not an image.
 std::optional<ShotInfo> readShotInfo(int descriptor);
 
-// The summary of a vault file, reached below the vault folder without following links;
-// nothing for a path that leaves the vault, a link, a folder or a file that is not an image.
+// The summary of a vault file, reached below the vault folder `root` (Vault::root()) without
+// following links; nothing for a path that leaves the vault, a link, a folder or a file that is
+// not an image.
 std::optional<ShotInfo> readShotInfo(const QString& path, const QString& root);
 
 } // namespace kit

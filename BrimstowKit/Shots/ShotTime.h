@@ -67,9 +67,9 @@ Time fromLocal(uint64_t local, int64_t offsetSeconds);
 // else this computer's zone. No EXIF time gives None.
 Read photoTimeFromBytes(const QByteArray& bytes);
 
-// The folder read: the file below the vault folder, reached without following links; videos by
-// their MP4 creation date, photos by their EXIF capture time. The file work runs off the main
-// thread.
+// The folder read: the file below the vault folder `root` (Vault::root()), reached without
+// following links; videos by their MP4 creation date, photos by their EXIF capture time. The file
+// work runs off the main thread.
 QCoro::Task<Read> read(QString path, Version version, QString root);
 
 Reader folderReader(QString root);

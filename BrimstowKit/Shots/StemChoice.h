@@ -75,8 +75,9 @@ bool recordMatches(const LibraryDatabase::StemRecord& record, const CameraItem& 
 bool allMatch(const QList<LibraryDatabase::StemRecord>& records, const CameraItem& shot, const Paths& paths);
 PlaceRule::Place recordPlace(const LibraryDatabase::StemRecord& record, const CameraItem& shot, bool whole);
 
-// What lies at a path of a folder vault, without following links; a file carrying the
-// unfinished mark of an interrupted download is unfinished. Blocking; never throws.
+// What lies at a path below the vault folder `root` (Vault::root()), without following links; a
+// file carrying the unfinished mark of an interrupted download is unfinished. Blocking; never
+// throws.
 Occupant probeOccupant(const QString& path, const QString& root);
 
 } // namespace StemChoice

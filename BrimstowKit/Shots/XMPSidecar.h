@@ -12,7 +12,7 @@ namespace kit {
 
 // The rating of a media file written into its XMP sidecar, beside it in the vault, so that
 // other photo applications see the stars too. Only the rating changes; everything else another
-// program wrote into the sidecar stays.
+// program wrote into the sidecar stays. Paths are below `root`, the vault folder (Vault::root()).
 namespace XMPSidecar {
 
 // The XMP basic namespace, whose Rating property carries the stars.

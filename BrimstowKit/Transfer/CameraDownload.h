@@ -19,17 +19,17 @@ namespace kit {
 // PartialFile writes it, and failures are sorted into what the download queue tells apart.
 namespace CameraDownload {
 
-// Copies one whole file of `session` into the vault folder at `path` (default: its card path made
-// safe) in chunks of `chunk` bytes, resuming a partial of the same file, and returns the complete
-// file's path. `progress` gets the bytes on disk; between chunks `shouldYield` may stop the
-// download with DownloadYielded, leaving a resumable partial. A camera or transport failure
+// Copies one whole file of `session` into the vault folder `vault` (Vault::root()) at `path`
+// (default: its card path made safe) in chunks of `chunk` bytes, resuming a partial of the same
+// file, and returns the complete file's path. `progress` gets the bytes on disk; between chunks
+// `shouldYield` may stop the download with DownloadYielded, leaving a resumable partial. A camera or transport failure
 // reaches the caller unchanged, a refusal as DownloadBadData, a vault-side failure as
 // DownloadWriteFailed; the DownloadSkip errors, ChannelStopped and CancellationError pass.
 QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vault, std::optional<QString> path,
                               qint64 chunk, std::optional<Lane> lane, Progress progress, ShouldYield shouldYield,
                               Log log, CancellationToken cancel = {});
 // The same write and error mapping with every input given by the caller, the chunk reader
-// included.
+// included; `root` is the vault folder (Vault::root()).
 QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t size, std::optional<QString> source,
                                         Log log, QString displayName, qint64 chunk, Progress progress,
                                         ShouldYield shouldYield, ChunkReader read, CancellationToken cancel = {});

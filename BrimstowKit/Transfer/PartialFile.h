@@ -50,9 +50,9 @@ struct PartialFile {
         ChunkReader read;
     };
 
-    // Writes the file at `path` below `root` from the camera and returns its full path. A file of
-    // the expected size already at the final name is taken as done; a partial of the same source
-    // is resumed. Throws the DownloadSkip errors, DownloadYielded, ChannelStopped,
+    // Writes the file at `path` below `root` (the vault folder, Vault::root()) from the camera and
+    // returns its full path. A file of the expected size already at the final name is taken as
+    // done; a partial of the same source is resumed. Throws the DownloadSkip errors, DownloadYielded, ChannelStopped,
     // DownloadTarget::LinkFailed around other reader failures, CancellationError, the vault's
     // anchoring errors, ProtocolError for file-system failures and FileWriteError for writes.
     static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected,

@@ -9,7 +9,7 @@ namespace kit {
 // worker pool.
 class LocalStore : public VaultStore {
 public:
-    // root: the vault folder with its links resolved (Vault::root).
+    // root: the vault folder (Vault::root()).
     explicit LocalStore(QString root, const Trash& trash = Trash::standard())
         : m_root(std::move(root)), m_trash(&trash) {}
     explicit LocalStore(const Vault& vault, const Trash& trash = Trash::standard())

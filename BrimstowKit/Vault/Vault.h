@@ -43,7 +43,7 @@ public:
     const QString& url() const noexcept { return m_url; }
     // The same folder with its symbolic links resolved (the URL itself where it cannot be): the
     // root that every file operation in the vault is given (safe file operations, listings,
-    // downloads, sidecars), as these refuse a vault folder that is itself a link.
+    // downloads, sidecars), so that they need not resolve it again.
     const QString& root() const noexcept { return m_root; }
     // Two vaults are equal when their URLs are.
     bool operator==(const Vault& other) const { return m_url == other.m_url; }

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -36,6 +37,28 @@ std::pair<QString, QString> stemAndExtension(const QString& name)
     if (dot <= 0 || dot == name.size() - 1)
         return {name, QString()};
     return {name.left(dot), name.mid(dot + 1)};
+}
+
+// The vault folder opened as a folder; closed, with the system's error number in `error`, when
+// it cannot be. A vault chosen through a symbolic link (the user's choice) opens at the link's
+// target: the root's own path is resolved, once, and nothing below it is ever followed.
+FileDescriptor openRoot(const QString& root, int& error)
+{
+    constexpr int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    FileDescriptor folder(::open(native(root).constData(), flags));
+    error = folder.isOpen() ? 0 : errno;
+    // A link opened this way fails with ENOTDIR (or ELOOP).
+    if (error != ENOTDIR && error != ELOOP)
+        return folder;
+    char* resolved = ::realpath(native(root).constData(), nullptr);
+    if (!resolved) {
+        error = errno;
+        return folder;
+    }
+    folder = FileDescriptor(::open(resolved, flags));
+    error = folder.isOpen() ? 0 : errno;
+    std::free(resolved);
+    return folder;
 }
 
 } // namespace
@@ -93,10 +116,11 @@ VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, 
     assertMayBlock();
     const QStringList parts = checkedParts(path);
 
-    FileDescriptor folder(::open(native(root).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    int error = 0;
+    FileDescriptor folder = openRoot(root, error);
     if (!folder.isOpen())
         throw Failure(Failure::Kind::other,
-                      QStringLiteral("Cannot open the vault: ") + text(errno) + QStringLiteral("."));
+                      QStringLiteral("Cannot open the vault: ") + text(error) + QStringLiteral("."));
 
     for (qsizetype index = 0; index + 1 < parts.size(); ++index) {
         const QString& part = parts.at(index);

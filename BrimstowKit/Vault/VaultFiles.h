@@ -97,7 +97,10 @@ public:
     static QStringList checkedParts(const QString& path);
 
     // Opens every folder of the path below the vault folder, making missing ones (mode 0755)
-    // when create is set. Throws Failure (kind other) or FolderError.
+    // when create is set. Throws Failure (kind other) or FolderError. The root of this and of
+    // every operation below is the vault folder, Vault::root(); a root that is itself a symbolic
+    // link (the vault as the user chose it, Vault::url()) is resolved here, once, while links
+    // below it are never followed.
     static Anchor anchor(const QString& path, const QString& root, bool create);
 
     static Presence presence(const QString& path, const QString& root);

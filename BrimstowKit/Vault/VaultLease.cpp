@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <cerrno>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -49,6 +50,20 @@ std::optional<QByteArray> readHolderFile(int descriptor)
         if (got == 0)
             return bytes;
         bytes.append(buffer, got);
+    }
+}
+
+// Takes the holder file's lock, trying again in small steps for up to `patience` while another
+// process holds it. Blocking.
+bool lockHolderFile(int descriptor, std::chrono::milliseconds patience)
+{
+    constexpr std::chrono::milliseconds step{50};
+    for (std::chrono::milliseconds waited{0};; waited += step) {
+        if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno != EWOULDBLOCK || waited >= patience)
+            return false;
+        std::this_thread::sleep_for(step);
     }
 }
 
@@ -112,7 +127,7 @@ QString VaultLease::computerID()
     return held.stored.isEmpty() ? held.id : held.stored;
 }
 
-VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
+VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder, std::chrono::milliseconds patience)
 {
     assertMayBlock();
     QDir().mkpath(folder); // a failure shows when the file is made
@@ -134,7 +149,7 @@ VaultLease::HolderFile VaultLease::readOrMakeHolderID(const QString& folder)
                 break;
             continue;
         }
-        const bool locked = ::flock(file.get(), LOCK_EX | LOCK_NB) == 0;
+        const bool locked = lockHolderFile(file.get(), patience);
         const std::optional<QByteArray> text = readHolderFile(file.get());
         if (!locked)
             return {newToken(), text ? QString::fromUtf8(*text) : QString(), FileDescriptor()};
@@ -173,6 +188,11 @@ bool VaultLease::isLive(const VaultLease& lease, const QDateTime& time)
     return age < milliseconds(liveFor) && -age <= milliseconds(aheadLimit);
 }
 
+bool VaultLease::mayRenew(const VaultLease& lease, const QDateTime& time)
+{
+    return isLive(lease, time) && millisecondsSince(lease.heartbeat, time) < milliseconds(liveFor - renewMargin);
+}
+
 bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QDateTime& time)
 {
     return lease.holder != holder && isLive(lease, time);
@@ -207,11 +227,11 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 QCoro::Task<VaultLease::Claim> VaultLease::renew(VaultLease lease, VaultLocation& location)
 {
     const std::optional<VaultLease> current = co_await read(location);
-    const QDateTime time = now();
-    // A stale lease is gone even while the file still holds it: another computer may be taking it
-    // right now, so only acquire, with its wait and read-back, may take it again.
-    if (current && current->token == lease.token && isLive(*current, time)) {
-        lease.heartbeat = time;
+    // A lease near its stale time is gone even while the file still holds it: another computer
+    // may be taking it right now, and this write could land after its read. Only acquire, with its
+    // wait and read-back, may take it again. Judged on the exact time, not the whole second.
+    if (current && current->token == lease.token && mayRenew(*current, QDateTime::currentDateTimeUtc())) {
+        lease.heartbeat = now();
         co_await location.write(lease.encode(), file);
         co_return Claim::mine(std::move(lease));
     }

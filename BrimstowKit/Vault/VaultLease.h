@@ -33,6 +33,13 @@ struct VaultLease {
     static constexpr std::chrono::seconds liveFor{300};
     static constexpr std::chrono::seconds readBackWait{2};
     static constexpr std::chrono::seconds renewalPeriod{60};
+    // A renewal writes only while the lease is younger than liveFor - renewMargin: its write must
+    // be in the file before any other computer can read the lease as stale. Taking trusts a write
+    // to land within the read-back wait, so a renewal's write after its check is given as long.
+    static constexpr std::chrono::seconds renewMargin = readBackWait;
+    // This computer writes under a lease only this long after its heartbeat: one renewal period
+    // before another computer may take it, so that a missed renewal stops the writing in time.
+    static constexpr std::chrono::seconds holdFor = liveFor - renewalPeriod;
     // A heartbeat further ahead than this (a clock years off, a hand-edited file) counts as stale.
     static constexpr std::chrono::hours aheadLimit{24};
 
@@ -56,8 +63,8 @@ struct VaultLease {
     static Holder thisComputer(const ComputerName& computer = ComputerName::standard());
     // A new lease value for the holder: a new token, now. No file work.
     static VaultLease fresh(const Holder& holder);
-    // This computer's holder id, read or made once per process. Blocking on first use, so it is
-    // called off the main thread.
+    // This computer's holder id, read or made once per process. Blocking on first use (for up to
+    // holderLockWait while another process holds the id), so it is called off the main thread.
     static QString holderID();
     // The id stored for this computer: holderID, unless another process of this computer holds
     // it, and then still the stored one. It names this computer's temporary files in vaults.
@@ -67,23 +74,28 @@ struct VaultLease {
     // A process's holder id as read from a folder's holder file. One id serves a computer, so that
     // a restarted application takes its own lease at once; but two processes of one computer must
     // not share it: the file stays locked (flock) as long as this value lives, and a process that
-    // finds it locked takes a new id for its run, not stored.
+    // finds it locked for longer than holderLockWait takes a new id for its run, not stored.
     struct HolderFile {
         QString id;          // the id this process takes leases with
         QString stored;      // the id stored in the file; empty when none could be read or made
         FileDescriptor lock; // the holder file, locked; closed when another process holds it
     };
+    // How long a process waits for another to let go of the holder file before it takes a new id:
+    // a restarted application may start while its old process is still ending.
+    static constexpr std::chrono::seconds holderLockWait{3};
     // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there
-    // where the file is missing, empty or unreadable.
-    static HolderFile readOrMakeHolderID(const QString& folder);
+    // where the file is missing, empty or unreadable. Waits up to `patience` for the lock.
+    static HolderFile readOrMakeHolderID(const QString& folder,
+                                         std::chrono::milliseconds patience = holderLockWait);
 
     // The lease in the vault, or none (no file, one that does not decode, or an entry that is no
     // vault file: a link, a folder, a FIFO). Other read failures throw.
     static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);
     // Cancelling the token during the read-back wait throws CancellationError; the file stays.
     static QCoro::Task<Claim> acquire(VaultLease candidate, VaultLocation& location, CancellationToken token = {});
-    // Refreshes the heartbeat of the lease in the file while it carries this lease's token and is
-    // live; a stale one is gone ("The lease is gone."), to be taken again through acquire.
+    // Refreshes the heartbeat of the lease in the file while it carries this lease's token and
+    // mayRenew holds; a lease as old as that is gone ("The lease is gone."), to be taken again
+    // through acquire.
     static QCoro::Task<Claim> renew(VaultLease lease, VaultLocation& location);
     // Whether the vault's lease carries this lease's token; false when it cannot be read.
     static QCoro::Task<bool> isCurrent(VaultLease lease, VaultLocation& location);
@@ -92,6 +104,9 @@ struct VaultLease {
     // Whether the lease is live at the time: its heartbeat less than liveFor before it, and not
     // more than aheadLimit after it.
     static bool isLive(const VaultLease& lease, const QDateTime& time);
+    // Whether renew may refresh the lease at the time: live, and younger than liveFor by more
+    // than renewMargin.
+    static bool mayRenew(const VaultLease& lease, const QDateTime& time);
     // Whether the lease keeps the holder out at the time: another holder's live lease.
     static bool blocks(const VaultLease& lease, const QString& holder, const QDateTime& time);
 };

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/TempFolder.h"
 #include "support/RunTask.h"
 
+#include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Platform/FakeTrash.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
@@ -19,6 +20,11 @@ using namespace kit;
 namespace {
 
 const QString lostLease = QStringLiteral("This computer no longer holds the vault.");
+
+VaultLease leaseOf(const QDateTime& heartbeat)
+{
+    return {"ME", "Studio", "T", heartbeat};
+}
 
 // A store that passes every call on to another and may step in: it runs a hook before each
 // trash, and can fail deletions.
@@ -60,7 +66,7 @@ struct Jobs : testing::Test {
     LocalStore cacheStore{temp.path("Cache"), noTrash};
     LibraryDatabase library{temp.path("library.sqlite")};
     std::shared_ptr<AppDatabase> app = openAppDatabase(temp.path("app.sqlite"));
-    std::shared_ptr<LeaseGrant> grant = std::make_shared<LeaseGrant>();
+    std::shared_ptr<LeaseGrant> grant = std::make_shared<LeaseGrant>(VaultLease::fresh({"ME", "Studio"}));
 
     Jobs() { Vault::open(vault); }
 
@@ -154,6 +160,41 @@ TEST_F(Jobs, RevokingTheGrantKeepsTheRemainingFiles)
     FileJobs::record(pairs, &library, app.get());
     EXPECT_EQ(library.allBackups().size(), 3);
     EXPECT_FALSE(grant->isValid());
+}
+
+// The grant runs out with the lease's hold time, 240 seconds after its heartbeat, even while
+// the session has not yet revoked it: a lease whose renewals failed goes stale for other
+// computers 60 seconds later, and by then nothing here deletes under it.
+TEST_F(Jobs, TheGrantRunsOutWithTheLeasesHoldTime)
+{
+    VirtualClock clock;
+    Clock::use(&clock);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const std::pair<int, bool> ages[] = {{0, true}, {200, true}, {241, false}, {299, false}, {400, false}};
+    int n = 0;
+    for (const auto& [age, valid] : ages) {
+        SCOPED_TRACE(age);
+        const QString name = QString("A%1").arg(++n);
+        const FileJob job = vaultFile(name, Version::still, name + ".JPG");
+        grant = std::make_shared<LeaseGrant>(leaseOf(now.addSecs(-age)));
+        EXPECT_EQ(run({job}, vaultStore, true, false),
+                  (FileJobs::Pairs{{job, valid ? FileOutcome::gone() : FileOutcome::kept(lostLease)}}));
+    }
+
+    // The time runs on the program's clock, from the grant's making; a renewal moves it on.
+    grant = std::make_shared<LeaseGrant>(leaseOf(now.addSecs(-40)));
+    const FileJob first = vaultFile("B1", Version::still, "B1.JPG");
+    const FileJob second = vaultFile("B2", Version::still, "B2.JPG");
+    clock.advance(std::chrono::seconds(199));
+    EXPECT_TRUE(grant->isValid());
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_EQ(run({first}, vaultStore, true, false), (FileJobs::Pairs{{first, FileOutcome::kept(lostLease)}}));
+    grant->renewed(leaseOf(now));
+    EXPECT_EQ(run({first}, vaultStore, true, false), (FileJobs::Pairs{{first, FileOutcome::gone()}}));
+    grant->revoke();
+    grant->renewed(leaseOf(now));
+    EXPECT_EQ(run({second}, vaultStore, true, false), (FileJobs::Pairs{{second, FileOutcome::kept(lostLease)}}));
+    EXPECT_TRUE(temp.exists("Vault/B2.JPG"));
 }
 
 TEST_F(Jobs, AVolumeWithoutATrashAsksBeforeDeletingVaultFiles)

@@ -65,14 +65,23 @@ TEST(VaultFiles, AnchorRefusesPathsAndLinkedFolders)
     EXPECT_EQ(VaultFiles::anchor("a//b///", temp.path(), true).name(), "b"); // empty parts are dropped
     EXPECT_TRUE(temp.exists("a"));
 
+    // A vault folder that is itself a link (the user chose it) opens at its target; a link to no
+    // folder is no vault; a link below the vault folder is never followed.
     temp.folder("real");
     temp.link(temp.path("real"), "linked");
-    try {
-        VaultFiles::anchor("x", temp.path("linked"), false);
-        ADD_FAILURE() << "a linked vault folder was opened";
-    } catch (const VaultFiles::Failure& failure) {
-        // Linux refuses a link opened as a folder without following it with ENOTDIR.
-        EXPECT_EQ(failure.message(), "Cannot open the vault: " + systemErrorText(ENOTDIR) + ".");
+    EXPECT_EQ(VaultFiles::anchor("sub/x", temp.path("linked"), true).folderPath(),
+              QFileInfo(temp.path("real")).canonicalFilePath() + "/sub");
+    EXPECT_TRUE(temp.exists("real/sub"));
+    temp.link(temp.make("file"), "toAFile");
+    temp.link(temp.path("missing"), "toNothing");
+    const std::pair<const char*, int> refused[] = {{"toAFile", ENOTDIR}, {"toNothing", ENOENT}, {"missing", ENOENT}};
+    for (const auto& [root, code] : refused) {
+        try {
+            VaultFiles::anchor("x", temp.path(root), false);
+            ADD_FAILURE() << root << " was opened as a vault";
+        } catch (const VaultFiles::Failure& failure) {
+            EXPECT_EQ(failure.message(), "Cannot open the vault: " + systemErrorText(code) + ".") << root;
+        }
     }
     try {
         VaultFiles::anchor("linked/x", temp.path(), true);

@@ -11,6 +11,7 @@
 #include "BrimstowKit/Vault/VaultLease.h"
 
 #include <QRegularExpression>
+#include <QThread>
 
 #include <sys/stat.h>
 
@@ -35,8 +36,8 @@ VaultLease leaseOf(const QString& holder, const QString& token, QDateTime heartb
     return {holder, holder + " computer", token, std::move(heartbeat)};
 }
 
-// The folder location with a hook that runs once after its next read, so that a test can act
-// between a lease's read and its write.
+// The folder location with hooks that run once after its next read and before its next write,
+// so that a test can act between a lease's read and its write.
 class HookedLocation : public VaultLocation {
 public:
     explicit HookedLocation(QString root) : m_folder(std::move(root)) {}
@@ -48,7 +49,12 @@ public:
             hook();
         co_return bytes;
     }
-    QCoro::Task<> write(QByteArray bytes, QString path) override { return m_folder.write(std::move(bytes), std::move(path)); }
+    QCoro::Task<> write(QByteArray bytes, QString path) override
+    {
+        if (const auto hook = std::exchange(beforeWrite, nullptr))
+            hook();
+        return m_folder.write(std::move(bytes), std::move(path));
+    }
     QCoro::Task<> put(QString localFile, QString path) override { return m_folder.put(std::move(localFile), std::move(path)); }
     QCoro::Task<> fetch(QString path, QString localFile) override { return m_folder.fetch(std::move(path), std::move(localFile)); }
     QCoro::Task<> remove(QString path) override { return m_folder.remove(std::move(path)); }
@@ -57,10 +63,47 @@ public:
 
     // Runs once, after the next read.
     std::function<void()> afterRead;
+    // Runs once, before the next write.
+    std::function<void()> beforeWrite;
 
-private:
+protected:
     FolderLocation m_folder;
 };
+
+// The same for a forked child, which has none of the parent's worker threads: reads and writes
+// work on the calling thread, so a lease operation ends without an event loop (runInline).
+class InlineLocation : public HookedLocation {
+public:
+    using HookedLocation::HookedLocation;
+
+    QCoro::Task<std::optional<QByteArray>> read(QString path) override
+    {
+        std::optional<QByteArray> bytes = m_folder.readNow(path);
+        if (const auto hook = std::exchange(afterRead, nullptr))
+            hook();
+        co_return bytes;
+    }
+    QCoro::Task<> write(QByteArray bytes, QString path) override
+    {
+        if (const auto hook = std::exchange(beforeWrite, nullptr))
+            hook();
+        m_folder.writeNow(bytes, path);
+        co_return;
+    }
+};
+
+// The value of a task that runs to its end inline, or its error.
+template<typename T>
+T runInline(QCoro::Task<T> task)
+{
+    auto outcome = std::make_shared<testsupport::TaskOutcome<T>>();
+    testsupport::runToEnd(std::move(task), outcome);
+    if (!outcome->ended)
+        throw std::runtime_error("the task waited");
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    return std::move(*outcome->value);
+}
 
 // A vault folder whose lease operations run on a virtual clock. The virtual clock waits for the
 // file work on the worker pool before it moves on.
@@ -209,11 +252,28 @@ TEST_F(Lease, AcquireJudgesTheLeaseItFinds)
     }
 }
 
+// A renewal's write must be in the file before another computer may read the lease as stale,
+// so a renewal stops two seconds (the read-back wait) short of the stale time.
+TEST_F(Lease, ARenewalStopsShortOfTheStaleTime)
+{
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC);
+    const std::pair<QDateTime, bool> cases[] = {
+        {t, true},                  {t.addMSecs(-297999), true}, {t.addSecs(-298), false},
+        {t.addMSecs(-299900), false}, {t.addSecs(-300), false},  {t.addSecs(3600), true},
+        {t.addSecs(86401), false},
+    };
+    for (const auto& [heartbeat, renewable] : cases)
+        EXPECT_EQ(VaultLease::mayRenew(leaseOf("ME", "T", heartbeat), t), renewable)
+            << heartbeat.toString(Qt::ISODateWithMs).toStdString();
+}
+
 TEST_F(Lease, RenewRefreshesOnlyALiveLease)
 {
     const QDateTime now = wholeSecondsNow();
     const std::pair<QDateTime, bool> cases[] = {
-        {now.addSecs(-299), true},
+        {now.addSecs(-296), true},
+        {now.addSecs(-298), false}, // within the renewal's margin of the stale time
+        {now.addSecs(-299), false},
         {now.addSecs(-300), false},
         {now.addSecs(-86400), false},
         {now.addSecs(3600), true},
@@ -240,39 +300,52 @@ TEST_F(Lease, RenewRefreshesOnlyALiveLease)
     }
 }
 
-// The holder of a stale lease renews while another computer takes it, each in a process of its
-// own, the renewal landing between the taker's read and its write. Were the stale lease
-// refreshed, both would hold it until the next renewal.
-TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheStaleLease)
+// The holder of an old lease renews while another computer takes it, each in a process of its
+// own: the renewal reads the lease, and its write is held back until the taker has read the lease
+// as stale. Were the renewal made, the taker would write over it and both would hold the lease
+// until the next renewal: at 300 seconds the lease is stale, at 299 the renewal's write could
+// land after the taker's read.
+TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheOldLease)
 {
-    const VaultLease stale = leaseOf("HOLDER-A", "A1", wholeSecondsNow().addSecs(-300));
-    store(stale);
-    const QString vault = temp.path("V");
-    ChildProcess holder([&](ChildProcess& self) {
-        self.receive(); // renews when told
-        HookedLocation own(vault);
-        QByteArray answer;
-        try {
-            answer =
-                runTask([&] { return VaultLease::renew(stale, own); }).kind == Claim::Kind::mine ? "mine" : "other";
-        } catch (const std::exception& error) {
-            answer = error.what();
-        }
-        self.send(answer);
-        return 0;
-    });
+    for (const int age : {300, 299}) {
+        SCOPED_TRACE(age);
+        const VaultLease old = leaseOf("HOLDER-A", "A1", wholeSecondsNow().addSecs(-age));
+        store(old);
+        const QString vault = temp.path("V");
+        ChildProcess holder([&](ChildProcess& self) {
+            InlineLocation own(vault);
+            own.beforeWrite = [&] {
+                self.send("writing");
+                self.receive(); // writes when told
+            };
+            QByteArray answer;
+            try {
+                answer = runInline(VaultLease::renew(old, own)).kind == Claim::Kind::mine ? "mine" : "other";
+            } catch (const std::exception& error) {
+                answer = error.what();
+            }
+            self.send(answer);
+            return 0;
+        });
 
-    QByteArray renewal;
-    location.afterRead = [&] {
-        holder.send("renew");
-        renewal = holder.receive();
-    };
-    const Claim taken = acquire(leaseOf("HOLDER-B", "B1"));
-    EXPECT_EQ(holder.wait(), 0);
+        QByteArray renewal = holder.receive();
+        const bool writing = renewal == "writing";
+        // The taker comes once the lease is stale.
+        while (QDateTime::currentDateTimeUtc() < old.heartbeat.addSecs(300))
+            QThread::msleep(20);
+        location.afterRead = [&] {
+            if (writing) {
+                holder.send("write");
+                renewal = holder.receive();
+            }
+        };
+        const Claim taken = acquire(leaseOf("HOLDER-B", "B1"));
+        EXPECT_EQ(holder.wait(), 0);
 
-    EXPECT_EQ(renewal, "The lease is gone.");
-    EXPECT_EQ(taken.kind, Claim::Kind::mine);
-    EXPECT_EQ(stored()->token, "B1");
+        EXPECT_EQ(renewal, "The lease is gone.");
+        EXPECT_EQ(taken.kind, Claim::Kind::mine);
+        EXPECT_EQ(stored()->token, "B1");
+    }
 }
 
 TEST_F(Lease, ALeaseFileThatDoesNotDecodeCountsAsNone)
@@ -429,7 +502,7 @@ TEST(VaultLeaseHolder, TwoProcessesOfOneComputerHoldDifferentIDs)
     ASSERT_EQ(temp.read("support/vault-lease-holder"), firstID);
 
     {
-        const VaultLease::HolderFile second = VaultLease::readOrMakeHolderID(folder);
+        const VaultLease::HolderFile second = VaultLease::readOrMakeHolderID(folder, 200ms);
         EXPECT_NE(second.id.toUtf8(), firstID);
         EXPECT_EQ(second.stored.toUtf8(), firstID);
         EXPECT_FALSE(second.lock.isOpen());
@@ -442,7 +515,29 @@ TEST(VaultLeaseHolder, TwoProcessesOfOneComputerHoldDifferentIDs)
     EXPECT_EQ(again.id.toUtf8(), firstID);
     EXPECT_TRUE(again.lock.isOpen());
     // The lock goes with the open file, so a second reader in the same process is kept out too.
-    EXPECT_NE(VaultLease::readOrMakeHolderID(folder).id, again.id);
+    EXPECT_NE(VaultLease::readOrMakeHolderID(folder, 0ms).id, again.id);
+}
+
+// A restarted application may start while its old process is still ending: it waits a moment for
+// the old one to let go of the id, rather than take a new one and be kept out of its own lease.
+TEST(VaultLeaseHolder, ARelaunchWaitsForTheEndingProcessToLetGoOfTheID)
+{
+    TempFolder temp;
+    const QString folder = temp.path("support");
+    ChildProcess ending([&](ChildProcess& self) {
+        const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(folder);
+        self.send(held.id.toUtf8());
+        self.receive();
+        QThread::msleep(500); // still ending
+        return 0;
+    });
+    const QByteArray stored = ending.receive();
+    ending.send("end");
+
+    const VaultLease::HolderFile relaunched = VaultLease::readOrMakeHolderID(folder);
+    EXPECT_EQ(relaunched.id.toUtf8(), stored);
+    EXPECT_TRUE(relaunched.lock.isOpen());
+    EXPECT_EQ(ending.wait(), 0);
 }
 
 TEST(VaultLeaseHolder, AFreshLeaseNamesItsHolderAndThisComputerIsReadOnce)

@@ -1,10 +1,15 @@
 #include "TempFolder.h"
 #include "support/RunTask.h"
 
+#include "BrimstowKit/Shots/MediaFixture.h"
+
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
+#include "BrimstowKit/Shots/PhotoMetadata.h"
+#include "BrimstowKit/Shots/XMPSidecar.h"
+#include "BrimstowKit/Transfer/CameraDownload.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/LocalStore.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -326,8 +331,8 @@ TEST(Vault, AVaultReachedThroughALinkWorksThroughItsRoot)
     EXPECT_TRUE(Vault::isVault(chosen));
     EXPECT_EQ(temp.read("disk/Pictures/.brimstow/manifest.json"), blankManifest);
 
-    // The chosen path itself is refused by the safe file operations.
-    EXPECT_EQ(VaultFiles::presence("2024/a.jpg", vault.url()), VaultFiles::Presence::unknown());
+    // The chosen path works too: the safe file operations resolve a vault folder that is a link.
+    EXPECT_EQ(VaultFiles::presence("2024/a.jpg", vault.url()), VaultFiles::Presence::absent());
 
     FolderLocation location(vault.root());
     location.writeNow("a", "2024/a.jpg");
@@ -343,6 +348,58 @@ TEST(Vault, AVaultReachedThroughALinkWorksThroughItsRoot)
     EXPECT_TRUE(temp.entries("disk/Pictures/2024").isEmpty());
     EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"a.jpg"});
     EXPECT_TRUE(runTask([&] { return store.hasVault(); }));
+}
+
+namespace {
+
+QCoro::Task<bool> never()
+{
+    co_return false;
+}
+
+// A camera whose file holds these bytes.
+QCoro::Task<uint64_t> served(QByteArray bytes, uint64_t offset, uint32_t count, PTPSession::DataSink sink)
+{
+    sink(QByteArrayView(bytes).sliced(qsizetype(offset), qsizetype(count)));
+    co_return uint64_t(count);
+}
+
+} // namespace
+
+// Each file operation given the vault's chosen path, a link, works in the folder it leads to: a
+// download, a rating, a summary and a move to the Trash.
+TEST(Vault, TheFileOperationsTakeTheChosenPathOfALinkedVault)
+{
+    TempFolder temp;
+    temp.folder("disk/Pictures");
+    temp.link(temp.path("disk/Pictures"), "home/Pictures");
+    const QString chosen = Vault::open(temp.path("home/Pictures")).url();
+
+    const QString original = temp.path("DSC00001.JPG");
+    ASSERT_TRUE(fixture::writeJpeg(original, fixture::picture(40, 30)));
+    fixture::tagExif(original, {{"Exif.Image.Model", "ILCE-7C"}});
+    const QByteArray photo = *temp.read("DSC00001.JPG");
+    CameraDownload::ChunkReader read = [photo](uint64_t offset, uint32_t count, PTPSession::DataSink sink) {
+        return served(photo, offset, count, std::move(sink));
+    };
+    CameraDownload::ShouldYield shouldYield = [] { return never(); };
+    EXPECT_EQ(runTask(CameraDownload::downloadWithReader(chosen, "CAM/DSC00001.JPG", uint64_t(photo.size()),
+                                                         QStringLiteral("DSC00001.JPG 7"), {}, "DSC00001.JPG", 4096,
+                                                         {}, std::move(shouldYield), std::move(read))),
+              chosen + "/CAM/DSC00001.JPG");
+    EXPECT_EQ(temp.read("disk/Pictures/CAM/DSC00001.JPG"), photo);
+
+    XMPSidecar::writeRating(4, "CAM/DSC00001.JPG", chosen);
+    EXPECT_EQ(temp.read("disk/Pictures/CAM/DSC00001.xmp"), XMPSidecar::applyRating(4, std::nullopt));
+
+    const std::optional<ShotInfo> info = readShotInfo("CAM/DSC00001.JPG", chosen);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->model, "ILCE-7C");
+
+    FreedesktopTrash trash(temp.path("data/Trash"));
+    EXPECT_EQ(VaultFiles::trash("CAM/DSC00001.JPG", chosen, trash), VaultFiles::Disposal::trashed());
+    EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"DSC00001.JPG"});
+    EXPECT_EQ(temp.entries("disk/Pictures/CAM"), QStringList{"DSC00001.xmp"});
 }
 
 // Writers killed halfway leave their temporary files in ".brimstow". Opening the vault (or
