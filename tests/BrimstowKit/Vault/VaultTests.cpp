@@ -383,9 +383,11 @@ TEST(Vault, TheFileOperationsTakeTheChosenPathOfALinkedVault)
         return served(photo, offset, count, std::move(sink));
     };
     CameraDownload::ShouldYield shouldYield = [] { return never(); };
-    EXPECT_EQ(runTask(CameraDownload::downloadWithReader(chosen, "CAM/DSC00001.JPG", uint64_t(photo.size()),
-                                                         QStringLiteral("DSC00001.JPG 7"), {}, "DSC00001.JPG", 4096,
-                                                         {}, std::move(shouldYield), std::move(read))),
+    EXPECT_EQ(runTask([&] {
+                  return CameraDownload::downloadWithReader(chosen, "CAM/DSC00001.JPG", uint64_t(photo.size()),
+                                                            QStringLiteral("DSC00001.JPG 7"), {}, "DSC00001.JPG",
+                                                            4096, {}, std::move(shouldYield), std::move(read));
+              }),
               chosen + "/CAM/DSC00001.JPG");
     EXPECT_EQ(temp.read("disk/Pictures/CAM/DSC00001.JPG"), photo);
 
