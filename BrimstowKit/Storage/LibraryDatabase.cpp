@@ -82,7 +82,7 @@ LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration stateme
     if (!m_sql->createdSchema())
         m_sql->setStatementTimeLimit(statementLimit);
     checkSchema(*m_sql);
-    m_sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    m_sql->useWriteAheadLog();
 }
 
 void LibraryDatabase::checkSchema(SQLite& sql)

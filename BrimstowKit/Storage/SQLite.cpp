@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace kit {
 
@@ -82,6 +84,10 @@ struct Statement {
     ~Statement() { sqlite3_finalize(handle); }
 };
 
+// How long a statement waits for the lock of another connection to the same file (another process
+// making the schema of a new file, or writing) before it fails as busy.
+constexpr int busyWaitMilliseconds = 5000;
+
 // Statement texts are fixed in the code, so the kept statements stay few; a connection that
 // somehow meets more lets its idle ones go and starts again.
 constexpr std::size_t keptStatementLimit = 256;
@@ -120,6 +126,21 @@ int bind(sqlite3_stmt* statement, const SQLite::Values& values)
         ++index;
     }
     return SQLITE_OK;
+}
+
+// A file's user version and whether it holds any schema object, read in one statement and so
+// from one state of the file.
+struct FileSchema {
+    int64_t version = 0;
+    bool hasObjects = false;
+};
+
+FileSchema fileSchema(SQLite& sql)
+{
+    FileSchema found;
+    sql.query(QStringLiteral("SELECT user_version, EXISTS (SELECT 1 FROM sqlite_schema) FROM pragma_user_version"), {},
+              [&](const SQLite::Row& row) { found = FileSchema{row.int64(0), row.int64(1) != 0}; });
+    return found;
 }
 
 QString counted(qsizetype n, const char* one, const char* many)
@@ -253,23 +274,33 @@ void SQLite::openConnection(const QString& schema)
                     opened & 0xff);
     }
     m_db = db;
+    sqlite3_busy_timeout(m_db, busyWaitMilliseconds);
     openDefensively(m_db);
     sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, upperCase, nullptr, nullptr, nullptr);
 
     execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-    const int64_t found = queryNumber(QStringLiteral("PRAGMA user_version"));
-    if (found == 0 && !queryExists(QStringLiteral("SELECT 1 FROM sqlite_schema"))) {
-        transaction([&] {
+    FileSchema found = fileSchema(*this);
+    // Another process may be making the schema of this new file at this moment. It makes the
+    // tables and sets the version in one transaction, and the decision is taken again under the
+    // write lock that making the schema takes, so the file is seen either before that transaction
+    // or after it.
+    if (found.version == 0) {
+        m_createdSchema = transaction([&] {
+            found = fileSchema(*this);
+            if (found.version != 0 || found.hasObjects)
+                return false;
             execute(schema);
             execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
+            found.version = m_version;
+            return true;
         });
-        m_createdSchema = true;
-    } else if (found != m_version) {
+    }
+    if (found.version != m_version) {
         close();
-        throw Error(fileName() + QStringLiteral(" is at schema version ") + QString::number(found)
+        throw Error(fileName() + QStringLiteral(" is at schema version ") + QString::number(found.version)
                         + QStringLiteral(", not ") + QString::number(m_version) + QLatin1Char('.'),
-                    0, found);
+                    0, found.version);
     }
 }
 
@@ -365,6 +396,25 @@ void SQLite::execute(const QString& sql)
         fail(result & 0xff);
     if (sqlite3_total_changes64(m_db) != before)
         m_onWrite();
+}
+
+void SQLite::useWriteAheadLog()
+{
+    assertMayBlock();
+    std::lock_guard guard(m_lock);
+    if (!m_db)
+        fail(SQLITE_MISUSE);
+    // The switch reads the file before it takes the write lock, so SQLite does not wait when
+    // another connection switches the same file at the same moment: it answers busy at once.
+    constexpr int pauseMilliseconds = 5;
+    for (int attempt = 1;; ++attempt) {
+        const int result = sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK)
+            return;
+        if ((result & 0xff) != SQLITE_BUSY || attempt * pauseMilliseconds >= busyWaitMilliseconds)
+            fail(result & 0xff);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
+    }
 }
 
 void SQLite::run(const QString& sql, const Values& values)

@@ -72,7 +72,8 @@ public:
 
     // Opens the file, making its folder and, for a new file, its schema at `version`. A file at
     // user version 0 that already holds tables is no new file: it is refused as a file at
-    // schema version 0.
+    // schema version 0. Processes that open one new file at once agree on who makes the schema.
+    // Every statement waits a few seconds for another connection's lock before failing as busy.
     static std::shared_ptr<SQLite> open(const QString& path, int32_t version, const QString& schema);
 
     ~SQLite();
@@ -97,6 +98,9 @@ public:
 
     // One or more statements without parameters; does not consult the read-only switch.
     void execute(const QString& sql);
+    // Puts the file in write-ahead-log mode, waiting like a statement for another connection that
+    // does the same.
+    void useWriteAheadLog();
     // The first statement of `sql` with `values` bound, stepped to its end. There must be one
     // value for each parameter, and SQLite must take each.
     void run(const QString& sql, const Values& values = {});
