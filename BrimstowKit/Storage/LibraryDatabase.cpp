@@ -76,12 +76,12 @@ std::optional<QString> schemaFault(const QList<SchemaObject>& found, const QList
 
 } // namespace
 
-LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration statementLimit)
+LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration limit)
     : m_sql(SQLite::open(path, schemaVersion, schema()))
 {
-    if (!m_sql->createdSchema())
-        m_sql->setStatementTimeLimit(statementLimit);
+    m_sql->setStatementTimeLimit(limit);
     checkSchema(*m_sql);
+    m_sql->setRestoreCheck(checkSchema);
     m_sql->useWriteAheadLog();
 }
 

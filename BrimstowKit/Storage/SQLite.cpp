@@ -286,14 +286,13 @@ void SQLite::openConnection(const QString& schema)
     // write lock that making the schema takes, so the file is seen either before that transaction
     // or after it.
     if (found.version == 0) {
-        m_createdSchema = transaction([&] {
+        transaction([&] {
             found = fileSchema(*this);
             if (found.version != 0 || found.hasObjects)
-                return false;
+                return;
             execute(schema);
             execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
             found.version = m_version;
-            return true;
         });
     }
     if (found.version != m_version) {
@@ -359,6 +358,18 @@ SQLite::Timing::~Timing()
     m_sql.m_statementStart = m_outerStart;
 }
 
+SQLite::RowPause::RowPause(SQLite& sql) : m_sql(sql)
+{
+    if (m_sql.m_timeLimit)
+        m_start = Clock::current().now();
+}
+
+SQLite::RowPause::~RowPause()
+{
+    if (m_start)
+        m_sql.m_statementStart += Clock::current().now() - *m_start;
+}
+
 void SQLite::setOnWrite(std::function<void()> onWrite)
 {
     std::lock_guard guard(m_lock);
@@ -369,6 +380,12 @@ void SQLite::setOnDamage(std::function<void()> onDamage)
 {
     std::lock_guard guard(m_lock);
     m_onDamage = std::move(onDamage);
+}
+
+void SQLite::setRestoreCheck(std::function<void(SQLite& copy)> check)
+{
+    std::lock_guard guard(m_lock);
+    m_restoreCheck = std::move(check);
 }
 
 void SQLite::setReadOnly(bool readOnly)
@@ -456,8 +473,10 @@ void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>
     for (;;) {
         const int result = sqlite3_step(statement);
         if (result == SQLITE_ROW) {
-            if (row)
+            if (row) {
+                const RowPause pause(*this);
                 (*row)(current);
+            }
             continue;
         }
         if (result == SQLITE_DONE)
@@ -529,22 +548,24 @@ void SQLite::restore(const QString& copyPath)
     const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
     if (!isRegularFile(copyPath))
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), SQLITE_CANTOPEN);
-    sqlite3* copy = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
+    // The copy is an object of its own, read-only, so that the owner's check reads it as it reads
+    // this database.
+    SQLite copy(copyPath, m_version);
+    const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy.m_db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    struct Closer {
-        sqlite3* db;
-        ~Closer() { sqlite3_close_v2(db); }
-    } closer{copy};
     if (opened != SQLITE_OK)
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."),
                     opened & 0xff);
-    openDefensively(copy);
+    openDefensively(copy.m_db);
+    copy.m_readOnly = true;
+    copy.setStatementTimeLimit(m_timeLimit);
+    // One read of the copy from its version to its last page: the pages copied are those checked.
+    copy.execute(QStringLiteral("BEGIN"));
 
     int64_t found = -1;
     {
         Statement statement;
-        if (sqlite3_prepare_v2(copy, "PRAGMA user_version", -1, &statement.handle, nullptr) == SQLITE_OK
+        if (sqlite3_prepare_v2(copy.m_db, "PRAGMA user_version", -1, &statement.handle, nullptr) == SQLITE_OK
             && statement.handle && sqlite3_step(statement.handle) == SQLITE_ROW)
             found = sqlite3_column_int(statement.handle, 0);
     }
@@ -553,10 +574,12 @@ void SQLite::restore(const QString& copyPath)
                         + QString::number(found) + QStringLiteral(", not ")
                         + QString::number(m_version) + QLatin1Char('.'),
                     0, found);
+    if (m_restoreCheck)
+        m_restoreCheck(copy);
 
     bool copied = false;
     if (m_db) {
-        if (sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", copy, "main")) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", copy.m_db, "main")) {
             const bool done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
             copied = sqlite3_backup_finish(backup) == SQLITE_OK && done;
         }
@@ -571,6 +594,14 @@ void SQLite::vacuumInto(const QString& target)
 {
     assertMayBlock();
     QFile::remove(target);
+    std::lock_guard guard(m_lock);
+    // A copy of the whole file takes as long as the file is large: the limit is for statements.
+    struct LimitBack {
+        SQLite& sql;
+        std::optional<BootTime::duration> limit;
+        ~LimitBack() { sql.setStatementTimeLimit(limit); }
+    } back{*this, m_timeLimit};
+    setStatementTimeLimit(std::nullopt);
     run(QStringLiteral("VACUUM INTO ?"), {target});
 }
 

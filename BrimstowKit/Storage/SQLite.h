@@ -82,17 +82,19 @@ public:
 
     const QString& path() const { return m_path; }
     int32_t version() const { return m_version; }
-    // Whether this open made the file's schema, finding the file new.
-    bool createdSchema() const { return m_createdSchema; }
 
     // Called after every statement that changed rows, on the changing thread, under the lock.
     void setOnWrite(std::function<void()> onWrite);
     // Called, under the lock, when a statement finds the file damaged or no database.
     void setOnDamage(std::function<void()> onDamage);
+    // Called on every copy that restore is to take before anything of this database changes: the
+    // copy open read-only, in the one read of it that restore copies. Its failure is restore's.
+    void setRestoreCheck(std::function<void(SQLite& copy)> check);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
-    // Stops every statement that runs longer than `limit` (its rows included), on the clock of
-    // the program, with an SQLite::Error; none stops without a limit.
+    // Stops every statement on which SQLite works longer than `limit` in all, on the clock of the
+    // program, with an SQLite::Error; none stops without a limit. The time the caller spends on
+    // its rows does not count, and copies of the whole file (vacuumInto, restore) have no limit.
     void setStatementTimeLimit(std::optional<BootTime::duration> limit);
     std::optional<BootTime::duration> statementTimeLimit() const;
 
@@ -173,6 +175,17 @@ private:
         BootTime::time_point m_outerStart;
     };
 
+    // Leaves the time the caller spends on one row out of its statement's time.
+    class RowPause {
+    public:
+        explicit RowPause(SQLite& sql);
+        ~RowPause();
+
+    private:
+        SQLite& m_sql;
+        std::optional<BootTime::time_point> m_start;
+    };
+
     // The prepared statement of one run or query: a kept one is reset and its values cleared for
     // the next use, one prepared only for this use (the text is in use further up, or is empty)
     // is finalized.
@@ -207,10 +220,10 @@ private:
     int m_depth = 0;
     std::function<void()> m_onWrite = [] {};
     std::function<void()> m_onDamage;
+    std::function<void(SQLite&)> m_restoreCheck;
     bool m_readOnly = false;
     QString m_path;
     int32_t m_version;
-    bool m_createdSchema = false;
     std::optional<BootTime::duration> m_timeLimit;
     BootTime::time_point m_statementStart;
     bool m_stopped = false; // the running statement was stopped by the time limit

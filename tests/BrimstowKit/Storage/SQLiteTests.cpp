@@ -430,6 +430,47 @@ TEST(SQLiteTimeLimit, StopsAStatementThatRunsTooLong)
     EXPECT_EQ(sql->statementTimeLimit(), std::nullopt);
 }
 
+// The program's clock, moved only by the test.
+class ManualClock final : public Clock {
+public:
+    ManualClock() { Clock::use(this); }
+    ~ManualClock() override { Clock::use(nullptr); }
+    BootTime::time_point now() const override { return m_now.load(); }
+    void move(BootTime::duration by) { m_now = m_now.load() + by; }
+
+protected:
+    void earliestChanged() override {}
+
+private:
+    std::atomic<BootTime::time_point> m_now{BootTime::time_point(std::chrono::hours(1))};
+};
+
+TEST(SQLiteTimeLimit, CountsOnlyTheTimeSQLiteWorks)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("slow.sqlite"));
+    sql->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 20000) INSERT INTO t (a) SELECT i FROM n");
+    {
+        // A caller that takes its time over each row is not stopped for it.
+        ManualClock clock;
+        sql->setStatementTimeLimit(std::chrono::seconds(10));
+        int64_t rows = 0;
+        sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) {
+            ++rows;
+            clock.move(std::chrono::seconds(1));
+        });
+        EXPECT_EQ(rows, 20000);
+    }
+    // Copies of the whole file are no statements: they run whole under any limit.
+    sql->setStatementTimeLimit(std::chrono::nanoseconds(1));
+    const QString copy = folder.file("copy.sqlite");
+    EXPECT_EQ(errorOf([&] { sql->vacuumInto(copy); }), "(no error)");
+    EXPECT_EQ(errorOf([&] { sql->restore(copy); }), "(no error)");
+    EXPECT_EQ(errorOf([&] { sql->queryNumber("SELECT SUM(a) FROM t"); }),
+              "Database error in slow.sqlite: a statement ran longer than 1e-09 seconds and was stopped.");
+    EXPECT_EQ(sql->statementTimeLimit(), std::chrono::nanoseconds(1));
+}
+
 TEST(SQLiteCopies, RestoreReadsOnlyARegularFileAndNeverWaits)
 {
     TempFolder folder;
