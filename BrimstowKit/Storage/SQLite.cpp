@@ -351,11 +351,13 @@ SQLite::Timing::Timing(SQLite& sql) : m_sql(sql), m_outerStart(sql.m_statementSt
 {
     m_sql.m_statementStart = Clock::current().now();
     m_sql.m_stopped = false;
+    ++m_sql.m_running;
 }
 
 SQLite::Timing::~Timing()
 {
     m_sql.m_statementStart = m_outerStart;
+    --m_sql.m_running;
 }
 
 SQLite::RowPause::RowPause(SQLite& sql) : m_sql(sql)
@@ -611,6 +613,12 @@ void SQLite::close()
     std::lock_guard guard(m_lock);
     if (!m_db)
         return;
+    // Called from a row or a transaction body of this connection, closing would end the
+    // statement or transaction that called it while it still runs.
+    if (m_running > 0 || m_depth > 0)
+        throw Error(QStringLiteral("Database error in ") + fileName()
+                        + QStringLiteral(": it cannot close while one of its statements or transactions runs."),
+                    SQLITE_MISUSE);
     finalizeKept();
     sqlite3_close_v2(m_db);
     m_db = nullptr;

@@ -146,7 +146,8 @@ public:
     void restore(const QString& copyPath);
     // Writes a compacted copy of this database to `target`, replacing a file there.
     void vacuumInto(const QString& target);
-    // Closes the connection; every later operation fails with the closed-database text.
+    // Closes the connection; every later operation fails with the closed-database text. Refused
+    // from inside a statement's row or a transaction's body of this connection.
     void close();
 
 private:
@@ -164,7 +165,8 @@ private:
         bool m_open = true;
     };
 
-    // Times one statement against the limit, restoring the timing of a statement around it.
+    // One statement while it runs: timed against the limit (the timing of a statement around it
+    // is restored after it), and counted so that the connection does not close under it.
     class Timing {
     public:
         explicit Timing(SQLite& sql);
@@ -218,6 +220,7 @@ private:
     mutable std::recursive_mutex m_lock;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
+    int m_running = 0; // statements running, nested ones included
     std::function<void()> m_onWrite = [] {};
     std::function<void()> m_onDamage;
     std::function<void(SQLite&)> m_restoreCheck;
