@@ -131,6 +131,7 @@ TEST_F(LibraryMarks, RatingsFromAnotherComputerAreReadWithinRange)
     // A change of the heart writes the rating back as it was read.
     db->setFavorite(QStringList(keys.begin(), keys.end()), true);
     for (std::size_t n = 0; n < std::size(cases); ++n)
-        EXPECT_EQ(db->sql().queryNumber("SELECT rating FROM marks WHERE item_key = ?", {QString::number(n)}), cases[n].read)
+        EXPECT_EQ(db->sql().queryNumber("SELECT rating FROM marks WHERE item_key = ?", {QString::number(n)}),
+                  cases[n].read)
             << n;
 }

@@ -449,7 +449,8 @@ TEST(SQLiteTimeLimit, CountsOnlyTheTimeSQLiteWorks)
 {
     TempFolder folder;
     auto sql = openTest(folder.file("slow.sqlite"));
-    sql->execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 20000) INSERT INTO t (a) SELECT i FROM n");
+    sql->execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 20000) INSERT INTO t (a) SELECT i FROM n");
     {
         // A caller that takes its time over each row is not stopped for it.
         ManualClock clock;
@@ -541,7 +542,9 @@ struct Prepared {
 QList<Prepared> prepared(SQLite& sql, const QString& text)
 {
     return sql.queryList<Prepared>("SELECT run, reprep, ncol FROM sqlite_stmt WHERE sql = ?", {text},
-                                   [](const SQLite::Row& row) { return Prepared{row.int64(0), row.int64(1), row.int64(2)}; });
+                                   [](const SQLite::Row& row) {
+                                       return Prepared{row.int64(0), row.int64(1), row.int64(2)};
+                                   });
 }
 
 } // namespace
@@ -604,7 +607,8 @@ TEST(SQLiteStatements, KeptStatementsFollowChangesOfTheSchema)
 
     other->execute("DROP TABLE child; DROP TABLE t");
     EXPECT_EQ(errorOf([&] { textAt(1); }), "Database error in s.sqlite: no such table: t.");
-    EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(2), nullptr}); }), "Database error in s.sqlite: no such table: t.");
+    EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(2), nullptr}); }),
+              "Database error in s.sqlite: no such table: t.");
     other->execute("CREATE TABLE t (a INTEGER PRIMARY KEY, b); INSERT INTO t VALUES (1, 'again')");
     EXPECT_EQ(textAt(1), QStringList{"again"});
     sql->run(insert, {int64_t(2), nullptr});
@@ -627,7 +631,8 @@ TEST(SQLiteStatements, CloseIsRefusedWhileTheConnectionIsInUse)
     TempFolder folder;
     auto sql = openTest(folder.file("c.sqlite"));
     sql->execute("INSERT INTO t (a) VALUES (1), (2)");
-    const QString refused = "Database error in c.sqlite: it cannot close while one of its statements or transactions runs.";
+    const QString refused =
+        "Database error in c.sqlite: it cannot close while one of its statements or transactions runs.";
     const struct {
         const char* where;
         std::function<void()> closing;
