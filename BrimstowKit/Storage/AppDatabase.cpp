@@ -120,7 +120,7 @@ std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
     // header is sound but whose schema is damaged shows it here.
     const auto attempt = [&path] {
         auto sql = SQLite::open(path, AppDatabase::schemaVersion, AppDatabase::schema());
-        sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        sql->useWriteAheadLog();
         return sql;
     };
     const QString marker = damageMarker(path);

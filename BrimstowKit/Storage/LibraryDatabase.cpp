@@ -76,14 +76,14 @@ std::optional<QString> schemaFault(const QList<SchemaObject>& found, const QList
 
 } // namespace
 
-LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration statementLimit)
+LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration limit)
     : m_sql(SQLite::open(path, schemaVersion, schema()))
 {
     assertMayBlock();
-    if (!m_sql->createdSchema())
-        m_sql->setStatementTimeLimit(statementLimit);
+    m_sql->setStatementTimeLimit(limit);
     checkSchema(*m_sql);
-    m_sql->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+    m_sql->setRestoreCheck(checkSchema);
+    m_sql->useWriteAheadLog();
 }
 
 void LibraryDatabase::checkSchema(SQLite& sql)

@@ -103,14 +103,15 @@ public:
         friend bool operator==(const RatedPath&, const RatedPath&) = default;
     };
 
-    // How long one statement may run on an index this computer did not create.
-    static constexpr std::chrono::seconds foreignStatementLimit{10};
+    // How long SQLite may work on one statement of an index.
+    static constexpr std::chrono::seconds statementLimit{10};
 
     // Opens or creates the index file in write-ahead-log mode; throws what the SQLite layer
     // throws. Indexes come from other computers and shares, so a file's schema is checked before
-    // anything else runs on it; a file that this open did not create (any file that existed) also
-    // has each statement stopped after `statementLimit`.
-    explicit LibraryDatabase(const QString& path, BootTime::duration statementLimit = foreignStatementLimit);
+    // anything else runs on it, and so is every copy restored into it. Its content, even that of
+    // this computer's working copy, may be another computer's, so each statement is stopped after
+    // `limit`: far more than any statement takes on a sound index.
+    explicit LibraryDatabase(const QString& path, BootTime::duration limit = statementLimit);
     LibraryDatabase(const LibraryDatabase&) = delete;
     LibraryDatabase& operator=(const LibraryDatabase&) = delete;
 

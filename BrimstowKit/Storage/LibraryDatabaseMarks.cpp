@@ -86,10 +86,13 @@ QList<LibraryDatabase::RatedPath> LibraryDatabase::rawRatings(const QSet<QString
     std::sort(sorted.begin(), sorted.end());
     QList<RatedPath> ratings;
     for (const QString& key : sorted) {
+        // Whether a shot is rated is decided on the rating as read: another computer's value may be
+        // text or a fraction, which SQL would count as above 0.
         m_sql->query(QStringLiteral("SELECT b.path, m.rating FROM backups b JOIN marks m ON m.item_key = b.item_key\n"
-                                    "WHERE b.item_key = ? AND b.version = ? AND m.rating > 0"),
+                                    "WHERE b.item_key = ? AND b.version = ?"),
                      {key, rawValue(Version::raw)}, [&](const SQLite::Row& row) {
-                         ratings.append(RatedPath{row.text(0).value_or(QString()), ratingColumn(row, 1)});
+                         if (const int rating = ratingColumn(row, 1); rating > 0)
+                             ratings.append(RatedPath{row.text(0).value_or(QString()), rating});
                      });
     }
     return ratings;

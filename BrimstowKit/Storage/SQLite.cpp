@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 namespace kit {
 
@@ -82,6 +84,10 @@ struct Statement {
     ~Statement() { sqlite3_finalize(handle); }
 };
 
+// How long a statement waits for the lock of another connection to the same file (another process
+// making the schema of a new file, or writing) before it fails as busy.
+constexpr int busyWaitMilliseconds = 5000;
+
 // Statement texts are fixed in the code, so the kept statements stay few; a connection that
 // somehow meets more lets its idle ones go and starts again.
 constexpr std::size_t keptStatementLimit = 256;
@@ -120,6 +126,21 @@ int bind(sqlite3_stmt* statement, const SQLite::Values& values)
         ++index;
     }
     return SQLITE_OK;
+}
+
+// A file's user version and whether it holds any schema object, read in one statement and so
+// from one state of the file.
+struct FileSchema {
+    int64_t version = 0;
+    bool hasObjects = false;
+};
+
+FileSchema fileSchema(SQLite& sql)
+{
+    FileSchema found;
+    sql.query(QStringLiteral("SELECT user_version, EXISTS (SELECT 1 FROM sqlite_schema) FROM pragma_user_version"), {},
+              [&](const SQLite::Row& row) { found = FileSchema{row.int64(0), row.int64(1) != 0}; });
+    return found;
 }
 
 QString counted(qsizetype n, const char* one, const char* many)
@@ -254,23 +275,32 @@ void SQLite::openConnection(const QString& schema)
                     opened & 0xff);
     }
     m_db = db;
+    sqlite3_busy_timeout(m_db, busyWaitMilliseconds);
     openDefensively(m_db);
     sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
                                nullptr, upperCase, nullptr, nullptr, nullptr);
 
     execute(QStringLiteral("PRAGMA foreign_keys = ON"));
-    const int64_t found = queryNumber(QStringLiteral("PRAGMA user_version"));
-    if (found == 0 && !queryExists(QStringLiteral("SELECT 1 FROM sqlite_schema"))) {
+    FileSchema found = fileSchema(*this);
+    // Another process may be making the schema of this new file at this moment. It makes the
+    // tables and sets the version in one transaction, and the decision is taken again under the
+    // write lock that making the schema takes, so the file is seen either before that transaction
+    // or after it.
+    if (found.version == 0) {
         transaction([&] {
+            found = fileSchema(*this);
+            if (found.version != 0 || found.hasObjects)
+                return;
             execute(schema);
             execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
+            found.version = m_version;
         });
-        m_createdSchema = true;
-    } else if (found != m_version) {
+    }
+    if (found.version != m_version) {
         close();
-        throw Error(fileName() + QStringLiteral(" is at schema version ") + QString::number(found)
+        throw Error(fileName() + QStringLiteral(" is at schema version ") + QString::number(found.version)
                         + QStringLiteral(", not ") + QString::number(m_version) + QLatin1Char('.'),
-                    0, found);
+                    0, found.version);
     }
 }
 
@@ -322,11 +352,25 @@ SQLite::Timing::Timing(SQLite& sql) : m_sql(sql), m_outerStart(sql.m_statementSt
 {
     m_sql.m_statementStart = Clock::current().now();
     m_sql.m_stopped = false;
+    ++m_sql.m_running;
 }
 
 SQLite::Timing::~Timing()
 {
     m_sql.m_statementStart = m_outerStart;
+    --m_sql.m_running;
+}
+
+SQLite::RowPause::RowPause(SQLite& sql) : m_sql(sql)
+{
+    if (m_sql.m_timeLimit)
+        m_start = Clock::current().now();
+}
+
+SQLite::RowPause::~RowPause()
+{
+    if (m_start)
+        m_sql.m_statementStart += Clock::current().now() - *m_start;
 }
 
 void SQLite::setOnWrite(std::function<void()> onWrite)
@@ -339,6 +383,12 @@ void SQLite::setOnDamage(std::function<void()> onDamage)
 {
     std::lock_guard guard(m_lock);
     m_onDamage = std::move(onDamage);
+}
+
+void SQLite::setRestoreCheck(std::function<void(SQLite& copy)> check)
+{
+    std::lock_guard guard(m_lock);
+    m_restoreCheck = std::move(check);
 }
 
 void SQLite::setReadOnly(bool readOnly)
@@ -366,6 +416,25 @@ void SQLite::execute(const QString& sql)
         fail(result & 0xff);
     if (sqlite3_total_changes64(m_db) != before)
         m_onWrite();
+}
+
+void SQLite::useWriteAheadLog()
+{
+    assertMayBlock();
+    std::lock_guard guard(m_lock);
+    if (!m_db)
+        fail(SQLITE_MISUSE);
+    // The switch reads the file before it takes the write lock, so SQLite does not wait when
+    // another connection switches the same file at the same moment: it answers busy at once.
+    constexpr int pauseMilliseconds = 5;
+    for (int attempt = 1;; ++attempt) {
+        const int result = sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (result == SQLITE_OK)
+            return;
+        if ((result & 0xff) != SQLITE_BUSY || attempt * pauseMilliseconds >= busyWaitMilliseconds)
+            fail(result & 0xff);
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
+    }
 }
 
 void SQLite::run(const QString& sql, const Values& values)
@@ -407,8 +476,10 @@ void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>
     for (;;) {
         const int result = sqlite3_step(statement);
         if (result == SQLITE_ROW) {
-            if (row)
+            if (row) {
+                const RowPause pause(*this);
                 (*row)(current);
+            }
             continue;
         }
         if (result == SQLITE_DONE)
@@ -480,22 +551,24 @@ void SQLite::restore(const QString& copyPath)
     const QString fullPath = QFileInfo(copyPath).absoluteFilePath();
     if (!isRegularFile(copyPath))
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), SQLITE_CANTOPEN);
-    sqlite3* copy = nullptr;
-    const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy,
+    // The copy is an object of its own, read-only, so that the owner's check reads it as it reads
+    // this database.
+    SQLite copy(copyPath, m_version);
+    const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy.m_db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    struct Closer {
-        sqlite3* db;
-        ~Closer() { sqlite3_close_v2(db); }
-    } closer{copy};
     if (opened != SQLITE_OK)
         throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."),
                     opened & 0xff);
-    openDefensively(copy);
+    openDefensively(copy.m_db);
+    copy.m_readOnly = true;
+    copy.setStatementTimeLimit(m_timeLimit);
+    // One read of the copy from its version to its last page: the pages copied are those checked.
+    copy.execute(QStringLiteral("BEGIN"));
 
     int64_t found = -1;
     {
         Statement statement;
-        if (sqlite3_prepare_v2(copy, "PRAGMA user_version", -1, &statement.handle, nullptr) == SQLITE_OK
+        if (sqlite3_prepare_v2(copy.m_db, "PRAGMA user_version", -1, &statement.handle, nullptr) == SQLITE_OK
             && statement.handle && sqlite3_step(statement.handle) == SQLITE_ROW)
             found = sqlite3_column_int(statement.handle, 0);
     }
@@ -504,10 +577,12 @@ void SQLite::restore(const QString& copyPath)
                         + QString::number(found) + QStringLiteral(", not ")
                         + QString::number(m_version) + QLatin1Char('.'),
                     0, found);
+    if (m_restoreCheck)
+        m_restoreCheck(copy);
 
     bool copied = false;
     if (m_db) {
-        if (sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", copy, "main")) {
+        if (sqlite3_backup* backup = sqlite3_backup_init(m_db, "main", copy.m_db, "main")) {
             const bool done = sqlite3_backup_step(backup, -1) == SQLITE_DONE;
             copied = sqlite3_backup_finish(backup) == SQLITE_OK && done;
         }
@@ -522,6 +597,14 @@ void SQLite::vacuumInto(const QString& target)
 {
     assertMayBlock();
     QFile::remove(target);
+    std::lock_guard guard(m_lock);
+    // A copy of the whole file takes as long as the file is large: the limit is for statements.
+    struct LimitBack {
+        SQLite& sql;
+        std::optional<BootTime::duration> limit;
+        ~LimitBack() { sql.setStatementTimeLimit(limit); }
+    } back{*this, m_timeLimit};
+    setStatementTimeLimit(std::nullopt);
     run(QStringLiteral("VACUUM INTO ?"), {target});
 }
 
@@ -531,6 +614,12 @@ void SQLite::close()
     std::lock_guard guard(m_lock);
     if (!m_db)
         return;
+    // Called from a row or a transaction body of this connection, closing would end the
+    // statement or transaction that called it while it still runs.
+    if (m_running > 0 || m_depth > 0)
+        throw Error(QStringLiteral("Database error in ") + fileName()
+                        + QStringLiteral(": it cannot close while one of its statements or transactions runs."),
+                    SQLITE_MISUSE);
     finalizeKept();
     sqlite3_close_v2(m_db);
     m_db = nullptr;

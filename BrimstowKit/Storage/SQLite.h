@@ -72,7 +72,8 @@ public:
 
     // Opens the file, making its folder and, for a new file, its schema at `version`. A file at
     // user version 0 that already holds tables is no new file: it is refused as a file at
-    // schema version 0.
+    // schema version 0. Processes that open one new file at once agree on who makes the schema.
+    // Every statement waits a few seconds for another connection's lock before failing as busy.
     static std::shared_ptr<SQLite> open(const QString& path, int32_t version, const QString& schema);
 
     ~SQLite();
@@ -81,22 +82,27 @@ public:
 
     const QString& path() const { return m_path; }
     int32_t version() const { return m_version; }
-    // Whether this open made the file's schema, finding the file new.
-    bool createdSchema() const { return m_createdSchema; }
 
     // Called after every statement that changed rows, on the changing thread, under the lock.
     void setOnWrite(std::function<void()> onWrite);
     // Called, under the lock, when a statement finds the file damaged or no database.
     void setOnDamage(std::function<void()> onDamage);
+    // Called on every copy that restore is to take before anything of this database changes: the
+    // copy open read-only, in the one read of it that restore copies. Its failure is restore's.
+    void setRestoreCheck(std::function<void(SQLite& copy)> check);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
-    // Stops every statement that runs longer than `limit` (its rows included), on the clock of
-    // the program, with an SQLite::Error; none stops without a limit.
+    // Stops every statement on which SQLite works longer than `limit` in all, on the clock of the
+    // program, with an SQLite::Error; none stops without a limit. The time the caller spends on
+    // its rows does not count, and copies of the whole file (vacuumInto, restore) have no limit.
     void setStatementTimeLimit(std::optional<BootTime::duration> limit);
     std::optional<BootTime::duration> statementTimeLimit() const;
 
     // One or more statements without parameters; does not consult the read-only switch.
     void execute(const QString& sql);
+    // Puts the file in write-ahead-log mode, waiting like a statement for another connection that
+    // does the same.
+    void useWriteAheadLog();
     // The first statement of `sql` with `values` bound, stepped to its end. There must be one
     // value for each parameter, and SQLite must take each.
     void run(const QString& sql, const Values& values = {});
@@ -140,7 +146,8 @@ public:
     void restore(const QString& copyPath);
     // Writes a compacted copy of this database to `target`, replacing a file there.
     void vacuumInto(const QString& target);
-    // Closes the connection; every later operation fails with the closed-database text.
+    // Closes the connection; every later operation fails with the closed-database text. Refused
+    // from inside a statement's row or a transaction's body of this connection.
     void close();
 
 private:
@@ -158,7 +165,8 @@ private:
         bool m_open = true;
     };
 
-    // Times one statement against the limit, restoring the timing of a statement around it.
+    // One statement while it runs: timed against the limit (the timing of a statement around it
+    // is restored after it), and counted so that the connection does not close under it.
     class Timing {
     public:
         explicit Timing(SQLite& sql);
@@ -167,6 +175,17 @@ private:
     private:
         SQLite& m_sql;
         BootTime::time_point m_outerStart;
+    };
+
+    // Leaves the time the caller spends on one row out of its statement's time.
+    class RowPause {
+    public:
+        explicit RowPause(SQLite& sql);
+        ~RowPause();
+
+    private:
+        SQLite& m_sql;
+        std::optional<BootTime::time_point> m_start;
     };
 
     // The prepared statement of one run or query: a kept one is reset and its values cleared for
@@ -201,12 +220,13 @@ private:
     mutable std::recursive_mutex m_lock;
     sqlite3* m_db = nullptr;
     int m_depth = 0;
+    int m_running = 0; // statements running, nested ones included
     std::function<void()> m_onWrite = [] {};
     std::function<void()> m_onDamage;
+    std::function<void(SQLite&)> m_restoreCheck;
     bool m_readOnly = false;
     QString m_path;
     int32_t m_version;
-    bool m_createdSchema = false;
     std::optional<BootTime::duration> m_timeLimit;
     BootTime::time_point m_statementStart;
     bool m_stopped = false; // the running statement was stopped by the time limit

@@ -1,4 +1,5 @@
 #include "StorageTestSupport.h"
+#include "support/ChildProcess.h"
 
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Base/AppPaths.h"
@@ -165,6 +166,36 @@ TEST_F(AppDatabaseTest, UnreadableFileIsNotReplaced)
     EXPECT_TRUE(errorOf([&] { openAppDatabase(path); }).startsWith("Cannot open app.sqlite: "));
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_TRUE(brokenFiles().isEmpty());
+}
+
+// Two processes opening one new file at the same moment: one makes the schema, the other opens what it
+// made. Neither fails, and neither takes the other's fresh file for another program's and moves it aside.
+TEST(AppDatabaseRace, TwoProcessesOpeningOneNewFileShareIt)
+{
+    TempFolder folder;
+    for (int round = 0; round < 100; ++round) {
+        SCOPED_TRACE(round);
+        const QString path = folder.file(QString("%1/app.sqlite").arg(round));
+        const auto openAndAdd = [&](const QString& key) {
+            return errorOf([&] { openAppDatabase(path)->addUploads({{key, 1, key, Version::raw}}); });
+        };
+        ChildProcess other([&](ChildProcess& self) {
+            self.send("ready");
+            if (self.receive() != "go")
+                return 1;
+            self.send(openAndAdd("child").toUtf8());
+            return 0;
+        });
+        ASSERT_EQ(other.receive(), "ready");
+        other.send("go");
+        EXPECT_EQ(openAndAdd("parent"), "(no error)");
+        EXPECT_EQ(QString::fromUtf8(other.receive()), "(no error)");
+        EXPECT_EQ(other.wait(), 0);
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList({"app.sqlite.*"}, QDir::Files), QStringList());
+        EXPECT_EQ(openAppDatabase(path)->pendingUploads().size(), 2);
+        if (HasFailure())
+            break;
+    }
 }
 
 TEST_F(AppDatabaseTest, VaultPlaces)

@@ -1,5 +1,14 @@
 #include "LibraryTestIndex.h"
 
+namespace kit {
+
+void PrintTo(const LibraryDatabase::RatedPath& rated, std::ostream* out)
+{
+    *out << rated.path.toStdString() << ':' << rated.rating;
+}
+
+} // namespace kit
+
 using namespace kit;
 using namespace kit::test;
 
@@ -97,20 +106,23 @@ TEST_F(LibraryMarks, ThumbnailPositions)
 TEST_F(LibraryMarks, RatingsFromAnotherComputerAreReadWithinRange)
 {
     const struct {
-        int64_t stored;
+        SQLite::Value stored;
         int read;
-    } cases[] = {{INT64_MIN, 0}, {-3, 0}, {1, 1}, {5, 5}, {6, 5}, {9, 5}, {int64_t(1) << 32, 5}, {INT64_MAX, 5}};
+    } cases[] = {{INT64_MIN, 0}, {int64_t(-3), 0}, {int64_t(1), 1}, {int64_t(5), 5}, {int64_t(6), 5}, {int64_t(9), 5},
+                 {int64_t(1) << 32, 5}, {INT64_MAX, 5},
+                 // Values no integer column of this program holds: only what they read as counts.
+                 {QString("stars"), 0}, {0.5, 0}, {2.7, 2}, {QString("3 stars"), 3}, {QByteArray("\x01"), 0}};
     QHash<QString, PhotoMark> expected;
     QList<LibraryDatabase::RatedPath> expectedRaw;
     QSet<QString> keys;
-    for (const auto& c : cases) {
-        const QString key = QString::number(c.stored);
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        const QString key = QString::number(n);
         shot(key, "", 1, 1);
         backup(key, "raw", key + ".ARW", 1);
-        db->sql().run("INSERT INTO marks (item_key, favorite, rating) VALUES (?, 0, ?)", {key, c.stored});
-        expected.insert(key, PhotoMark{false, c.read});
-        if (c.stored > 0)
-            expectedRaw.append({key + ".ARW", c.read});
+        db->sql().run("INSERT INTO marks (item_key, favorite, rating) VALUES (?, 0, ?)", {key, cases[n].stored});
+        expected.insert(key, PhotoMark{false, cases[n].read});
+        if (cases[n].read > 0)
+            expectedRaw.append({key + ".ARW", cases[n].read});
         keys.insert(key);
     }
     EXPECT_EQ(db->allMarks(), expected);
@@ -118,7 +130,8 @@ TEST_F(LibraryMarks, RatingsFromAnotherComputerAreReadWithinRange)
     EXPECT_EQ(db->rawRatings(keys), expectedRaw);
     // A change of the heart writes the rating back as it was read.
     db->setFavorite(QStringList(keys.begin(), keys.end()), true);
-    for (const auto& c : cases)
-        EXPECT_EQ(db->sql().queryNumber("SELECT rating FROM marks WHERE item_key = ?", {QString::number(c.stored)}), c.read)
-            << c.stored;
+    for (std::size_t n = 0; n < std::size(cases); ++n)
+        EXPECT_EQ(db->sql().queryNumber("SELECT rating FROM marks WHERE item_key = ?", {QString::number(n)}),
+                  cases[n].read)
+            << n;
 }

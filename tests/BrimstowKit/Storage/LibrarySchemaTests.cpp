@@ -147,12 +147,13 @@ TEST_F(LibrarySchema, AnIndexWithASchemaOfItsOwnIsRefusedBeforeAnythingRuns)
     }
 }
 
-TEST_F(LibrarySchema, StatementsOnAnIndexFoundExistingAreTimeLimited)
+TEST_F(LibrarySchema, StatementsOnAnIndexAreTimeLimited)
 {
-    // A file this open created has no limit; one that existed has the default one.
-    EXPECT_EQ(db->sql().statementTimeLimit(), std::nullopt);
+    // A file this open created has the limit as one that existed does: a restore can fill it
+    // with another computer's index.
+    EXPECT_EQ(db->sql().statementTimeLimit(), LibraryDatabase::statementLimit);
     db.reset();
-    EXPECT_EQ(LibraryDatabase(path).sql().statementTimeLimit(), LibraryDatabase::foreignStatementLimit);
+    EXPECT_EQ(LibraryDatabase(path).sql().statementTimeLimit(), LibraryDatabase::statementLimit);
 
     // A file on a share may change after its check: an endless view in place of a table is stopped.
     db = std::make_unique<LibraryDatabase>(path, std::chrono::milliseconds(200));
@@ -162,4 +163,24 @@ TEST_F(LibrarySchema, StatementsOnAnIndexFoundExistingAreTimeLimited)
     EXPECT_EQ(errorOf([&] { db->allMarks(); }),
               "Database error in library.sqlite: a statement ran longer than 0.2 seconds and was stopped.");
     EXPECT_EQ(db->publication(), std::nullopt); // the connection goes on
+}
+
+TEST_F(LibrarySchema, ACopyWithASchemaOfItsOwnIsRefusedBeforeItIsRestored)
+{
+    shot("mine", "c", 1, 2);
+    const QString copy = folder.file("incoming.sqlite");
+    {
+        LibraryDatabase other(copy);
+        other.sql().run("INSERT INTO items (key, camera, created, local) VALUES ('theirs', 'c', 1, 2)");
+    }
+    SQLite::open(copy, LibraryDatabase::schemaVersion, QString())
+        ->execute("CREATE TRIGGER wipe AFTER INSERT ON marks BEGIN DELETE FROM items; END");
+    EXPECT_EQ(errorOf([&] { db->sql().restore(copy); }),
+              "incoming.sqlite is not a library index: it has a trigger named wipe.");
+    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList{"mine"});
+    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger'"), 0);
+
+    SQLite::open(copy, LibraryDatabase::schemaVersion, QString())->execute("DROP TRIGGER wipe");
+    db->sql().restore(copy);
+    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList{"theirs"});
 }

@@ -430,6 +430,48 @@ TEST(SQLiteTimeLimit, StopsAStatementThatRunsTooLong)
     EXPECT_EQ(sql->statementTimeLimit(), std::nullopt);
 }
 
+// The program's clock, moved only by the test.
+class ManualClock final : public Clock {
+public:
+    ManualClock() { Clock::use(this); }
+    ~ManualClock() override { Clock::use(nullptr); }
+    BootTime::time_point now() const override { return m_now.load(); }
+    void move(BootTime::duration by) { m_now = m_now.load() + by; }
+
+protected:
+    void earliestChanged() override {}
+
+private:
+    std::atomic<BootTime::time_point> m_now{BootTime::time_point(std::chrono::hours(1))};
+};
+
+TEST(SQLiteTimeLimit, CountsOnlyTheTimeSQLiteWorks)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("slow.sqlite"));
+    sql->execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 20000) INSERT INTO t (a) SELECT i FROM n");
+    {
+        // A caller that takes its time over each row is not stopped for it.
+        ManualClock clock;
+        sql->setStatementTimeLimit(std::chrono::seconds(10));
+        int64_t rows = 0;
+        sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) {
+            ++rows;
+            clock.move(std::chrono::seconds(1));
+        });
+        EXPECT_EQ(rows, 20000);
+    }
+    // Copies of the whole file are no statements: they run whole under any limit.
+    sql->setStatementTimeLimit(std::chrono::nanoseconds(1));
+    const QString copy = folder.file("copy.sqlite");
+    EXPECT_EQ(errorOf([&] { sql->vacuumInto(copy); }), "(no error)");
+    EXPECT_EQ(errorOf([&] { sql->restore(copy); }), "(no error)");
+    EXPECT_EQ(errorOf([&] { sql->queryNumber("SELECT SUM(a) FROM t"); }),
+              "Database error in slow.sqlite: a statement ran longer than 1e-09 seconds and was stopped.");
+    EXPECT_EQ(sql->statementTimeLimit(), std::chrono::nanoseconds(1));
+}
+
 TEST(SQLiteCopies, RestoreReadsOnlyARegularFileAndNeverWaits)
 {
     TempFolder folder;
@@ -479,4 +521,143 @@ TEST(SQLiteStatements, KeptStatementsAreResetAndReboundForEachUse)
               (QList<int64_t>{1, 2, 3}));
     sql->close();
     EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(4), nullptr}); }), "Database error in k.sqlite: no database.");
+}
+
+namespace {
+
+// The prepared statements of `text` the connection holds, as its own list of them reports: how
+// often each ran, how often it was prepared again, how many columns it has.
+struct Prepared {
+    int64_t runs = 0;
+    int64_t reprepared = 0;
+    int64_t columns = 0;
+
+    friend bool operator==(const Prepared&, const Prepared&) = default;
+    friend void PrintTo(const Prepared& p, std::ostream* out)
+    {
+        *out << "runs " << p.runs << ", reprepared " << p.reprepared << ", columns " << p.columns;
+    }
+};
+
+QList<Prepared> prepared(SQLite& sql, const QString& text)
+{
+    return sql.queryList<Prepared>("SELECT run, reprep, ncol FROM sqlite_stmt WHERE sql = ?", {text},
+                                   [](const SQLite::Row& row) {
+                                       return Prepared{row.int64(0), row.int64(1), row.int64(2)};
+                                   });
+}
+
+} // namespace
+
+TEST(SQLiteStatements, OneStatementServesEveryUseOfItsText)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("k.sqlite"));
+    const QString insert = "INSERT INTO t (a, b) VALUES (?, ?)";
+    for (int64_t a : {1, 2, 3})
+        sql->run(insert, {a, nullptr});
+    EXPECT_EQ(prepared(*sql, insert), QList<Prepared>({{3, 0, 0}}));
+
+    // Uses inside its own row callbacks, two deep, have statements of their own that go with their
+    // use, whether it ends or fails; the outer use goes on over its own rows.
+    const QString all = "SELECT a FROM t ORDER BY a";
+    QStringList seen;
+    sql->query(all, {}, [&](const SQLite::Row& outer) {
+        QString rows = QString::number(outer.int64(0)) + ':';
+        try {
+            sql->query(all, {}, [&](const SQLite::Row& middle) {
+                sql->query(all, {}, [&](const SQLite::Row& inner) { rows += QString::number(inner.int64(0)); });
+                rows += '/';
+                if (outer.int64(0) == 2 && middle.int64(0) == 2)
+                    throw std::runtime_error("stop");
+            });
+        } catch (const std::runtime_error&) {
+            rows += '!';
+        }
+        EXPECT_EQ(prepared(*sql, all).size(), 1); // the nested ones are gone
+        seen.append(rows);
+    });
+    EXPECT_EQ(seen, (QStringList{"1:123/123/123/", "2:123/123/!", "3:123/123/123/"}));
+    EXPECT_EQ(prepared(*sql, all), QList<Prepared>({{1, 0, 1}}));
+}
+
+TEST(SQLiteStatements, KeptStatementsFollowChangesOfTheSchema)
+{
+    TempFolder folder;
+    const QString path = folder.file("s.sqlite");
+    auto sql = openTest(path);
+    auto other = openTest(path); // another process, say
+    const QString select = "SELECT * FROM t WHERE a = ?";
+    const QString insert = "INSERT INTO t (a, b) VALUES (?, ?)";
+    const auto textAt = [&](int column) {
+        return sql->queryList<QString>(select, {int64_t(1)}, [&](const SQLite::Row& row) {
+            return row.text(column).value_or("NULL");
+        });
+    };
+    sql->run(insert, {int64_t(1), QString("one")});
+    EXPECT_EQ(textAt(1), QStringList{"one"});
+
+    other->execute("ALTER TABLE t ADD COLUMN c DEFAULT 'added'");
+    EXPECT_EQ(textAt(1), QStringList{"one"});
+    // The one kept statement, prepared again for the new columns.
+    ASSERT_EQ(prepared(*sql, select).size(), 1);
+    EXPECT_EQ(prepared(*sql, select).first().reprepared, 1);
+    EXPECT_EQ(prepared(*sql, select).first().columns, 3);
+    EXPECT_EQ(textAt(2), QStringList{"added"});
+
+    other->execute("DROP TABLE child; DROP TABLE t");
+    EXPECT_EQ(errorOf([&] { textAt(1); }), "Database error in s.sqlite: no such table: t.");
+    EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(2), nullptr}); }),
+              "Database error in s.sqlite: no such table: t.");
+    other->execute("CREATE TABLE t (a INTEGER PRIMARY KEY, b); INSERT INTO t VALUES (1, 'again')");
+    EXPECT_EQ(textAt(1), QStringList{"again"});
+    sql->run(insert, {int64_t(2), nullptr});
+    other->close();
+
+    // A restore brings the copy's schema.
+    const QString copy = folder.file("copy.sqlite");
+    SQLite::open(copy, 5, "CREATE TABLE t (a INTEGER PRIMARY KEY, x, b, y)")
+        ->run("INSERT INTO t VALUES (1, 'x', 'copied', 'y')");
+    sql->restore(copy);
+    EXPECT_EQ(textAt(2), QStringList{"copied"});
+    ASSERT_EQ(prepared(*sql, select).size(), 1);
+    EXPECT_EQ(prepared(*sql, select).first().columns, 4);
+    sql->run(insert, {int64_t(2), QString("two")});
+    EXPECT_EQ(sql->queryNumber("SELECT COUNT(*) FROM t WHERE b = 'two' AND x IS NULL"), 1);
+}
+
+TEST(SQLiteStatements, CloseIsRefusedWhileTheConnectionIsInUse)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("c.sqlite"));
+    sql->execute("INSERT INTO t (a) VALUES (1), (2)");
+    const QString refused =
+        "Database error in c.sqlite: it cannot close while one of its statements or transactions runs.";
+    const struct {
+        const char* where;
+        std::function<void()> closing;
+    } cases[] = {
+        {"in a row", [&] { sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) { sql->close(); }); }},
+        {"in a nested row", [&] {
+             sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) {
+                 sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) { sql->close(); });
+             });
+         }},
+        {"in a transaction", [&] {
+             sql->transaction([&] {
+                 sql->run("INSERT INTO t (a) VALUES (3)");
+                 sql->close();
+             });
+         }},
+        {"in a row of a transaction", [&] {
+             sql->transaction([&] { sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) { sql->close(); }); });
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        EXPECT_EQ(errorOf(c.closing), refused);
+        EXPECT_EQ(count(*sql), 2);
+    }
+    sql->close();
+    EXPECT_EQ(errorOf([&] { count(*sql); }), "Database error in c.sqlite: no database.");
 }

@@ -1,5 +1,5 @@
-#include "ChildProcess.h"
 #include "TempFolder.h"
+#include "support/ChildProcess.h"
 #include "support/RunTask.h"
 #include "BrimstowKit/Async/TestClock.h"
 
