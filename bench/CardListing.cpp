@@ -54,13 +54,14 @@ struct Fixture {
                         {key, camera, timeOf(n), timeOf(n) + 3'600'000, int64_t(onCard)});
                 for (const char* extension : {"ARW", "JPG"}) {
                     const QString file = cardPath(n, extension);
-                    sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
-                            "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
-                            {key, QString(extension[0] == 'A' ? "raw" : "still"), file,
-                             LibraryDatabase::upperName(file), int64_t(25'000'000 + n), int64_t(n), int64_t(n + 1)});
-                    sql.run("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, 1)",
-                            {key, QString(extension[0] == 'A' ? "raw" : "still"), "CAM/" + file,
-                             int64_t(25'000'000 + n)});
+                    sql.run(
+                        "INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+                        "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
+                        {key, QString(extension[0] == 'A' ? "raw" : "still"), file, LibraryDatabase::upperName(file),
+                         int64_t(25'000'000 + n), int64_t(n), int64_t(n + 1)});
+                    sql.run(
+                        "INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, 1)",
+                        {key, QString(extension[0] == 'A' ? "raw" : "still"), "CAM/" + file, int64_t(25'000'000 + n)});
                 }
             }
         });
@@ -81,8 +82,8 @@ struct Fixture {
                 listing.append(f);
                 if (n >= knownShots && n < knownShots + listedShots / 10) {
                     const QString key = QStringLiteral("~") + name(n) + QLatin1String(extension);
-                    db.addImported(key, {}, f.created, f.local, {{extension[0] == 'A' ? Version::raw : Version::still,
-                                                                 "CAM/" + f.path, f.size}});
+                    db.addImported(key, {}, f.created, f.local,
+                                   {{extension[0] == 'A' ? Version::raw : Version::still, "CAM/" + f.path, f.size}});
                     db.recordBackup(key, extension[0] == 'A' ? Version::raw : Version::still, "CAM/" + f.path, f.size);
                     db.setShotTime(key, f.created, f.local);
                 }
@@ -122,9 +123,9 @@ void recordListing(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * f.listing.size());
     // Time per listed file (shown with its SI prefix: u for microseconds).
-    state.counters["time_per_file"] = benchmark::Counter(double(state.iterations() * f.listing.size()),
-                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert,
-                                                       benchmark::Counter::kIs1000);
+    state.counters["time_per_file"] =
+        benchmark::Counter(double(state.iterations() * f.listing.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
 BENCHMARK(recordListing)
     ->ArgNames({"files", "allOnCard"})

@@ -44,13 +44,13 @@ struct Fixture {
                 for (const char* extension : {"ARW", "JPG"}) {
                     const QString version = extension[0] == 'A' ? "raw" : "still";
                     const QString file = folderName + name + QLatin1Char('.') + QLatin1String(extension);
-                    sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
-                            "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
-                            {key, version, file, LibraryDatabase::upperName(file), int64_t(25'000'000 + n),
-                             (int64_t(1) << 56) + n, int64_t(n + 1)});
+                    sql.run(
+                        "INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+                        "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
+                        {key, version, file, LibraryDatabase::upperName(file), int64_t(25'000'000 + n),
+                         (int64_t(1) << 56) + n, int64_t(n + 1)});
                     sql.run("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, ?)",
-                            {key, version, QStringLiteral("1234567/") + file, int64_t(25'000'000 + n),
-                             time * 1000});
+                            {key, version, QStringLiteral("1234567/") + file, int64_t(25'000'000 + n), time * 1000});
                 }
                 sql.run("INSERT INTO exif VALUES (?, 'ILCE-7M4', 'FE 24-70mm F2.8 GM II', 2.8, 0.004, 400, 35.0, 35, "
                         "48.85, 2.35, 'ST', 2)",

@@ -13,36 +13,36 @@ namespace {
 
 constexpr int limit = 10'000'000;
 
-template <class Model>
+template<class Model>
 void checkModel(benchmark::State& state)
 {
-  const auto& machine = Model::machine();
-  int states = 0;
-  for (auto _ : state) {
-    const machine::CompileReport report = machine.check({}, limit);
-    if (!report.passed())
-      state.SkipWithError("the check did not pass");
-    states = report.states;
-    benchmark::DoNotOptimize(report.edges);
-  }
-  state.counters["states"] = states;
-  state.counters["states/s"] = benchmark::Counter(static_cast<double>(states) * static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+    const auto& machine = Model::machine();
+    int states = 0;
+    for (auto _ : state) {
+        const machine::CompileReport report = machine.check({}, limit);
+        if (!report.passed())
+            state.SkipWithError("the check did not pass");
+        states = report.states;
+        benchmark::DoNotOptimize(report.edges);
+    }
+    state.counters["states"] = states;
+    state.counters["states/s"] = benchmark::Counter(
+        static_cast<double>(states) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 void checkAll(benchmark::State& state)
 {
-  for (auto _ : state) {
-    int states = 0;
-    states += machine::VaultModel::machine().check({}, limit).states;
-    states += machine::CloudModel::machine().check({}, limit).states;
-    states += machine::RelaunchModel::machine().check({}, limit).states;
-    states += machine::GlobalModel::machine().check({}, limit).states;
-    states += machine::SetupModel::machine().check({}, limit).states;
-    states += machine::PairingModel::machine().check({}, limit).states;
-    states += machine::PermissionsModel::machine().check({}, limit).states;
-    benchmark::DoNotOptimize(states);
-  }
+    for (auto _ : state) {
+        int states = 0;
+        states += machine::VaultModel::machine().check({}, limit).states;
+        states += machine::CloudModel::machine().check({}, limit).states;
+        states += machine::RelaunchModel::machine().check({}, limit).states;
+        states += machine::GlobalModel::machine().check({}, limit).states;
+        states += machine::SetupModel::machine().check({}, limit).states;
+        states += machine::PairingModel::machine().check({}, limit).states;
+        states += machine::PermissionsModel::machine().check({}, limit).states;
+        benchmark::DoNotOptimize(states);
+    }
 }
 
 } // namespace

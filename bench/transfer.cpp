@@ -43,7 +43,7 @@ namespace {
 // Files of 128 MiB, as videos are, so that every download passes one 64 MiB checkpoint.
 constexpr int fileCount = 8;
 constexpr qint64 fileSize = 128ll << 20; // 8 × 128 MiB = 1 GiB
-constexpr uint32_t chunk = 8u << 20; // the download engine's chunk
+constexpr uint32_t chunk = 8u << 20;     // the download engine's chunk
 
 struct Card {
     QTemporaryDir folder;
@@ -87,12 +87,11 @@ class Emulator {
 public:
     Emulator()
     {
-        m_process.start("/usr/bin/python3", {emulatorScript(), "--port", "0", "--card",
-                                             card().folder.path(), "--exit-with-stdin"});
+        m_process.start("/usr/bin/python3",
+                        {emulatorScript(), "--port", "0", "--card", card().folder.path(), "--exit-with-stdin"});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.waitForStarted();
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {
-        }
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {}
         m_port = uint16_t(m_process.readLine().trimmed().mid(5).toUInt());
     }
     ~Emulator()
@@ -146,9 +145,9 @@ QCoro::Task<uint64_t> downloadFile(PTPSession& session, ContentFile file, QStrin
     CameraDownload::ShouldYield shouldYield = [] { return never(); };
     PTPSession::Log quiet = [](const QString&) {};
     CameraDownload::Progress noProgress;
-    const QString written = co_await CameraDownload::download(session, std::move(file), std::move(vault), std::nullopt,
-                                                              chunk, std::nullopt, std::move(noProgress),
-                                                              std::move(shouldYield), std::move(quiet));
+    const QString written =
+        co_await CameraDownload::download(session, std::move(file), std::move(vault), std::nullopt, chunk, std::nullopt,
+                                          std::move(noProgress), std::move(shouldYield), std::move(quiet));
     co_return uint64_t(QFileInfo(written).size());
 }
 
@@ -215,8 +214,8 @@ void gphoto2(benchmark::State& state)
         process.setProcessEnvironment(environment);
         process.setWorkingDirectory(out.path());
         const auto begin = std::chrono::steady_clock::now();
-        process.start("gphoto2", {"--port", QString("ptpip:127.0.0.1:%1:%1").arg(emulator.port()), "--get-all-files",
-                                  "--quiet"});
+        process.start("gphoto2",
+                      {"--port", QString("ptpip:127.0.0.1:%1:%1").arg(emulator.port()), "--get-all-files", "--quiet"});
         process.waitForFinished(300'000);
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count());
         if (process.exitCode() != 0 || QDir(out.path()).entryList(QDir::Files).size() != fileCount)
@@ -235,7 +234,7 @@ void rawTCP(benchmark::State& state)
     const int folder = ::open(QFile::encodeName(out.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (auto _ : state) {
         const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
+        sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -247,8 +246,7 @@ void rawTCP(benchmark::State& state)
             for (const QString& path : card().paths) {
                 const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
                 off_t offset = 0;
-                while (offset < fileSize && ::sendfile(peer, fd, &offset, size_t(fileSize - offset)) > 0) {
-                }
+                while (offset<fileSize&& ::sendfile(peer, fd, &offset, size_t(fileSize - offset))> 0) {}
                 ::close(fd);
             }
             ::close(peer);
@@ -320,7 +318,12 @@ BENCHMARK(download)->Name("transfer/download")->Iterations(3)->UseManualTime()->
 BENCHMARK(sessionReads)->Name("transfer/session_reads")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(gphoto2)->Name("transfer/gphoto2")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(rawTCP)->Name("transfer/raw_copy")->Arg(0)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(rawTCP)->Name("transfer/raw_copy_flushed")->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(rawTCP)
+    ->Name("transfer/raw_copy_flushed")
+    ->Arg(1)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

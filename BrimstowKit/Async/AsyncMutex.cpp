@@ -5,8 +5,7 @@
 namespace kit {
 
 AsyncMutex::LockAwaiter::LockAwaiter(AsyncMutex& mutex, CancellationToken token)
-    : m_mutex(mutex)
-    , m_token(std::move(token))
+    : m_mutex(mutex), m_token(std::move(token))
 {
 }
 
@@ -48,13 +47,11 @@ AsyncMutex::Guard AsyncMutex::GuardAwaiter::await_resume()
     return Guard(m_mutex);
 }
 
-AsyncMutex::Guard::Guard(AsyncMutex& mutex)
-    : m_mutex(&mutex)
+AsyncMutex::Guard::Guard(AsyncMutex& mutex) : m_mutex(&mutex)
 {
 }
 
-AsyncMutex::Guard::Guard(Guard&& other) noexcept
-    : m_mutex(std::exchange(other.m_mutex, nullptr))
+AsyncMutex::Guard::Guard(Guard&& other) noexcept : m_mutex(std::exchange(other.m_mutex, nullptr))
 {
 }
 

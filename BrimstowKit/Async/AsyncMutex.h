@@ -67,7 +67,10 @@ public:
     // Completes when the caller holds the lock: co_await mutex.lock();
     [[nodiscard]] LockAwaiter lock(CancellationToken token = {}) { return LockAwaiter(*this, std::move(token)); }
     // auto guard = co_await mutex.scopedLock();
-    [[nodiscard]] GuardAwaiter scopedLock(CancellationToken token = {}) { return GuardAwaiter(*this, std::move(token)); }
+    [[nodiscard]] GuardAwaiter scopedLock(CancellationToken token = {})
+    {
+        return GuardAwaiter(*this, std::move(token));
+    }
 
     // Releases the lock, or hands it to the oldest waiter. On a free lock it does nothing.
     void unlock();

@@ -28,14 +28,12 @@ struct CancellationState {
 } // namespace detail
 
 CancellationToken::Registration::Registration(std::weak_ptr<detail::CancellationState> state, std::uint64_t id)
-    : m_state(std::move(state))
-    , m_id(id)
+    : m_state(std::move(state)), m_id(id)
 {
 }
 
 CancellationToken::Registration::Registration(Registration&& other) noexcept
-    : m_state(std::move(other.m_state))
-    , m_id(std::exchange(other.m_id, 0))
+    : m_state(std::move(other.m_state)), m_id(std::exchange(other.m_id, 0))
 {
 }
 
@@ -63,8 +61,7 @@ void CancellationToken::Registration::reset()
     m_id = 0;
 }
 
-CancellationToken::CancellationToken(std::shared_ptr<detail::CancellationState> state)
-    : m_state(std::move(state))
+CancellationToken::CancellationToken(std::shared_ptr<detail::CancellationState> state) : m_state(std::move(state))
 {
 }
 
@@ -95,13 +92,11 @@ CancellationToken::Registration CancellationToken::onCancel(std::function<void()
     return Registration(m_state, id);
 }
 
-CancellationSource::CancellationSource()
-    : m_state(std::make_shared<detail::CancellationState>())
+CancellationSource::CancellationSource() : m_state(std::make_shared<detail::CancellationState>())
 {
 }
 
-CancellationSource::CancellationSource(const CancellationToken& parent)
-    : CancellationSource()
+CancellationSource::CancellationSource(const CancellationToken& parent) : CancellationSource()
 {
     m_parent = parent.onCancel([state = std::weak_ptr(m_state)] {
         if (const auto alive = state.lock()) {

@@ -22,10 +22,7 @@ inline std::atomic<long> mainWorkInFlight = 0;
 class MainWorkToken {
 public:
     MainWorkToken() { mainWorkInFlight.fetch_add(1, std::memory_order_relaxed); }
-    MainWorkToken(MainWorkToken&& other) noexcept
-        : m_counts(std::exchange(other.m_counts, false))
-    {
-    }
+    MainWorkToken(MainWorkToken&& other) noexcept : m_counts(std::exchange(other.m_counts, false)) {}
     MainWorkToken& operator=(MainWorkToken&&) = delete;
     ~MainWorkToken() { release(); }
 

@@ -27,10 +27,7 @@ class OffMainAwaiter {
 public:
     using Value = std::invoke_result_t<Work&>;
 
-    explicit OffMainAwaiter(Work& work)
-        : m_work(work)
-    {
-    }
+    explicit OffMainAwaiter(Work& work) : m_work(work) {}
 
     bool await_ready() const noexcept { return false; }
 

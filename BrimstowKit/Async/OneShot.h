@@ -98,11 +98,7 @@ private:
 template<typename T = void>
 class Completion {
 public:
-    Completion(const Completion& other)
-        : m_state(other.m_state)
-    {
-        m_state->addCompletion();
-    }
+    Completion(const Completion& other) : m_state(other.m_state) { m_state->addCompletion(); }
     Completion& operator=(const Completion& other)
     {
         Completion copy(other);
@@ -145,8 +141,7 @@ public:
 
 private:
     friend class OneShot<T>;
-    explicit Completion(std::shared_ptr<detail::OneShotState<T>> state)
-        : m_state(std::move(state))
+    explicit Completion(std::shared_ptr<detail::OneShotState<T>> state) : m_state(std::move(state))
     {
         m_state->addCompletion();
     }
@@ -164,8 +159,7 @@ public:
     class Awaiter {
     public:
         Awaiter(std::shared_ptr<detail::OneShotState<T>> state, CancellationToken token)
-            : m_state(std::move(state))
-            , m_token(std::move(token))
+            : m_state(std::move(state)), m_token(std::move(token))
         {
         }
 
@@ -183,9 +177,8 @@ public:
             if (!m_state->park(waiter)) {
                 return false;
             }
-            m_registration = m_token.onCancel([state = m_state] {
-                state->template settle<2>(std::make_exception_ptr(CancellationError()));
-            });
+            m_registration = m_token.onCancel(
+                [state = m_state] { state->template settle<2>(std::make_exception_ptr(CancellationError())); });
             return true;
         }
 
@@ -201,10 +194,7 @@ public:
         CancellationToken::Registration m_registration;
     };
 
-    OneShot()
-        : m_state(std::make_shared<detail::OneShotState<T>>())
-    {
-    }
+    OneShot() : m_state(std::make_shared<detail::OneShotState<T>>()) {}
 
     // A handle through which the one-shot is settled; keep one wherever the outcome will come from.
     Completion<T> completion() const { return Completion<T>(m_state); }

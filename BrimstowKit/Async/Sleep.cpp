@@ -11,9 +11,7 @@ namespace {
 class SleepAwaiter {
 public:
     SleepAwaiter(BootTime::time_point deadline, CancellationToken token)
-        : m_deadline(deadline)
-        , m_token(std::move(token))
-        , m_clock(Clock::current())
+        : m_deadline(deadline), m_token(std::move(token)), m_clock(Clock::current())
     {
     }
 

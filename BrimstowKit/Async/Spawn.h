@@ -38,7 +38,7 @@ template<typename Function, typename... Args>
 void spawn(Function&& function, Args&&... args)
 {
     postToMain([function = std::decay_t<Function>(std::forward<Function>(function)),
-                   ... args = std::decay_t<Args>(std::forward<Args>(args))]() mutable {
+                ... args = std::decay_t<Args>(std::forward<Args>(args))]() mutable {
         detail::runSpawned(std::move(function), std::move(args)...);
     });
 }

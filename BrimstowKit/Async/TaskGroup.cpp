@@ -7,11 +7,7 @@ namespace kit {
 namespace detail {
 
 struct GroupState {
-    GroupState(const CancellationToken& parent, std::size_t limit)
-        : cancellation(parent)
-        , limit(limit)
-    {
-    }
+    GroupState(const CancellationToken& parent, std::size_t limit) : cancellation(parent), limit(limit) {}
 
     bool idle() const { return waiting.empty() && starting == 0 && running == 0; }
 

@@ -31,8 +31,7 @@ template<typename Function, typename... Args>
 class BoundGroupChild final : public GroupChild {
 public:
     BoundGroupChild(Function function, std::tuple<Args...> args)
-        : m_function(std::move(function))
-        , m_args(std::move(args))
+        : m_function(std::move(function)), m_args(std::move(args))
     {
     }
 
@@ -86,8 +85,8 @@ public:
     void add(Function&& function, Args&&... args)
     {
         using Child = detail::BoundGroupChild<std::decay_t<Function>, std::decay_t<Args>...>;
-        addChild(std::make_unique<Child>(
-            std::forward<Function>(function), std::tuple<std::decay_t<Args>...>(std::forward<Args>(args)...)));
+        addChild(std::make_unique<Child>(std::forward<Function>(function),
+                                         std::tuple<std::decay_t<Args>...>(std::forward<Args>(args)...)));
     }
 
     // Waits until every child added so far (and any added meanwhile) has ended, then rethrows the

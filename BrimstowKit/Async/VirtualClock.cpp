@@ -8,8 +8,7 @@
 
 namespace kit {
 
-VirtualClock::VirtualClock(BootTime::time_point start)
-    : m_now(start)
+VirtualClock::VirtualClock(BootTime::time_point start) : m_now(start)
 {
 }
 

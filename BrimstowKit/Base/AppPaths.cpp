@@ -25,7 +25,7 @@ QString baseFolder(const AppPaths::Host& host, const char* variable, const char*
 AppPaths::Folders userFolders(const AppPaths::Host& host)
 {
     return {baseFolder(host, "XDG_DATA_HOME", ".local/share"), baseFolder(host, "XDG_CACHE_HOME", ".cache"),
-        baseFolder(host, "XDG_STATE_HOME", ".local/state"), baseFolder(host, "XDG_CONFIG_HOME", ".config")};
+            baseFolder(host, "XDG_STATE_HOME", ".local/state"), baseFolder(host, "XDG_CONFIG_HOME", ".config")};
 }
 
 QMutex desktopFileNameLock;
@@ -87,7 +87,7 @@ AppPaths::Folders AppPaths::containerLibraryFor(const QString& home, const QStri
     // Flatpak's per-application folder and the base folders it hands to the sandboxed process.
     const QString root = QDir::cleanPath(home + QStringLiteral("/.var/app/") + appID);
     return {root + QStringLiteral("/data"), root + QStringLiteral("/cache"), root + QStringLiteral("/.local/state"),
-        root + QStringLiteral("/config")};
+            root + QStringLiteral("/config")};
 }
 
 AppPaths::Folders AppPaths::libraryFor(const Host& host)
@@ -112,8 +112,8 @@ std::optional<QString> AppPaths::sandboxPreferencesFor(const Host& host)
         return std::nullopt;
     }
     const QString id = appIDFor(host.identifier);
-    const QString file = containerLibraryFor(host.home, id).config + QStringLiteral("/Brimstow/") + id
-        + QStringLiteral(".conf");
+    const QString file =
+        containerLibraryFor(host.home, id).config + QStringLiteral("/Brimstow/") + id + QStringLiteral(".conf");
     if (QFileInfo(file).isFile()) {
         return file;
     }

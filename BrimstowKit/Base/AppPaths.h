@@ -45,9 +45,9 @@ public:
 
     // Computed on each use.
     static Folders containerLibrary();
-    static QString support();  // library().data + "/Brimstow"
-    static QString caches();   // library().cache + "/Brimstow"
-    static QString logFile();  // library().state + "/Brimstow/Brimstow.log"
+    static QString support(); // library().data + "/Brimstow"
+    static QString caches();  // library().cache + "/Brimstow"
+    static QString logFile(); // library().state + "/Brimstow/Brimstow.log"
     static std::optional<QString> sandboxPreferences();
 
     // The rules themselves over explicit inputs; the values above apply them to this process.

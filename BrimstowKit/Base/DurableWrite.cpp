@@ -61,7 +61,8 @@ DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, co
                                           const Fill& fill, bool replace, mode_t mode)
 {
     assertMayBlock();
-    const int file = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    const int file =
+        ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (file < 0)
         return {Step::create, errno};
     Outcome outcome;
@@ -72,8 +73,9 @@ DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, co
     if (::close(file) != 0 && outcome.ok() && errno != EINTR)
         outcome = {Step::flush, errno};
     if (outcome.ok()) {
-        const int error = replace ? (::renameat(folder, temporary.constData(), folder, name.constData()) == 0 ? 0 : errno)
-                                  : renameNoReplace(folder, temporary, folder, name);
+        const int error = replace
+            ? (::renameat(folder, temporary.constData(), folder, name.constData()) == 0 ? 0 : errno)
+            : renameNoReplace(folder, temporary, folder, name);
         if (error != 0)
             outcome = {Step::rename, error};
     }

@@ -1,7 +1,7 @@
 #include "BrimstowKit/Log/AppLog.h"
 
-#include "BrimstowKit/Log/LogFile.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Log/LogFile.h"
 
 #include <cstdio>
 

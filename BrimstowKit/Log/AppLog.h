@@ -70,7 +70,7 @@ void appLog(const LogStyle& style, const Items&... items)
 template<typename... Items>
 void appLog(const Items&... items)
 {
-    appLog(LogStyle{}, items...);
+    appLog(LogStyle {}, items...);
 }
 
 } // namespace kit

@@ -22,8 +22,7 @@ bool isEscaped(QChar c)
 
 } // namespace
 
-LogFile::LogFile(QString path)
-    : m_path(std::move(path))
+LogFile::LogFile(QString path) : m_path(std::move(path))
 {
 }
 
@@ -42,9 +41,8 @@ QString LogFile::timeStamp(const QDateTime& time)
         return stamp + QLatin1Char('Z');
     }
     const int minutes = (offset < 0 ? -offset : offset) / 60;
-    return stamp + QLatin1Char(offset < 0 ? '-' : '+') + QStringLiteral("%1%2")
-        .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-        .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+    return stamp + QLatin1Char(offset < 0 ? '-' : '+')
+        + QStringLiteral("%1%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString LogFile::escaped(const QString& text)
@@ -66,8 +64,7 @@ QString LogFile::escaped(const QString& text)
         } else if (c == u'\r') {
             out += QStringLiteral("\\r");
         } else if (isEscaped(c)) {
-            out += QStringLiteral("\\u{") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0')
-                + u'}';
+            out += QStringLiteral("\\u{") + QString::number(c.unicode(), 16).toUpper().rightJustified(2, u'0') + u'}';
         } else {
             out += c;
         }
@@ -89,7 +86,8 @@ void LogFile::open()
 void LogFile::append(const QString& text)
 {
     // The time is read before the lock, so lines of different threads may land slightly out of order.
-    const QByteArray line = (timeStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + escaped(text) + QLatin1Char('\n')).toUtf8();
+    const QByteArray line =
+        (timeStamp(QDateTime::currentDateTime()) + QLatin1Char(' ') + escaped(text) + QLatin1Char('\n')).toUtf8();
     const std::lock_guard guard(m_lock);
     if (!m_opened) {
         m_opened = true;
@@ -102,7 +100,8 @@ void LogFile::append(const QString& text)
         }
     }
     if (m_descriptor >= 0) {
-        [[maybe_unused]] const ssize_t written = ::write(m_descriptor, line.constData(), static_cast<size_t>(line.size()));
+        [[maybe_unused]] const ssize_t written =
+            ::write(m_descriptor, line.constData(), static_cast<size_t>(line.size()));
     }
 }
 

@@ -54,8 +54,7 @@ QList<ContentFile> parseContentsDataset(const QByteArray& bytes)
         }
     }
     if (cursor.remaining() > 0)
-        throw ProtocolError(QStringLiteral("Sony contents dataset has %1 extra bytes.")
-                                .arg(cursor.remaining()));
+        throw ProtocolError(QStringLiteral("Sony contents dataset has %1 extra bytes.").arg(cursor.remaining()));
     return files;
 }
 

@@ -2,15 +2,12 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 
-
 namespace kit {
 
 QByteArrayView DatasetCursor::take(qint64 count)
 {
     if (count < 0 || count > remaining())
-        throw ProtocolError(QStringLiteral("Incomplete dataset at offset %1, need %2 bytes.")
-                                .arg(m_offset)
-                                .arg(count));
+        throw ProtocolError(QStringLiteral("Incomplete dataset at offset %1, need %2 bytes.").arg(m_offset).arg(count));
     const QByteArrayView piece = QByteArrayView(m_bytes).sliced(m_offset, count);
     m_offset += count;
     return piece;
@@ -26,10 +23,22 @@ T DatasetCursor::readLittle()
     return value;
 }
 
-uint8_t DatasetCursor::readU8() { return readLittle<uint8_t>(); }
-uint16_t DatasetCursor::readU16() { return readLittle<uint16_t>(); }
-uint32_t DatasetCursor::readU32() { return readLittle<uint32_t>(); }
-uint64_t DatasetCursor::readU64() { return readLittle<uint64_t>(); }
+uint8_t DatasetCursor::readU8()
+{
+    return readLittle<uint8_t>();
+}
+uint16_t DatasetCursor::readU16()
+{
+    return readLittle<uint16_t>();
+}
+uint32_t DatasetCursor::readU32()
+{
+    return readLittle<uint32_t>();
+}
+uint64_t DatasetCursor::readU64()
+{
+    return readLittle<uint64_t>();
+}
 
 template<typename T>
 QList<T> DatasetCursor::readArray()
@@ -44,9 +53,18 @@ QList<T> DatasetCursor::readArray()
     return values;
 }
 
-QList<uint16_t> DatasetCursor::readU16Array() { return readArray<uint16_t>(); }
-QList<uint32_t> DatasetCursor::readU32Array() { return readArray<uint32_t>(); }
-QList<uint64_t> DatasetCursor::readU64Array() { return readArray<uint64_t>(); }
+QList<uint16_t> DatasetCursor::readU16Array()
+{
+    return readArray<uint16_t>();
+}
+QList<uint32_t> DatasetCursor::readU32Array()
+{
+    return readArray<uint32_t>();
+}
+QList<uint64_t> DatasetCursor::readU64Array()
+{
+    return readArray<uint64_t>();
+}
 
 QString DatasetCursor::readString()
 {

@@ -24,18 +24,18 @@ DeviceInfo DeviceInfo::parse(const QByteArray& dataset)
 {
     DatasetCursor cursor(dataset);
     DeviceInfo info;
-    cursor.skip(8);          // standard version, vendor extension id and version
-    cursor.readString();     // vendor extension description
-    cursor.skip(2);          // functional mode
+    cursor.skip(8);      // standard version, vendor extension id and version
+    cursor.readString(); // vendor extension description
+    cursor.skip(2);      // functional mode
     for (uint16_t code : cursor.readU16Array())
         info.supported.insert(code);
-    cursor.readU16Array();   // events
+    cursor.readU16Array(); // events
     info.properties = cursor.readU16Array();
-    cursor.readU16Array();   // capture formats
-    cursor.readU16Array();   // image formats
-    cursor.readString();     // manufacturer
+    cursor.readU16Array(); // capture formats
+    cursor.readU16Array(); // image formats
+    cursor.readString();   // manufacturer
     info.model = cursor.readString();
-    cursor.readString();     // device version
+    cursor.readString(); // device version
     info.serialNumber = trimBlanks(cursor.readString());
     return info;
 }

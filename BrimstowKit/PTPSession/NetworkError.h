@@ -11,8 +11,8 @@ namespace kit {
 class NetworkError : public SystemError {
 public:
     NetworkError(const QString& operation, const QString& host, uint16_t port, int code)
-        : SystemError(QStringLiteral("Cannot %1 %2 port %3: %4.").arg(operation, host).arg(port).arg(systemErrorText(code)),
-                      code)
+        : SystemError(
+            QStringLiteral("Cannot %1 %2 port %3: %4.").arg(operation, host).arg(port).arg(systemErrorText(code)), code)
     {
     }
 };

@@ -36,10 +36,10 @@ std::optional<uint8_t> parseHexByte(QStringView text)
         return std::nullopt;
     unsigned value = 0;
     for (QChar c : text) {
-        const int digit = c >= u'0' && c <= u'9'   ? c.unicode() - u'0'
-                          : c >= u'a' && c <= u'f' ? c.unicode() - u'a' + 10
-                          : c >= u'A' && c <= u'F' ? c.unicode() - u'A' + 10
-                                                   : -1;
+        const int digit = c >= u'0' && c <= u'9' ? c.unicode() - u'0'
+            : c >= u'a' && c <= u'f'             ? c.unicode() - u'a' + 10
+            : c >= u'A' && c <= u'F'             ? c.unicode() - u'A' + 10
+                                                 : -1;
         if (digit < 0)
             return std::nullopt;
         value = value * 16 + unsigned(digit);
@@ -71,8 +71,7 @@ QByteArray initCommandRequest(const QString& guid)
     return payload;
 }
 
-QByteArray operationRequest(bool sendsData, uint16_t opcode, uint32_t transactionID,
-                            const QList<uint32_t>& parameters)
+QByteArray operationRequest(bool sendsData, uint16_t opcode, uint32_t transactionID, const QList<uint32_t>& parameters)
 {
     QByteArray payload;
     payload.reserve(10 + 4 * parameters.size());

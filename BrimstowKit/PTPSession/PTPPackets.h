@@ -38,7 +38,6 @@ QByteArray ptpGUIDBytes(const QString& guid);
 QByteArray initCommandRequest(const QString& guid);
 
 // Operation_Request: data phase (2 when data goes to the camera, else 1), code, id, parameters.
-QByteArray operationRequest(bool sendsData, uint16_t opcode, uint32_t transactionID,
-                            const QList<uint32_t>& parameters);
+QByteArray operationRequest(bool sendsData, uint16_t opcode, uint32_t transactionID, const QList<uint32_t>& parameters);
 
 } // namespace kit

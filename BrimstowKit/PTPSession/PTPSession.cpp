@@ -97,7 +97,7 @@ private:
     }
 
     PTPSession::Progress m_progress;
-    std::chrono::steady_clock::time_point m_last{};
+    std::chrono::steady_clock::time_point m_last {};
     uint64_t m_posted = 0;
 };
 
@@ -129,15 +129,13 @@ struct PTPSession::EventWatch {
 };
 
 PTPSession::PTPSession(QString guid, QObject* parent)
-    : QObject(parent), m_host(QStringLiteral("192.168.122.1")), m_port(15740),
-      m_guid(std::move(guid)), m_overWiFi(true)
+    : QObject(parent), m_host(QStringLiteral("192.168.122.1")), m_port(15740), m_guid(std::move(guid)), m_overWiFi(true)
 {
     Q_ASSERT(isMainThread());
 }
 
 PTPSession::PTPSession(QString host, uint16_t port, QString guid, QObject* parent)
-    : QObject(parent), m_host(std::move(host)), m_port(port), m_guid(std::move(guid)),
-      m_overWiFi(false)
+    : QObject(parent), m_host(std::move(host)), m_port(port), m_guid(std::move(guid)), m_overWiFi(false)
 {
     Q_ASSERT(isMainThread());
 }
@@ -241,9 +239,8 @@ void PTPSession::startEventThread()
 }
 
 QCoro::Task<PTPSession::Response> PTPSession::transact(uint16_t opcode, QList<uint32_t> parameters,
-                                                        std::optional<QByteArray> data,
-                                                        std::optional<double> limit, DataSink sink,
-                                                        Progress progress)
+                                                       std::optional<QByteArray> data, std::optional<double> limit,
+                                                       DataSink sink, Progress progress)
 {
     Q_ASSERT(isMainThread());
     Q_ASSERT_X(m_channel.isLocked(), "PTPSession::transact", "the caller must hold the command channel");
@@ -279,7 +276,7 @@ QCoro::Task<PTPSession::Response> PTPSession::transact(uint16_t opcode, QList<ui
 }
 
 QCoro::Task<PTPSession::Response> PTPSession::locked(uint16_t opcode, QList<uint32_t> parameters,
-                                                      std::optional<QByteArray> data)
+                                                     std::optional<QByteArray> data)
 {
     QPointer<PTPSession> self(this);
     co_await m_channel.lock();
@@ -300,9 +297,8 @@ QCoro::Task<PTPSession::Response> PTPSession::locked(uint16_t opcode, QList<uint
 }
 
 QCoro::Task<PTPSession::Response> PTPSession::exchange(std::optional<Lane> lane, uint16_t opcode,
-                                                        QList<uint32_t> parameters,
-                                                        std::optional<QByteArray> data,
-                                                        DataSink sink, Progress progress)
+                                                       QList<uint32_t> parameters, std::optional<QByteArray> data,
+                                                       DataSink sink, Progress progress)
 {
     QPointer<PTPSession> self(this);
     if (!lane) {
@@ -312,8 +308,8 @@ QCoro::Task<PTPSession::Response> PTPSession::exchange(std::optional<Lane> lane,
         std::exception_ptr failure;
         Response response;
         try {
-            response = co_await transact(opcode, std::move(parameters), std::move(data), timeLimit,
-                                         std::move(sink), std::move(progress));
+            response = co_await transact(opcode, std::move(parameters), std::move(data), timeLimit, std::move(sink),
+                                         std::move(progress));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -339,8 +335,8 @@ QCoro::Task<PTPSession::Response> PTPSession::exchange(std::optional<Lane> lane,
             co_await m_channel.lock();
             held = bool(self);
             if (held)
-                response = co_await transact(opcode, std::move(parameters), std::move(data),
-                                             std::nullopt, std::move(sink), std::move(progress));
+                response = co_await transact(opcode, std::move(parameters), std::move(data), std::nullopt,
+                                             std::move(sink), std::move(progress));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -465,8 +461,7 @@ QCoro::Task<> PTPSession::endHotspotAndClose()
     co_await close();
 }
 
-QCoro::Task<QList<ContentFile>> PTPSession::listContents(uint32_t slot, uint32_t pageSize,
-                                                         std::optional<Lane> lane,
+QCoro::Task<QList<ContentFile>> PTPSession::listContents(uint32_t slot, uint32_t pageSize, std::optional<Lane> lane,
                                                          std::function<void(int)> progress)
 {
     Q_ASSERT(isMainThread());
@@ -474,16 +469,16 @@ QCoro::Task<QList<ContentFile>> PTPSession::listContents(uint32_t slot, uint32_t
     const Response groupAnswer = co_await exchange(lane, 0x923B, params(slot));
     const QList<uint64_t> dateGroups = DatasetCursor(groupAnswer.data).readU64Array();
     if (dateGroups.isEmpty())
-        co_return QList<ContentFile>{};
+        co_return QList<ContentFile> {};
 
     uint64_t cursor = *std::min_element(dateGroups.begin(), dateGroups.end());
-    QList<ContentFile> kept;               // in the order first seen
-    QHash<uint64_t, qsizetype> keptIndex;  // uniqueID -> position in kept
+    QList<ContentFile> kept;              // in the order first seen
+    QHash<uint64_t, qsizetype> keptIndex; // uniqueID -> position in kept
     for (;;) {
         if (!self)
             rethrowGone();
-        const Response pageAnswer = co_await exchange(
-            lane, 0x923C, params(cursor & 0xffffffff, cursor >> 32, pageSize, slot, 1));
+        const Response pageAnswer =
+            co_await exchange(lane, 0x923C, params(cursor & 0xffffffff, cursor >> 32, pageSize, slot, 1));
         const QList<ContentFile> page = parseContentsDataset(pageAnswer.data);
 
         // Files not kept before this page; a later one of the same page replaces an earlier.
@@ -571,8 +566,7 @@ QCoro::Task<QByteArray> PTPSession::storageInfo(uint32_t storageID)
     co_return answer.data;
 }
 
-QCoro::Task<QByteArray> PTPSession::read(ContentFile file, uint64_t offset, qint64 length,
-                                         std::optional<Lane> lane)
+QCoro::Task<QByteArray> PTPSession::read(ContentFile file, uint64_t offset, qint64 length, std::optional<Lane> lane)
 {
     Q_ASSERT(isMainThread());
     if (length < 0)
@@ -581,7 +575,7 @@ QCoro::Task<QByteArray> PTPSession::read(ContentFile file, uint64_t offset, qint
     if (count > 0xffffffffu)
         throw ProtocolError(QStringLiteral("A camera read of %1 bytes does not fit in one request.").arg(count));
     if (count == 0)
-        co_return QByteArray{};
+        co_return QByteArray {};
     co_return co_await readRange(std::move(file), offset, uint32_t(count), std::move(lane));
 }
 
@@ -593,9 +587,8 @@ QCoro::Task<QByteArray> PTPSession::readRange(ContentFile file, uint64_t offset,
     co_return answer.data;
 }
 
-QCoro::Task<uint64_t> PTPSession::readRange(ContentFile file, uint64_t offset, uint32_t count,
-                                            std::optional<Lane> lane, DataSink sink,
-                                            Progress progress)
+QCoro::Task<uint64_t> PTPSession::readRange(ContentFile file, uint64_t offset, uint32_t count, std::optional<Lane> lane,
+                                            DataSink sink, Progress progress)
 {
     Q_ASSERT(isMainThread());
     const Response answer = co_await exchange(std::move(lane), 0x923D, contentDataParameters(file, offset, count),
@@ -611,9 +604,8 @@ QList<uint32_t> PTPSession::contentDataParameters(const ContentFile& file, uint6
 QCoro::Task<QByteArray> PTPSession::thumbnail(ContentFile file, ThumbnailKind kind, std::optional<Lane> lane)
 {
     Q_ASSERT(isMainThread());
-    const Response answer = co_await exchange(
-        std::move(lane), 0x923E,
-        params(file.uniqueID & 0xffffffff, file.uniqueID >> 32, uint32_t(kind)));
+    const Response answer = co_await exchange(std::move(lane), 0x923E,
+                                              params(file.uniqueID & 0xffffffff, file.uniqueID >> 32, uint32_t(kind)));
     co_return answer.data;
 }
 

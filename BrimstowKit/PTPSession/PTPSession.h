@@ -3,10 +3,10 @@
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Base/ThreadRules.h"
-#include "BrimstowKit/Values/ContentFile.h"
 #include "BrimstowKit/PTPSession/DataSink.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/ThumbnailKind.h"
+#include "BrimstowKit/Values/ContentFile.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -72,8 +72,8 @@ public:
     // expiry cancels the command channel.
     QCoro::Task<Response> transact(uint16_t opcode, QList<uint32_t> parameters,
                                    std::optional<QByteArray> data = std::nullopt,
-                                   std::optional<double> timeLimit = std::nullopt,
-                                   DataSink sink = {}, Progress progress = {});
+                                   std::optional<double> timeLimit = std::nullopt, DataSink sink = {},
+                                   Progress progress = {});
 
     // Ends everything at once without a word to the camera.
     void cancel();
@@ -87,8 +87,7 @@ public:
     QCoro::Task<> endHotspotAndClose();
 
     // The whole inventory of one card slot, sorted by local time then path.
-    QCoro::Task<QList<ContentFile>> listContents(uint32_t slot, uint32_t pageSize,
-                                                 std::optional<Lane> lane,
+    QCoro::Task<QList<ContentFile>> listContents(uint32_t slot, uint32_t pageSize, std::optional<Lane> lane,
                                                  std::function<void(int)> progress);
 
     QCoro::Task<QList<uint32_t>> storageIDs();
@@ -104,16 +103,30 @@ public:
                                       std::optional<Lane> lane = std::nullopt);
     // The same range streamed into `sink` off the main thread (for downloads); returns the
     // number of bytes the camera sent.
-    QCoro::Task<uint64_t> readRange(ContentFile file, uint64_t offset, uint32_t count,
-                                    std::optional<Lane> lane, DataSink sink,
-                                    Progress progress = {});
-    QCoro::Task<QByteArray> thumbnail(ContentFile file, ThumbnailKind kind,
-                                      std::optional<Lane> lane = std::nullopt);
+    QCoro::Task<uint64_t> readRange(ContentFile file, uint64_t offset, uint32_t count, std::optional<Lane> lane,
+                                    DataSink sink, Progress progress = {});
+    QCoro::Task<QByteArray> thumbnail(ContentFile file, ThumbnailKind kind, std::optional<Lane> lane = std::nullopt);
 
-    const QSet<uint16_t>& supported() const { Q_ASSERT(isMainThread()); return m_supported; }
-    const QString& model() const { Q_ASSERT(isMainThread()); return m_model; }
-    const QString& serialNumber() const { Q_ASSERT(isMainThread()); return m_serialNumber; }
-    bool isClosing() const { Q_ASSERT(isMainThread()); return m_closing; }
+    const QSet<uint16_t>& supported() const
+    {
+        Q_ASSERT(isMainThread());
+        return m_supported;
+    }
+    const QString& model() const
+    {
+        Q_ASSERT(isMainThread());
+        return m_model;
+    }
+    const QString& serialNumber() const
+    {
+        Q_ASSERT(isMainThread());
+        return m_serialNumber;
+    }
+    bool isClosing() const
+    {
+        Q_ASSERT(isMainThread());
+        return m_closing;
+    }
 
     // Run on the main thread when the event channel fails while the session is not closing.
     std::function<void()> onClose;
@@ -126,10 +139,9 @@ private:
 
     // The channel rule: one transaction through the lane (no limit) or under the mutex (with
     // timeLimit); then the response code must be OK, else OperationRefused for `opcode`.
-    QCoro::Task<Response> exchange(std::optional<Lane> lane, uint16_t opcode,
-                                   QList<uint32_t> parameters,
-                                   std::optional<QByteArray> data = std::nullopt,
-                                   DataSink sink = {}, Progress progress = {});
+    QCoro::Task<Response> exchange(std::optional<Lane> lane, uint16_t opcode, QList<uint32_t> parameters,
+                                   std::optional<QByteArray> data = std::nullopt, DataSink sink = {},
+                                   Progress progress = {});
     // One transaction under the mutex with timeLimit; the code is not judged.
     QCoro::Task<Response> locked(uint16_t opcode, QList<uint32_t> parameters,
                                  std::optional<QByteArray> data = std::nullopt);

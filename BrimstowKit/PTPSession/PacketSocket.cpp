@@ -60,8 +60,7 @@ bool sameAddress(const sockaddr* a, const sockaddr* b)
 } // namespace
 
 PacketSocket::PacketSocket(QString host, uint16_t port, bool wifiOnly)
-    : m_host(std::move(host)), m_port(port), m_wifiOnly(wifiOnly),
-      m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+    : m_host(std::move(host)), m_port(port), m_wifiOnly(wifiOnly), m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
@@ -77,8 +76,7 @@ PacketSocket::Deadline PacketSocket::deadlineAfter(std::optional<double> seconds
 {
     if (!seconds)
         return std::nullopt;
-    return Clock::now()
-        + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
+    return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
 }
 
 void PacketSocket::cancel()
@@ -90,8 +88,8 @@ void PacketSocket::cancel()
     if (m_socket >= 0)
         ::shutdown(m_socket, SHUT_RDWR);
     const uint64_t one = 1;
-    if (m_wake >= 0)
-        [[maybe_unused]] const ssize_t written = ::write(m_wake, &one, sizeof one);
+    if (m_wake >= 0) [[maybe_unused]]
+        const ssize_t written = ::write(m_wake, &one, sizeof one);
 }
 
 bool PacketSocket::adopt(int fd)
@@ -147,7 +145,7 @@ void PacketSocket::fail(const char* operation, int code) const
 
 bool PacketSocket::travelsOverWiFi() const
 {
-    sockaddr_storage local{};
+    sockaddr_storage local {};
     socklen_t length = sizeof local;
     if (::getsockname(m_socket, reinterpret_cast<sockaddr*>(&local), &length) != 0)
         return false;
@@ -157,8 +155,8 @@ bool PacketSocket::travelsOverWiFi() const
     bool wifi = false;
     for (ifaddrs* entry = interfaces; entry && !wifi; entry = entry->ifa_next) {
         if (sameAddress(entry->ifa_addr, reinterpret_cast<sockaddr*>(&local)))
-            wifi = QFileInfo::exists(QStringLiteral("/sys/class/net/%1/wireless")
-                                         .arg(QString::fromLocal8Bit(entry->ifa_name)));
+            wifi = QFileInfo::exists(
+                QStringLiteral("/sys/class/net/%1/wireless").arg(QString::fromLocal8Bit(entry->ifa_name)));
     }
     ::freeifaddrs(interfaces);
     return wifi;
@@ -175,15 +173,14 @@ void PacketSocket::open(double timeout)
         fail("connect to", ECANCELED);
     };
 
-    addrinfo hints{};
+    addrinfo hints {};
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     hints.ai_flags = AI_NUMERICSERV;
     addrinfo* found = nullptr;
     const QByteArray host = m_host.toUtf8();
     const QByteArray port = QByteArray::number(m_port);
-    if (const int status = ::getaddrinfo(host.constData(), port.constData(), &hints, &found);
-        status != 0) {
+    if (const int status = ::getaddrinfo(host.constData(), port.constData(), &hints, &found); status != 0) {
         cancel();
         throw ProtocolError(QString::fromUtf8(gai_strerror(status)));
     }
@@ -194,9 +191,8 @@ void PacketSocket::open(double timeout)
         for (addrinfo* address = addresses.get(); address; address = address->ai_next) {
             if (m_cancelled)
                 cancelledWhileOpening();
-            const int fd = ::socket(address->ai_family,
-                                    address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
-                                    address->ai_protocol);
+            const int fd =
+                ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, address->ai_protocol);
             if (fd < 0) {
                 lastError = errno;
                 continue;
@@ -261,8 +257,7 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
     while (sent < packet.size()) {
         if (m_cancelled)
             throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
-        const ssize_t written = ::send(m_socket, packet.constData() + sent,
-                                       size_t(packet.size() - sent), MSG_NOSIGNAL);
+        const ssize_t written = ::send(m_socket, packet.constData() + sent, size_t(packet.size() - sent), MSG_NOSIGNAL);
         if (written > 0) {
             sent += written;
         } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -281,9 +276,8 @@ void PacketSocket::exactInto(char* into, qint64 n, Deadline deadline, const char
     qint64 got = 0;
     while (got < n) {
         if (m_cancelled || m_socket < 0)
-            throw ProtocolError(m_cancelled
-                                    ? QStringLiteral("Brimstow cancelled the PTP/IP connection.")
-                                    : QStringLiteral("Short PTP/IP read."));
+            throw ProtocolError(m_cancelled ? QStringLiteral("Brimstow cancelled the PTP/IP connection.")
+                                            : QStringLiteral("Short PTP/IP read."));
         const ssize_t received = ::recv(m_socket, into + got, size_t(n - got), 0);
         if (received > 0) {
             got += received;
@@ -312,20 +306,18 @@ QByteArray PacketSocket::exact(qint64 n, Deadline deadline, const char* expiryTe
     return bytes;
 }
 
-PacketSocket::Header PacketSocket::readHeader(uint32_t maximum, Deadline deadline,
-                                              const char* expiryText)
+PacketSocket::Header PacketSocket::readHeader(uint32_t maximum, Deadline deadline, const char* expiryText)
 {
     assertMayBlock();
     char header[8];
     exactInto(header, 8, deadline, expiryText);
-    Header decoded{getU32(header), getU32(header + 4)};
+    Header decoded {getU32(header), getU32(header + 4)};
     if (decoded.length < 8 || decoded.length > maximum)
         throw ProtocolError(QStringLiteral("Invalid PTP/IP packet size %1.").arg(decoded.length));
     return decoded;
 }
 
-PacketSocket::Packet PacketSocket::readPacket(uint32_t maximum, Deadline deadline,
-                                              const char* expiryText)
+PacketSocket::Packet PacketSocket::readPacket(uint32_t maximum, Deadline deadline, const char* expiryText)
 {
     assertMayBlock();
     const Header header = readHeader(maximum, deadline, expiryText);

@@ -85,7 +85,7 @@ private:
     std::mutex m_socketLock; // between cancel() and the opening's taking and closing of sockets
     int m_socket = -1;
     int m_wake = -1; // eventfd that cancel() signals
-    std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_cancelled {false};
 };
 
 } // namespace kit

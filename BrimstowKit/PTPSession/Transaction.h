@@ -18,8 +18,8 @@ struct Transaction {
     uint16_t opcode = 0;
     uint32_t id = 0;
     QList<uint32_t> parameters;
-    std::optional<QByteArray> data;    // sent to the camera in one End_Data
-    std::optional<double> timeLimit;   // seconds, for each packet read separately
+    std::optional<QByteArray> data;  // sent to the camera in one End_Data
+    std::optional<double> timeLimit; // seconds, for each packet read separately
     // Takes the received data piece by piece instead of the buffer.
     std::function<void(QByteArrayView)> sink;
     // Bytes received so far; called on this thread, throttled by the caller's choice.

@@ -92,21 +92,21 @@ Trash::Lookup FreedesktopTrash::folderFor(const QString& path) const
     const QByteArray native = QFile::encodeName(path);
     struct stat status {};
     if (::stat(native.constData(), &status) != 0)
-        return Failed{QStringLiteral("Cannot find the Trash for ") + path + QStringLiteral(": ")
-                      + systemErrorText(errno) + QStringLiteral(".")};
+        return Failed {QStringLiteral("Cannot find the Trash for ") + path + QStringLiteral(": ")
+                       + systemErrorText(errno) + QStringLiteral(".")};
 
     dev_t homeDevice {};
     if (deviceOf(m_homeTrash, homeDevice) && homeDevice == status.st_dev) {
         QDir().mkpath(QFileInfo(m_homeTrash).path());
         Folder folder;
         if (makePrivateFolder(m_homeTrash, true) != 0 || !makeTrashParts(m_homeTrash, folder, {}))
-            return Failed{QStringLiteral("Cannot create the Trash at ") + m_homeTrash + QStringLiteral(".")};
+            return Failed {QStringLiteral("Cannot create the Trash at ") + m_homeTrash + QStringLiteral(".")};
         return folder;
     }
 
     const QString resolved = QFileInfo(path).canonicalFilePath();
     if (resolved.isEmpty())
-        return Unsupported{};
+        return Unsupported {};
     const QString topdir = topFolder(resolved, status.st_dev);
     const QString base = topdir == QStringLiteral("/") ? QString() : topdir;
     const QString uid = QString::number(::getuid());
@@ -124,10 +124,10 @@ Trash::Lookup FreedesktopTrash::folderFor(const QString& path) const
 
     const QString own = base + QStringLiteral("/.Trash-") + uid;
     if (makePrivateFolder(own, false) != 0)
-        return Unsupported{};
+        return Unsupported {};
     Folder folder;
     if (!makeTrashParts(own, folder, topdir))
-        return Unsupported{};
+        return Unsupported {};
     return folder;
 }
 
@@ -142,7 +142,8 @@ bool FreedesktopTrash::contains(const QString& url) const
     static const QRegularExpression volumeTrash(QStringLiteral("^\\.Trash-\\d+$"));
     const QString path = QDir::cleanPath(url);
     for (const QString& part : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (part == QStringLiteral(".Trash") || part == QStringLiteral(".Trashes") || volumeTrash.match(part).hasMatch())
+        if (part == QStringLiteral(".Trash") || part == QStringLiteral(".Trashes")
+            || volumeTrash.match(part).hasMatch())
             return true;
     }
     return path == m_homeTrash || path.startsWith(m_homeTrash + QLatin1Char('/'));

@@ -34,8 +34,7 @@ QString unescapeMountField(const QByteArray& field)
 
 bool isBelow(const QString& path, const QString& mountPoint)
 {
-    return mountPoint == QStringLiteral("/") || path == mountPoint
-        || path.startsWith(mountPoint + QLatin1Char('/'));
+    return mountPoint == QStringLiteral("/") || path == mountPoint || path.startsWith(mountPoint + QLatin1Char('/'));
 }
 
 // The address of a gvfs FUSE folder name such as "smb-share:server=nas,share=photos,user=bob".
@@ -62,7 +61,8 @@ std::optional<QUrl> gvfsAddress(const QString& name)
         url.setScheme(QStringLiteral("afp"));
         url.setHost(keys.value(QStringLiteral("host")));
         url.setPath(QLatin1Char('/') + keys.value(QStringLiteral("volume")));
-    } else if ((type == QStringLiteral("sftp") || type == QStringLiteral("dav")) && keys.contains(QStringLiteral("host"))) {
+    } else if ((type == QStringLiteral("sftp") || type == QStringLiteral("dav"))
+               && keys.contains(QStringLiteral("host"))) {
         const bool secure = keys.value(QStringLiteral("ssl")) == QStringLiteral("true");
         url.setScheme(type == QStringLiteral("sftp") ? type : secure ? QStringLiteral("davs") : QStringLiteral("dav"));
         url.setHost(keys.value(QStringLiteral("host")));
@@ -136,7 +136,7 @@ bool GioVaultMounter::mount(const QUrl& url) const
     // The address is stored data and reaches gio as its location argument: only a server
     // address of a network file system is passed, so that it always begins with its scheme and
     // can never read as an option ("--unmount-scheme=smb") or name a local location.
-    static const QStringList networkSchemes = {QStringLiteral("smb"), QStringLiteral("afp"), QStringLiteral("nfs"),
+    static const QStringList networkSchemes = {QStringLiteral("smb"),  QStringLiteral("afp"), QStringLiteral("nfs"),
                                                QStringLiteral("sftp"), QStringLiteral("dav"), QStringLiteral("davs")};
     if (!url.isValid() || !networkSchemes.contains(url.scheme()) || url.host().isEmpty())
         return false;

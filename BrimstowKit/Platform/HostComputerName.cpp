@@ -29,7 +29,9 @@ QString unquote(const QString& value)
 
 } // namespace
 
-HostComputerName::HostComputerName(QString machineInfo) : m_machineInfo(std::move(machineInfo)) {}
+HostComputerName::HostComputerName(QString machineInfo) : m_machineInfo(std::move(machineInfo))
+{
+}
 
 std::optional<QString> HostComputerName::localizedName() const
 {

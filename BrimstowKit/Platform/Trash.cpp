@@ -9,15 +9,14 @@ QByteArray Trash::infoText(const Folder& folder, const QString& originalPath, co
     // A volume Trash records the path relative to the volume's top folder.
     QString recorded = originalPath;
     if (!folder.topdir.isEmpty()) {
-        const QString prefix = folder.topdir.endsWith(QLatin1Char('/')) ? folder.topdir
-                                                                        : folder.topdir + QLatin1Char('/');
+        const QString prefix =
+            folder.topdir.endsWith(QLatin1Char('/')) ? folder.topdir : folder.topdir + QLatin1Char('/');
         if (recorded.startsWith(prefix))
             recorded = recorded.mid(prefix.size());
     }
     return QByteArrayLiteral("[Trash Info]\nPath=") + QUrl::toPercentEncoding(recorded, "/")
         + QByteArrayLiteral("\nDeletionDate=")
-        + deleted.toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1()
-        + QByteArrayLiteral("\n");
+        + deleted.toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")).toLatin1() + QByteArrayLiteral("\n");
 }
 
 } // namespace kit

@@ -38,8 +38,7 @@ public:
     virtual bool contains(const QString& path) const = 0;
 
     // The content of the info file of a file trashed from originalPath (an absolute path).
-    static QByteArray infoText(const Folder& folder, const QString& originalPath,
-                               const QDateTime& deleted);
+    static QByteArray infoText(const Folder& folder, const QString& originalPath, const QDateTime& deleted);
 
     // This user's Trash on this computer.
     static const Trash& standard();

@@ -10,7 +10,8 @@ QList<LibraryDatabase::StemRecord> CloudPlacement::stemRecords(const QString& st
     QList<LibraryDatabase::StemRecord> records = library.stemRecords(stem);
     for (const AppDatabase::Upload& upload : uploads)
         if (deletingPathExtension(upload.path).toUpper() == stem)
-            records.append(LibraryDatabase::StemRecord{upload.key, upload.path, upload.version, upload.size, false, 1, 0, 0});
+            records.append(
+                LibraryDatabase::StemRecord {upload.key, upload.path, upload.version, upload.size, false, 1, 0, 0});
     return records;
 }
 

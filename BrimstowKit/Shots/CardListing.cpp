@@ -2,8 +2,8 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Log/AppLog.h"
-#include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Shots/StemChoice.h"
+#include "BrimstowKit/Values/PathText.h"
 
 #include <algorithm>
 #include <set>
@@ -17,8 +17,7 @@ constexpr int64_t renamedShotWindow = 2000;
 
 } // namespace
 
-CardListing::CardListing(LibraryDatabase& index)
-    : m_index(index)
+CardListing::CardListing(LibraryDatabase& index) : m_index(index)
 {
 }
 
@@ -43,7 +42,7 @@ std::map<Version, QString> CardListing::expectedPaths(const CameraItem& shot, co
 }
 
 std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& listing, const QString& camera,
-                                                          const std::optional<QString>& folder, const Claims& claims)
+                                                      const std::optional<QString>& folder, const Claims& claims)
 {
     return m_index.transaction([&] {
         std::map<QString, QString> result;
@@ -62,9 +61,8 @@ std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& 
                 continue;
             }
             const auto claimed = claims.find(key);
-            const auto candidates = takeBackCandidates(shot, key, camera, folder,
-                                                       claimed == claims.end() ? std::map<Version, QString>{}
-                                                                               : claimed->second);
+            const auto candidates = takeBackCandidates(
+                shot, key, camera, folder, claimed == claims.end() ? std::map<Version, QString> {} : claimed->second);
             for (const TakeBackCandidate& candidate : candidates) {
                 if (candidate.action != PlaceRule::Action::adopt || result.count(candidate.key))
                     continue;
@@ -72,8 +70,8 @@ std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& 
                 // (one that claims a file this shot already holds): it stays as it is, and the
                 // rest of the listing is recorded.
                 if (!m_index.moveBackups(candidate.key, key, candidate.paths)) {
-                    appLog(QStringLiteral("The imported shot"), candidate.key,
-                           QStringLiteral("is not taken back into"), key, QStringLiteral("as it has changed."));
+                    appLog(QStringLiteral("The imported shot"), candidate.key, QStringLiteral("is not taken back into"),
+                           key, QStringLiteral("as it has changed."));
                     continue;
                 }
                 result[candidate.key] = key;
@@ -85,8 +83,7 @@ std::map<QString, QString> CardListing::recordListing(const QList<ContentFile>& 
 }
 
 CardListing::KeyChoice CardListing::chooseKey(const CameraItem& shot, const QString& camera,
-                                                      const std::optional<QString>& folder,
-                                                      const Claims& claims) const
+                                              const std::optional<QString>& folder, const Claims& claims) const
 {
     QString key = shot.key;
     if (const auto recorded = m_index.cardShotCamera(key); recorded && *recorded != camera)
@@ -94,24 +91,24 @@ CardListing::KeyChoice CardListing::chooseKey(const CameraItem& shot, const QStr
 
     if (const std::optional<bool> hasVaultFiles = m_index.recordedWithBackups(key)) {
         if (*hasVaultFiles || claims.count(key))
-            return KeyChoice{key, std::nullopt};
+            return KeyChoice {key, std::nullopt};
         if (const auto match = importedMatch(shot, key, camera, folder))
-            return KeyChoice{*match, key};
-        return KeyChoice{key, std::nullopt};
+            return KeyChoice {*match, key};
+        return KeyChoice {key, std::nullopt};
     }
 
     for (const auto& [version, file] : shot.files) {
         const QStringList keys = m_index.cardShotsWithFile(file, camera, shot.createdTime(), renamedShotWindow);
         if (keys.size() == 1)
-            return KeyChoice{keys.front(), std::nullopt};
+            return KeyChoice {keys.front(), std::nullopt};
     }
     if (const auto match = importedMatch(shot, key, camera, folder))
-        return KeyChoice{*match, std::nullopt};
-    return KeyChoice{key, std::nullopt};
+        return KeyChoice {*match, std::nullopt};
+    return KeyChoice {key, std::nullopt};
 }
 
 std::optional<QString> CardListing::importedMatch(const CameraItem& shot, const QString& key, const QString& camera,
-                                                      const std::optional<QString>& folder) const
+                                                  const std::optional<QString>& folder) const
 {
     if (!folder)
         return std::nullopt;
@@ -132,12 +129,12 @@ std::optional<QString> CardListing::importedMatch(const CameraItem& shot, const 
     return std::nullopt;
 }
 
-QList<LibraryDatabase::StemRecord> CardListing::importedCandidates(const QString& expectedPath,
-                                                                   const ContentFile& file, Version version,
-                                                                   const QString& camera) const
+QList<LibraryDatabase::StemRecord> CardListing::importedCandidates(const QString& expectedPath, const ContentFile& file,
+                                                                   Version version, const QString& camera) const
 {
     // The same path ignoring case, or a numbered form of it.
-    QList<LibraryDatabase::StemRecord> candidates = m_index.importedFilesNamed(expectedPath, version, file.size, camera);
+    QList<LibraryDatabase::StemRecord> candidates =
+        m_index.importedFilesNamed(expectedPath, version, file.size, camera);
     candidates.removeIf([&](const LibraryDatabase::StemRecord& candidate) {
         return !StemChoice::counter(candidate.path, expectedPath);
     });
@@ -147,14 +144,15 @@ QList<LibraryDatabase::StemRecord> CardListing::importedCandidates(const QString
 bool CardListing::acceptsImported(const LibraryDatabase::StemRecord& candidate, const ContentFile& file)
 {
     const PlaceRule::Time time = PlaceRule::recordedTime(candidate.exact, candidate.created, candidate.local, file);
-    return PlaceRule::placeAction(PlaceRule::Recorded{PlaceRule::Imported{time, true, true}},
+    return PlaceRule::placeAction(PlaceRule::Recorded {PlaceRule::Imported {time, true, true}},
                                   {hasMP4Extension(file.path), PlaceRule::Records::none})
         == PlaceRule::Action::takeOver;
 }
 
-QList<CardListing::TakeBackCandidate> CardListing::takeBackCandidates(
-    const CameraItem& shot, const QString& key, const QString& camera, const std::optional<QString>& folder,
-    const std::map<Version, QString>& claims) const
+QList<CardListing::TakeBackCandidate> CardListing::takeBackCandidates(const CameraItem& shot, const QString& key,
+                                                                      const QString& camera,
+                                                                      const std::optional<QString>& folder,
+                                                                      const std::map<Version, QString>& claims) const
 {
     QList<TakeBackCandidate> candidates;
     if (!folder)
@@ -193,9 +191,9 @@ QList<CardListing::TakeBackCandidate> CardListing::takeBackCandidates(
         const bool whole = StemChoice::allMatch(records, shot, atStem);
         const PlaceRule::Time time = PlaceRule::recordedTime(found->exact, found->created, found->local, file);
         const PlaceRule::Action action =
-            PlaceRule::placeAction(PlaceRule::Recorded{PlaceRule::Imported{time, found->size == file.size, whole}},
+            PlaceRule::placeAction(PlaceRule::Recorded {PlaceRule::Imported {time, found->size == file.size, whole}},
                                    {hasMP4Extension(file.path), PlaceRule::Records::atThisStem});
-        candidates.append(TakeBackCandidate{found->key, found->path, version, action, paths});
+        candidates.append(TakeBackCandidate {found->key, found->path, version, action, paths});
     }
     return candidates;
 }
@@ -213,9 +211,9 @@ void CardListing::takeBack(const QString& oldKey, const QString& newKey, const s
 }
 
 QList<CardListing::TimeCandidate> CardListing::timeReadCandidates(const QList<ContentFile>& listing,
-                                                                          const QString& camera,
-                                                                          const std::optional<QString>& folder,
-                                                                          const Claims& claims) const
+                                                                  const QString& camera,
+                                                                  const std::optional<QString>& folder,
+                                                                  const Claims& claims) const
 {
     QList<TimeCandidate> result;
     if (!folder)
@@ -229,8 +227,9 @@ QList<CardListing::TimeCandidate> CardListing::timeReadCandidates(const QList<Co
         if (!taken.isEmpty()) {
             for (const QString& key : taken) {
                 const auto claimed = claims.find(key);
-                const auto candidates = takeBackCandidates(
-                    shot, key, camera, folder, claimed == claims.end() ? std::map<Version, QString>{} : claimed->second);
+                const auto candidates =
+                    takeBackCandidates(shot, key, camera, folder,
+                                       claimed == claims.end() ? std::map<Version, QString> {} : claimed->second);
                 for (const TakeBackCandidate& candidate : candidates)
                     if (candidate.action == PlaceRule::Action::wait)
                         answer[candidate.key] = {candidate.path, candidate.version};
@@ -245,12 +244,11 @@ QList<CardListing::TimeCandidate> CardListing::timeReadCandidates(const QList<Co
                 answer[candidate.key] = {candidate.path, candidate.version};
     }
     for (const auto& [key, entry] : answer)
-        result.append(TimeCandidate{key, entry.first, entry.second});
+        result.append(TimeCandidate {key, entry.first, entry.second});
     return result;
 }
 
-QList<CardListing::TimeCandidate> CardListing::inexactAtStem(const QString& stemPath,
-                                                                     const QString& camera) const
+QList<CardListing::TimeCandidate> CardListing::inexactAtStem(const QString& stemPath, const QString& camera) const
 {
     QList<TimeCandidate> result = m_index.inexactFilesNamed(stemPath, camera);
     // The same stem ignoring case, or a numbered form of it.

@@ -60,13 +60,13 @@ ShotTime::Read photoTime(const QString& filePath)
     assertMayBlock();
     const auto image = ExivImage::open(filePath);
     if (!image)
-        return ShotTime::None{};
+        return ShotTime::None {};
     const auto date = image->text("Exif.Photo.DateTimeOriginal");
     if (!date)
-        return ShotTime::None{};
+        return ShotTime::None {};
     const auto local = ShotTime::parseExifDate(*date, image->text("Exif.Photo.SubSecTimeOriginal"));
     if (!local)
-        return ShotTime::None{};
+        return ShotTime::None {};
     std::optional<int64_t> offset;
     if (const auto text = image->text("Exif.Photo.OffsetTimeOriginal"))
         offset = exifOffset(*text);
@@ -79,26 +79,26 @@ ShotTime::Time timesFromDate(int64_t millisSince1970, int64_t offsetSeconds)
 {
     const uint64_t created = millisSince1970 < 0 ? 0 : uint64_t(millisSince1970);
     const int64_t shift = offsetSeconds * 1000;
-    const uint64_t local = shift >= 0 ? created + uint64_t(shift)
-                                      : (created > uint64_t(-shift) ? created - uint64_t(-shift) : 0);
-    return ShotTime::Time{created, local};
+    const uint64_t local =
+        shift >= 0 ? created + uint64_t(shift) : (created > uint64_t(-shift) ? created - uint64_t(-shift) : 0);
+    return ShotTime::Time {created, local};
 }
 
 ShotTime::Read videoTime(const QString& filePath)
 {
     assertMayBlock();
     if (upperExtension(filePath) != QStringLiteral("MP4"))
-        return ShotTime::None{};
+        return ShotTime::None {};
     const auto movie = MovieFile::open(filePath);
     if (!movie)
-        return ShotTime::None{};
+        return ShotTime::None {};
     const AVDictionaryEntry* entry = av_dict_get(movie->context()->metadata, "creation_time", nullptr, 0);
     const QString text = entry ? QString::fromUtf8(entry->value) : QString();
     if (text.isEmpty())
-        return ShotTime::None{};
+        return ShotTime::None {};
     const QDateTime date = QDateTime::fromString(text, Qt::ISODateWithMs);
     if (!date.isValid())
-        return ShotTime::None{};
+        return ShotTime::None {};
     const int64_t millis = date.toMSecsSinceEpoch();
     return timesFromDate(millis, ShotTime::systemOffsetAt(double(millis) / 1000));
 }

@@ -66,7 +66,8 @@ std::optional<ExivImage> ExivImage::open(const QString& filePath)
         auto image = Exiv2::ImageFactory::open(std::string(name.constData()));
         // The type exiv2 itself found decides which of its parsers reads the file: only its
         // JPEG and TIFF parsers do (the file may have changed since it was looked at).
-        if (!image.get() || (image->imageType() != Exiv2::ImageType::jpeg && image->imageType() != Exiv2::ImageType::tiff))
+        if (!image.get()
+            || (image->imageType() != Exiv2::ImageType::jpeg && image->imageType() != Exiv2::ImageType::tiff))
             return std::nullopt;
         image->readMetadata();
         ExivImage result;

@@ -23,8 +23,8 @@ int clampedInt(double value)
 
 } // namespace
 
-GalleryLayout::GalleryLayout(std::vector<int> counts, double width, double tileSize,
-                             double headerHeight, double bottomMargin)
+GalleryLayout::GalleryLayout(std::vector<int> counts, double width, double tileSize, double headerHeight,
+                             double bottomMargin)
     : m_headerHeight(headerHeight), m_counts(std::move(counts))
 {
     const double w = std::max(1.0, width);
@@ -53,8 +53,8 @@ int GalleryLayout::rows(int section) const
 GalleryLayout::Rect GalleryLayout::itemFrame(int section, int item) const
 {
     const double p = pitch();
-    return Rect{(item % m_columns) * p,
-                m_tops[std::size_t(section)] + m_headerHeight + (item / m_columns) * p, m_cell, m_cell};
+    return Rect {(item % m_columns) * p, m_tops[std::size_t(section)] + m_headerHeight + (item / m_columns) * p, m_cell,
+                 m_cell};
 }
 
 int GalleryLayout::section(double y) const
@@ -71,7 +71,7 @@ std::optional<GalleryLayout::Position> GalleryLayout::locate(long long g) const
         return std::nullopt;
     const auto it = std::upper_bound(m_starts.begin(), m_starts.end(), g);
     const int s = std::max(0, int(it - m_starts.begin()) - 1);
-    return Position{s, int(g - m_starts[std::size_t(s)])};
+    return Position {s, int(g - m_starts[std::size_t(s)])};
 }
 
 std::optional<GalleryLayout::Position> GalleryLayout::item(double x, double y) const
@@ -90,7 +90,7 @@ std::optional<GalleryLayout::Position> GalleryLayout::item(double x, double y) c
     const long long index = (long long)row * m_columns + column;
     if (index >= m_counts[std::size_t(s)])
         return std::nullopt;
-    return Position{s, int(index)};
+    return Position {s, int(index)};
 }
 
 std::vector<GalleryLayout::Run> GalleryLayout::runs(double t, double b) const
@@ -109,12 +109,12 @@ std::vector<GalleryLayout::Run> GalleryLayout::runs(double t, double b) const
             const long long last =
                 std::min<long long>((long long)clampedInt(std::ceil((b - rowTop) / p)) - 1, sectionRows - 1);
             if (last >= first)
-                items = Range{int((long long)first * m_columns),
-                              int(std::min<long long>((long long)(last + 1) * m_columns, count))};
+                items = Range {int((long long)first * m_columns),
+                               int(std::min<long long>((long long)(last + 1) * m_columns, count))};
         }
         const bool header = rowTop > t;
         if (header || !items.empty())
-            result.push_back(Run{s, header, items});
+            result.push_back(Run {s, header, items});
     }
     return result;
 }
@@ -126,10 +126,10 @@ std::optional<GalleryLayout::Anchor> GalleryLayout::anchor(double y) const
     const int s = section(y);
     const double dy = y - m_tops[std::size_t(s)] - m_headerHeight;
     if (dy <= 0)
-        return Anchor{s, 0, true};
+        return Anchor {s, 0, true};
     const long long first = (long long)clampedInt(dy / pitch()) * m_columns;
     const long long last = std::max(m_counts[std::size_t(s)] - 1, 0);
-    return Anchor{s, int(std::min(first, last)), false};
+    return Anchor {s, int(std::min(first, last)), false};
 }
 
 } // namespace kit

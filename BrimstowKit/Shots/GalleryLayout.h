@@ -44,8 +44,7 @@ public:
     };
 
     GalleryLayout() = default;
-    GalleryLayout(std::vector<int> counts, double width, double tileSize, double headerHeight,
-                  double bottomMargin);
+    GalleryLayout(std::vector<int> counts, double width, double tileSize, double headerHeight, double bottomMargin);
 
     int columns() const { return m_columns; }
     double cell() const { return m_cell; }

@@ -29,8 +29,8 @@ qint64 decodedBytes(const heif_image_handle* handle, qint64 pixels)
 bool withinBounds(const heif_image_handle* handle)
 {
     const qint64 width = heif_image_handle_get_ispe_width(handle), height = heif_image_handle_get_ispe_height(handle);
-    const qint64 pixels = std::max(width * height,
-                                   qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle));
+    const qint64 pixels =
+        std::max(width * height, qint64(heif_image_handle_get_width(handle)) * heif_image_handle_get_height(handle));
     return width > 0 && height > 0 && pixels <= PhotoFile::maxPixels
         && decodedBytes(handle, pixels) <= PhotoFile::maxDecodedBytes;
 }
@@ -130,8 +130,8 @@ QImage HeifFile::decodeThumbnail(int minimumSize, bool orSmaller) const
         const int size = std::max(heif_image_handle_get_width(thumbnail), heif_image_handle_get_height(thumbnail));
         // The smallest that is large enough; while none is, the largest.
         const bool large = size >= minimumSize, chosenLarge = chosenSize >= minimumSize;
-        const bool better = !chosen || (large && (!chosenLarge || size < chosenSize))
-            || (!large && !chosenLarge && size > chosenSize);
+        const bool better =
+            !chosen || (large && (!chosenLarge || size < chosenSize)) || (!large && !chosenLarge && size > chosenSize);
         if (better) {
             chosen = std::move(handle);
             chosenSize = size;

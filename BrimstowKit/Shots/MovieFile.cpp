@@ -107,8 +107,8 @@ std::optional<MovieFile> MovieFile::open(const QString& filePath)
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "enable_drefs", "0", 0);
-    const int result = avformat_open_input(&format, QFile::encodeName(filePath).constData(),
-                                           av_find_input_format("mov"), &options);
+    const int result =
+        avformat_open_input(&format, QFile::encodeName(filePath).constData(), av_find_input_format("mov"), &options);
     av_dict_free(&options);
     if (result < 0)
         return std::nullopt; // avformat_open_input freed the context

@@ -57,22 +57,22 @@ Action placeAction(const Place& place, const Shot& shot)
 {
     if (shot.records == Records::atAnotherStem)
         return Action::nextStem;
-    return std::visit(
-        Overload{
-            [](const Empty&) { return Action::download; },
-            [](const Unfinished&) { return Action::download; },
-            [](const Unknown&) { return Action::skip; },
-            [&](const File& file) { return fileAction(file, shot); },
-            [&](const Recorded& recorded) {
-                return std::visit(Overload{
+    return std::visit(Overload {
+                          [](const Empty&) { return Action::download; },
+                          [](const Unfinished&) { return Action::download; },
+                          [](const Unknown&) { return Action::skip; },
+                          [&](const File& file) { return fileAction(file, shot); },
+                          [&](const Recorded& recorded) {
+                              return std::visit(
+                                  Overload {
                                       [](const ThisShot&) { return Action::claim; },
                                       [](const OtherShot&) { return Action::nextStem; },
                                       [&](const Imported& imported) { return importedAction(imported, shot); },
                                   },
                                   recorded.owner);
-            },
-        },
-        place);
+                          },
+                      },
+                      place);
 }
 
 Time recordedTime(int64_t exact, uint64_t created, uint64_t local, const ContentFile& file)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrimstowKit/Values/ContentFile.h"
 #include "BrimstowKit/Shots/ShotTime.h"
+#include "BrimstowKit/Values/ContentFile.h"
 
 #include <variant>
 

@@ -77,7 +77,9 @@ bool hasColours(const libraw_colordata_t& colour)
     return false;
 }
 
-void ignoreDataError(void*, const char*, int) {}
+void ignoreDataError(void*, const char*, int)
+{
+}
 
 } // namespace
 

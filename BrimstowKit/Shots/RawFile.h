@@ -12,7 +12,7 @@ namespace kit {
 namespace RawFile {
 
 struct Decoded {
-    QImage image; // null when the file was not decoded
+    QImage image;   // null when the file was not decoded
     QString camera; // the body as LibRaw identified it ("Sony ILCE-7M4"); empty when it did not
     // LibRaw read the file and knows its body, or the file is a DNG: a file that gives no image
     // then is damaged, or past the bounds.

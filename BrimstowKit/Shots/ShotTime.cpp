@@ -1,13 +1,13 @@
 #include "BrimstowKit/Shots/ShotTime.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Shots/ConsistencyTimes.h"
 #include "BrimstowKit/Shots/TIFFReader.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
-#include "BrimstowKit/Shots/ConsistencyTimes.h"
 
 #include <QDate>
-#include <QFile>
 #include <QDateTime>
+#include <QFile>
 #include <QTimeZone>
 
 #include <cmath>
@@ -89,8 +89,7 @@ bool matches(const Read& read, uint64_t size, const ContentFile& file)
     if (std::holds_alternative<None>(read))
         return mp4 && size == file.size;
     const Time& time = std::get<Time>(read);
-    return mp4 ? distance(time.created, file.created) <= matchWindow
-               : distance(time.local, file.local) <= matchWindow;
+    return mp4 ? distance(time.created, file.created) <= matchWindow : distance(time.local, file.local) <= matchWindow;
 }
 
 int64_t systemOffsetAt(double secondsSince1970)
@@ -103,7 +102,7 @@ Read photoTimeFromBytes(const QByteArray& bytes)
 {
     const auto local = exifTime(bytes);
     if (!local)
-        return None{};
+        return None {};
     std::optional<int64_t> offset;
     if (const auto text = TIFFReader::offsetTimeOriginal(bytes))
         offset = Consistency::exifOffset(*text);
@@ -115,9 +114,9 @@ Read photoTimeFromBytes(const QByteArray& bytes)
 Time fromLocal(uint64_t local, int64_t offsetSeconds)
 {
     const int64_t shift = offsetSeconds * 1000;
-    const uint64_t created = shift >= 0 ? (local > uint64_t(shift) ? local - uint64_t(shift) : 0)
-                                        : local + uint64_t(-shift);
-    return Time{created, local};
+    const uint64_t created =
+        shift >= 0 ? (local > uint64_t(shift) ? local - uint64_t(shift) : 0) : local + uint64_t(-shift);
+    return Time {created, local};
 }
 
 namespace {
@@ -126,7 +125,7 @@ Read readFile(const QString& path, Version version, const QString& root)
 {
     const auto file = VaultFiles::fileURL(path, root);
     if (!file || ::access(QFile::encodeName(*file).constData(), R_OK) != 0)
-        return Failed{};
+        return Failed {};
     return version == Version::video ? Consistency::videoTime(*file) : Consistency::photoTime(*file);
 }
 
@@ -146,12 +145,12 @@ Reader folderReader(QString root)
 QCoro::Task<Read> readRemote(QString path, Version version, RangedRead read)
 {
     if (version == Version::video)
-        co_return None{};
+        co_return None {};
     QByteArray bytes;
     try {
         bytes = co_await read(path, 0, remoteReadLength);
     } catch (...) {
-        co_return Failed{};
+        co_return Failed {};
     }
     co_return photoTimeFromBytes(bytes);
 }

@@ -47,7 +47,7 @@ std::optional<std::pair<QString, int>> splitCounter(const QString& path)
     QString result = stem.left(stem.size() - digits.size() - 1);
     if (!extension.isEmpty())
         result += u'.' + extension;
-    return std::pair{result, n};
+    return std::pair {result, n};
 }
 
 QString withCounter(const QString& path, int n)
@@ -96,15 +96,15 @@ bool allMatch(const QList<LibraryDatabase::StemRecord>& records, const CameraIte
 PlaceRule::Place recordPlace(const LibraryDatabase::StemRecord& record, const CameraItem& shot, bool whole)
 {
     if (record.key == shot.key)
-        return PlaceRule::Recorded{PlaceRule::ThisShot{}};
+        return PlaceRule::Recorded {PlaceRule::ThisShot {}};
     if (!record.imported)
-        return PlaceRule::Recorded{PlaceRule::OtherShot{}};
+        return PlaceRule::Recorded {PlaceRule::OtherShot {}};
     const ContentFile* own = fileOf(shot, record.version);
     const ContentFile* compared = own ? own : shot.primaryFile();
     if (!compared)
-        return PlaceRule::Recorded{PlaceRule::OtherShot{}};
+        return PlaceRule::Recorded {PlaceRule::OtherShot {}};
     const bool sameSize = own && own->size == record.size;
-    return PlaceRule::Recorded{PlaceRule::Imported{recordTime(record, *compared), sameSize, whole}};
+    return PlaceRule::Recorded {PlaceRule::Imported {recordTime(record, *compared), sameSize, whole}};
 }
 
 Occupant probeOccupant(const QString& path, const QString& root)
@@ -214,21 +214,21 @@ QCoro::Task<Choice> choose(CameraItem shot, Paths base, Paths known, RecordsHook
             if (!file || recorded.count(path.toUpper()))
                 continue;
             const Occupant found = co_await occupant(path);
-            PlaceRule::Place place = PlaceRule::Unknown{};
+            PlaceRule::Place place = PlaceRule::Unknown {};
             switch (found.kind) {
             case Occupant::Kind::file: {
                 const ShotTime::Read read = co_await time(path, version);
-                place = PlaceRule::File{PlaceRule::time(read, *file), found.size == file->size};
+                place = PlaceRule::File {PlaceRule::time(read, *file), found.size == file->size};
                 break;
             }
             case Occupant::Kind::none:
-                place = PlaceRule::Empty{};
+                place = PlaceRule::Empty {};
                 break;
             case Occupant::Kind::unfinished:
-                place = PlaceRule::Unfinished{};
+                place = PlaceRule::Unfinished {};
                 break;
             case Occupant::Kind::unknown:
-                place = PlaceRule::Unknown{};
+                place = PlaceRule::Unknown {};
                 break;
             }
             verdicts.push_back({PlaceRule::placeAction(place, {hasMP4Extension(file->path), standing}), path});

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Shots/PlaceRule.h"
 #include "BrimstowKit/Shots/ShotTime.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
+#include "BrimstowKit/Values/CameraItem.h"
 
 #include <QString>
 

@@ -90,7 +90,7 @@ TIFFReader::Directory TIFFReader::directory(qint64 offset) const
         const qint64 at = start + 2 + 12 * i;
         if (at + 12 > size)
             break;
-        entries[*uint16(at)] = Entry{*uint16(at + 2), *uint32(at + 4), qsizetype(at + 8)};
+        entries[*uint16(at)] = Entry {*uint16(at + 2), *uint32(at + 4), qsizetype(at + 8)};
     }
     return entries;
 }

@@ -146,8 +146,9 @@ void noteUndecodedBody(const QString& camera)
     static QSet<QString> noted;
     if (!firstNote(noted, camera))
         return;
-    appLog(QStringLiteral("The raw files of %1 are not decoded here: their thumbnails come from the previews they carry.")
-               .arg(camera.isEmpty() ? QStringLiteral("an unknown camera") : camera));
+    appLog(
+        QStringLiteral("The raw files of %1 are not decoded here: their thumbnails come from the previews they carry.")
+            .arg(camera.isEmpty() ? QStringLiteral("an unknown camera") : camera));
 }
 
 // Says once for each raw file of a decoded body that gives no image that its thumbnail comes from
@@ -172,7 +173,8 @@ QSize boundedSize(QSize size, int maxPixelSize)
     if (longer <= maxPixelSize)
         return size;
     const double scale = double(maxPixelSize) / longer;
-    return QSize(std::max(1, int(std::lround(size.width() * scale))), std::max(1, int(std::lround(size.height() * scale))))
+    return QSize(std::max(1, int(std::lround(size.width() * scale))),
+                 std::max(1, int(std::lround(size.height() * scale))))
         .boundedTo(QSize(maxPixelSize, maxPixelSize));
 }
 
@@ -340,8 +342,8 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
         if (sent < 0 && sent != AVERROR(EAGAIN))
             return {};
     }
-    const AVRational sar = frame->sample_aspect_ratio.num > 0 ? frame->sample_aspect_ratio
-                                                               : stream->sample_aspect_ratio;
+    const AVRational sar =
+        frame->sample_aspect_ratio.num > 0 ? frame->sample_aspect_ratio : stream->sample_aspect_ratio;
     const double aspect = sar.num > 0 && sar.den > 0 ? av_q2d(sar) : 1;
     QImage image = frameToImage(frame.get(), aspect, maxPixelSize);
     const double rotation = displayRotation(stream);

@@ -88,9 +88,8 @@ struct Scope {
     {
         if (prefix.isEmpty() || !(prefix[0].isLetter() || prefix[0] == u'_'))
             return false;
-        return std::all_of(prefix.begin(), prefix.end(), [](QChar c) {
-            return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.';
-        });
+        return std::all_of(prefix.begin(), prefix.end(),
+                           [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'-' || c == u'.'; });
     }
 };
 
@@ -191,7 +190,7 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
     // space next to an element's text, or that is its whole content, is part of its value. So
     // white space waits for the next token: text or the end of an element without child
     // elements writes it.
-    std::vector<bool> hasChild; // per open element written
+    std::vector<bool> hasChild;      // per open element written
     std::vector<bool> isDescription; // per open element written
     QString space;
 
@@ -220,8 +219,8 @@ QByteArray applyRating(int64_t rating, const std::optional<QByteArray>& present)
         case QXmlStreamReader::DTD:
             // A document type declaration is never loaded: it could pull in external entities
             // or expand internal ones without bound.
-            throw ParseError(QStringLiteral("The XMP sidecar has a document type declaration (line %1).")
-                                 .arg(reader.lineNumber()));
+            throw ParseError(
+                QStringLiteral("The XMP sidecar has a document type declaration (line %1).").arg(reader.lineNumber()));
         case QXmlStreamReader::StartElement: {
             const auto [elementPrefix, localName] = splitName(reader.qualifiedName());
             const QXmlStreamAttributes attributes = reader.attributes();
@@ -319,8 +318,8 @@ namespace {
 std::mutex& lockFor(const struct ::stat& folder, const QString& name)
 {
     static std::array<std::mutex, 64> locks;
-    const std::size_t hash = std::hash<std::string>{}(std::to_string(folder.st_dev) + ':'
-                                                      + std::to_string(folder.st_ino) + ':' + name.toStdString());
+    const std::size_t hash = std::hash<std::string> {}(std::to_string(folder.st_dev) + ':'
+                                                       + std::to_string(folder.st_ino) + ':' + name.toStdString());
     return locks[hash % locks.size()];
 }
 
@@ -349,7 +348,8 @@ std::optional<QByteArray> readSidecar(int folder, const QString& name)
         if (got == 0)
             break;
         if (bytes.size() + got > maxSidecarBytes)
-            throw failure(name + QStringLiteral(" is larger than %1 bytes; it is left unchanged.").arg(maxSidecarBytes));
+            throw failure(name
+                          + QStringLiteral(" is larger than %1 bytes; it is left unchanged.").arg(maxSidecarBytes));
         bytes.append(buffer, got);
     }
     return bytes;
@@ -374,8 +374,8 @@ void writeRating(int64_t rating, const QString& mediaPath, const QString& root)
     // interrupted write.
     const QByteArray temporary = QFile::encodeName(u'.' + UnfinishedMark::sideName(anchor.name()));
     ::unlinkat(anchor.folder(), temporary.constData(), 0);
-    const DurableWrite::Outcome outcome
-        = DurableWrite::write(anchor.folder(), QFile::encodeName(anchor.name()), temporary, bytes, true, 0644);
+    const DurableWrite::Outcome outcome =
+        DurableWrite::write(anchor.folder(), QFile::encodeName(anchor.name()), temporary, bytes, true, 0644);
     if (!outcome.ok())
         throw failure(QStringLiteral("Cannot write ") + sidecar + QStringLiteral(": ") + systemErrorText(outcome.error)
                       + u'.');

@@ -83,34 +83,33 @@ QString AppDatabase::defaultURL()
 
 QString AppDatabase::schema()
 {
-    return QStringLiteral(
-        "-- This computer's vault, one row: a folder (its path, a security-scoped bookmark, and for\n"
-        "-- a network share the server to mount again) or a folder on the share (the share settings\n"
-        "-- as JSON, the password in the keychain, and the limit of this computer's cache of it).\n"
-        "CREATE TABLE vault (\n"
-        "    one INTEGER PRIMARY KEY CHECK (one = 1),\n"
-        "    path TEXT,\n"
-        "    bookmark BLOB,\n"
-        "    remount TEXT,\n"
-        "    cloud TEXT,\n"
-        "    cache_limit INTEGER NOT NULL DEFAULT 0\n"
-        ");\n"
-        "-- Downloads into the cache of a vault on the share that are not up yet, recorded in its\n"
-        "-- index once they are.\n"
-        "CREATE TABLE uploads (\n"
-        "    path TEXT PRIMARY KEY,\n"
-        "    size INTEGER NOT NULL,\n"
-        "    item_key TEXT NOT NULL,\n"
-        "    version TEXT NOT NULL,\n"
-        "    added INTEGER NOT NULL\n"
-        ");\n"
-        "-- Shots waiting to download, in order, and how each joined (QueueSource).\n"
-        "CREATE TABLE queue (\n"
-        "    item_key TEXT PRIMARY KEY,\n"
-        "    versions TEXT NOT NULL,\n"
-        "    position INTEGER NOT NULL,\n"
-        "    source TEXT NOT NULL\n"
-        ");\n");
+    return QStringLiteral("-- This computer's vault, one row: a folder (its path, a security-scoped bookmark, and for\n"
+                          "-- a network share the server to mount again) or a folder on the share (the share settings\n"
+                          "-- as JSON, the password in the keychain, and the limit of this computer's cache of it).\n"
+                          "CREATE TABLE vault (\n"
+                          "    one INTEGER PRIMARY KEY CHECK (one = 1),\n"
+                          "    path TEXT,\n"
+                          "    bookmark BLOB,\n"
+                          "    remount TEXT,\n"
+                          "    cloud TEXT,\n"
+                          "    cache_limit INTEGER NOT NULL DEFAULT 0\n"
+                          ");\n"
+                          "-- Downloads into the cache of a vault on the share that are not up yet, recorded in its\n"
+                          "-- index once they are.\n"
+                          "CREATE TABLE uploads (\n"
+                          "    path TEXT PRIMARY KEY,\n"
+                          "    size INTEGER NOT NULL,\n"
+                          "    item_key TEXT NOT NULL,\n"
+                          "    version TEXT NOT NULL,\n"
+                          "    added INTEGER NOT NULL\n"
+                          ");\n"
+                          "-- Shots waiting to download, in order, and how each joined (QueueSource).\n"
+                          "CREATE TABLE queue (\n"
+                          "    item_key TEXT PRIMARY KEY,\n"
+                          "    versions TEXT NOT NULL,\n"
+                          "    position INTEGER NOT NULL,\n"
+                          "    source TEXT NOT NULL\n"
+                          ");\n");
 }
 
 std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
@@ -141,28 +140,27 @@ std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
 std::optional<AppDatabase::Place> AppDatabase::loadVault() const
 {
     std::optional<Place> place;
-    m_sql->query(
-        QStringLiteral("SELECT path, bookmark, remount, cloud, cache_limit FROM vault"), {},
-        [&](const SQLite::Row& row) {
-            place.reset();
-            if (const auto path = row.text(0)) {
-                Folder folder{*path, row.blob(1), std::nullopt};
-                if (const auto remount = row.text(2)) {
-                    const QUrl url(*remount, QUrl::StrictMode);
-                    if (url.isValid() && !url.isEmpty())
-                        folder.remount = url;
-                }
-                place = folder;
-            } else if (const auto cloud = row.text(3)) {
-                try {
-                    const QByteArray utf8 = cloud->toUtf8();
-                    auto config = nlohmann::json::parse(utf8.begin(), utf8.end()).get<RemoteConfig>();
-                    place = Cloud{std::move(config), uint64_t(std::max<int64_t>(row.int64(4), 0))};
-                } catch (const nlohmann::json::exception&) {
-                    // A row whose settings no longer decode is no place.
-                }
-            }
-        });
+    m_sql->query(QStringLiteral("SELECT path, bookmark, remount, cloud, cache_limit FROM vault"), {},
+                 [&](const SQLite::Row& row) {
+                     place.reset();
+                     if (const auto path = row.text(0)) {
+                         Folder folder {*path, row.blob(1), std::nullopt};
+                         if (const auto remount = row.text(2)) {
+                             const QUrl url(*remount, QUrl::StrictMode);
+                             if (url.isValid() && !url.isEmpty())
+                                 folder.remount = url;
+                         }
+                         place = folder;
+                     } else if (const auto cloud = row.text(3)) {
+                         try {
+                             const QByteArray utf8 = cloud->toUtf8();
+                             auto config = nlohmann::json::parse(utf8.begin(), utf8.end()).get<RemoteConfig>();
+                             place = Cloud {std::move(config), uint64_t(std::max<int64_t>(row.int64(4), 0))};
+                         } catch (const nlohmann::json::exception&) {
+                             // A row whose settings no longer decode is no place.
+                         }
+                     }
+                 });
     return place;
 }
 
@@ -170,8 +168,7 @@ void AppDatabase::saveVault(const Place& place)
 {
     SQLite::Values values;
     if (const auto* folder = std::get_if<Folder>(&place)) {
-        values = {folder->path,
-                  folder->bookmark ? SQLite::Value(*folder->bookmark) : SQLite::Value(nullptr),
+        values = {folder->path, folder->bookmark ? SQLite::Value(*folder->bookmark) : SQLite::Value(nullptr),
                   folder->remount ? SQLite::Value(folder->remount->toString(QUrl::FullyEncoded))
                                   : SQLite::Value(nullptr),
                   nullptr, int64_t(0)};
@@ -180,15 +177,15 @@ void AppDatabase::saveVault(const Place& place)
         const std::string json = nlohmann::json(cloud.config).dump();
         // An unlimited cache (the largest unsigned value) must not wrap to a negative limit,
         // which would read back as 0.
-        const auto limit = int64_t(std::min<uint64_t>(cloud.cacheLimit,
-                                                      uint64_t(std::numeric_limits<int64_t>::max())));
+        const auto limit = int64_t(std::min<uint64_t>(cloud.cacheLimit, uint64_t(std::numeric_limits<int64_t>::max())));
         values = {nullptr, nullptr, nullptr, QString::fromStdString(json), limit};
     }
-    m_sql->run(QStringLiteral(
-                   "INSERT INTO vault (one, path, bookmark, remount, cloud, cache_limit) VALUES (1, ?, ?, ?, ?, ?)\n"
-                   "ON CONFLICT(one) DO UPDATE SET path = excluded.path, bookmark = excluded.bookmark, remount = excluded.remount,\n"
-                   "    cloud = excluded.cloud, cache_limit = excluded.cache_limit"),
-               values);
+    m_sql->run(
+        QStringLiteral(
+            "INSERT INTO vault (one, path, bookmark, remount, cloud, cache_limit) VALUES (1, ?, ?, ?, ?, ?)\n"
+            "ON CONFLICT(one) DO UPDATE SET path = excluded.path, bookmark = excluded.bookmark, remount = excluded.remount,\n"
+            "    cloud = excluded.cloud, cache_limit = excluded.cache_limit"),
+        values);
 }
 
 void AppDatabase::addUploads(const QList<Upload>& uploads)
@@ -198,10 +195,11 @@ void AppDatabase::addUploads(const QList<Upload>& uploads)
     const int64_t now = QDateTime::currentSecsSinceEpoch();
     m_sql->transaction([&] {
         for (const Upload& upload : uploads) {
-            m_sql->run(QStringLiteral(
-                           "INSERT INTO uploads (path, size, item_key, version, added) VALUES (?, ?, ?, ?, ?)\n"
-                           "ON CONFLICT(path) DO UPDATE SET size = excluded.size, item_key = excluded.item_key, version = excluded.version"),
-                       {upload.path, int64_t(upload.size), upload.key, rawValue(upload.version), now});
+            m_sql->run(
+                QStringLiteral(
+                    "INSERT INTO uploads (path, size, item_key, version, added) VALUES (?, ?, ?, ?, ?)\n"
+                    "ON CONFLICT(path) DO UPDATE SET size = excluded.size, item_key = excluded.item_key, version = excluded.version"),
+                {upload.path, int64_t(upload.size), upload.key, rawValue(upload.version), now});
         }
     });
 }
@@ -214,9 +212,9 @@ QList<AppDatabase::Upload> AppDatabase::pendingUploads() const
                      const auto version = versionFromRaw(row.text(3).value_or(QString()));
                      if (!version)
                          return;
-                     uploads.append(Upload{row.text(0).value_or(QString()),
-                                           uint64_t(std::max<int64_t>(row.int64(1), 0)),
-                                           row.text(2).value_or(QString()), *version});
+                     uploads.append(Upload {row.text(0).value_or(QString()),
+                                            uint64_t(std::max<int64_t>(row.int64(1), 0)),
+                                            row.text(2).value_or(QString()), *version});
                  });
     return uploads;
 }
@@ -263,10 +261,11 @@ void AppDatabase::enqueue(const QList<QueuedShot>& entries, End end)
         }
         for (int64_t i = 0; i < n; ++i) {
             const QueuedShot& entry = entries[i];
-            m_sql->run(QStringLiteral(
-                           "INSERT INTO queue (item_key, versions, position, source) VALUES (?, ?, ?, ?)\n"
-                           "ON CONFLICT(item_key) DO UPDATE SET versions = excluded.versions, position = excluded.position, source = excluded.source"),
-                       {entry.key, versionsText(entry.versions), first + i, rawValue(entry.source)});
+            m_sql->run(
+                QStringLiteral(
+                    "INSERT INTO queue (item_key, versions, position, source) VALUES (?, ?, ?, ?)\n"
+                    "ON CONFLICT(item_key) DO UPDATE SET versions = excluded.versions, position = excluded.position, source = excluded.source"),
+                {entry.key, versionsText(entry.versions), first + i, rawValue(entry.source)});
         }
     });
 }
@@ -293,8 +292,7 @@ QList<AppDatabase::QueuedShot> AppDatabase::queuedShots() const
                          if (const auto version = versionFromRaw(part))
                              shot.versions.insert(*version);
                      }
-                     shot.source = queueSourceFromRaw(row.text(2).value_or(QString()))
-                                       .value_or(QueueSource::manual);
+                     shot.source = queueSourceFromRaw(row.text(2).value_or(QString())).value_or(QueueSource::manual);
                      shots.append(std::move(shot));
                  });
     return shots;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "BrimstowKit/Values/RemoteConfig.h"
-#include "BrimstowKit/Values/Version.h"
 #include "BrimstowKit/Storage/SQLite.h"
 #include "BrimstowKit/Values/QueueSource.h"
+#include "BrimstowKit/Values/RemoteConfig.h"
+#include "BrimstowKit/Values/Version.h"
 
 #include <QByteArray>
 #include <QList>

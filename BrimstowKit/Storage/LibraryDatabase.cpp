@@ -28,8 +28,8 @@ QList<SchemaObject> schemaObjects(SQLite& sql)
     return sql.queryList<SchemaObject>(
         QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name"), {},
         [](const SQLite::Row& row) {
-            return SchemaObject{row.text(0).value_or(QString()), row.text(1).value_or(QString()),
-                                row.text(2).value_or(QString()), row.text(3)};
+            return SchemaObject {row.text(0).value_or(QString()), row.text(1).value_or(QString()),
+                                 row.text(2).value_or(QString()), row.text(3)};
         });
 }
 
@@ -37,8 +37,8 @@ QList<SchemaObject> schemaObjects(SQLite& sql)
 const QList<SchemaObject>& indexSchemaObjects()
 {
     static const QList<SchemaObject> objects = [] {
-        auto reference = SQLite::open(QStringLiteral(":memory:"), LibraryDatabase::schemaVersion,
-                                      LibraryDatabase::schema());
+        auto reference =
+            SQLite::open(QStringLiteral(":memory:"), LibraryDatabase::schemaVersion, LibraryDatabase::schema());
         return schemaObjects(*reference);
     }();
     return objects;
@@ -176,12 +176,11 @@ std::optional<QString> LibraryDatabase::publication() const
 {
     std::optional<QString> value;
     bool first = true;
-    m_sql->query(QStringLiteral("SELECT value FROM meta WHERE key = 'publication'"), {},
-                 [&](const SQLite::Row& row) {
-                     if (first)
-                         value = row.text(0);
-                     first = false;
-                 });
+    m_sql->query(QStringLiteral("SELECT value FROM meta WHERE key = 'publication'"), {}, [&](const SQLite::Row& row) {
+        if (first)
+            value = row.text(0);
+        first = false;
+    });
     return value;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "BrimstowKit/Storage/SQLite.h"
 #include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Values/PhotoMark.h"
 #include "BrimstowKit/Values/ShotInfo.h"
 #include "BrimstowKit/Values/Version.h"
-#include "BrimstowKit/Storage/SQLite.h"
 
 #include <QHash>
 #include <QList>
@@ -104,7 +104,7 @@ public:
     };
 
     // How long SQLite may work on one statement of an index.
-    static constexpr std::chrono::seconds statementLimit{10};
+    static constexpr std::chrono::seconds statementLimit {10};
 
     // Opens or creates the index file in write-ahead-log mode; throws what the SQLite layer
     // throws. Indexes come from other computers and shares, so a file's schema is checked before
@@ -130,7 +130,7 @@ public:
     void close();
 
     // One transaction of the connection; operations called inside join it.
-    template <class Body>
+    template<class Body>
     std::invoke_result_t<Body&> transaction(Body&& body)
     {
         return m_sql->transaction(std::forward<Body>(body));
@@ -236,7 +236,6 @@ public:
     static uint64_t nonNegative(int64_t value) { return value < 0 ? 0 : uint64_t(value); }
 
 private:
-
     QList<CameraItem> items(const QString& clause, const SQLite::Values& values) const;
 
     std::shared_ptr<SQLite> m_sql;

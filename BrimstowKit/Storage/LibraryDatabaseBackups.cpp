@@ -14,9 +14,11 @@ const QString dropUnheldImportedFiles = QStringLiteral(
 
 void LibraryDatabase::recordBackup(const QString& key, Version version, const QString& path, uint64_t size)
 {
-    m_sql->run(QStringLiteral("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, ?)\n"
-                              "ON CONFLICT(item_key, version) DO UPDATE SET path = excluded.path, size = excluded.size, synced_at = excluded.synced_at"),
-               {key, rawValue(version), path, int64_t(size), nowMicroseconds()});
+    m_sql->run(
+        QStringLiteral(
+            "INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, ?)\n"
+            "ON CONFLICT(item_key, version) DO UPDATE SET path = excluded.path, size = excluded.size, synced_at = excluded.synced_at"),
+        {key, rawValue(version), path, int64_t(size), nowMicroseconds()});
 }
 
 void LibraryDatabase::forgetBackup(const QString& key, Version version, std::optional<int64_t> stamp)
@@ -37,9 +39,11 @@ void LibraryDatabase::forgetVersion(const QString& key, Version version)
     m_sql->transaction([&] {
         m_sql->run(QStringLiteral("DELETE FROM backups WHERE item_key = ? AND version = ?"), {key, rawValue(version)});
         m_sql->run(dropUnheldImportedFiles, {key});
-        m_sql->run(QStringLiteral("DELETE FROM items WHERE key = ? AND NOT EXISTS (SELECT 1 FROM backups WHERE item_key = items.key)\n"
-                                  "    AND NOT EXISTS (SELECT 1 FROM files WHERE item_key = items.key AND (slot != 0 OR content_id != 0))"),
-                   {key});
+        m_sql->run(
+            QStringLiteral(
+                "DELETE FROM items WHERE key = ? AND NOT EXISTS (SELECT 1 FROM backups WHERE item_key = items.key)\n"
+                "    AND NOT EXISTS (SELECT 1 FROM files WHERE item_key = items.key AND (slot != 0 OR content_id != 0))"),
+            {key});
     });
 }
 
@@ -47,13 +51,17 @@ void LibraryDatabase::addImported(const QString& key, const QString& camera, uin
                                   const QList<ImportedFile>& files)
 {
     m_sql->transaction([&] {
-        m_sql->run(QStringLiteral("INSERT INTO items (key, camera, created, local, on_card, time_exact) VALUES (?, ?, ?, ?, 0, 0)\n"
-                                  "ON CONFLICT(key) DO NOTHING"),
-                   {key, camera, int64_t(created), int64_t(local)});
+        m_sql->run(
+            QStringLiteral(
+                "INSERT INTO items (key, camera, created, local, on_card, time_exact) VALUES (?, ?, ?, ?, 0, 0)\n"
+                "ON CONFLICT(key) DO NOTHING"),
+            {key, camera, int64_t(created), int64_t(local)});
         for (const ImportedFile& file : files) {
-            m_sql->run(QStringLiteral("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id)\n"
-                                      "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0) ON CONFLICT(item_key, version) DO NOTHING"),
-                       {key, rawValue(file.version), file.path, upperName(file.path), int64_t(file.size)});
+            m_sql->run(
+                QStringLiteral(
+                    "INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id)\n"
+                    "VALUES (?, ?, ?, ?, ?, 0, 0, 0, 0) ON CONFLICT(item_key, version) DO NOTHING"),
+                {key, rawValue(file.version), file.path, upperName(file.path), int64_t(file.size)});
         }
     });
 }
@@ -65,8 +73,8 @@ QList<LibraryDatabase::Backup> LibraryDatabase::allBackups() const
         const auto version = versionFromRaw(row.text(1).value_or(QString()));
         if (!version)
             return;
-        backups.append(Backup{row.text(0).value_or(QString()), *version, row.text(2).value_or(QString()),
-                              nonNegative(row.int64(3))});
+        backups.append(Backup {row.text(0).value_or(QString()), *version, row.text(2).value_or(QString()),
+                               nonNegative(row.int64(3))});
     });
     return backups;
 }
@@ -80,7 +88,7 @@ LibraryDatabase::backupsOf(const QStringList& keys) const
         m_sql->query(QStringLiteral("SELECT version, path, synced_at FROM backups WHERE item_key = ?"), {key},
                      [&](const SQLite::Row& row) {
                          if (const auto version = versionFromRaw(row.text(0).value_or(QString())))
-                             paths[*version] = StampedPath{row.text(1).value_or(QString()), row.int64(2)};
+                             paths[*version] = StampedPath {row.text(1).value_or(QString()), row.int64(2)};
                      });
         if (!paths.empty())
             result[key] = std::move(paths);
@@ -108,34 +116,36 @@ QList<LibraryDatabase::StemRecord> LibraryDatabase::stemRecords(const QString& s
     pattern += QLatin1String(".%");
 
     QList<StemRecord> records;
-    m_sql->query(QStringLiteral("SELECT b.item_key, b.path, b.version, b.size, i.time_exact, i.created, i.local,\n"
-                                "    NOT EXISTS (SELECT 1 FROM files o WHERE o.item_key = i.key AND (o.slot != 0 OR o.content_id != 0))\n"
-                                "FROM backups b JOIN items i ON i.key = b.item_key\n"
-                                "WHERE UPPER(b.path) LIKE UPPER(?) ESCAPE '\\'"),
-                 {pattern}, [&](const SQLite::Row& row) {
-                     const auto version = versionFromRaw(row.text(2).value_or(QString()));
-                     if (!version)
-                         return;
-                     records.append(StemRecord{row.text(0).value_or(QString()), row.text(1).value_or(QString()),
-                                               *version, nonNegative(row.int64(3)), row.int64(7) != 0,
-                                               row.int64(4), nonNegative(row.int64(5)),
-                                               nonNegative(row.int64(6))});
-                 });
+    m_sql->query(
+        QStringLiteral(
+            "SELECT b.item_key, b.path, b.version, b.size, i.time_exact, i.created, i.local,\n"
+            "    NOT EXISTS (SELECT 1 FROM files o WHERE o.item_key = i.key AND (o.slot != 0 OR o.content_id != 0))\n"
+            "FROM backups b JOIN items i ON i.key = b.item_key\n"
+            "WHERE UPPER(b.path) LIKE UPPER(?) ESCAPE '\\'"),
+        {pattern}, [&](const SQLite::Row& row) {
+            const auto version = versionFromRaw(row.text(2).value_or(QString()));
+            if (!version)
+                return;
+            records.append(StemRecord {row.text(0).value_or(QString()), row.text(1).value_or(QString()), *version,
+                                       nonNegative(row.int64(3)), row.int64(7) != 0, row.int64(4),
+                                       nonNegative(row.int64(5)), nonNegative(row.int64(6))});
+        });
     return records;
 }
 
 QList<LibraryDatabase::StemRecord> LibraryDatabase::recordsOfShot(const QString& key) const
 {
     QList<StemRecord> records;
-    m_sql->query(QStringLiteral("SELECT b.path, b.version, b.size, i.time_exact, i.created, i.local FROM backups b JOIN items i ON i.key = b.item_key WHERE b.item_key = ?"),
-                 {key}, [&](const SQLite::Row& row) {
-                     const auto version = versionFromRaw(row.text(1).value_or(QString()));
-                     if (!version)
-                         return;
-                     records.append(StemRecord{key, row.text(0).value_or(QString()), *version,
-                                               nonNegative(row.int64(2)), true, row.int64(3),
-                                               nonNegative(row.int64(4)), nonNegative(row.int64(5))});
-                 });
+    m_sql->query(
+        QStringLiteral(
+            "SELECT b.path, b.version, b.size, i.time_exact, i.created, i.local FROM backups b JOIN items i ON i.key = b.item_key WHERE b.item_key = ?"),
+        {key}, [&](const SQLite::Row& row) {
+            const auto version = versionFromRaw(row.text(1).value_or(QString()));
+            if (!version)
+                return;
+            records.append(StemRecord {key, row.text(0).value_or(QString()), *version, nonNegative(row.int64(2)), true,
+                                       row.int64(3), nonNegative(row.int64(4)), nonNegative(row.int64(5))});
+        });
     return records;
 }
 

@@ -16,11 +16,12 @@ bool fitsUInt32(int64_t value)
 QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Values& values) const
 {
     const QString sql =
-        QStringLiteral("SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, f.slot, f.content_id,\n"
-                       "    b.path, i.camera\n"
-                       "FROM items i\n"
-                       "JOIN files f ON f.item_key = i.key\n"
-                       "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version\n")
+        QStringLiteral(
+            "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, f.slot, f.content_id,\n"
+            "    b.path, i.camera\n"
+            "FROM items i\n"
+            "JOIN files f ON f.item_key = i.key\n"
+            "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version\n")
         + clause + QStringLiteral("\nORDER BY i.local DESC, i.key");
 
     // The rows of one shot are adjacent: they share the whole sort key (local, key).
@@ -36,8 +37,7 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         const int64_t slot = row.int64(9);
         const int64_t contentID = row.int64(10);
         // A row whose values no writer stores does not fit a camera file: it is left out.
-        if (created < 0 || local < 0 || size < 0 || !fitsUInt32(format) || !fitsUInt32(slot)
-            || !fitsUInt32(contentID))
+        if (created < 0 || local < 0 || size < 0 || !fitsUInt32(format) || !fitsUInt32(slot) || !fitsUInt32(contentID))
             return;
 
         const QString key = row.text(0).value_or(QString());

@@ -44,7 +44,7 @@ QHash<QString, PhotoMark> LibraryDatabase::allMarks() const
 {
     QHash<QString, PhotoMark> marks;
     m_sql->query(QStringLiteral("SELECT item_key, favorite, rating FROM marks"), {}, [&](const SQLite::Row& row) {
-        marks.insert(row.text(0).value_or(QString()), PhotoMark{row.int64(1) != 0, ratingColumn(row, 2)});
+        marks.insert(row.text(0).value_or(QString()), PhotoMark {row.int64(1) != 0, ratingColumn(row, 2)});
     });
     return marks;
 }
@@ -67,13 +67,15 @@ void LibraryDatabase::updateMarks(const QStringList& keys, const std::function<v
             PhotoMark mark;
             m_sql->query(QStringLiteral("SELECT favorite, rating FROM marks WHERE item_key = ?"), {key},
                          [&](const SQLite::Row& row) {
-                             mark = PhotoMark{row.int64(0) != 0, ratingColumn(row, 1)};
+                             mark = PhotoMark {row.int64(0) != 0, ratingColumn(row, 1)};
                          });
             change(mark);
             if (mark.favorite || mark.rating > 0)
-                m_sql->run(QStringLiteral("INSERT INTO marks (item_key, favorite, rating) VALUES (?, ?, ?)\n"
-                                          "ON CONFLICT(item_key) DO UPDATE SET favorite = excluded.favorite, rating = excluded.rating"),
-                           {key, int64_t(mark.favorite ? 1 : 0), int64_t(mark.rating)});
+                m_sql->run(
+                    QStringLiteral(
+                        "INSERT INTO marks (item_key, favorite, rating) VALUES (?, ?, ?)\n"
+                        "ON CONFLICT(item_key) DO UPDATE SET favorite = excluded.favorite, rating = excluded.rating"),
+                    {key, int64_t(mark.favorite ? 1 : 0), int64_t(mark.rating)});
             else
                 m_sql->run(QStringLiteral("DELETE FROM marks WHERE item_key = ?"), {key});
         }
@@ -92,7 +94,7 @@ QList<LibraryDatabase::RatedPath> LibraryDatabase::rawRatings(const QSet<QString
                                     "WHERE b.item_key = ? AND b.version = ?"),
                      {key, rawValue(Version::raw)}, [&](const SQLite::Row& row) {
                          if (const int rating = ratingColumn(row, 1); rating > 0)
-                             ratings.append(RatedPath{row.text(0).value_or(QString()), rating});
+                             ratings.append(RatedPath {row.text(0).value_or(QString()), rating});
                      });
     }
     return ratings;
@@ -100,32 +102,36 @@ QList<LibraryDatabase::RatedPath> LibraryDatabase::rawRatings(const QSet<QString
 
 void LibraryDatabase::saveShotInfo(const ShotInfo& info, const QString& key)
 {
-    m_sql->run(QStringLiteral("INSERT OR REPLACE INTO exif (item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look, version)\n"
-                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-               {key, optionalText(info.model), optionalText(info.lens), optionalReal(info.aperture),
-                optionalReal(info.exposure), optionalInteger(info.iso), optionalReal(info.focal),
-                optionalInteger(info.focal35), optionalReal(info.latitude), optionalReal(info.longitude),
-                optionalText(info.look), int64_t(ShotInfo::version)});
+    m_sql->run(
+        QStringLiteral(
+            "INSERT OR REPLACE INTO exif (item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look, version)\n"
+            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+        {key, optionalText(info.model), optionalText(info.lens), optionalReal(info.aperture),
+         optionalReal(info.exposure), optionalInteger(info.iso), optionalReal(info.focal),
+         optionalInteger(info.focal35), optionalReal(info.latitude), optionalReal(info.longitude),
+         optionalText(info.look), int64_t(ShotInfo::version)});
 }
 
 QHash<QString, ShotInfo> LibraryDatabase::allShotInfo() const
 {
     QHash<QString, ShotInfo> infos;
-    m_sql->query(QStringLiteral("SELECT item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look FROM exif"),
-                 {}, [&](const SQLite::Row& row) {
-                     ShotInfo info;
-                     info.model = row.text(1);
-                     info.lens = row.text(2);
-                     info.aperture = realColumn(row, 3);
-                     info.exposure = realColumn(row, 4);
-                     info.iso = integerColumn(row, 5);
-                     info.focal = realColumn(row, 6);
-                     info.focal35 = integerColumn(row, 7);
-                     info.latitude = realColumn(row, 8);
-                     info.longitude = realColumn(row, 9);
-                     info.look = row.text(10);
-                     infos.insert(row.text(0).value_or(QString()), std::move(info));
-                 });
+    m_sql->query(
+        QStringLiteral(
+            "SELECT item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look FROM exif"),
+        {}, [&](const SQLite::Row& row) {
+            ShotInfo info;
+            info.model = row.text(1);
+            info.lens = row.text(2);
+            info.aperture = realColumn(row, 3);
+            info.exposure = realColumn(row, 4);
+            info.iso = integerColumn(row, 5);
+            info.focal = realColumn(row, 6);
+            info.focal35 = integerColumn(row, 7);
+            info.latitude = realColumn(row, 8);
+            info.longitude = realColumn(row, 9);
+            info.look = row.text(10);
+            infos.insert(row.text(0).value_or(QString()), std::move(info));
+        });
     return infos;
 }
 
@@ -137,8 +143,9 @@ QList<LibraryDatabase::KeyedPath> LibraryDatabase::backupsNeedingExif() const
     };
     QHash<QString, Kept> kept;
     QStringList order;
-    m_sql->query(QStringLiteral("SELECT b.item_key, b.version, b.path FROM backups b\n"
-                                "WHERE b.version != 'video' AND b.item_key NOT IN (SELECT item_key FROM exif WHERE version >= ?)"),
+    m_sql->query(QStringLiteral(
+                     "SELECT b.item_key, b.version, b.path FROM backups b\n"
+                     "WHERE b.version != 'video' AND b.item_key NOT IN (SELECT item_key FROM exif WHERE version >= ?)"),
                  {int64_t(ShotInfo::version)}, [&](const SQLite::Row& row) {
                      const auto version = versionFromRaw(row.text(1).value_or(QString()));
                      if (!version)
@@ -146,15 +153,15 @@ QList<LibraryDatabase::KeyedPath> LibraryDatabase::backupsNeedingExif() const
                      const QString key = row.text(0).value_or(QString());
                      const auto found = kept.find(key);
                      if (found == kept.end()) {
-                         kept.insert(key, Kept{*version, row.text(2).value_or(QString())});
+                         kept.insert(key, Kept {*version, row.text(2).value_or(QString())});
                          order.append(key);
                      } else if (found->version != Version::still && *version == Version::still) {
-                         *found = Kept{*version, row.text(2).value_or(QString())};
+                         *found = Kept {*version, row.text(2).value_or(QString())};
                      }
                  });
     QList<KeyedPath> files;
     for (const QString& key : order)
-        files.append(KeyedPath{key, kept.value(key).path});
+        files.append(KeyedPath {key, kept.value(key).path});
     return files;
 }
 
@@ -174,11 +181,12 @@ QSet<QString> LibraryDatabase::thumbnailKeys() const
 QList<LibraryDatabase::PackedThumbnail> LibraryDatabase::packedThumbnails() const
 {
     return m_sql->queryList<PackedThumbnail>(
-        QStringLiteral("SELECT t.item_key, t.pack, t.offset, t.length FROM thumbs t JOIN items i ON i.key = t.item_key\n"
-                       "WHERE t.pack IS NOT NULL ORDER BY i.local DESC"),
+        QStringLiteral(
+            "SELECT t.item_key, t.pack, t.offset, t.length FROM thumbs t JOIN items i ON i.key = t.item_key\n"
+            "WHERE t.pack IS NOT NULL ORDER BY i.local DESC"),
         {}, [](const SQLite::Row& row) {
-            return PackedThumbnail{row.text(0).value_or(QString()), row.text(1).value_or(QString()), row.int64(2),
-                                   row.int64(3)};
+            return PackedThumbnail {row.text(0).value_or(QString()), row.text(1).value_or(QString()), row.int64(2),
+                                    row.int64(3)};
         });
 }
 

@@ -1,6 +1,5 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
-
 namespace kit {
 
 namespace {
@@ -31,17 +30,19 @@ void LibraryDatabase::keepFileDate(const QString& key)
 QList<LibraryDatabase::KeyedPath> LibraryDatabase::filesNeedingTime() const
 {
     std::map<QString, std::pair<int, QString>> kept;
-    m_sql->query(QStringLiteral("SELECT b.item_key, b.version, b.path FROM backups b JOIN items i ON i.key = b.item_key WHERE i.time_exact = 0"),
-                 {}, [&](const SQLite::Row& row) {
-                     const QString key = row.text(0).value_or(QString());
-                     const int rank = timeReadRank(row.text(1).value_or(QString()));
-                     const auto it = kept.find(key);
-                     if (it == kept.end() || rank < it->second.first)
-                         kept[key] = {rank, row.text(2).value_or(QString())};
-                 });
+    m_sql->query(
+        QStringLiteral(
+            "SELECT b.item_key, b.version, b.path FROM backups b JOIN items i ON i.key = b.item_key WHERE i.time_exact = 0"),
+        {}, [&](const SQLite::Row& row) {
+            const QString key = row.text(0).value_or(QString());
+            const int rank = timeReadRank(row.text(1).value_or(QString()));
+            const auto it = kept.find(key);
+            if (it == kept.end() || rank < it->second.first)
+                kept[key] = {rank, row.text(2).value_or(QString())};
+        });
     QList<KeyedPath> result;
     for (const auto& [key, entry] : kept)
-        result.append(KeyedPath{key, entry.second});
+        result.append(KeyedPath {key, entry.second});
     return result;
 }
 

@@ -65,15 +65,15 @@ void upperCase(sqlite3_context* context, int, sqlite3_value** arguments)
     } else {
         upper = QString::fromUtf8(upper).toUpper().toUtf8();
     }
-    sqlite3_result_text64(context, upper.constData(), sqlite3_uint64(upper.size()), SQLITE_TRANSIENT,
-                          SQLITE_UTF8);
+    sqlite3_result_text64(context, upper.constData(), sqlite3_uint64(upper.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
 // Whether `path` is a regular file, found without waiting: opening a FIFO to read it would
 // wait for a writer for ever.
 bool isRegularFile(const QString& path)
 {
-    const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    const FileDescriptor file(
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     struct stat status {};
     return file.isOpen() && ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
@@ -139,7 +139,9 @@ FileSchema fileSchema(SQLite& sql)
 {
     FileSchema found;
     sql.query(QStringLiteral("SELECT user_version, EXISTS (SELECT 1 FROM sqlite_schema) FROM pragma_user_version"), {},
-              [&](const SQLite::Row& row) { found = FileSchema{row.int64(0), row.int64(1) != 0}; });
+              [&](const SQLite::Row& row) {
+                  found = FileSchema {row.int64(0), row.int64(1) != 0};
+              });
     return found;
 }
 
@@ -186,7 +188,9 @@ int SQLite::Row::type(int column) const
     return sqlite3_column_type(m_statement, column);
 }
 
-SQLite::SQLite(QString path, int32_t version) : m_path(std::move(path)), m_version(version) {}
+SQLite::SQLite(QString path, int32_t version) : m_path(std::move(path)), m_version(version)
+{
+}
 
 SQLite::~SQLite()
 {
@@ -231,7 +235,7 @@ SQLite::Prepared::Prepared(SQLite& sql, const QString& text) : m_sql(sql), m_tex
             return true;
         });
     }
-    m_sql.m_kept.emplace(text, Kept{m_handle, true});
+    m_sql.m_kept.emplace(text, Kept {m_handle, true});
     m_isKept = true;
 }
 
@@ -265,20 +269,18 @@ void SQLite::openConnection(const QString& schema)
     // Without SQLite's own mutex: the lock of this object already serialises every use.
     sqlite3* db = nullptr;
     const int opened = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &db,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                                       nullptr);
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK) {
         const QString message = messageOf(db);
         sqlite3_close_v2(db);
-        throw Error(QStringLiteral("Cannot open ") + fileName() + QStringLiteral(": ") + message
-                        + QLatin1Char('.'),
+        throw Error(QStringLiteral("Cannot open ") + fileName() + QStringLiteral(": ") + message + QLatin1Char('.'),
                     opened & 0xff);
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, busyWaitMilliseconds);
     openDefensively(m_db);
-    sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
-                               nullptr, upperCase, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                               upperCase, nullptr, nullptr, nullptr);
 
     execute(QStringLiteral("PRAGMA foreign_keys = ON"));
     FileSchema found = fileSchema(*this);
@@ -319,8 +321,7 @@ void SQLite::fail(int code) const
         message = QStringLiteral("a statement ran longer than ") + QString::number(seconds)
             + QStringLiteral(" seconds and was stopped");
     }
-    throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ") + message
-                    + QLatin1Char('.'),
+    throw Error(QStringLiteral("Database error in ") + fileName() + QStringLiteral(": ") + message + QLatin1Char('.'),
                 code);
 }
 
@@ -443,8 +444,7 @@ void SQLite::run(const QString& sql, const Values& values)
     query(sql, values, {});
 }
 
-void SQLite::query(const QString& sql, const Values& values,
-                   const std::function<void(const Row&)>& row)
+void SQLite::query(const QString& sql, const Values& values, const std::function<void(const Row&)>& row)
 {
     assertMayBlock();
     std::lock_guard guard(m_lock);
@@ -557,8 +557,7 @@ void SQLite::restore(const QString& copyPath)
     const int opened = sqlite3_open_v2(QFile::encodeName(copyPath).constData(), &copy.m_db,
                                        SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (opened != SQLITE_OK)
-        throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."),
-                    opened & 0xff);
+        throw Error(QStringLiteral("Cannot open ") + fullPath + QStringLiteral(" to read it."), opened & 0xff);
     openDefensively(copy.m_db);
     copy.m_readOnly = true;
     copy.setStatementTimeLimit(m_timeLimit);
@@ -573,9 +572,8 @@ void SQLite::restore(const QString& copyPath)
             found = sqlite3_column_int(statement.handle, 0);
     }
     if (found != m_version)
-        throw Error(QFileInfo(copyPath).fileName() + QStringLiteral(" is at schema version ")
-                        + QString::number(found) + QStringLiteral(", not ")
-                        + QString::number(m_version) + QLatin1Char('.'),
+        throw Error(QFileInfo(copyPath).fileName() + QStringLiteral(" is at schema version ") + QString::number(found)
+                        + QStringLiteral(", not ") + QString::number(m_version) + QLatin1Char('.'),
                     0, found);
     if (m_restoreCheck)
         m_restoreCheck(copy);
@@ -603,7 +601,7 @@ void SQLite::vacuumInto(const QString& target)
         SQLite& sql;
         std::optional<BootTime::duration> limit;
         ~LimitBack() { sql.setStatementTimeLimit(limit); }
-    } back{*this, m_timeLimit};
+    } back {*this, m_timeLimit};
     setStatementTimeLimit(std::nullopt);
     run(QStringLiteral("VACUUM INTO ?"), {target});
 }

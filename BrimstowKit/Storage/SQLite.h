@@ -114,9 +114,8 @@ public:
     // Whether any row comes back.
     bool queryExists(const QString& sql, const Values& values = {});
     // Each row made into a record.
-    template <class Record>
-    QList<Record> queryList(const QString& sql, const Values& values,
-                            const std::function<Record(const Row&)>& record)
+    template<class Record>
+    QList<Record> queryList(const QString& sql, const Values& values, const std::function<Record(const Row&)>& record)
     {
         QList<Record> records;
         query(sql, values, [&](const Row& row) { records.append(record(row)); });
@@ -126,7 +125,7 @@ public:
     // Runs `body` as one write transaction and passes on its result or its failure. A nested
     // call is a savepoint: its failure rolls back only its own work, and an outer body that
     // catches the failure commits the rest.
-    template <class Body>
+    template<class Body>
     std::invoke_result_t<Body&> transaction(Body&& body)
     {
         assertMayBlock();
@@ -229,7 +228,7 @@ private:
     int32_t m_version;
     std::optional<BootTime::duration> m_timeLimit;
     BootTime::time_point m_statementStart;
-    bool m_stopped = false; // the running statement was stopped by the time limit
+    bool m_stopped = false;                   // the running statement was stopped by the time limit
     std::unordered_map<QString, Kept> m_kept; // by statement text
 };
 

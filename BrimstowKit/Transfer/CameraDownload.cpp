@@ -24,9 +24,8 @@ QCoro::Task<QString> download(PTPSession& session, ContentFile file, QString vau
         throw DownloadBadData(QStringLiteral("Camera reported an empty file size."));
     std::optional<QString> source = file.downloadSource();
     const uint64_t size = file.size;
-    ChunkReader read = [session = QPointer<PTPSession>(&session), file = std::move(file),
-                        lane = std::move(lane)](uint64_t offset, uint32_t count,
-                                                DataSink sink) -> QCoro::Task<uint64_t> {
+    ChunkReader read = [session = QPointer<PTPSession>(&session), file = std::move(file), lane = std::move(lane)](
+                           uint64_t offset, uint32_t count, DataSink sink) -> QCoro::Task<uint64_t> {
         // The session was destroyed while the download waited; nothing of it may be touched.
         if (!session)
             throw CancellationError();

@@ -34,7 +34,9 @@ class DownloadConflict : public DownloadSkip {
 public:
     DownloadConflict(QString path, uint64_t existing, uint64_t expected)
         : DownloadSkip(QStringLiteral("A different file already exists at %1 (%2 bytes, expected %3).")
-                           .arg(path).arg(existing).arg(expected)),
+                           .arg(path)
+                           .arg(existing)
+                           .arg(expected)),
           path(std::move(path)), existing(existing), expected(expected)
     {
     }

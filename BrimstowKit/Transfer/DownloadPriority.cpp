@@ -17,21 +17,20 @@ std::optional<DownloadPriority::Pick> DownloadPriority::next(const WorkSnapshot&
     };
 
     if (snapshot.previewed)
-        return Pick{CameraWork::thumbnail(*snapshot.previewed), 1};
+        return Pick {CameraWork::thumbnail(*snapshot.previewed), 1};
     if (!snapshot.visible.isEmpty())
-        return Pick{CameraWork::thumbnail(snapshot.visible.first()), 1};
+        return Pick {CameraWork::thumbnail(snapshot.visible.first()), 1};
     if (auto now = firstQueued([](QueueSource s) { return s == QueueSource::now; }))
-        return Pick{CameraWork::original(now->id), 2};
+        return Pick {CameraWork::original(now->id), 2};
     if (auto manual = firstQueued([](QueueSource s) { return s == QueueSource::manual; }))
-        return Pick{queuedWork(*manual), 3};
+        return Pick {queuedWork(*manual), 3};
     if (snapshot.fresh)
-        return Pick{CameraWork::thumbnail(*snapshot.fresh), 4};
-    if (auto automatic = firstQueued([](QueueSource s) {
-            return s == QueueSource::automatic || s == QueueSource::backup;
-        }))
-        return Pick{queuedWork(*automatic), 4};
+        return Pick {CameraWork::thumbnail(*snapshot.fresh), 4};
+    if (auto automatic =
+            firstQueued([](QueueSource s) { return s == QueueSource::automatic || s == QueueSource::backup; }))
+        return Pick {queuedWork(*automatic), 4};
     if (snapshot.library)
-        return Pick{CameraWork::thumbnail(*snapshot.library), 5};
+        return Pick {CameraWork::thumbnail(*snapshot.library), 5};
     return std::nullopt;
 }
 

@@ -6,10 +6,10 @@
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
-#include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
+#include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/Transfer/FileWriteError.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -70,8 +70,7 @@ struct Opened {
     PartialFile file;
 };
 
-Opened openTarget(const QString& root, const QString& path, uint64_t expected,
-                  const std::optional<QString>& source)
+Opened openTarget(const QString& root, const QString& path, uint64_t expected, const std::optional<QString>& source)
 {
     Opened opened;
     opened.anchor.emplace(VaultFiles::anchor(path, root, true));
@@ -243,8 +242,8 @@ void PartialFile::checkpoint(uint64_t offset) const
     writeMark(descriptor(), keptAttribute, QString::number(offset));
 }
 
-void PartialFile::publish(int folder, const QString& sideName, const QString& finalName,
-                          const QString& finalPath, uint64_t expected)
+void PartialFile::publish(int folder, const QString& sideName, const QString& finalName, const QString& finalPath,
+                          uint64_t expected)
 {
     assertMayBlock();
     const QByteArray side = QFile::encodeName(sideName);
@@ -263,7 +262,8 @@ void PartialFile::publish(int folder, const QString& sideName, const QString& fi
     const bool standing = ::fstatat(folder, name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
     if (error == EEXIST || standing)
         throw DownloadConflict(finalPath, standing ? sizeOf(status) : 0, expected);
-    throw ProtocolError(QStringLiteral("Cannot name ") + finalPath + QStringLiteral(": ") + systemErrorText(error) + u'.');
+    throw ProtocolError(QStringLiteral("Cannot name ") + finalPath + QStringLiteral(": ") + systemErrorText(error)
+                        + u'.');
 }
 
 QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, CameraWriter writer,
@@ -271,7 +271,8 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
 {
     if (file.start > 0) {
         if (writer.log)
-            writer.log(QStringLiteral("Resuming %1 at %2 of %3 bytes.").arg(writer.displayName).arg(file.start).arg(expected));
+            writer.log(
+                QStringLiteral("Resuming %1 at %2 of %3 bytes.").arg(writer.displayName).arg(file.start).arg(expected));
         if (writer.progress)
             writer.progress(file.start);
     }
@@ -343,28 +344,26 @@ QCoro::Task<> PartialFile::copyFromCamera(PartialFile& file, uint64_t expected, 
     }
 }
 
-QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t expected,
-                                          std::optional<QString> source, CameraWriter writer,
-                                          CancellationToken cancel)
+QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t expected, std::optional<QString> source,
+                                          CameraWriter writer, CancellationToken cancel)
 {
     Writer write = [expected, writer = std::move(writer), cancel](PartialFile& file) {
         return copyFromCamera(file, expected, writer, cancel);
     };
-    co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(source),
-                                   std::move(write), std::move(cancel));
+    co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(source), std::move(write),
+                                   std::move(cancel));
 }
 
 QCoro::Task<QString> PartialFile::receive(QString root, QString path, uint64_t expected, Writer writer,
                                           CancellationToken cancel)
 {
     std::optional<QString> untracked;
-    co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(untracked),
-                                   std::move(writer), std::move(cancel));
+    co_return co_await receiveWith(std::move(root), std::move(path), expected, std::move(untracked), std::move(writer),
+                                   std::move(cancel));
 }
 
 QCoro::Task<QString> PartialFile::receiveWith(QString root, QString path, uint64_t expected,
-                                              std::optional<QString> source, Writer writer,
-                                              CancellationToken cancel)
+                                              std::optional<QString> source, Writer writer, CancellationToken cancel)
 {
     auto opening = [root, path, expected, source] { return openTarget(root, path, expected, source); };
     Opened opened = co_await offMain(std::move(opening));

@@ -30,8 +30,8 @@ struct PartialFile {
     static constexpr uint64_t checkpointInterval = 0x4000000;
 
     FileDescriptor handle;
-    uint64_t start = 0;    // where writing begins: 0, or the resume offset
-    bool tracked = false;  // a source identity was given: kept and source are recorded
+    uint64_t start = 0;   // where writing begins: 0, or the resume offset
+    bool tracked = false; // a source identity was given: kept and source are recorded
 
     int descriptor() const noexcept { return handle.get(); }
 
@@ -44,8 +44,8 @@ struct PartialFile {
     struct CameraWriter {
         Log log;
         QString displayName;
-        qint64 chunk = 0;      // bytes per read, at most 32 MiB
-        Progress progress;     // bytes of the file now on disk
+        qint64 chunk = 0;  // bytes per read, at most 32 MiB
+        Progress progress; // bytes of the file now on disk
         ShouldYield shouldYield;
         ChunkReader read;
     };
@@ -55,9 +55,8 @@ struct PartialFile {
     // done; a partial of the same source is resumed. Throws the DownloadSkip errors, DownloadYielded, ChannelStopped,
     // DownloadTarget::LinkFailed around other reader failures, CancellationError, the vault's
     // anchoring errors, ProtocolError for file-system failures and FileWriteError for writes.
-    static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected,
-                                        std::optional<QString> source, CameraWriter writer,
-                                        CancellationToken cancel = {});
+    static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected, std::optional<QString> source,
+                                        CameraWriter writer, CancellationToken cancel = {});
     // Fills the opened file from `start` to the expected size; it runs on the main thread and
     // hands its file work to workers.
     using Writer = std::function<QCoro::Task<>(PartialFile& file)>;
@@ -78,13 +77,12 @@ struct PartialFile {
     static QCoro::Task<> copyFromCamera(PartialFile& file, uint64_t expected, CameraWriter writer,
                                         CancellationToken cancel);
     // Gives the complete side file its final name without ever replacing a file there.
-    static void publish(int folder, const QString& sideName, const QString& finalName,
-                        const QString& finalPath, uint64_t expected);
+    static void publish(int folder, const QString& sideName, const QString& finalName, const QString& finalPath,
+                        uint64_t expected);
 
 private:
     static QCoro::Task<QString> receiveWith(QString root, QString path, uint64_t expected,
-                                            std::optional<QString> source, Writer writer,
-                                            CancellationToken cancel);
+                                            std::optional<QString> source, Writer writer, CancellationToken cancel);
 };
 
 } // namespace kit

@@ -17,11 +17,11 @@ struct WorkSnapshot {
         bool needsThumbnail = false;
     };
 
-    QList<Queued> queued;             // in queue order
+    QList<Queued> queued;              // in queue order
     std::optional<uint64_t> previewed; // open in the preview, without thumbnail
-    QList<uint64_t> visible;          // on screen without thumbnail, first one first
-    std::optional<uint64_t> fresh;    // newest new shot without thumbnail
-    std::optional<uint64_t> library;  // one card shot without thumbnail
+    QList<uint64_t> visible;           // on screen without thumbnail, first one first
+    std::optional<uint64_t> fresh;     // newest new shot without thumbnail
+    std::optional<uint64_t> library;   // one card shot without thumbnail
 };
 
 } // namespace kit

@@ -92,8 +92,7 @@ QString CameraItem::stillFormatLabel() const
     if (still == files.end())
         return QStringLiteral("HEIF");
     const QString extension = upperExtension(still->second.path);
-    return extension == u"HIF" || extension == u"HEIF" ? QStringLiteral("HEIF")
-                                                        : QStringLiteral("JPEG");
+    return extension == u"HIF" || extension == u"HEIF" ? QStringLiteral("HEIF") : QStringLiteral("JPEG");
 }
 
 QList<uint64_t> CameraItem::createdTimes() const

@@ -17,7 +17,7 @@ namespace {
 // A member holding an unsigned integer that fits T. A negative or fractional number, a Boolean
 // or a number too large for the field fails like a missing member instead of reading as some
 // other value.
-template <class T>
+template<class T>
 T unsignedMember(const nlohmann::json& json, const char* key)
 {
     const nlohmann::json& value = json.at(key);
@@ -35,20 +35,15 @@ T unsignedMember(const nlohmann::json& json, const char* key)
 
 size_t qHash(const ContentFile& file, size_t seed) noexcept
 {
-    return qHashMulti(seed, file.path, file.size, file.format, file.uniqueID, file.slot,
-                      file.contentID, file.created, file.local);
+    return qHashMulti(seed, file.path, file.size, file.format, file.uniqueID, file.slot, file.contentID, file.created,
+                      file.local);
 }
 
 void to_json(nlohmann::json& json, const ContentFile& file)
 {
-    json = nlohmann::json{{"path", file.path.toStdString()},
-                          {"size", file.size},
-                          {"format", file.format},
-                          {"uniqueID", file.uniqueID},
-                          {"slot", file.slot},
-                          {"contentID", file.contentID},
-                          {"created", file.created},
-                          {"local", file.local}};
+    json = nlohmann::json {{"path", file.path.toStdString()}, {"size", file.size},  {"format", file.format},
+                           {"uniqueID", file.uniqueID},       {"slot", file.slot},  {"contentID", file.contentID},
+                           {"created", file.created},         {"local", file.local}};
 }
 
 void from_json(const nlohmann::json& json, ContentFile& file)
@@ -81,8 +76,7 @@ QString safePathComponents(const QString& path)
             valid = false;
     }
     if (!valid)
-        throw ProtocolError(QStringLiteral("Camera returned an invalid file path: ") + path
-                            + QLatin1Char('.'));
+        throw ProtocolError(QStringLiteral("Camera returned an invalid file path: ") + path + QLatin1Char('.'));
     return parts.join(u'/');
 }
 

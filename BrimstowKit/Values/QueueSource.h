@@ -12,16 +12,20 @@ namespace kit {
 // How a shot joined the download queue. The raw texts are stored in the app database's queue.
 enum class QueueSource { now, manual, automatic, backup };
 
-inline constexpr std::array<QueueSource, 4> allQueueSources{
-    QueueSource::now, QueueSource::manual, QueueSource::automatic, QueueSource::backup};
+inline constexpr std::array<QueueSource, 4> allQueueSources {QueueSource::now, QueueSource::manual,
+                                                             QueueSource::automatic, QueueSource::backup};
 
 inline QString rawValue(QueueSource source)
 {
     switch (source) {
-    case QueueSource::now: return QStringLiteral("now");
-    case QueueSource::manual: return QStringLiteral("manual");
-    case QueueSource::automatic: return QStringLiteral("auto");
-    case QueueSource::backup: return QStringLiteral("backup");
+    case QueueSource::now:
+        return QStringLiteral("now");
+    case QueueSource::manual:
+        return QStringLiteral("manual");
+    case QueueSource::automatic:
+        return QStringLiteral("auto");
+    case QueueSource::backup:
+        return QStringLiteral("backup");
     }
     return {};
 }
@@ -40,10 +44,13 @@ inline std::optional<QueueSource> queueSourceFromRaw(QStringView text)
 inline int rank(QueueSource source)
 {
     switch (source) {
-    case QueueSource::now: return 2;
-    case QueueSource::manual: return 3;
+    case QueueSource::now:
+        return 2;
+    case QueueSource::manual:
+        return 3;
     case QueueSource::automatic:
-    case QueueSource::backup: return 4;
+    case QueueSource::backup:
+        return 4;
     }
     return 4;
 }

@@ -11,18 +11,16 @@ QString RemoteConfig::account() const
 
 void to_json(nlohmann::json& json, const RemoteConfig& config)
 {
-    json = nlohmann::json{{"kind", config.kind.toStdString()},
-                          {"host", config.host.toStdString()},
-                          {"share", config.share.toStdString()},
-                          {"path", config.path.toStdString()},
-                          {"user", config.user.toStdString()}};
+    json = nlohmann::json {{"kind", config.kind.toStdString()},
+                           {"host", config.host.toStdString()},
+                           {"share", config.share.toStdString()},
+                           {"path", config.path.toStdString()},
+                           {"user", config.user.toStdString()}};
 }
 
 void from_json(const nlohmann::json& json, RemoteConfig& config)
 {
-    const auto member = [&json](const char* name) {
-        return QString::fromStdString(json.at(name).get<std::string>());
-    };
+    const auto member = [&json](const char* name) { return QString::fromStdString(json.at(name).get<std::string>()); };
     RemoteConfig read;
     read.kind = member("kind");
     read.host = member("host");

@@ -20,9 +20,9 @@ struct ShotInfo {
     std::optional<int64_t> iso;
     std::optional<double> focal; // millimetres
     std::optional<int64_t> focal35;
-    std::optional<double> latitude; // degrees, south negative
+    std::optional<double> latitude;  // degrees, south negative
     std::optional<double> longitude; // degrees, west negative
-    std::optional<QString> look; // the creative look's code
+    std::optional<QString> look;     // the creative look's code
 
     friend bool operator==(const ShotInfo&, const ShotInfo&) = default;
 };

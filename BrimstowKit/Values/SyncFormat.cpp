@@ -7,9 +7,12 @@ namespace kit {
 QString rawValue(SyncFormat format)
 {
     switch (format) {
-    case SyncFormat::raw: return QStringLiteral("raw");
-    case SyncFormat::both: return QStringLiteral("both");
-    case SyncFormat::still: return QStringLiteral("still");
+    case SyncFormat::raw:
+        return QStringLiteral("raw");
+    case SyncFormat::both:
+        return QStringLiteral("both");
+    case SyncFormat::still:
+        return QStringLiteral("still");
     }
     return {};
 }
@@ -26,9 +29,12 @@ std::optional<SyncFormat> syncFormatFromRaw(QStringView text)
 std::set<Version> versions(SyncFormat format)
 {
     switch (format) {
-    case SyncFormat::raw: return {Version::raw, Version::video};
-    case SyncFormat::both: return {Version::raw, Version::still, Version::video};
-    case SyncFormat::still: return {Version::still, Version::video};
+    case SyncFormat::raw:
+        return {Version::raw, Version::video};
+    case SyncFormat::both:
+        return {Version::raw, Version::still, Version::video};
+    case SyncFormat::still:
+        return {Version::still, Version::video};
     }
     return {};
 }

@@ -16,8 +16,7 @@ namespace kit {
 // Which versions of a shot a download brings into the vault. A video belongs to every format.
 enum class SyncFormat { raw, both, still };
 
-inline constexpr std::array<SyncFormat, 3> allSyncFormats{SyncFormat::raw, SyncFormat::both,
-                                                         SyncFormat::still};
+inline constexpr std::array<SyncFormat, 3> allSyncFormats {SyncFormat::raw, SyncFormat::both, SyncFormat::still};
 
 QString rawValue(SyncFormat format);
 std::optional<SyncFormat> syncFormatFromRaw(QStringView text);

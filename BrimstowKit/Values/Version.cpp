@@ -7,9 +7,12 @@ namespace kit {
 QString rawValue(Version version)
 {
     switch (version) {
-    case Version::raw: return QStringLiteral("raw");
-    case Version::still: return QStringLiteral("still");
-    case Version::video: return QStringLiteral("video");
+    case Version::raw:
+        return QStringLiteral("raw");
+    case Version::still:
+        return QStringLiteral("still");
+    case Version::video:
+        return QStringLiteral("video");
     }
     return {};
 }
@@ -27,8 +30,7 @@ std::optional<Version> versionFromFileExtension(QStringView upperExtension)
 {
     if (upperExtension == u"ARW")
         return Version::raw;
-    if (upperExtension == u"HIF" || upperExtension == u"HEIF" || upperExtension == u"JPG"
-        || upperExtension == u"JPEG")
+    if (upperExtension == u"HIF" || upperExtension == u"HEIF" || upperExtension == u"JPG" || upperExtension == u"JPEG")
         return Version::still;
     if (upperExtension == u"MP4")
         return Version::video;

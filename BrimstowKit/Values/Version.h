@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
-#include <QHashFunctions>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,7 +16,7 @@ namespace kit {
 // columns.
 enum class Version { raw, still, video };
 
-inline constexpr std::array<Version, 3> allVersions{Version::raw, Version::still, Version::video};
+inline constexpr std::array<Version, 3> allVersions {Version::raw, Version::still, Version::video};
 
 QString rawValue(Version version);
 

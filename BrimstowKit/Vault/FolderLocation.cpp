@@ -86,12 +86,12 @@ std::variant<FileDescriptor, NotOpened> openRegular(int folder, const QString& n
 {
     FileDescriptor file(::openat(folder, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     if (!file.isOpen()) // a link at the name gives ELOOP, a socket ENXIO
-        return NotOpened{errno, errno == ELOOP || errno == ENXIO};
+        return NotOpened {errno, errno == ELOOP || errno == ENXIO};
     struct stat status {};
     if (::fstat(file.get(), &status) != 0)
-        return NotOpened{errno, false};
+        return NotOpened {errno, false};
     if (!S_ISREG(status.st_mode))
-        return NotOpened{S_ISDIR(status.st_mode) ? EISDIR : EINVAL, true};
+        return NotOpened {S_ISDIR(status.st_mode) ? EISDIR : EINVAL, true};
     return file;
 }
 
@@ -281,8 +281,8 @@ bool FolderLocation::writeNewNow(const QByteArray& bytes, const QString& path) c
     assertMayBlock();
     VaultFiles::checkedParts(path);
     const VaultFiles::Anchor place = VaultFiles::anchor(path, *resolvedRoot(m_root, true), true);
-    const DurableWrite::Outcome written = DurableWrite::write(
-        place.folder(), native(place.name()), native(temporaryName(place.name())), bytes, false);
+    const DurableWrite::Outcome written =
+        DurableWrite::write(place.folder(), native(place.name()), native(temporaryName(place.name())), bytes, false);
     if (written.step == DurableWrite::Step::rename && written.error == EEXIST)
         return false;
     if (!written.ok())
@@ -407,8 +407,8 @@ QStringList FolderLocation::listNow(const QString& folder) const
         if (!root)
             return names;
         const VaultFiles::Anchor place = VaultFiles::anchor(folder, *root, false);
-        const int fd = ::openat(place.folder(), native(place.name()).constData(),
-                                O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int fd =
+            ::openat(place.folder(), native(place.name()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
             return names;
         DIR* entries = ::fdopendir(fd);

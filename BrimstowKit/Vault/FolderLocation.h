@@ -42,7 +42,7 @@ public:
     // not a plain name (letters, digits and "-", at most 64) is replaced by its hash. Blocking on
     // first use, when the id is read (VaultLease::computerID).
     static QString temporaryName(const QString& name);
-    static constexpr std::chrono::minutes staleAfter{10};
+    static constexpr std::chrono::minutes staleAfter {10};
 
     QCoro::Task<std::optional<QByteArray>> read(QString path) override;
     QCoro::Task<> write(QByteArray bytes, QString path) override;

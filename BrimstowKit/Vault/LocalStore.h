@@ -10,10 +10,10 @@ namespace kit {
 class LocalStore : public VaultStore {
 public:
     // root: the vault folder (Vault::root()).
-    explicit LocalStore(QString root, const Trash& trash = Trash::standard())
-        : m_root(std::move(root)), m_trash(&trash) {}
-    explicit LocalStore(const Vault& vault, const Trash& trash = Trash::standard())
-        : LocalStore(vault.root(), trash) {}
+    explicit LocalStore(QString root, const Trash& trash = Trash::standard()) : m_root(std::move(root)), m_trash(&trash)
+    {
+    }
+    explicit LocalStore(const Vault& vault, const Trash& trash = Trash::standard()) : LocalStore(vault.root(), trash) {}
 
     const QString& root() const noexcept { return m_root; }
 

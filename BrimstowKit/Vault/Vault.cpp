@@ -1,10 +1,10 @@
 #include "BrimstowKit/Vault/Vault.h"
 
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/Trash.h"
-#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -34,13 +34,15 @@ ManifestRead inspect(const std::optional<QByteArray>& bytes, const QString& wher
     try {
         Vault::Manifest manifest = Vault::Manifest::decode(*bytes);
         if (manifest.format != Vault::format)
-            return {std::nullopt, QStringLiteral("The vault manifest ") + where + QStringLiteral(" has format ")
-                                      + QString::number(manifest.format)
-                                      + QStringLiteral(", which this version of Brimstow does not read; it is left unchanged.")};
+            return {std::nullopt,
+                    QStringLiteral("The vault manifest ") + where + QStringLiteral(" has format ")
+                        + QString::number(manifest.format)
+                        + QStringLiteral(", which this version of Brimstow does not read; it is left unchanged.")};
         return {std::move(manifest), {}};
     } catch (const ProtocolError& error) {
-        return {std::nullopt, QStringLiteral("The vault manifest ") + where + QStringLiteral(" cannot be decoded: ")
-                                  + error.message() + QStringLiteral(" It is left unchanged.")};
+        return {std::nullopt,
+                QStringLiteral("The vault manifest ") + where + QStringLiteral(" cannot be decoded: ") + error.message()
+                    + QStringLiteral(" It is left unchanged.")};
     }
 }
 
@@ -95,7 +97,7 @@ std::optional<Identity> identityOf(const QString& path)
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return std::nullopt;
-    return Identity{status.st_dev, status.st_ino};
+    return Identity {status.st_dev, status.st_ino};
 }
 
 QList<Identity> identitiesOf(const QStringList& chain)
@@ -190,15 +192,17 @@ Vault Vault::open(const QString& folder)
             checkFolder(path);
             const QString hidden = path + QLatin1Char('/') + hiddenFolder;
             if (const int error = VaultFiles::makeFolders(hidden); error != 0)
-                throw Failure(Failure::Kind::other, QStringLiteral("Cannot create ") + hidden + QStringLiteral(": ")
-                                                        + systemErrorText(error) + QStringLiteral("."));
+                throw Failure(Failure::Kind::other,
+                              QStringLiteral("Cannot create ") + hidden + QStringLiteral(": ") + systemErrorText(error)
+                                  + QStringLiteral("."));
             checked = true;
         }
-        if (location.writeNewNow(Manifest{}.encode(), markerFile))
+        if (location.writeNewNow(Manifest {}.encode(), markerFile))
             return Vault(path);
     }
-    throw Failure(Failure::Kind::other, QStringLiteral("The vault manifest ") + marker
-                                            + QStringLiteral(" kept changing while the vault was opened."));
+    throw Failure(Failure::Kind::other,
+                  QStringLiteral("The vault manifest ") + marker
+                      + QStringLiteral(" kept changing while the vault was opened."));
 }
 
 QCoro::Task<> Vault::prepare(VaultLocation& location)
@@ -209,7 +213,7 @@ QCoro::Task<> Vault::prepare(VaultLocation& location)
         co_return;
     if (!read.problem.isEmpty())
         throw Failure(Failure::Kind::other, read.problem);
-    QByteArray blank = Manifest{}.encode();
+    QByteArray blank = Manifest {}.encode();
     co_await location.write(std::move(blank), markerFile);
 }
 
@@ -238,7 +242,8 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
             continue;
         const std::optional<Identity> own = identityOf(path);
         if (chainIdentities.contains(*dataIdentity) || (own && identitiesOf(chainOf(data)).contains(*own)))
-            throw Failure(Failure::Kind::insideAppData, path + QStringLiteral(" is inside or holds Brimstow's own data."));
+            throw Failure(Failure::Kind::insideAppData,
+                          path + QStringLiteral(" is inside or holds Brimstow's own data."));
     }
 
     for (qsizetype index = 1; index < chain.size(); ++index) {

@@ -26,8 +26,8 @@ public:
     // The JSON object of ".brimstow/manifest.json".
     struct Manifest {
         qint64 format = Vault::format;
-        qint64 generation = 0;                 // index publications so far
-        std::optional<QString> publication;    // id of the published index, left out when none
+        qint64 generation = 0;              // index publications so far
+        std::optional<QString> publication; // id of the published index, left out when none
 
         bool operator==(const Manifest&) const = default;
 

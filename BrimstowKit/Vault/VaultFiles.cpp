@@ -64,7 +64,8 @@ FileDescriptor openRoot(const QString& root, int& error)
 } // namespace
 
 VaultFiles::FolderError::FolderError(int code, QString part)
-    : SystemError(QStringLiteral("Cannot open ") + part + QStringLiteral(": ") + text(code) + QStringLiteral("."), code),
+    : SystemError(QStringLiteral("Cannot open ") + part + QStringLiteral(": ") + text(code) + QStringLiteral("."),
+                  code),
       m_part(std::move(part))
 {
 }
@@ -126,10 +127,10 @@ VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, 
         const QString& part = parts.at(index);
         const QByteArray name = native(part);
         if (create && ::mkdirat(folder.get(), name.constData(), 0755) != 0 && errno != EEXIST)
-            throw Failure(Failure::Kind::other, QStringLiteral("Cannot create ") + part + QStringLiteral(": ")
-                                                    + text(errno) + QStringLiteral("."));
-        FileDescriptor next(
-            ::openat(folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            throw Failure(Failure::Kind::other,
+                          QStringLiteral("Cannot create ") + part + QStringLiteral(": ") + text(errno)
+                              + QStringLiteral("."));
+        FileDescriptor next(::openat(folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.isOpen())
             throw FolderError(errno, part);
         folder = std::move(next);
@@ -183,8 +184,8 @@ VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root,
     if (!infos.isOpen())
         return Disposal::failed(QStringLiteral("Cannot open the Trash: ") + text(errno) + QStringLiteral("."));
 
-    const QString original =
-        place->folderPath().value_or(QDir::cleanPath(root + QLatin1Char('/') + path)) + QLatin1Char('/') + place->name();
+    const QString original = place->folderPath().value_or(QDir::cleanPath(root + QLatin1Char('/') + path))
+        + QLatin1Char('/') + place->name();
     const QByteArray info = Trash::infoText(folder, original, QDateTime::currentDateTime());
     const auto failedMove = [&path](int code) {
         return Disposal::failed(QStringLiteral("Cannot move ") + path + QStringLiteral(" to the Trash: ") + text(code)
@@ -201,8 +202,8 @@ VaultFiles::Disposal VaultFiles::trash(const QString& path, const QString& root,
         }
         // The info file is made first and exclusively: it reserves the name in this Trash.
         const QByteArray infoName = native(target + QStringLiteral(".trashinfo"));
-        FileDescriptor infoFile(::openat(infos.get(), infoName.constData(),
-                                         O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        FileDescriptor infoFile(
+            ::openat(infos.get(), infoName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
         if (!infoFile.isOpen()) {
             if (errno == EEXIST)
                 continue;
@@ -233,8 +234,9 @@ void VaultFiles::deleteFile(const QString& path, const QString& root)
     if (!std::holds_alternative<struct ::stat>(status) || !S_ISREG(std::get<struct ::stat>(status).st_mode))
         throw Failure(Failure::Kind::other, path + QStringLiteral(" is not a regular file."));
     if (::unlinkat(place.folder(), native(place.name()).constData(), 0) != 0)
-        throw Failure(Failure::Kind::other, QStringLiteral("Cannot delete ") + path + QStringLiteral(": ")
-                                                + text(errno) + QStringLiteral("."));
+        throw Failure(Failure::Kind::other,
+                      QStringLiteral("Cannot delete ") + path + QStringLiteral(": ") + text(errno)
+                          + QStringLiteral("."));
 }
 
 std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& root)

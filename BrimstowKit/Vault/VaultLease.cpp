@@ -1,11 +1,11 @@
 #include "BrimstowKit/Vault/VaultLease.h"
 
 #include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
-#include "BrimstowKit/Base/AppPaths.h"
-#include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Vault/Vault.h"
 
 #include <QDir>
@@ -57,8 +57,8 @@ std::optional<QByteArray> readHolderFile(int descriptor)
 // process holds it. Blocking.
 bool lockHolderFile(int descriptor, std::chrono::milliseconds patience)
 {
-    constexpr std::chrono::milliseconds step{50};
-    for (std::chrono::milliseconds waited{0};; waited += step) {
+    constexpr std::chrono::milliseconds step {50};
+    for (std::chrono::milliseconds waited {0};; waited += step) {
         if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0)
             return true;
         if (errno != EWOULDBLOCK || waited >= patience)

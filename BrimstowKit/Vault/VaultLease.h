@@ -30,9 +30,9 @@ struct VaultLease {
 
     static inline const QString file = QStringLiteral(".brimstow/lease.json");
     static inline const QString holderFile = QStringLiteral("vault-lease-holder");
-    static constexpr std::chrono::seconds liveFor{300};
-    static constexpr std::chrono::seconds readBackWait{2};
-    static constexpr std::chrono::seconds renewalPeriod{60};
+    static constexpr std::chrono::seconds liveFor {300};
+    static constexpr std::chrono::seconds readBackWait {2};
+    static constexpr std::chrono::seconds renewalPeriod {60};
     // A renewal writes only while the lease is younger than liveFor - renewMargin: its write must
     // be in the file before any other computer can read the lease as stale. Taking trusts a write
     // to land within the read-back wait, so a renewal's write after its check is given as long.
@@ -41,7 +41,7 @@ struct VaultLease {
     // before another computer may take it, so that a missed renewal stops the writing in time.
     static constexpr std::chrono::seconds holdFor = liveFor - renewalPeriod;
     // A heartbeat further ahead than this (a clock years off, a hand-edited file) counts as stale.
-    static constexpr std::chrono::hours aheadLimit{24};
+    static constexpr std::chrono::hours aheadLimit {24};
 
     // The outcome of taking or renewing: this computer holds the lease, or someone else does.
     struct Claim;
@@ -82,11 +82,10 @@ struct VaultLease {
     };
     // How long a process waits for another to let go of the holder file before it takes a new id:
     // a restarted application may start while its old process is still ending.
-    static constexpr std::chrono::seconds holderLockWait{3};
+    static constexpr std::chrono::seconds holderLockWait {3};
     // The rule behind holderID: the id stored in the folder's holder file, or a new one stored there
     // where the file is missing, empty or unreadable. Waits up to `patience` for the lock.
-    static HolderFile readOrMakeHolderID(const QString& folder,
-                                         std::chrono::milliseconds patience = holderLockWait);
+    static HolderFile readOrMakeHolderID(const QString& folder, std::chrono::milliseconds patience = holderLockWait);
 
     // The lease in the vault, or none (no file, one that does not decode, or an entry that is no
     // vault file: a link, a folder, a FIFO). Other read failures throw.

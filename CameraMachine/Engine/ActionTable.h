@@ -20,61 +20,63 @@ namespace machine {
 //
 // The table then gives rawValue(action), allActions<VaultAction> and
 // actionFromRawValue<VaultAction>(text), all usable in constant expressions.
-template <class A, const auto& values>
+template<class A, const auto& values>
 struct ActionTable {
-  static constexpr const auto& rawValues = values;
+    static constexpr const auto& rawValues = values;
 
-  static constexpr std::string_view label(A action) { return values[static_cast<std::size_t>(action)]; }
+    static constexpr std::string_view label(A action) { return values[static_cast<std::size_t>(action)]; }
 
 private:
-  // A lookup by text finds one case only if no two cases share a raw value; an empty one is a
-  // table shorter than its brace list was meant to be.
-  static constexpr bool distinctAndNonEmpty()
-  {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      if (values[i].empty())
-        return false;
-      for (std::size_t j = 0; j < i; ++j)
-        if (values[j] == values[i])
-          return false;
+    // A lookup by text finds one case only if no two cases share a raw value; an empty one is a
+    // table shorter than its brace list was meant to be.
+    static constexpr bool distinctAndNonEmpty()
+    {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i].empty())
+                return false;
+            for (std::size_t j = 0; j < i; ++j)
+                if (values[j] == values[i])
+                    return false;
+        }
+        return true;
     }
-    return true;
-  }
 
-  static_assert(std::is_enum_v<A>);
-  static_assert(distinctAndNonEmpty(), "an action's raw values must be distinct and non-empty");
+    static_assert(std::is_enum_v<A>);
+    static_assert(distinctAndNonEmpty(), "an action's raw values must be distinct and non-empty");
 };
 
 // An action type whose label hook is an ActionTable.
-template <class A>
+template<class A>
 concept TabledAction = MachineAction<A> && requires {
-  { ActionTraits<A>::rawValues.size() } -> std::convertible_to<std::size_t>;
+    {
+        ActionTraits<A>::rawValues.size()
+    } -> std::convertible_to<std::size_t>;
 };
 
-template <TabledAction A>
+template<TabledAction A>
 constexpr std::string_view rawValue(A action)
 {
-  return ActionTraits<A>::label(action);
+    return ActionTraits<A>::label(action);
 }
 
 // Every case, in declaration order.
-template <TabledAction A>
+template<TabledAction A>
 inline constexpr auto allActions = [] {
-  std::array<A, ActionTraits<A>::rawValues.size()> all{};
-  for (std::size_t i = 0; i < all.size(); ++i)
-    all[i] = static_cast<A>(i);
-  return all;
+    std::array<A, ActionTraits<A>::rawValues.size()> all {};
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<A>(i);
+    return all;
 }();
 
 // The case whose raw value is exactly `raw` (no trimming), or none.
-template <TabledAction A>
+template<TabledAction A>
 constexpr std::optional<A> actionFromRawValue(std::string_view raw)
 {
-  const auto& values = ActionTraits<A>::rawValues;
-  for (std::size_t i = 0; i < values.size(); ++i)
-    if (values[i] == raw)
-      return static_cast<A>(i);
-  return std::nullopt;
+    const auto& values = ActionTraits<A>::rawValues;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        if (values[i] == raw)
+            return static_cast<A>(i);
+    return std::nullopt;
 }
 
 } // namespace machine

@@ -16,20 +16,22 @@ namespace machine {
 //
 // The label is the action's raw value: the word shown in traces and, for an input that
 // comes from another machine, the input text that machine receives.
-template <class A>
+template<class A>
 struct ActionTraits;
 
 // What every machine's action type must be: an enumeration (so equatable and hashable)
 // whose raw value is a text given by its ActionTraits.
-template <class A>
+template<class A>
 concept MachineAction = std::is_enum_v<A> && requires(A action) {
-  { ActionTraits<A>::label(action) } -> std::convertible_to<std::string_view>;
+    {
+        ActionTraits<A>::label(action)
+    } -> std::convertible_to<std::string_view>;
 };
 
-template <MachineAction A>
+template<MachineAction A>
 std::string_view actionLabel(A action)
 {
-  return ActionTraits<A>::label(action);
+    return ActionTraits<A>::label(action);
 }
 
 } // namespace machine

@@ -6,7 +6,7 @@ namespace machine {
 
 void MachineState::negativeIndex()
 {
-  preconditionFailure("MachineState: a domain or node index is negative");
+    preconditionFailure("MachineState: a domain or node index is negative");
 }
 
 } // namespace machine

@@ -10,11 +10,11 @@ namespace machine {
 // A condition text taken apart: the domain's display name, whether the domain must hold one
 // of the nodes (inside) or none of them, and the nodes' display names.
 struct SplitCondition {
-  std::string domain;
-  bool inside = true;
-  std::vector<std::string> nodes;
+    std::string domain;
+    bool inside = true;
+    std::vector<std::string> nodes;
 
-  bool operator==(const SplitCondition&) const = default;
+    bool operator==(const SplitCondition&) const = default;
 };
 
 // Splits "D=N", "D≠N" or "D∈N1|N2|...". The operators are searched in the order "≠", "∈",

@@ -10,10 +10,10 @@ namespace machine {
 // one-line description.
 class Stuck : public std::exception {
 public:
-  explicit Stuck(std::string description) : description(std::move(description)) {}
-  const char* what() const noexcept override { return description.c_str(); }
+    explicit Stuck(std::string description) : description(std::move(description)) {}
+    const char* what() const noexcept override { return description.c_str(); }
 
-  std::string description;
+    std::string description;
 };
 
 } // namespace machine

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CameraMachine/Models/ChannelAction.h"
 #include "CameraMachine/Engine/Machine.h"
 #include "CameraMachine/Engine/System.h"
+#include "CameraMachine/Models/ChannelAction.h"
 
 namespace machine {
 
@@ -10,14 +10,14 @@ namespace machine {
 // reads, the card listing and the closing holds the session's one command channel, how each
 // winds down when the session is closed or lost, and when the session is over (its home).
 struct ChannelModel {
-  ChannelModel() = delete;
+    ChannelModel() = delete;
 
-  // A fresh declaration on every call.
-  static System<ChannelAction> system();
+    // A fresh declaration on every call.
+    static System<ChannelAction> system();
 
-  // The machine compiled from system(), built once on first use (safe when two threads get
-  // there together); every session's run copies it.
-  static const Machine<ChannelAction>& machine();
+    // The machine compiled from system(), built once on first use (safe when two threads get
+    // there together); every session's run copies it.
+    static const Machine<ChannelAction>& machine();
 };
 
 } // namespace machine

@@ -14,25 +14,25 @@ namespace machine {
 // `available`, `unavailable` and `stopCurrent` are posted on as input words of the camera and
 // channel machines.
 enum class GlobalAction : std::uint8_t {
-  buildChannel,
-  notifyStopped,
-  withdrawNotice,
-  available,
-  unavailable,
-  stopCurrent,
+    buildChannel,
+    notifyStopped,
+    withdrawNotice,
+    available,
+    unavailable,
+    stopCurrent,
 };
 
 // Raw values by case index.
-inline constexpr std::array<std::string_view, 6> globalActionRawValues{
-  "建真通道",
-  "通知下载停了",
-  "撤下载停了的提示",
-  GlobalWords::Inputs::available,
-  GlobalWords::Inputs::unavailable,
-  ChannelWords::Inputs::stopCurrent,
+inline constexpr std::array<std::string_view, 6> globalActionRawValues {
+    "建真通道",
+    "通知下载停了",
+    "撤下载停了的提示",
+    GlobalWords::Inputs::available,
+    GlobalWords::Inputs::unavailable,
+    ChannelWords::Inputs::stopCurrent,
 };
 
-template <>
+template<>
 struct ActionTraits<GlobalAction> : ActionTable<GlobalAction, globalActionRawValues> {};
 
 } // namespace machine

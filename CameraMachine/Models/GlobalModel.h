@@ -10,10 +10,10 @@ namespace machine {
 // vault can be written, the decision to build a camera's data channel, the user's pause, and
 // whether downloads are stopped because the vault is full or cannot be written.
 struct GlobalModel {
-  // A fresh declaration, for validation and checking.
-  static System<GlobalAction> system();
-  // The compiled machine, built once on first use and shared read-only.
-  static const Machine<GlobalAction>& machine();
+    // A fresh declaration, for validation and checking.
+    static System<GlobalAction> system();
+    // The compiled machine, built once on first use and shared read-only.
+    static const Machine<GlobalAction>& machine();
 };
 
 } // namespace machine

@@ -14,25 +14,20 @@ namespace machine {
 // `paired` is posted on as the camera machine's input word and `setUpNetwork` is the network
 // setup machine's input word for a setup that a pairing starts.
 enum class PairingAction : std::uint8_t {
-  search,
-  pair,
-  stop,
-  addCamera,
-  paired,
-  setUpNetwork,
+    search,
+    pair,
+    stop,
+    addCamera,
+    paired,
+    setUpNetwork,
 };
 
 // Raw values by case index.
-inline constexpr std::array<std::string_view, 6> pairingActionRawValues{
-  "搜配对相机",
-  "配对",
-  "停配对",
-  "加入相机",
-  CameraWords::Inputs::paired,
-  SetupWords::Inputs::setUpNetwork,
+inline constexpr std::array<std::string_view, 6> pairingActionRawValues {
+    "搜配对相机", "配对", "停配对", "加入相机", CameraWords::Inputs::paired, SetupWords::Inputs::setUpNetwork,
 };
 
-template <>
+template<>
 struct ActionTraits<PairingAction> : ActionTable<PairingAction, pairingActionRawValues> {};
 
 } // namespace machine

@@ -11,10 +11,10 @@ namespace machine {
 // in, and the once-per-run Wi-Fi approval of a sandboxed edition with the approval row of the
 // Permissions page.
 struct PermissionsModel {
-  // A fresh declaration, for validation and checking.
-  static System<PermissionsAction> system();
-  // The compiled machine, built once on first use and shared read-only.
-  static const Machine<PermissionsAction>& machine();
+    // A fresh declaration, for validation and checking.
+    static System<PermissionsAction> system();
+    // The compiled machine, built once on first use and shared read-only.
+    static const Machine<PermissionsAction>& machine();
 };
 
 } // namespace machine

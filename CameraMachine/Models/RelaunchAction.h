@@ -10,19 +10,19 @@ namespace machine {
 
 // What the relaunch machine asks its runner to do. The raw values are the action words.
 enum class RelaunchAction : std::uint8_t {
-  open,
-  quit,
-  giveUp,
+    open,
+    quit,
+    giveUp,
 };
 
 // Raw values by case index.
-inline constexpr std::array<std::string_view, 3> relaunchActionRawValues{
-  "打开新副本",
-  "退出",
-  "不再等",
+inline constexpr std::array<std::string_view, 3> relaunchActionRawValues {
+    "打开新副本",
+    "退出",
+    "不再等",
 };
 
-template <>
+template<>
 struct ActionTraits<RelaunchAction> : ActionTable<RelaunchAction, relaunchActionRawValues> {};
 
 } // namespace machine

@@ -10,10 +10,10 @@ namespace machine {
 // computer holds its single-writer lease, which lease operation runs, and whether the index
 // agrees with the folder.
 struct VaultModel {
-  // A fresh declaration, for validation and checking.
-  static System<VaultAction> system();
-  // The compiled machine, built once on first use and shared read-only.
-  static const Machine<VaultAction>& machine();
+    // A fresh declaration, for validation and checking.
+    static System<VaultAction> system();
+    // The compiled machine, built once on first use and shared read-only.
+    static const Machine<VaultAction>& machine();
 };
 
 } // namespace machine

@@ -19,7 +19,7 @@ int listener()
 {
     static const int fd = [] {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
+        sockaddr_in address {};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         ::bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address);
@@ -31,7 +31,7 @@ int listener()
 
 uint16_t port()
 {
-    sockaddr_in address{};
+    sockaddr_in address {};
     socklen_t length = sizeof address;
     ::getsockname(listener(), reinterpret_cast<sockaddr*>(&address), &length);
     return ntohs(address.sin_port);

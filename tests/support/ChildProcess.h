@@ -78,7 +78,7 @@ public:
                 m_buffer.remove(0, end + 1);
                 return line;
             }
-            pollfd ready{m_in, POLLIN, 0};
+            pollfd ready {m_in, POLLIN, 0};
             if (::poll(&ready, 1, 30000) <= 0)
                 return "<none>";
             char chunk[256];

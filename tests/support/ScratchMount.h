@@ -53,8 +53,8 @@ private:
 } // namespace testsupport
 
 // Ends the test when the mount is missing: skipped on a developer's machine, failed in CI.
-#define REQUIRE_SCRATCH_MOUNT(scratch)                                                                                \
-    do {                                                                                                              \
-        if (!(scratch).mounted)                                                                                       \
-            SKIP_UNLESS_CI((scratch).why());                                                                          \
+#define REQUIRE_SCRATCH_MOUNT(scratch)                                                                                 \
+    do {                                                                                                               \
+        if (!(scratch).mounted)                                                                                        \
+            SKIP_UNLESS_CI((scratch).why());                                                                           \
     } while (false)

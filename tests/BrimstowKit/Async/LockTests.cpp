@@ -27,7 +27,7 @@ struct Journal {
 
 // Takes the lock, holds it across a suspension, and notes the order in which holders got it.
 QCoro::Task<> holdFor(AsyncMutex* mutex, int id, BootTime::duration hold, CancellationToken token,
-    std::shared_ptr<Journal> journal)
+                      std::shared_ptr<Journal> journal)
 {
     try {
         co_await mutex->lock(token);
@@ -87,13 +87,13 @@ TEST_F(VirtualTime, AWaiterCancelledWhileQueuedLeavesTheOthersInOrder)
     second.cancel();
     holderToken.cancel(); // the holder already has the lock: its token no longer matters
     clock.settle();
-    EXPECT_EQ(journal->cancelled, std::vector<int>{2});
+    EXPECT_EQ(journal->cancelled, std::vector<int> {2});
     EXPECT_EQ(lock.waiting(), 2u);
     clock.advance(1min);
     for (auto& task : tasks) {
         runTask(std::move(task));
     }
-    EXPECT_EQ(journal->order, (std::vector<int>{0, 1, 3}));
+    EXPECT_EQ(journal->order, (std::vector<int> {0, 1, 3}));
     EXPECT_FALSE(lock.isLocked());
 }
 
@@ -109,7 +109,7 @@ TEST_F(VirtualTime, AWaiterCancelledAfterTheHandOverKeepsTheLock)
     clock.advance(1s);
     runTask(std::move(first));
     runTask(std::move(second));
-    EXPECT_EQ(journal->order, (std::vector<int>{0, 1}));
+    EXPECT_EQ(journal->order, (std::vector<int> {0, 1}));
     EXPECT_TRUE(journal->cancelled.empty());
     EXPECT_FALSE(mutex.isLocked());
 }
@@ -124,7 +124,7 @@ TEST_F(VirtualTime, UnlockHandsOverAndAFreeLockGoesOnAtOnce)
     auto holder = startTask([&] { return holdFor(&mutex, 0, 5s, {}, journal); });
     auto waiter = startTask([&] { return holdFor(&mutex, 1, 0s, {}, journal); });
     clock.advance(5s);
-    EXPECT_EQ(journal->order, (std::vector<int>{0, 1}));
+    EXPECT_EQ(journal->order, (std::vector<int> {0, 1}));
     runTask(std::move(holder));
     runTask(std::move(waiter));
     EXPECT_FALSE(mutex.isLocked());
@@ -147,7 +147,7 @@ TEST_F(VirtualTime, AGuardUnlocksWhenTheHolderThrows)
     clock.advance(1s);
     EXPECT_THROW(runTask(std::move(failing)), std::runtime_error);
     runTask(std::move(next));
-    EXPECT_EQ(journal->order, std::vector<int>{1});
+    EXPECT_EQ(journal->order, std::vector<int> {1});
     EXPECT_FALSE(mutex.isLocked());
 }
 
@@ -160,5 +160,5 @@ TEST_F(VirtualTime, WaitersOfADestroyedLockEndCancelled)
     mutex.reset();
     runTask(std::move(holder));
     runTask(std::move(waiter));
-    EXPECT_EQ(journal->cancelled, std::vector<int>{1});
+    EXPECT_EQ(journal->cancelled, std::vector<int> {1});
 }

@@ -26,7 +26,8 @@ public:
 private:
     static void apply(const cpu_set_t& set)
     {
-        const QStringList threads = QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        const QStringList threads =
+            QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString& thread : threads) {
             ::sched_setaffinity(thread.toInt(), sizeof set, &set);
         }

@@ -102,7 +102,9 @@ TEST(OneShot, NobodyLeftToCompleteItMeansCancelled)
     auto task = startTask([&] { return awaitShot(shot, {}, outcome); });
     completion.reset();
     EXPECT_TRUE(shot.isPending()) << "a copy is still alive";
-    { const Completion<int> gone = std::move(copy); }
+    {
+        const Completion<int> gone = std::move(copy);
+    }
     runTask(std::move(task));
     EXPECT_EQ(outcome->error, QStringLiteral("cancelled"));
     EXPECT_EQ(outcome->resumptions, 1);

@@ -5,8 +5,8 @@
 #include "OneCPU.h"
 #include "support/RunTask.h"
 
-#include <QThread>
 #include <QCoroTimer>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -43,9 +43,9 @@ TEST(Spawn, StartsOnALaterTurnNeverInsideTheCaller)
     spawn(record, log, 1);
     spawn(record, log, 2);
     log->push_back(0);
-    EXPECT_EQ(*log, std::vector<int>{0});
+    EXPECT_EQ(*log, std::vector<int> {0});
     runTask([&] { return QCoro::sleepFor(5ms); });
-    EXPECT_EQ(*log, (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(*log, (std::vector<int> {0, 1, 2}));
 }
 
 TEST(Spawn, ArgumentsAndCapturesLiveAsLongAsTheTask)
@@ -105,10 +105,7 @@ TEST(PostToMain, WhatACallCarriesFromAWorkerIsReleasedOnTheMainThread)
 {
     // Notes on which thread the value went when its last copy went.
     struct Carried {
-        explicit Carried(std::vector<bool>* notes)
-            : releasedOnMain(notes)
-        {
-        }
+        explicit Carried(std::vector<bool>* notes) : releasedOnMain(notes) {}
         ~Carried() { releasedOnMain->push_back(isMainThread()); }
         std::vector<bool>* releasedOnMain;
     };
@@ -130,7 +127,7 @@ TEST(OffMain, RunsOnAWorkerAndResumesOnTheMainThread)
     auto task = []() -> QCoro::Task<std::pair<bool, bool>> {
         auto where = [] { return isMainThread(); };
         const bool workOnMain = co_await offMain(std::move(where));
-        co_return std::pair{workOnMain, isMainThread()};
+        co_return std::pair {workOnMain, isMainThread()};
     };
     const auto [workOnMain, resumedOnMain] = runTask(task);
     EXPECT_FALSE(workOnMain);

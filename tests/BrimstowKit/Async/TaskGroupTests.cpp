@@ -90,7 +90,7 @@ TEST_F(VirtualTime, TheFirstErrorCancelsTheOthersAndJoinRethrowsIt)
     clock.advance(1h);
     EXPECT_EQ(runTask(std::move(task)), QStringLiteral("Row 13 is unreadable."));
     EXPECT_EQ(rows->started.back(), 15) << "no child starts after the failure";
-    EXPECT_EQ(rows->cancelled, (std::vector<int>{14, 15}));
+    EXPECT_EQ(rows->cancelled, (std::vector<int> {14, 15}));
     EXPECT_EQ(rows->running, 0);
 }
 
@@ -122,8 +122,8 @@ TEST_F(VirtualTime, ADestroyedGroupCancelsItsChildrenWhichStillEndCleanly)
         EXPECT_EQ(group.waiting(), 2u);
     }
     clock.advance(1h);
-    EXPECT_EQ(rows->started, (std::vector<int>{0, 1}));
-    EXPECT_EQ(rows->cancelled, (std::vector<int>{0, 1}));
+    EXPECT_EQ(rows->started, (std::vector<int> {0, 1}));
+    EXPECT_EQ(rows->cancelled, (std::vector<int> {0, 1}));
 
     TaskGroup empty;
     runTask([&] { return empty.join(); }); // nothing to wait for
@@ -137,7 +137,7 @@ TEST_F(VirtualTime, ALateResultOfAPassedGenerationIsDropped)
     } runner;
     // The shape of a runner's search task: it posts its result only while its generation is current.
     const auto search = [](Runner* owner, std::uint64_t generation, CancellationToken token,
-                            BootTime::duration takes) -> QCoro::Task<> {
+                           BootTime::duration takes) -> QCoro::Task<> {
         try {
             co_await sleepFor(takes, token);
         } catch (const CancellationError&) {
@@ -156,5 +156,5 @@ TEST_F(VirtualTime, ALateResultOfAPassedGenerationIsDropped)
     EXPECT_FALSE(runner.generation.isCurrent(0));
     spawn(search, &runner, runner.generation.current(), runner.generation.token(), 20s);
     clock.advance(1min);
-    EXPECT_EQ(runner.posted, (std::vector<QString>{QStringLiteral("cancelled 0"), QStringLiteral("found 1")}));
+    EXPECT_EQ(runner.posted, (std::vector<QString> {QStringLiteral("cancelled 0"), QStringLiteral("found 1")}));
 }

@@ -55,9 +55,9 @@ TEST_F(VirtualTime, ASixHundredSecondTimerInVirtualTime)
     clock.advance(599s);
     EXPECT_TRUE(times->empty());
     clock.advance(1s);
-    EXPECT_EQ(*times, std::vector<BootTime::duration>{600s});
+    EXPECT_EQ(*times, std::vector<BootTime::duration> {600s});
     clock.advance(45s);
-    EXPECT_EQ(*times, (std::vector<BootTime::duration>{600s, 630s}));
+    EXPECT_EQ(*times, (std::vector<BootTime::duration> {600s, 630s}));
     runTask(std::move(task));
     EXPECT_EQ(BootTime::now() - start, 645s);
 }
@@ -70,9 +70,9 @@ TEST_F(VirtualTime, TimersFireInDeadlineOrderThenArmingOrder)
     spawn(sleepThenNote, 10s, notes, 2);
     spawn(sleepThenNote, 0s, notes, 0);
     clock.settle();
-    EXPECT_EQ(*notes, std::vector<int>{0});
+    EXPECT_EQ(*notes, std::vector<int> {0});
     clock.advance(1h);
-    EXPECT_EQ(*notes, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(*notes, (std::vector<int> {0, 1, 2, 3}));
 }
 
 TEST_F(VirtualTime, CancellingASleepEndsItEarlyWithACancellationError)
@@ -120,10 +120,12 @@ TEST(SystemClock, SleepsOnTheBootTimeClockAndCanBeCancelled)
 
     CancellationSource source;
     auto task = startTask([&] { return cancelledSleep(10min, source.token()); });
-    spawn([](CancellationSource* cancel) -> QCoro::Task<> {
-        co_await sleepFor(5ms);
-        cancel->cancel();
-    }, &source);
+    spawn(
+        [](CancellationSource* cancel) -> QCoro::Task<> {
+            co_await sleepFor(5ms);
+            cancel->cancel();
+        },
+        &source);
     EXPECT_TRUE(runTask(std::move(task), 5s));
 }
 
@@ -140,11 +142,11 @@ TEST(Cancellation, CallbacksRunOnceInOrderAndLinkedSourcesFollowTheirParent)
     parent.cancel();
     parent.cancel();
     EXPECT_TRUE(child.token().isCancelled());
-    EXPECT_EQ(calls, (std::vector<int>{1, 3}));
+    EXPECT_EQ(calls, (std::vector<int> {1, 3}));
     EXPECT_THROW(child.token().throwIfCancelled(), CancellationError);
 
     auto late = child.token().onCancel([&calls] { calls.push_back(4); });
-    EXPECT_EQ(calls, (std::vector<int>{1, 3, 4})) << "a cancelled token runs a new callback at once";
+    EXPECT_EQ(calls, (std::vector<int> {1, 3, 4})) << "a cancelled token runs a new callback at once";
 
     CancellationSource cancelledFirst;
     cancelledFirst.cancel();

@@ -83,7 +83,7 @@ TEST_F(AppPathsRules, TheDefaultIdentifierUsesTheUsersFoldersUnlessAContainerWas
 
     ASSERT_TRUE(QDir().mkpath(under(QStringLiteral(".var/app/app.brimstow"))));
     EXPECT_EQ(AppPaths::libraryFor(host(std::nullopt)),
-        AppPaths::containerLibraryFor(home.path(), QStringLiteral("app.brimstow")));
+              AppPaths::containerLibraryFor(home.path(), QStringLiteral("app.brimstow")));
 }
 
 TEST_F(AppPathsRules, ASandboxedProcessUsesTheFoldersItIsGiven)

@@ -23,7 +23,7 @@ namespace {
 // A folder opened the way the vault's writers open theirs, and small helpers around it.
 struct Folder : testing::Test {
     QTemporaryDir temp;
-    FileDescriptor folder{::open(QFile::encodeName(temp.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    FileDescriptor folder {::open(QFile::encodeName(temp.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
 
     QString path(const QString& name) const { return temp.path() + QLatin1Char('/') + name; }
 
@@ -44,8 +44,8 @@ struct Folder : testing::Test {
 
     QStringList entries() const
     {
-        return QDir(temp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                           QDir::Name);
+        return QDir(temp.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
     DurableWrite::Outcome write(const QByteArray& bytes, bool replace = true) const
@@ -79,7 +79,7 @@ TEST_F(Folder, AWriteReplacesTheContentWhole)
 
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(read("file"), small);
-    EXPECT_EQ(entries(), QStringList{"file"});
+    EXPECT_EQ(entries(), QStringList {"file"});
 }
 
 TEST_F(Folder, NoReplaceRefusesATakenNameAndLeavesBothFiles)
@@ -89,7 +89,7 @@ TEST_F(Folder, NoReplaceRefusesATakenNameAndLeavesBothFiles)
     EXPECT_EQ(refused.step, Step::rename);
     EXPECT_EQ(refused.error, EEXIST);
     EXPECT_EQ(read("file"), "theirs");
-    EXPECT_EQ(entries(), QStringList{"file"}); // the temporary is gone
+    EXPECT_EQ(entries(), QStringList {"file"}); // the temporary is gone
 
     make("other", "other");
     EXPECT_EQ(DurableWrite::renameNoReplace(folder.get(), "other", folder.get(), "file"), EEXIST);
@@ -98,7 +98,7 @@ TEST_F(Folder, NoReplaceRefusesATakenNameAndLeavesBothFiles)
 
     // A free name is taken.
     EXPECT_EQ(DurableWrite::renameNoReplace(folder.get(), "other", folder.get(), "new"), 0);
-    EXPECT_EQ(entries(), (QStringList{"file", "new"}));
+    EXPECT_EQ(entries(), (QStringList {"file", "new"}));
     QFile::remove(path("file"));
     EXPECT_TRUE(write("first", false).ok());
     EXPECT_EQ(read("file"), "first");
@@ -115,7 +115,7 @@ TEST_F(Folder, AFailingFillLeavesNoTemporaryAndTheOldContent)
     EXPECT_EQ(outcome.step, Step::fill);
     EXPECT_EQ(outcome.error, ENOSPC);
     EXPECT_EQ(read("file"), "old");
-    EXPECT_EQ(entries(), QStringList{"file"});
+    EXPECT_EQ(entries(), QStringList {"file"});
 }
 
 TEST_F(Folder, LinksAreReplacedNeverFollowed)

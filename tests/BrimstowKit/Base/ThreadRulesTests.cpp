@@ -109,7 +109,8 @@ TEST(ThreadRules, BlockingFailsOnTheMainThreadOutsideTheTestBody)
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
         if (place.blocks)
-            EXPECT_DEATH(place.run(blockingCall), "Blocking call on the main thread: void \\{anonymous\\}::blockingCall\\(\\)");
+            EXPECT_DEATH(place.run(blockingCall),
+                         "Blocking call on the main thread: void \\{anonymous\\}::blockingCall\\(\\)");
         else
             place.run(blockingCall);
     }

@@ -3,11 +3,11 @@
 
 #include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Library/FileJobs.h"
 #include "BrimstowKit/Platform/FakeTrash.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
-#include "BrimstowKit/Library/FileJobs.h"
 #include "BrimstowKit/Vault/LocalStore.h"
 #include "BrimstowKit/Vault/Vault.h"
 
@@ -59,12 +59,12 @@ private:
 struct Jobs : testing::Test {
     TempFolder temp;
     QString vault = temp.path("Vault");
-    FreedesktopTrash trash{temp.path("data/Trash")};
-    FakeTrash noTrash{Trash::Unsupported{}};
-    LocalStore vaultStore{vault, trash};
-    LocalStore bareVaultStore{vault, noTrash};
-    LocalStore cacheStore{temp.path("Cache"), noTrash};
-    LibraryDatabase library{temp.path("library.sqlite")};
+    FreedesktopTrash trash {temp.path("data/Trash")};
+    FakeTrash noTrash {Trash::Unsupported {}};
+    LocalStore vaultStore {vault, trash};
+    LocalStore bareVaultStore {vault, noTrash};
+    LocalStore cacheStore {temp.path("Cache"), noTrash};
+    LibraryDatabase library {temp.path("library.sqlite")};
     std::shared_ptr<AppDatabase> app = openAppDatabase(temp.path("app.sqlite"));
     std::shared_ptr<LeaseGrant> grant = std::make_shared<LeaseGrant>(VaultLease::fresh({"ME", "Studio"}));
 
@@ -112,7 +112,7 @@ TEST_F(Jobs, AStoreWithoutAVaultTouchesNothing)
 
     Vault::open(vault);
     EXPECT_EQ(runTask([&] { return FileJobs::run({}, vaultStore, &cacheStore, grant, true, true); }),
-              FileJobs::Pairs{});
+              FileJobs::Pairs {});
 }
 
 TEST_F(Jobs, FilesGoToTheTrashAndTheirBackupsAreForgotten)
@@ -124,10 +124,11 @@ TEST_F(Jobs, FilesGoToTheTrashAndTheirBackupsAreForgotten)
 
     const FileJobs::Pairs pairs = run({raw, still, byHand}, vaultStore, true, false);
 
-    EXPECT_EQ(pairs, (FileJobs::Pairs{{raw, FileOutcome::gone()}, {still, FileOutcome::gone()},
-                                      {byHand, FileOutcome::gone()}}));
-    EXPECT_EQ(temp.entries("data/Trash/files"), (QStringList{"A.ARW", "A.JPG"}));
-    EXPECT_EQ(FileJobs::record(pairs, &library, app.get()), QList<FileJob>{});
+    EXPECT_EQ(
+        pairs,
+        (FileJobs::Pairs {{raw, FileOutcome::gone()}, {still, FileOutcome::gone()}, {byHand, FileOutcome::gone()}}));
+    EXPECT_EQ(temp.entries("data/Trash/files"), (QStringList {"A.ARW", "A.JPG"}));
+    EXPECT_EQ(FileJobs::record(pairs, &library, app.get()), QList<FileJob> {});
     EXPECT_TRUE(library.allBackups().isEmpty());
 }
 
@@ -178,7 +179,7 @@ TEST_F(Jobs, TheGrantRunsOutWithTheLeasesHoldTime)
         const FileJob job = vaultFile(name, Version::still, name + ".JPG");
         grant = std::make_shared<LeaseGrant>(leaseOf(now.addSecs(-age)));
         EXPECT_EQ(run({job}, vaultStore, true, false),
-                  (FileJobs::Pairs{{job, valid ? FileOutcome::gone() : FileOutcome::kept(lostLease)}}));
+                  (FileJobs::Pairs {{job, valid ? FileOutcome::gone() : FileOutcome::kept(lostLease)}}));
     }
 
     // The time runs on the program's clock, from the grant's making; a renewal moves it on.
@@ -188,12 +189,12 @@ TEST_F(Jobs, TheGrantRunsOutWithTheLeasesHoldTime)
     clock.advance(std::chrono::seconds(199));
     EXPECT_TRUE(grant->isValid());
     clock.advance(std::chrono::seconds(1));
-    EXPECT_EQ(run({first}, vaultStore, true, false), (FileJobs::Pairs{{first, FileOutcome::kept(lostLease)}}));
+    EXPECT_EQ(run({first}, vaultStore, true, false), (FileJobs::Pairs {{first, FileOutcome::kept(lostLease)}}));
     grant->renewed(leaseOf(now));
-    EXPECT_EQ(run({first}, vaultStore, true, false), (FileJobs::Pairs{{first, FileOutcome::gone()}}));
+    EXPECT_EQ(run({first}, vaultStore, true, false), (FileJobs::Pairs {{first, FileOutcome::gone()}}));
     grant->revoke();
     grant->renewed(leaseOf(now));
-    EXPECT_EQ(run({second}, vaultStore, true, false), (FileJobs::Pairs{{second, FileOutcome::kept(lostLease)}}));
+    EXPECT_EQ(run({second}, vaultStore, true, false), (FileJobs::Pairs {{second, FileOutcome::kept(lostLease)}}));
     EXPECT_TRUE(temp.exists("Vault/B2.JPG"));
 }
 
@@ -202,15 +203,15 @@ TEST_F(Jobs, AVolumeWithoutATrashAsksBeforeDeletingVaultFiles)
     const FileJob job = vaultFile("A", Version::raw, "A.ARW");
 
     const FileJobs::Pairs asked = run({job}, bareVaultStore, true, false);
-    EXPECT_EQ(asked, (FileJobs::Pairs{{job, FileOutcome::noTrash()}}));
+    EXPECT_EQ(asked, (FileJobs::Pairs {{job, FileOutcome::noTrash()}}));
     EXPECT_TRUE(temp.exists("Vault/A.ARW"));
-    EXPECT_EQ(FileJobs::record(asked, &library, app.get()), QList<FileJob>{job});
+    EXPECT_EQ(FileJobs::record(asked, &library, app.get()), QList<FileJob> {job});
     EXPECT_EQ(library.allBackups().size(), 1);
 
     const FileJobs::Pairs confirmed = run({job}, bareVaultStore, true, true);
-    EXPECT_EQ(confirmed, (FileJobs::Pairs{{job, FileOutcome::gone()}}));
+    EXPECT_EQ(confirmed, (FileJobs::Pairs {{job, FileOutcome::gone()}}));
     EXPECT_FALSE(temp.exists("Vault/A.ARW"));
-    EXPECT_EQ(FileJobs::record(confirmed, &library, app.get()), QList<FileJob>{});
+    EXPECT_EQ(FileJobs::record(confirmed, &library, app.get()), QList<FileJob> {});
     EXPECT_TRUE(library.allBackups().isEmpty());
 
     // The single-job form has no cache rule and no grant.
@@ -227,7 +228,7 @@ TEST_F(Jobs, CacheFilesAreDeletedWithoutAskingAndLoseTheirUploadRows)
 
     const FileJobs::Pairs pairs = run({queued, uploaded}, vaultStore, true, false);
 
-    EXPECT_EQ(pairs, (FileJobs::Pairs{{queued, FileOutcome::gone()}, {uploaded, FileOutcome::gone()}}));
+    EXPECT_EQ(pairs, (FileJobs::Pairs {{queued, FileOutcome::gone()}, {uploaded, FileOutcome::gone()}}));
     EXPECT_TRUE(temp.entries("Cache/2024").isEmpty());
     FileJobs::record(pairs, &library, app.get());
     EXPECT_FALSE(app->hasUpload("2024/Q.JPG"));
@@ -236,7 +237,7 @@ TEST_F(Jobs, CacheFilesAreDeletedWithoutAskingAndLoseTheirUploadRows)
     // Without a cache store, cache jobs are left out of the run.
     const FileJob later = cacheFile("L.JPG", true);
     EXPECT_EQ(runTask([&] { return FileJobs::run({later}, vaultStore, nullptr, grant, true, true); }),
-              FileJobs::Pairs{});
+              FileJobs::Pairs {});
     EXPECT_TRUE(temp.exists("Cache/L.JPG"));
 }
 
@@ -248,18 +249,18 @@ TEST_F(Jobs, FilesThatCannotBeDisposedOfAreKeptWithTheReason)
     temp.link(temp.path("outside/A.ARW"), "Vault/A.ARW");
     const FileJob full = vaultFile("B", Version::raw, "B.ARW");
     const FileJob refused = vaultFile("C", Version::raw, "C.ARW");
-    const FileJob escaping{7, "D", "D", Version::raw, "../outside/A.ARW", std::nullopt, FileJob::Place::vault, false};
+    const FileJob escaping {7, "D", "D", Version::raw, "../outside/A.ARW", std::nullopt, FileJob::Place::vault, false};
     SteppingStore store(vaultStore);
     store.deleteFailure = "The disk is read-only.";
-    const FakeTrash fullTrash(Trash::Failed{"The Trash is full."});
+    const FakeTrash fullTrash(Trash::Failed {"The Trash is full."});
     LocalStore fullStore(vault, fullTrash);
 
     EXPECT_EQ(run({linked, escaping}, vaultStore, true, true),
-              (FileJobs::Pairs{{linked, FileOutcome::kept("A.ARW cannot be checked.")},
-                               {escaping, FileOutcome::kept("../outside/A.ARW cannot be checked.")}}));
-    EXPECT_EQ(run({full}, fullStore, true, true), (FileJobs::Pairs{{full, FileOutcome::kept("The Trash is full.")}}));
+              (FileJobs::Pairs {{linked, FileOutcome::kept("A.ARW cannot be checked.")},
+                                {escaping, FileOutcome::kept("../outside/A.ARW cannot be checked.")}}));
+    EXPECT_EQ(run({full}, fullStore, true, true), (FileJobs::Pairs {{full, FileOutcome::kept("The Trash is full.")}}));
     EXPECT_EQ(run({refused}, store, false, true),
-              (FileJobs::Pairs{{refused, FileOutcome::kept("The disk is read-only.")}}));
+              (FileJobs::Pairs {{refused, FileOutcome::kept("The disk is read-only.")}}));
 
     EXPECT_EQ(temp.read("outside/A.ARW"), QByteArray("keep"));
     EXPECT_TRUE(temp.exists("Vault/B.ARW"));
@@ -285,21 +286,21 @@ TEST_F(Jobs, SurvivorsKeepTheRecordsOfShotsWithAKeptFile)
     const FileJob aStill = vaultFile("A", Version::still, "A.JPG", 1);
     const FileJob bRaw = vaultFile("B", Version::raw, "B.ARW", 2);
     const FileJob bStill = vaultFile("B", Version::still, "B.JPG", 2);
-    const FileJobs::Pairs pairs{{aRaw, FileOutcome::gone()},
-                                {aStill, FileOutcome::gone()},
-                                {bRaw, FileOutcome::gone()},
-                                {bStill, FileOutcome::kept("B.JPG cannot be checked.")}};
+    const FileJobs::Pairs pairs {{aRaw, FileOutcome::gone()},
+                                 {aStill, FileOutcome::gone()},
+                                 {bRaw, FileOutcome::gone()},
+                                 {bStill, FileOutcome::kept("B.JPG cannot be checked.")}};
 
-    EXPECT_EQ(FileJobs::survivors(pairs, &library, app.get()), QSet<quint64>{2});
+    EXPECT_EQ(FileJobs::survivors(pairs, &library, app.get()), QSet<quint64> {2});
 
     QStringList left;
     for (const auto& backup : library.allBackups())
         left.append(backup.path);
     left.sort();
     // A's records are left to the caller, which removes the shot; B lost only its gone raw.
-    EXPECT_EQ(left, (QStringList{"A.ARW", "A.JPG", "B.JPG"}));
+    EXPECT_EQ(left, (QStringList {"A.ARW", "A.JPG", "B.JPG"}));
 
-    const FileJobs::Pairs allGone{{aRaw, FileOutcome::gone()}, {aStill, FileOutcome::noTrash()}};
+    const FileJobs::Pairs allGone {{aRaw, FileOutcome::gone()}, {aStill, FileOutcome::noTrash()}};
     EXPECT_TRUE(FileJobs::survivors(allGone, &library, app.get()).isEmpty());
     EXPECT_EQ(library.allBackups().size(), 3);
 }

@@ -1,6 +1,6 @@
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Log/LogFile.h"
-#include "BrimstowKit/Base/AppPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
 #include <ctime>
+#include <functional>
 #include <sys/stat.h>
 #include <thread>
 #include <vector>
@@ -21,8 +21,7 @@ using namespace kit;
 
 namespace {
 
-const QRegularExpression stampedLine(QStringLiteral(
-    R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d{4}) )"));
+const QRegularExpression stampedLine(QStringLiteral(R"(^\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}(Z|[+-]\d{4}) )"));
 
 QByteArray readAll(const QString& path)
 {
@@ -77,7 +76,7 @@ TEST(LogTimeStamp, OffsetWithoutColonAndZForUtc)
     };
     for (const auto& item : cases) {
         EXPECT_EQ(LogFile::timeStamp(QDateTime(date, time, Qt::OffsetFromUTC, item.offset)),
-            QString::fromLatin1(item.stamp));
+                  QString::fromLatin1(item.stamp));
     }
 }
 
@@ -164,7 +163,8 @@ TEST_F(LogFileTest, SizeRuleAtTheFirstLine)
             EXPECT_GT(content.size(), item.size) << item.size;
             EXPECT_TRUE(content.endsWith(" launch\n"));
         } else {
-            EXPECT_TRUE(stampedLine.match(QString::fromUtf8(content)).hasMatch()) << "the new file starts with the line";
+            EXPECT_TRUE(stampedLine.match(QString::fromUtf8(content)).hasMatch())
+                << "the new file starts with the line";
             EXPECT_LT(content.size(), 100);
         }
     }
@@ -232,14 +232,19 @@ TEST(AppLog, JoinsPrintsAndAppendsToTheApplicationsLog)
         const char* printed;
         const char* logged;
     } cases[] = {
-        {{}, [](const LogStyle& style) { appLog(style, QStringLiteral("Copied"), 3, "files,", 2.5, true); },
-            "Copied 3 files, 2.5 true\n", " Copied 3 files, 2.5 true\n"},
+        {{},
+         [](const LogStyle& style) { appLog(style, QStringLiteral("Copied"), 3, "files,", 2.5, true); },
+         "Copied 3 files, 2.5 true\n",
+         " Copied 3 files, 2.5 true\n"},
         {{}, [](const LogStyle& style) { appLog(style); }, "\n", " \n"},
-        {{}, [](const LogStyle& style) { appLog(style, QStringLiteral("Camera"), QStringLiteral("A7\nforged")); },
-            "Camera A7\\nforged\n", " Camera A7\\nforged\n"},
+        {{},
+         [](const LogStyle& style) { appLog(style, QStringLiteral("Camera"), QStringLiteral("A7\nforged")); },
+         "Camera A7\\nforged\n",
+         " Camera A7\\nforged\n"},
         {{QStringLiteral(", "), QStringLiteral("|")},
-            [](const LogStyle& style) { appLog(style, std::string("a"), QByteArray("b"), 'c'); }, "a, b, c|",
-            " a, b, c\n"},
+         [](const LogStyle& style) { appLog(style, std::string("a"), QByteArray("b"), 'c'); },
+         "a, b, c|",
+         " a, b, c\n"},
     };
     for (const auto& item : cases) {
         const qint64 before = QFileInfo(AppPaths::logFile()).size();

@@ -44,7 +44,7 @@ public:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        const utimbuf times{seconds, seconds};
+        const utimbuf times {seconds, seconds};
         ::utime(QFile::encodeName(full).constData(), &times);
         return bytes;
     }
@@ -57,17 +57,16 @@ class CameraEmulator {
 public:
     CameraEmulator(const QStringList& cards, const QStringList& misbehaviours = {})
     {
-        QStringList arguments{emulatorScript(), QStringLiteral("--port"), QStringLiteral("0"),
-                              QStringLiteral("--log"), logPath(),
-                              QStringLiteral("--exit-with-stdin")};
+        QStringList arguments {emulatorScript(),    QStringLiteral("--port"),
+                               QStringLiteral("0"), QStringLiteral("--log"),
+                               logPath(),           QStringLiteral("--exit-with-stdin")};
         for (const QString& card : cards)
             arguments << QStringLiteral("--card") << card;
         for (const QString& misbehaviour : misbehaviours)
             arguments << QStringLiteral("--misbehave") << misbehaviour;
         m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
         EXPECT_TRUE(m_process.waitForStarted(10'000));
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {
-        }
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {}
         const QByteArray line = m_process.readLine().trimmed();
         EXPECT_TRUE(line.startsWith("PORT ")) << line.toStdString();
         m_port = uint16_t(line.mid(5).toUInt());

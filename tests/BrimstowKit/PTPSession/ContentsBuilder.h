@@ -28,8 +28,7 @@ struct ContentRecord {
     std::vector<FileRecord> files;
 };
 
-inline QByteArray contentsDataset(uint32_t slot, const std::vector<ContentRecord>& contents,
-                                  uint16_t version = 100)
+inline QByteArray contentsDataset(uint32_t slot, const std::vector<ContentRecord>& contents, uint16_t version = 100)
 {
     QByteArray d;
     kit::appendU16(d, version);

@@ -4,11 +4,11 @@
 #include "BrimstowKit/PTPSession/DeviceInfo.h"
 #include "BrimstowKit/PTPSession/NetworkError.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
+#include "BrimstowKit/PTPSession/StorageInfo.h"
+#include "BrimstowKit/PTPSession/ThumbnailKind.h"
 #include "BrimstowKit/Transfer/FileWriteError.h"
 #include "BrimstowKit/Transfer/OutOfSpace.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
-#include "BrimstowKit/PTPSession/StorageInfo.h"
-#include "BrimstowKit/PTPSession/ThumbnailKind.h"
 
 #include "ContentsBuilder.h"
 
@@ -65,7 +65,7 @@ TEST(DatasetCursor, ArraysAreBoundedByTheBytesPresent)
     appendU64(data, 30);
     appendU64(data, 10);
     DatasetCursor cursor(data);
-    EXPECT_EQ(cursor.readU64Array(), (QList<uint64_t>{30, 10}));
+    EXPECT_EQ(cursor.readU64Array(), (QList<uint64_t> {30, 10}));
 
     // A count of four billion in a 12-byte answer fails on the first missing element.
     QByteArray huge;
@@ -85,7 +85,9 @@ TEST(DatasetCursor, Strings)
     EXPECT_EQ(DatasetCursor(bytes({3, 'A', 0, 'B', 0, 0, 0})).readString(), "AB");
     // An unpaired surrogate becomes the replacement character; NULs at both ends go.
     EXPECT_EQ(DatasetCursor(bytes({3, 0, 0, 0x00, 0xd8, 'C', 0})).readString(), QString(QChar(0xfffd)) + "C");
-    EXPECT_EQ(failure([] { DatasetCursor(bytes({2, 'A', 0})).readString(); }),
+    EXPECT_EQ(failure([] {
+                  DatasetCursor(bytes({2, 'A', 0})).readString();
+              }),
               "Incomplete dataset at offset 1, need 4 bytes.");
 }
 
@@ -100,24 +102,35 @@ TEST(ContentsDataset, EmptyAndTrailingBytes)
               "Unsupported Sony contents version 101.");
     EXPECT_EQ(failure([] { parseContentsDataset(contentsDataset(1, {{.type = 2}})); }),
               "Unsupported Sony content type 2.");
-    EXPECT_EQ(failure([] { parseContentsDataset(QByteArray(1, 0)); }),
-              "Incomplete dataset at offset 0, need 2 bytes.");
+    EXPECT_EQ(failure([] { parseContentsDataset(QByteArray(1, 0)); }), "Incomplete dataset at offset 0, need 2 bytes.");
 }
 
 TEST(ContentsDataset, FilesOfContents)
 {
     std::vector<ContentRecord> contents = {
-        {.type = 1, .id = 5, .created = 1000, .local = 2000, .blockLength = 12,
-         .files = {{.number = 1, .pathField = QByteArray("DCIM/A.ARW\0\0\0", 13), .format = 0xb101,
-                    .size = 300, .flags = {1, 1, 1}},
+        {.type = 1,
+         .id = 5,
+         .created = 1000,
+         .local = 2000,
+         .blockLength = 12,
+         .files = {{.number = 1,
+                    .pathField = QByteArray("DCIM/A.ARW\0\0\0", 13),
+                    .format = 0xb101,
+                    .size = 300,
+                    .flags = {1, 1, 1}},
                    {.number = 2, .pathField = "DCIM/A.JPG", .format = 0x3801, .size = 40}}},
         {.type = 16, .id = 6, .files = {}},
-        {.type = 8, .id = 7, .created = 3, .local = 4,
-         .files = {{.number = 1, .pathField = QByteArray("M/\xff" "C.MP4")}}},
+        {.type = 8,
+         .id = 7,
+         .created = 3,
+         .local = 4,
+         .files = {{.number = 1,
+                    .pathField = QByteArray("M/\xff"
+                                            "C.MP4")}}},
     };
     const QList<ContentFile> files = parseContentsDataset(contentsDataset(2, contents));
     ASSERT_EQ(files.size(), 3);
-    EXPECT_EQ(files[0], (ContentFile{"DCIM/A.ARW", 300, 0xb101, 0x0200000100000005ull, 2, 5, 1000, 2000}));
+    EXPECT_EQ(files[0], (ContentFile {"DCIM/A.ARW", 300, 0xb101, 0x0200000100000005ull, 2, 5, 1000, 2000}));
     EXPECT_EQ(files[1].path, "DCIM/A.JPG");
     EXPECT_EQ(files[1].uniqueID, 0x0200000200000005ull);
     EXPECT_EQ(files[2].path, QString("M/") + QChar(0xfffd) + "C.MP4");
@@ -132,10 +145,12 @@ TEST(ContentsDataset, FilesOfContents)
 
 TEST(ContentsDataset, TruncatedAnywhereFailsCleanly)
 {
-    const QByteArray whole = contentsDataset(1, {{.id = 1, .blockLength = 3, .files = {{.pathField = "X.JPG", .flags = {0, 1, 0}}}}});
+    const QByteArray whole =
+        contentsDataset(1, {{.id = 1, .blockLength = 3, .files = {{.pathField = "X.JPG", .flags = {0, 1, 0}}}}});
     ASSERT_EQ(parseContentsDataset(whole).size(), 1);
     for (qsizetype cut = 0; cut < whole.size(); ++cut)
-        EXPECT_TRUE(failure([&] { parseContentsDataset(whole.first(cut)); }).startsWith("Incomplete dataset at offset "))
+        EXPECT_TRUE(
+            failure([&] { parseContentsDataset(whole.first(cut)); }).startsWith("Incomplete dataset at offset "))
             << cut;
 }
 
@@ -156,8 +171,8 @@ TEST(DeviceInfo, ReadsOperationsModelAndSerial)
     appendU32(d, 0);
     d += ptpString("Sony Corporation") + ptpString("ILCE-7M4") + ptpString("1.0") + ptpString(" \t0123 \t");
     const DeviceInfo info = DeviceInfo::parse(d + "trailing");
-    EXPECT_EQ(info.supported, (QSet<uint16_t>{0x9210, 0x1001}));
-    EXPECT_EQ(info.properties, (QList<uint16_t>{0xd2c7, 0x5003}));
+    EXPECT_EQ(info.supported, (QSet<uint16_t> {0x9210, 0x1001}));
+    EXPECT_EQ(info.properties, (QList<uint16_t> {0xd2c7, 0x5003}));
     EXPECT_EQ(info.model, "ILCE-7M4");
     EXPECT_EQ(info.serialNumber, "0123");
     EXPECT_TRUE(failure([&] { DeviceInfo::parse(d.first(d.size() - 3)); }).startsWith("Incomplete dataset at offset "));
@@ -174,8 +189,9 @@ TEST(StorageInfo, ReadsTheDataset)
     appendU32(d, 7);
     d += ptpString("Card 1") + ptpString("SONY");
     const StorageInfo info = StorageInfo::fromDataset(d);
-    EXPECT_EQ(info, (StorageInfo{4, 2, 0, 64'000'000'000ull, 1'000, 7, "Card 1", "SONY"}));
-    EXPECT_TRUE(failure([&] { StorageInfo::fromDataset(d.first(d.size() - 2)); }).startsWith("Incomplete dataset at offset "));
+    EXPECT_EQ(info, (StorageInfo {4, 2, 0, 64'000'000'000ull, 1'000, 7, "Card 1", "SONY"}));
+    EXPECT_TRUE(
+        failure([&] { StorageInfo::fromDataset(d.first(d.size() - 2)); }).startsWith("Incomplete dataset at offset "));
 }
 
 TEST(PTPPackets, GUIDBytesAndRequests)
@@ -204,7 +220,9 @@ TEST(OperationRefused, TextNamesBothCodes)
 
 TEST(OutOfSpace, FullDiskAndQuotaAlsoWhenWrapped)
 {
-    const auto error = [](int code) { return std::make_exception_ptr(std::system_error(code, std::generic_category())); };
+    const auto error = [](int code) {
+        return std::make_exception_ptr(std::system_error(code, std::generic_category()));
+    };
     EXPECT_TRUE(isOutOfSpace(error(ENOSPC)));
     EXPECT_TRUE(isOutOfSpace(error(EDQUOT)));
     EXPECT_FALSE(isOutOfSpace(error(EACCES)));
@@ -213,9 +231,12 @@ TEST(OutOfSpace, FullDiskAndQuotaAlsoWhenWrapped)
     const FileWriteError full(QStringLiteral("write"), QStringLiteral("DCIM/A.JPG"), ENOSPC);
     EXPECT_EQ(full.message(), "Cannot write DCIM/A.JPG: No space left on device.");
     EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(full)));
-    EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("close"), QStringLiteral("a"), EDQUOT))));
-    EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("write"), QStringLiteral("a"), EIO))));
-    EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(NetworkError(QStringLiteral("send to"), QStringLiteral("h"), 1, EPIPE))));
+    EXPECT_TRUE(
+        isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("close"), QStringLiteral("a"), EDQUOT))));
+    EXPECT_FALSE(
+        isOutOfSpace(std::make_exception_ptr(FileWriteError(QStringLiteral("write"), QStringLiteral("a"), EIO))));
+    EXPECT_FALSE(
+        isOutOfSpace(std::make_exception_ptr(NetworkError(QStringLiteral("send to"), QStringLiteral("h"), 1, EPIPE))));
     // A folder of the download's path that could not be made on a full disk.
     EXPECT_TRUE(isOutOfSpace(std::make_exception_ptr(VaultFiles::FolderError(ENOSPC, QStringLiteral("DCIM")))));
     EXPECT_FALSE(isOutOfSpace(std::make_exception_ptr(VaultFiles::FolderError(EACCES, QStringLiteral("DCIM")))));

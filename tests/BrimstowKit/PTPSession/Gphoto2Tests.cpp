@@ -26,7 +26,7 @@ ClientRun gphoto2(const QString& home, const QString& folder, uint16_t port, con
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start("gphoto2", QStringList{"--port", QString("ptpip:127.0.0.1:%1:%1").arg(port)} + arguments);
+    process.start("gphoto2", QStringList {"--port", QString("ptpip:127.0.0.1:%1:%1").arg(port)} + arguments);
     EXPECT_TRUE(process.waitForFinished(60'000));
     return {process.exitCode(), QString::fromLocal8Bit(process.readAll())};
 }
@@ -52,7 +52,8 @@ TEST(Gphoto2, ListsAndDownloadsTheEmulatorsFiles)
 
     const ClientRun listing = gphoto2(home.path(), home.path(), camera.port(), {"--list-files"});
     ASSERT_EQ(listing.exitCode, 0) << listing.output.toStdString();
-    EXPECT_TRUE(listing.output.contains("There are 2 files in folder '/store_00010001'")) << listing.output.toStdString();
+    EXPECT_TRUE(listing.output.contains("There are 2 files in folder '/store_00010001'"))
+        << listing.output.toStdString();
     EXPECT_TRUE(listing.output.contains("There is 1 file in folder '/store_00020001'")) << listing.output.toStdString();
     EXPECT_TRUE(listing.output.contains("DSC00001.JPG"));
     EXPECT_EQ(camera.requests().first()["init_command"].toString(), "deadbeef000102030405060708090a0b");

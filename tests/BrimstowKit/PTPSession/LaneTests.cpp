@@ -37,7 +37,7 @@ struct LaneOwner {
 
     Lane lane()
     {
-        return Lane{[this] { return request(this); }, [this](bool returned) { return finish(this, returned); }};
+        return Lane {[this] { return request(this); }, [this](bool returned) { return finish(this, returned); }};
     }
 };
 
@@ -131,7 +131,7 @@ TEST_F(Lanes, LanesAndTheLockNeverInterleaveTransactions)
     for (auto& task : reads)
         EXPECT_FALSE(runTask(std::move(task)).isEmpty());
     for (auto& task : storage)
-        EXPECT_EQ(runTask(std::move(task)), QList<uint32_t>{0x10001});
+        EXPECT_EQ(runTask(std::move(task)), QList<uint32_t> {0x10001});
     for (auto& task : listings)
         EXPECT_EQ(runTask(std::move(task)), files);
 
@@ -164,7 +164,7 @@ TEST_F(Lanes, CloseIsNotHeldUpByALaneTransactionTheCameraNeverAnswers)
     EXPECT_EQ(failureOf([&] { return session.close(); }, std::chrono::seconds(10)), "ok");
     EXPECT_EQ(failureOf(std::move(hung), std::chrono::seconds(10)),
               "ProtocolError: Brimstow cancelled the PTP/IP connection.");
-    EXPECT_EQ(work.finished, QList<bool>{false});
+    EXPECT_EQ(work.finished, QList<bool> {false});
     EXPECT_TRUE(camera.operations("0x1003").isEmpty());
 }
 
@@ -188,6 +188,6 @@ TEST_F(Lanes, AGrantWaitingForTheChannelWhenTheSessionGoesIsStillFinished)
     session->cancel();
     delete session;
     EXPECT_EQ(failureOf(std::move(waiting)), "other: The operation was cancelled.");
-    EXPECT_EQ(work.finished, QList<bool>{false});
+    EXPECT_EQ(work.finished, QList<bool> {false});
     EXPECT_NE(failureOf(std::move(storage)), "ok");
 }

@@ -31,7 +31,7 @@ std::vector<Expected> fillCard(CardFolder& card, int shots)
     for (int i = 0; i < shots; ++i) {
         const qint64 seconds = start + (i / 400) * day + (i % 400) * 60 - (i % 7 == 3 ? 60 : 0);
         const QString stem = QString("DCIM/%1MSDCF/DSC%2").arg(100 + i / 500).arg(i, 5, 10, QChar('0'));
-        const QStringList extensions = i % 5 == 4 ? QStringList{".MP4"} : QStringList{".ARW", ".JPG"};
+        const QStringList extensions = i % 5 == 4 ? QStringList {".MP4"} : QStringList {".ARW", ".JPG"};
         for (const QString& extension : extensions) {
             card.add(stem + extension, 16 + i % 13, seconds);
             expected.push_back({stem + extension, uint64_t(seconds * 1000 + localOffset)});
@@ -79,8 +79,8 @@ TEST(Listing, TwoCardsWithThousandsOfFiles)
     EXPECT_TRUE(std::is_sorted(progress->begin(), progress->end()));
     // The first page starts at the smallest date group; each page asks for 100 contents of slot 1.
     EXPECT_EQ(CameraEmulator::parameters(pages[0]),
-              (QList<qint64>{qint64((start * 1000 + localOffset) & 0xffffffff), (start * 1000 + localOffset) >> 32,
-                             100, 1, 1}));
+              (QList<qint64> {qint64((start * 1000 + localOffset) & 0xffffffff), (start * 1000 + localOffset) >> 32,
+                              100, 1, 1}));
     // A page starts at the largest local time of the page before, so a boundary shot comes twice.
     EXPECT_GE(pages.size(), 15);
 
@@ -110,8 +110,9 @@ TEST(Listing, IncompleteOrStalledListingsFail)
         const QList<QJsonObject> pages = camera.operations("0x923C");
         ASSERT_EQ(pages.size(), 2);
         const QList<qint64> second = CameraEmulator::parameters(pages[1]);
-        EXPECT_EQ(failure, "ProtocolError: Contents cursor stalled at " + std::to_string(second[0] | (second[1] << 32))
-                               + " on slot 1.");
+        EXPECT_EQ(failure,
+                  "ProtocolError: Contents cursor stalled at " + std::to_string(second[0] | (second[1] << 32))
+                      + " on slot 1.");
         session.cancel();
     }
     {

@@ -1,8 +1,8 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/NetworkError.h"
-#include "BrimstowKit/PTPSession/PacketSocket.h"
 #include "BrimstowKit/PTPSession/PTPPackets.h"
+#include "BrimstowKit/PTPSession/PacketSocket.h"
 
 #include "support/RunTask.h"
 
@@ -28,7 +28,7 @@ namespace {
 int listenOnLoopback(uint16_t* port)
 {
     const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
+    sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     EXPECT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -92,7 +92,7 @@ private:
     int m_listener = -1;
     uint16_t m_port = 0;
     QByteArray m_received;
-    std::atomic<bool> m_ended{false};
+    std::atomic<bool> m_ended {false};
     std::thread m_thread;
 };
 
@@ -178,7 +178,8 @@ TEST(PacketSocket, CancellingEndsTheConnectionAtOnce)
         std::string failure;
         std::thread reader;
         if (reading)
-            reader = std::thread([&] { failure = failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }); });
+            reader =
+                std::thread([&] { failure = failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }); });
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         channel.cancel();
         // The channel object lives on; its connection must not.
@@ -287,11 +288,12 @@ TEST(PacketSocket, NetworkFailuresNameThePeerAndKeepTheErrorNumber)
     PacketSocket reset("127.0.0.1", resetPort, false);
     reset.open(5);
     const int peer = ::accept(listener, nullptr, nullptr);
-    const linger abort{1, 0};
+    const linger abort {1, 0};
     ::setsockopt(peer, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
     ::close(peer);
     ::close(listener);
     EXPECT_EQ(networkFailure([&] { reset.readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(5)); }),
-              std::make_pair("Cannot receive from 127.0.0.1 port " + std::to_string(resetPort) + ": Connection reset by peer.",
+              std::make_pair("Cannot receive from 127.0.0.1 port " + std::to_string(resetPort)
+                                 + ": Connection reset by peer.",
                              ECONNRESET));
 }

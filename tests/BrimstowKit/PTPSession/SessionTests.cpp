@@ -53,8 +53,9 @@ TEST_F(Session, ConnectsReadsDeviceInfoAndOpensTheContentsSession)
     PTPSession session("127.0.0.1", camera.port(), testGUID);
     const QStringList lines = runTask([&] { return connectSession(session); });
     ASSERT_EQ(lines.size(), 4);
-    EXPECT_EQ(lines[0], QString("Camera reports %1 operations. Model ILCE-EMU, serial 00000000EMU0001.")
-                            .arg(session.supported().size()));
+    EXPECT_EQ(lines[0],
+              QString("Camera reports %1 operations. Model ILCE-EMU, serial 00000000EMU0001.")
+                  .arg(session.supported().size()));
     EXPECT_TRUE(lines[1].startsWith("Operations: 0x1001 0x1002 ")) << lines[1].toStdString();
     EXPECT_EQ(lines[2], "Device properties: 0x5001 0xD2C7");
     EXPECT_EQ(lines[3], "Contents session opened. Vendor version=310.");
@@ -65,7 +66,7 @@ TEST_F(Session, ConnectsReadsDeviceInfoAndOpensTheContentsSession)
     EXPECT_EQ(requests[0]["init_command"].toString(), testGUID);
     EXPECT_EQ(requests[0]["name"].toString(), QString("Brimstow") + QChar(0));
     const std::pair<const char*, QList<qint64>> expected[] = {
-        {"0x1001", {}}, {"0x9210", {1, 1}}, {"0x9201", {1, 0, 0}}, {"0x9201", {2, 0, 0}},
+        {"0x1001", {}}, {"0x9210", {1, 1}},   {"0x9201", {1, 0, 0}}, {"0x9201", {2, 0, 0}},
         {"0x9216", {}}, {"0x9202", {300, 1}}, {"0x9201", {3, 0, 0}},
     };
     const QList<QJsonObject> operations = camera.operations();
@@ -209,7 +210,7 @@ TEST_F(Session, ReadsClampToTheFileAndStreamIntoASink)
     const auto reads = [&] { return camera.operations("0x923D").size(); };
     EXPECT_EQ(runTask([&] { return session.read(file, 90, 50); }), small.mid(90));
     EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923D").last()),
-              (QList<qint64>{qint64(file.uniqueID & 0xffffffff), qint64(file.uniqueID >> 32), 90, 0, 10}));
+              (QList<qint64> {qint64(file.uniqueID & 0xffffffff), qint64(file.uniqueID >> 32), 90, 0, 10}));
     const auto before = reads();
     EXPECT_TRUE(runTask([&] { return session.read(file, 100, 50); }).isEmpty());
     EXPECT_TRUE(runTask([&] { return session.read(file, 5, 0); }).isEmpty());
@@ -220,7 +221,7 @@ TEST_F(Session, ReadsClampToTheFileAndStreamIntoASink)
     ContentFile large = file;
     large.size = (1ull << 32) + 100;
     runTask([&] { return session.read(large, (1ull << 32) + 5, 1); }); // the camera clamps to its own file
-    EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923D").last()).mid(2, 2), (QList<qint64>{5, 1}));
+    EXPECT_EQ(CameraEmulator::parameters(camera.operations("0x923D").last()).mid(2, 2), (QList<qint64> {5, 1}));
 
     const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
     const ContentFile big = files.last();
@@ -255,7 +256,7 @@ TEST_F(Session, StorageIDsAndInformation)
     CameraEmulator camera({card.path(), second.path()});
     PTPSession session("127.0.0.1", camera.port(), testGUID);
     runTask([&] { return connectSession(session); });
-    EXPECT_EQ(runTask([&] { return session.storageIDs(); }), (QList<uint32_t>{0x10001, 0x20001}));
+    EXPECT_EQ(runTask([&] { return session.storageIDs(); }), (QList<uint32_t> {0x10001, 0x20001}));
     const StorageInfo info = StorageInfo::fromDataset(runTask([&] { return session.storageInfo(0x20001); }));
     EXPECT_EQ(info.storageDescription, "Memory Card 2");
     EXPECT_EQ(info.volumeLabel, "SLOT2");
@@ -328,7 +329,7 @@ TEST_F(Session, EndingTheAccessPoint)
         ASSERT_EQ(ends.size(), 2);
         EXPECT_EQ(ends[0]["data"].toString(), "0200");
         EXPECT_EQ(ends[1]["data"].toString(), "0100");
-        EXPECT_EQ(CameraEmulator::parameters(ends[0]), (QList<qint64>{0xD308, 1}));
+        EXPECT_EQ(CameraEmulator::parameters(ends[0]), (QList<qint64> {0xD308, 1}));
         EXPECT_TRUE(camera.operations("0x1003").isEmpty());
         session.cancel();
     }
@@ -357,7 +358,7 @@ TEST_F(Session, AnEventChannelThatEndsAfterItsSessionReportsNothing)
     // end of the program the application object, are gone: then it must not post to the main
     // thread. Here the session goes while its event connection is still up, then the camera
     // ends it; the event loop does not run meanwhile, so a post would stay counted.
-    auto camera = std::make_unique<CameraEmulator>(QStringList{card.path()});
+    auto camera = std::make_unique<CameraEmulator>(QStringList {card.path()});
     auto session = std::make_unique<PTPSession>("127.0.0.1", camera->port(), testGUID);
     runTask([&] { return connectSession(*session); });
     session.reset();

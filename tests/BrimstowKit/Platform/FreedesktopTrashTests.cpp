@@ -32,7 +32,7 @@ TEST(FreedesktopTrash, FilesOnTheHomeVolumeGoToTheHomeTrash)
 
     const Trash::Lookup lookup = trash.folderFor(temp.path() + "/Vault");
 
-    const Trash::Folder expected{temp.path() + "/share/Trash/files", temp.path() + "/share/Trash/info", {}};
+    const Trash::Folder expected {temp.path() + "/share/Trash/files", temp.path() + "/share/Trash/info", {}};
     EXPECT_EQ(std::get<Trash::Folder>(lookup), expected);
     struct stat status {};
     ASSERT_EQ(::stat(QFile::encodeName(expected.files).constData(), &status), 0);
@@ -78,20 +78,20 @@ TEST(FreedesktopTrash, FilesOnAnotherVolumeGoToThatVolumesOwnTrash)
         ASSERT_EQ(::mkdir(QFile::encodeName(shared).constData(), 0777), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
         EXPECT_EQ(std::get<Trash::Folder>(trash.folderFor(vault.path())),
-                  (Trash::Folder{mine + "/files", mine + "/info", shm}));
+                  (Trash::Folder {mine + "/files", mine + "/info", shm}));
         QDir(mine).removeRecursively();
 
         ASSERT_EQ(::mkdir(QFile::encodeName(mine).constData(), 0777), 0);
         ASSERT_EQ(::chown(QFile::encodeName(mine).constData(), ::getuid() + 4242, ::getgid()), 0);
         EXPECT_EQ(std::get<Trash::Folder>(trash.folderFor(vault.path())),
-                  (Trash::Folder{own + "/files", own + "/info", shm}));
+                  (Trash::Folder {own + "/files", own + "/info", shm}));
         EXPECT_TRUE(QDir(mine).isEmpty());
         QDir(shared).removeRecursively();
         QDir(own).removeRecursively();
     }
 
     const Trash::Lookup lookup = trash.folderFor(vault.path());
-    EXPECT_EQ(std::get<Trash::Folder>(lookup), (Trash::Folder{own + "/files", own + "/info", shm}));
+    EXPECT_EQ(std::get<Trash::Folder>(lookup), (Trash::Folder {own + "/files", own + "/info", shm}));
     EXPECT_FALSE(QFileInfo::exists(home.path() + "/Trash"));
     struct stat status {};
     EXPECT_EQ(::lstat(QFile::encodeName(own).constData(), &status), 0);

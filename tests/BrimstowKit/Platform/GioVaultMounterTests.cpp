@@ -34,13 +34,20 @@ TEST(GioVaultMounter, TheRemountAddressComesFromTheMountHoldingTheFolder)
                                  "/gvfs/sftp:host=box,port=2222,user=me/home/me/Vault", "/gvfs/unknown:x=y/Vault"})
         QDir().mkpath(root + folder);
     const QByteArray r = QFile::encodeName(root);
-    const QString table = write(root + "/mountinfo",
-        "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
-        "30 22 0:40 / " + r + "/mnt/nas\\040photos rw,relatime shared:9 - cifs //nas.local/photos rw,vers=3.1.1\n"
-        "31 22 0:41 / " + r + "/mnt/nfs rw - nfs4 fileserver:/export/pictures rw\n"
-        "32 22 0:42 / " + r + "/gvfs rw,nosuid,nodev - fuse.gvfsd-fuse gvfsd-fuse rw,user_id=0\n"
-        "garbage line\n"
-        "\n");
+    const QString table =
+        write(root + "/mountinfo",
+              "22 1 8:1 / / rw,relatime shared:1 - ext4 /dev/vda rw\n"
+              "30 22 0:40 / "
+                  + r
+                  + "/mnt/nas\\040photos rw,relatime shared:9 - cifs //nas.local/photos rw,vers=3.1.1\n"
+                    "31 22 0:41 / "
+                  + r
+                  + "/mnt/nfs rw - nfs4 fileserver:/export/pictures rw\n"
+                    "32 22 0:42 / "
+                  + r
+                  + "/gvfs rw,nosuid,nodev - fuse.gvfsd-fuse gvfsd-fuse rw,user_id=0\n"
+                    "garbage line\n"
+                    "\n");
     const GioVaultMounter mounter(QStringLiteral("gio"), table);
 
     EXPECT_EQ(mounter.remountURL(root + "/mnt/nas photos/Vault"), QUrl("smb://nas.local/photos"));
@@ -60,10 +67,12 @@ TEST(GioVaultMounter, MountRunsGioMountWithTheAddress)
 {
     QTemporaryDir temp;
     const QString calls = temp.path() + "/calls";
-    const QString gio = write(temp.path() + "/gio",
-        "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + QFile::encodeName(calls) + "'\n"
-        "read answer && exit 9\n"
-        "case \"$2\" in smb://good/*) exit 0;; *) echo 'gio: Location is not mountable' >&2; exit 2;; esac\n",
+    const QString gio = write(
+        temp.path() + "/gio",
+        "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + QFile::encodeName(calls)
+            + "'\n"
+              "read answer && exit 9\n"
+              "case \"$2\" in smb://good/*) exit 0;; *) echo 'gio: Location is not mountable' >&2; exit 2;; esac\n",
         true);
     const GioVaultMounter mounter(gio);
 
@@ -82,11 +91,11 @@ TEST(GioVaultMounter, AnAddressThatIsNoNetworkServerIsNeverPassedToGio)
     QTemporaryDir temp;
     const QString calls = temp.path() + "/calls";
     const QString gio = write(temp.path() + "/gio",
-        "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + QFile::encodeName(calls) + "'\nexit 0\n", true);
+                              "#!/bin/sh\nprintf '%s|' \"$@\" >> '" + QFile::encodeName(calls) + "'\nexit 0\n", true);
     const GioVaultMounter mounter(gio);
 
-    for (const char* address : {"--unmount-scheme=smb", "-l", "-u", "--eject", "file:///home/anna/Vault",
-                                "/mnt/nas", "trash:///", "computer:///", "smb:///photos", "http://nas/photos", ""}) {
+    for (const char* address : {"--unmount-scheme=smb", "-l", "-u", "--eject", "file:///home/anna/Vault", "/mnt/nas",
+                                "trash:///", "computer:///", "smb:///photos", "http://nas/photos", ""}) {
         SCOPED_TRACE(address);
         EXPECT_FALSE(mounter.mount(QUrl(QString::fromUtf8(address))));
     }

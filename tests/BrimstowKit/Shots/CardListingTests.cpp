@@ -33,17 +33,14 @@ protected:
 
     kit::CardListing cards() { return kit::CardListing(*db); }
 
-    int64_t number(const QString& sql, const SQLite::Values& values = {})
-    {
-        return db->sql().queryNumber(sql, values);
-    }
+    int64_t number(const QString& sql, const SQLite::Values& values = {}) { return db->sql().queryNumber(sql, values); }
     QStringList keys() { return db->texts(QStringLiteral("SELECT key FROM items ORDER BY key")); }
 
     // An imported shot found in the vault: one file, camera '', time as given.
     void addImported(const QString& key, Version version, const QString& path, uint64_t size, int64_t exact,
                      uint64_t created, uint64_t local)
     {
-        db->addImported(key, {}, created, local, {LibraryDatabase::ImportedFile{version, path, size}});
+        db->addImported(key, {}, created, local, {LibraryDatabase::ImportedFile {version, path, size}});
         db->recordBackup(key, version, path, size);
         if (exact == 1)
             db->setShotTime(key, created, local);
@@ -71,8 +68,12 @@ TEST_F(CardListingTest, RecordsAWholeListingAndIsStableWhenRepeated)
     EXPECT_TRUE(cards().recordListing(listing, camera, folder, {}).empty());
     EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1 AND time_exact = 1"), 150);
     EXPECT_EQ(number("SELECT COUNT(*) FROM files"), 300);
-    EXPECT_EQ(number("SELECT COUNT(*) FROM files WHERE name = 'DSC00042.JPG' AND size = 5042 AND slot = 1 AND content_id = 42"), 1);
-    EXPECT_EQ(number("SELECT unique_id FROM files WHERE name = 'DSC00042.ARW'"), int64_t(0x8000'0000'0000'0000ull + 42));
+    EXPECT_EQ(
+        number(
+            "SELECT COUNT(*) FROM files WHERE name = 'DSC00042.JPG' AND size = 5042 AND slot = 1 AND content_id = 42"),
+        1);
+    EXPECT_EQ(number("SELECT unique_id FROM files WHERE name = 'DSC00042.ARW'"),
+              int64_t(0x8000'0000'0000'0000ull + 42));
     const QStringList before = keys();
     EXPECT_TRUE(cards().recordListing(listing, camera, folder, {}).empty());
     EXPECT_EQ(keys(), before);
@@ -93,18 +94,18 @@ TEST_F(CardListingTest, TwoCamerasWithTheSameKeyKeepApart)
     cards().recordListing(listing, camera, folder, {});
     cards().recordListing(listing, QStringLiteral("ABCDE"), folder, {});
     cards().recordListing(listing, QStringLiteral("0123456789AB"), folder, {});
-    EXPECT_EQ(keys(), (QStringList{"5000-DSC00001", "5000-DSC00001~456789AB", "5000-DSC00001~ABCDE"}));
+    EXPECT_EQ(keys(), (QStringList {"5000-DSC00001", "5000-DSC00001~456789AB", "5000-DSC00001~ABCDE"}));
 }
 
 TEST_F(CardListingTest, AShotWhoseTimeMovedKeepsItsEarlierKey)
 {
     cards().recordListing({cardFile("DSC00001.JPG", 100, 1, 10'000, 10'000)}, camera, folder, {});
     cards().recordListing({cardFile("DSC00001.JPG", 100, 1, 12'000, 12'000)}, camera, folder, {});
-    EXPECT_EQ(keys(), QStringList{"10000-DSC00001"});
+    EXPECT_EQ(keys(), QStringList {"10000-DSC00001"});
     EXPECT_EQ(number("SELECT created FROM items"), 12'000);
     // 2001 ms apart it is another shot.
     cards().recordListing({cardFile("DSC00001.JPG", 100, 1, 14'001, 14'001)}, camera, folder, {});
-    EXPECT_EQ(keys(), (QStringList{"10000-DSC00001", "14001-DSC00001"}));
+    EXPECT_EQ(keys(), (QStringList {"10000-DSC00001", "14001-DSC00001"}));
 }
 
 TEST_F(CardListingTest, AnImportedShotAbsorbsTheCardOnlyRecord)
@@ -129,13 +130,13 @@ TEST_F(CardListingTest, AnImportedShotAbsorbsTheCardOnlyRecord)
         // stays and takes the imported file back instead.
         const QString survivor = claimed ? listed : QStringLiteral("~imp");
         const QString gone = claimed ? QStringLiteral("~imp") : listed;
-        EXPECT_EQ(moved, (std::map<QString, QString>{{gone, survivor}}));
-        EXPECT_EQ(keys(), QStringList{survivor});
+        EXPECT_EQ(moved, (std::map<QString, QString> {{gone, survivor}}));
+        EXPECT_EQ(keys(), QStringList {survivor});
         EXPECT_EQ(number("SELECT rating FROM marks WHERE item_key = ?", {survivor}), 4);
         EXPECT_EQ(number("SELECT favorite FROM marks WHERE item_key = ?", {survivor}), 1);
         EXPECT_EQ(number("SELECT slot FROM files WHERE item_key = ? AND version = 'raw'", {survivor}), 1);
-        EXPECT_EQ(db->texts("SELECT path FROM backups WHERE item_key = ?", {survivor}), QStringList{path});
-        EXPECT_EQ(db->texts("SELECT camera FROM items"), QStringList{camera});
+        EXPECT_EQ(db->texts("SELECT path FROM backups WHERE item_key = ?", {survivor}), QStringList {path});
+        EXPECT_EQ(db->texts("SELECT camera FROM items"), QStringList {camera});
     }
 }
 
@@ -179,7 +180,7 @@ TEST_F(CardListingTest, AClipWithoutTimeIsMatchedByItsSize)
     clip.path = "PRIVATE/M4ROOT/CLIP/C0001.MP4";
     addImported("~clip", Version::video, "CAM/PRIVATE/M4ROOT/CLIP/C0001.MP4", 9000, 2, 1, 1);
     cards().recordListing({clip}, camera, folder, {});
-    EXPECT_EQ(keys(), QStringList{"~clip"});
+    EXPECT_EQ(keys(), QStringList {"~clip"});
 }
 
 TEST_F(CardListingTest, WithoutAFolderNothingImportedIsMatched)
@@ -187,7 +188,7 @@ TEST_F(CardListingTest, WithoutAFolderNothingImportedIsMatched)
     const ContentFile raw = cardFile("DSC00007.ARW", 4242, 7, 1'000'000, 1'000'000);
     addImported("~imp", Version::raw, "DCIM/100MSDCF/DSC00007.ARW", 4242, 1, 1'000'000, 1'000'000);
     cards().recordListing({raw}, camera, std::nullopt, {});
-    EXPECT_EQ(keys(), (QStringList{"1000000-DSC00007", "~imp"}));
+    EXPECT_EQ(keys(), (QStringList {"1000000-DSC00007", "~imp"}));
 }
 
 TEST_F(CardListingTest, TakesBackAnImportedStillAtTheShotsNumberedStem)
@@ -200,15 +201,16 @@ TEST_F(CardListingTest, TakesBackAnImportedStillAtTheShotsNumberedStem)
     addImported("~still", Version::still, "CAM/DCIM/100MSDCF/dsc00009-2.jpg", 300, 1, 0, 2'001'000);
     const int64_t before = number("SELECT synced_at FROM backups WHERE item_key = '~still'");
 
-    const auto candidates = cards().takeBackCandidates(CameraItem::group({raw, still}).front(), key, camera, folder, {});
+    const auto candidates =
+        cards().takeBackCandidates(CameraItem::group({raw, still}).front(), key, camera, folder, {});
     ASSERT_EQ(candidates.size(), 1);
     EXPECT_EQ(candidates.front().action, PlaceRule::Action::adopt);
 
     const auto moved = cards().recordListing({raw, still}, camera, folder, {});
-    EXPECT_EQ(moved, (std::map<QString, QString>{{"~still", key}}));
-    EXPECT_EQ(keys(), QStringList{key});
+    EXPECT_EQ(moved, (std::map<QString, QString> {{"~still", key}}));
+    EXPECT_EQ(keys(), QStringList {key});
     EXPECT_EQ(db->texts("SELECT path FROM backups WHERE version = 'still'"),
-              QStringList{"CAM/DCIM/100MSDCF/dsc00009-2.jpg"});
+              QStringList {"CAM/DCIM/100MSDCF/dsc00009-2.jpg"});
     EXPECT_GE(number("SELECT synced_at FROM backups WHERE version = 'still'"), before);
 }
 
@@ -220,17 +222,17 @@ TEST_F(CardListingTest, ATakeBackOfAChangedImportFails)
         cards().takeBack("~a", "0-A", {{Version::still, "CAM/B.JPG"}, {Version::raw, "CAM/A.ARW"}});
         FAIL() << "no error";
     } catch (const ProtocolError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("The import at CAM/A.ARW, CAM/B.JPG has changed; it is not taken back."));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("The import at CAM/A.ARW, CAM/B.JPG has changed; it is not taken back."));
     }
     EXPECT_EQ(number("SELECT COUNT(*) FROM backups WHERE item_key = '~a'"), 1);
     cards().takeBack("~a", "0-A", {{Version::still, "cam/a.jpg"}});
-    EXPECT_EQ(db->texts("SELECT item_key FROM backups"), QStringList{"0-A"});
+    EXPECT_EQ(db->texts("SELECT item_key FROM backups"), QStringList {"0-A"});
 }
 
 TEST_F(CardListingTest, CapturesTimesStillToBeRead)
 {
-    db->addImported("~1", {}, 5, 5,
-                    {{Version::raw, "CAM/X.ARW", 1}, {Version::still, "CAM/X.JPG", 1}});
+    db->addImported("~1", {}, 5, 5, {{Version::raw, "CAM/X.ARW", 1}, {Version::still, "CAM/X.JPG", 1}});
     db->recordBackup("~1", Version::raw, "CAM/X.ARW", 1);
     db->recordBackup("~1", Version::still, "CAM/X.JPG", 1);
     db->addImported("~2", {}, 5, 5, {{Version::raw, "CAM/Y.ARW", 1}, {Version::video, "CAM/Y.MP4", 1}});
@@ -239,7 +241,7 @@ TEST_F(CardListingTest, CapturesTimesStillToBeRead)
     addImported("~3", Version::still, "CAM/Z.JPG", 1, 2, 5, 5);
     auto needing = db->filesNeedingTime();
     std::sort(needing.begin(), needing.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-    EXPECT_EQ(needing, (QList<LibraryDatabase::KeyedPath>{{"~1", "CAM/X.JPG"}, {"~2", "CAM/Y.ARW"}}));
+    EXPECT_EQ(needing, (QList<LibraryDatabase::KeyedPath> {{"~1", "CAM/X.JPG"}, {"~2", "CAM/Y.ARW"}}));
 
     db->setShotTime("~1", 10, 20);
     EXPECT_EQ(number("SELECT created + local * 10 + time_exact * 1000 FROM items WHERE key = '~1'"), 1210);
@@ -255,16 +257,15 @@ TEST_F(CardListingTest, CapturesTimesStillToBeRead)
     QStringList found;
     for (const auto& c : atStem)
         found << c.key;
-    EXPECT_EQ(found, (QStringList{"~4", "~5"}));
+    EXPECT_EQ(found, (QStringList {"~4", "~5"}));
 
     // A listed shot without vault files gets the unread imports at its expected stem.
-    const auto candidates =
-        cards().timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {});
+    const auto candidates = cards().timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {});
     QStringList keysFound;
     for (const auto& c : candidates)
         keysFound << c.key;
     std::sort(keysFound.begin(), keysFound.end());
-    EXPECT_EQ(keysFound, (QStringList{"~4", "~5"}));
+    EXPECT_EQ(keysFound, (QStringList {"~4", "~5"}));
     db->keepFileDate("~4");
     EXPECT_EQ(cards().timeReadCandidates({cardFile("DSC00005.ARW", 1, 5, 5, 5)}, camera, folder, {}).size(), 1);
 }
@@ -280,14 +281,14 @@ TEST_F(CardListingTest, AShotNeverSupersedesItself)
     db->setRating({key}, 3);
 
     EXPECT_TRUE(cards().recordListing(listing, camera, topLevel, {}).empty());
-    EXPECT_EQ(keys(), QStringList{key});
+    EXPECT_EQ(keys(), QStringList {key});
     EXPECT_EQ(number("SELECT rating FROM marks WHERE item_key = ?", {key}), 3);
     EXPECT_EQ(number("SELECT on_card FROM items WHERE key = ?", {key}), 1);
 
     // Another imported shot at the same path is still found beside the shot's own record.
     addImported("~imp", Version::still, "DCIM/100MSDCF/DSC00003.JPG", 300, 1, 3'000'000, 3'000'000);
-    EXPECT_EQ(cards().recordListing(listing, camera, topLevel, {}), (std::map<QString, QString>{{key, "~imp"}}));
-    EXPECT_EQ(keys(), QStringList{"~imp"});
+    EXPECT_EQ(cards().recordListing(listing, camera, topLevel, {}), (std::map<QString, QString> {{key, "~imp"}}));
+    EXPECT_EQ(keys(), QStringList {"~imp"});
     EXPECT_EQ(number("SELECT rating FROM marks WHERE item_key = '~imp'"), 3);
 }
 
@@ -307,14 +308,15 @@ TEST_F(CardListingTest, ARefusedTakeBackSkipsItsCandidateAndTheListingGoesOn)
     db->recordBackup("~bad", Version::raw, rawPath, 800);
     db->recordBackup("~bad", Version::still, stillPath, 300);
     db->setShotTime("~bad", 2'000'000, 2'000'000);
-    const auto candidates = cards().takeBackCandidates(CameraItem::group({raw, still}).front(), key, camera, folder, {});
+    const auto candidates =
+        cards().takeBackCandidates(CameraItem::group({raw, still}).front(), key, camera, folder, {});
     ASSERT_EQ(candidates.size(), 1);
     ASSERT_EQ(candidates.front().action, PlaceRule::Action::adopt);
 
     EXPECT_TRUE(cards().recordListing({raw, still, other}, camera, folder, {}).empty());
-    EXPECT_EQ(keys(), (QStringList{"2000000-DSC00009", "2100000-DSC00010", "~bad"}));
+    EXPECT_EQ(keys(), (QStringList {"2000000-DSC00009", "2100000-DSC00010", "~bad"}));
     EXPECT_EQ(db->texts("SELECT path FROM backups WHERE item_key = '~bad' ORDER BY path"),
-              (QStringList{rawPath, stillPath}));
+              (QStringList {rawPath, stillPath}));
     EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1"), 2);
 }
 
@@ -324,23 +326,24 @@ TEST_F(CardListingTest, OnlyShotsWhoseRowsChangeAreWritten)
     for (uint32_t n = 1; n <= 3; ++n)
         listing << cardFile(QStringLiteral("DSC0000%1.JPG").arg(n), 100 + n, n, n * 10'000, n * 10'000);
     cards().recordListing(listing, camera, folder, {});
-    db->sql().execute("CREATE TEMP TABLE written (key TEXT);"
-                      "CREATE TEMP TRIGGER count_written AFTER UPDATE ON main.items BEGIN INSERT INTO written VALUES (new.key); END");
+    db->sql().execute(
+        "CREATE TEMP TABLE written (key TEXT);"
+        "CREATE TEMP TRIGGER count_written AFTER UPDATE ON main.items BEGIN INSERT INTO written VALUES (new.key); END");
     const auto written = [&] { return db->texts("DELETE FROM written RETURNING key"); };
 
     cards().recordListing(listing, camera, folder, {});
-    EXPECT_EQ(written(), QStringList{});
+    EXPECT_EQ(written(), QStringList {});
     // A shot leaves the card, comes back, and comes back with a moved time.
     const ContentFile last = listing.takeLast();
     cards().recordListing(listing, camera, folder, {});
-    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    EXPECT_EQ(written(), QStringList {"30000-DSC00003"});
     EXPECT_EQ(number("SELECT on_card FROM items WHERE key = '30000-DSC00003'"), 0);
-    cards().recordListing(listing + QList<ContentFile>{last}, camera, folder, {});
-    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    cards().recordListing(listing + QList<ContentFile> {last}, camera, folder, {});
+    EXPECT_EQ(written(), QStringList {"30000-DSC00003"});
     ContentFile moved = last;
     moved.local += 1000;
-    cards().recordListing(listing + QList<ContentFile>{moved}, camera, folder, {});
-    EXPECT_EQ(written(), QStringList{"30000-DSC00003"});
+    cards().recordListing(listing + QList<ContentFile> {moved}, camera, folder, {});
+    EXPECT_EQ(written(), QStringList {"30000-DSC00003"});
     EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE on_card = 1"), 3);
     EXPECT_EQ(number("SELECT local FROM items WHERE key = '30000-DSC00003'"), 31'000);
 }

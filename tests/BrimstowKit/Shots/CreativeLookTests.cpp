@@ -3,8 +3,8 @@
 
 #include "TiffFixture.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -22,11 +22,11 @@ std::vector<TiffEntry> makerNote(const TiffBuilder& b, const QByteArray& style)
 {
     return {
         ascii(0xB020, style),
-        b.short16(0x2004, 8, std::uint16_t(-3)), // contrast, signed short
-        b.short16(0x2005, 3, 2),                 // saturation, short
-        b.long32(0x2006, 9, std::uint32_t(-1)),  // sharpness, signed long
-        b.long32(0x2036, 4, 7),                  // clarity, long
-        TiffEntry{0x2032, 5, 1, QByteArray(8, 1)}, // shadows as a rational: not read
+        b.short16(0x2004, 8, std::uint16_t(-3)),    // contrast, signed short
+        b.short16(0x2005, 3, 2),                    // saturation, short
+        b.long32(0x2006, 9, std::uint32_t(-1)),     // sharpness, signed long
+        b.long32(0x2036, 4, 7),                     // clarity, long
+        TiffEntry {0x2032, 5, 1, QByteArray(8, 1)}, // shadows as a rational: not read
     };
 }
 
@@ -63,7 +63,7 @@ TEST(TIFFReader, TextsAndNumbers)
     TiffBuilder big(false);
     const QByteArray data = QByteArray("MM\0\x2A", 4) + big.u32(8)
         + big.directory({ascii(1, "  Hi\t"), ascii(2, "A longer text \xFF here"), big.short16(3, 8, 0xFFF7),
-                         TiffEntry{4, 2, 300, QByteArray(4, 0)}, TiffEntry{5, 2, 40, big.u32(5000), true}},
+                         TiffEntry {4, 2, 300, QByteArray(4, 0)}, TiffEntry {5, 2, 40, big.u32(5000), true}},
                         8);
     const TIFFReader reader(data, 0, false);
     const auto dir = reader.directory(8);
@@ -100,19 +100,15 @@ TEST(CreativeLook, StyleTexts)
         std::optional<QString> look;
     };
     const Case cases[] = {
-        {"Vivid", QStringLiteral("VV")},
-        {"ST", QStringLiteral("ST")},
-        {"standard", QStringLiteral("standard")},
-        {"FL2", QStringLiteral("FL2")},
-        {"   ", std::nullopt},
-        {"", std::nullopt},
+        {"Vivid", QStringLiteral("VV")}, {"ST", QStringLiteral("ST")}, {"standard", QStringLiteral("standard")},
+        {"FL2", QStringLiteral("FL2")},  {"   ", std::nullopt},        {"", std::nullopt},
     };
     for (const Case& c : cases) {
         const std::vector<TiffEntry> note = {ascii(0xB020, c.style)};
         const auto look = CreativeLook::parse(b.exif({}, &note));
         EXPECT_EQ(look ? std::optional(look->look) : std::nullopt, c.look) << c.style.constData();
     }
-    const std::vector<TiffEntry> tooLong = {TiffEntry{0xB020, 2, 256, QByteArray(256, 'A')}};
+    const std::vector<TiffEntry> tooLong = {TiffEntry {0xB020, 2, 256, QByteArray(256, 'A')}};
     EXPECT_EQ(CreativeLook::parse(b.exif({}, &tooLong)), std::nullopt);
 }
 

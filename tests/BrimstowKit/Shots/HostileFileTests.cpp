@@ -60,7 +60,7 @@ TEST_F(HostileFiles, PhotoReadersParseOnlyJpegTiffAndHeif)
         SCOPED_TRACE(name);
         EXPECT_EQ(PhotoMetadata::read(path(name)), std::nullopt);
         EXPECT_EQ(readShotInfo(name, dir.path()), std::nullopt);
-        EXPECT_EQ(Consistency::photoTime(path(name)), (ShotTime::Read{ShotTime::None{}}));
+        EXPECT_EQ(Consistency::photoTime(path(name)), (ShotTime::Read {ShotTime::None {}}));
         EXPECT_TRUE(imageThumbnail(path(name), 100).isNull());
         EXPECT_TRUE(previewThumbnail(path(name), 100).isNull());
     }
@@ -75,14 +75,14 @@ TEST_F(HostileFiles, AMoviePlaylistReadsNoOtherFile)
     const QString outside = path("outside/secret.mp4");
     ASSERT_TRUE(fixture::writeMp4(outside, "2020-01-02T03:04:05Z"));
     const QString playlist = path("vault/CAM/C0002.MP4");
-    fixture::writeFile(playlist, "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + QFile::encodeName(outside)
-                                     + "\n#EXT-X-ENDLIST\n");
+    fixture::writeFile(
+        playlist, "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + QFile::encodeName(outside) + "\n#EXT-X-ENDLIST\n");
 
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     ASSERT_GE(watch, 0);
     ASSERT_GE(::inotify_add_watch(watch, QFile::encodeName(outside).constData(), IN_OPEN | IN_ACCESS), 0);
     EXPECT_TRUE(videoPosterFrameNow(playlist, 100).isNull());
-    EXPECT_EQ(Consistency::videoTime(playlist), (ShotTime::Read{ShotTime::None{}}));
+    EXPECT_EQ(Consistency::videoTime(playlist), (ShotTime::Read {ShotTime::None {}}));
     char events[4096];
     EXPECT_LT(::read(watch, events, sizeof events), 0) << "the clip outside the vault was opened";
     ::close(watch);

@@ -27,10 +27,10 @@
 
 // The tools a test reads its results back with come from tools/packages/: where one is missing,
 // the test is skipped, and in CI it fails.
-#define REQUIRE_TOOL(program) \
-    do { \
-        if (QStandardPaths::findExecutable(program).isEmpty()) \
-            SKIP_UNLESS_CI((program) << " is not installed (tools/packages/shots.list)"); \
+#define REQUIRE_TOOL(program)                                                                                          \
+    do {                                                                                                               \
+        if (QStandardPaths::findExecutable(program).isEmpty())                                                         \
+            SKIP_UNLESS_CI((program) << " is not installed (tools/packages/shots.list)");                              \
     } while (false)
 
 namespace fixture {
@@ -79,9 +79,9 @@ inline bool canWriteHeif()
 
 // What a HEIF file of writeHeif carries besides its picture.
 struct HeifExtras {
-    QByteArray exifTiff;                                     // an EXIF block (a TIFF structure)
+    QByteArray exifTiff;                                    // an EXIF block (a TIFF structure)
     heif_orientation orientation = heif_orientation_normal; // written as rotation and mirror boxes
-    QImage thumbnail;                                        // encoded scaled into thumbnailBox
+    QImage thumbnail;                                       // encoded scaled into thumbnailBox
     int thumbnailBox = 160;
     int bitDepth = 8; // 8, or 10 for the primary image
     bool alpha = false;
@@ -135,7 +135,8 @@ inline bool writeHeif(const QString& path, const QImage& source, const HeifExtra
         if (heif_context_encode_image(context, image, encoder, options, &handle).code == heif_error_Ok) {
             ok = true;
             if (!extras.exifTiff.isEmpty())
-                heif_context_add_exif_metadata(context, handle, extras.exifTiff.constData(), int(extras.exifTiff.size()));
+                heif_context_add_exif_metadata(context, handle, extras.exifTiff.constData(),
+                                               int(extras.exifTiff.size()));
             if (thumbnail)
                 ok = heif_context_encode_thumbnail(context, thumbnail, handle, encoder, options, extras.thumbnailBox,
                                                    nullptr)
@@ -236,9 +237,15 @@ inline QByteArray withDeclaredSize(QByteArray file, int width, int height, quint
 // A short clip from ffmpeg's test source; creationTime in ISO 8601 (empty: none).
 inline bool writeMp4(const QString& path, const QString& creationTime, int width = 64, int height = 48)
 {
-    QStringList args = {"-v", "error", "-y", "-f", "lavfi", "-i",
+    QStringList args = {"-v",
+                        "error",
+                        "-y",
+                        "-f",
+                        "lavfi",
+                        "-i",
                         QStringLiteral("testsrc=duration=1:size=%1x%2:rate=5").arg(width).arg(height),
-                        "-pix_fmt", "yuv420p"};
+                        "-pix_fmt",
+                        "yuv420p"};
     if (!creationTime.isEmpty())
         args << "-metadata" << QStringLiteral("creation_time=") + creationTime;
     args << path;

@@ -32,18 +32,19 @@ protected:
 
 TEST_F(PhotoMetadataTest, ReadsCameraLensExposureAndSize)
 {
-    const auto m = PhotoMetadata::read(tagged("full.jpg", {
-        {"Exif.Image.Make", "SONY "},
-        {"Exif.Image.Model", " ILCE-7M4"},
-        {"Exif.Photo.LensModel", "FE 24-70mm F2.8 GM II\t"},
-        {"Exif.Photo.FocalLength", "500/10"},
-        {"Exif.Photo.FocalLengthIn35mmFilm", "50"},
-        {"Exif.Photo.FNumber", "28/10"},
-        {"Exif.Photo.ExposureTime", "1/250"},
-        {"Exif.Photo.ISOSpeedRatings", "800"},
-        {"Exif.Photo.ExposureBiasValue", "-2/3"},
-        {"Exif.Photo.OffsetTimeOriginal", "+09:00"},
-    }));
+    const auto m = PhotoMetadata::read(tagged("full.jpg",
+                                              {
+                                                  {"Exif.Image.Make", "SONY "},
+                                                  {"Exif.Image.Model", " ILCE-7M4"},
+                                                  {"Exif.Photo.LensModel", "FE 24-70mm F2.8 GM II\t"},
+                                                  {"Exif.Photo.FocalLength", "500/10"},
+                                                  {"Exif.Photo.FocalLengthIn35mmFilm", "50"},
+                                                  {"Exif.Photo.FNumber", "28/10"},
+                                                  {"Exif.Photo.ExposureTime", "1/250"},
+                                                  {"Exif.Photo.ISOSpeedRatings", "800"},
+                                                  {"Exif.Photo.ExposureBiasValue", "-2/3"},
+                                                  {"Exif.Photo.OffsetTimeOriginal", "+09:00"},
+                                              }));
     ASSERT_TRUE(m);
     EXPECT_EQ(m->camera, QStringLiteral("SONY ILCE-7M4"));
     EXPECT_EQ(m->model, QStringLiteral("ILCE-7M4"));
@@ -78,7 +79,8 @@ TEST_F(PhotoMetadataTest, MakeAndModel)
         {{{"Exif.Image.Make", "SONY"}}, QStringLiteral("SONY"), std::nullopt},
         {{{"Exif.Image.Make", "  "}, {"Exif.Image.Model", "\t"}}, std::nullopt, std::nullopt},
         {{{"Exif.Image.Model", "ILCE-1"}}, QStringLiteral("ILCE-1"), QStringLiteral("ILCE-1")},
-        {{{"Exif.Image.Make", "Canon"}, {"Exif.Image.Model", "Canon EOS R5"}}, QStringLiteral("Canon Canon EOS R5"),
+        {{{"Exif.Image.Make", "Canon"}, {"Exif.Image.Model", "Canon EOS R5"}},
+         QStringLiteral("Canon Canon EOS R5"),
          QStringLiteral("Canon EOS R5")},
     };
     int i = 0;
@@ -92,33 +94,36 @@ TEST_F(PhotoMetadataTest, MakeAndModel)
 
 TEST_F(PhotoMetadataTest, Position)
 {
-    const auto south = PhotoMetadata::read(tagged("south.jpg", {
-        {"Exif.GPSInfo.GPSLatitude", "33/1 48/1 0/1"},
-        {"Exif.GPSInfo.GPSLatitudeRef", "S"},
-        {"Exif.GPSInfo.GPSLongitude", "151/1 12/1 36/1"},
-        {"Exif.GPSInfo.GPSLongitudeRef", "E"},
-        {"Exif.GPSInfo.GPSAltitude", "25/2"},
-        {"Exif.GPSInfo.GPSAltitudeRef", "1"},
-    }));
+    const auto south = PhotoMetadata::read(tagged("south.jpg",
+                                                  {
+                                                      {"Exif.GPSInfo.GPSLatitude", "33/1 48/1 0/1"},
+                                                      {"Exif.GPSInfo.GPSLatitudeRef", "S"},
+                                                      {"Exif.GPSInfo.GPSLongitude", "151/1 12/1 36/1"},
+                                                      {"Exif.GPSInfo.GPSLongitudeRef", "E"},
+                                                      {"Exif.GPSInfo.GPSAltitude", "25/2"},
+                                                      {"Exif.GPSInfo.GPSAltitudeRef", "1"},
+                                                  }));
     ASSERT_TRUE(south);
     EXPECT_NEAR(*south->latitude, -33.8, 1e-12);
     EXPECT_NEAR(*south->longitude, 151.21, 1e-12);
     EXPECT_EQ(south->altitude, -12.5);
 
-    const auto latitudeOnly = PhotoMetadata::read(tagged("lat.jpg", {
-        {"Exif.GPSInfo.GPSLatitude", "33/1 48/1 0/1"},
-        {"Exif.GPSInfo.GPSAltitude", "25/2"},
-    }));
+    const auto latitudeOnly = PhotoMetadata::read(tagged("lat.jpg",
+                                                         {
+                                                             {"Exif.GPSInfo.GPSLatitude", "33/1 48/1 0/1"},
+                                                             {"Exif.GPSInfo.GPSAltitude", "25/2"},
+                                                         }));
     ASSERT_TRUE(latitudeOnly);
     EXPECT_EQ(latitudeOnly->latitude, std::nullopt);
     EXPECT_EQ(latitudeOnly->altitude, std::nullopt);
 
     // A malformed file's zero denominators give no position rather than NaN.
-    const auto broken = PhotoMetadata::read(tagged("nan.jpg", {
-        {"Exif.GPSInfo.GPSLatitude", "0/0 0/0 0/0"},
-        {"Exif.GPSInfo.GPSLongitude", "10/1 0/1 0/1"},
-        {"Exif.Photo.ExposureTime", "1/0"},
-    }));
+    const auto broken = PhotoMetadata::read(tagged("nan.jpg",
+                                                   {
+                                                       {"Exif.GPSInfo.GPSLatitude", "0/0 0/0 0/0"},
+                                                       {"Exif.GPSInfo.GPSLongitude", "10/1 0/1 0/1"},
+                                                       {"Exif.Photo.ExposureTime", "1/0"},
+                                                   }));
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->latitude, std::nullopt);
     EXPECT_EQ(broken->exposureTime, std::nullopt);
@@ -133,9 +138,14 @@ TEST_F(PhotoMetadataTest, ExposureTimes)
     EXPECT_EQ(zero->exposureTime, std::nullopt);
 
     const std::pair<double, std::optional<QString>> cases[] = {
-        {0.004, QStringLiteral("1/250 s")}, {1.0 / 3, QStringLiteral("1/3 s")}, {0.5, QStringLiteral("0.5 s")},
-        {2, QStringLiteral("2 s")},         {2.5, QStringLiteral("2.5 s")},     {0, std::nullopt},
-        {-1, std::nullopt},                 {1e-320, std::nullopt},
+        {0.004, QStringLiteral("1/250 s")},
+        {1.0 / 3, QStringLiteral("1/3 s")},
+        {0.5, QStringLiteral("0.5 s")},
+        {2, QStringLiteral("2 s")},
+        {2.5, QStringLiteral("2.5 s")},
+        {0, std::nullopt},
+        {-1, std::nullopt},
+        {1e-320, std::nullopt},
     };
     for (const auto& [seconds, text] : cases) {
         PhotoMetadata m;

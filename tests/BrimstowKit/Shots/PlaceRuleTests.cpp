@@ -62,17 +62,17 @@ struct Combination {
 std::vector<Combination> allPlaces()
 {
     std::vector<Combination> places = {
-        {Empty{}, Kind::empty},
-        {Unfinished{}, Kind::unfinished},
-        {Unknown{}, Kind::unknown},
-        {Recorded{ThisShot{}}, Kind::thisShot},
-        {Recorded{OtherShot{}}, Kind::otherShot},
+        {Empty {}, Kind::empty},
+        {Unfinished {}, Kind::unfinished},
+        {Unknown {}, Kind::unknown},
+        {Recorded {ThisShot {}}, Kind::thisShot},
+        {Recorded {OtherShot {}}, Kind::otherShot},
     };
     for (Time t : {Time::matches, Time::differs, Time::none, Time::unknown})
         for (bool same : {false, true}) {
-            places.push_back({File{t, same}, Kind::file, t, same});
+            places.push_back({File {t, same}, Kind::file, t, same});
             for (bool whole : {false, true})
-                places.push_back({Recorded{Imported{t, same, whole}}, Kind::imported, t, same, whole});
+                places.push_back({Recorded {Imported {t, same, whole}}, Kind::imported, t, same, whole});
         }
     return places;
 }
@@ -105,7 +105,7 @@ TEST(PlaceRule, EveryCombinationFallsUnderExactlyOneRowOfTheTable)
     for (const Combination& c : places)
         for (bool video : {false, true})
             for (Records records : {Records::none, Records::atThisStem, Records::atAnotherStem}) {
-                const Shot shot{video, records};
+                const Shot shot {video, records};
                 const Action got = placeAction(c.place, shot);
                 ++checked;
                 if (records == Records::atAnotherStem) {
@@ -124,23 +124,23 @@ TEST(PlaceRule, EveryCombinationFallsUnderExactlyOneRowOfTheTable)
 
 TEST(PlaceRule, NamedCases)
 {
-    const Shot photo{false, Records::none};
-    const Shot video{true, Records::none};
-    const Shot fixedPhoto{false, Records::atThisStem};
-    EXPECT_EQ(placeAction(Empty{}, Shot{false, Records::atAnotherStem}), Action::nextStem);
-    EXPECT_EQ(placeAction(Empty{}, fixedPhoto), Action::download);
-    EXPECT_EQ(placeAction(Unfinished{}, video), Action::download);
-    EXPECT_EQ(placeAction(File{Time::none, true}, video), Action::claim);
-    EXPECT_EQ(placeAction(File{Time::none, true}, photo), Action::nextStem);
-    EXPECT_EQ(placeAction(File{Time::matches, false}, photo), Action::fail);
-    EXPECT_EQ(placeAction(File{Time::unknown, true}, photo), Action::skip);
-    EXPECT_EQ(placeAction(Recorded{ThisShot{}}, fixedPhoto), Action::claim);
-    EXPECT_EQ(placeAction(Recorded{Imported{Time::unknown, false, false}}, photo), Action::wait);
-    EXPECT_EQ(placeAction(Recorded{Imported{Time::matches, true, false}}, photo), Action::takeOver);
-    EXPECT_EQ(placeAction(Recorded{Imported{Time::matches, true, false}}, fixedPhoto), Action::fail);
-    EXPECT_EQ(placeAction(Recorded{Imported{Time::matches, true, true}}, fixedPhoto), Action::adopt);
-    EXPECT_EQ(placeAction(Recorded{Imported{Time::none, true, true}}, video), Action::takeOver);
-    EXPECT_EQ(placeAction(Recorded{Imported{Time::none, true, true}}, photo), Action::nextStem);
+    const Shot photo {false, Records::none};
+    const Shot video {true, Records::none};
+    const Shot fixedPhoto {false, Records::atThisStem};
+    EXPECT_EQ(placeAction(Empty {}, Shot {false, Records::atAnotherStem}), Action::nextStem);
+    EXPECT_EQ(placeAction(Empty {}, fixedPhoto), Action::download);
+    EXPECT_EQ(placeAction(Unfinished {}, video), Action::download);
+    EXPECT_EQ(placeAction(File {Time::none, true}, video), Action::claim);
+    EXPECT_EQ(placeAction(File {Time::none, true}, photo), Action::nextStem);
+    EXPECT_EQ(placeAction(File {Time::matches, false}, photo), Action::fail);
+    EXPECT_EQ(placeAction(File {Time::unknown, true}, photo), Action::skip);
+    EXPECT_EQ(placeAction(Recorded {ThisShot {}}, fixedPhoto), Action::claim);
+    EXPECT_EQ(placeAction(Recorded {Imported {Time::unknown, false, false}}, photo), Action::wait);
+    EXPECT_EQ(placeAction(Recorded {Imported {Time::matches, true, false}}, photo), Action::takeOver);
+    EXPECT_EQ(placeAction(Recorded {Imported {Time::matches, true, false}}, fixedPhoto), Action::fail);
+    EXPECT_EQ(placeAction(Recorded {Imported {Time::matches, true, true}}, fixedPhoto), Action::adopt);
+    EXPECT_EQ(placeAction(Recorded {Imported {Time::none, true, true}}, video), Action::takeOver);
+    EXPECT_EQ(placeAction(Recorded {Imported {Time::none, true, true}}, photo), Action::nextStem);
 }
 
 TEST(PlaceRule, TimeOfARead)
@@ -150,8 +150,8 @@ TEST(PlaceRule, TimeOfARead)
     photo.size = 10;
     photo.local = 100'000;
     using kit::ShotTime::Time;
-    EXPECT_EQ(time(kit::ShotTime::Failed{}, photo), kit::PlaceRule::Time::unknown);
-    EXPECT_EQ(time(kit::ShotTime::None{}, photo), kit::PlaceRule::Time::none);
-    EXPECT_EQ(time(Time{0, 102'000}, photo), kit::PlaceRule::Time::matches);
-    EXPECT_EQ(time(Time{0, 102'001}, photo), kit::PlaceRule::Time::differs);
+    EXPECT_EQ(time(kit::ShotTime::Failed {}, photo), kit::PlaceRule::Time::unknown);
+    EXPECT_EQ(time(kit::ShotTime::None {}, photo), kit::PlaceRule::Time::none);
+    EXPECT_EQ(time(Time {0, 102'000}, photo), kit::PlaceRule::Time::matches);
+    EXPECT_EQ(time(Time {0, 102'001}, photo), kit::PlaceRule::Time::differs);
 }

@@ -55,7 +55,7 @@ QCoro::Task<ShotTime::Read> timeOf(std::shared_ptr<World> world, QString path)
 {
     world->timesAsked.append(path);
     const auto it = world->times.find(path.toUpper());
-    co_return it == world->times.end() ? ShotTime::Read{ShotTime::Failed{}} : it->second;
+    co_return it == world->times.end() ? ShotTime::Read {ShotTime::Failed {}} : it->second;
 }
 
 Choice run(const std::shared_ptr<World>& world, const CameraItem& item, const StemChoice::Paths& known = {},
@@ -86,13 +86,13 @@ StemChoice::Paths at(int n)
 
 Record foreign(const QString& path, Version version = Version::still, uint64_t size = 100)
 {
-    return Record{"1-OTHER", path, version, size, false, 1, 0, 0};
+    return Record {"1-OTHER", path, version, size, false, 1, 0, 0};
 }
 
 Record imported(const QString& key, const QString& path, Version version, uint64_t size, int64_t exact,
                 uint64_t created, uint64_t local)
 {
-    return Record{key, path, version, size, true, exact, created, local};
+    return Record {key, path, version, size, true, exact, created, local};
 }
 
 } // namespace
@@ -101,9 +101,9 @@ TEST(StemChoice, PathCounters)
 {
     using Split = std::optional<std::pair<QString, int>>;
     const std::pair<QString, Split> splits[] = {
-        {"CAM/DSC01234-12.ARW", std::pair{QStringLiteral("CAM/DSC01234.ARW"), 12}},
-        {"CAM/DSC01234-99.ARW", std::pair{QStringLiteral("CAM/DSC01234.ARW"), 99}},
-        {"CAM/A-5", std::pair{QStringLiteral("CAM/A"), 5}},
+        {"CAM/DSC01234-12.ARW", std::pair {QStringLiteral("CAM/DSC01234.ARW"), 12}},
+        {"CAM/DSC01234-99.ARW", std::pair {QStringLiteral("CAM/DSC01234.ARW"), 99}},
+        {"CAM/A-5", std::pair {QStringLiteral("CAM/A"), 5}},
         {"CAM/DSC01234-1.ARW", std::nullopt},
         {"CAM/DSC01234-100.ARW", std::nullopt},
         {"CAM/DSC01234-02.ARW", std::nullopt},
@@ -148,22 +148,22 @@ TEST(StemChoice, MatchingRecords)
 
     // The record's place: its own shot, another camera shot, or an imported one compared with
     // the camera file of its version (else the primary file, without counting the size).
-    EXPECT_EQ(StemChoice::recordPlace(Record{item.key, "x", Version::raw}, item, false),
-              (PlaceRule::Place{PlaceRule::Recorded{PlaceRule::ThisShot{}}}));
+    EXPECT_EQ(StemChoice::recordPlace(Record {item.key, "x", Version::raw}, item, false),
+              (PlaceRule::Place {PlaceRule::Recorded {PlaceRule::ThisShot {}}}));
     EXPECT_EQ(StemChoice::recordPlace(foreign("x"), item, false),
-              (PlaceRule::Place{PlaceRule::Recorded{PlaceRule::OtherShot{}}}));
+              (PlaceRule::Place {PlaceRule::Recorded {PlaceRule::OtherShot {}}}));
     const Record clip = imported("~2", "CAM/DSC01234.MP4", Version::video, 100, 1, 0, 1'000'000);
     EXPECT_EQ(StemChoice::recordPlace(clip, item, true),
-              (PlaceRule::Place{PlaceRule::Recorded{PlaceRule::Imported{PlaceRule::Time::matches, false, true}}}));
+              (PlaceRule::Place {PlaceRule::Recorded {PlaceRule::Imported {PlaceRule::Time::matches, false, true}}}));
     EXPECT_EQ(StemChoice::recordPlace(clip, CameraItem("k", true, {}), true),
-              (PlaceRule::Place{PlaceRule::Recorded{PlaceRule::OtherShot{}}}));
+              (PlaceRule::Place {PlaceRule::Recorded {PlaceRule::OtherShot {}}}));
 }
 
 TEST(StemChoice, FreeBaseGivesTheBasePaths)
 {
     auto world = std::make_shared<World>();
     EXPECT_EQ(run(world, shot()), Choice::pathsAt(base));
-    EXPECT_EQ(world->stemsAsked, QStringList{"CAM/DSC01234"});
+    EXPECT_EQ(world->stemsAsked, QStringList {"CAM/DSC01234"});
     EXPECT_TRUE(world->timesAsked.isEmpty());
 }
 
@@ -172,7 +172,7 @@ TEST(StemChoice, AForeignRecordAtTheStemSendsEveryVersionOn)
     auto world = std::make_shared<World>();
     world->records = {foreign("CAM/DSC01234.HIF")};
     EXPECT_EQ(run(world, shot()), Choice::pathsAt(at(2)));
-    EXPECT_EQ(world->stemsAsked, (QStringList{"CAM/DSC01234", "CAM/DSC01234-2"}));
+    EXPECT_EQ(world->stemsAsked, (QStringList {"CAM/DSC01234", "CAM/DSC01234-2"}));
 }
 
 TEST(StemChoice, EveryStemTaken)
@@ -185,7 +185,7 @@ TEST(StemChoice, EveryStemTaken)
     // With the stem fixed by a known path, the first foreign path fails the choice.
     world->stemsAsked.clear();
     EXPECT_EQ(run(world, shot(), {{Version::raw, "cam/dsc01234-3.arw"}}), Choice::failed("CAM/DSC01234-3.JPG"));
-    EXPECT_EQ(world->stemsAsked, QStringList{"CAM/DSC01234-3"});
+    EXPECT_EQ(world->stemsAsked, QStringList {"CAM/DSC01234-3"});
 }
 
 TEST(StemChoice, KnownPathsFixTheStem)
@@ -194,9 +194,9 @@ TEST(StemChoice, KnownPathsFixTheStem)
     EXPECT_EQ(run(world, shot(), {{Version::raw, "CAM/dsc01234-3.arw"}}), Choice::pathsAt(at(3)));
     world->stemsAsked.clear();
     EXPECT_EQ(run(world, shot(), {{Version::raw, "CAM/DSC01234 copy.ARW"}}), Choice::pathsAt(base));
-    EXPECT_EQ(world->stemsAsked, QStringList{"CAM/DSC01234"});
+    EXPECT_EQ(world->stemsAsked, QStringList {"CAM/DSC01234"});
     // The shot's own records at its stem are claimed.
-    world->records = {Record{shot().key, "CAM/DSC01234-3.ARW", Version::raw, 500, false, 1, 0, 0}};
+    world->records = {Record {shot().key, "CAM/DSC01234-3.ARW", Version::raw, 500, false, 1, 0, 0}};
     EXPECT_EQ(run(world, shot(), {{Version::raw, "CAM/DSC01234-3.ARW"}}), Choice::pathsAt(at(3)));
 }
 
@@ -210,13 +210,14 @@ TEST(StemChoice, UnrecordedFiles)
         int timeReads;
     };
     const Case cases[] = {
-        {"unfinished download", Occupant::unfinished(), ShotTime::Failed{}, Choice::pathsAt(base), 0},
-        {"same size, time within 2000 ms", Occupant::file(100), ShotTime::Time{0, 1'002'000}, Choice::pathsAt(base), 1},
-        {"another size", Occupant::file(99), ShotTime::Time{0, 1'000'000}, Choice::failed("CAM/DSC01234.JPG"), 1},
-        {"another time", Occupant::file(100), ShotTime::Time{0, 1'002'001}, Choice::pathsAt(at(2)), 1},
-        {"photo without a time", Occupant::file(100), ShotTime::None{}, Choice::pathsAt(at(2)), 1},
-        {"unreadable time", Occupant::file(100), ShotTime::Failed{}, Choice::unsure("CAM/DSC01234.JPG"), 1},
-        {"presence unknown", Occupant::unknown(), ShotTime::Failed{}, Choice::unsure("CAM/DSC01234.JPG"), 0},
+        {"unfinished download", Occupant::unfinished(), ShotTime::Failed {}, Choice::pathsAt(base), 0},
+        {"same size, time within 2000 ms", Occupant::file(100), ShotTime::Time {0, 1'002'000}, Choice::pathsAt(base),
+         1},
+        {"another size", Occupant::file(99), ShotTime::Time {0, 1'000'000}, Choice::failed("CAM/DSC01234.JPG"), 1},
+        {"another time", Occupant::file(100), ShotTime::Time {0, 1'002'001}, Choice::pathsAt(at(2)), 1},
+        {"photo without a time", Occupant::file(100), ShotTime::None {}, Choice::pathsAt(at(2)), 1},
+        {"unreadable time", Occupant::file(100), ShotTime::Failed {}, Choice::unsure("CAM/DSC01234.JPG"), 1},
+        {"presence unknown", Occupant::unknown(), ShotTime::Failed {}, Choice::unsure("CAM/DSC01234.JPG"), 0},
     };
     for (const Case& c : cases) {
         auto world = std::make_shared<World>();
@@ -234,7 +235,7 @@ TEST(StemChoice, UnrecordedClipWithoutTimeOfTheSameSizeIsClaimed)
     const StemChoice::Paths paths = {{Version::video, "CAM/C0001.MP4"}};
     auto world = std::make_shared<World>();
     world->occupants["CAM/C0001.MP4"] = Occupant::file(4000);
-    world->times["CAM/C0001.MP4"] = ShotTime::None{};
+    world->times["CAM/C0001.MP4"] = ShotTime::None {};
     EXPECT_EQ(run(world, clip, {}, paths), Choice::pathsAt(paths));
 }
 
@@ -266,7 +267,7 @@ TEST(StemChoice, FailWinsOverSkipAndBothOverWait)
     world->occupants["CAM/DSC01234.ARW"] = Occupant::unknown();
     EXPECT_EQ(run(world, shot()), Choice::unsure("CAM/DSC01234.ARW"));
     world->occupants["CAM/DSC01234.JPG"] = Occupant::file(1);
-    world->times["CAM/DSC01234.JPG"] = ShotTime::Time{0, 1'000'000};
+    world->times["CAM/DSC01234.JPG"] = ShotTime::Time {0, 1'000'000};
     EXPECT_EQ(run(world, shot()), Choice::failed("CAM/DSC01234.JPG"));
 }
 
@@ -315,12 +316,12 @@ TEST(StemChoice, PendingUploadsClaimTheirStemOnAShare)
     };
     const auto records = CloudPlacement::stemRecords("CAM/DSC01234", library, uploads);
     ASSERT_EQ(records.size(), 1);
-    EXPECT_EQ(records.front(), (Record{"1-OTHER", "CAM/DSC01234.ARW", Version::raw, 500, false, 1, 0, 0}));
+    EXPECT_EQ(records.front(), (Record {"1-OTHER", "CAM/DSC01234.ARW", Version::raw, 500, false, 1, 0, 0}));
 
     // Another shot's pending upload sends the shot on; its own counts as its own.
     for (const QString& owner : {QStringLiteral("1-OTHER"), shot().key}) {
         auto world = std::make_shared<World>();
-        world->records = {Record{owner, "CAM/DSC01234.ARW", Version::raw, 500, false, 1, 0, 0}};
+        world->records = {Record {owner, "CAM/DSC01234.ARW", Version::raw, 500, false, 1, 0, 0}};
         EXPECT_EQ(run(world, shot()), owner == shot().key ? Choice::pathsAt(base) : Choice::pathsAt(at(2)));
     }
 }

@@ -51,7 +51,8 @@ TEST_F(Thumbnails, PortraitJpegComesOutUpright)
     // clockwise, so upright it is 200×400 with the red corner top-right.
     ASSERT_TRUE(fixture::writeJpeg(path("portrait.jpg"), fixture::picture(400, 200)));
     fixture::tagExif(path("portrait.jpg"), {{"Exif.Image.Orientation", "6"}});
-    for (const QImage& image : {imageThumbnail(path("portrait.jpg"), 100), previewThumbnail(path("portrait.jpg"), 100)}) {
+    for (const QImage& image :
+         {imageThumbnail(path("portrait.jpg"), 100), previewThumbnail(path("portrait.jpg"), 100)}) {
         ASSERT_FALSE(image.isNull());
         EXPECT_EQ(image.size(), QSize(50, 100));
         EXPECT_TRUE(redAt(image, 45, 3));
@@ -76,7 +77,8 @@ TEST_F(Thumbnails, EmbeddedPreviewsTurnLikeTheImageForEveryOrientation)
         ASSERT_EQ(preview.size(), full.size());
         EXPECT_GT(preview.pixelColor(preview.width() / 2, preview.height() / 2).blue(), 180);
         const int right = full.width() - 3, bottom = full.height() - 3;
-        for (const auto& [x, y] : {std::pair{2, 2}, std::pair{right, 2}, std::pair{2, bottom}, std::pair{right, bottom}})
+        for (const auto& [x, y] :
+             {std::pair {2, 2}, std::pair {right, 2}, std::pair {2, bottom}, std::pair {right, bottom}})
             EXPECT_EQ(redAt(preview, x, y), redAt(full, x, y)) << x << "," << y;
     }
 }
@@ -143,7 +145,7 @@ TEST_F(Thumbnails, RawFilesAreDecodedFromTheirRawData)
     dng.dng = true;
     fixture::RawSpec known;
     known.model = "ILCE-7M3";
-    for (auto [name, spec] : {std::pair{"DSC00001.DNG", dng}, std::pair{"DSC00002.ARW", known}}) {
+    for (auto [name, spec] : {std::pair {"DSC00001.DNG", dng}, std::pair {"DSC00002.ARW", known}}) {
         SCOPED_TRACE(name);
         spec.orientation = 6;
         spec.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
@@ -167,9 +169,10 @@ TEST_F(Thumbnails, RawFilesAreDecodedFromTheirRawData)
     dng.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
     const QByteArray large = fixture::rawFile(dng);
     fixture::writeFile(path("DSC00005.DNG"), large);
-    ASSERT_EQ(::truncate(QFile::encodeName(path("DSC00005.DNG")).constData(),
-                         large.size() - dng.width * dng.height * 2 + qint64(dng.declaredWidth) * dng.declaredHeight * 2),
-              0);
+    ASSERT_EQ(
+        ::truncate(QFile::encodeName(path("DSC00005.DNG")).constData(),
+                   large.size() - dng.width * dng.height * 2 + qint64(dng.declaredWidth) * dng.declaredHeight * 2),
+        0);
     const QImage bounded = imageThumbnail(path("DSC00005.DNG"), 100);
     ASSERT_EQ(bounded.size(), QSize(64, 48));
     EXPECT_TRUE(blueAt(bounded, 32, 24));
@@ -308,8 +311,9 @@ TEST_F(Thumbnails, HeifDecodesAreBounded)
         extras.bitDepth = c.bitDepth;
         extras.alpha = c.alpha;
         ASSERT_TRUE(fixture::writeHeif(path("declared.HIF"), fixture::picture(64, 48), extras));
-        fixture::writeFile(path("declared.HIF"),
-                           fixture::withDeclaredSize(fixture::readFile(path("declared.HIF")), 64, 48, c.width, c.height));
+        fixture::writeFile(
+            path("declared.HIF"),
+            fixture::withDeclaredSize(fixture::readFile(path("declared.HIF")), 64, 48, c.width, c.height));
         EXPECT_EQ(!imageThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
         EXPECT_EQ(!previewThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
     }
@@ -337,8 +341,9 @@ TEST_F(Thumbnails, PosterFrames)
 
     // A clip whose display matrix turns it a quarter comes out upright.
     QProcess remux;
-    remux.start("ffmpeg", {"-v", "error", "-y", "-i", path("C0001.MP4"), "-c", "copy", "-metadata:s:v:0", "rotate=90",
-                           path("turned.MP4")});
+    remux.start("ffmpeg",
+                {"-v", "error", "-y", "-i", path("C0001.MP4"), "-c", "copy", "-metadata:s:v:0", "rotate=90",
+                 path("turned.MP4")});
     ASSERT_TRUE(remux.waitForFinished(60000) && remux.exitCode() == 0);
     const QImage turned = videoPosterFrameNow(path("turned.MP4"), 100);
     ASSERT_FALSE(turned.isNull());
@@ -351,8 +356,25 @@ TEST_F(Thumbnails, PosterFramesComeOnlyFromAVideoStream)
     ASSERT_TRUE(fixture::writeJpeg(path("still.jpg"), fixture::picture(64, 48)));
     fixture::writeFile(path("C0003.MP4"), fixture::readFile(path("still.jpg")));
     QProcess ffmpeg;
-    ffmpeg.start("ffmpeg", {"-v", "error", "-y", "-f", "lavfi", "-i", "sine=duration=1", "-i", path("still.jpg"), "-map",
-                            "0", "-map", "1", "-c:a", "aac", "-c:v", "copy", "-disposition:v:0", "attached_pic",
+    ffmpeg.start("ffmpeg", {"-v",
+                            "error",
+                            "-y",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=duration=1",
+                            "-i",
+                            path("still.jpg"),
+                            "-map",
+                            "0",
+                            "-map",
+                            "1",
+                            "-c:a",
+                            "aac",
+                            "-c:v",
+                            "copy",
+                            "-disposition:v:0",
+                            "attached_pic",
                             path("C0004.MP4")});
     ASSERT_TRUE(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
     for (const char* name : {"still.jpg", "C0003.MP4", "C0004.MP4"})

@@ -15,7 +15,7 @@ struct TiffEntry {
     std::uint16_t tag = 0;
     std::uint16_t type = 0;
     std::uint32_t count = 0;
-    QByteArray value; // up to 4 bytes inline, else stored out of line
+    QByteArray value;      // up to 4 bytes inline, else stored out of line
     bool rawField = false; // value is the four-byte field itself (an offset written by hand)
 };
 
@@ -23,7 +23,7 @@ inline TiffEntry ascii(std::uint16_t tag, const QByteArray& text)
 {
     QByteArray value = text;
     value.append('\0');
-    return TiffEntry{tag, 2, std::uint32_t(value.size()), value};
+    return TiffEntry {tag, 2, std::uint32_t(value.size()), value};
 }
 
 class TiffBuilder {
@@ -46,11 +46,11 @@ public:
     }
     TiffEntry short16(std::uint16_t tag, std::uint16_t type, std::uint16_t v) const
     {
-        return TiffEntry{tag, type, 1, u16(v) + QByteArray(2, 0)};
+        return TiffEntry {tag, type, 1, u16(v) + QByteArray(2, 0)};
     }
     TiffEntry long32(std::uint16_t tag, std::uint16_t type, std::uint32_t v) const
     {
-        return TiffEntry{tag, type, 1, u32(v)};
+        return TiffEntry {tag, type, 1, u32(v)};
     }
 
     // A directory placed at absolute offset `at` (from the header), its out-of-line data after it.
@@ -95,7 +95,7 @@ public:
             if (vendorHeader)
                 note = QByteArray("SONY DSC \0\0\0", 12);
             note += directory(*makerNote, noteAt + std::uint32_t(note.size()));
-            TiffEntry pointer{0x927C, 7, std::uint32_t(note.size()), u32(noteAt), true};
+            TiffEntry pointer {0x927C, 7, std::uint32_t(note.size()), u32(noteAt), true};
             exifEntries.push_back(pointer);
             QByteArray exifDir = directory(exifEntries, exifAt);
             return out + exifDir + note;
@@ -118,7 +118,7 @@ struct RawSpec {
     std::uint16_t orientation = 1;
     bool dng = false;
     QByteArray jpegPreview;
-    std::uint16_t grey = 4000, red = 12000, low = 600; // sample values
+    std::uint16_t grey = 4000, red = 12000, low = 600;   // sample values
     std::uint32_t declaredWidth = 0, declaredHeight = 0; // a size the directory claims instead
 };
 
@@ -155,17 +155,17 @@ inline QByteArray rawFile(const RawSpec& spec)
             b.long32(278, 4, std::uint32_t(spec.height)),
             b.long32(279, 4, std::uint32_t(samples.size())),
             b.short16(284, 3, 1),
-            TiffEntry{33421, 3, 2, shorts({2, 2})},
-            TiffEntry{33422, 1, 4, QByteArray("\0\1\1\2", 4)},
+            TiffEntry {33421, 3, 2, shorts({2, 2})},
+            TiffEntry {33422, 1, 4, QByteArray("\0\1\1\2", 4)},
         };
         if (spec.dng) {
             QByteArray matrix; // XYZ to linear sRGB, in ten-thousandths
             for (int v : {32406, -15372, -4986, -9689, 18758, 415, 557, -2040, 10570})
                 matrix += b.u32(std::uint32_t(v)) + b.u32(10000);
-            e.push_back(TiffEntry{50706, 1, 4, QByteArray("\1\4\0\0", 4)});
+            e.push_back(TiffEntry {50706, 1, 4, QByteArray("\1\4\0\0", 4)});
             e.push_back(ascii(50708, spec.make + ' ' + spec.model));
             e.push_back(b.long32(50717, 4, 65535));
-            e.push_back(TiffEntry{50721, 10, 9, matrix});
+            e.push_back(TiffEntry {50721, 10, 9, matrix});
             e.push_back(b.short16(50778, 3, 21)); // D65
         }
         QByteArray directory = b.directory(e, 8);

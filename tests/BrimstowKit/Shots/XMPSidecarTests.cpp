@@ -79,12 +79,13 @@ TEST(XMPSidecar, SidecarPaths)
 TEST(XMPSidecar, ANewSidecar)
 {
     const QByteArray bytes = XMPSidecar::applyRating(0, std::nullopt);
-    EXPECT_EQ(bytes, QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
-                                " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
-                                "  <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
-                                "xmp:Rating=\"0\"/>\n"
-                                " </rdf:RDF>\n"
-                                "</x:xmpmeta>\n"));
+    EXPECT_EQ(bytes,
+              QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">\n"
+                         " <rdf:RDF xmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\">\n"
+                         "  <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\" "
+                         "xmp:Rating=\"0\"/>\n"
+                         " </rdf:RDF>\n"
+                         "</x:xmpmeta>\n"));
     EXPECT_EQ(descriptions(XMPSidecar::applyRating(7, std::nullopt)).front().ratingAttribute(), QStringLiteral("7"));
 }
 
@@ -108,7 +109,7 @@ TEST(XMPSidecar, ChangesOnlyTheRating)
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("5"));
     EXPECT_EQ(found[0].ratingCount(), 1);
-    EXPECT_EQ(found[0].childNames, QStringList{"dc:title"}); // the Rating element is gone
+    EXPECT_EQ(found[0].childNames, QStringList {"dc:title"}); // the Rating element is gone
     EXPECT_TRUE(out.contains("xap:Rating=\"5\""));
     EXPECT_TRUE(out.contains("xap:Label=\"Red\""));
     EXPECT_TRUE(out.contains("Tom &amp; Jerry <![CDATA[<raw>]]>"));
@@ -154,7 +155,7 @@ TEST(XMPSidecar, CarriageReturnsStayCharacterReferences)
             values << reader.readElementText();
     }
     EXPECT_FALSE(reader.hasError());
-    EXPECT_EQ(values, (QStringList{"a\rb", "line\r\nnext\r"}));
+    EXPECT_EQ(values, (QStringList {"a\rb", "line\r\nnext\r"}));
     EXPECT_EQ(XMPSidecar::applyRating(2, out), out);
 }
 
@@ -199,7 +200,8 @@ TEST(XMPSidecar, APrefixBoundHigherUpToAnotherNamespaceIsNotRebound)
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0].ratingAttribute(), QStringLiteral("4"));
     EXPECT_TRUE(std::count(found[0].attributes.begin(), found[0].attributes.end(),
-                           std::tuple<QString, QString, QString>{"urn:other", "Rating", "x"}) == 1);
+                           std::tuple<QString, QString, QString> {"urn:other", "Rating", "x"})
+                == 1);
     QXmlStreamReader reader(out);
     while (!reader.atEnd()) {
         if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == u"Mode") {
@@ -214,9 +216,11 @@ TEST(XMPSidecar, RefusedSidecars)
     const std::pair<const char*, QByteArray> cases[] = {
         {"not XML", QByteArray("this is not xml")},
         {"truncated", QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\"><rdf:RDF")},
-        {"external entity", QByteArray("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                                       "<x>&e;</x>")},
-        {"entity expansion", QByteArray("<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><x>&b;</x>")},
+        {"external entity",
+         QByteArray("<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+                    "<x>&e;</x>")},
+        {"entity expansion",
+         QByteArray("<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><x>&b;</x>")},
         {"undeclared entity", QByteArray("<x:xmpmeta xmlns:x=\"adobe:ns:meta/\">&nope;</x:xmpmeta>")},
     };
     for (const auto& [name, bytes] : cases)
@@ -245,7 +249,7 @@ TEST_F(SidecarFiles, WritesAndUpdatesBesideTheMediaFile)
     XMPSidecar::writeRating(5, "CAM/DSC01234.JPG", vault()); // the still shares the raw's sidecar
     EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("5"));
     EXPECT_EQ(descriptions(sidecar()).front().ratingCount(), 1);
-    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList {"DSC01234.xmp"});
 }
 
 TEST_F(SidecarFiles, ALeftOverTemporaryFileDoesNotStopAWrite)
@@ -258,7 +262,7 @@ TEST_F(SidecarFiles, ALeftOverTemporaryFileDoesNotStopAWrite)
     XMPSidecar::writeRating(2, "CAM/DSC01234.ARW", vault());
     EXPECT_EQ(descriptions(sidecar()).front().ratingAttribute(), QStringLiteral("2"));
     EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
-              (QStringList{".DSC01234.xmp.1f2e.brimstow-part", ".DSC01235.xmp.brimstow-part", "DSC01234.xmp"}));
+              (QStringList {".DSC01234.xmp.1f2e.brimstow-part", ".DSC01235.xmp.brimstow-part", "DSC01234.xmp"}));
 
     // A link under the temporary name is removed itself, never followed.
     fixture::writeFile(dir.filePath("target"), "keep");
@@ -318,7 +322,7 @@ TEST_F(SidecarFiles, ConcurrentWritesOfOneSidecarKeepItWhole)
     const auto found = descriptions(sidecar());
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front().ratingCount(), 1);
-    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList{"DSC01234.xmp"});
+    EXPECT_EQ(QDir(vault() + "/CAM").entryList(QDir::Files | QDir::Hidden), QStringList {"DSC01234.xmp"});
 }
 
 namespace {
@@ -363,7 +367,9 @@ ReadBack readBack(const QString& file)
 // The lines with the key, and the others sorted, as readable text.
 std::string withRating(const QStringList& lines, const QString& ratingKey)
 {
-    return lines.filter(QRegularExpression(u'^' + QRegularExpression::escape(ratingKey) + u'=')).join(u'\n').toStdString();
+    return lines.filter(QRegularExpression(u'^' + QRegularExpression::escape(ratingKey) + u'='))
+        .join(u'\n')
+        .toStdString();
 }
 std::string withoutRating(QStringList lines, const QString& ratingKey)
 {
@@ -381,8 +387,8 @@ TEST(XMPSidecar, OtherProgramsLayoutsReadBackWithTheNewRatingAndAllElse)
     // exiftool both read the file, find the one new rating, and every other property unchanged.
     REQUIRE_TOOL("exiv2");
     REQUIRE_TOOL("exiftool");
-    const char* layouts[] = {"exiftool.xmp", "exiftool-unrated.xmp", "exiv2.xmp", "darktable.xmp",
-                             "digikam.xmp", "lightroom.xmp"};
+    const char* layouts[] = {"exiftool.xmp",  "exiftool-unrated.xmp", "exiv2.xmp",
+                             "darktable.xmp", "digikam.xmp",          "lightroom.xmp"};
     QTemporaryDir dir;
     for (const char* layout : layouts) {
         SCOPED_TRACE(layout);

@@ -1,8 +1,8 @@
 #include "StorageTestSupport.h"
 #include "support/ChildProcess.h"
 
-#include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -37,23 +37,23 @@ void makeFileAtVersion(const QString& path, int version)
 TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
 {
     EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 5);
-    EXPECT_EQ(db->sql().queryList<QString>("PRAGMA journal_mode", {},
-                                           [](const SQLite::Row& row) { return *row.text(0); }),
-              QStringList{"wal"});
+    EXPECT_EQ(
+        db->sql().queryList<QString>("PRAGMA journal_mode", {}, [](const SQLite::Row& row) { return *row.text(0); }),
+        QStringList {"wal"});
     const QStringList columns = db->sql().queryList<QString>(
         "SELECT m.name || '.' || p.name || ' ' || p.type || ' ' || p.\"notnull\" || ' ' || p.pk || ' ' || "
         "IFNULL(p.dflt_value, '-') FROM sqlite_schema m JOIN pragma_table_info(m.name) p "
         "WHERE m.type = 'table' ORDER BY m.rowid, p.cid",
         {}, [](const SQLite::Row& row) { return *row.text(0); });
-    EXPECT_EQ(columns, (QStringList{
-                           "vault.one INTEGER 0 1 -", "vault.path TEXT 0 0 -", "vault.bookmark BLOB 0 0 -",
-                           "vault.remount TEXT 0 0 -", "vault.cloud TEXT 0 0 -",
-                           "vault.cache_limit INTEGER 1 0 0", "uploads.path TEXT 0 1 -",
-                           "uploads.size INTEGER 1 0 -", "uploads.item_key TEXT 1 0 -",
-                           "uploads.version TEXT 1 0 -", "uploads.added INTEGER 1 0 -",
-                           "queue.item_key TEXT 0 1 -", "queue.versions TEXT 1 0 -",
-                           "queue.position INTEGER 1 0 -", "queue.source TEXT 1 0 -"}));
-    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type != 'table' AND name NOT LIKE 'sqlite_%'"), 0);
+    EXPECT_EQ(columns,
+              (QStringList {"vault.one INTEGER 0 1 -", "vault.path TEXT 0 0 -", "vault.bookmark BLOB 0 0 -",
+                            "vault.remount TEXT 0 0 -", "vault.cloud TEXT 0 0 -", "vault.cache_limit INTEGER 1 0 0",
+                            "uploads.path TEXT 0 1 -", "uploads.size INTEGER 1 0 -", "uploads.item_key TEXT 1 0 -",
+                            "uploads.version TEXT 1 0 -", "uploads.added INTEGER 1 0 -", "queue.item_key TEXT 0 1 -",
+                            "queue.versions TEXT 1 0 -", "queue.position INTEGER 1 0 -", "queue.source TEXT 1 0 -"}));
+    EXPECT_EQ(
+        db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type != 'table' AND name NOT LIKE 'sqlite_%'"),
+        0);
     EXPECT_EQ(errorOf([&] { db->sql().run("INSERT INTO vault (one) VALUES (2)"); }),
               "Database error in app.sqlite: CHECK constraint failed: one = 1.");
 }
@@ -66,8 +66,7 @@ TEST(AppDatabaseLocation, DefaultIsInTheSupportFolder)
 TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
 {
     db.reset();
-    for (const auto& damage : {std::function<void()>([&] { makeFileAtVersion(path, 4); }),
-                               std::function<void()>([&] {
+    for (const auto& damage : {std::function<void()>([&] { makeFileAtVersion(path, 4); }), std::function<void()>([&] {
                                    QFile file(path);
                                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                    file.write(QByteArray(8192, '\x5a'));
@@ -114,7 +113,7 @@ TEST_F(AppDatabaseTest, DamageFoundInUseMovesTheFileAsideAtTheNextOpen)
     for (int n = 0; n < 2000; ++n)
         uploads.append({longPath + QString::number(n), 1, "k", Version::raw});
     db->addUploads(uploads);
-    db->saveVault(AppDatabase::Folder{"/v", std::nullopt, std::nullopt});
+    db->saveVault(AppDatabase::Folder {"/v", std::nullopt, std::nullopt});
     db->sql().close();
     db.reset();
     {
@@ -127,7 +126,8 @@ TEST_F(AppDatabaseTest, DamageFoundInUseMovesTheFileAsideAtTheNextOpen)
     }
     db = openAppDatabase(path);
     EXPECT_TRUE(brokenFiles().isEmpty());
-    EXPECT_EQ(errorOf([&] { db->pendingUploads(); }), "Database error in app.sqlite: database disk image is malformed.");
+    EXPECT_EQ(errorOf([&] { db->pendingUploads(); }),
+              "Database error in app.sqlite: database disk image is malformed.");
     EXPECT_TRUE(QFile::exists(path + ".damaged"));
     db.reset();
 
@@ -201,7 +201,7 @@ TEST(AppDatabaseRace, TwoProcessesOpeningOneNewFileShareIt)
 TEST_F(AppDatabaseTest, VaultPlaces)
 {
     EXPECT_EQ(db->loadVault(), std::nullopt);
-    const AppDatabase::Folder plain{"/home/anna/Vault", std::nullopt, std::nullopt};
+    const AppDatabase::Folder plain {"/home/anna/Vault", std::nullopt, std::nullopt};
     db->saveVault(plain);
     EXPECT_EQ(db->loadVault(), AppDatabase::Place(plain));
     db->sql().query("SELECT bookmark IS NULL, remount IS NULL, cloud IS NULL, cache_limit FROM vault", {},
@@ -212,27 +212,29 @@ TEST_F(AppDatabaseTest, VaultPlaces)
                         EXPECT_EQ(row.int64(3), 0);
                     });
 
-    const AppDatabase::Folder full{"/mnt/nas/Vault", QByteArray("mark"), QUrl("smb://nas/Photos")};
+    const AppDatabase::Folder full {"/mnt/nas/Vault", QByteArray("mark"), QUrl("smb://nas/Photos")};
     db->saveVault(full);
     EXPECT_EQ(db->loadVault(), AppDatabase::Place(full));
 
-    db->saveVault(AppDatabase::Folder{"/v", QByteArray(), std::nullopt});
+    db->saveVault(AppDatabase::Folder {"/v", QByteArray(), std::nullopt});
     EXPECT_EQ(std::get<AppDatabase::Folder>(*db->loadVault()).bookmark, std::nullopt);
 
-    const AppDatabase::Cloud cloud{RemoteConfig{"smb", "nas", "Photos", "Vault", "anna"}, 5'000'000'000};
+    const AppDatabase::Cloud cloud {RemoteConfig {"smb", "nas", "Photos", "Vault", "anna"}, 5'000'000'000};
     db->saveVault(cloud);
     EXPECT_EQ(db->loadVault(), AppDatabase::Place(cloud));
-    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM vault WHERE path IS NULL AND bookmark IS NULL AND remount IS NULL"), 1);
+    EXPECT_EQ(
+        db->sql().queryNumber("SELECT COUNT(*) FROM vault WHERE path IS NULL AND bookmark IS NULL AND remount IS NULL"),
+        1);
     EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM vault"), 1);
     EXPECT_EQ(db->sql().queryList<QString>("SELECT cloud FROM vault", {},
                                            [](const SQLite::Row& row) { return *row.text(0); }),
-              QStringList{R"({"host":"nas","kind":"smb","path":"Vault","share":"Photos","user":"anna"})"});
+              QStringList {R"({"host":"nas","kind":"smb","path":"Vault","share":"Photos","user":"anna"})"});
 
     db->sql().run("UPDATE vault SET cache_limit = -5");
     EXPECT_EQ(std::get<AppDatabase::Cloud>(*db->loadVault()).cacheLimit, 0u);
 
     // An unlimited cache stays the largest limit the column holds.
-    db->saveVault(AppDatabase::Cloud{cloud.config, UINT64_MAX});
+    db->saveVault(AppDatabase::Cloud {cloud.config, UINT64_MAX});
     EXPECT_EQ(std::get<AppDatabase::Cloud>(*db->loadVault()).cacheLimit, uint64_t(INT64_MAX));
 
     db->sql().run("UPDATE vault SET cloud = '{\"kind\":\"smb\"}'");
@@ -254,13 +256,14 @@ TEST_F(AppDatabaseTest, Uploads)
     EXPECT_GE(added, before);
     EXPECT_LE(added, QDateTime::currentSecsSinceEpoch());
     // Same second: ties by path.
-    EXPECT_EQ(db->pendingUploads(), (QList<AppDatabase::Upload>{{"a/1.ARW", 10, "k1", Version::raw},
-                                                                {"b/2.JPG", 20, "k2", Version::still}}));
+    EXPECT_EQ(
+        db->pendingUploads(),
+        (QList<AppDatabase::Upload> {{"a/1.ARW", 10, "k1", Version::raw}, {"b/2.JPG", 20, "k2", Version::still}}));
 
     db->sql().run("UPDATE uploads SET added = 1 WHERE path = 'b/2.JPG'");
     db->addUploads({{"b/2.JPG", 21, "k3", Version::video}});
     EXPECT_EQ(db->sql().queryNumber("SELECT added FROM uploads WHERE path = 'b/2.JPG'"), 1);
-    EXPECT_EQ(db->pendingUploads().first(), (AppDatabase::Upload{"b/2.JPG", 21, "k3", Version::video}));
+    EXPECT_EQ(db->pendingUploads().first(), (AppDatabase::Upload {"b/2.JPG", 21, "k3", Version::video}));
 
     EXPECT_TRUE(db->hasUpload("a/1.ARW"));
     EXPECT_FALSE(db->hasUpload("a/1.arw"));
@@ -274,7 +277,7 @@ TEST_F(AppDatabaseTest, Uploads)
     db->sql().run("INSERT INTO uploads VALUES ('c', -4, 'k', 'still', 5), ('d', 1, 'k', 'RAW', 5)");
     const auto pending = db->pendingUploads();
     ASSERT_EQ(pending.size(), 3);
-    EXPECT_EQ(pending[1], (AppDatabase::Upload{"c", 0, "k", Version::still}));
+    EXPECT_EQ(pending[1], (AppDatabase::Upload {"c", 0, "k", Version::still}));
 
     db->removeUpload("c");
     db->removeUpload("never");
@@ -305,7 +308,7 @@ TEST_F(AppDatabaseTest, QueueOrderAndMoves)
                 AppDatabase::End::front);
     EXPECT_EQ(db->sql().queryList<int64_t>("SELECT position FROM queue ORDER BY position", {},
                                            [](const SQLite::Row& row) { return row.int64(0); }),
-              (QList<int64_t>{-3, -2, -1}));
+              (QList<int64_t> {-3, -2, -1}));
 
     db->sql().execute("DELETE FROM queue; INSERT INTO queue VALUES ('x', 'raw', 4, 'manual')");
     db->enqueue({{"a", {}, QueueSource::now}, {"b", {}, QueueSource::now}}, AppDatabase::End::front);
@@ -323,26 +326,27 @@ TEST_F(AppDatabaseTest, QueueOrderAndMoves)
     EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM queue WHERE item_key = 'd'"), 1);
     EXPECT_EQ(db->sql().queryList<QString>("SELECT versions FROM queue WHERE item_key = 'd'", {},
                                            [](const SQLite::Row& row) { return *row.text(0); }),
-              QStringList{"raw,still,video"});
+              QStringList {"raw,still,video"});
     EXPECT_EQ(db->queuedShots(),
-              (QList<Shot>{{"d", {Version::raw, Version::still, Version::video}, QueueSource::now},
-                           {"a", {}, QueueSource::now},
-                           {"b", {}, QueueSource::now},
-                           {"x", {Version::raw}, QueueSource::manual},
-                           {"c", {}, QueueSource::backup}}));
+              (QList<Shot> {{"d", {Version::raw, Version::still, Version::video}, QueueSource::now},
+                            {"a", {}, QueueSource::now},
+                            {"b", {}, QueueSource::now},
+                            {"x", {Version::raw}, QueueSource::manual},
+                            {"c", {}, QueueSource::backup}}));
 
     db->dequeue({"a", "missing", "x"});
     db->sql().execute("INSERT INTO queue VALUES ('odd', 'still,,nothing,raw', 100, 'Now')");
-    EXPECT_EQ(db->queuedShots(), (QList<Shot>{{"d", {Version::raw, Version::still, Version::video}, QueueSource::now},
-                                              {"b", {}, QueueSource::now},
-                                              {"c", {}, QueueSource::backup},
-                                              {"odd", {Version::raw, Version::still}, QueueSource::manual}}));
+    EXPECT_EQ(db->queuedShots(),
+              (QList<Shot> {{"d", {Version::raw, Version::still, Version::video}, QueueSource::now},
+                            {"b", {}, QueueSource::now},
+                            {"c", {}, QueueSource::backup},
+                            {"odd", {Version::raw, Version::still}, QueueSource::manual}}));
 }
 
 TEST_F(AppDatabaseTest, QueueEndsAtTheLimitsRefuseInsteadOfWrapping)
 {
     using Shot = AppDatabase::QueuedShot;
-    const QList<Shot> two{{"a", {Version::raw}, QueueSource::now}, {"b", {Version::raw}, QueueSource::now}};
+    const QList<Shot> two {{"a", {Version::raw}, QueueSource::now}, {"b", {Version::raw}, QueueSource::now}};
     // A damaged file's end position, the entries to add there, and whether they still fit.
     struct Case {
         int64_t position;
@@ -350,12 +354,9 @@ TEST_F(AppDatabaseTest, QueueEndsAtTheLimitsRefuseInsteadOfWrapping)
         bool fits;
     };
     const Case cases[] = {
-        {INT64_MAX, AppDatabase::End::back, false},
-        {INT64_MAX - 1, AppDatabase::End::back, false},
-        {INT64_MAX - 2, AppDatabase::End::back, true},
-        {INT64_MIN, AppDatabase::End::front, false},
-        {INT64_MIN + 1, AppDatabase::End::front, false},
-        {INT64_MIN + 2, AppDatabase::End::front, true},
+        {INT64_MAX, AppDatabase::End::back, false},      {INT64_MAX - 1, AppDatabase::End::back, false},
+        {INT64_MAX - 2, AppDatabase::End::back, true},   {INT64_MIN, AppDatabase::End::front, false},
+        {INT64_MIN + 1, AppDatabase::End::front, false}, {INT64_MIN + 2, AppDatabase::End::front, true},
     };
     for (const Case& c : cases) {
         db->sql().execute("DELETE FROM queue");
@@ -366,7 +367,7 @@ TEST_F(AppDatabaseTest, QueueEndsAtTheLimitsRefuseInsteadOfWrapping)
             EXPECT_EQ(db->queuedShots().size(), 3) << c.position;
         } else {
             EXPECT_EQ(error, "Database error in app.sqlite: integer overflow.") << c.position;
-            EXPECT_EQ(db->queuedShots(), (QList<Shot>{{"x", {Version::raw}, QueueSource::manual}})) << c.position;
+            EXPECT_EQ(db->queuedShots(), (QList<Shot> {{"x", {Version::raw}, QueueSource::manual}})) << c.position;
         }
     }
 }

@@ -20,7 +20,7 @@ TEST_F(LibraryBackups, RecordingTwiceReplacesPathSizeAndStamp)
     const auto second = db->backupsOf({"k"}).at("k").at(Version::raw);
     EXPECT_EQ(second.path, "A/K-2.ARW");
     EXPECT_GE(second.syncedAt, first.syncedAt);
-    EXPECT_EQ(db->allBackups(), (QList<LibraryDatabase::Backup>{{"k", Version::raw, "A/K-2.ARW", 20}}));
+    EXPECT_EQ(db->allBackups(), (QList<LibraryDatabase::Backup> {{"k", Version::raw, "A/K-2.ARW", 20}}));
     EXPECT_NE(errorOf([&] { db->recordBackup("nobody", Version::raw, "x", 1); }), "(no error)");
 }
 
@@ -55,7 +55,7 @@ TEST_F(LibraryBackups, ForgettingImportedAndCardShots)
     db->recordBackup("~d", Version::raw, "D.ARW", 3);
     db->recordBackup("~d", Version::still, "D.JPG", 4);
     db->forgetVersion("~d", Version::raw);
-    EXPECT_EQ(db->item("~d")->versions(), std::set<Version>{Version::still});
+    EXPECT_EQ(db->item("~d")->versions(), std::set<Version> {Version::still});
 }
 
 TEST_F(LibraryBackups, StampedForgetRemovesOnlyTheRowItSaw)
@@ -93,12 +93,12 @@ TEST_F(LibraryBackups, AddImportedKeepsExistingShots)
                         EXPECT_EQ(row.int64(4), 0);
                     });
     EXPECT_EQ(db->texts("SELECT name || ' ' || format || unique_id || slot || content_id FROM files"),
-              QStringList{"IMG.ARW 0000"});
+              QStringList {"IMG.ARW 0000"});
 
     db->sql().run("UPDATE items SET time_exact = 1 WHERE key = '~k'");
     db->addImported("~k", "cam", 99, 99, {{Version::raw, "other.ARW", 9}, {Version::still, "A/img.jpg", 4}});
     EXPECT_EQ(db->sql().queryNumber("SELECT created + time_exact FROM items WHERE key = '~k'"), 11);
-    EXPECT_EQ(db->texts("SELECT path FROM files ORDER BY version"), (QStringList{"A/img.arw", "A/img.jpg"}));
+    EXPECT_EQ(db->texts("SELECT path FROM files ORDER BY version"), (QStringList {"A/img.arw", "A/img.jpg"}));
 }
 
 TEST_F(LibraryBackups, AllBackupsAndBackupsOfSkipUnknownVersions)
@@ -108,17 +108,18 @@ TEST_F(LibraryBackups, AllBackupsAndBackupsOfSkipUnknownVersions)
     backup("k", "raw", "K.ARW", -5, 7);
     backup("k", "Still", "K.JPG", 1);
     backup("m", "thumb", "M.JPG", 1);
-    EXPECT_EQ(db->allBackups(), (QList<LibraryDatabase::Backup>{{"k", Version::raw, "K.ARW", 0}}));
+    EXPECT_EQ(db->allBackups(), (QList<LibraryDatabase::Backup> {{"k", Version::raw, "K.ARW", 0}}));
     const auto of = db->backupsOf({"k", "m", "none"});
     EXPECT_EQ(of.size(), 1u);
-    EXPECT_EQ(of.at("k"), (std::map<Version, LibraryDatabase::StampedPath>{{Version::raw, {"K.ARW", 7}}}));
+    EXPECT_EQ(of.at("k"), (std::map<Version, LibraryDatabase::StampedPath> {{Version::raw, {"K.ARW", 7}}}));
 }
 
 TEST_F(LibraryBackups, StemRecordsMatchTheStemOnlyIgnoringCase)
 {
     // One shot per vault file; the two of interest carry times, sizes and card state.
     int n = 0;
-    for (const char* file : {"IMGX1.JPG", "A/B.JPG", "A/B.tar.gz", "A/B-2.JPG", "A/BC.JPG", "5%\\x.JPG", "5%\\xx.JPG"}) {
+    for (const char* file :
+         {"IMGX1.JPG", "A/B.JPG", "A/B.tar.gz", "A/B-2.JPG", "A/BC.JPG", "5%\\x.JPG", "5%\\xx.JPG"}) {
         const QString key = "s" + QString::number(n++);
         shot(key, "", 0, 0);
         backup(key, "still", file, 1);
@@ -137,9 +138,9 @@ TEST_F(LibraryBackups, StemRecordsMatchTheStemOnlyIgnoringCase)
         found.sort();
         return found;
     };
-    EXPECT_EQ(paths("a/b"), (QStringList{"A/B.JPG", "A/B.tar.gz"}));
-    EXPECT_EQ(paths("5%\\x"), (QStringList{"5%\\x.JPG"}));
-    EXPECT_EQ(paths("5_"), QStringList{});
+    EXPECT_EQ(paths("a/b"), (QStringList {"A/B.JPG", "A/B.tar.gz"}));
+    EXPECT_EQ(paths("5%\\x"), (QStringList {"5%\\x.JPG"}));
+    EXPECT_EQ(paths("5_"), QStringList {});
     // Beyond ASCII, case is ignored as the program upper-cases: a stem upper-cased in code
     // finds the path in any letter case.
     for (const char* file : {"Jürgen/café.jpg", "Straße/a.JPG"}) {
@@ -147,12 +148,13 @@ TEST_F(LibraryBackups, StemRecordsMatchTheStemOnlyIgnoringCase)
         shot(key, "", 0, 0);
         backup(key, "still", file, 1);
     }
-    EXPECT_EQ(paths("JÜRGEN/CAFÉ"), QStringList{"Jürgen/café.jpg"});
-    EXPECT_EQ(paths("jürgen/cafÉ"), QStringList{"Jürgen/café.jpg"});
-    EXPECT_EQ(paths("STRASSE/A"), QStringList{"Straße/a.JPG"});
+    EXPECT_EQ(paths("JÜRGEN/CAFÉ"), QStringList {"Jürgen/café.jpg"});
+    EXPECT_EQ(paths("jürgen/cafÉ"), QStringList {"Jürgen/café.jpg"});
+    EXPECT_EQ(paths("STRASSE/A"), QStringList {"Straße/a.JPG"});
 
     auto records = db->stemRecords("IMG_1");
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-    EXPECT_EQ(records, (QList<LibraryDatabase::StemRecord>{{"c", "img_1.arw", Version::raw, 12, false, 2, 3, 4},
-                                                           {"~i", "IMG_1.JPG", Version::still, 0, true, 0, 0, 8}}));
+    EXPECT_EQ(records,
+              (QList<LibraryDatabase::StemRecord> {{"c", "img_1.arw", Version::raw, 12, false, 2, 3, 4},
+                                                   {"~i", "IMG_1.JPG", Version::still, 0, true, 0, 0, 8}}));
 }

@@ -22,9 +22,9 @@ TEST_F(LibraryItems, ShotsComeBackWithFilesAndVaultPaths)
     EXPECT_EQ(shot.camera, "cam");
     EXPECT_EQ(shot.files.size(), 2u);
     EXPECT_EQ(shot.files.at(Version::raw),
-              (ContentFile{"DCIM/DSC1.ARW", 30, 0xb101, 0xff00000100000007ull, 2, 7, 100, 5000}));
+              (ContentFile {"DCIM/DSC1.ARW", 30, 0xb101, 0xff00000100000007ull, 2, 7, 100, 5000}));
     EXPECT_EQ(shot.files.at(Version::still).created, 100u); // times are kept per shot
-    EXPECT_EQ(shot.localPaths, (std::map<Version, QString>{{Version::raw, "cam/DCIM/DSC1.ARW"}}));
+    EXPECT_EQ(shot.localPaths, (std::map<Version, QString> {{Version::raw, "cam/DCIM/DSC1.ARW"}}));
     EXPECT_EQ(db->item("100-DSC1"), shot);
 }
 
@@ -48,8 +48,8 @@ TEST_F(LibraryItems, OrderSkippedRowsAndShotsWithoutFiles)
     QStringList keys;
     for (const CameraItem& item : db->allItems())
         keys.append(item.key);
-    EXPECT_EQ(keys, (QStringList{"new", "a", "b"}));
-    EXPECT_EQ(db->item("a")->versions(), std::set<Version>{Version::still});
+    EXPECT_EQ(keys, (QStringList {"new", "a", "b"}));
+    EXPECT_EQ(db->item("a")->versions(), std::set<Version> {Version::still});
     EXPECT_EQ(db->item("bare"), std::nullopt);
     EXPECT_EQ(db->item("odd"), std::nullopt);
     EXPECT_EQ(db->item("missing"), std::nullopt);
@@ -75,7 +75,8 @@ TEST_F(LibraryItems, RemoveRenameAndMarkOffCard)
     EXPECT_EQ(rows("backups", "k1"), 0);
 
     // A failing deletion leaves every key of the list in place.
-    db->sql().execute("CREATE TRIGGER keep BEFORE DELETE ON items WHEN OLD.key = 'k3' BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    db->sql().execute(
+        "CREATE TRIGGER keep BEFORE DELETE ON items WHEN OLD.key = 'k3' BEGIN SELECT RAISE(ABORT, 'kept'); END");
     EXPECT_EQ(errorOf([&] { db->removeItems({"k2", "k3"}); }), "Database error in library.sqlite: kept.");
     EXPECT_EQ(rows("items", "k2"), 1);
 

@@ -7,18 +7,15 @@ namespace {
 
 struct LibraryListing : LibraryTestIndex {
     // An imported shot: its files rows have neither slot nor content id.
-    void imported(const QString& key, const QString& camera, const QString& version, const QString& path,
-                  int64_t size, int64_t exact, int64_t created = 5, int64_t local = 6)
+    void imported(const QString& key, const QString& camera, const QString& version, const QString& path, int64_t size,
+                  int64_t exact, int64_t created = 5, int64_t local = 6)
     {
         if (rows("items", key) == 0)
             shot(key, camera, created, local, exact);
         cardFile(key, version, path, size, 0, 0);
         backup(key, version, path, size);
     }
-    int64_t number(const QString& sql, const SQLite::Values& values = {})
-    {
-        return db->sql().queryNumber(sql, values);
-    }
+    int64_t number(const QString& sql, const SQLite::Values& values = {}) { return db->sql().queryNumber(sql, values); }
 };
 
 } // namespace
@@ -31,9 +28,9 @@ TEST_F(LibraryListing, MarkingOffTheCardSparesTheListedKeysOfThatCamera)
         shot(key, "cam", 1, 1);
     shot("d", "other", 1, 1);
     db->markOffCard("cam", {"a", odd});
-    EXPECT_EQ(db->texts("SELECT key FROM items WHERE on_card = 1 ORDER BY key"), (QStringList{odd, "a", "d"}));
+    EXPECT_EQ(db->texts("SELECT key FROM items WHERE on_card = 1 ORDER BY key"), (QStringList {odd, "a", "d"}));
     db->markOffCard("cam", {});
-    EXPECT_EQ(db->texts("SELECT key FROM items WHERE on_card = 1"), QStringList{"d"});
+    EXPECT_EQ(db->texts("SELECT key FROM items WHERE on_card = 1"), QStringList {"d"});
 }
 
 TEST_F(LibraryListing, MovingBackupsTakesOnlyTheImportAsItWasSeen)
@@ -46,7 +43,10 @@ TEST_F(LibraryListing, MovingBackupsTakesOnlyTheImportAsItWasSeen)
     } cases[] = {
         {"the same paths in another case", {{Version::still, "cam/a.jpg"}}, false, true},
         {"a path the import no longer holds", {{Version::still, "CAM/B.JPG"}}, false, false},
-        {"a version the import does not hold", {{Version::still, "CAM/A.JPG"}, {Version::raw, "CAM/A.ARW"}}, false, false},
+        {"a version the import does not hold",
+         {{Version::still, "CAM/A.JPG"}, {Version::raw, "CAM/A.ARW"}},
+         false,
+         false},
         {"less than the import holds", {}, false, false},
         {"a version the new shot holds", {{Version::still, "CAM/A.JPG"}}, true, false},
     };
@@ -67,12 +67,14 @@ TEST_F(LibraryListing, MovingBackupsTakesOnlyTheImportAsItWasSeen)
         EXPECT_EQ(db->moveBackups("~i", "k", c.paths), c.moved);
         EXPECT_EQ(rows("items", "~i"), c.moved ? 0 : 1);
         EXPECT_EQ(db->texts("SELECT path FROM backups WHERE item_key = 'k' AND version = 'still'"),
-                  c.moved ? QStringList{"CAM/A.JPG"} : c.newKeyHoldsStill ? QStringList{"CAM/A-2.JPG"} : QStringList{});
+                  c.moved                  ? QStringList {"CAM/A.JPG"}
+                      : c.newKeyHoldsStill ? QStringList {"CAM/A-2.JPG"}
+                                           : QStringList {});
         EXPECT_EQ(number("SELECT favorite * 10 + rating FROM marks WHERE item_key = 'k'"), c.moved ? 14 : 4);
         if (c.moved)
             EXPECT_GE(number("SELECT synced_at FROM backups WHERE item_key = 'k' AND version = 'still'"), before);
         else
-            EXPECT_EQ(db->backupPaths("~i"), (std::map<Version, QString>{{Version::still, "CAM/A.JPG"}}));
+            EXPECT_EQ(db->backupPaths("~i"), (std::map<Version, QString> {{Version::still, "CAM/A.JPG"}}));
     }
 }
 
@@ -90,20 +92,21 @@ TEST_F(LibraryListing, NameLookupsFindImportedFilesOfTheCameraOrOfNone)
     backup("card", "still", "CAM/DCIM/DSC1.JPG", 10);
 
     // The exact name first, then the numbered names; the path itself is the caller's to compare.
-    EXPECT_EQ(db->importedFilesNamed("cam/dcim/dsc1.jpg", Version::still, 10, "cam"),
-              (QList<LibraryDatabase::StemRecord>{{"~a", "CAM/DCIM/DSC1.JPG", Version::still, 10, true, 1, 100, 200},
-                                                  {"~b", "CAM/DCIM/DSC1-2.JPG", Version::still, 10, true, 0, 0, 300}}));
+    EXPECT_EQ(
+        db->importedFilesNamed("cam/dcim/dsc1.jpg", Version::still, 10, "cam"),
+        (QList<LibraryDatabase::StemRecord> {{"~a", "CAM/DCIM/DSC1.JPG", Version::still, 10, true, 1, 100, 200},
+                                             {"~b", "CAM/DCIM/DSC1-2.JPG", Version::still, 10, true, 0, 0, 300}}));
     // Only unread times, and only the known versions.
     EXPECT_EQ(db->inexactFilesNamed("cam/dcim/dsc1", "cam"),
-              (QList<LibraryDatabase::VersionedPath>{{"~b", "CAM/DCIM/DSC1-2.JPG", Version::still}}));
+              (QList<LibraryDatabase::VersionedPath> {{"~b", "CAM/DCIM/DSC1-2.JPG", Version::still}}));
     db->sql().run("UPDATE items SET time_exact = 0 WHERE key = '~a'");
     EXPECT_EQ(db->inexactFilesNamed("CAM/DCIM/DSC1", "cam"),
-              (QList<LibraryDatabase::VersionedPath>{{"~a", "CAM/DCIM/DSC1.JPG", Version::still},
-                                                     {"~b", "CAM/DCIM/DSC1-2.JPG", Version::still}}));
+              (QList<LibraryDatabase::VersionedPath> {{"~a", "CAM/DCIM/DSC1.JPG", Version::still},
+                                                      {"~b", "CAM/DCIM/DSC1-2.JPG", Version::still}}));
 
     // The vault file at a path, never of the shot asking.
     const auto found = db->importedBackupAt("cam/dcim/dsc1-2.jpg", Version::still, "card", "cam");
-    EXPECT_EQ(found, (LibraryDatabase::StemRecord{"~b", "CAM/DCIM/DSC1-2.JPG", Version::still, 10, true, 0, 0, 300}));
+    EXPECT_EQ(found, (LibraryDatabase::StemRecord {"~b", "CAM/DCIM/DSC1-2.JPG", Version::still, 10, true, 0, 0, 300}));
     EXPECT_EQ(db->importedBackupAt("CAM/DCIM/DSC1-2.JPG", Version::still, "~b", "cam"), std::nullopt);
     EXPECT_EQ(db->importedBackupAt("ELSEWHERE/DSC1-2.JPG", Version::still, "card", "cam"), std::nullopt);
 }

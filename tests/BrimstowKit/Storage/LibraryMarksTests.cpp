@@ -21,16 +21,18 @@ TEST_F(LibraryMarks, HeartsAndRatings)
     db->setRating({"a"}, 7);
     db->setFavorite({"b", "c"}, true);
     db->setRating({"b"}, 3);
-    EXPECT_EQ(db->allMarks(), (QHash<QString, PhotoMark>{{"a", {false, 5}}, {"b", {true, 3}}, {"c", {true, 0}}}));
+    EXPECT_EQ(db->allMarks(), (QHash<QString, PhotoMark> {{"a", {false, 5}}, {"b", {true, 3}}, {"c", {true, 0}}}));
 
     db->setRating({"a"}, -1);
     db->setFavorite({"b", "c"}, false);
-    EXPECT_EQ(db->allMarks(), (QHash<QString, PhotoMark>{{"b", {false, 3}}}));
+    EXPECT_EQ(db->allMarks(), (QHash<QString, PhotoMark> {{"b", {false, 3}}}));
     db->setRating({"b"}, 0);
     EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM marks"), 0);
 
     // A key without a shot fails the whole list.
-    EXPECT_EQ(errorOf([&] { db->setFavorite({"a", "nobody"}, true); }),
+    EXPECT_EQ(errorOf([&] {
+                  db->setFavorite({"a", "nobody"}, true);
+              }),
               "Database error in library.sqlite: FOREIGN KEY constraint failed.");
     EXPECT_TRUE(db->allMarks().isEmpty());
 }
@@ -48,21 +50,22 @@ TEST_F(LibraryMarks, RawRatingsOfRatedRawVaultFiles)
     db->setRating({"b"}, 2);
     db->setFavorite({"unrated"}, true);
     EXPECT_EQ(db->rawRatings({"b", "a", "unrated", "noraw", "missing"}),
-              (QList<LibraryDatabase::RatedPath>{{"A.ARW", 4}, {"B.ARW", 2}}));
+              (QList<LibraryDatabase::RatedPath> {{"A.ARW", 4}, {"B.ARW", 2}}));
 }
 
 TEST_F(LibraryMarks, SummariesRoundTripWithAbsentValues)
 {
     shot("k", "", 1, 1);
     shot("m", "", 1, 1);
-    const ShotInfo full{"ILCE-7M4", "FE 35mm F1.8", 1.8, 1.0 / 250, 400, 35.0, 52, 48.85, -2.35, "ST"};
-    const ShotInfo sparse{std::nullopt, std::nullopt, 4.0, std::nullopt, 100, std::nullopt, std::nullopt,
-                          std::nullopt, std::nullopt, std::nullopt};
+    const ShotInfo full {"ILCE-7M4", "FE 35mm F1.8", 1.8, 1.0 / 250, 400, 35.0, 52, 48.85, -2.35, "ST"};
+    const ShotInfo sparse {std::nullopt, std::nullopt, 4.0,          std::nullopt, 100,
+                           std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
     db->saveShotInfo(full, "k");
     db->saveShotInfo(sparse, "m");
     db->saveShotInfo(sparse, "m");
-    EXPECT_EQ(db->allShotInfo(), (QHash<QString, ShotInfo>{{"k", full}, {"m", sparse}}));
-    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM exif WHERE version = 2 AND model IS NULL AND look IS NULL"), 1);
+    EXPECT_EQ(db->allShotInfo(), (QHash<QString, ShotInfo> {{"k", full}, {"m", sparse}}));
+    EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM exif WHERE version = 2 AND model IS NULL AND look IS NULL"),
+              1);
     EXPECT_EQ(errorOf([&] { db->saveShotInfo(full, "nobody"); }),
               "Database error in library.sqlite: FOREIGN KEY constraint failed.");
 }
@@ -77,12 +80,13 @@ TEST_F(LibraryMarks, BackupsNeedingExifPreferTheStill)
     backup("old", "still", "old.JPG", 1);
     backup("done", "still", "done.JPG", 1);
     backup("raw", "raw", "raw.ARW", 1);
-    db->saveShotInfo(ShotInfo{}, "done");
+    db->saveShotInfo(ShotInfo {}, "done");
     db->sql().run("INSERT INTO exif (item_key, version) VALUES ('old', 1)");
 
     auto needing = db->backupsNeedingExif();
     std::sort(needing.begin(), needing.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
-    EXPECT_EQ(needing, (QList<LibraryDatabase::KeyedPath>{{"both", "both.JPG"}, {"old", "old.JPG"}, {"raw", "raw.ARW"}}));
+    EXPECT_EQ(needing,
+              (QList<LibraryDatabase::KeyedPath> {{"both", "both.JPG"}, {"old", "old.JPG"}, {"raw", "raw.ARW"}}));
 }
 
 TEST_F(LibraryMarks, ThumbnailPositions)
@@ -95,12 +99,12 @@ TEST_F(LibraryMarks, ThumbnailPositions)
     db->markThumbnailLocal("local");
     db->markThumbnailLocal("old");
     db->sql().run("UPDATE thumbs SET pack = 'p3.pack', offset = 1, length = 2 WHERE item_key = 'old'");
-    EXPECT_EQ(db->packedThumbnails(), (QList<LibraryDatabase::PackedThumbnail>{{"new", "p2.pack", 5, 7},
-                                                                               {"old", "p3.pack", 1, 2}}));
-    EXPECT_EQ(db->thumbnailKeys(), (QSet<QString>{"old", "new", "local"}));
+    EXPECT_EQ(db->packedThumbnails(),
+              (QList<LibraryDatabase::PackedThumbnail> {{"new", "p2.pack", 5, 7}, {"old", "p3.pack", 1, 2}}));
+    EXPECT_EQ(db->thumbnailKeys(), (QSet<QString> {"old", "new", "local"}));
     EXPECT_EQ(db->sql().queryNumber("SELECT offset + length FROM thumbs WHERE item_key = 'local' AND pack IS NULL"), 0);
     EXPECT_EQ(db->texts("SELECT pack FROM thumbs WHERE pack IS NOT NULL ORDER BY pack"),
-              (QStringList{"p2.pack", "p3.pack"}));
+              (QStringList {"p2.pack", "p3.pack"}));
 }
 
 TEST_F(LibraryMarks, RatingsFromAnotherComputerAreReadWithinRange)
@@ -108,10 +112,20 @@ TEST_F(LibraryMarks, RatingsFromAnotherComputerAreReadWithinRange)
     const struct {
         SQLite::Value stored;
         int read;
-    } cases[] = {{INT64_MIN, 0}, {int64_t(-3), 0}, {int64_t(1), 1}, {int64_t(5), 5}, {int64_t(6), 5}, {int64_t(9), 5},
-                 {int64_t(1) << 32, 5}, {INT64_MAX, 5},
+    } cases[] = {{INT64_MIN, 0},
+                 {int64_t(-3), 0},
+                 {int64_t(1), 1},
+                 {int64_t(5), 5},
+                 {int64_t(6), 5},
+                 {int64_t(9), 5},
+                 {int64_t(1) << 32, 5},
+                 {INT64_MAX, 5},
                  // Values no integer column of this program holds: only what they read as counts.
-                 {QString("stars"), 0}, {0.5, 0}, {2.7, 2}, {QString("3 stars"), 3}, {QByteArray("\x01"), 0}};
+                 {QString("stars"), 0},
+                 {0.5, 0},
+                 {2.7, 2},
+                 {QString("3 stars"), 3},
+                 {QByteArray("\x01"), 0}};
     QHash<QString, PhotoMark> expected;
     QList<LibraryDatabase::RatedPath> expectedRaw;
     QSet<QString> keys;
@@ -120,7 +134,7 @@ TEST_F(LibraryMarks, RatingsFromAnotherComputerAreReadWithinRange)
         shot(key, "", 1, 1);
         backup(key, "raw", key + ".ARW", 1);
         db->sql().run("INSERT INTO marks (item_key, favorite, rating) VALUES (?, 0, ?)", {key, cases[n].stored});
-        expected.insert(key, PhotoMark{false, cases[n].read});
+        expected.insert(key, PhotoMark {false, cases[n].read});
         if (cases[n].read > 0)
             expectedRaw.append({key + ".ARW", cases[n].read});
         keys.insert(key);

@@ -21,11 +21,12 @@ TEST_F(LibrarySchema, NewFileHasTheTablesIndexesVersionAndLog)
     EXPECT_EQ(LibraryDatabase::schema().toUtf8().size(), 2158);
     SQLite& sql = db->sql();
     EXPECT_EQ(sql.queryNumber("PRAGMA user_version"), 6);
-    EXPECT_EQ(column(sql, "PRAGMA journal_mode"), QStringList{"wal"});
-    EXPECT_EQ(column(sql, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY rowid"),
-              (QStringList{"table items", "index items_camera_local", "table files", "index files_name_size",
-                           "table backups", "table exif", "table thumbs", "index thumbs_pack", "table marks",
-                           "table meta"}));
+    EXPECT_EQ(column(sql, "PRAGMA journal_mode"), QStringList {"wal"});
+    EXPECT_EQ(
+        column(sql, "SELECT type || ' ' || name FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%' ORDER BY rowid"),
+        (QStringList {"table items", "index items_camera_local", "table files", "index files_name_size",
+                      "table backups", "table exif", "table thumbs", "index thumbs_pack", "table marks",
+                      "table meta"}));
 
     // Columns as SQLite reports them: name, declared type, not null, default, key position.
     const QString columns =
@@ -33,29 +34,59 @@ TEST_F(LibrarySchema, NewFileHasTheTablesIndexesVersionAndLog)
         "|| ' ' || p.pk FROM sqlite_schema m JOIN pragma_table_info(m.name) p WHERE m.type = 'table' "
         "ORDER BY m.rowid, p.cid";
     EXPECT_EQ(column(sql, columns),
-              (QStringList{"items.key TEXT 0 - 1", "items.camera TEXT 1 - 0", "items.created INTEGER 1 - 0",
-                           "items.local INTEGER 1 - 0", "items.on_card INTEGER 1 1 0", "items.time_exact INTEGER 1 1 0",
-                           "files.item_key TEXT 1 - 1", "files.version TEXT 1 - 2", "files.path TEXT 1 - 0",
-                           "files.name TEXT 1 - 0", "files.size INTEGER 1 - 0", "files.format INTEGER 1 - 0",
-                           "files.unique_id INTEGER 1 - 0", "files.slot INTEGER 1 - 0", "files.content_id INTEGER 1 - 0",
-                           "backups.item_key TEXT 1 - 1", "backups.version TEXT 1 - 2", "backups.path TEXT 1 - 0",
-                           "backups.size INTEGER 1 - 0", "backups.synced_at INTEGER 1 - 0", "exif.item_key TEXT 0 - 1",
-                           "exif.model TEXT 0 - 0", "exif.lens TEXT 0 - 0", "exif.aperture REAL 0 - 0",
-                           "exif.exposure REAL 0 - 0", "exif.iso INTEGER 0 - 0", "exif.focal REAL 0 - 0",
-                           "exif.focal35 INTEGER 0 - 0", "exif.latitude REAL 0 - 0", "exif.longitude REAL 0 - 0",
-                           "exif.look TEXT 0 - 0", "exif.version INTEGER 1 - 0", "thumbs.item_key TEXT 0 - 1",
-                           "thumbs.pack TEXT 0 - 0", "thumbs.offset INTEGER 1 0 0", "thumbs.length INTEGER 1 0 0",
-                           "marks.item_key TEXT 0 - 1", "marks.favorite INTEGER 1 0 0", "marks.rating INTEGER 1 0 0",
-                           "meta.key TEXT 0 - 1", "meta.value  1 - 0"}));
-    EXPECT_EQ(column(sql, "SELECT m.name || ' ' || f.\"table\" || '.' || f.\"to\" || ' ' || f.on_delete "
-                          "FROM sqlite_schema m JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.rowid"),
-              (QStringList{"files items.key CASCADE", "backups items.key CASCADE", "exif items.key CASCADE",
-                           "thumbs items.key CASCADE", "marks items.key CASCADE"}));
-    EXPECT_EQ(column(sql, "SELECT m.name || ' ' || x.name || ' ' || x.\"desc\" FROM sqlite_schema m "
-                          "JOIN pragma_index_xinfo(m.name) x WHERE m.type = 'index' AND m.sql IS NOT NULL AND x.key "
-                          "ORDER BY m.rowid, x.seqno"),
-              (QStringList{"items_camera_local camera 0", "items_camera_local local 1", "files_name_size name 0",
-                           "files_name_size size 0", "thumbs_pack pack 0"}));
+              (QStringList {"items.key TEXT 0 - 1",
+                            "items.camera TEXT 1 - 0",
+                            "items.created INTEGER 1 - 0",
+                            "items.local INTEGER 1 - 0",
+                            "items.on_card INTEGER 1 1 0",
+                            "items.time_exact INTEGER 1 1 0",
+                            "files.item_key TEXT 1 - 1",
+                            "files.version TEXT 1 - 2",
+                            "files.path TEXT 1 - 0",
+                            "files.name TEXT 1 - 0",
+                            "files.size INTEGER 1 - 0",
+                            "files.format INTEGER 1 - 0",
+                            "files.unique_id INTEGER 1 - 0",
+                            "files.slot INTEGER 1 - 0",
+                            "files.content_id INTEGER 1 - 0",
+                            "backups.item_key TEXT 1 - 1",
+                            "backups.version TEXT 1 - 2",
+                            "backups.path TEXT 1 - 0",
+                            "backups.size INTEGER 1 - 0",
+                            "backups.synced_at INTEGER 1 - 0",
+                            "exif.item_key TEXT 0 - 1",
+                            "exif.model TEXT 0 - 0",
+                            "exif.lens TEXT 0 - 0",
+                            "exif.aperture REAL 0 - 0",
+                            "exif.exposure REAL 0 - 0",
+                            "exif.iso INTEGER 0 - 0",
+                            "exif.focal REAL 0 - 0",
+                            "exif.focal35 INTEGER 0 - 0",
+                            "exif.latitude REAL 0 - 0",
+                            "exif.longitude REAL 0 - 0",
+                            "exif.look TEXT 0 - 0",
+                            "exif.version INTEGER 1 - 0",
+                            "thumbs.item_key TEXT 0 - 1",
+                            "thumbs.pack TEXT 0 - 0",
+                            "thumbs.offset INTEGER 1 0 0",
+                            "thumbs.length INTEGER 1 0 0",
+                            "marks.item_key TEXT 0 - 1",
+                            "marks.favorite INTEGER 1 0 0",
+                            "marks.rating INTEGER 1 0 0",
+                            "meta.key TEXT 0 - 1",
+                            "meta.value  1 - 0"}));
+    EXPECT_EQ(
+        column(sql,
+               "SELECT m.name || ' ' || f.\"table\" || '.' || f.\"to\" || ' ' || f.on_delete "
+               "FROM sqlite_schema m JOIN pragma_foreign_key_list(m.name) f WHERE m.type = 'table' ORDER BY m.rowid"),
+        (QStringList {"files items.key CASCADE", "backups items.key CASCADE", "exif items.key CASCADE",
+                      "thumbs items.key CASCADE", "marks items.key CASCADE"}));
+    EXPECT_EQ(column(sql,
+                     "SELECT m.name || ' ' || x.name || ' ' || x.\"desc\" FROM sqlite_schema m "
+                     "JOIN pragma_index_xinfo(m.name) x WHERE m.type = 'index' AND m.sql IS NOT NULL AND x.key "
+                     "ORDER BY m.rowid, x.seqno"),
+              (QStringList {"items_camera_local camera 0", "items_camera_local local 1", "files_name_size name 0",
+                            "files_name_size size 0", "thumbs_pack pack 0"}));
     // The comments are kept in the stored statements.
     EXPECT_TRUE(column(sql, "SELECT sql FROM sqlite_schema WHERE name = 'items'")
                     .first()
@@ -80,7 +111,7 @@ TEST_F(LibrarySchema, DefaultsCascadesPublicationAndClose)
 
     cardFile("k", "raw", "A/K.ARW", 5);
     backup("k", "raw", "A/K.ARW", 5);
-    db->saveShotInfo(ShotInfo{}, "k");
+    db->saveShotInfo(ShotInfo {}, "k");
     db->markThumbnailLocal("k");
     db->setFavorite({"k"}, true);
     db->sql().run("DELETE FROM items WHERE key = 'k'");
@@ -158,8 +189,9 @@ TEST_F(LibrarySchema, StatementsOnAnIndexAreTimeLimited)
     // A file on a share may change after its check: an endless view in place of a table is stopped.
     db = std::make_unique<LibraryDatabase>(path, std::chrono::milliseconds(200));
     SQLite::open(path, LibraryDatabase::schemaVersion, QString())
-        ->execute("DROP TABLE marks; CREATE VIEW marks AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
-                  "SELECT 'k' AS item_key, 0 AS favorite, i AS rating FROM n");
+        ->execute(
+            "DROP TABLE marks; CREATE VIEW marks AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n) "
+            "SELECT 'k' AS item_key, 0 AS favorite, i AS rating FROM n");
     EXPECT_EQ(errorOf([&] { db->allMarks(); }),
               "Database error in library.sqlite: a statement ran longer than 0.2 seconds and was stopped.");
     EXPECT_EQ(db->publication(), std::nullopt); // the connection goes on
@@ -177,10 +209,10 @@ TEST_F(LibrarySchema, ACopyWithASchemaOfItsOwnIsRefusedBeforeItIsRestored)
         ->execute("CREATE TRIGGER wipe AFTER INSERT ON marks BEGIN DELETE FROM items; END");
     EXPECT_EQ(errorOf([&] { db->sql().restore(copy); }),
               "incoming.sqlite is not a library index: it has a trigger named wipe.");
-    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList{"mine"});
+    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList {"mine"});
     EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger'"), 0);
 
     SQLite::open(copy, LibraryDatabase::schemaVersion, QString())->execute("DROP TRIGGER wipe");
     db->sql().restore(copy);
-    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList{"theirs"});
+    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList {"theirs"});
 }

@@ -152,9 +152,8 @@ TEST(SQLiteValues, BindingAndReading)
         EXPECT_EQ(row.text(0), std::nullopt);
         EXPECT_EQ(row.blob(1), std::nullopt);
     });
-    sql->query("SELECT b FROM t WHERE a = 5", {}, [](const SQLite::Row& row) {
-        EXPECT_EQ(row.blob(0), QByteArray("\0\1", 2));
-    });
+    sql->query("SELECT b FROM t WHERE a = 5", {},
+               [](const SQLite::Row& row) { EXPECT_EQ(row.blob(0), QByteArray("\0\1", 2)); });
     EXPECT_EQ(sql->queryNumber("SELECT b IS NULL FROM t WHERE a = 6"), 1);
     EXPECT_EQ(sql->queryNumber("SELECT b FROM t WHERE a = 7"), 8);
     EXPECT_EQ(sql->queryNumber("SELECT a FROM t WHERE a > 100"), 0);
@@ -162,7 +161,7 @@ TEST(SQLiteValues, BindingAndReading)
     EXPECT_TRUE(sql->queryExists("SELECT 1 FROM t WHERE a = 7"));
     EXPECT_EQ(sql->queryList<int64_t>("SELECT a FROM t WHERE a < ? ORDER BY a", {int64_t(4)},
                                       [](const SQLite::Row& row) { return row.int64(0); }),
-              (QList<int64_t>{1, 2, 3}));
+              (QList<int64_t> {1, 2, 3}));
 }
 
 TEST(SQLiteValues, ValuesThatDoNotFitTheStatementAreRefused)
@@ -179,7 +178,9 @@ TEST(SQLiteValues, ValuesThatDoNotFitTheStatementAreRefused)
         SQLite::Values values;
         QString error;
     } cases[] = {
-        {"a value too many", {int64_t(1), int64_t(2), int64_t(3)}, "Database error in v.sqlite: 3 values for 2 parameters."},
+        {"a value too many",
+         {int64_t(1), int64_t(2), int64_t(3)},
+         "Database error in v.sqlite: 3 values for 2 parameters."},
         {"a value too few", {int64_t(1)}, "Database error in v.sqlite: 1 value for 2 parameters."},
         {"a blob too big", {int64_t(1), huge}, "Database error in v.sqlite: string or blob too big."},
     };
@@ -231,7 +232,7 @@ TEST(SQLiteQuery, FailingRowEndsQueryAndLeavesNothingOpen)
                                     throw std::runtime_error("stop");
                             }),
                  std::runtime_error);
-    EXPECT_EQ(seen, (QList<int64_t>{1, 2}));
+    EXPECT_EQ(seen, (QList<int64_t> {1, 2}));
     // No statement was left open: the connection can close cleanly and a transaction works.
     sql->transaction([&] { sql->run("DELETE FROM t"); });
     EXPECT_EQ(count(*sql), 0);
@@ -241,8 +242,7 @@ TEST(SQLiteErrors, StatementFailuresNameTheFile)
 {
     TempFolder folder;
     auto sql = openTest(folder.file("e.sqlite"));
-    EXPECT_EQ(errorOf([&] { sql->run("SELEC 1"); }),
-              "Database error in e.sqlite: near \"SELEC\": syntax error.");
+    EXPECT_EQ(errorOf([&] { sql->run("SELEC 1"); }), "Database error in e.sqlite: near \"SELEC\": syntax error.");
     sql->run("INSERT INTO t (a) VALUES (1)");
     EXPECT_EQ(errorOf([&] { sql->run("INSERT INTO t (a) VALUES (1)"); }),
               "Database error in e.sqlite: UNIQUE constraint failed: t.a.");
@@ -333,9 +333,9 @@ TEST(SQLiteTransaction, CaughtNestedFailureRollsBackOnlyTheInnerWork)
         }
         sql->transaction([&] { sql->run("INSERT INTO t (a) VALUES (4)"); });
     });
-    EXPECT_EQ(sql->queryList<int64_t>("SELECT a FROM t ORDER BY a", {},
-                                      [](const SQLite::Row& row) { return row.int64(0); }),
-              (QList<int64_t>{1, 4}));
+    EXPECT_EQ(
+        sql->queryList<int64_t>("SELECT a FROM t ORDER BY a", {}, [](const SQLite::Row& row) { return row.int64(0); }),
+        (QList<int64_t> {1, 4}));
 }
 
 TEST(SQLiteTransaction, WritersOfOtherThreadsWaitForTheWholeTransaction)
@@ -389,8 +389,9 @@ TEST(SQLiteCopies, VacuumIntoAndRestore)
     copy->run("INSERT INTO t (a, b) VALUES (2, 'two')");
     copy->close();
 
-    EXPECT_TRUE(errorOf([&] { sql->vacuumInto(folder.file("no/such/folder/x.sqlite")); })
-                    .startsWith("Database error in main.sqlite: "));
+    EXPECT_TRUE(errorOf([&] {
+                    sql->vacuumInto(folder.file("no/such/folder/x.sqlite"));
+                }).startsWith("Database error in main.sqlite: "));
 
     int writes = 0;
     sql->setOnWrite([&] { ++writes; });
@@ -400,8 +401,7 @@ TEST(SQLiteCopies, VacuumIntoAndRestore)
 
     // A copy at another version, a missing copy and a copy that is no database change nothing.
     openTest(folder.file("v4.sqlite"), 4)->run("INSERT INTO t (a) VALUES (7)");
-    EXPECT_EQ(errorOf([&] { sql->restore(folder.file("v4.sqlite")); }),
-              "v4.sqlite is at schema version 4, not 5.");
+    EXPECT_EQ(errorOf([&] { sql->restore(folder.file("v4.sqlite")); }), "v4.sqlite is at schema version 4, not 5.");
     EXPECT_EQ(errorOf([&] { sql->restore(folder.file("missing.sqlite")); }),
               "Cannot open " + folder.file("missing.sqlite") + " to read it.");
     writeGarbage(folder.file("junk.sqlite"));
@@ -410,8 +410,7 @@ TEST(SQLiteCopies, VacuumIntoAndRestore)
     EXPECT_EQ(count(*sql), 2);
 
     sql->close();
-    EXPECT_EQ(errorOf([&] { sql->restore(copyPath); }),
-              "Cannot copy " + copyPath + " into main.sqlite: no database.");
+    EXPECT_EQ(errorOf([&] { sql->restore(copyPath); }), "Cannot copy " + copyPath + " into main.sqlite: no database.");
 }
 
 TEST(SQLiteTimeLimit, StopsAStatementThatRunsTooLong)
@@ -442,7 +441,7 @@ protected:
     void earliestChanged() override {}
 
 private:
-    std::atomic<BootTime::time_point> m_now{BootTime::time_point(std::chrono::hours(1))};
+    std::atomic<BootTime::time_point> m_now {BootTime::time_point(std::chrono::hours(1))};
 };
 
 TEST(SQLiteTimeLimit, CountsOnlyTheTimeSQLiteWorks)
@@ -511,14 +510,14 @@ TEST(SQLiteStatements, KeptStatementsAreResetAndReboundForEachUse)
         if (outer.size() == 1)
             sql->query(all, {}, [&](const SQLite::Row& nested) { inner.append(nested.int64(0)); });
     });
-    EXPECT_EQ(outer, (QList<int64_t>{1, 2}));
-    EXPECT_EQ(inner, (QList<int64_t>{1, 2}));
+    EXPECT_EQ(outer, (QList<int64_t> {1, 2}));
+    EXPECT_EQ(inner, (QList<int64_t> {1, 2}));
 
     // A query left after its first row holds no snapshot: the next use sees another writer's row.
     EXPECT_THROW(sql->query(all, {}, [](const SQLite::Row&) { throw std::runtime_error("stop"); }), std::runtime_error);
     openTest(path)->run(insert, {int64_t(3), nullptr});
     EXPECT_EQ(sql->queryList<int64_t>(all, {}, [](const SQLite::Row& row) { return row.int64(0); }),
-              (QList<int64_t>{1, 2, 3}));
+              (QList<int64_t> {1, 2, 3}));
     sql->close();
     EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(4), nullptr}); }), "Database error in k.sqlite: no database.");
 }
@@ -543,7 +542,7 @@ QList<Prepared> prepared(SQLite& sql, const QString& text)
 {
     return sql.queryList<Prepared>("SELECT run, reprep, ncol FROM sqlite_stmt WHERE sql = ?", {text},
                                    [](const SQLite::Row& row) {
-                                       return Prepared{row.int64(0), row.int64(1), row.int64(2)};
+                                       return Prepared {row.int64(0), row.int64(1), row.int64(2)};
                                    });
 }
 
@@ -577,7 +576,7 @@ TEST(SQLiteStatements, OneStatementServesEveryUseOfItsText)
         EXPECT_EQ(prepared(*sql, all).size(), 1); // the nested ones are gone
         seen.append(rows);
     });
-    EXPECT_EQ(seen, (QStringList{"1:123/123/123/", "2:123/123/!", "3:123/123/123/"}));
+    EXPECT_EQ(seen, (QStringList {"1:123/123/123/", "2:123/123/!", "3:123/123/123/"}));
     EXPECT_EQ(prepared(*sql, all), QList<Prepared>({{1, 0, 1}}));
 }
 
@@ -590,27 +589,28 @@ TEST(SQLiteStatements, KeptStatementsFollowChangesOfTheSchema)
     const QString select = "SELECT * FROM t WHERE a = ?";
     const QString insert = "INSERT INTO t (a, b) VALUES (?, ?)";
     const auto textAt = [&](int column) {
-        return sql->queryList<QString>(select, {int64_t(1)}, [&](const SQLite::Row& row) {
-            return row.text(column).value_or("NULL");
-        });
+        return sql->queryList<QString>(select, {int64_t(1)},
+                                       [&](const SQLite::Row& row) { return row.text(column).value_or("NULL"); });
     };
     sql->run(insert, {int64_t(1), QString("one")});
-    EXPECT_EQ(textAt(1), QStringList{"one"});
+    EXPECT_EQ(textAt(1), QStringList {"one"});
 
     other->execute("ALTER TABLE t ADD COLUMN c DEFAULT 'added'");
-    EXPECT_EQ(textAt(1), QStringList{"one"});
+    EXPECT_EQ(textAt(1), QStringList {"one"});
     // The one kept statement, prepared again for the new columns.
     ASSERT_EQ(prepared(*sql, select).size(), 1);
     EXPECT_EQ(prepared(*sql, select).first().reprepared, 1);
     EXPECT_EQ(prepared(*sql, select).first().columns, 3);
-    EXPECT_EQ(textAt(2), QStringList{"added"});
+    EXPECT_EQ(textAt(2), QStringList {"added"});
 
     other->execute("DROP TABLE child; DROP TABLE t");
     EXPECT_EQ(errorOf([&] { textAt(1); }), "Database error in s.sqlite: no such table: t.");
-    EXPECT_EQ(errorOf([&] { sql->run(insert, {int64_t(2), nullptr}); }),
+    EXPECT_EQ(errorOf([&] {
+                  sql->run(insert, {int64_t(2), nullptr});
+              }),
               "Database error in s.sqlite: no such table: t.");
     other->execute("CREATE TABLE t (a INTEGER PRIMARY KEY, b); INSERT INTO t VALUES (1, 'again')");
-    EXPECT_EQ(textAt(1), QStringList{"again"});
+    EXPECT_EQ(textAt(1), QStringList {"again"});
     sql->run(insert, {int64_t(2), nullptr});
     other->close();
 
@@ -619,7 +619,7 @@ TEST(SQLiteStatements, KeptStatementsFollowChangesOfTheSchema)
     SQLite::open(copy, 5, "CREATE TABLE t (a INTEGER PRIMARY KEY, x, b, y)")
         ->run("INSERT INTO t VALUES (1, 'x', 'copied', 'y')");
     sql->restore(copy);
-    EXPECT_EQ(textAt(2), QStringList{"copied"});
+    EXPECT_EQ(textAt(2), QStringList {"copied"});
     ASSERT_EQ(prepared(*sql, select).size(), 1);
     EXPECT_EQ(prepared(*sql, select).first().columns, 4);
     sql->run(insert, {int64_t(2), QString("two")});
@@ -638,18 +638,21 @@ TEST(SQLiteStatements, CloseIsRefusedWhileTheConnectionIsInUse)
         std::function<void()> closing;
     } cases[] = {
         {"in a row", [&] { sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) { sql->close(); }); }},
-        {"in a nested row", [&] {
+        {"in a nested row",
+         [&] {
              sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) {
                  sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) { sql->close(); });
              });
          }},
-        {"in a transaction", [&] {
+        {"in a transaction",
+         [&] {
              sql->transaction([&] {
                  sql->run("INSERT INTO t (a) VALUES (3)");
                  sql->close();
              });
          }},
-        {"in a row of a transaction", [&] {
+        {"in a row of a transaction",
+         [&] {
              sql->transaction([&] { sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) { sql->close(); }); });
          }},
     };

@@ -26,6 +26,7 @@ TEST(Slices, ConsecutivePiecesWithTheRestLast)
         std::iota(list.begin(), list.end(), 0);
         EXPECT_EQ(slices(list, 3), item.slices) << item.length;
     }
-    const QList<QString> names{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
-    EXPECT_EQ(slices(names, 2), (std::vector<QList<QString>>{{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}}));
+    const QList<QString> names {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+    EXPECT_EQ(slices(names, 2),
+              (std::vector<QList<QString>> {{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("c")}}));
 }

@@ -18,7 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 namespace kit::test {
 
 // The message of the ProtocolError that `action` throws, or "(no error)".
-template <class Action>
+template<class Action>
 QString errorOf(Action&& action)
 {
     try {

@@ -22,27 +22,27 @@ struct Case {
 
 TEST(DownloadPriority, RanksSnapshots)
 {
-    const auto auto1 = Q{1, QueueSource::automatic, false};
-    const auto manual2 = Q{2, QueueSource::manual, true};
-    const auto now3 = Q{3, QueueSource::now, true};
+    const auto auto1 = Q {1, QueueSource::automatic, false};
+    const auto manual2 = Q {2, QueueSource::manual, true};
+    const auto now3 = Q {3, QueueSource::now, true};
     const Case cases[] = {
         {"empty", {}, std::nullopt},
-        {"library only", {.library = 4}, Pick{CameraWork::thumbnail(4), 5}},
-        {"previewed beats visible", {.previewed = 5, .visible = {6}}, Pick{CameraWork::thumbnail(5), 1}},
-        {"first visible", {.visible = {7, 3}}, Pick{CameraWork::thumbnail(7), 1}},
-        {"now downloads at once", {.queued = {auto1, manual2, now3}}, Pick{CameraWork::original(3), 2}},
-        {"manual thumbnail first", {.queued = {auto1, manual2}}, Pick{CameraWork::thumbnail(2), 3}},
-        {"manual with thumbnail", {.queued = {Q{2, QueueSource::manual, false}}},
-         Pick{CameraWork::original(2), 3}},
-        {"auto only", {.queued = {auto1}}, Pick{CameraWork::original(1), 4}},
-        {"fresh before backup", {.queued = {Q{1, QueueSource::backup, false}}, .fresh = 9},
-         Pick{CameraWork::thumbnail(9), 4}},
+        {"library only", {.library = 4}, Pick {CameraWork::thumbnail(4), 5}},
+        {"previewed beats visible", {.previewed = 5, .visible = {6}}, Pick {CameraWork::thumbnail(5), 1}},
+        {"first visible", {.visible = {7, 3}}, Pick {CameraWork::thumbnail(7), 1}},
+        {"now downloads at once", {.queued = {auto1, manual2, now3}}, Pick {CameraWork::original(3), 2}},
+        {"manual thumbnail first", {.queued = {auto1, manual2}}, Pick {CameraWork::thumbnail(2), 3}},
+        {"manual with thumbnail", {.queued = {Q {2, QueueSource::manual, false}}}, Pick {CameraWork::original(2), 3}},
+        {"auto only", {.queued = {auto1}}, Pick {CameraWork::original(1), 4}},
+        {"fresh before backup",
+         {.queued = {Q {1, QueueSource::backup, false}}, .fresh = 9},
+         Pick {CameraWork::thumbnail(9), 4}},
         {"backup before auto in queue order",
-         {.queued = {Q{8, QueueSource::backup, true}, auto1}}, Pick{CameraWork::thumbnail(8), 4}},
-        {"first now wins", {.queued = {now3, Q{4, QueueSource::now, false}}},
-         Pick{CameraWork::original(3), 2}},
-        {"fresh before library", {.fresh = 2, .library = 1}, Pick{CameraWork::thumbnail(2), 4}},
-        {"manual before fresh", {.queued = {manual2}, .fresh = 9}, Pick{CameraWork::thumbnail(2), 3}},
+         {.queued = {Q {8, QueueSource::backup, true}, auto1}},
+         Pick {CameraWork::thumbnail(8), 4}},
+        {"first now wins", {.queued = {now3, Q {4, QueueSource::now, false}}}, Pick {CameraWork::original(3), 2}},
+        {"fresh before library", {.fresh = 2, .library = 1}, Pick {CameraWork::thumbnail(2), 4}},
+        {"manual before fresh", {.queued = {manual2}, .fresh = 9}, Pick {CameraWork::thumbnail(2), 3}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DownloadPriority::next(c.snapshot), c.expected) << c.name;
@@ -50,8 +50,8 @@ TEST(DownloadPriority, RanksSnapshots)
 
 TEST(DownloadPriority, MoreUrgentWorkIsStrictlySmallerRank)
 {
-    const WorkSnapshot rank2{.queued = {Q{3, QueueSource::now, false}}};
-    const WorkSnapshot rank1{.visible = {1}};
+    const WorkSnapshot rank2 {.queued = {Q {3, QueueSource::now, false}}};
+    const WorkSnapshot rank1 {.visible = {1}};
     EXPECT_FALSE(DownloadPriority::hasMoreUrgentWork(rank2, 2));
     EXPECT_TRUE(DownloadPriority::hasMoreUrgentWork(rank1, 2));
     EXPECT_FALSE(DownloadPriority::hasMoreUrgentWork({}, 2));

@@ -45,7 +45,7 @@ protected:
         PTPSession::Progress progress = [seen = progressSeen](uint64_t value) { seen->append(value); };
         PTPSession::Log log = [lines = logLines](const QString& line) { lines->append(line); };
         return CameraDownload::download(session, std::move(file), vault.path(), std::nullopt, chunk, std::nullopt,
-                                std::move(progress), std::move(shouldYield), std::move(log));
+                                        std::move(progress), std::move(shouldYield), std::move(log));
     }
 
     QList<qint64> offsetsAsked(const CameraEmulator& camera) const
@@ -79,7 +79,7 @@ TEST_F(Download, CopiesTheWholeFileByteForByteUnderItsCardPath)
     const ContentFile file = listed(session);
     EXPECT_EQ(runTask([&] { return download(session, file); }), finalPath());
     EXPECT_EQ(contents(finalPath()), bytes);
-    EXPECT_EQ(offsetsAsked(camera), (QList<qint64>{0, 10'000, 20'000, 30'000, 40'000, 50'000, 60'000}));
+    EXPECT_EQ(offsetsAsked(camera), (QList<qint64> {0, 10'000, 20'000, 30'000, 40'000, 50'000, 60'000}));
     EXPECT_EQ(progressSeen->last(), 70'000u);
     EXPECT_FALSE(QFile::exists(finalPath() + ".brimstow-part"));
 
@@ -109,8 +109,8 @@ TEST_F(Download, ACameraThatDropsMidTransferLeavesAPartialThatResumes)
     PTPSession session("127.0.0.1", camera.port(), testGUID);
     runTask([&] { return connectSession(session); });
     EXPECT_EQ(runTask([&] { return download(session, listed(session)); }), finalPath());
-    EXPECT_EQ(offsetsAsked(camera), (QList<qint64>{30'000, 40'000, 50'000, 60'000}));
-    EXPECT_EQ(*logLines, QStringList{"Resuming DCIM/100MSDCF/DSC00002.JPG at 30000 of 70000 bytes."});
+    EXPECT_EQ(offsetsAsked(camera), (QList<qint64> {30'000, 40'000, 50'000, 60'000}));
+    EXPECT_EQ(*logLines, QStringList {"Resuming DCIM/100MSDCF/DSC00002.JPG at 30000 of 70000 bytes."});
     EXPECT_EQ(contents(finalPath()), bytes);
     session.cancel();
 }

@@ -1,10 +1,10 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ProtocolError.h"
-#include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
+#include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -27,7 +27,6 @@
 
 using namespace kit;
 
-
 namespace {
 
 const QString source = QStringLiteral("/DCIM/100MSDCF/DSC00001.JPG 10000 7");
@@ -48,26 +47,27 @@ struct FakeCamera {
     bool failBeforeData = false;
     std::exception_ptr failure = std::make_exception_ptr(std::runtime_error("link down"));
     std::function<QByteArray(uint64_t, uint32_t)> answer; // replaces the served bytes
-    QString watched; // a file whose kept mark is read at every read
+    QString watched;                                      // a file whose kept mark is read at every read
     QList<QString> keptSeen;
 };
 
 QString keptOf(const QString& path)
 {
     char buffer[64];
-    const ssize_t length = ::getxattr(QFile::encodeName(path).constData(), PartialFile::keptAttribute, buffer, sizeof buffer);
+    const ssize_t length =
+        ::getxattr(QFile::encodeName(path).constData(), PartialFile::keptAttribute, buffer, sizeof buffer);
     return length < 0 ? QStringLiteral("none") : QString::fromLatin1(buffer, length);
 }
 
 QString sourceOf(const QString& path)
 {
     char buffer[1024];
-    const ssize_t length = ::getxattr(QFile::encodeName(path).constData(), PartialFile::sourceAttribute, buffer, sizeof buffer);
+    const ssize_t length =
+        ::getxattr(QFile::encodeName(path).constData(), PartialFile::sourceAttribute, buffer, sizeof buffer);
     return length < 0 ? QStringLiteral("none") : QString::fromUtf8(buffer, length);
 }
 
-QCoro::Task<uint64_t> serve(std::shared_ptr<FakeCamera> camera, uint64_t offset, uint32_t count,
-                            DataSink sink)
+QCoro::Task<uint64_t> serve(std::shared_ptr<FakeCamera> camera, uint64_t offset, uint32_t count, DataSink sink)
 {
     const int call = int(camera->offsets.size());
     camera->offsets.append(offset);
@@ -113,7 +113,8 @@ protected:
 
     void mark(const QString& path, const char* attribute, const QByteArray& value)
     {
-        ASSERT_EQ(::setxattr(QFile::encodeName(path).constData(), attribute, value.constData(), size_t(value.size()), 0), 0);
+        ASSERT_EQ(
+            ::setxattr(QFile::encodeName(path).constData(), attribute, value.constData(), size_t(value.size()), 0), 0);
     }
 
     static QByteArray contents(const QString& path)
@@ -151,8 +152,8 @@ TEST_F(PartialFileTest, WritesTheWholeFileInChunksAndPublishesItWithoutMarks)
 {
     EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
     EXPECT_EQ(contents(finalPath()), camera->bytes);
-    EXPECT_EQ(camera->offsets, (QList<uint64_t>{0, 4096, 8192}));
-    EXPECT_EQ(*progress, (QList<uint64_t>{4096, 8192, 10'000}));
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {0, 4096, 8192}));
+    EXPECT_EQ(*progress, (QList<uint64_t> {4096, 8192, 10'000}));
     EXPECT_FALSE(QFile::exists(sidePath()));
     EXPECT_EQ(keptOf(finalPath()), "none");
     EXPECT_EQ(sourceOf(finalPath()), "none");
@@ -164,9 +165,9 @@ TEST_F(PartialFileTest, ResumesOnlyAPartialOfTheSameSource)
 {
     const struct {
         const char* name;
-        QByteArray onDisk;           // the side file's bytes
+        QByteArray onDisk; // the side file's bytes
         std::optional<QString> recordedSource;
-        QByteArray kept;             // empty: no kept mark
+        QByteArray kept; // empty: no kept mark
         std::optional<QString> identity;
         uint64_t firstRead;
     } cases[] = {
@@ -195,7 +196,7 @@ TEST_F(PartialFileTest, ResumesOnlyAPartialOfTheSameSource)
         EXPECT_EQ(keptOf(finalPath()), "none");
         EXPECT_EQ(sourceOf(finalPath()), "none");
         if (c.firstRead > 0)
-            EXPECT_EQ(*logLines, QStringList{QString("Resuming DCIM/a.jpg at %1 of 10000 bytes.").arg(c.firstRead)});
+            EXPECT_EQ(*logLines, QStringList {QString("Resuming DCIM/a.jpg at %1 of 10000 bytes.").arg(c.firstRead)});
         else
             EXPECT_TRUE(logLines->isEmpty());
     }
@@ -223,18 +224,21 @@ TEST_F(PartialFileTest, NeverWritesOverWhatStandsAtTheFinalName)
          "A different file already exists at " + finalPath().toStdString() + " (10000 bytes, expected 10000)."},
         {"a folder", [&] { QDir().mkpath(finalPath()); },
          "A different file already exists at " + finalPath().toStdString() + " (4096 bytes, expected 10000)."},
-        {"a symbolic link", [&] {
+        {"a symbolic link",
+         [&] {
              QDir().mkpath(vault.filePath("DCIM"));
              QFile::link(elsewhere, finalPath());
          },
          "A different file already exists at " + finalPath().toStdString() + " ("
              + std::to_string(elsewhere.toUtf8().size()) + " bytes, expected 10000)."},
-        {"a side file with a second name", [&] {
+        {"a side file with a second name",
+         [&] {
              plant(sidePath(), "abc");
              ::link(QFile::encodeName(sidePath()).constData(), QFile::encodeName(vault.filePath("other")).constData());
          },
          "A different file already exists at " + sidePath().toStdString() + " (0 bytes, expected 10000)."},
-        {"a symbolic link as the side file", [&] {
+        {"a symbolic link as the side file",
+         [&] {
              QDir().mkpath(vault.filePath("DCIM"));
              QFile::link(elsewhere, sidePath());
          },
@@ -291,8 +295,8 @@ TEST_F(PartialFileTest, PublishingNeverReplacesWhatAppearedAtTheFinalName)
         c.arrange();
         const QByteArray before = contents(finalPath());
         const QByteArray sideBefore = contents(sidePath());
-        const FileDescriptor folder(::open(QFile::encodeName(vault.filePath("DCIM")).constData(),
-                                           O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        const FileDescriptor folder(
+            ::open(QFile::encodeName(vault.filePath("DCIM")).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
         std::string error;
         try {
             PartialFile::publish(folder.get(), QStringLiteral("a.jpg.brimstow-part"), QStringLiteral("a.jpg"),
@@ -320,7 +324,7 @@ TEST_F(PartialFileTest, PublishingNeverReplacesWhatAppearedAtTheFinalName)
 TEST_F(PartialFileTest, YieldingBetweenChunksLeavesAResumablePartial)
 {
     EXPECT_THROW(runTask([&] { return receive(source, 4096, {false, true}); }), DownloadYielded);
-    EXPECT_EQ(camera->offsets, (QList<uint64_t>{0, 4096}));
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {0, 4096}));
     EXPECT_FALSE(QFile::exists(finalPath()));
     EXPECT_EQ(contents(sidePath()), camera->bytes.left(8192));
     EXPECT_EQ(keptOf(sidePath()), "8192");
@@ -329,8 +333,8 @@ TEST_F(PartialFileTest, YieldingBetweenChunksLeavesAResumablePartial)
     camera->offsets.clear();
     progress->clear();
     EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
-    EXPECT_EQ(camera->offsets, (QList<uint64_t>{8192}));
-    EXPECT_EQ(*progress, (QList<uint64_t>{8192, 10'000}));
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {8192}));
+    EXPECT_EQ(*progress, (QList<uint64_t> {8192, 10'000}));
     EXPECT_EQ(contents(finalPath()), camera->bytes);
 }
 
@@ -349,7 +353,7 @@ TEST_F(PartialFileTest, AFailingCameraLeavesTheDurableBytesForAResume)
     camera->failAt = -1;
     camera->offsets.clear();
     EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
-    EXPECT_EQ(camera->offsets, (QList<uint64_t>{8192}));
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {8192}));
     EXPECT_EQ(contents(finalPath()), camera->bytes);
 }
 
@@ -367,7 +371,7 @@ TEST_F(PartialFileTest, AFirstChunkThatFailsMidwayKeepsOnlyDurableBytes)
     // The failing read streams half its range before it fails.
     const struct {
         const char* name;
-        QByteArray kept;              // the side file's kept mark before the run; empty: none
+        QByteArray kept; // the side file's kept mark before the run; empty: none
         std::optional<QString> identity;
         bool sideFileStays;
     } cases[] = {
@@ -409,11 +413,17 @@ TEST_F(PartialFileTest, UntrustedChunksStopTheDownload)
         std::exception_ptr failure;
         std::string reason;
     } cases[] = {
-        {"an empty chunk", [](uint64_t offset, uint32_t) { return offset == 4096 ? QByteArray() : pattern(4096); }, {},
+        {"an empty chunk",
+         [](uint64_t offset, uint32_t) { return offset == 4096 ? QByteArray() : pattern(4096); },
+         {},
          "Invalid download chunk at offset 4096."},
-        {"a chunk longer than asked", [](uint64_t, uint32_t count) { return pattern(count + 1); }, {},
+        {"a chunk longer than asked",
+         [](uint64_t, uint32_t count) { return pattern(count + 1); },
+         {},
          "Invalid download chunk at offset 0."},
-        {"a refusal", {}, std::make_exception_ptr(OperationRefused(0x923D, 0x2002)),
+        {"a refusal",
+         {},
+         std::make_exception_ptr(OperationRefused(0x923D, 0x2002)),
          "Camera operation 0x923D returned 0x2002."},
     };
     for (const auto& c : cases) {
@@ -495,7 +505,9 @@ TEST_F(PartialFileTest, AFileOfTheRightSizeWhereNoMarkCanBeIsFinished)
 
 QCoro::Task<> writeText(QByteArray text, PartialFile& file)
 {
-    auto work = [text, descriptor = file.descriptor()] { return ::write(descriptor, text.constData(), size_t(text.size())); };
+    auto work = [text, descriptor = file.descriptor()] {
+        return ::write(descriptor, text.constData(), size_t(text.size()));
+    };
     const ssize_t written = co_await offMain(std::move(work));
     EXPECT_EQ(written, text.size());
 }

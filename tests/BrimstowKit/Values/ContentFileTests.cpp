@@ -17,8 +17,7 @@ TEST(SafePathComponents, CleansAndRefuses)
     for (const auto& [path, safe] : accepted)
         EXPECT_EQ(safePathComponents(path), safe) << path.toStdString();
 
-    const QString refused[] = {"DCIM/../etc/passwd", "./X.JPG", "DCIM\\X.JPG", "DCIM/a\\b/X", "///", "",
-                               "C:/"};
+    const QString refused[] = {"DCIM/../etc/passwd", "./X.JPG", "DCIM\\X.JPG", "DCIM/a\\b/X", "///", "", "C:/"};
     for (const QString& path : refused) {
         try {
             safePathComponents(path);
@@ -31,16 +30,14 @@ TEST(SafePathComponents, CleansAndRefuses)
 
 TEST(ContentFileCoding, AllEightKeysRoundTripAndAreRequired)
 {
-    ContentFile file{"DCIM/X.ARW", 1ull << 40, 0xb101, 0xff00000100000005ull, 2, 5,
-                     1'700'000'000'000ull, UINT64_MAX};
+    ContentFile file {"DCIM/X.ARW", 1ull << 40, 0xb101, 0xff00000100000005ull, 2, 5, 1'700'000'000'000ull, UINT64_MAX};
     const nlohmann::json json = file;
     EXPECT_EQ(json.size(), 8u);
     EXPECT_EQ(json.at("uniqueID").get<uint64_t>(), 0xff00000100000005ull);
     EXPECT_EQ(json.get<ContentFile>(), file);
     EXPECT_EQ(qHash(file), qHash(json.get<ContentFile>()));
 
-    for (const char* key : {"path", "size", "format", "uniqueID", "slot", "contentID", "created",
-                            "local"}) {
+    for (const char* key : {"path", "size", "format", "uniqueID", "slot", "contentID", "created", "local"}) {
         nlohmann::json missing = json;
         missing.erase(key);
         EXPECT_THROW(missing.get<ContentFile>(), nlohmann::json::exception) << key;
@@ -49,7 +46,7 @@ TEST(ContentFileCoding, AllEightKeysRoundTripAndAreRequired)
 
 TEST(ContentFileCoding, NumbersMustFitTheirFields)
 {
-    const nlohmann::json good = ContentFile{"DCIM/X.ARW", 1, 2, 3, 4, 5, 6, 7};
+    const nlohmann::json good = ContentFile {"DCIM/X.ARW", 1, 2, 3, 4, 5, 6, 7};
     // Each member with a value it cannot hold: nothing is read as another number.
     const std::pair<const char*, nlohmann::json> refused[] = {
         {"size", -1},
@@ -72,8 +69,8 @@ TEST(ContentFileCoding, NumbersMustFitTheirFields)
     const auto widest = nlohmann::json::parse(
         R"({"path":"A","size":18446744073709551615,"format":4294967295,"uniqueID":18446744073709551615,)"
         R"("slot":4294967295,"contentID":4294967295,"created":18446744073709551615,"local":0})");
-    EXPECT_EQ(widest.get<ContentFile>(), (ContentFile{"A", UINT64_MAX, UINT32_MAX, UINT64_MAX, UINT32_MAX,
-                                                      UINT32_MAX, UINT64_MAX, 0}));
+    EXPECT_EQ(widest.get<ContentFile>(),
+              (ContentFile {"A", UINT64_MAX, UINT32_MAX, UINT64_MAX, UINT32_MAX, UINT32_MAX, UINT64_MAX, 0}));
     nlohmann::json signedValue = good;
     signedValue["size"] = int64_t(9); // a signed number that is not negative is fine
     EXPECT_EQ(signedValue.get<ContentFile>().size, 9u);

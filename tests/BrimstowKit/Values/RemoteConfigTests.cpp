@@ -7,10 +7,11 @@ using namespace kit;
 
 TEST(RemoteConfigCoding, FiveStringMembers)
 {
-    const RemoteConfig config{"smb", "nas", "Photos", "Vault/2025", "anna"};
+    const RemoteConfig config {"smb", "nas", "Photos", "Vault/2025", "anna"};
     const nlohmann::json json = config;
-    EXPECT_EQ(json, nlohmann::json::parse(
-                        R"({"kind":"smb","host":"nas","share":"Photos","path":"Vault/2025","user":"anna"})"));
+    EXPECT_EQ(
+        json,
+        nlohmann::json::parse(R"({"kind":"smb","host":"nas","share":"Photos","path":"Vault/2025","user":"anna"})"));
     EXPECT_EQ(json.get<RemoteConfig>(), config);
 
     nlohmann::json extra = json;
@@ -27,7 +28,7 @@ TEST(RemoteConfigCoding, FiveStringMembers)
 
 TEST(RemoteConfigCoding, AccountAndEqualityAreExactText)
 {
-    const RemoteConfig config{"smb", "nas", "Photos", "", "anna"};
+    const RemoteConfig config {"smb", "nas", "Photos", "", "anna"};
     RemoteConfig upper = config;
     upper.host = "NAS";
     EXPECT_EQ(config.account(), "smb://anna@nas");

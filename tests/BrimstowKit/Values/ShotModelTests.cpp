@@ -11,8 +11,7 @@ using namespace kit;
 
 namespace {
 
-ContentFile file(const QString& path, uint32_t slot, uint32_t contentID, uint64_t created,
-                 uint64_t local)
+ContentFile file(const QString& path, uint32_t slot, uint32_t contentID, uint64_t created, uint64_t local)
 {
     ContentFile f;
     f.path = path;
@@ -37,8 +36,7 @@ TEST(Fnv1a64, KnownValues)
         {QStringLiteral("a"), 0xaf63dc4c8601ec8cull},
         {QStringLiteral("foobar"), 0x85944171f73967e8ull},
         // Hashed as UTF-8: "é" is the two bytes c3 a9.
-        {QStringLiteral("\u00e9"),
-         ((0xcbf29ce484222325ull ^ 0xc3) * 0x100000001b3ull ^ 0xa9) * 0x100000001b3ull},
+        {QStringLiteral("\u00e9"), ((0xcbf29ce484222325ull ^ 0xc3) * 0x100000001b3ull ^ 0xa9) * 0x100000001b3ull},
     };
     for (const Case& c : cases)
         EXPECT_EQ(fnv1a64(c.text), c.hash) << c.text.toStdString();
@@ -55,13 +53,12 @@ TEST(VersionText, RawValuesAndExtensions)
     EXPECT_EQ(versionFromRaw(u""), std::nullopt);
 
     const std::pair<const char16_t*, std::optional<Version>> extensions[] = {
-        {u"ARW", Version::raw},   {u"HIF", Version::still}, {u"HEIF", Version::still},
+        {u"ARW", Version::raw},   {u"HIF", Version::still},  {u"HEIF", Version::still},
         {u"JPG", Version::still}, {u"JPEG", Version::still}, {u"MP4", Version::video},
-        {u"jpg", std::nullopt},   {u"MOV", std::nullopt},   {u"", std::nullopt},
+        {u"jpg", std::nullopt},   {u"MOV", std::nullopt},    {u"", std::nullopt},
     };
     for (const auto& [extension, version] : extensions)
-        EXPECT_EQ(versionFromFileExtension(extension), version)
-            << QString::fromUtf16(extension).toStdString();
+        EXPECT_EQ(versionFromFileExtension(extension), version) << QString::fromUtf16(extension).toStdString();
 
     EXPECT_EQ(nlohmann::json(Version::still), "still");
     EXPECT_EQ(nlohmann::json("video").get<Version>(), Version::video);
@@ -70,10 +67,9 @@ TEST(VersionText, RawValuesAndExtensions)
 
 TEST(SyncFormatText, VersionsOfEachFormat)
 {
-    EXPECT_EQ(versions(SyncFormat::raw), (std::set<Version>{Version::raw, Version::video}));
-    EXPECT_EQ(versions(SyncFormat::both),
-              (std::set<Version>{Version::raw, Version::still, Version::video}));
-    EXPECT_EQ(versions(SyncFormat::still), (std::set<Version>{Version::still, Version::video}));
+    EXPECT_EQ(versions(SyncFormat::raw), (std::set<Version> {Version::raw, Version::video}));
+    EXPECT_EQ(versions(SyncFormat::both), (std::set<Version> {Version::raw, Version::still, Version::video}));
+    EXPECT_EQ(versions(SyncFormat::still), (std::set<Version> {Version::still, Version::video}));
     EXPECT_EQ(syncFormatFromRaw(u"both"), SyncFormat::both);
     EXPECT_EQ(syncFormatFromRaw(u"Both"), std::nullopt);
     EXPECT_EQ(nlohmann::json(SyncFormat::raw), "raw");

@@ -59,7 +59,7 @@ TEST(Crash, ALeaseRenewalKilledHalfwayLeavesALease)
 {
     TempFolder temp;
     FolderLocation location(temp.path("V"));
-    const VaultLease lease{"HOLDER", QString(3000, 'n'), "TOKEN", QDateTime::currentDateTimeUtc()};
+    const VaultLease lease {"HOLDER", QString(3000, 'n'), "TOKEN", QDateTime::currentDateTimeUtc()};
     location.writeNow(lease.encode(), VaultLease::file);
     killRepeatedly(
         [&](qint64) {

@@ -56,7 +56,7 @@ TEST(FolderLocation, WriteMakesTheFoldersAndLeavesNoTemporaryFile)
     EXPECT_EQ(temp.read("V/a/b/file.bin"), QByteArray("first"));
     runTask([&] { return location.write("", "a/b/file.bin"); });
     EXPECT_EQ(temp.read("V/a/b/file.bin"), QByteArray(""));
-    EXPECT_EQ(temp.entries("V/a/b"), QStringList{"file.bin"});
+    EXPECT_EQ(temp.entries("V/a/b"), QStringList {"file.bin"});
 }
 
 TEST(FolderLocation, PutReplacesTheTargetWhole)
@@ -87,7 +87,7 @@ TEST(FolderLocation, PutReplacesTheTargetWhole)
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(temp.read("V/deep/target.sqlite"), small);
     EXPECT_EQ(temp.read("local/small"), small); // the local file stays
-    EXPECT_EQ(temp.entries("V/deep"), QStringList{"target.sqlite"});
+    EXPECT_EQ(temp.entries("V/deep"), QStringList {"target.sqlite"});
 }
 
 TEST(FolderLocation, AFailedPutLeavesTheTargetUntouched)
@@ -97,7 +97,7 @@ TEST(FolderLocation, AFailedPutLeavesTheTargetUntouched)
     FolderLocation location(temp.path("V"));
     EXPECT_THROW(location.putNow(temp.path("no-such-local-file"), "target"), VaultFiles::Failure);
     EXPECT_EQ(temp.read("V/target"), QByteArray("old"));
-    EXPECT_EQ(temp.entries("V"), QStringList{"target"});
+    EXPECT_EQ(temp.entries("V"), QStringList {"target"});
 }
 
 TEST(FolderLocation, FetchReplacesTheLocalFileOrLeavesNone)
@@ -153,7 +153,7 @@ TEST(FolderLocation, ListNamesEveryEntryOrNone)
     FolderLocation location(temp.path("V"));
     QStringList names = runTask([&] { return location.list(".brimstow/thumbs"); });
     names.sort();
-    EXPECT_EQ(names, (QStringList{".hidden", "a.pack", "sub"}));
+    EXPECT_EQ(names, (QStringList {".hidden", "a.pack", "sub"}));
     EXPECT_TRUE(runTask([&] { return location.list("missing"); }).isEmpty());
     EXPECT_TRUE(runTask([&] { return location.list(".brimstow/thumbs/a.pack"); }).isEmpty());
 }
@@ -165,8 +165,9 @@ TEST(FolderLocation, PathsThatCouldLeaveTheVaultAreRefused)
     temp.make("V/inside", "keep");
     const QString local = temp.make("local", "new");
     FolderLocation location(temp.path("V"));
-    const QString refused[] = {"", "/", "/etc/passwd", temp.path("sentinel"), "../sentinel", "a/../../sentinel",
-                               "./inside", "a/./b", ".", "..", "//"};
+    const QString refused[] = {
+        "",  "/",  "/etc/passwd", temp.path("sentinel"), "../sentinel", "a/../../sentinel", "./inside", "a/./b",
+        ".", "..", "//"};
     for (const QString& path : refused) {
         SCOPED_TRACE(path.toStdString());
         const auto expectRefused = [&](auto call) {
@@ -188,7 +189,7 @@ TEST(FolderLocation, PathsThatCouldLeaveTheVaultAreRefused)
     }
     EXPECT_EQ(temp.read("sentinel"), QByteArray("keep"));
     EXPECT_EQ(temp.read("V/inside"), QByteArray("keep"));
-    EXPECT_EQ(temp.entries(), (QStringList{"V", "local", "sentinel"}));
+    EXPECT_EQ(temp.entries(), (QStringList {"V", "local", "sentinel"}));
 }
 
 // Links inside the vault (another user of a share may have made them) lead nowhere: nothing
@@ -212,7 +213,7 @@ TEST(FolderLocation, LinksBelowTheVaultFolderAreNotFollowed)
     EXPECT_FALSE(temp.exists("V/file"));
     EXPECT_EQ(temp.read("outside/sentinel"), QByteArray("keep"));
     EXPECT_EQ(temp.read("outside/lease.json"), QByteArray("{}"));
-    EXPECT_EQ(temp.entries("outside"), (QStringList{"lease.json", "sentinel"}));
+    EXPECT_EQ(temp.entries("outside"), (QStringList {"lease.json", "sentinel"}));
 }
 
 TEST(FolderLocation, TheVaultFolderItselfMayBeALink)

@@ -63,7 +63,10 @@ public:
         return in.readAll();
     }
 
-    bool exists(const QString& relative) const { return QFileInfo(path(relative)).exists() || QFileInfo(path(relative)).isSymLink(); }
+    bool exists(const QString& relative) const
+    {
+        return QFileInfo(path(relative)).exists() || QFileInfo(path(relative)).isSymLink();
+    }
 
     void link(const QString& target, const QString& relative) const
     {
@@ -73,8 +76,8 @@ public:
 
     QStringList entries(const QString& relative = {}) const
     {
-        return QDir(path(relative)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                              QDir::Name);
+        return QDir(path(relative))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     }
 
 private:
@@ -121,4 +124,3 @@ private:
 
     QString m_path;
 };
-

@@ -83,5 +83,6 @@ TEST(UnfinishedMark, AFileSystemWithoutAttributesHoldsOnlyUnmarkedFiles)
 TEST(UnfinishedMark, TheSideFileIsTheNameWithTheSuffix)
 {
     EXPECT_EQ(UnfinishedMark::sideName(QStringLiteral("DSC00001.JPG")), QStringLiteral("DSC00001.JPG.brimstow-part"));
-    EXPECT_EQ(UnfinishedMark::sideName(QStringLiteral("/vault/DCIM/.a.xmp")), QStringLiteral("/vault/DCIM/.a.xmp.brimstow-part"));
+    EXPECT_EQ(UnfinishedMark::sideName(QStringLiteral("/vault/DCIM/.a.xmp")),
+              QStringLiteral("/vault/DCIM/.a.xmp.brimstow-part"));
 }

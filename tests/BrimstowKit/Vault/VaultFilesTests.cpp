@@ -23,7 +23,7 @@ namespace {
 struct TrashFixture {
     TempFolder temp;
     QString vault = temp.folder("Vault");
-    FreedesktopTrash trash{temp.path("data/Trash")};
+    FreedesktopTrash trash {temp.path("data/Trash")};
 
     Disposal trashFile(const QString& path) const { return VaultFiles::trash(path, vault, trash); }
     QStringList trashed() const { return temp.entries("data/Trash/files"); }
@@ -48,7 +48,7 @@ TEST(VaultFiles, AnchorMakesTheFoldersOnTheWay)
 
     const VaultFiles::Anchor again = VaultFiles::anchor("2024/03/DSC01234.ARW", temp.path(), true);
     EXPECT_EQ(again.folderPath(), temp.path("2024/03"));
-    EXPECT_EQ(temp.entries("2024"), QStringList{"03"});
+    EXPECT_EQ(temp.entries("2024"), QStringList {"03"});
 }
 
 TEST(VaultFiles, AnchorRefusesPathsAndLinkedFolders)
@@ -105,14 +105,10 @@ TEST(VaultFiles, PresenceTellsRegularFilesFromEverythingElse)
     const QString vault = temp.path("V");
 
     const std::pair<QString, Presence> cases[] = {
-        {"empty.jpg", Presence::present(0)},
-        {"2024/full.jpg", Presence::present(5)},
-        {"missing.jpg", Presence::absent()},
-        {"nofolder/missing.jpg", Presence::absent()},
-        {"folder", Presence::unknown()},
-        {"link.jpg", Presence::unknown()},
-        {"out/x.jpg", Presence::unknown()},
-        {"../outside/x.jpg", Presence::unknown()},
+        {"empty.jpg", Presence::present(0)},      {"2024/full.jpg", Presence::present(5)},
+        {"missing.jpg", Presence::absent()},      {"nofolder/missing.jpg", Presence::absent()},
+        {"folder", Presence::unknown()},          {"link.jpg", Presence::unknown()},
+        {"out/x.jpg", Presence::unknown()},       {"../outside/x.jpg", Presence::unknown()},
         {"empty.jpg/below", Presence::unknown()},
     };
     for (const auto& [path, presence] : cases)
@@ -203,9 +199,9 @@ TEST(VaultFiles, TrashNumbersNamesThatAreTaken)
     f.temp.make("data/Trash/info/x.jpg.trashinfo", "someone else's");
     EXPECT_EQ(f.trashFile("x.jpg"), Disposal::trashed());
 
-    EXPECT_EQ(f.trashed(), (QStringList{".hidden", ".hidden 1", ".hidden 2", "DSC01234 1.ARW", "DSC01234 2.ARW",
-                                        "DSC01234.ARW", "README", "README 1", "README 2", "x 1.jpg", "x 2.jpg",
-                                        "x.jpg.keep"}));
+    EXPECT_EQ(f.trashed(),
+              (QStringList {".hidden", ".hidden 1", ".hidden 2", "DSC01234 1.ARW", "DSC01234 2.ARW", "DSC01234.ARW",
+                            "README", "README 1", "README 2", "x 1.jpg", "x 2.jpg", "x.jpg.keep"}));
     EXPECT_EQ(f.temp.read("data/Trash/files/DSC01234 2.ARW"), QByteArray("c"));
     EXPECT_EQ(f.temp.read("data/Trash/files/x 1.jpg"), QByteArray("stray"));
     EXPECT_EQ(f.temp.read("data/Trash/files/x 2.jpg"), QByteArray("first"));
@@ -239,12 +235,12 @@ TEST(VaultFiles, TrashReportsWhatItCannotMove)
     EXPECT_EQ(f.trashFile("out/sentinel"), Disposal::failed("Cannot open the folder of out/sentinel."));
     EXPECT_EQ(f.trashFile("../outside/sentinel"), Disposal::failed("Cannot open the folder of ../outside/sentinel."));
 
-    const FakeTrash none(Trash::Unsupported{});
+    const FakeTrash none(Trash::Unsupported {});
     EXPECT_EQ(VaultFiles::trash("a.jpg", f.vault, none), Disposal::noTrash());
-    EXPECT_EQ(none.asked(), QStringList{f.vault});
-    const FakeTrash refusing(Trash::Failed{"The Trash is full."});
+    EXPECT_EQ(none.asked(), QStringList {f.vault});
+    const FakeTrash refusing(Trash::Failed {"The Trash is full."});
     EXPECT_EQ(VaultFiles::trash("a.jpg", f.vault, refusing), Disposal::failed("The Trash is full."));
-    const FakeTrash gone(Trash::Folder{f.temp.path("gone/files"), f.temp.path("gone/info"), {}});
+    const FakeTrash gone(Trash::Folder {f.temp.path("gone/files"), f.temp.path("gone/info"), {}});
     EXPECT_EQ(VaultFiles::trash("a.jpg", f.vault, gone),
               Disposal::failed("Cannot open the Trash: " + systemErrorText(ENOENT) + "."));
 

@@ -1,11 +1,11 @@
+#include "BrimstowKit/Async/TestClock.h"
 #include "TempFolder.h"
 #include "support/ChildProcess.h"
 #include "support/RunTask.h"
-#include "BrimstowKit/Async/TestClock.h"
 
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Platform/FakeComputerName.h"
-#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 #include "BrimstowKit/Vault/VaultLease.h"
@@ -55,8 +55,14 @@ public:
             hook();
         return m_folder.write(std::move(bytes), std::move(path));
     }
-    QCoro::Task<> put(QString localFile, QString path) override { return m_folder.put(std::move(localFile), std::move(path)); }
-    QCoro::Task<> fetch(QString path, QString localFile) override { return m_folder.fetch(std::move(path), std::move(localFile)); }
+    QCoro::Task<> put(QString localFile, QString path) override
+    {
+        return m_folder.put(std::move(localFile), std::move(path));
+    }
+    QCoro::Task<> fetch(QString path, QString localFile) override
+    {
+        return m_folder.fetch(std::move(path), std::move(localFile));
+    }
     QCoro::Task<> remove(QString path) override { return m_folder.remove(std::move(path)); }
     QCoro::Task<QStringList> list(QString folder) override { return m_folder.list(std::move(folder)); }
     std::optional<QString> url(const QString& path) const override { return m_folder.url(path); }
@@ -109,7 +115,7 @@ T runInline(QCoro::Task<T> task)
 // file work on the worker pool before it moves on.
 struct Lease : VirtualTime {
     TempFolder temp;
-    HookedLocation location{temp.path("V")};
+    HookedLocation location {temp.path("V")};
 
     void store(const VaultLease& lease) { temp.make("V/.brimstow/lease.json", lease.encode()); }
     std::optional<QByteArray> file() const { return temp.read("V/.brimstow/lease.json"); }
@@ -145,12 +151,14 @@ struct Lease : VirtualTime {
 
 TEST_F(Lease, TheFileHoldsTheSortedKeysAndAWholeSecondInUTC)
 {
-    const VaultLease lease{"H", "Anna's \"PC\"", "T", QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC)};
-    EXPECT_EQ(lease.encode(), "{\n  \"heartbeat\": \"2026-03-01T08:15:00Z\",\n  \"holder\": \"H\",\n"
-                              "  \"name\": \"Anna's \\\"PC\\\"\",\n  \"token\": \"T\"\n}");
+    const VaultLease lease {"H", "Anna's \"PC\"", "T", QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC)};
+    EXPECT_EQ(lease.encode(),
+              "{\n  \"heartbeat\": \"2026-03-01T08:15:00Z\",\n  \"holder\": \"H\",\n"
+              "  \"name\": \"Anna's \\\"PC\\\"\",\n  \"token\": \"T\"\n}");
     EXPECT_EQ(VaultLease::decode(lease.encode()), lease);
     // Other keys are ignored.
-    EXPECT_EQ(VaultLease::decode(R"({"holder":"H","name":"Anna's \"PC\"","token":"T","heartbeat":"2026-03-01T08:15:00Z","v":2})"),
+    EXPECT_EQ(VaultLease::decode(
+                  R"({"holder":"H","name":"Anna's \"PC\"","token":"T","heartbeat":"2026-03-01T08:15:00Z","v":2})"),
               lease);
 }
 
@@ -218,8 +226,14 @@ TEST_F(Lease, AForeignHeartbeatKeepsOthersOutForFiveMinutes)
 {
     const QDateTime t = QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC);
     const std::pair<QDateTime, bool> cases[] = {
-        {t.addSecs(-299), true},  {t.addMSecs(-299999), true}, {t.addSecs(-300), false}, {t.addSecs(-86400), false},
-        {t, true},                {t.addSecs(3600), true},     {t.addSecs(86400), true}, {t.addSecs(86401), false},
+        {t.addSecs(-299), true},
+        {t.addMSecs(-299999), true},
+        {t.addSecs(-300), false},
+        {t.addSecs(-86400), false},
+        {t, true},
+        {t.addSecs(3600), true},
+        {t.addSecs(86400), true},
+        {t.addSecs(86401), false},
         {t.addYears(30), false},
     };
     for (const auto& [heartbeat, blocks] : cases) {
@@ -236,10 +250,10 @@ TEST_F(Lease, AcquireJudgesTheLeaseItFinds)
     const std::pair<VaultLease, Claim::Kind> cases[] = {
         {leaseOf("OTHER", "O", now.addSecs(-290)), Claim::Kind::other},
         {leaseOf("OTHER", "O", now.addSecs(-310)), Claim::Kind::mine},
-        {leaseOf("OTHER", "O", now.addSecs(3600)), Claim::Kind::other},        // a clock that runs ahead
-        {leaseOf("OTHER", "O", now.addDays(2)), Claim::Kind::mine},            // far ahead: stale
+        {leaseOf("OTHER", "O", now.addSecs(3600)), Claim::Kind::other}, // a clock that runs ahead
+        {leaseOf("OTHER", "O", now.addDays(2)), Claim::Kind::mine},     // far ahead: stale
         {leaseOf("OTHER", "O", QDateTime(QDate(9999, 12, 31), QTime(23, 59), Qt::UTC)), Claim::Kind::mine},
-        {leaseOf("ME", "OLD", now), Claim::Kind::mine},                        // this computer's earlier run
+        {leaseOf("ME", "OLD", now), Claim::Kind::mine}, // this computer's earlier run
         {leaseOf("ME", "OLD", now.addYears(-1)), Claim::Kind::mine},
     };
     for (const auto& [found, kind] : cases) {
@@ -258,8 +272,12 @@ TEST_F(Lease, ARenewalStopsShortOfTheStaleTime)
 {
     const QDateTime t = QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC);
     const std::pair<QDateTime, bool> cases[] = {
-        {t, true},                  {t.addMSecs(-297999), true}, {t.addSecs(-298), false},
-        {t.addMSecs(-299900), false}, {t.addSecs(-300), false},  {t.addSecs(3600), true},
+        {t, true},
+        {t.addMSecs(-297999), true},
+        {t.addSecs(-298), false},
+        {t.addMSecs(-299900), false},
+        {t.addSecs(-300), false},
+        {t.addSecs(3600), true},
         {t.addSecs(86401), false},
     };
     for (const auto& [heartbeat, renewable] : cases)
@@ -271,13 +289,9 @@ TEST_F(Lease, RenewRefreshesOnlyALiveLease)
 {
     const QDateTime now = wholeSecondsNow();
     const std::pair<QDateTime, bool> cases[] = {
-        {now.addSecs(-296), true},
-        {now.addSecs(-298), false}, // within the renewal's margin of the stale time
-        {now.addSecs(-299), false},
-        {now.addSecs(-300), false},
-        {now.addSecs(-86400), false},
-        {now.addSecs(3600), true},
-        {now.addDays(2), false}, // far ahead: stale
+        {now.addSecs(-296), true},  {now.addSecs(-298), false}, // within the renewal's margin of the stale time
+        {now.addSecs(-299), false}, {now.addSecs(-300), false}, {now.addSecs(-86400), false},
+        {now.addSecs(3600), true},  {now.addDays(2), false}, // far ahead: stale
     };
     for (const auto& [heartbeat, live] : cases) {
         SCOPED_TRACE(heartbeat.toString(Qt::ISODate).toStdString());
@@ -351,7 +365,10 @@ TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheOldLease)
 TEST_F(Lease, ALeaseFileThatDoesNotDecodeCountsAsNone)
 {
     const QByteArray cases[] = {
-        "", "garbage", "[]", "null",
+        "",
+        "garbage",
+        "[]",
+        "null",
         R"({"holder":"H","name":"N","token":"T"})",
         R"({"holder":"H","name":"N","token":7,"heartbeat":"2026-03-01T08:15:00Z"})",
         R"({"holder":null,"name":"N","token":"T","heartbeat":"2026-03-01T08:15:00Z"})",
@@ -404,7 +421,7 @@ TEST_F(Lease, ReadFailuresArePassedOnExceptByIsCurrentAndRelease)
     EXPECT_FALSE(runTask([&] { return VaultLease::isCurrent(lease, location); }));
     EXPECT_NO_THROW(runTask([&] { return VaultLease::release(lease, location); }));
     EXPECT_EQ(temp.read("elsewhere/lease.json"), leaseOf("OTHER", "O").encode());
-    EXPECT_EQ(temp.entries("elsewhere"), QStringList{"lease.json"});
+    EXPECT_EQ(temp.entries("elsewhere"), QStringList {"lease.json"});
 }
 
 // Something other than a lease file at the lease's name (a link, a FIFO, a folder, a file too
@@ -420,15 +437,18 @@ TEST_F(Lease, AnEntryThatIsNoLeaseFileIsTakenOverWithoutFollowingIt)
         QStringList aside; // what is left beside the lease in .brimstow, as patterns
     } cases[] = {
         {"a link to a live foreign lease",
-         [&] { temp.link(temp.make("outside/lease.json", foreign), "V/.brimstow/lease.json"); }, {}},
+         [&] { temp.link(temp.make("outside/lease.json", foreign), "V/.brimstow/lease.json"); },
+         {}},
         {"a link to nowhere", [&] { temp.link(temp.path("outside/missing"), "V/.brimstow/lease.json"); }, {}},
-        {"a FIFO", [&] {
+        {"a FIFO",
+         [&] {
              temp.folder("V/.brimstow");
              ASSERT_EQ(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
          },
          {}},
         {"a file too large to read",
-         [&] { ASSERT_TRUE(QFile(temp.make("V/.brimstow/lease.json")).resize(VaultLocation::readLimit + 1)); }, {}},
+         [&] { ASSERT_TRUE(QFile(temp.make("V/.brimstow/lease.json")).resize(VaultLocation::readLimit + 1)); },
+         {}},
         {"an empty folder", [&] { temp.folder("V/.brimstow/lease.json"); }, {"lease.json.*.aside"}},
         // Last, so that what was moved aside is looked at below.
         {"a folder with a file", [&] { temp.make("V/.brimstow/lease.json/kept", "kept"); }, {"lease.json.*.aside"}},
@@ -476,7 +496,7 @@ TEST(VaultLeaseHolder, TheHolderIDIsKeptExactlyAsStored)
     EXPECT_TRUE(uuid.match(made).hasMatch());
     EXPECT_EQ(VaultLease::readOrMakeHolderID(temp.path("new/support")).id, made);
     EXPECT_NE(made, replaced);
-    EXPECT_EQ(temp.entries("new/support"), QStringList{"vault-lease-holder"});
+    EXPECT_EQ(temp.entries("new/support"), QStringList {"vault-lease-holder"});
 
     // This computer's id lives in the application's support folder, made once per process.
     const QString id = VaultLease::holderID();
@@ -552,7 +572,7 @@ TEST(VaultLeaseHolder, AFreshLeaseNamesItsHolderAndThisComputerIsReadOnce)
     EXPECT_EQ(lease.heartbeat.time().msec(), 0);
 
     EXPECT_EQ(VaultLease::thisComputer(FakeComputerName(QStringLiteral("Studio"))),
-              (VaultLease::Holder{VaultLease::holderID(), "Studio"}));
+              (VaultLease::Holder {VaultLease::holderID(), "Studio"}));
     EXPECT_EQ(VaultLease::thisComputer(FakeComputerName(std::nullopt)).name, "computer");
 }
 

@@ -3,8 +3,8 @@
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 
-#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 #include "BrimstowKit/Shots/PhotoMetadata.h"
@@ -58,8 +58,8 @@ TEST(Vault, OpenMakesAMissingFolderAVaultWithABlankManifest)
     EXPECT_EQ(vault, Vault(folder));
     EXPECT_EQ(temp.read("a/b/Vault/.brimstow/manifest.json"), blankManifest);
     EXPECT_TRUE(Vault::isVault(folder));
-    EXPECT_EQ(Vault::readManifest(folder), (Vault::Manifest{6, 0, std::nullopt}));
-    EXPECT_EQ(temp.entries("a/b/Vault/.brimstow"), QStringList{"manifest.json"}); // no temporary left
+    EXPECT_EQ(Vault::readManifest(folder), (Vault::Manifest {6, 0, std::nullopt}));
+    EXPECT_EQ(temp.entries("a/b/Vault/.brimstow"), QStringList {"manifest.json"}); // no temporary left
 }
 
 TEST(Vault, OpenKeepsAValidManifestByteForByte)
@@ -71,7 +71,7 @@ TEST(Vault, OpenKeepsAValidManifestByteForByte)
     Vault::open(temp.path("V"));
 
     EXPECT_EQ(temp.read("V/.brimstow/manifest.json"), written);
-    EXPECT_EQ(Vault::readManifest(temp.path("V")), (Vault::Manifest{6, 12, QStringLiteral("0f8e")}));
+    EXPECT_EQ(Vault::readManifest(temp.path("V")), (Vault::Manifest {6, 12, QStringLiteral("0f8e")}));
 }
 
 // A manifest that is there but unusable may be another computer's newer vault, or a damaged
@@ -101,8 +101,7 @@ TEST(Vault, AnUnusableManifestIsReportedAndLeftAlone)
         const auto failure = failureOf([&] { Vault::open(temp.path("V")); });
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), Kind::other);
-        EXPECT_TRUE(failure->message().contains(temp.path("V/.brimstow/manifest.json")))
-            << failure->what();
+        EXPECT_TRUE(failure->message().contains(temp.path("V/.brimstow/manifest.json"))) << failure->what();
         EXPECT_EQ(temp.read("V/.brimstow/manifest.json"), bytes);
     }
 }
@@ -111,10 +110,10 @@ TEST(Vault, ManifestCodingFollowsTheFile)
 {
     // A null publication is none, and re-encoding leaves the key out; other keys are ignored.
     const Vault::Manifest read = Vault::Manifest::decode(R"({"format":6,"generation":-2,"publication":null,"x":{}})");
-    EXPECT_EQ(read, (Vault::Manifest{6, -2, std::nullopt}));
+    EXPECT_EQ(read, (Vault::Manifest {6, -2, std::nullopt}));
     EXPECT_EQ(read.encode(), "{\n  \"format\": 6,\n  \"generation\": -2\n}");
 
-    const Vault::Manifest full{6, 9223372036854775807, QStringLiteral("ab-cd")};
+    const Vault::Manifest full {6, 9223372036854775807, QStringLiteral("ab-cd")};
     EXPECT_EQ(full.encode(),
               "{\n  \"format\": 6,\n  \"generation\": 9223372036854775807,\n  \"publication\": \"ab-cd\"\n}");
     EXPECT_EQ(Vault::Manifest::decode(full.encode()), full);
@@ -127,7 +126,7 @@ TEST(Vault, AManifestThatCannotBeReadFailsOpenAndChangesNothing)
     EXPECT_FALSE(Vault::isVault(temp.path("V")));
     EXPECT_THROW(Vault::readManifest(temp.path("V")), std::exception);
     EXPECT_THROW(Vault::open(temp.path("V")), std::exception);
-    EXPECT_EQ(temp.entries("V/.brimstow"), QStringList{"manifest.json"});
+    EXPECT_EQ(temp.entries("V/.brimstow"), QStringList {"manifest.json"});
     EXPECT_TRUE(temp.entries("V/.brimstow/manifest.json").isEmpty());
 }
 
@@ -154,17 +153,16 @@ TEST(Vault, CheckFolderKeepsVaultsAwayFromTheAppData)
     const QString caches = temp.path("home/.cache/Brimstow"); // missing on disk: only support counts
     temp.link(support + "/Copies", "pointer");
     temp.folder("home/.local/share/Brimstow/Copies");
-    const QStringList data{support, caches};
+    const QStringList data {support, caches};
 
-    const QString refused[] = {support, support + "/Copies/x", temp.path("home"), temp.path(), temp.path("pointer"),
-                               support + "/../Brimstow/new"};
+    const QString refused[] = {support,     support + "/Copies/x", temp.path("home"),
+                               temp.path(), temp.path("pointer"),  support + "/../Brimstow/new"};
     for (const QString& folder : refused) {
         SCOPED_TRACE(folder.toStdString());
         const auto failure = failureOf([&] { Vault::checkFolder(folder, data); });
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), Kind::insideAppData);
-        EXPECT_EQ(failure->message(),
-                  QDir::cleanPath(folder) + " is inside or holds Brimstow's own data.");
+        EXPECT_EQ(failure->message(), QDir::cleanPath(folder) + " is inside or holds Brimstow's own data.");
     }
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("home/Pictures/Vault"), data); }));
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("home/.cache"), data); }));
@@ -186,8 +184,7 @@ TEST(Vault, CheckFolderRefusesAFolderInsideAVault)
 
     const auto linked = failureOf([&] { Vault::checkFolder(temp.path("shortcut"), {}); });
     ASSERT_TRUE(linked);
-    EXPECT_EQ(linked->message(),
-              temp.path("shortcut") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
+    EXPECT_EQ(linked->message(), temp.path("shortcut") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
 
     // The vault folder itself, and vaults below the chosen folder, are no reason to refuse.
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("Outer"), {}); }));
@@ -215,7 +212,8 @@ TEST(Vault, ResolveTakesABookmarkPathOutsideTheTrashThenTheStoredPath)
     Vault::open(temp.path("Pictures/Vault"));
     Vault::open(temp.path(".Trash/Vault"));
 
-    EXPECT_EQ(Vault::resolve(temp.path("Pictures/Vault").toUtf8(), temp.path("nothing")), Vault(temp.path("Pictures/Vault")));
+    EXPECT_EQ(Vault::resolve(temp.path("Pictures/Vault").toUtf8(), temp.path("nothing")),
+              Vault(temp.path("Pictures/Vault")));
     EXPECT_EQ(Vault::resolve(temp.path(".Trash/Vault").toUtf8(), temp.path("Pictures/Vault")),
               Vault(temp.path("Pictures/Vault")));
     // The stored path is not tested for the Trash.
@@ -247,7 +245,7 @@ TEST(Vault, PrepareWritesAManifestOnlyWhereNoneIs)
     FolderLocation location(temp.path("share"));
     runTask([&] { return Vault::prepare(location); });
     EXPECT_EQ(temp.read("share/.brimstow/manifest.json"), blankManifest);
-    EXPECT_EQ(runTask([&] { return Vault::readManifest(location); }), (Vault::Manifest{6, 0, std::nullopt}));
+    EXPECT_EQ(runTask([&] { return Vault::readManifest(location); }), (Vault::Manifest {6, 0, std::nullopt}));
 
     temp.make("share/.brimstow/manifest.json", R"({"format":6,"generation":7})");
     runTask([&] { return Vault::prepare(location); });
@@ -266,15 +264,13 @@ TEST(VaultCoder, DatesAreISO8601InUTCToTheSecond)
     EXPECT_EQ(Vault::encoder().encode({{"b", 1}, {"a", {{"d", true}, {"c", nullptr}}}}),
               "{\n  \"a\": {\n    \"c\": null,\n    \"d\": true\n  },\n  \"b\": 1\n}");
 
-    const auto decoded = [](const char* text) {
-        return Vault::decoder().date(nlohmann::json{{"t", text}}, "t");
-    };
+    const auto decoded = [](const char* text) { return Vault::decoder().date(nlohmann::json {{"t", text}}, "t"); };
     EXPECT_EQ(decoded("2026-03-01T08:15:00Z"), QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC));
     EXPECT_EQ(decoded("2026-03-01T09:15:00+01:00"), QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC));
-    for (const char* wrong : {"2026-03-01T08:15:00", "2026-03-01T08:15:00.5Z", "2026-02-30T08:15:00Z",
-                              "yesterday", "12026-03-01T08:15:00Z", ""})
+    for (const char* wrong : {"2026-03-01T08:15:00", "2026-03-01T08:15:00.5Z", "2026-02-30T08:15:00Z", "yesterday",
+                              "12026-03-01T08:15:00Z", ""})
         EXPECT_THROW(decoded(wrong), ProtocolError) << wrong;
-    EXPECT_THROW(Vault::decoder().date(nlohmann::json{{"t", 5}}, "t"), ProtocolError);
+    EXPECT_THROW(Vault::decoder().date(nlohmann::json {{"t", 5}}, "t"), ProtocolError);
 }
 
 // Another writer makes the manifest while the vault is opened, after open found none: open must
@@ -282,7 +278,7 @@ TEST(VaultCoder, DatesAreISO8601InUTCToTheSecond)
 TEST(Vault, OpenNeverReplacesAManifestMadeMeanwhile)
 {
     TempFolder temp;
-    const QByteArray theirs = Vault::Manifest{6, 7, QStringLiteral("theirs")}.encode();
+    const QByteArray theirs = Vault::Manifest {6, 7, QStringLiteral("theirs")}.encode();
     int replaced = 0;
     for (int round = 0; round < 200; ++round) {
         const QString folder = temp.path(QStringLiteral("V%1").arg(round));
@@ -310,8 +306,7 @@ TEST(Vault, FolderCreationFailuresSayWhy)
     EXPECT_EQ(opened->message(), "Cannot create " + inside + "/.brimstow: " + systemErrorText(ENOTDIR) + ".");
     const auto written = failureOf([&] { FolderLocation(inside).writeNow("x", Vault::markerFile); });
     ASSERT_TRUE(written);
-    EXPECT_EQ(written->message(),
-              "Cannot create the vault folder " + inside + ": " + systemErrorText(ENOTDIR) + ".");
+    EXPECT_EQ(written->message(), "Cannot create the vault folder " + inside + ": " + systemErrorText(ENOTDIR) + ".");
     EXPECT_EQ(temp.read("file"), "a file where a folder would go");
 }
 
@@ -346,7 +341,7 @@ TEST(Vault, AVaultReachedThroughALinkWorksThroughItsRoot)
     EXPECT_EQ(runTask([&] { return store.trash("2024/a.jpg"); }), VaultFiles::Disposal::trashed());
     runTask([&] { return store.deleteFile("2024/b.jpg"); });
     EXPECT_TRUE(temp.entries("disk/Pictures/2024").isEmpty());
-    EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"a.jpg"});
+    EXPECT_EQ(temp.entries("data/Trash/files"), QStringList {"a.jpg"});
     EXPECT_TRUE(runTask([&] { return store.hasVault(); }));
 }
 
@@ -385,8 +380,8 @@ TEST(Vault, TheFileOperationsTakeTheChosenPathOfALinkedVault)
     CameraDownload::ShouldYield shouldYield = [] { return never(); };
     EXPECT_EQ(runTask([&] {
                   return CameraDownload::downloadWithReader(chosen, "CAM/DSC00001.JPG", uint64_t(photo.size()),
-                                                            QStringLiteral("DSC00001.JPG 7"), {}, "DSC00001.JPG",
-                                                            4096, {}, std::move(shouldYield), std::move(read));
+                                                            QStringLiteral("DSC00001.JPG 7"), {}, "DSC00001.JPG", 4096,
+                                                            {}, std::move(shouldYield), std::move(read));
               }),
               chosen + "/CAM/DSC00001.JPG");
     EXPECT_EQ(temp.read("disk/Pictures/CAM/DSC00001.JPG"), photo);
@@ -400,8 +395,8 @@ TEST(Vault, TheFileOperationsTakeTheChosenPathOfALinkedVault)
 
     FreedesktopTrash trash(temp.path("data/Trash"));
     EXPECT_EQ(VaultFiles::trash("CAM/DSC00001.JPG", chosen, trash), VaultFiles::Disposal::trashed());
-    EXPECT_EQ(temp.entries("data/Trash/files"), QStringList{"DSC00001.JPG"});
-    EXPECT_EQ(temp.entries("disk/Pictures/CAM"), QStringList{"DSC00001.xmp"});
+    EXPECT_EQ(temp.entries("data/Trash/files"), QStringList {"DSC00001.JPG"});
+    EXPECT_EQ(temp.entries("disk/Pictures/CAM"), QStringList {"DSC00001.xmp"});
 }
 
 // Writers killed halfway leave their temporary files in ".brimstow". Opening the vault (or
@@ -427,13 +422,13 @@ TEST(Vault, OpeningRemovesOnlyThisComputersStaleTemporaries)
     } cases[] = {
         {".brimstow/manifest.json." + mine + "." + uuid + ".tmp", 11, true},
         {".brimstow/thumbs/1.pack." + mine + "." + uuid + ".tmp", 60, true},
-        {".brimstow/lease.json." + mine + "." + uuid + ".tmp", 9, false},             // may be written still
-        {".brimstow/lease.json." + other + "." + uuid + ".tmp", 60, false},           // another computer's
-        {".brimstow/library-1.sqlite." + uuid + ".tmp", 60, false},                   // names no computer
-        {".brimstow/manifest.json." + mine + ".tmp", 60, false},                      // no UUID
+        {".brimstow/lease.json." + mine + "." + uuid + ".tmp", 9, false},               // may be written still
+        {".brimstow/lease.json." + other + "." + uuid + ".tmp", 60, false},             // another computer's
+        {".brimstow/library-1.sqlite." + uuid + ".tmp", 60, false},                     // names no computer
+        {".brimstow/manifest.json." + mine + ".tmp", 60, false},                        // no UUID
         {".brimstow/manifest.json." + mine + "." + uuid.toLower() + ".tmp", 60, false}, // not one made here
         {".brimstow/manifest.json." + mine + "." + uuid + ".tmp.keep", 60, false},
-        {"2024/DSC00001.JPG." + mine + "." + uuid + ".tmp", 60, false},               // not the vault's own
+        {"2024/DSC00001.JPG." + mine + "." + uuid + ".tmp", 60, false}, // not the vault's own
     };
     const auto age = [&](const QString& path, int minutes) {
         const timespec times[2] = {{QDateTime::currentSecsSinceEpoch() - minutes * 60, 0},

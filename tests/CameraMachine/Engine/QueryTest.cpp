@@ -10,83 +10,85 @@ using Machine = machine::Machine<TestAction>;
 
 const Machine& doorbell()
 {
-  static const Machine machine(doorbellSystem());
-  return machine;
+    static const Machine machine(doorbellSystem());
+    return machine;
 }
 
 MachineState openDoorRingingBell()
 {
-  MachineState state;
-  state.setNode(0, 1);
-  state.setNode(2, 1);
-  return state;
+    MachineState state;
+    state.setNode(0, 1);
+    state.setNode(2, 1);
+    return state;
 }
 
 TEST(Query, namesOfDomainsNodesAndInputs)
 {
-  const Machine& m = doorbell();
-  EXPECT_EQ(m.domainIndex("铃"), 2);
-  EXPECT_EQ(m.domainIndex("bell"), std::nullopt);
-  EXPECT_EQ(m.nodeID(openDoorRingingBell(), 2), "RINGING");
-  EXPECT_EQ(m.nodeName(openDoorRingingBell(), 2), "响");
-  EXPECT_EQ(m.englishName("推"), "push");
-  EXPECT_EQ(m.englishName("门→开着"), "door→OPEN");
-  EXPECT_EQ(m.englishName("雨"), "雨");
-  EXPECT_TRUE(m.takes("铃→静"));
-  EXPECT_FALSE(m.takes("雨"));
-  EXPECT_TRUE(m.isActionOnly("记"));
-  EXPECT_FALSE(m.isActionOnly("推"));
-  EXPECT_FALSE(m.isActionOnly("门→开着"));
-  EXPECT_FALSE(m.isActionOnly("雨"));
+    const Machine& m = doorbell();
+    EXPECT_EQ(m.domainIndex("铃"), 2);
+    EXPECT_EQ(m.domainIndex("bell"), std::nullopt);
+    EXPECT_EQ(m.nodeID(openDoorRingingBell(), 2), "RINGING");
+    EXPECT_EQ(m.nodeName(openDoorRingingBell(), 2), "响");
+    EXPECT_EQ(m.englishName("推"), "push");
+    EXPECT_EQ(m.englishName("门→开着"), "door→OPEN");
+    EXPECT_EQ(m.englishName("雨"), "雨");
+    EXPECT_TRUE(m.takes("铃→静"));
+    EXPECT_FALSE(m.takes("雨"));
+    EXPECT_TRUE(m.isActionOnly("记"));
+    EXPECT_FALSE(m.isActionOnly("推"));
+    EXPECT_FALSE(m.isActionOnly("门→开着"));
+    EXPECT_FALSE(m.isActionOnly("雨"));
 }
 
 TEST(Query, changesInEnglishByIds)
 {
-  const Machine& m = doorbell();
-  MachineState after = openDoorRingingBell();
-  after.setNode(4, 1);
-  EXPECT_EQ(m.changes(m.start(), after), (std::vector<std::string>{"door SHUT→OPEN", "bell IDLE→RINGING", "counter ZERO→ONE"}));
-  EXPECT_EQ(m.changes(m.start(), after, {0, 4}), (std::vector<std::string>{"bell IDLE→RINGING"}));
-  EXPECT_TRUE(m.changes(after, after).empty());
-  MachineState onlyDoor = m.start();
-  onlyDoor.setNode(0, 1);
-  EXPECT_TRUE(m.changes(m.start(), onlyDoor, {0}).empty());
+    const Machine& m = doorbell();
+    MachineState after = openDoorRingingBell();
+    after.setNode(4, 1);
+    EXPECT_EQ(m.changes(m.start(), after),
+              (std::vector<std::string> {"door SHUT→OPEN", "bell IDLE→RINGING", "counter ZERO→ONE"}));
+    EXPECT_EQ(m.changes(m.start(), after, {0, 4}), (std::vector<std::string> {"bell IDLE→RINGING"}));
+    EXPECT_TRUE(m.changes(after, after).empty());
+    MachineState onlyDoor = m.start();
+    onlyDoor.setNode(0, 1);
+    EXPECT_TRUE(m.changes(m.start(), onlyDoor, {0}).empty());
 }
 
 TEST(Query, describeUsesDisplayNames)
 {
-  EXPECT_EQ(doorbell().describe(openDoorRingingBell()), "门=开着  灯=暗  铃=响  猫=睡  计数=零");
-  machine::System<TestAction> empty;
-  EXPECT_EQ(Machine(empty).describe({}), "");
+    EXPECT_EQ(doorbell().describe(openDoorRingingBell()), "门=开着  灯=暗  铃=响  猫=睡  计数=零");
+    machine::System<TestAction> empty;
+    EXPECT_EQ(Machine(empty).describe({}), "");
 }
 
 TEST(Query, duringConditionsAndTheRunnersGate)
 {
-  const Machine& m = doorbell();
-  EXPECT_TRUE(m.duringConditions("推").empty()); // an origin without during texts
-  EXPECT_TRUE(m.duringConditions("雨").empty());
-  EXPECT_TRUE(m.duringConditions("门→开着").empty());
-  EXPECT_EQ(m.duringConditions("风"), (std::vector<machine::Condition>{{0, 0b10, true}}));
-  EXPECT_TRUE(m.holds(m.duringConditions("推"), m.start()));
-  EXPECT_FALSE(m.holds(m.duringConditions("风"), m.start()));
-  EXPECT_TRUE(m.holds(m.duringConditions("风"), openDoorRingingBell()));
+    const Machine& m = doorbell();
+    EXPECT_TRUE(m.duringConditions("推").empty()); // an origin without during texts
+    EXPECT_TRUE(m.duringConditions("雨").empty());
+    EXPECT_TRUE(m.duringConditions("门→开着").empty());
+    EXPECT_EQ(m.duringConditions("风"), (std::vector<machine::Condition> {{0, 0b10, true}}));
+    EXPECT_TRUE(m.holds(m.duringConditions("推"), m.start()));
+    EXPECT_FALSE(m.holds(m.duringConditions("风"), m.start()));
+    EXPECT_TRUE(m.holds(m.duringConditions("风"), openDoorRingingBell()));
 }
 
 TEST(Query, homeAndEnabledInputs)
 {
-  const Machine& m = doorbell();
-  EXPECT_TRUE(m.isHome(m.start()));
-  EXPECT_FALSE(m.isHome(openDoorRingingBell()));
-  // 记 is action-only, entered-node inputs have no origin: neither is ever enabled.
-  EXPECT_EQ(m.enabledInputs(m.start()), (std::vector<int>{m.inputIndex.at("推")}));
-  EXPECT_EQ(m.enabledInputs(openDoorRingingBell()), (std::vector<int>{m.inputIndex.at("推"), m.inputIndex.at("风")}));
+    const Machine& m = doorbell();
+    EXPECT_TRUE(m.isHome(m.start()));
+    EXPECT_FALSE(m.isHome(openDoorRingingBell()));
+    // 记 is action-only, entered-node inputs have no origin: neither is ever enabled.
+    EXPECT_EQ(m.enabledInputs(m.start()), (std::vector<int> {m.inputIndex.at("推")}));
+    EXPECT_EQ(m.enabledInputs(openDoorRingingBell()),
+              (std::vector<int> {m.inputIndex.at("推"), m.inputIndex.at("风")}));
 }
 
 TEST(QueryDeath, nodeOfADomainOutsideTheMachineStops)
 {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  EXPECT_DEATH(doorbell().nodeID({}, 5), "domain index 5 is not a domain of the machine");
-  EXPECT_DEATH(doorbell().nodeName({}, -1), "domain index -1 is not a domain of the machine");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(doorbell().nodeID({}, 5), "domain index 5 is not a domain of the machine");
+    EXPECT_DEATH(doorbell().nodeName({}, -1), "domain index -1 is not a domain of the machine");
 }
 
 } // namespace

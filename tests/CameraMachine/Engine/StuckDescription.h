@@ -8,10 +8,10 @@
 
 inline std::string stuckDescription(const std::function<void()>& work)
 {
-  try {
-    work();
-  } catch (const machine::Stuck& stuck) {
-    return stuck.description;
-  }
-  return "(no failure)";
+    try {
+        work();
+    } catch (const machine::Stuck& stuck) {
+        return stuck.description;
+    }
+    return "(no failure)";
 }

@@ -7,15 +7,18 @@
 
 enum class TestAction { ring, log, send };
 
-template <>
+template<>
 struct machine::ActionTraits<TestAction> {
-  static std::string_view label(TestAction action)
-  {
-    switch (action) {
-    case TestAction::ring: return "响铃";
-    case TestAction::log: return "记下";
-    case TestAction::send: return "send";
+    static std::string_view label(TestAction action)
+    {
+        switch (action) {
+        case TestAction::ring:
+            return "响铃";
+        case TestAction::log:
+            return "记下";
+        case TestAction::send:
+            return "send";
+        }
+        return {};
     }
-    return {};
-  }
 };

@@ -22,60 +22,59 @@ inline constexpr char dropped[] = "(dropped)";
 // One step of a scenario: the input posted, the action words it emits joined by ", " (or
 // `dropped`), and the node ids of the domains shown afterwards, joined by single spaces.
 struct ScenarioStep {
-  std::string input;
-  std::string actions;
-  std::string nodes;
+    std::string input;
+    std::string actions;
+    std::string nodes;
 };
 
 // Plays the steps from the start state. `shown` names the domains whose nodes the rows give,
 // in that order; none named shows every domain in domain order.
-template <MachineAction A>
-void runScenario(const Machine<A>& machine, const std::vector<ScenarioStep>& steps,
-                 std::vector<std::string> shown = {})
+template<MachineAction A>
+void runScenario(const Machine<A>& machine, const std::vector<ScenarioStep>& steps, std::vector<std::string> shown = {})
 {
-  if (shown.empty())
-    shown = machine.domainNames;
-  ModelRun<A> run(machine);
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + steps[i].input);
-    std::string actions = dropped;
-    if (run.post(steps[i].input)) {
-      actions.clear();
-      for (const std::string& action : run.actions())
-        actions += (actions.empty() ? "" : ", ") + action;
+    if (shown.empty())
+        shown = machine.domainNames;
+    ModelRun<A> run(machine);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE("step " + std::to_string(i + 1) + ": " + steps[i].input);
+        std::string actions = dropped;
+        if (run.post(steps[i].input)) {
+            actions.clear();
+            for (const std::string& action : run.actions())
+                actions += (actions.empty() ? "" : ", ") + action;
+        }
+        std::string nodes;
+        for (const std::string& domain : shown)
+            nodes += (nodes.empty() ? "" : " ") + run.node(domain);
+        EXPECT_EQ(actions, steps[i].actions);
+        EXPECT_EQ(nodes, steps[i].nodes);
     }
-    std::string nodes;
-    for (const std::string& domain : shown)
-      nodes += (nodes.empty() ? "" : " ") + run.node(domain);
-    EXPECT_EQ(actions, steps[i].actions);
-    EXPECT_EQ(nodes, steps[i].nodes);
-  }
 }
 
 // Every state reachable from the start through the external inputs the origins admit, in the
 // order the checker explores them.
-template <MachineAction A>
+template<MachineAction A>
 std::vector<MachineState> reachableStates(const Machine<A>& machine)
 {
-  std::vector<MachineState> found{machine.start()};
-  std::unordered_set<MachineState> seen{found.front()};
-  for (std::size_t k = 0; k < found.size(); ++k) {
-    for (const int input : machine.enabledInputs(found[k])) {
-      const MachineState next = machine.advance(found[k], input);
-      if (seen.insert(next).second)
-        found.push_back(next);
+    std::vector<MachineState> found {machine.start()};
+    std::unordered_set<MachineState> seen {found.front()};
+    for (std::size_t k = 0; k < found.size(); ++k) {
+        for (const int input : machine.enabledInputs(found[k])) {
+            const MachineState next = machine.advance(found[k], input);
+            if (seen.insert(next).second)
+                found.push_back(next);
+        }
     }
-  }
-  return found;
+    return found;
 }
 
-template <MachineAction A>
+template<MachineAction A>
 int homeCount(const Machine<A>& machine)
 {
-  int count = 0;
-  for (const MachineState& state : reachableStates(machine))
-    count += machine.isHome(state) ? 1 : 0;
-  return count;
+    int count = 0;
+    for (const MachineState& state : reachableStates(machine))
+        count += machine.isHome(state) ? 1 : 0;
+    return count;
 }
 
 } // namespace machine
