@@ -139,17 +139,17 @@ TEST_F(Thumbnails, RawFilesAreDecodedFromTheirRawData)
     // Raw data grey with a red top-left quarter, the embedded preview blue; stored 64×48 and
     // turned a quarter clockwise. Decoded at half size, upright: 24×32 with the red corner
     // top-right. A DNG, and an uncompressed raw of a body LibRaw knows.
-    fixture::RawSpec dng;
+    fixture::RawContent dng;
     dng.make = "Brimstow";
     dng.model = "Test";
     dng.dng = true;
-    fixture::RawSpec known;
+    fixture::RawContent known;
     known.model = "ILCE-7M3";
-    for (auto [name, spec] : {std::pair {"DSC00001.DNG", dng}, std::pair {"DSC00002.ARW", known}}) {
+    for (auto [name, raw] : {std::pair {"DSC00001.DNG", dng}, std::pair {"DSC00002.ARW", known}}) {
         SCOPED_TRACE(name);
-        spec.orientation = 6;
-        spec.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
-        fixture::writeFile(path(name), fixture::rawFile(spec));
+        raw.orientation = 6;
+        raw.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+        fixture::writeFile(path(name), fixture::rawFile(raw));
         const QImage decoded = imageThumbnail(path(name), 100);
         ASSERT_EQ(decoded.size(), QSize(24, 32));
         EXPECT_TRUE(redAt(decoded, 21, 2));
@@ -182,7 +182,7 @@ TEST_F(Thumbnails, RawFilesOfBodiesLibRawDoesNotKnowGiveTheirPreview)
 {
     // An uncompressed raw LibRaw would read, of a body it does not know: its colours would be
     // wrong, so its preview stands in, and the log says so once for the body.
-    fixture::RawSpec unknown;
+    fixture::RawContent unknown;
     unknown.model = "ILCE-7M4";
     unknown.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
     fixture::writeFile(path("DSC00003.ARW"), fixture::rawFile(unknown));
@@ -208,10 +208,10 @@ TEST_F(Thumbnails, RawFilesAreDecodedForEveryBodyLibRawNames)
     };
     for (const auto& [model, decoded] : bodies) {
         SCOPED_TRACE(model);
-        fixture::RawSpec spec;
-        spec.model = model;
-        spec.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
-        fixture::writeFile(path("DSC00001.ARW"), fixture::rawFile(spec));
+        fixture::RawContent raw;
+        raw.model = model;
+        raw.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
+        fixture::writeFile(path("DSC00001.ARW"), fixture::rawFile(raw));
         const QImage image = imageThumbnail(path("DSC00001.ARW"), 100);
         ASSERT_EQ(image.size(), decoded ? QSize(32, 24) : QSize(64, 48));
         EXPECT_EQ(blueAt(image, 16, 12), !decoded);
@@ -223,7 +223,7 @@ TEST_F(Thumbnails, DamagedRawFilesOfKnownBodiesGiveTheirPreview)
     // Raw files of a body LibRaw knows that it cannot decode: one cut short in its samples, and
     // one it cannot read at all, a preview whose tags name the body. Each gives its preview, and
     // the log says once for each file that it is damaged, never that the body is not decoded.
-    fixture::RawSpec known;
+    fixture::RawContent known;
     known.model = "ILCE-7M3";
     known.jpegPreview = jpegOf(filled(64, 48, Qt::blue));
     const QByteArray whole = fixture::rawFile(known);

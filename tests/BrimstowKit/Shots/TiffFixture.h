@@ -112,7 +112,7 @@ private:
 // an orientation, and an embedded JPEG preview in the second directory where one is given. Its
 // top-left quarter is red, the rest grey. As a DNG it carries the tags that make it one: version,
 // the colour matrix of linear sRGB and the white level.
-struct RawSpec {
+struct RawContent {
     QByteArray make = "SONY", model = "ILCE-7M3";
     int width = 64, height = 48;
     std::uint16_t orientation = 1;
@@ -122,15 +122,15 @@ struct RawSpec {
     std::uint32_t declaredWidth = 0, declaredHeight = 0; // a size the directory claims instead
 };
 
-inline QByteArray rawFile(const RawSpec& spec)
+inline QByteArray rawFile(const RawContent& raw)
 {
     const TiffBuilder b;
     QByteArray samples;
-    for (int y = 0; y < spec.height; ++y)
-        for (int x = 0; x < spec.width; ++x) {
-            const bool redArea = x < spec.width / 4 && y < spec.height / 4;
+    for (int y = 0; y < raw.height; ++y)
+        for (int x = 0; x < raw.width; ++x) {
+            const bool redArea = x < raw.width / 4 && y < raw.height / 4;
             const bool redSite = y % 2 == 0 && x % 2 == 0;
-            samples += b.u16(redArea ? (redSite ? spec.red : spec.low) : spec.grey);
+            samples += b.u16(redArea ? (redSite ? raw.red : raw.low) : raw.grey);
         }
     auto shorts = [&](std::initializer_list<std::uint16_t> values) {
         QByteArray out;
@@ -142,28 +142,28 @@ inline QByteArray rawFile(const RawSpec& spec)
     auto first = [&](std::uint32_t stripAt, std::uint32_t secondAt) {
         std::vector<TiffEntry> e = {
             b.long32(254, 4, 0),
-            b.long32(256, 4, spec.declaredWidth ? spec.declaredWidth : std::uint32_t(spec.width)),
-            b.long32(257, 4, spec.declaredHeight ? spec.declaredHeight : std::uint32_t(spec.height)),
+            b.long32(256, 4, raw.declaredWidth ? raw.declaredWidth : std::uint32_t(raw.width)),
+            b.long32(257, 4, raw.declaredHeight ? raw.declaredHeight : std::uint32_t(raw.height)),
             b.short16(258, 3, 16),
             b.short16(259, 3, 1),
             b.short16(262, 3, 32803), // colour filter array
-            ascii(271, spec.make),
-            ascii(272, spec.model),
+            ascii(271, raw.make),
+            ascii(272, raw.model),
             b.long32(273, 4, stripAt),
-            b.short16(274, 3, spec.orientation),
+            b.short16(274, 3, raw.orientation),
             b.short16(277, 3, 1),
-            b.long32(278, 4, std::uint32_t(spec.height)),
+            b.long32(278, 4, std::uint32_t(raw.height)),
             b.long32(279, 4, std::uint32_t(samples.size())),
             b.short16(284, 3, 1),
             TiffEntry {33421, 3, 2, shorts({2, 2})},
             TiffEntry {33422, 1, 4, QByteArray("\0\1\1\2", 4)},
         };
-        if (spec.dng) {
+        if (raw.dng) {
             QByteArray matrix; // XYZ to linear sRGB, in ten-thousandths
             for (int v : {32406, -15372, -4986, -9689, 18758, 415, 557, -2040, 10570})
                 matrix += b.u32(std::uint32_t(v)) + b.u32(10000);
             e.push_back(TiffEntry {50706, 1, 4, QByteArray("\1\4\0\0", 4)});
-            e.push_back(ascii(50708, spec.make + ' ' + spec.model));
+            e.push_back(ascii(50708, raw.make + ' ' + raw.model));
             e.push_back(b.long32(50717, 4, 65535));
             e.push_back(TiffEntry {50721, 10, 9, matrix});
             e.push_back(b.short16(50778, 3, 21)); // D65
@@ -175,13 +175,13 @@ inline QByteArray rawFile(const RawSpec& spec)
     };
     const std::uint32_t firstSize = std::uint32_t(first(0, 0).size());
     QByteArray second;
-    const std::uint32_t secondAt = spec.jpegPreview.isEmpty() ? 0 : 8 + firstSize;
-    if (!spec.jpegPreview.isEmpty()) {
+    const std::uint32_t secondAt = raw.jpegPreview.isEmpty() ? 0 : 8 + firstSize;
+    if (!raw.jpegPreview.isEmpty()) {
         const std::uint32_t previewAt = secondAt + 2 + 3 * 12 + 4;
         second = b.directory({b.short16(259, 3, 6), b.long32(513, 4, previewAt),
-                              b.long32(514, 4, std::uint32_t(spec.jpegPreview.size()))},
+                              b.long32(514, 4, std::uint32_t(raw.jpegPreview.size()))},
                              secondAt)
-            + spec.jpegPreview;
+            + raw.jpegPreview;
         if (second.size() % 2)
             second.append('\0');
     }
