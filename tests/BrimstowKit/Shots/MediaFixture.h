@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/QtPrinters.h"
 #include "support/SkipUnlessCI.h"
 
 // Small media files made by the tests themselves: JPEGs written with Qt and tagged with exiv2,

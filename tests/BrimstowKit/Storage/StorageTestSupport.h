@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Storage/SQLite.h"
+#include "support/QtPrinters.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -8,12 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable QString values in failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace kit::test {
 

@@ -45,14 +45,12 @@ public:
     QCoro::Task<std::optional<QByteArray>> read(QString path) override
     {
         std::optional<QByteArray> bytes = co_await m_folder.read(std::move(path));
-        if (const auto hook = std::exchange(afterRead, nullptr))
-            hook();
+        runOnce(afterRead);
         co_return bytes;
     }
     QCoro::Task<> write(QByteArray bytes, QString path) override
     {
-        if (const auto hook = std::exchange(beforeWrite, nullptr))
-            hook();
+        runOnce(beforeWrite);
         return m_folder.write(std::move(bytes), std::move(path));
     }
     QCoro::Task<> put(QString localFile, QString path) override
@@ -73,6 +71,12 @@ public:
     std::function<void()> beforeWrite;
 
 protected:
+    static void runOnce(std::function<void()>& hook)
+    {
+        if (const auto once = std::exchange(hook, nullptr))
+            once();
+    }
+
     FolderLocation m_folder;
 };
 
@@ -85,14 +89,12 @@ public:
     QCoro::Task<std::optional<QByteArray>> read(QString path) override
     {
         std::optional<QByteArray> bytes = m_folder.readNow(path);
-        if (const auto hook = std::exchange(afterRead, nullptr))
-            hook();
+        runOnce(afterRead);
         co_return bytes;
     }
     QCoro::Task<> write(QByteArray bytes, QString path) override
     {
-        if (const auto hook = std::exchange(beforeWrite, nullptr))
-            hook();
+        runOnce(beforeWrite);
         m_folder.writeNow(bytes, path);
         co_return;
     }
