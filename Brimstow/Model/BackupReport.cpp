@@ -1,0 +1,41 @@
+#include "Brimstow/Model/BackupReport.h"
+
+#include <QCoreApplication>
+
+namespace app {
+
+QString title(BackupReport::Outcome outcome)
+{
+    switch (outcome) {
+    case BackupReport::Outcome::done:
+        return QCoreApplication::translate("BackupReport", "Automatic Backup Complete");
+    case BackupReport::Outcome::paused:
+        return QCoreApplication::translate("BackupReport", "Automatic Backup Paused");
+    case BackupReport::Outcome::incomplete:
+        return QCoreApplication::translate("BackupReport", "Automatic Backup Incomplete");
+    }
+    return {};
+}
+
+QString BackupReport::message() const
+{
+    // The name and the counts go in with one multi-argument arg(), so a name holding "%2" stays text.
+    const QString savedText = QString::number(saved);
+    const QString leftText = QString::number(left);
+    switch (outcome) {
+    case Outcome::done:
+        return QCoreApplication::translate("BackupReport", "%1 backed up %2 new photos automatically while charging.")
+            .arg(camera, savedText);
+    case Outcome::paused:
+        return QCoreApplication::translate("BackupReport", "%1 stopped charging during the automatic backup, so the "
+                                                           "backup is paused. %2 backed up, %3 not yet backed up.")
+            .arg(camera, savedText, leftText);
+    case Outcome::incomplete:
+        return QCoreApplication::translate("BackupReport",
+                                           "%1 backed up %2 photos while charging; %3 could not be backed up.")
+            .arg(camera, savedText, leftText);
+    }
+    return {};
+}
+
+} // namespace app

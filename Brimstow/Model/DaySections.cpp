@@ -1,0 +1,78 @@
+#include "Brimstow/Model/DaySections.h"
+
+#include "Brimstow/Model/GmtCalendar.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+namespace app {
+
+namespace {
+
+int64_t localMilliseconds(const kit::CameraItem& shot)
+{
+    return int64_t(std::min<uint64_t>(shot.localTime(), uint64_t(INT64_MAX)));
+}
+
+} // namespace
+
+Listing buildDaySections(const QList<kit::CameraItem>& shots)
+{
+    const GmtCalendar& calendar = gmtCalendar();
+    Listing listing;
+    listing.shown = shots;
+    listing.index.reserve(shots.size());
+    // Inserted from the back, so that the first position of a repeated id is the one that stays.
+    for (qsizetype position = shots.size() - 1; position >= 0; --position)
+        listing.index.insert(shots.at(position).id, int(position));
+    int64_t lastDay = 0;
+    for (qsizetype position = 0; position < shots.size(); ++position) {
+        const kit::CameraItem& shot = shots.at(position);
+        const int64_t day = GmtCalendar::dayStart(localMilliseconds(shot));
+        if (listing.sections.isEmpty() || day != lastDay) {
+            listing.sections.append(DaySection {calendar.instant(day), {}, 0, 0});
+            lastDay = day;
+        }
+        DaySection& section = listing.sections.last();
+        section.items.append(shot);
+        ++(shot.files.count(kit::Version::video) ? section.videos : section.photos);
+    }
+    for (qsizetype position = listing.sections.size() - 1; position >= 0; --position)
+        listing.sectionIndex.insert(listing.sections.at(position).id, int(position));
+    return listing;
+}
+
+MonthCounts countMonths(const QList<kit::CameraItem>& shots)
+{
+    const GmtCalendar& calendar = gmtCalendar();
+    std::map<int64_t, int> table;
+    bool remembered = false;
+    int64_t start = 0;
+    int64_t end = 0;
+    for (const kit::CameraItem& shot : shots) {
+        const int64_t date = localMilliseconds(shot);
+        if (!remembered || date < start || date >= end) {
+            const auto [first, next] = calendar.monthInterval(calendar.instant(date));
+            start = first.toMSecsSinceEpoch();
+            end = next.toMSecsSinceEpoch();
+            remembered = true;
+        }
+        ++table[start];
+    }
+    MonthCounts result;
+    if (table.empty())
+        return result;
+    const int64_t last = table.rbegin()->first;
+    for (QDateTime month = calendar.instant(table.begin()->first); month.toMSecsSinceEpoch() <= last;
+         month = calendar.addingMonths(month, 1)) {
+        const auto found = table.find(month.toMSecsSinceEpoch());
+        result.months.append(month);
+        result.counts.append(found == table.end() ? 0 : found->second);
+    }
+    return result;
+}
+
+} // namespace app

@@ -1,0 +1,185 @@
+#include "Brimstow/Model/GalleryFilter.h"
+
+#include "Brimstow/Model/GmtCalendar.h"
+
+#include "BrimstowKit/Values/ContentFile.h"
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+unsigned bit(GalleryFilter::Format format)
+{
+    return 1U << unsigned(format);
+}
+
+unsigned formatMask(const kit::CameraItem& shot)
+{
+    unsigned mask = 0;
+    if (shot.files.count(kit::Version::raw))
+        mask |= bit(GalleryFilter::Format::raw);
+    if (const auto still = shot.files.find(kit::Version::still); still != shot.files.end()) {
+        const QString extension = kit::upperExtension(still->second.path);
+        const bool heif = extension == QLatin1String("HIF") || extension == QLatin1String("HEIF");
+        mask |= bit(heif ? GalleryFilter::Format::heif : GalleryFilter::Format::jpeg);
+    }
+    if (shot.files.count(kit::Version::video))
+        mask |= bit(GalleryFilter::Format::video);
+    return mask;
+}
+
+bool inRange(const std::optional<GalleryFilter::Range>& range, std::optional<double> value)
+{
+    return !range || (value && range->contains(*value));
+}
+
+template<typename Names>
+bool named(const Names& names, const std::optional<QString>& name)
+{
+    return names.empty() || (name && names.count(*name));
+}
+
+} // namespace
+
+std::optional<GalleryFilter::DayRange> GalleryFilter::Days::dateRange() const
+{
+    return dateRange(QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone());
+}
+
+std::optional<GalleryFilter::DayRange> GalleryFilter::Days::dateRange(const QDateTime& now,
+                                                                      const QTimeZone& zone) const
+{
+    const GmtCalendar& calendar = gmtCalendar();
+    const QDateTime today = calendar.startOfDay(now.addSecs(zone.offsetFromUtc(now)));
+    switch (kind) {
+    case Kind::any:
+        return std::nullopt;
+    case Kind::lastWeek:
+        return DayRange {calendar.addingDays(today, -6), today};
+    case Kind::thisMonth:
+        return DayRange {calendar.startOfMonth(today), today};
+    case Kind::thisYear:
+        return DayRange {calendar.startOfYear(today), today};
+    case Kind::custom: {
+        const bool inOrder = from <= to;
+        return DayRange {calendar.startOfDay(inOrder ? from : to), calendar.startOfDay(inOrder ? to : from)};
+    }
+    }
+    return std::nullopt;
+}
+
+bool GalleryFilter::MapArea::contains(double latitude, double longitude) const
+{
+    if (latitude < south || latitude > north)
+        return false;
+    if (west <= east)
+        return west <= longitude && longitude <= east;
+    return longitude >= west || longitude <= east;
+}
+
+std::set<GalleryFilter::Format> itemFormats(const kit::CameraItem& shot)
+{
+    const unsigned mask = formatMask(shot);
+    std::set<GalleryFilter::Format> formats;
+    for (GalleryFilter::Format format : GalleryFilter::allFormats) {
+        if (mask & bit(format))
+            formats.insert(format);
+    }
+    return formats;
+}
+
+FilterCheck::FilterCheck(const GalleryFilter& filter)
+    : FilterCheck(filter, filter.days.dateRange())
+{
+}
+
+FilterCheck::FilterCheck(const GalleryFilter& filter, std::optional<GalleryFilter::DayRange> range)
+    : m_filter(filter)
+{
+    for (GalleryFilter::Format format : filter.formats)
+        m_formats |= bit(format);
+    if (range) {
+        m_hasRange = true;
+        m_first = range->first.toMSecsSinceEpoch();
+        m_last = range->second.toMSecsSinceEpoch();
+    }
+}
+
+bool FilterCheck::passes(const kit::CameraItem& shot, const ShotFacts& facts) const
+{
+    const GalleryFilter& filter = m_filter;
+    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
+        return false;
+
+    const bool favorite = facts.mark && facts.mark->favorite;
+    if (filter.favorite == GalleryFilter::Favorite::favorites && !favorite)
+        return false;
+    if (filter.favorite == GalleryFilter::Favorite::unmarked && favorite)
+        return false;
+    if (filter.minRating > 0 && (!facts.mark || facts.mark->rating < filter.minRating))
+        return false;
+
+    if (filter.sync == GalleryFilter::Sync::synced && facts.syncedVersions == 0)
+        return false;
+    if (filter.sync == GalleryFilter::Sync::unsynced && facts.syncedVersions > 0)
+        return false;
+
+    if (m_hasRange) {
+        const int64_t day = GmtCalendar::dayStart(int64_t(std::min<uint64_t>(shot.localTime(), INT64_MAX)));
+        if (day < m_first || day > m_last)
+            return false;
+    }
+
+    if (!filter.models.empty() && !named(filter.models, facts.modelName))
+        return false;
+
+    const kit::ShotInfo* info = facts.info;
+    switch (filter.location.kind) {
+    case GalleryFilter::Location::Kind::any:
+        break;
+    case GalleryFilter::Location::Kind::with:
+        if (!info || !info->latitude)
+            return false;
+        break;
+    case GalleryFilter::Location::Kind::without:
+        if (!info || info->latitude)
+            return false;
+        break;
+    case GalleryFilter::Location::Kind::region:
+        if (!info || !info->latitude || !info->longitude
+            || !filter.location.area.contains(*info->latitude, *info->longitude))
+            return false;
+        break;
+    }
+
+    if (!info) {
+        // Without photo information only the conditions on it that are not set pass.
+        return filter.lenses.empty() && filter.looks.empty() && !filter.aperture && !filter.exposure && !filter.iso
+            && !filter.focal;
+    }
+    if (!named(filter.lenses, info->lens) || !named(filter.looks, info->look))
+        return false;
+    const std::optional<double> iso = info->iso ? std::optional<double>(double(*info->iso)) : std::nullopt;
+    const std::optional<double> focal = info->focal ? std::optional<double>(std::round(*info->focal)) : std::nullopt;
+    return inRange(filter.aperture, info->aperture) && inRange(filter.exposure, info->exposure)
+        && inRange(filter.iso, iso) && inRange(filter.focal, focal);
+}
+
+size_t qHash(const GalleryFilter::Days& days, size_t seed) noexcept
+{
+    return qHashMulti(seed, int(days.kind), days.from, days.to);
+}
+
+size_t qHash(const GalleryFilter::MapArea& area, size_t seed) noexcept
+{
+    return qHashMulti(seed, area.south, area.north, area.west, area.east);
+}
+
+size_t qHash(const GalleryFilter::Location& location, size_t seed) noexcept
+{
+    return qHashMulti(seed, int(location.kind), location.area);
+}
+
+} // namespace app

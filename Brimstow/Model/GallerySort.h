@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BrimstowKit/Values/CameraItem.h"
+
+#include <QHashFunctions>
+#include <QList>
+#include <QSettings>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace app {
+
+// The gallery's order. Listings are built newest first; oldestFirst is their exact reverse.
+enum class GallerySort { newestFirst, oldestFirst };
+
+// "newestFirst" or "oldestFirst", the text stored under sortOrderKey.
+QString rawValue(GallerySort sort);
+// Exactly one of the two raw texts; any other (other letter case included) gives none.
+std::optional<GallerySort> gallerySortFromRaw(QStringView text);
+
+inline size_t qHash(GallerySort sort, size_t seed = 0) noexcept
+{
+    return qHash(rawValue(sort), seed);
+}
+
+// The model's setting that keeps the order between launches.
+inline const QString sortOrderKey = QStringLiteral("sortOrder");
+// The stored "oldestFirst" gives oldestFirst; no value or any other text gives newestFirst.
+GallerySort readSortOrder(const QSettings& settings);
+void writeSortOrder(QSettings& settings, GallerySort sort);
+
+// The library's newest-first order: later local capture time first, equal times by ascending key.
+bool newestFirst(const kit::CameraItem& a, const kit::CameraItem& b);
+// Sorts shots in the library's newest-first order (stable).
+void sortNewestFirst(QList<kit::CameraItem>& shots);
+// Shots given newest first, in the gallery order: unchanged, or reversed for oldestFirst.
+void arrange(QList<kit::CameraItem>& newestFirstShots, GallerySort sort);
+
+} // namespace app

@@ -1,0 +1,12 @@
+#include "Brimstow/Model/ModelSettings.h"
+
+#include "BrimstowKit/Base/AppPaths.h"
+
+namespace app {
+
+QString modelSettingsFile()
+{
+    return kit::AppPaths::library().config + QStringLiteral("/Brimstow/Brimstow.conf");
+}
+
+} // namespace app

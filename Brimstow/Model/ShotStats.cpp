@@ -1,0 +1,76 @@
+#include "Brimstow/Model/ShotStats.h"
+
+#include "Brimstow/Model/Rankings.h"
+
+#include <QSet>
+
+#include <cmath>
+#include <map>
+
+namespace app {
+
+namespace {
+
+void count(std::map<double, int>& counts, std::optional<double> value)
+{
+    if (value)
+        ++counts[*value];
+}
+
+void count(QHash<QString, int>& counts, const std::optional<QString>& name)
+{
+    if (name)
+        ++counts[*name];
+}
+
+QList<ShotStats::ValueCount> listed(const std::map<double, int>& counts)
+{
+    QList<ShotStats::ValueCount> list;
+    list.reserve(qsizetype(counts.size()));
+    for (const auto& [value, number] : counts)
+        list.append({value, number});
+    return list;
+}
+
+} // namespace
+
+ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
+{
+    std::map<double, int> aperture, exposure, iso, focal;
+    ShotStats stats;
+    QSet<Place> seen;
+    for (const kit::ShotInfo& info : infos) {
+        count(aperture, info.aperture);
+        count(exposure, info.exposure);
+        count(iso, info.iso ? std::optional<double>(double(*info.iso)) : std::nullopt);
+        count(focal, info.focal);
+        count(stats.lensCounts, info.lens);
+        count(stats.lookCounts, info.look);
+        if (info.latitude && info.longitude && stats.places.size() < maxPlaces) {
+            const Place place {roundedCoordinate(*info.latitude), roundedCoordinate(*info.longitude)};
+            if (!seen.contains(place)) {
+                seen.insert(place);
+                stats.places.append(place);
+            }
+        }
+    }
+    stats.aperture = listed(aperture);
+    stats.exposure = listed(exposure);
+    stats.iso = listed(iso);
+    stats.focal = listed(focal);
+    stats.lenses = rankedNames(stats.lensCounts);
+    stats.looks = rankedNames(stats.lookCounts);
+    return stats;
+}
+
+double ShotStats::roundedCoordinate(double degrees)
+{
+    return std::round(degrees * 100) / 100;
+}
+
+size_t qHash(const ShotStats::Place& place, size_t seed) noexcept
+{
+    return qHashMulti(seed, place.latitude, place.longitude);
+}
+
+} // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "BrimstowKit/Values/ShotInfo.h"
+
+#include <QHash>
+#include <QHashFunctions>
+#include <QList>
+#include <QString>
+
+namespace app {
+
+// Statistics of the whole library's photo information.
+struct ShotStats {
+    struct ValueCount {
+        double value = 0;
+        int count = 0;
+        friend bool operator==(const ValueCount&, const ValueCount&) = default;
+    };
+    // A location rounded to two decimal places of a degree.
+    struct Place {
+        double latitude = 0;
+        double longitude = 0;
+        friend bool operator==(const Place&, const Place&) = default;
+    };
+    static constexpr int maxPlaces = 500;
+
+    QList<ValueCount> aperture; // each ascending by value
+    QList<ValueCount> exposure;
+    QList<ValueCount> iso;
+    QList<ValueCount> focal;
+    QStringList lenses; // largest count first, equal counts by name in byte order
+    QHash<QString, int> lensCounts;
+    QStringList looks; // the same
+    QHash<QString, int> lookCounts;
+    QList<Place> places; // distinct, in the order first met, at most maxPlaces
+
+    // From the photo information of every shot, in the order given.
+    static ShotStats of(const QList<kit::ShotInfo>& infos);
+    // A coordinate rounded to two decimal places, halves away from zero.
+    static double roundedCoordinate(double degrees);
+
+    friend bool operator==(const ShotStats&, const ShotStats&) = default;
+};
+
+size_t qHash(const ShotStats::Place& place, size_t seed = 0) noexcept;
+
+} // namespace app

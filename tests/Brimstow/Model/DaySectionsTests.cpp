@@ -1,0 +1,217 @@
+#include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/GallerySort.h"
+#include "Brimstow/Model/ShotStats.h"
+
+#include "Shots.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+using namespace app;
+using namespace modeltest;
+using kit::Version;
+
+namespace {
+
+// Runs a block with TZ set, then restores the zone the process had.
+template<typename Block>
+void inZone(const char* zone, Block block)
+{
+    const QByteArray previous = qgetenv("TZ");
+    const bool had = qEnvironmentVariableIsSet("TZ");
+    qputenv("TZ", zone);
+    tzset();
+    block();
+    if (had)
+        qputenv("TZ", previous);
+    else
+        qunsetenv("TZ");
+    tzset();
+}
+
+QList<QDateTime> sectionDays(const Listing& listing)
+{
+    QList<QDateTime> days;
+    for (const DaySection& section : listing.sections)
+        days.append(section.id);
+    return days;
+}
+
+QStringList keys(const QList<kit::CameraItem>& shots)
+{
+    QStringList list;
+    for (const auto& item : shots)
+        list.append(item.key);
+    return list;
+}
+
+} // namespace
+
+TEST(BuildDaySections, NoShots)
+{
+    const Listing listing = buildDaySections({});
+    EXPECT_EQ(listing, Listing {});
+    EXPECT_FALSE(listing.index.contains(kit::CameraItem::idFor(u"any")));
+    EXPECT_EQ(countMonths({}), MonthCounts {});
+}
+
+TEST(BuildDaySections, DaysAreTheCamerasWhateverThisComputersZone)
+{
+    const QList<kit::CameraItem> shots {still("late", wallClock(2025, 1, 31, 23, 59, 59)),
+                                        still("early", wallClock(2025, 2, 1, 0, 0, 0))};
+    for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        inZone(zone, [&] {
+            const Listing listing = buildDaySections(shots);
+            EXPECT_EQ(sectionDays(listing), (QList<QDateTime> {gmtDay(2025, 1, 31), gmtDay(2025, 2, 1)}));
+            const MonthCounts months = countMonths(shots);
+            EXPECT_EQ(months.months, (QList<QDateTime> {gmtDay(2025, 1, 1), gmtDay(2025, 2, 1)}));
+            EXPECT_EQ(months.counts, (QList<int> {1, 1}));
+        });
+    }
+}
+
+TEST(BuildDaySections, SectionsFollowTheListingOrder)
+{
+    QList<kit::CameraItem> shots {
+        still("d1a", wallClock(2025, 3, 1, 9)), still("d1b", wallClock(2025, 3, 1, 18)),
+        still("d2a", wallClock(2025, 3, 2, 7)), still("d3a", wallClock(2025, 3, 4, 7)),
+        still("d3b", wallClock(2025, 3, 4, 8)),
+    };
+    sortNewestFirst(shots);
+    const Listing newest = buildDaySections(shots);
+    EXPECT_EQ(sectionDays(newest), (QList<QDateTime> {gmtDay(2025, 3, 4), gmtDay(2025, 3, 2), gmtDay(2025, 3, 1)}));
+    EXPECT_EQ(keys(newest.sections.at(0).items), (QStringList {"d3b", "d3a"}));
+    EXPECT_EQ(newest.shown, shots);
+
+    arrange(shots, GallerySort::oldestFirst);
+    const Listing oldest = buildDaySections(shots);
+    EXPECT_EQ(sectionDays(oldest), (QList<QDateTime> {gmtDay(2025, 3, 1), gmtDay(2025, 3, 2), gmtDay(2025, 3, 4)}));
+    EXPECT_EQ(keys(oldest.sections.at(0).items), (QStringList {"d1a", "d1b"}));
+
+    // The sections' items joined give shown, and the indexes point at what they name.
+    QList<kit::CameraItem> joined;
+    for (const DaySection& section : oldest.sections)
+        joined.append(section.items);
+    EXPECT_EQ(joined, oldest.shown);
+    for (qsizetype position = 0; position < oldest.shown.size(); ++position)
+        EXPECT_EQ(oldest.index.value(oldest.shown.at(position).id), position);
+    for (qsizetype position = 0; position < oldest.sections.size(); ++position)
+        EXPECT_EQ(oldest.sectionIndex.value(oldest.sections.at(position).id), position);
+}
+
+TEST(BuildDaySections, AReturningDayOpensASecondSectionAndTheFirstPositionWins)
+{
+    const kit::CameraItem a1 = still("a1", wallClock(2025, 4, 1));
+    const QList<kit::CameraItem> shots {a1, still("b", wallClock(2025, 4, 2)), still("a2", wallClock(2025, 4, 1, 13)),
+                                        a1};
+    const Listing listing = buildDaySections(shots);
+    EXPECT_EQ(sectionDays(listing), (QList<QDateTime> {gmtDay(2025, 4, 1), gmtDay(2025, 4, 2), gmtDay(2025, 4, 1)}));
+    EXPECT_EQ(listing.sectionIndex.value(gmtDay(2025, 4, 1)), 0);
+    EXPECT_EQ(listing.sectionIndex.size(), 2);
+    EXPECT_EQ(listing.index.value(a1.id), 0);
+    EXPECT_EQ(listing.index.size(), 3);
+}
+
+TEST(BuildDaySections, CountsVideosAndPhotos)
+{
+    const uint64_t day = wallClock(2025, 5, 5);
+    const QList<kit::CameraItem> shots {
+        shot("still", day, {{Version::still, "A.JPG"}}),
+        shot("raw and still", day, {{Version::raw, "B.ARW"}, {Version::still, "B.JPG"}}),
+        shot("video", day, {{Version::video, "C0001.MP4"}}),
+        shot("video with still", day, {{Version::video, "C0002.MP4"}, {Version::still, "C0002.JPG"}}),
+    };
+    const Listing listing = buildDaySections(shots);
+    ASSERT_EQ(listing.sections.size(), 1);
+    EXPECT_EQ(listing.sections.at(0).photos, 2);
+    EXPECT_EQ(listing.sections.at(0).videos, 2);
+}
+
+TEST(BuildDaySections, AShotWithoutFilesIsOfTheFirstDayOf1970)
+{
+    const QList<kit::CameraItem> shots {still("now", wallClock(1970, 3, 10)), shot("bare", 0, {})};
+    const Listing listing = buildDaySections(shots);
+    EXPECT_EQ(sectionDays(listing), (QList<QDateTime> {gmtDay(1970, 3, 10), gmtDay(1970, 1, 1)}));
+    const MonthCounts months = countMonths(shots);
+    EXPECT_EQ(months.months.front(), gmtDay(1970, 1, 1));
+    EXPECT_EQ(months.counts, (QList<int> {1, 0, 1}));
+}
+
+TEST(CountMonths, CoversEveryMonthBetweenTheEnds)
+{
+    struct Case {
+        const char* name;
+        QList<uint64_t> times;
+        QList<QDateTime> months;
+        QList<int> counts;
+    };
+    const Case cases[] = {
+        {"one month", {wallClock(2025, 2, 1, 0), wallClock(2025, 2, 28, 23, 59, 59), wallClock(2025, 2, 14)},
+         {gmtDay(2025, 2, 1)}, {3}},
+        {"January and March", {wallClock(2025, 3, 3), wallClock(2025, 1, 31)},
+         {gmtDay(2025, 1, 1), gmtDay(2025, 2, 1), gmtDay(2025, 3, 1)}, {1, 0, 1}},
+        {"March and June",
+         {wallClock(2024, 6, 30), wallClock(2024, 3, 1)},
+         {gmtDay(2024, 3, 1), gmtDay(2024, 4, 1), gmtDay(2024, 5, 1), gmtDay(2024, 6, 1)},
+         {1, 0, 0, 1}},
+        {"across a year, unsorted",
+         {wallClock(2024, 12, 31, 23, 59, 59), wallClock(2025, 1, 1, 0), wallClock(2024, 12, 1, 0),
+          wallClock(2025, 1, 15)},
+         {gmtDay(2024, 12, 1), gmtDay(2025, 1, 1)},
+         {2, 2}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        QList<kit::CameraItem> shots;
+        for (uint64_t time : item.times)
+            shots.append(still(QString::number(shots.size()), time));
+        const MonthCounts months = countMonths(shots);
+        EXPECT_EQ(months.months, item.months);
+        EXPECT_EQ(months.counts, item.counts);
+    }
+}
+
+TEST(ShotStats, CountsRanksAndRoundsPlaces)
+{
+    auto info = [](std::optional<QString> lens, std::optional<double> aperture, std::optional<double> latitude,
+                   std::optional<double> longitude) {
+        kit::ShotInfo result;
+        result.lens = std::move(lens);
+        result.aperture = aperture;
+        result.latitude = latitude;
+        result.longitude = longitude;
+        return result;
+    };
+    const QList<kit::ShotInfo> infos {
+        info(QStringLiteral("b"), 4.0, 48.8561, 2.35), info(QStringLiteral("a"), 1.8, 48.8649, 2.35),
+        info(QStringLiteral("é"), 4.0, 48.8539, 2.35), info(QStringLiteral("c"), std::nullopt, 48.8551, 2.35),
+        info(QStringLiteral("c"), std::nullopt, std::nullopt, 2.35), info(std::nullopt, 2.8, -0.125, 0.125),
+    };
+    const ShotStats stats = ShotStats::of(infos);
+    EXPECT_EQ(stats.aperture, (QList<ShotStats::ValueCount> {{1.8, 1}, {2.8, 1}, {4.0, 2}}));
+    // Most frequent first; equal counts by name in byte order, whatever order the counts came in.
+    EXPECT_EQ(stats.lenses, (QStringList {"c", "a", "b", "é"}));
+    EXPECT_EQ(stats.lensCounts.value(QStringLiteral("c")), 2);
+    // Rounded to two places, halves away from zero; a shot without both coordinates has no place.
+    EXPECT_EQ(stats.places, (QList<ShotStats::Place> {{48.86, 2.35}, {48.85, 2.35}, {-0.13, 0.13}}));
+    EXPECT_TRUE(stats.exposure.isEmpty());
+    EXPECT_TRUE(stats.looks.isEmpty());
+}
+
+TEST(ShotStats, KeepsTheFirst500Places)
+{
+    QList<kit::ShotInfo> infos;
+    for (int n = 0; n < 600; ++n) {
+        kit::ShotInfo info;
+        info.latitude = n / 100.0;
+        info.longitude = 10;
+        infos.append(info);
+    }
+    const ShotStats stats = ShotStats::of(infos);
+    ASSERT_EQ(stats.places.size(), ShotStats::maxPlaces);
+    EXPECT_EQ(stats.places.back(), (ShotStats::Place {4.99, 10}));
+}
