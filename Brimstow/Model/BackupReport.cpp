@@ -27,8 +27,9 @@ QString BackupReport::message() const
         return QCoreApplication::translate("BackupReport", "%1 backed up %2 new photos automatically while charging.")
             .arg(camera, savedText);
     case Outcome::paused:
-        return QCoreApplication::translate("BackupReport", "%1 stopped charging during the automatic backup, so the "
-                                                           "backup is paused. %2 backed up, %3 not yet backed up.")
+        return QCoreApplication::translate("BackupReport",
+                                           "%1 stopped charging during the automatic backup, so the "
+                                           "backup is paused. %2 backed up, %3 not yet backed up.")
             .arg(camera, savedText, leftText);
     case Outcome::incomplete:
         return QCoreApplication::translate("BackupReport",

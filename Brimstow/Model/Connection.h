@@ -10,8 +10,7 @@ namespace app {
 // The stage of a connection to the active camera: reaching the camera, building the network
 // channel to it, reading its card in an open session.
 enum class ConnectStep { camera = 0, wifi = 1, card = 2 };
-inline constexpr std::array<ConnectStep, 3> allConnectSteps {ConnectStep::camera, ConnectStep::wifi,
-                                                             ConnectStep::card};
+inline constexpr std::array<ConnectStep, 3> allConnectSteps {ConnectStep::camera, ConnectStep::wifi, ConnectStep::card};
 
 inline std::optional<ConnectStep> connectStepFromRaw(int raw)
 {

@@ -1,25 +1,20 @@
 #include "Brimstow/Model/DaySections.h"
 
 #include "Brimstow/Model/GmtCalendar.h"
+#include "Brimstow/Model/LocalTimes.h"
 
 #include <QHash>
 
-#include <algorithm>
-#include <climits>
 #include <map>
 
 namespace app {
 
-namespace {
-
-int64_t localMilliseconds(const kit::CameraItem& shot)
+Listing buildDaySections(const QList<kit::CameraItem>& shots)
 {
-    return int64_t(std::min<uint64_t>(shot.localTime(), uint64_t(INT64_MAX)));
+    return buildDaySections(ShownShots(shots));
 }
 
-} // namespace
-
-Listing buildDaySections(const QList<kit::CameraItem>& shots)
+Listing buildDaySections(const ShownShots& shots)
 {
     const GmtCalendar& calendar = gmtCalendar();
     Listing listing;
@@ -33,11 +28,11 @@ Listing buildDaySections(const QList<kit::CameraItem>& shots)
         const kit::CameraItem& shot = shots.at(position);
         const int64_t day = GmtCalendar::dayStart(localMilliseconds(shot));
         if (listing.sections.isEmpty() || day != lastDay) {
-            listing.sections.append(DaySection {calendar.instant(day), {}, 0, 0});
+            listing.sections.append(DaySection {calendar.instant(day), int(position), 0, 0, 0});
             lastDay = day;
         }
         DaySection& section = listing.sections.last();
-        section.items.append(shot);
+        ++section.count;
         ++(shot.files.count(kit::Version::video) ? section.videos : section.photos);
     }
     for (qsizetype position = listing.sections.size() - 1; position >= 0; --position)
@@ -47,13 +42,17 @@ Listing buildDaySections(const QList<kit::CameraItem>& shots)
 
 MonthCounts countMonths(const QList<kit::CameraItem>& shots)
 {
+    return countMonths(localTimes(shots));
+}
+
+MonthCounts countMonths(const QList<int64_t>& times)
+{
     const GmtCalendar& calendar = gmtCalendar();
     std::map<int64_t, int> table;
     bool remembered = false;
     int64_t start = 0;
     int64_t end = 0;
-    for (const kit::CameraItem& shot : shots) {
-        const int64_t date = localMilliseconds(shot);
+    for (const int64_t date : times) {
         if (!remembered || date < start || date >= end) {
             const auto [first, next] = calendar.monthInterval(calendar.instant(date));
             start = first.toMSecsSinceEpoch();

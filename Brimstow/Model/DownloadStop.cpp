@@ -22,8 +22,8 @@ QString message(DownloadStop stop)
         return QCoreApplication::translate(
             "DownloadStop", "Downloads have stopped. Free up space in the vault, then click Resume on the Sync page.");
     case DownloadStop::cannotWrite:
-        return QCoreApplication::translate("DownloadStop",
-                                           "Downloads have stopped. Check the vault, then click Resume on the Sync page.");
+        return QCoreApplication::translate(
+            "DownloadStop", "Downloads have stopped. Check the vault, then click Resume on the Sync page.");
     }
     return {};
 }

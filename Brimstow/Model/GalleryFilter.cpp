@@ -1,6 +1,7 @@
 #include "Brimstow/Model/GalleryFilter.h"
 
 #include "Brimstow/Model/GmtCalendar.h"
+#include "Brimstow/Model/LocalTimes.h"
 
 #include "BrimstowKit/Values/ContentFile.h"
 
@@ -48,8 +49,7 @@ std::optional<GalleryFilter::DayRange> GalleryFilter::Days::dateRange() const
     return dateRange(QDateTime::currentDateTimeUtc(), QTimeZone::systemTimeZone());
 }
 
-std::optional<GalleryFilter::DayRange> GalleryFilter::Days::dateRange(const QDateTime& now,
-                                                                      const QTimeZone& zone) const
+std::optional<GalleryFilter::DayRange> GalleryFilter::Days::dateRange(const QDateTime& now, const QTimeZone& zone) const
 {
     const GmtCalendar& calendar = gmtCalendar();
     const QDateTime today = calendar.startOfDay(now.addSecs(zone.offsetFromUtc(now)));
@@ -90,13 +90,11 @@ std::set<GalleryFilter::Format> itemFormats(const kit::CameraItem& shot)
     return formats;
 }
 
-FilterCheck::FilterCheck(const GalleryFilter& filter)
-    : FilterCheck(filter, filter.days.dateRange())
+FilterCheck::FilterCheck(const GalleryFilter& filter) : FilterCheck(filter, filter.days.dateRange())
 {
 }
 
-FilterCheck::FilterCheck(const GalleryFilter& filter, std::optional<GalleryFilter::DayRange> range)
-    : m_filter(filter)
+FilterCheck::FilterCheck(const GalleryFilter& filter, std::optional<GalleryFilter::DayRange> range) : m_filter(filter)
 {
     for (GalleryFilter::Format format : filter.formats)
         m_formats |= bit(format);
@@ -105,37 +103,83 @@ FilterCheck::FilterCheck(const GalleryFilter& filter, std::optional<GalleryFilte
         m_first = range->first.toMSecsSinceEpoch();
         m_last = range->second.toMSecsSinceEpoch();
     }
+    m_needsMark = filter.favorite != GalleryFilter::Favorite::all || filter.minRating > 0;
+    m_needsInfo = !filter.models.empty() || filter.location.kind != GalleryFilter::Location::Kind::any
+        || !filter.lenses.empty() || !filter.looks.empty() || filter.aperture || filter.exposure || filter.iso
+        || filter.focal;
 }
 
-bool FilterCheck::passes(const kit::CameraItem& shot, const ShotFacts& facts) const
+std::optional<QString> FilterCheck::modelName(const kit::CameraItem& shot, const kit::ShotInfo* info,
+                                              const QHash<QString, QString>& cameraNames)
 {
-    const GalleryFilter& filter = m_filter;
+    if (info && info->model)
+        return info->model;
+    const auto camera = cameraNames.constFind(shot.camera);
+    if (camera == cameraNames.cend())
+        return std::nullopt;
+    return *camera;
+}
+
+bool FilterCheck::passes(const kit::CameraItem& shot, const ShotRecords& records) const
+{
     if (m_formats && (formatMask(shot) & m_formats) != m_formats)
         return false;
+    if (m_hasRange && !passesDay(localMilliseconds(shot)))
+        return false;
+    return passesRecords(shot, records);
+}
 
-    const bool favorite = facts.mark && facts.mark->favorite;
-    if (filter.favorite == GalleryFilter::Favorite::favorites && !favorite)
+bool FilterCheck::passes(const kit::CameraItem& shot, int64_t localTime, const ShotRecords& records) const
+{
+    if (!passesDay(localTime))
         return false;
-    if (filter.favorite == GalleryFilter::Favorite::unmarked && favorite)
+    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
         return false;
-    if (filter.minRating > 0 && (!facts.mark || facts.mark->rating < filter.minRating))
-        return false;
+    return passesRecords(shot, records);
+}
 
-    if (filter.sync == GalleryFilter::Sync::synced && facts.syncedVersions == 0)
-        return false;
-    if (filter.sync == GalleryFilter::Sync::unsynced && facts.syncedVersions > 0)
-        return false;
+bool FilterCheck::passesDay(int64_t localTime) const
+{
+    if (!m_hasRange)
+        return true;
+    const int64_t day = GmtCalendar::dayStart(localTime);
+    return m_first <= day && day <= m_last;
+}
 
-    if (m_hasRange) {
-        const int64_t day = GmtCalendar::dayStart(int64_t(std::min<uint64_t>(shot.localTime(), INT64_MAX)));
-        if (day < m_first || day > m_last)
+bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const
+{
+    const GalleryFilter& filter = m_filter;
+    if (m_needsMark) {
+        const auto found = records.marks.constFind(shot.id);
+        const kit::PhotoMark* mark = found == records.marks.cend() ? nullptr : &*found;
+        const bool favorite = mark && mark->favorite;
+        if (filter.favorite == GalleryFilter::Favorite::favorites && !favorite)
+            return false;
+        if (filter.favorite == GalleryFilter::Favorite::unmarked && favorite)
+            return false;
+        if (filter.minRating > 0 && (!mark || mark->rating < filter.minRating))
             return false;
     }
 
-    if (!filter.models.empty() && !named(filter.models, facts.modelName))
+    if (filter.sync != GalleryFilter::Sync::all) {
+        const auto found = records.synced.constFind(shot.id);
+        const bool synced = found != records.synced.cend() && !found->empty();
+        if (synced != (filter.sync == GalleryFilter::Sync::synced))
+            return false;
+    }
+
+    if (!m_needsInfo)
+        return true;
+    const auto found = records.shotInfo.constFind(shot.id);
+    return passesInfo(shot, found == records.shotInfo.cend() ? nullptr : &*found, records);
+}
+
+bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* info, const ShotRecords& records) const
+{
+    const GalleryFilter& filter = m_filter;
+    if (!filter.models.empty() && !named(filter.models, modelName(shot, info, records.cameraNames)))
         return false;
 
-    const kit::ShotInfo* info = facts.info;
     switch (filter.location.kind) {
     case GalleryFilter::Location::Kind::any:
         break;
@@ -165,6 +209,18 @@ bool FilterCheck::passes(const kit::CameraItem& shot, const ShotFacts& facts) co
     const std::optional<double> focal = info->focal ? std::optional<double>(std::round(*info->focal)) : std::nullopt;
     return inRange(filter.aperture, info->aperture) && inRange(filter.exposure, info->exposure)
         && inRange(filter.iso, iso) && inRange(filter.focal, focal);
+}
+
+ShownShots passingShots(const QList<kit::CameraItem>& shots, const QList<int64_t>& times, const FilterCheck& check,
+                        const ShotRecords& records)
+{
+    Q_ASSERT(times.size() == shots.size());
+    QList<qsizetype> positions;
+    for (qsizetype n = 0; n < shots.size(); ++n) {
+        if (check.passes(shots.at(n), times.at(n), records))
+            positions.append(n);
+    }
+    return ShownShots(shots, std::move(positions));
 }
 
 size_t qHash(const GalleryFilter::Days& days, size_t seed) noexcept

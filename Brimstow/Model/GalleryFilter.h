@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Brimstow/Model/ShownShots.h"
+
 #include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Values/PhotoMark.h"
 #include "BrimstowKit/Values/ShotInfo.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QHashFunctions>
 #include <QString>
 #include <QTimeZone>
@@ -100,34 +103,52 @@ struct GalleryFilter {
 // upper-cased, is "HIF" or "HEIF", jpeg for any other still; video with a video file.
 std::set<GalleryFilter::Format> itemFormats(const kit::CameraItem& shot);
 
-// What the filter reads of one shot besides the shot itself: how many of its versions are in the
-// vault (or wait for upload), its photo information and its marks (each possibly absent), and its
-// camera model name, which is needed (and only worked out) while the filter names models.
-struct ShotFacts {
-    qsizetype syncedVersions = 0;
-    const kit::ShotInfo* info = nullptr;
-    const kit::PhotoMark* mark = nullptr;
-    std::optional<QString> modelName;
+// The model's records the filter reads besides the shots, by item id: the versions in the vault
+// or waiting for upload, the photo information and the marks (a shot may have none of each), and
+// the paired cameras' names by camera key, which name a shot's camera model when its photo
+// information has none. All must outlive the check's use.
+struct ShotRecords {
+    const QHash<uint64_t, std::set<kit::Version>>& synced;
+    const QHash<uint64_t, kit::ShotInfo>& shotInfo;
+    const QHash<uint64_t, kit::PhotoMark>& marks;
+    const QHash<QString, QString>& cameraNames;
 };
 
 // The filter prepared for one pass over the shots: its date range is worked out once, when the
 // check is made. A condition that needs a record the shot lacks fails, except the heart condition
-// unmarked, which a shot without a mark passes.
+// unmarked, which a shot without a mark passes. The conditions on the shot itself go first, and a
+// record is looked up only when a condition that is set needs it.
 class FilterCheck {
 public:
     explicit FilterCheck(const GalleryFilter& filter);
     FilterCheck(const GalleryFilter& filter, std::optional<GalleryFilter::DayRange> range);
 
-    bool needsModelName() const { return !m_filter.models.empty(); }
-    bool passes(const kit::CameraItem& shot, const ShotFacts& facts) const;
+    bool passes(const kit::CameraItem& shot, const ShotRecords& records) const;
+    // The same with the shot's local time taken beforehand (localTimes, LocalTimes.h).
+    bool passes(const kit::CameraItem& shot, int64_t localTime, const ShotRecords& records) const;
+
+    // The camera model name of a shot: its photo information's, else its paired camera's name.
+    static std::optional<QString> modelName(const kit::CameraItem& shot, const kit::ShotInfo* info,
+                                            const QHash<QString, QString>& cameraNames);
 
 private:
+    bool passesDay(int64_t localTime) const;
+    bool passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const;
+    bool passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* info, const ShotRecords& records) const;
+
     GalleryFilter m_filter;
     unsigned m_formats = 0;
     bool m_hasRange = false;
     int64_t m_first = 0;
     int64_t m_last = 0;
+    bool m_needsMark = false;
+    bool m_needsInfo = false;
 };
+
+// The shots of the list that pass, in the list's order; times holds each shot's local time
+// (localTimes, LocalTimes.h), position by position.
+ShownShots passingShots(const QList<kit::CameraItem>& shots, const QList<int64_t>& times, const FilterCheck& check,
+                        const ShotRecords& records);
 
 size_t qHash(const GalleryFilter::Days& days, size_t seed = 0) noexcept;
 size_t qHash(const GalleryFilter::MapArea& area, size_t seed = 0) noexcept;

@@ -1,6 +1,7 @@
 #include "Brimstow/Model/GallerySort.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -32,24 +33,32 @@ void writeSortOrder(QSettings& settings, GallerySort sort)
     settings.setValue(sortOrderKey, rawValue(sort));
 }
 
-bool newestFirst(const kit::CameraItem& a, const kit::CameraItem& b)
+void sortNewestFirst(ShownShots& shots)
 {
-    const uint64_t left = a.localTime();
-    const uint64_t right = b.localTime();
-    if (left != right)
-        return left > right;
-    return a.key < b.key;
+    // Each shot's time is read once, and only positions move.
+    struct Entry {
+        uint64_t time;
+        qsizetype shown;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(size_t(shots.size()));
+    for (qsizetype n = 0; n < shots.size(); ++n)
+        entries.push_back({shots.at(n).localTime(), n});
+    std::stable_sort(entries.begin(), entries.end(), [&shots](const Entry& a, const Entry& b) {
+        if (a.time != b.time)
+            return a.time > b.time;
+        return shots.at(a.shown).key < shots.at(b.shown).key;
+    });
+    const QList<qsizetype> before = shots.positions();
+    QList<qsizetype>& positions = shots.positions();
+    for (size_t n = 0; n < entries.size(); ++n)
+        positions[qsizetype(n)] = before.at(entries[n].shown);
 }
 
-void sortNewestFirst(QList<kit::CameraItem>& shots)
-{
-    std::stable_sort(shots.begin(), shots.end(), newestFirst);
-}
-
-void arrange(QList<kit::CameraItem>& newestFirstShots, GallerySort sort)
+void arrange(ShownShots& newestFirstShots, GallerySort sort)
 {
     if (sort == GallerySort::oldestFirst)
-        std::reverse(newestFirstShots.begin(), newestFirstShots.end());
+        std::reverse(newestFirstShots.positions().begin(), newestFirstShots.positions().end());
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Brimstow/Model/ShownShots.h"
+
 #include "BrimstowKit/Values/CameraItem.h"
 
 #include <QHashFunctions>
@@ -31,11 +33,10 @@ inline const QString sortOrderKey = QStringLiteral("sortOrder");
 GallerySort readSortOrder(const QSettings& settings);
 void writeSortOrder(QSettings& settings, GallerySort sort);
 
-// The library's newest-first order: later local capture time first, equal times by ascending key.
-bool newestFirst(const kit::CameraItem& a, const kit::CameraItem& b);
-// Sorts shots in the library's newest-first order (stable).
-void sortNewestFirst(QList<kit::CameraItem>& shots);
+// Sorts shots in the library's newest-first order: later local capture time first, equal times
+// by ascending key.
+void sortNewestFirst(ShownShots& shots);
 // Shots given newest first, in the gallery order: unchanged, or reversed for oldestFirst.
-void arrange(QList<kit::CameraItem>& newestFirstShots, GallerySort sort);
+void arrange(ShownShots& newestFirstShots, GallerySort sort);
 
 } // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Brimstow/Model/DaySection.h"
+#include "Brimstow/Model/ShownShots.h"
 
 #include "BrimstowKit/Values/CameraItem.h"
 
@@ -18,10 +19,13 @@ namespace app {
 // shown. index and sectionIndex keep the first position of a repeated id. The listing of no shots
 // has all four empty.
 struct Listing {
-    QList<kit::CameraItem> shown;
+    ShownShots shown;
     QHash<uint64_t, int> index;
     QList<DaySection> sections;
     QHash<QDateTime, int> sectionIndex;
+
+    // The section's shots in display order.
+    ShownShots items(const DaySection& section) const { return shown.mid(section.first, section.count); }
 
     friend bool operator==(const Listing&, const Listing&) = default;
 };

@@ -19,9 +19,8 @@ QStringList rankedNames(const QHash<QString, int>& counts)
     entries.reserve(size_t(counts.size()));
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         entries.push_back({it.value(), it.key().toUtf8(), it.key()});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return std::tie(b.count, a.bytes) < std::tie(a.count, b.bytes);
-    });
+    std::sort(entries.begin(), entries.end(),
+              [](const Entry& a, const Entry& b) { return std::tie(b.count, a.bytes) < std::tie(a.count, b.bytes); });
     QStringList names;
     names.reserve(qsizetype(entries.size()));
     for (const Entry& entry : entries)

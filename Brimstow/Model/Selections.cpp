@@ -58,8 +58,7 @@ ItemIDs backupShotsOf(const QString& camera, const QHash<uint64_t, kit::QueueSou
     return result;
 }
 
-ItemIDs extendedSelection(const Listing& listing, uint64_t anchor, uint64_t other, const ItemIDs& base,
-                          bool selecting)
+ItemIDs extendedSelection(const Listing& listing, uint64_t anchor, uint64_t other, const ItemIDs& base, bool selecting)
 {
     const auto from = listing.index.constFind(anchor);
     const auto to = listing.index.constFind(other);

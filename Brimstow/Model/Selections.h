@@ -33,7 +33,6 @@ ItemIDs backupShotsOf(const QString& camera, const QHash<uint64_t, kit::QueueSou
 // The selection a drag gives: base with the shown shots from the anchor's position to the other
 // id's, both included and in either direction, added (selecting) or taken away. Base unchanged
 // when the listing shows either of them not.
-ItemIDs extendedSelection(const Listing& listing, uint64_t anchor, uint64_t other, const ItemIDs& base,
-                          bool selecting);
+ItemIDs extendedSelection(const Listing& listing, uint64_t anchor, uint64_t other, const ItemIDs& base, bool selecting);
 
 } // namespace app

@@ -16,7 +16,7 @@ enum class VaultProblem {
     damaged,     // some files of the vault are damaged
 };
 inline constexpr std::array<VaultProblem, 8> allVaultProblems {
-    VaultProblem::notFound,  VaultProblem::unreachable, VaultProblem::noPassword, VaultProblem::unchecked,
-    VaultProblem::noSpace,   VaultProblem::cannotWrite, VaultProblem::thumbnails, VaultProblem::damaged};
+    VaultProblem::notFound, VaultProblem::unreachable, VaultProblem::noPassword, VaultProblem::unchecked,
+    VaultProblem::noSpace,  VaultProblem::cannotWrite, VaultProblem::thumbnails, VaultProblem::damaged};
 
 } // namespace app

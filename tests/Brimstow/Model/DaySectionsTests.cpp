@@ -1,5 +1,6 @@
 #include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Model/GallerySort.h"
+#include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/Model/ShotStats.h"
 
 #include "Shots.h"
@@ -40,7 +41,8 @@ QList<QDateTime> sectionDays(const Listing& listing)
     return days;
 }
 
-QStringList keys(const QList<kit::CameraItem>& shots)
+template<typename Shots>
+QStringList keys(const Shots& shots)
 {
     QStringList list;
     for (const auto& item : shots)
@@ -52,10 +54,10 @@ QStringList keys(const QList<kit::CameraItem>& shots)
 
 TEST(BuildDaySections, NoShots)
 {
-    const Listing listing = buildDaySections({});
+    const Listing listing = buildDaySections(ShownShots());
     EXPECT_EQ(listing, Listing {});
     EXPECT_FALSE(listing.index.contains(kit::CameraItem::idFor(u"any")));
-    EXPECT_EQ(countMonths({}), MonthCounts {});
+    EXPECT_EQ(countMonths(QList<kit::CameraItem>()), MonthCounts {});
 }
 
 TEST(BuildDaySections, DaysAreTheCamerasWhateverThisComputersZone)
@@ -76,27 +78,28 @@ TEST(BuildDaySections, DaysAreTheCamerasWhateverThisComputersZone)
 
 TEST(BuildDaySections, SectionsFollowTheListingOrder)
 {
-    QList<kit::CameraItem> shots {
-        still("d1a", wallClock(2025, 3, 1, 9)), still("d1b", wallClock(2025, 3, 1, 18)),
-        still("d2a", wallClock(2025, 3, 2, 7)), still("d3a", wallClock(2025, 3, 4, 7)),
-        still("d3b", wallClock(2025, 3, 4, 8)),
-    };
+    ShownShots shots(
+        QList<kit::CameraItem> {still("d1a", wallClock(2025, 3, 1, 9)), still("d1b", wallClock(2025, 3, 1, 18)),
+                                still("d2a", wallClock(2025, 3, 2, 7)), still("d3a", wallClock(2025, 3, 4, 7)),
+                                still("d3b", wallClock(2025, 3, 4, 8))});
     sortNewestFirst(shots);
     const Listing newest = buildDaySections(shots);
     EXPECT_EQ(sectionDays(newest), (QList<QDateTime> {gmtDay(2025, 3, 4), gmtDay(2025, 3, 2), gmtDay(2025, 3, 1)}));
-    EXPECT_EQ(keys(newest.sections.at(0).items), (QStringList {"d3b", "d3a"}));
+    EXPECT_EQ(keys(newest.items(newest.sections.at(0))), (QStringList {"d3b", "d3a"}));
     EXPECT_EQ(newest.shown, shots);
 
     arrange(shots, GallerySort::oldestFirst);
     const Listing oldest = buildDaySections(shots);
     EXPECT_EQ(sectionDays(oldest), (QList<QDateTime> {gmtDay(2025, 3, 1), gmtDay(2025, 3, 2), gmtDay(2025, 3, 4)}));
-    EXPECT_EQ(keys(oldest.sections.at(0).items), (QStringList {"d1a", "d1b"}));
+    EXPECT_EQ(keys(oldest.items(oldest.sections.at(0))), (QStringList {"d1a", "d1b"}));
 
     // The sections' items joined give shown, and the indexes point at what they name.
     QList<kit::CameraItem> joined;
-    for (const DaySection& section : oldest.sections)
-        joined.append(section.items);
-    EXPECT_EQ(joined, oldest.shown);
+    for (const DaySection& section : oldest.sections) {
+        for (const kit::CameraItem& item : oldest.items(section))
+            joined.append(item);
+    }
+    EXPECT_EQ(joined, oldest.shown.toList());
     for (qsizetype position = 0; position < oldest.shown.size(); ++position)
         EXPECT_EQ(oldest.index.value(oldest.shown.at(position).id), position);
     for (qsizetype position = 0; position < oldest.sections.size(); ++position)
@@ -114,6 +117,18 @@ TEST(BuildDaySections, AReturningDayOpensASecondSectionAndTheFirstPositionWins)
     EXPECT_EQ(listing.sectionIndex.size(), 2);
     EXPECT_EQ(listing.index.value(a1.id), 0);
     EXPECT_EQ(listing.index.size(), 3);
+}
+
+TEST(BuildDaySections, AListingKeepsItsShotsWhenTheLibraryChanges)
+{
+    QList<kit::CameraItem> library {still("a", wallClock(2025, 4, 2)), still("b", wallClock(2025, 4, 1))};
+    const Listing listing = buildDaySections(ShownShots(library, {1}));
+    library[1].onCard = false;
+    library.removeFirst();
+    ASSERT_EQ(listing.shown.size(), 1);
+    EXPECT_EQ(listing.shown.at(0).key, QStringLiteral("b"));
+    EXPECT_TRUE(listing.shown.at(0).onCard);
+    EXPECT_EQ(listing.index.value(listing.shown.at(0).id), 0);
 }
 
 TEST(BuildDaySections, CountsVideosAndPhotos)
@@ -150,10 +165,14 @@ TEST(CountMonths, CoversEveryMonthBetweenTheEnds)
         QList<int> counts;
     };
     const Case cases[] = {
-        {"one month", {wallClock(2025, 2, 1, 0), wallClock(2025, 2, 28, 23, 59, 59), wallClock(2025, 2, 14)},
-         {gmtDay(2025, 2, 1)}, {3}},
-        {"January and March", {wallClock(2025, 3, 3), wallClock(2025, 1, 31)},
-         {gmtDay(2025, 1, 1), gmtDay(2025, 2, 1), gmtDay(2025, 3, 1)}, {1, 0, 1}},
+        {"one month",
+         {wallClock(2025, 2, 1, 0), wallClock(2025, 2, 28, 23, 59, 59), wallClock(2025, 2, 14)},
+         {gmtDay(2025, 2, 1)},
+         {3}},
+        {"January and March",
+         {wallClock(2025, 3, 3), wallClock(2025, 1, 31)},
+         {gmtDay(2025, 1, 1), gmtDay(2025, 2, 1), gmtDay(2025, 3, 1)},
+         {1, 0, 1}},
         {"March and June",
          {wallClock(2024, 6, 30), wallClock(2024, 3, 1)},
          {gmtDay(2024, 3, 1), gmtDay(2024, 4, 1), gmtDay(2024, 5, 1), gmtDay(2024, 6, 1)},
@@ -172,6 +191,7 @@ TEST(CountMonths, CoversEveryMonthBetweenTheEnds)
         const MonthCounts months = countMonths(shots);
         EXPECT_EQ(months.months, item.months);
         EXPECT_EQ(months.counts, item.counts);
+        EXPECT_EQ(countMonths(localTimes(shots)), months);
     }
 }
 
@@ -187,9 +207,12 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
         return result;
     };
     const QList<kit::ShotInfo> infos {
-        info(QStringLiteral("b"), 4.0, 48.8561, 2.35), info(QStringLiteral("a"), 1.8, 48.8649, 2.35),
-        info(QStringLiteral("é"), 4.0, 48.8539, 2.35), info(QStringLiteral("c"), std::nullopt, 48.8551, 2.35),
-        info(QStringLiteral("c"), std::nullopt, std::nullopt, 2.35), info(std::nullopt, 2.8, -0.125, 0.125),
+        info(QStringLiteral("b"), 4.0, 48.8561, 2.35),
+        info(QStringLiteral("a"), 1.8, 48.8649, 2.35),
+        info(QStringLiteral("é"), 4.0, 48.8539, 2.35),
+        info(QStringLiteral("c"), std::nullopt, 48.8551, 2.35),
+        info(QStringLiteral("c"), std::nullopt, std::nullopt, 2.35),
+        info(std::nullopt, 2.8, -0.125, 0.125),
     };
     const ShotStats stats = ShotStats::of(infos);
     EXPECT_EQ(stats.aperture, (QList<ShotStats::ValueCount> {{1.8, 1}, {2.8, 1}, {4.0, 2}}));

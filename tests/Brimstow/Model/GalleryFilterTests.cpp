@@ -1,5 +1,6 @@
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Model/GallerySort.h"
+#include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/Model/ModelSettings.h"
 
 #include "Shots.h"
@@ -65,7 +66,7 @@ TEST(DateRange, TodayIsThisComputersDateNotTheGmtDate)
         QDateTime today;
     };
     const Case cases[] = {
-        {"Asia/Tokyo", at("Asia/Tokyo", 2025, 3, 1, 0, 30), gmtDay(2025, 3, 1)}, // 28 February in GMT
+        {"Asia/Tokyo", at("Asia/Tokyo", 2025, 3, 1, 0, 30), gmtDay(2025, 3, 1)},                  // 28 February in GMT
         {"America/New_York", at("America/New_York", 2024, 12, 31, 23, 30), gmtDay(2024, 12, 31)}, // 1 January in GMT
         {"Europe/Berlin in summer time", at("Europe/Berlin", 2025, 7, 1, 1, 30), gmtDay(2025, 7, 1)},
     };
@@ -113,14 +114,28 @@ TEST(GalleryFilter, EqualityTakesEveryField)
     const std::function<void(GalleryFilter&)> changes[] = {
         [](GalleryFilter& f) { f.formats = {GalleryFilter::Format::video}; },
         [](GalleryFilter& f) { f.sync = GalleryFilter::Sync::unsynced; },
-        [](GalleryFilter& f) { f.days = Days {Days::Kind::thisYear, {}, {}}; },
+        [](GalleryFilter& f) {
+            f.days = Days {Days::Kind::thisYear, {}, {}};
+        },
         [](GalleryFilter& f) { f.models = {QStringLiteral("ILCE-7M4")}; },
-        [](GalleryFilter& f) { f.location = GalleryFilter::Location {GalleryFilter::Location::Kind::without, {}}; },
-        [](GalleryFilter& f) { f.location = GalleryFilter::Location::region({0, 0, 0, 0}); },
-        [](GalleryFilter& f) { f.aperture = GalleryFilter::Range {0, 0}; },
-        [](GalleryFilter& f) { f.exposure = GalleryFilter::Range {1, 2}; },
-        [](GalleryFilter& f) { f.iso = GalleryFilter::Range {100, 100}; },
-        [](GalleryFilter& f) { f.focal = GalleryFilter::Range {24, 70}; },
+        [](GalleryFilter& f) {
+            f.location = GalleryFilter::Location {GalleryFilter::Location::Kind::without, {}};
+        },
+        [](GalleryFilter& f) {
+            f.location = GalleryFilter::Location::region({0, 0, 0, 0});
+        },
+        [](GalleryFilter& f) {
+            f.aperture = GalleryFilter::Range {0, 0};
+        },
+        [](GalleryFilter& f) {
+            f.exposure = GalleryFilter::Range {1, 2};
+        },
+        [](GalleryFilter& f) {
+            f.iso = GalleryFilter::Range {100, 100};
+        },
+        [](GalleryFilter& f) {
+            f.focal = GalleryFilter::Range {24, 70};
+        },
         [](GalleryFilter& f) { f.lenses = {QString()}; },
         [](GalleryFilter& f) { f.looks = {QStringLiteral("ST")}; },
         [](GalleryFilter& f) { f.favorite = GalleryFilter::Favorite::unmarked; },
@@ -190,18 +205,30 @@ const QDateTime filterNow = QDateTime(QDate(2025, 6, 15), QTime(12, 0), Qt::UTC)
 // The shot and its records the predicate table checks against.
 struct Subject {
     kit::CameraItem shot;
-    qsizetype synced = 0;
+    int synced = -1; // -1: no entry; 0: an empty entry; 1: one version in the vault
     std::optional<kit::ShotInfo> info;
     std::optional<kit::PhotoMark> mark;
-    std::optional<QString> model;
+    QHash<QString, QString> cameraNames;
 };
 
 bool passes(const GalleryFilter& filter, const Subject& subject)
 {
     const FilterCheck check(filter, filter.days.dateRange(filterNow, QTimeZone("UTC")));
-    ShotFacts facts {subject.synced, subject.info ? &*subject.info : nullptr, subject.mark ? &*subject.mark : nullptr,
-                     check.needsModelName() ? subject.model : std::nullopt};
-    return check.passes(subject.shot, facts);
+    QHash<uint64_t, std::set<kit::Version>> synced;
+    if (subject.synced == 1)
+        synced.insert(subject.shot.id, {kit::Version::raw});
+    else if (subject.synced == 0)
+        synced.insert(subject.shot.id, {}); // an entry without versions counts as none
+    QHash<uint64_t, kit::ShotInfo> shotInfo;
+    if (subject.info)
+        shotInfo.insert(subject.shot.id, *subject.info);
+    QHash<uint64_t, kit::PhotoMark> marks;
+    if (subject.mark)
+        marks.insert(subject.shot.id, *subject.mark);
+    const ShotRecords records {synced, shotInfo, marks, subject.cameraNames};
+    const bool passed = check.passes(subject.shot, records);
+    EXPECT_EQ(check.passes(subject.shot, localMilliseconds(subject.shot), records), passed);
+    return passed;
 }
 
 kit::ShotInfo fullInfo()
@@ -223,13 +250,15 @@ Subject fullSubject()
 {
     return {shot("full", wallClock(2025, 6, 14, 23, 59, 59),
                  {{kit::Version::raw, "A.ARW"}, {kit::Version::still, "A.JPG"}}),
-            2, fullInfo(), kit::PhotoMark {true, 4}, QStringLiteral("ILCE-7M4")};
+            1,
+            fullInfo(),
+            kit::PhotoMark {true, 4},
+            {}};
 }
 
 Subject bareSubject()
 {
-    return {shot("bare", wallClock(2025, 6, 16), {{kit::Version::still, "B.HIF"}}), 0, std::nullopt, std::nullopt,
-            std::nullopt};
+    return {shot("bare", wallClock(2025, 6, 16), {{kit::Version::still, "B.HIF"}}), -1, std::nullopt, std::nullopt, {}};
 }
 
 } // namespace
@@ -245,9 +274,17 @@ TEST(FilterCheck, EachConditionAlone)
     };
     const Case cases[] = {
         {"no condition", [](F&) {}, true, true},
-        {"raw and jpeg", [](F& f) { f.formats = {F::Format::raw, F::Format::jpeg}; }, true, false},
+        {"raw and jpeg",
+         [](F& f) {
+             f.formats = {F::Format::raw, F::Format::jpeg};
+         },
+         true, false},
         {"heif", [](F& f) { f.formats = {F::Format::heif}; }, false, true},
-        {"raw and video", [](F& f) { f.formats = {F::Format::raw, F::Format::video}; }, false, false},
+        {"raw and video",
+         [](F& f) {
+             f.formats = {F::Format::raw, F::Format::video};
+         },
+         false, false},
         {"favourites", [](F& f) { f.favorite = F::Favorite::favorites; }, true, false},
         {"unmarked", [](F& f) { f.favorite = F::Favorite::unmarked; }, false, true},
         {"four stars", [](F& f) { f.minRating = 4; }, true, false},
@@ -255,7 +292,11 @@ TEST(FilterCheck, EachConditionAlone)
         {"negative rating is no condition", [](F& f) { f.minRating = -1; }, true, true},
         {"synced", [](F& f) { f.sync = F::Sync::synced; }, true, false},
         {"unsynced", [](F& f) { f.sync = F::Sync::unsynced; }, false, true},
-        {"last week, ending today", [](F& f) { f.days = F::Days {F::Days::Kind::lastWeek, {}, {}}; }, true, false},
+        {"last week, ending today",
+         [](F& f) {
+             f.days = F::Days {F::Days::Kind::lastWeek, {}, {}};
+         },
+         true, false},
         {"custom on the shot's camera day",
          [](F& f) {
              f.days = F::Days::custom(QDateTime(QDate(2025, 6, 14), QTime(23, 59, 59, 999), Qt::UTC),
@@ -269,15 +310,43 @@ TEST(FilterCheck, EachConditionAlone)
         {"with location", [](F& f) { f.location.kind = F::Location::Kind::with; }, true, false},
         {"without location needs information", [](F& f) { f.location.kind = F::Location::Kind::without; }, false,
          false},
-        {"region", [](F& f) { f.location = F::Location::region({48, 49, 2, 3}); }, true, false},
-        {"region elsewhere", [](F& f) { f.location = F::Location::region({48, 49, 3, 4}); }, false, false},
+        {"region",
+         [](F& f) {
+             f.location = F::Location::region({48, 49, 2, 3});
+         },
+         true, false},
+        {"region elsewhere",
+         [](F& f) {
+             f.location = F::Location::region({48, 49, 3, 4});
+         },
+         false, false},
         {"lens", [](F& f) { f.lenses = {QStringLiteral("FE 35mm F1.8")}; }, true, false},
         {"look", [](F& f) { f.looks = {QStringLiteral("VV")}; }, false, false},
-        {"aperture bounds included", [](F& f) { f.aperture = F::Range {1.8, 1.8}; }, true, false},
-        {"exposure", [](F& f) { f.exposure = F::Range {0.005, 1}; }, false, false},
-        {"iso", [](F& f) { f.iso = F::Range {100, 400}; }, true, false},
-        {"focal rounds halves away from zero", [](F& f) { f.focal = F::Range {25, 25}; }, true, false},
-        {"focal 24 misses 24.5", [](F& f) { f.focal = F::Range {24, 24}; }, false, false},
+        {"aperture bounds included",
+         [](F& f) {
+             f.aperture = F::Range {1.8, 1.8};
+         },
+         true, false},
+        {"exposure",
+         [](F& f) {
+             f.exposure = F::Range {0.005, 1};
+         },
+         false, false},
+        {"iso",
+         [](F& f) {
+             f.iso = F::Range {100, 400};
+         },
+         true, false},
+        {"focal rounds halves away from zero",
+         [](F& f) {
+             f.focal = F::Range {25, 25};
+         },
+         true, false},
+        {"focal 24 misses 24.5",
+         [](F& f) {
+             f.focal = F::Range {24, 24};
+         },
+         false, false},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);
@@ -303,8 +372,18 @@ TEST(FilterCheck, ConditionsCombine)
     EXPECT_FALSE(passes(filter, notFavourite));
 
     Subject noModel = fullSubject();
-    noModel.model.reset();
+    noModel.info->model.reset();
     EXPECT_FALSE(passes(filter, noModel));
+    // Without a model in its information a shot is of its paired camera's model.
+    noModel.cameraNames.insert(QStringLiteral("cam"), QStringLiteral("ILCE-1"));
+    EXPECT_TRUE(passes(filter, noModel));
+
+    Subject emptySync = fullSubject();
+    emptySync.synced = 0;
+    filter.sync = GalleryFilter::Sync::unsynced;
+    EXPECT_TRUE(passes(filter, emptySync));
+    EXPECT_FALSE(passes(filter, fullSubject()));
+    filter.sync = GalleryFilter::Sync::all;
 
     Subject lastMonth = fullSubject();
     lastMonth.shot = shot("old", wallClock(2025, 5, 31, 23, 59, 59), {{kit::Version::raw, "A.ARW"}});
@@ -318,12 +397,29 @@ TEST(FilterCheck, ConditionsCombine)
     EXPECT_FALSE(passes(filter, fullSubject()));
 }
 
-TEST(FilterCheck, WorksOutTheModelNameOnlyWhenModelsAreNamed)
+TEST(FilterCheck, PassingShotsKeepTheLibraryOrder)
 {
+    const QList<kit::CameraItem> library {still("c", wallClock(2025, 6, 3)), still("b", wallClock(2025, 6, 2)),
+                                          still("a", wallClock(2025, 6, 1))};
+    const QHash<uint64_t, kit::PhotoMark> marks {{library[0].id, {true, 0}}, {library[2].id, {true, 1}}};
     GalleryFilter filter;
-    EXPECT_FALSE(FilterCheck(filter).needsModelName());
-    filter.models = {QStringLiteral("ILCE-7M4")};
-    EXPECT_TRUE(FilterCheck(filter).needsModelName());
+    filter.favorite = GalleryFilter::Favorite::favorites;
+    const ShownShots shown =
+        passingShots(library, localTimes(library), FilterCheck(filter), ShotRecords {{}, {}, marks, {}});
+    EXPECT_EQ(shown.positions(), (QList<qsizetype> {0, 2}));
+    EXPECT_EQ(shown.at(1).key, QStringLiteral("a"));
+}
+
+TEST(FilterCheck, ModelNameFromTheInformationElseThePairedCamera)
+{
+    const kit::CameraItem item = still("s", 1);
+    kit::ShotInfo info;
+    const QHash<QString, QString> names {{QStringLiteral("cam"), QStringLiteral("A7")}};
+    EXPECT_EQ(FilterCheck::modelName(item, nullptr, names), QStringLiteral("A7"));
+    EXPECT_EQ(FilterCheck::modelName(item, &info, names), QStringLiteral("A7"));
+    EXPECT_EQ(FilterCheck::modelName(item, &info, {}), std::nullopt);
+    info.model = QStringLiteral("ILCE-7M4");
+    EXPECT_EQ(FilterCheck::modelName(item, &info, names), QStringLiteral("ILCE-7M4"));
 }
 
 TEST(GallerySort, RawValuesAreExact)
@@ -333,9 +429,12 @@ TEST(GallerySort, RawValuesAreExact)
         std::optional<GallerySort> sort;
     };
     const Case cases[] = {
-        {"newestFirst", GallerySort::newestFirst}, {"oldestFirst", GallerySort::oldestFirst},
-        {"OldestFirst", std::nullopt},             {"oldestfirst", std::nullopt},
-        {"", std::nullopt},                        {"oldestFirst ", std::nullopt},
+        {"newestFirst", GallerySort::newestFirst},
+        {"oldestFirst", GallerySort::oldestFirst},
+        {"OldestFirst", std::nullopt},
+        {"oldestfirst", std::nullopt},
+        {"", std::nullopt},
+        {"oldestFirst ", std::nullopt},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.text);
@@ -388,8 +487,8 @@ TEST(GallerySort, StoredInTheModelSettings)
 TEST(GallerySort, OldestFirstIsTheExactReverse)
 {
     const uint64_t noon = wallClock(2025, 1, 2);
-    QList<kit::CameraItem> shots {still("b", noon), still("c", noon + 1), still("a", noon), still("d", noon - 1),
-                                  still("c2", noon)};
+    ShownShots shots(QList<kit::CameraItem> {still("b", noon), still("c", noon + 1), still("a", noon),
+                                             still("d", noon - 1), still("c2", noon)});
     sortNewestFirst(shots);
     QStringList keys;
     for (const auto& item : shots)
@@ -401,5 +500,5 @@ TEST(GallerySort, OldestFirstIsTheExactReverse)
         keys.append(item.key);
     EXPECT_EQ(keys, (QStringList {"d", "c2", "b", "a", "c"}));
     arrange(shots, GallerySort::newestFirst);
-    EXPECT_EQ(shots.front().key, QStringLiteral("d"));
+    EXPECT_EQ(shots.at(0).key, QStringLiteral("d"));
 }

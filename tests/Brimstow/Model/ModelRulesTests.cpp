@@ -49,8 +49,15 @@ TEST(DownloadOrder, PendingVersionsWithACameraFileSmallestFirst)
     const Case cases[] = {
         {"not queued", item, {}, std::nullopt, {}},
         {"all already synced", item, {Version::raw, Version::still}, VersionSet {Version::raw, Version::still}, {}},
-        {"larger than 32 bits last", item, {Version::video, Version::raw}, std::nullopt, {Version::raw, Version::video}},
-        {"equal sizes in version order", item, {Version::still, Version::raw, Version::video}, VersionSet {},
+        {"larger than 32 bits last",
+         item,
+         {Version::video, Version::raw},
+         std::nullopt,
+         {Version::raw, Version::video}},
+        {"equal sizes in version order",
+         item,
+         {Version::still, Version::raw, Version::video},
+         VersionSet {},
          {Version::raw, Version::still, Version::video}},
         {"synced version left out", item, {Version::raw, Version::still}, VersionSet {Version::raw}, {Version::still}},
         {"raw queued without a raw file", stillOnly, {Version::raw, Version::still}, std::nullopt, {Version::still}},
@@ -173,8 +180,9 @@ TEST(Merges, TheFirstRecordWins)
     const std::map<Version, QString> localPaths {{Version::raw, QStringLiteral("vault/A.ARW")}};
     const QHash<Version, QString> waiting {{Version::raw, QStringLiteral("cache/A.ARW")},
                                            {Version::still, QStringLiteral("cache/A.JPG")}};
-    EXPECT_EQ(copyPaths(localPaths, waiting), (std::map<Version, QString> {{Version::raw, QStringLiteral("vault/A.ARW")},
-                                                                           {Version::still, QStringLiteral("cache/A.JPG")}}));
+    EXPECT_EQ(copyPaths(localPaths, waiting),
+              (std::map<Version, QString> {{Version::raw, QStringLiteral("vault/A.ARW")},
+                                           {Version::still, QStringLiteral("cache/A.JPG")}}));
 }
 
 TEST(ClipThumbnailPath, BesideTheClipFolder)
@@ -221,6 +229,7 @@ TEST(LogKeptFiles, OneLinePerKeptFileInOrder)
         if (text.contains(tag))
             lines.append(text.section(QLatin1Char(' '), 1)); // after the time stamp
     }
-    EXPECT_EQ(lines, (QStringList {QStringLiteral("Kept ") + tag + QStringLiteral("-DSC00001 raw: The file is in use."),
-                                   QStringLiteral("Kept ") + tag + QStringLiteral("-C0001 video: Permission denied.")}));
+    EXPECT_EQ(lines,
+              (QStringList {QStringLiteral("Kept ") + tag + QStringLiteral("-DSC00001 raw: The file is in use."),
+                            QStringLiteral("Kept ") + tag + QStringLiteral("-C0001 video: Permission denied.")}));
 }

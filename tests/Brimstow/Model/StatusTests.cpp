@@ -99,7 +99,8 @@ TEST(FlowTypes, Equality)
 {
     EXPECT_NE(NetworkSetup::Step::networks(), NetworkSetup::Step::networks(QString()));
     EXPECT_NE(NetworkSetup::Step::joining(QStringLiteral("home")), NetworkSetup::Step::remote(QStringLiteral("home")));
-    EXPECT_EQ(NetworkSetup::Step::networks(QStringLiteral("home")), NetworkSetup::Step::networks(QStringLiteral("home")));
+    EXPECT_EQ(NetworkSetup::Step::networks(QStringLiteral("home")),
+              NetworkSetup::Step::networks(QStringLiteral("home")));
 
     const kit::ScannedNetwork home {QStringLiteral("home"), QByteArray("\x01\x03", 2)};
     const kit::ScannedNetwork work {QStringLiteral("work"), QByteArray("\x01\x02", 2)};
@@ -130,8 +131,12 @@ TEST(FlowTypes, ScannedNetworkBars)
         int bars;
     };
     const Case cases[] = {
-        {QByteArray(), 1},           {QByteArray("\x05", 1), 1},     {QByteArray("\x05\x00", 2), 1},
-        {QByteArray("\x00\x03", 2), 3}, {QByteArray("\x00\x04\x09", 3), 4}, {QByteArray("\x00\xff", 2), 4},
+        {QByteArray(), 1},
+        {QByteArray("\x05", 1), 1},
+        {QByteArray("\x05\x00", 2), 1},
+        {QByteArray("\x00\x03", 2), 3},
+        {QByteArray("\x00\x04\x09", 3), 4},
+        {QByteArray("\x00\xff", 2), 4},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.tail.toHex().toStdString());
