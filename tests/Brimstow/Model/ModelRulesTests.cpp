@@ -81,14 +81,17 @@ TEST(DownloadOrder, PendingVersionsWithACameraFileSmallestFirst)
 
 TEST(Rankings, EqualCountsInByteOrderWhateverTheMapsOrder)
 {
+    // U+FF21 comes after U+1F600 in UTF-16 code units but before it in UTF-8 bytes.
+    const QStringList names {"Zeiss",     "FE 24-70", QStringLiteral("\U0001F600"),
+                             "FE 24-105", "Sigma",    QStringLiteral("\uFF21")};
+    const QStringList expected {
+        "Sigma", "FE 24-105", "FE 24-70", "Zeiss", QStringLiteral("\uFF21"), QStringLiteral("\U0001F600")};
     QHash<QString, int> forward;
     QHash<QString, int> backward;
-    const QStringList names {"Zeiss", "FE 24-70", "éclair", "FE 24-105", "Sigma"};
     for (const QString& name : names)
         forward.insert(name, name.startsWith(u'S') ? 3 : 1);
     for (auto it = names.crbegin(); it != names.crend(); ++it)
         backward.insert(*it, it->startsWith(u'S') ? 3 : 1);
-    const QStringList expected {"Sigma", "FE 24-105", "FE 24-70", "Zeiss", "éclair"};
     EXPECT_EQ(rankedNames(forward), expected);
     EXPECT_EQ(rankedNames(backward), expected);
 }
