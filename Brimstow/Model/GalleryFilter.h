@@ -121,6 +121,7 @@ struct ShotRecords {
 class FilterCheck {
 public:
     explicit FilterCheck(const GalleryFilter& filter);
+    // With the filter's date range worked out by the caller, for a today of its choosing.
     FilterCheck(const GalleryFilter& filter, std::optional<GalleryFilter::DayRange> range);
 
     bool passes(const kit::CameraItem& shot, const ShotRecords& records) const;
