@@ -53,6 +53,8 @@ MonthCounts countMonths(const QList<int64_t>& times)
     int64_t start = 0;
     int64_t end = 0;
     for (const int64_t date : times) {
+        if (!GmtCalendar::isShown(date))
+            continue;
         if (!remembered || date < start || date >= end) {
             const auto [first, next] = calendar.monthInterval(calendar.instant(date));
             start = first.toMSecsSinceEpoch();

@@ -55,10 +55,8 @@ std::pair<QDateTime, QDateTime> GmtCalendar::monthInterval(const QDateTime& inst
 
 int64_t GmtCalendar::dayStart(int64_t milliseconds)
 {
-    int64_t day = milliseconds / dayMilliseconds;
-    if (milliseconds % dayMilliseconds < 0)
-        --day;
-    return day * dayMilliseconds;
+    const int64_t time = shown(milliseconds);
+    return time - time % dayMilliseconds;
 }
 
 QDateTime GmtCalendar::instant(int64_t milliseconds) const

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -15,6 +16,13 @@ namespace app {
 class GmtCalendar {
 public:
     static constexpr int64_t dayMilliseconds = 86'400'000;
+    // The times the gallery shows as dates: from 1 January 1970 up to, not including, 1 January
+    // 10000. A camera's clock is a raw 64-bit value, so a damaged listing may carry any time.
+    static constexpr int64_t firstShown = 0;
+    static constexpr int64_t endShown = 253'402'300'800'000;
+    static bool isShown(int64_t milliseconds) { return firstShown <= milliseconds && milliseconds < endShown; }
+    // A time outside the shown range as the nearest time within it.
+    static int64_t shown(int64_t milliseconds) { return std::clamp(milliseconds, firstShown, endShown - 1); }
 
     QDateTime startOfDay(const QDateTime& instant) const;
     QDateTime startOfMonth(const QDateTime& instant) const;
@@ -25,7 +33,8 @@ public:
     // The month that holds the instant: its first instant and the first instant of the next.
     std::pair<QDateTime, QDateTime> monthInterval(const QDateTime& instant) const;
 
-    // The same on milliseconds since 1970 (a shot's local time), without building dates.
+    // The same on milliseconds since 1970 (a shot's local time), without building dates. The day
+    // of a time outside the shown range is that of the nearest shown time.
     static int64_t dayStart(int64_t milliseconds);
     QDateTime instant(int64_t milliseconds) const;
 

@@ -1,5 +1,6 @@
 #include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Model/GallerySort.h"
+#include "Brimstow/Model/GmtCalendar.h"
 #include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/Model/ShotStats.h"
 
@@ -237,4 +238,30 @@ TEST(ShotStats, KeepsTheFirst500Places)
     const ShotStats stats = ShotStats::of(infos);
     ASSERT_EQ(stats.places.size(), ShotStats::maxPlaces);
     EXPECT_EQ(stats.places.back(), (ShotStats::Place {4.99, 10}));
+}
+
+// A camera's clock is a raw 64-bit value: a damaged time neither stretches the month list nor
+// stalls the listing, and falls on the nearest day the calendar shows.
+TEST(BuildDaySections, TimesOutsideTheCalendarStayBounded)
+{
+    const uint64_t pastYear9999 = wallClock(9999, 12, 31) + uint64_t(GmtCalendar::dayMilliseconds);
+    const uint64_t year275760 = 8'639'977'881'600'000ULL;
+    const QList<kit::CameraItem> shots {
+        still("max", UINT64_MAX),        still("int64max", uint64_t(INT64_MAX)), still("far", year275760),
+        still("past9999", pastYear9999), still("real", wallClock(2025, 3, 4)),   still("epoch", 0)};
+    const Listing listing = buildDaySections(shots);
+    EXPECT_EQ(sectionDays(listing), (QList<QDateTime> {gmtDay(9999, 12, 31), gmtDay(2025, 3, 4), gmtDay(1970, 1, 1)}));
+    EXPECT_EQ(listing.sections.first().count, 4);
+
+    const MonthCounts months = countMonths(shots);
+    EXPECT_EQ(months.months.size(), (2025 - 1970) * 12 + 3);
+    EXPECT_EQ(months.months.last(), gmtDay(2025, 3, 1));
+    EXPECT_EQ(months.counts.first(), 1);
+    EXPECT_EQ(months.counts.last(), 1);
+
+    const QList<int64_t> times {INT64_MIN, -1, INT64_MAX, int64_t(wallClock(2025, 3, 4))};
+    EXPECT_EQ(countMonths(times).months, QList<QDateTime> {gmtDay(2025, 3, 1)});
+    EXPECT_EQ(GmtCalendar::dayStart(INT64_MIN), 0);
+    EXPECT_EQ(GmtCalendar::dayStart(INT64_MAX), int64_t(wallClock(9999, 12, 31, 0)));
+    EXPECT_EQ(countMonths(QList<int64_t> {INT64_MAX, -5}), MonthCounts {});
 }
