@@ -6,7 +6,7 @@ namespace app {
 
 QString modelSettingsFile()
 {
-    return kit::AppPaths::library().config + QStringLiteral("/Brimstow/Brimstow.conf");
+    return kit::AppPaths::preferences();
 }
 
 } // namespace app

@@ -112,8 +112,7 @@ std::optional<QString> AppPaths::sandboxPreferencesFor(const Host& host)
         return std::nullopt;
     }
     const QString id = appIDFor(host.identifier);
-    const QString file =
-        containerLibraryFor(host.home, id).config + QStringLiteral("/Brimstow/") + id + QStringLiteral(".conf");
+    const QString file = preferencesIn(containerLibraryFor(host.home, id).config, id);
     if (QFileInfo(file).isFile()) {
         return file;
     }
@@ -156,6 +155,16 @@ QString AppPaths::caches()
 QString AppPaths::logFile()
 {
     return library().state + QStringLiteral("/Brimstow/Brimstow.log");
+}
+
+QString AppPaths::preferencesIn(const QString& config, const QString& appID)
+{
+    return config + QStringLiteral("/Brimstow/") + appID + QStringLiteral(".conf");
+}
+
+QString AppPaths::preferences()
+{
+    return preferencesIn(library().config, appID());
 }
 
 std::optional<QString> AppPaths::sandboxPreferences()

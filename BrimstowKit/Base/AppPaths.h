@@ -48,6 +48,10 @@ public:
     static QString support(); // library().data + "/Brimstow"
     static QString caches();  // library().cache + "/Brimstow"
     static QString logFile(); // library().state + "/Brimstow/Brimstow.log"
+    // The application's preferences file: preferencesIn(library().config, appID()).
+    static QString preferences();
+    // The same file in a Flatpak's per-application folder, if it is there and this process is
+    // not itself sandboxed.
     static std::optional<QString> sandboxPreferences();
 
     // The rules themselves over explicit inputs; the values above apply them to this process.
@@ -56,6 +60,8 @@ public:
     static Folders containerLibraryFor(const QString& home, const QString& appID);
     static Folders libraryFor(const Host& host);
     static std::optional<QString> sandboxPreferencesFor(const Host& host);
+    // config + "/Brimstow/" + appID + ".conf": the one name of the preferences file.
+    static QString preferencesIn(const QString& config, const QString& appID);
 };
 
 } // namespace kit

@@ -3,10 +3,13 @@
 #include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/Model/ModelSettings.h"
 
+#include "BrimstowKit/Base/AppPaths.h"
+
 #include "Shots.h"
 #include "support/QtPrinters.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <gtest/gtest.h>
@@ -448,6 +451,8 @@ TEST(GallerySort, StoredInTheModelSettings)
 {
     const QString file = modelSettingsFile();
     EXPECT_TRUE(file.startsWith(QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Brimstow/")));
+    // The name a sandboxed run's preferences are looked for under, in this process's library.
+    EXPECT_EQ(QFileInfo(file).fileName(), kit::AppPaths::appID() + QStringLiteral(".conf"));
     QFile::remove(file);
     struct Case {
         const char* name;

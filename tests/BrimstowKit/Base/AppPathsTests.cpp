@@ -110,6 +110,7 @@ TEST(AppPaths, ProcessValuesHangUnderTheLibraryRoot)
     EXPECT_EQ(AppPaths::support(), library.data + QStringLiteral("/Brimstow"));
     EXPECT_EQ(AppPaths::caches(), library.cache + QStringLiteral("/Brimstow"));
     EXPECT_EQ(AppPaths::logFile(), library.state + QStringLiteral("/Brimstow/Brimstow.log"));
+    EXPECT_EQ(AppPaths::preferences(), library.config + QStringLiteral("/Brimstow/") + AppPaths::appID() + ".conf");
     EXPECT_EQ(AppPaths::containerLibrary(), AppPaths::containerLibraryFor(QDir::homePath(), AppPaths::appID()));
     EXPECT_TRUE(QDir::isAbsolutePath(AppPaths::support()));
 }
