@@ -2,10 +2,11 @@
 
 #include "Brimstow/Model/Rankings.h"
 
-#include <QSet>
-
 #include <cmath>
+#include <iterator>
 #include <map>
+#include <set>
+#include <utility>
 
 namespace app {
 
@@ -38,7 +39,9 @@ ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
 {
     std::map<double, int> aperture, exposure, iso, focal;
     ShotStats stats;
-    QSet<Place> seen;
+    // The places that come first by (latitude, longitude), so that the same shots keep the same
+    // places in the same order whatever order they are given in.
+    std::set<std::pair<double, double>> places;
     for (const kit::ShotInfo& info : infos) {
         count(aperture, info.aperture);
         count(exposure, info.exposure);
@@ -46,14 +49,15 @@ ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
         count(focal, info.focal);
         count(stats.lensCounts, info.lens);
         count(stats.lookCounts, info.look);
-        if (info.latitude && info.longitude && stats.places.size() < maxPlaces) {
-            const Place place {roundedCoordinate(*info.latitude), roundedCoordinate(*info.longitude)};
-            if (!seen.contains(place)) {
-                seen.insert(place);
-                stats.places.append(place);
-            }
+        if (info.latitude && info.longitude && std::isfinite(*info.latitude) && std::isfinite(*info.longitude)) {
+            places.emplace(roundedCoordinate(*info.latitude), roundedCoordinate(*info.longitude));
+            if (places.size() > size_t(maxPlaces))
+                places.erase(std::prev(places.end()));
         }
     }
+    stats.places.reserve(qsizetype(places.size()));
+    for (const auto& [latitude, longitude] : places)
+        stats.places.append({latitude, longitude});
     stats.aperture = listed(aperture);
     stats.exposure = listed(exposure);
     stats.iso = listed(iso);

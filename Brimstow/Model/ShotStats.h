@@ -32,9 +32,11 @@ struct ShotStats {
     QHash<QString, int> lensCounts;
     QStringList looks; // the same
     QHash<QString, int> lookCounts;
-    QList<Place> places; // distinct, in the order first met, at most maxPlaces
+    // Distinct, ascending by latitude then longitude; of more, the first maxPlaces in that order.
+    // Coordinates that are not finite numbers give no place.
+    QList<Place> places;
 
-    // From the photo information of every shot, in the order given.
+    // From the photo information of every shot, in any order.
     static ShotStats of(const QList<kit::ShotInfo>& infos);
     // A coordinate rounded to two decimal places, halves away from zero.
     static double roundedCoordinate(double degrees);

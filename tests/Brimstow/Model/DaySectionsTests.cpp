@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 using namespace app;
 using namespace modeltest;
@@ -214,14 +217,17 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
         info(QStringLiteral("c"), std::nullopt, 48.8551, 2.35),
         info(QStringLiteral("c"), std::nullopt, std::nullopt, 2.35),
         info(std::nullopt, 2.8, -0.125, 0.125),
+        info(std::nullopt, std::nullopt, std::nan(""), 2.35),
+        info(std::nullopt, std::nullopt, 48.85, std::numeric_limits<double>::infinity()),
     };
     const ShotStats stats = ShotStats::of(infos);
     EXPECT_EQ(stats.aperture, (QList<ShotStats::ValueCount> {{1.8, 1}, {2.8, 1}, {4.0, 2}}));
     // Most frequent first; equal counts by name in byte order, whatever order the counts came in.
     EXPECT_EQ(stats.lenses, (QStringList {"c", "a", "b", "é"}));
     EXPECT_EQ(stats.lensCounts.value(QStringLiteral("c")), 2);
-    // Rounded to two places, halves away from zero; a shot without both coordinates has no place.
-    EXPECT_EQ(stats.places, (QList<ShotStats::Place> {{48.86, 2.35}, {48.85, 2.35}, {-0.13, 0.13}}));
+    // Rounded to two places, halves away from zero, by latitude; a shot without both coordinates
+    // as numbers has no place.
+    EXPECT_EQ(stats.places, (QList<ShotStats::Place> {{-0.13, 0.13}, {48.85, 2.35}, {48.86, 2.35}}));
     EXPECT_TRUE(stats.exposure.isEmpty());
     EXPECT_TRUE(stats.looks.isEmpty());
 }
@@ -238,6 +244,11 @@ TEST(ShotStats, KeepsTheFirst500Places)
     const ShotStats stats = ShotStats::of(infos);
     ASSERT_EQ(stats.places.size(), ShotStats::maxPlaces);
     EXPECT_EQ(stats.places.back(), (ShotStats::Place {4.99, 10}));
+    // The same shots in other orders keep the same places in the same order.
+    QList<kit::ShotInfo> reversed(infos.crbegin(), infos.crend());
+    EXPECT_EQ(ShotStats::of(reversed).places, stats.places);
+    std::rotate(infos.begin(), infos.begin() + 550, infos.end());
+    EXPECT_EQ(ShotStats::of(infos).places, stats.places);
 }
 
 // A camera's clock is a raw 64-bit value: a damaged time neither stretches the month list nor
