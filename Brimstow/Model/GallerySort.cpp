@@ -1,5 +1,7 @@
 #include "Brimstow/Model/GallerySort.h"
 
+#include "Brimstow/Model/TextOrder.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -47,7 +49,7 @@ void sortNewestFirst(ShownShots& shots)
     std::stable_sort(entries.begin(), entries.end(), [&shots](const Entry& a, const Entry& b) {
         if (a.time != b.time)
             return a.time > b.time;
-        return shots.at(a.shown).key < shots.at(b.shown).key;
+        return utf8Before(shots.at(a.shown).key, shots.at(b.shown).key);
     });
     const QList<qsizetype> before = shots.positions();
     QList<qsizetype>& positions = shots.positions();

@@ -34,7 +34,7 @@ GallerySort readSortOrder(const QSettings& settings);
 void writeSortOrder(QSettings& settings, GallerySort sort);
 
 // Sorts shots in the library's newest-first order: later local capture time first, equal times
-// by ascending key.
+// by key in UTF-8 byte order (utf8Before), the order the library read gives.
 void sortNewestFirst(ShownShots& shots);
 // Shots given newest first, in the gallery order: unchanged, or reversed for oldestFirst.
 void arrange(ShownShots& newestFirstShots, GallerySort sort);

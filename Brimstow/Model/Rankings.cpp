@@ -1,9 +1,8 @@
 #include "Brimstow/Model/Rankings.h"
 
-#include <QByteArray>
+#include "Brimstow/Model/TextOrder.h"
 
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 namespace app {
@@ -12,15 +11,15 @@ QStringList rankedNames(const QHash<QString, int>& counts)
 {
     struct Entry {
         int count;
-        QByteArray bytes;
         QString name;
     };
     std::vector<Entry> entries;
     entries.reserve(size_t(counts.size()));
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        entries.push_back({it.value(), it.key().toUtf8(), it.key()});
-    std::sort(entries.begin(), entries.end(),
-              [](const Entry& a, const Entry& b) { return std::tie(b.count, a.bytes) < std::tie(a.count, b.bytes); });
+        entries.push_back({it.value(), it.key()});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.count != b.count ? a.count > b.count : utf8Before(a.name, b.name);
+    });
     QStringList names;
     names.reserve(qsizetype(entries.size()));
     for (const Entry& entry : entries)

@@ -507,3 +507,21 @@ TEST(GallerySort, OldestFirstIsTheExactReverse)
     arrange(shots, GallerySort::newestFirst);
     EXPECT_EQ(shots.at(0).key, QStringLiteral("d"));
 }
+
+// Equal times break by key in UTF-8 byte order, as the library read gives them: U+FF21 comes
+// before U+1F600 there, though after it in UTF-16 code units.
+TEST(GallerySort, EqualTimesByKeyInByteOrder)
+{
+    const uint64_t noon = wallClock(2025, 1, 2);
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString fullWidth = QStringLiteral("\uFF21");
+    ShownShots shots(QList<kit::CameraItem> {still(emoji, noon), still(fullWidth + u'b', noon), still(fullWidth, noon),
+                                             still(QStringLiteral("z"), noon)});
+    sortNewestFirst(shots);
+    QStringList keys;
+    for (const auto& item : shots)
+        keys.append(item.key);
+    EXPECT_EQ(keys, (QStringList {QStringLiteral("z"), fullWidth, fullWidth + u'b', emoji}));
+    for (int n = 1; n < keys.size(); ++n)
+        EXPECT_LT(keys.at(n - 1).toUtf8(), keys.at(n).toUtf8());
+}
