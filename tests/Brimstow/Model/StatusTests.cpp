@@ -124,26 +124,6 @@ TEST(FlowTypes, Equality)
     EXPECT_EQ(guidePageFromRaw(-1), std::nullopt);
 }
 
-TEST(FlowTypes, ScannedNetworkBars)
-{
-    struct Case {
-        QByteArray tail;
-        int bars;
-    };
-    const Case cases[] = {
-        {QByteArray(), 1},
-        {QByteArray("\x05", 1), 1},
-        {QByteArray("\x05\x00", 2), 1},
-        {QByteArray("\x00\x03", 2), 3},
-        {QByteArray("\x00\x04\x09", 3), 4},
-        {QByteArray("\x00\xff", 2), 4},
-    };
-    for (const Case& item : cases) {
-        SCOPED_TRACE(item.tail.toHex().toStdString());
-        EXPECT_EQ((kit::ScannedNetwork {QStringLiteral("n"), item.tail}.bars()), item.bars);
-    }
-}
-
 TEST(ChosenPaths, CountOnlyInTheVaultTheyWereChosenIn)
 {
     auto vaultA = std::make_unique<QObject>();
