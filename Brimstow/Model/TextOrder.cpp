@@ -19,8 +19,9 @@ char16_t inCodePointOrder(char16_t unit) noexcept
 
 bool utf8Before(QStringView a, QStringView b) noexcept
 {
-    return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size(),
-                                        [](char16_t x, char16_t y) { return inCodePointOrder(x) < inCodePointOrder(y); });
+    return std::lexicographical_compare(
+        a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size(),
+        [](char16_t x, char16_t y) { return inCodePointOrder(x) < inCodePointOrder(y); });
 }
 
 } // namespace app
