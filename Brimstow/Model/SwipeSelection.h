@@ -10,9 +10,9 @@ namespace app {
 // (that shot was not selected) or deselects, and the selection when it began. Each move applies
 // the range from anchor to the shot under the pointer to base (extendedSelection, Selections.h).
 struct SwipeSelection {
-    const uint64_t anchor = 0;
-    const bool selecting = true;
-    const QSet<uint64_t> base;
+    uint64_t anchor = 0;
+    bool selecting = true;
+    QSet<uint64_t> base;
 
     friend bool operator==(const SwipeSelection&, const SwipeSelection&) = default;
 };

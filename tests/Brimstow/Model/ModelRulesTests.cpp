@@ -4,6 +4,7 @@
 #include "Brimstow/Model/Rankings.h"
 #include "Brimstow/Model/Scope.h"
 #include "Brimstow/Model/Selections.h"
+#include "Brimstow/Model/SwipeSelection.h"
 #include "Brimstow/Model/ThumbnailFiles.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
@@ -15,6 +16,8 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace app;
 using namespace modeltest;
@@ -161,6 +164,16 @@ TEST(Selections, ADragSelectsOrDeselectsTheRange)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(extendedSelection(listing, c.anchor, c.other, c.base, c.selecting), c.result);
     }
+}
+
+// A new drag replaces the one kept before it.
+TEST(Selections, ADragIsReplacedByTheNext)
+{
+    std::optional<SwipeSelection> drag;
+    drag = SwipeSelection {1, true, {1, 2}};
+    const SwipeSelection next {7, false, {7}};
+    *drag = next;
+    EXPECT_EQ(drag, next);
 }
 
 TEST(Merges, TheFirstRecordWins)
