@@ -5,8 +5,10 @@
 // index of the same shots: the camera, day-range and favourite conditions in WHERE, ORDER BY
 // local, the days by GROUP BY local / 86400000 and the months by GROUP BY of the month's text.
 // The shots are held newest first and made in that order, as a library reload leaves them; the
-// shots that pass are sorted again all the same. Figures per run are in the "Time" column; "kept"
-// is how many shots pass; divide by the shot count to see how the cost grows.
+// shots that pass are sorted again all the same. The shots' local times are taken once per library
+// read, not per listing: "ours" leaves that out and "oursWithTimes" takes them first, as a reload
+// does. Figures per run are in the "Time" column; "kept" is how many shots pass; divide by the shot
+// count to see how the cost grows.
 #include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Model/GallerySort.h"
@@ -114,23 +116,37 @@ GalleryFilter benchFilter()
     return filter;
 }
 
+qsizetype listingWork(const Library& lib, const QList<int64_t>& times, const GalleryFilter& filter)
+{
+    const FilterCheck check(filter);
+    const ShotRecords records {lib.synced, lib.shotInfo, lib.marks, lib.cameraNames};
+    ShownShots shown = passingShots(lib.items, times, check, records);
+    sortNewestFirst(shown);
+    arrange(shown, GallerySort::oldestFirst);
+    const Listing listing = buildDaySections(shown);
+    const MonthCounts months = countMonths(times);
+    benchmark::DoNotOptimize(listing);
+    benchmark::DoNotOptimize(months);
+    return listing.shown.size();
+}
+
 void ours(benchmark::State& state)
 {
     const Library& lib = library(int(state.range(0)));
     const GalleryFilter filter = benchFilter();
     qsizetype kept = 0;
-    for (auto _ : state) {
-        const FilterCheck check(filter);
-        const ShotRecords records {lib.synced, lib.shotInfo, lib.marks, lib.cameraNames};
-        ShownShots shown = passingShots(lib.items, lib.times, check, records);
-        sortNewestFirst(shown);
-        arrange(shown, GallerySort::oldestFirst);
-        const Listing listing = buildDaySections(shown);
-        const MonthCounts months = countMonths(lib.times);
-        kept = listing.shown.size();
-        benchmark::DoNotOptimize(listing);
-        benchmark::DoNotOptimize(months);
-    }
+    for (auto _ : state)
+        kept = listingWork(lib, lib.times, filter);
+    state.counters["kept"] = double(kept);
+}
+
+void oursWithTimes(benchmark::State& state)
+{
+    const Library& lib = library(int(state.range(0)));
+    const GalleryFilter filter = benchFilter();
+    qsizetype kept = 0;
+    for (auto _ : state)
+        kept = listingWork(lib, localTimes(lib.items), filter);
     state.counters["kept"] = double(kept);
 }
 
@@ -202,5 +218,6 @@ void sqlite(benchmark::State& state)
 } // namespace
 
 BENCHMARK(ours)->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(50'000)->Arg(100'000);
+BENCHMARK(oursWithTimes)->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(50'000)->Arg(100'000);
 BENCHMARK(stage)->Unit(benchmark::kMillisecond)->ArgsProduct({{10'000, 50'000, 100'000}, {0, 1, 2, 3, 4}});
 BENCHMARK(sqlite)->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(50'000)->Arg(100'000);

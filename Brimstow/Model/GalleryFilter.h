@@ -147,7 +147,7 @@ private:
 };
 
 // The shots of the list that pass, in the list's order; times holds each shot's local time
-// (localTimes, LocalTimes.h), position by position.
+// (localTimes, LocalTimes.h), position by position, built once per library read, not per call.
 ShownShots passingShots(const QList<kit::CameraItem>& shots, const QList<int64_t>& times, const FilterCheck& check,
                         const ShotRecords& records);
 

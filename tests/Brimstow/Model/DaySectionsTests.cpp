@@ -276,3 +276,23 @@ TEST(BuildDaySections, TimesOutsideTheCalendarStayBounded)
     EXPECT_EQ(GmtCalendar::dayStart(INT64_MAX), int64_t(wallClock(9999, 12, 31, 0)));
     EXPECT_EQ(countMonths(QList<int64_t> {INT64_MAX, -5}), MonthCounts {});
 }
+
+// The flat list of local times matches the shots position by position, shots without files and
+// lists longer than its read-ahead included.
+TEST(LocalTimes, OnePerShotInOrder)
+{
+    for (const int count : {0, 1, 7, 8, 9, 16, 17, 40}) {
+        SCOPED_TRACE(count);
+        QList<kit::CameraItem> shots;
+        for (int n = 0; n < count; ++n) {
+            const uint64_t time = n % 5 == 4 ? UINT64_MAX : wallClock(2025, 1, 1) + uint64_t(n);
+            shots.append(
+                n % 3 == 2 ? kit::CameraItem(QString::number(n), true, QStringLiteral("cam"))
+                           : shot(QString::number(n), time, {{Version::raw, "DSC.ARW"}, {Version::still, "DSC.JPG"}}));
+        }
+        const QList<int64_t> times = localTimes(shots);
+        ASSERT_EQ(times.size(), shots.size());
+        for (int n = 0; n < count; ++n)
+            EXPECT_EQ(times.at(n), localMilliseconds(shots.at(n))) << n;
+    }
+}
