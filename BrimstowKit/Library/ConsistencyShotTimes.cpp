@@ -1,0 +1,95 @@
+#include "BrimstowKit/Library/Consistency.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/TaskGroup.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include <QFile>
+
+#include <memory>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kit::Consistency {
+
+namespace {
+
+constexpr qsizetype chunkSize = 500;
+constexpr std::size_t readsAtOnce = 16;
+
+using Slots = std::vector<ShotTime::Read>;
+
+QCoro::Task<> readInto(std::shared_ptr<Slots> results, std::size_t index, QString path, QString root)
+{
+    auto work = [path, root] { return fileTime(path, root); };
+    const ShotTime::Read read = co_await offMain(std::move(work));
+    (*results)[index] = read;
+}
+
+void writeTimes(LibraryDatabase& library, const QList<LibraryDatabase::KeyedPath>& rows, qsizetype start,
+                const Slots& results)
+{
+    library.transaction([&] {
+        for (std::size_t i = 0; i < results.size(); ++i) {
+            const QString& key = rows.at(start + qsizetype(i)).key;
+            if (const auto* time = std::get_if<ShotTime::Time>(&results[i]))
+                library.setShotTime(key, time->created, time->local);
+            else if (std::holds_alternative<ShotTime::None>(results[i]))
+                library.keepFileDate(key);
+            // Failed: time_exact stays 0, and the next pass tries again.
+        }
+    });
+}
+
+} // namespace
+
+ShotTime::Read fileTime(const QString& path, const QString& root)
+{
+    assertMayBlock();
+    if (!isCleanRecordedPath(path))
+        return ShotTime::Failed {};
+    const std::optional<QString> file = VaultFiles::fileURL(path, root);
+    if (!file)
+        return ShotTime::Failed {};
+    // The readers below take any file they cannot open for one without a time; this one must be
+    // a regular file that can be read, or it is tried again later.
+    const FileDescriptor opened(::open(QFile::encodeName(*file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct ::stat status {};
+    char byte = 0;
+    if (!opened.isOpen() || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || ::read(opened.get(), &byte, 1) < 0)
+        return ShotTime::Failed {};
+    const ShotTime::Read photo = photoTime(*file);
+    if (!std::holds_alternative<ShotTime::None>(photo))
+        return photo;
+    return videoTime(*file);
+}
+
+QCoro::Task<> completeShotTimes(QString root, LibraryDatabase& library, CancellationToken token)
+{
+    LibraryDatabase* const db = &library;
+    auto pending = [db] { return db->filesNeedingTime(); };
+    const QList<LibraryDatabase::KeyedPath> rows = co_await offMain(std::move(pending));
+
+    for (qsizetype start = 0; start < rows.size(); start += chunkSize) {
+        token.throwIfCancelled();
+        const qsizetype count = std::min(chunkSize, rows.size() - start);
+        auto results = std::make_shared<Slots>(std::size_t(count), ShotTime::Failed {});
+        {
+            TaskGroup group(token, readsAtOnce);
+            for (qsizetype i = 0; i < count; ++i)
+                group.add(readInto, results, std::size_t(i), rows.at(start + i).path, root);
+            co_await group.join();
+        }
+        const QList<LibraryDatabase::KeyedPath>* const all = &rows;
+        auto write = [db, all, start, results] { writeTimes(*db, *all, start, *results); };
+        co_await offMain(std::move(write));
+    }
+}
+
+} // namespace kit::Consistency
