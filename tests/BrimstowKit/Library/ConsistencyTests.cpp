@@ -786,7 +786,8 @@ TEST_F(ShotTimes, ReadsCaptureTimesFromRealFiles)
     library.recordBackup(bothShot, Version::raw, "A/both.ARW", 5);
     const QString goneShot = importedShot("A/gone.JPG", Version::still);
     const QString folderShot = importedShot("A/folder.JPG", Version::still);
-    const QString unsafeShot = importedShot("A/../Outside/z.JPG", Version::still);
+    // A recorded path with an empty part would reach A/tagged.JPG: it is never opened.
+    const QString unsafeShot = importedShot("A//tagged.JPG", Version::still);
     QString heifShot;
     if (fixture::canWriteHeif()) {
         fixture::HeifExtras extras;
