@@ -22,25 +22,34 @@ bool isCleanRecordedPath(const QString& path)
 
 Diff diff(const QList<Listed>& listed, const QList<Record>& records)
 {
+    // Each path is upper-cased once: a later entry of one upper-cased path replaces an earlier one.
+    QStringList recordPaths;
+    recordPaths.reserve(records.size());
     QHash<QString, uint64_t> recordedSize;
     recordedSize.reserve(records.size());
-    for (const Record& record : records)
-        recordedSize.insert(record.path.toUpper(), record.size);
+    for (const Record& record : records) {
+        recordPaths.append(record.path.toUpper());
+        recordedSize.insert(recordPaths.last(), record.size);
+    }
+    QStringList listedPaths;
+    listedPaths.reserve(listed.size());
     QHash<QString, uint64_t> listedSize;
     listedSize.reserve(listed.size());
-    for (const Listed& file : listed)
-        listedSize.insert(file.path.toUpper(), file.size);
+    for (const Listed& file : listed) {
+        listedPaths.append(file.path.toUpper());
+        listedSize.insert(listedPaths.last(), file.size);
+    }
 
     Diff result;
-    for (const Listed& file : listed) {
-        const auto it = recordedSize.constFind(file.path.toUpper());
-        if (it == recordedSize.cend() || *it != file.size)
-            result.added.append(file);
+    for (qsizetype i = 0; i < listed.size(); ++i) {
+        const auto it = recordedSize.constFind(listedPaths.at(i));
+        if (it == recordedSize.cend() || *it != listed.at(i).size)
+            result.added.append(listed.at(i));
     }
-    for (const Record& record : records) {
-        const auto it = listedSize.constFind(record.path.toUpper());
-        if (it == listedSize.cend() || *it != record.size)
-            result.missing.append(record);
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const auto it = listedSize.constFind(recordPaths.at(i));
+        if (it == listedSize.cend() || *it != records.at(i).size)
+            result.missing.append(records.at(i));
     }
     return result;
 }
