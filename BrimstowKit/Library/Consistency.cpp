@@ -93,7 +93,8 @@ Diff recheckMissing(const Diff& diff, const QString& root, const CancellationTok
             result.missing.append(record);
     }
     if (!refused.isEmpty())
-        appLog(QString::number(refused.size()) + QStringLiteral(" recorded paths were not checked: they are not clean vault paths."));
+        appLog(QString::number(refused.size())
+               + QStringLiteral(" recorded paths were not checked: they are not clean vault paths."));
     return result;
 }
 

@@ -54,8 +54,8 @@ FileDescriptor openFolder(int root, const QString& relative)
     for (const QString& part : relative.split(u'/', Qt::SkipEmptyParts)) {
         if (!folder.isOpen())
             break;
-        folder = FileDescriptor(
-            ::openat(folder.get(), QFile::encodeName(part).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        folder = FileDescriptor(::openat(folder.get(), QFile::encodeName(part).constData(),
+                                         O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     }
     return folder;
 }
@@ -169,7 +169,8 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
     const FileDescriptor root(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (expectMount) {
         // A mount point with nothing mounted on it lies on its parent's device.
-        struct ::stat self {}, parent {};
+        struct ::stat self {
+        }, parent {};
         if (!root.isOpen() || ::fstat(root.get(), &self) != 0 || ::fstatat(root.get(), "..", &parent, 0) != 0
             || self.st_dev == parent.st_dev)
             throw FolderGone();
@@ -215,7 +216,8 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
         listed.append(std::move(file.listed));
     }
     if (unreadable > 0)
-        appLog(QString::number(unreadable) + QStringLiteral(" files were left out: their unfinished mark could not be read."));
+        appLog(QString::number(unreadable)
+               + QStringLiteral(" files were left out: their unfinished mark could not be read."));
     if (!sameButCase.isEmpty())
         appLog(QString::number(sameButCase.size())
                + QStringLiteral(" files were left out: their paths differ from listed files' only in letter case: ")

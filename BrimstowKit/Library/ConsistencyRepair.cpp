@@ -159,9 +159,8 @@ QCoro::Task<Repaired> repair(QList<Listed> added, QList<Record> missing, Library
                     && !state.backed.contains(pairText(item.key, version)))
                     candidates.push_back(index);
             }
-            std::stable_sort(candidates.begin(), candidates.end(), [&items](qsizetype a, qsizetype b) {
-                return items.at(a).onCard && !items.at(b).onCard;
-            });
+            std::stable_sort(candidates.begin(), candidates.end(),
+                             [&items](qsizetype a, qsizetype b) { return items.at(a).onCard && !items.at(b).onCard; });
 
             if (!candidates.empty()) {
                 const ShotTime::Read read = co_await readTime(file.path, file.version);

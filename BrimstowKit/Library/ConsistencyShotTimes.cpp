@@ -58,7 +58,8 @@ ShotTime::Read fileTime(const QString& path, const QString& root)
         return ShotTime::Failed {};
     // The readers below take any file they cannot open for one without a time; this one must be
     // a regular file that can be read, or it is tried again later.
-    const FileDescriptor opened(::open(QFile::encodeName(*file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor opened(
+        ::open(QFile::encodeName(*file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct ::stat status {};
     char byte = 0;
     if (!opened.isOpen() || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)

@@ -107,12 +107,15 @@ private:
 
 void markUnfinished(const QString& path)
 {
-    ASSERT_EQ(::setxattr(QFile::encodeName(path).constData(), UnfinishedMark::attribute, "1", 1, 0), 0) << path.toStdString();
+    ASSERT_EQ(::setxattr(QFile::encodeName(path).constData(), UnfinishedMark::attribute, "1", 1, 0), 0)
+        << path.toStdString();
 }
 
 void setModified(const QString& path, time_t seconds)
 {
-    const struct utimbuf times {seconds, seconds};
+    const struct utimbuf times {
+        seconds, seconds
+    };
     ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
 }
 
@@ -157,9 +160,10 @@ struct VaultCheck : testing::Test {
         library.sql().run("INSERT OR IGNORE INTO items (key, camera, created, local, on_card, time_exact) "
                           "VALUES (?, ?, ?, ?, 1, 1)",
                           {key, camera, created, local});
-        library.sql().run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
-                          "VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?)",
-                          {key, rawValue(version), cardPath, LibraryDatabase::upperName(cardPath), size, slot, slot});
+        library.sql().run(
+            "INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+            "VALUES (?, ?, ?, ?, ?, 0, 0, ?, ?)",
+            {key, rawValue(version), cardPath, LibraryDatabase::upperName(cardPath), size, slot, slot});
         if (vaultPath)
             library.sql().run("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, 1)",
                               {key, rawValue(version), *vaultPath, size});
@@ -180,7 +184,10 @@ struct VaultCheck : testing::Test {
         });
     }
 
-    Consistency::Diff diffNow() const { return Consistency::recheckMissing(Consistency::diff(list(), records()), vault); }
+    Consistency::Diff diffNow() const
+    {
+        return Consistency::recheckMissing(Consistency::diff(list(), records()), vault);
+    }
 };
 
 } // namespace
@@ -219,10 +226,11 @@ TEST(ConsistencyRules, RecordedPathsThatMayBeOpened)
         QString path;
         bool clean;
     } cases[] = {
-        {"A/x.JPG", true},     {"x.JPG", true},          {"", false},
-        {"/A/x.JPG", false},   {"A//x.JPG", false},      {"A/x.JPG/", false},
-        {"./x.JPG", false},    {"A/../x.JPG", false},    {"..", false},
-        {QString::fromUtf16(u"A/x.JPG\0.ARW", 12), false},
+        {"A/x.JPG", true},   {"x.JPG", true},
+        {"", false},         {"/A/x.JPG", false},
+        {"A//x.JPG", false}, {"A/x.JPG/", false},
+        {"./x.JPG", false},  {"A/../x.JPG", false},
+        {"..", false},       {QString::fromUtf16(u"A/x.JPG\0.ARW", 12), false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Consistency::isCleanRecordedPath(c.path), c.clean) << c.path.toStdString();
@@ -434,17 +442,15 @@ TEST_F(VaultCheck, RecheckKeepsARowUnlessItsFileIsKnownToBeGone)
         QString path;
         bool stays;
     } cases[] = {
-        {"Gone/x.JPG", true},       // the folder does not exist
-        {"A/gone.JPG", true},       // the file does not exist
-        {"A/.hidden.JPG", false},   // there with its size, only not listed
-        {"A/other.JPG", true},      // there with another size
-        {"A/folder.JPG", false},    // a folder
-        {"A/link.JPG", false},      // a link, even to a file of that size
-        {"L/z.JPG", false},         // through a linked folder
-        {"A//x.JPG", false},        // not a clean path: never opened, kept
-        {"A/x.JPG/", false},
-        {"../Outside/z.JPG", false},
-        {QString::fromUtf16(u"A/x.JPG\0", 8), false},
+        {"Gone/x.JPG", true},     // the folder does not exist
+        {"A/gone.JPG", true},     // the file does not exist
+        {"A/.hidden.JPG", false}, // there with its size, only not listed
+        {"A/other.JPG", true},    // there with another size
+        {"A/folder.JPG", false},  // a folder
+        {"A/link.JPG", false},    // a link, even to a file of that size
+        {"L/z.JPG", false},       // through a linked folder
+        {"A//x.JPG", false},      // not a clean path: never opened, kept
+        {"A/x.JPG/", false},      {"../Outside/z.JPG", false}, {QString::fromUtf16(u"A/x.JPG\0", 8), false},
     };
     Consistency::Diff diff;
     for (const auto& c : cases)
@@ -728,10 +734,7 @@ struct ShotTimes : VaultCheck {
         return shot;
     }
 
-    int64_t exact(const QString& shot) const
-    {
-        return number("SELECT time_exact FROM items WHERE key = ?", {shot});
-    }
+    int64_t exact(const QString& shot) const { return number("SELECT time_exact FROM items WHERE key = ?", {shot}); }
     std::pair<int64_t, int64_t> times(const QString& shot) const
     {
         return {number("SELECT created FROM items WHERE key = ?", {shot}),
@@ -767,8 +770,8 @@ TEST_F(ShotTimes, ReadsCaptureTimesFromRealFiles)
                       {"Exif.Photo.OffsetTimeOriginal", "+02:00"}});
     const QString zoneless = temp.path("Vault/A/zoneless.JPG");
     ASSERT_TRUE(fixture::writeJpeg(zoneless, fixture::picture(32, 24)));
-    fixture::tagExif(zoneless, {{"Exif.Photo.DateTimeOriginal", "2024:01:15 10:00:00"},
-                                {"Exif.Photo.OffsetTimeOriginal", "Z"}});
+    fixture::tagExif(zoneless,
+                     {{"Exif.Photo.DateTimeOriginal", "2024:01:15 10:00:00"}, {"Exif.Photo.OffsetTimeOriginal", "Z"}});
     ASSERT_TRUE(fixture::writeJpeg(temp.path("Vault/A/plain.JPG"), fixture::picture(32, 24)));
     ASSERT_TRUE(fixture::writeMp4(temp.path("Vault/A/C0001.MP4"), "2024-03-10T05:05:09Z"));
     // A raw and a still of one shot: only the still is read, and it has no time.
