@@ -10,16 +10,6 @@
 
 namespace kit::Consistency {
 
-bool isCleanRecordedPath(const QString& path)
-{
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
-        return false;
-    for (QStringView part : QStringView(path).split(u'/'))
-        if (part.isEmpty() || part == u"." || part == u"..")
-            return false;
-    return true;
-}
-
 Diff diff(const QList<Listed>& listed, const QList<Record>& records)
 {
     // Each path is upper-cased once: a later entry of one upper-cased path replaces an earlier one.
@@ -85,7 +75,7 @@ Diff recheckMissing(const Diff& diff, const QString& root, const CancellationTok
         token.throwIfCancelled();
         // Another computer may have written the index: a path that could leave the vault or name
         // something else than it says is never opened, and its row stays.
-        if (!isCleanRecordedPath(record.path)) {
+        if (!VaultFiles::isCleanPath(record.path)) {
             refused.append(record.path);
             continue;
         }

@@ -71,10 +71,6 @@ QDateTime distantPast();
 // version. The file's version, or none when it is skipped.
 std::optional<Version> mediaVersion(QStringView path);
 
-// Whether a path recorded in an index (outside input) may be read or written: relative, no
-// empty, "." or ".." part, no NUL.
-bool isCleanRecordedPath(const QString& path);
-
 // Every media file below the vault folder, breadth first, never following a link. Left out:
 // hidden files and folders, side files of downloads in progress and the files they stand for
 // (in any letter case), empty files, files carrying the unfinished mark or whose mark cannot be

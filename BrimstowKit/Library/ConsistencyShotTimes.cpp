@@ -2,18 +2,9 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/TaskGroup.h"
-#include "BrimstowKit/Base/FileDescriptor.h"
-#include "BrimstowKit/Base/ThreadRules.h"
-#include "BrimstowKit/Vault/VaultFiles.h"
-
-#include <QFile>
 
 #include <memory>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace kit::Consistency {
 
@@ -50,20 +41,8 @@ void writeTimes(LibraryDatabase& library, const QList<LibraryDatabase::KeyedPath
 
 ShotTime::Read fileTime(const QString& path, const QString& root)
 {
-    assertMayBlock();
-    if (!isCleanRecordedPath(path))
-        return ShotTime::Failed {};
-    const std::optional<QString> file = VaultFiles::fileURL(path, root);
+    const std::optional<QString> file = ShotTime::readablePath(path, root);
     if (!file)
-        return ShotTime::Failed {};
-    // The readers below take any file they cannot open for one without a time; this one must be
-    // a regular file that can be read, or it is tried again later.
-    const FileDescriptor opened(
-        ::open(QFile::encodeName(*file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct ::stat status {};
-    char byte = 0;
-    if (!opened.isOpen() || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)
-        || ::read(opened.get(), &byte, 1) < 0)
         return ShotTime::Failed {};
     const ShotTime::Read photo = photoTime(*file);
     if (!std::holds_alternative<ShotTime::None>(photo))

@@ -74,6 +74,12 @@ QCoro::Task<Read> read(QString path, Version version, QString root);
 
 Reader folderReader(QString root);
 
+// The absolute path of the file at a recorded vault path below `root`, when the path is clean,
+// the file is reached without following links, is a regular file and gives its bytes; none
+// otherwise. The readers of times take a file they cannot read for one without a time, so a
+// caller that must tell the two apart asks this first. Blocking.
+std::optional<QString> readablePath(const QString& path, const QString& root);
+
 // The remote read: videos give None without a read; photos fetch their first 262,144 bytes.
 QCoro::Task<Read> readRemote(QString path, Version version, RangedRead read);
 

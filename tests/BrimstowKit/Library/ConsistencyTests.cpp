@@ -233,7 +233,7 @@ TEST(ConsistencyRules, RecordedPathsThatMayBeOpened)
         {"..", false},       {QString::fromUtf16(u"A/x.JPG\0.ARW", 12), false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Consistency::isCleanRecordedPath(c.path), c.clean) << c.path.toStdString();
+        EXPECT_EQ(VaultFiles::isCleanPath(c.path), c.clean) << c.path.toStdString();
 }
 
 TEST_F(VaultCheck, ListsOnlyTheMediaFilesOfARealVault)
@@ -623,6 +623,19 @@ TEST_F(Repair, CandidatesTakeTheirTurnsAndTheirStems)
     EXPECT_EQ(run({added("Cam1/DCIM/100MSDCF/DSC00005.ARW", 100)}, {}, readLocal(local)),
               (Consistency::Repaired {0, 1, 0}));
     EXPECT_EQ(run({added("Cam1/A/DSC00005.ARW", 100)}, {}, readLocal(local)), (Consistency::Repaired {0, 1, 0}));
+}
+
+TEST_F(Repair, AFileTheFolderReaderCannotReadKeepsItsTimeToBeRead)
+{
+    // Between the listing and the read a folder took the file's place: the read fails, and the
+    // file is imported with its time still to be read, never given up for its file date.
+    temp.folder("Vault/Cam1/DCIM/100MSDCF/DSC00001.ARW");
+    const QList<CameraItem> items = library.allItems();
+    const ShotTime::Reader time = ShotTime::folderReader(vault);
+    const QList<Listed> files {added("Cam1/DCIM/100MSDCF/DSC00001.ARW")};
+    EXPECT_EQ(runTask([&] { return Consistency::repair(files, {}, library, items, folders, time); }),
+              (Consistency::Repaired {0, 1, 0}));
+    EXPECT_EQ(number("SELECT time_exact FROM items WHERE key = '~CAM1/DCIM/100MSDCF/DSC00001'"), 0);
 }
 
 TEST_F(Repair, AVideoWithoutATimeIsMatchedBySize)
