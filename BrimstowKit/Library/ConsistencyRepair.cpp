@@ -23,11 +23,21 @@ QString pairText(const QString& key, Version version)
 }
 
 // What the forget step leaves for the matching: the (shot, version) pairs that have a vault file
-// and the shots that still exist.
+// and the shots that exist, with those the repair imports as it goes.
 struct AfterForget {
     QSet<QString> backed;
     QSet<QString> keys;
 };
+
+// A key no shot holds yet: `wanted`, or, when another file has taken it (X.JPEG beside
+// X.JPEG.JPG), `wanted` followed by "~" and the first free number from 2.
+QString freeKey(const QString& wanted, const AfterForget& state)
+{
+    QString key = wanted;
+    for (int number = 2; state.keys.contains(key); ++number)
+        key = wanted + u'~' + QString::number(number);
+    return key;
+}
 
 // Where each camera file of each known shot would lie in the vault: (index into items, version).
 using PlaceMap = QHash<QString, QList<std::pair<qsizetype, Version>>>;
@@ -180,8 +190,9 @@ QCoro::Task<Repaired> repair(QList<Listed> added, QList<Record> missing, Library
                 // neither takes the other's vault file row.
                 entry.key = u'~' + deletingPathExtension(file.path).toUpper();
                 if (state.backed.contains(pairText(entry.key, file.version)))
-                    entry.key = u'~' + file.path.toUpper();
+                    entry.key = freeKey(u'~' + file.path.toUpper(), state);
                 state.backed.insert(pairText(entry.key, file.version));
+                state.keys.insert(entry.key);
                 entry.camera = importCamera(folders, file.path);
             }
             entries.push_back(std::move(entry));

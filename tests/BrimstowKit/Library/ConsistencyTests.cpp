@@ -714,6 +714,21 @@ TEST_F(Repair, TwoFilesOfOneStemAndVersionKeepTheirOwnRows)
     EXPECT_EQ(check(none), (Consistency::Repaired {0, 0, 0}));
 }
 
+TEST_F(Repair, AKeyWithItsExtensionThatAnotherFileHoldsIsNotShared)
+{
+    // A/X.JPEG falls back to ~A/X.JPEG, the stem key A/X.JPEG.JPG has already taken.
+    const QList<Listed> files {added("A/X.JPG", 5, Version::still), added("A/X.JPEG.JPG", 6, Version::still),
+                               added("A/X.JPEG", 7, Version::still)};
+    for (const Listed& listed : files)
+        file(listed.path, qsizetype(listed.size));
+    EXPECT_EQ(run(files, {}, ShotTime::None {}), (Consistency::Repaired {0, 3, 0}));
+    EXPECT_EQ(library.texts("SELECT path FROM backups ORDER BY path"),
+              (QStringList {"A/X.JPEG", "A/X.JPEG.JPG", "A/X.JPG"}));
+    EXPECT_EQ(keys(), (QStringList {key, "~A/X", "~A/X.JPEG", "~A/X.JPEG~2"}));
+    EXPECT_TRUE(diffNow().isEmpty());
+    EXPECT_EQ(check(reader(ShotTime::None {})), (Consistency::Repaired {0, 0, 0}));
+}
+
 TEST_F(Repair, ARepeatedCheckAfterARepairChangesNothing)
 {
     for (int n = 1; n <= 120; ++n) {
