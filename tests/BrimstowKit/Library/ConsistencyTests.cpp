@@ -819,13 +819,11 @@ TEST_F(ShotTimes, ReadsCaptureTimesFromRealFiles)
     const QString folderShot = importedShot("A/folder.JPG", Version::still);
     // A recorded path with an empty part would reach A/tagged.JPG: it is never opened.
     const QString unsafeShot = importedShot("A//tagged.JPG", Version::still);
-    QString heifShot;
-    if (fixture::canWriteHeif()) {
-        fixture::HeifExtras extras;
-        extras.exifTiff = exifBlock("2024:06:01 10:00:00", "5", "+02:00");
-        ASSERT_TRUE(fixture::writeHeif(temp.path("Vault/A/tagged.HIF"), fixture::picture(64, 48), extras));
-        heifShot = importedShot("A/tagged.HIF", Version::still);
-    }
+    ASSERT_TRUE(fixture::canWriteHeif());
+    fixture::HeifExtras extras;
+    extras.exifTiff = exifBlock("2024:06:01 10:00:00", "5", "+02:00");
+    ASSERT_TRUE(fixture::writeHeif(temp.path("Vault/A/tagged.HIF"), fixture::picture(64, 48), extras));
+    const QString heifShot = importedShot("A/tagged.HIF", Version::still);
 
     runTask([&] { return Consistency::completeShotTimes(vault, library); });
 
@@ -843,10 +841,8 @@ TEST_F(ShotTimes, ReadsCaptureTimesFromRealFiles)
     EXPECT_EQ(exact(goneShot), 0);
     EXPECT_EQ(exact(folderShot), 0);
     EXPECT_EQ(exact(unsafeShot), 0);
-    if (!heifShot.isEmpty()) {
-        EXPECT_EQ(exact(heifShot), 1);
-        EXPECT_EQ(times(heifShot), (std::pair<int64_t, int64_t>(june - 7'200'000, june)));
-    }
+    EXPECT_EQ(exact(heifShot), 1);
+    EXPECT_EQ(times(heifShot), (std::pair<int64_t, int64_t>(june - 7'200'000, june)));
 
     // Once the file is there, the next pass reads it.
     ASSERT_TRUE(QFile::copy(tagged, temp.path("Vault/A/gone.JPG")));
