@@ -8,6 +8,7 @@
 #include "BrimstowKit/Values/Version.h"
 
 #include <QDateTime>
+#include <QHashFunctions>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -20,6 +21,12 @@
 #include <optional>
 
 namespace kit {
+
+// A backups row hashes over its key, its version's raw text, its path and its size, in that order.
+inline size_t qHash(const LibraryDatabase::Backup& backup, size_t seed = 0)
+{
+    return qHashMulti(seed, backup.key, rawValue(backup.version), backup.path, backup.size);
+}
 
 // The vault check: list what the vault folder really holds, compare it with the files the index
 // records, and bring the index in line (forget what is gone, match or import what is new, then

@@ -429,6 +429,24 @@ TEST(ConsistencyDiff, ComparesPathsIgnoringCaseAndSizesExactly)
     }
 }
 
+TEST(ConsistencyDiff, RecordsAreEqualAndHashedOverAllFourFields)
+{
+    const Record record {"k", Version::still, "A/x.JPG", 5};
+    const Record others[] = {{"K", Version::still, "A/x.JPG", 5},
+                             {"k", Version::raw, "A/x.JPG", 5},
+                             {"k", Version::still, "A/X.JPG", 5},
+                             {"k", Version::still, "A/x.JPG", 6}};
+    QSet<Record> set {record, Record(record)};
+    EXPECT_EQ(set.size(), 1);
+    EXPECT_EQ(qHash(record, 7), qHash(Record(record), 7));
+    for (const Record& other : others) {
+        EXPECT_NE(other, record);
+        EXPECT_FALSE(set.contains(other));
+        set.insert(other);
+    }
+    EXPECT_EQ(set.size(), 5);
+}
+
 TEST_F(VaultCheck, RecheckKeepsARowUnlessItsFileIsKnownToBeGone)
 {
     file("A/.hidden.JPG", 5);
