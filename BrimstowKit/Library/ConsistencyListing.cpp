@@ -26,6 +26,8 @@ namespace kit::Consistency {
 namespace {
 
 constexpr char manifestPath[] = ".brimstow/manifest.json";
+// How many paths a log line names before it only counts the rest.
+constexpr qsizetype namedAtMost = 20;
 
 // A media file found by a folder step, before the listing-wide rules.
 struct Found {
@@ -38,6 +40,7 @@ struct FolderStep {
     std::vector<Found> files;
     QStringList partial;    // upper-cased paths that a download in progress stands for
     QStringList subfolders; // vault-relative paths
+    int undecodable = 0;    // entries whose names are not valid UTF-8
 };
 
 QDateTime modifiedTime(const struct ::stat& status)
@@ -90,8 +93,10 @@ FolderStep stepInto(int root, const QString& relative)
         const QByteArray raw(entry->d_name);
         const QString name = QFile::decodeName(raw);
         // A name that does not survive the round trip could not be reached again by its path.
-        if (QFile::encodeName(name) != raw)
+        if (QFile::encodeName(name) != raw) {
+            ++step.undecodable;
             continue;
+        }
         unsigned char type = entry->d_type;
         struct ::stat status {};
         bool statted = false;
@@ -178,6 +183,7 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
 
     std::vector<Found> found;
     QSet<QString> partial;
+    int undecodable = 0;
     QStringList level {QString()};
     while (root.isOpen() && !level.isEmpty()) {
         token.throwIfCancelled();
@@ -188,6 +194,7 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
             for (const QString& stem : step.partial)
                 partial.insert(stem);
             next.append(step.subfolders);
+            undecodable += step.undecodable;
         }
         level = std::move(next);
     }
@@ -215,13 +222,20 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
         seen.insert(upper);
         listed.append(std::move(file.listed));
     }
+    if (undecodable > 0)
+        appLog(QString::number(undecodable)
+               + QStringLiteral(" files or folders were left out: their names are not valid UTF-8."));
     if (unreadable > 0)
         appLog(QString::number(unreadable)
                + QStringLiteral(" files were left out: their unfinished mark could not be read."));
-    if (!sameButCase.isEmpty())
+    if (!sameButCase.isEmpty()) {
+        QString named = sameButCase.mid(0, namedAtMost).join(QStringLiteral(", "));
+        if (sameButCase.size() > namedAtMost)
+            named += QStringLiteral(" and %1 more").arg(sameButCase.size() - namedAtMost);
         appLog(QString::number(sameButCase.size())
                + QStringLiteral(" files were left out: their paths differ from listed files' only in letter case: ")
-               + sameButCase.join(QStringLiteral(", ")) + u'.');
+               + named + u'.');
+    }
     return listed;
 }
 

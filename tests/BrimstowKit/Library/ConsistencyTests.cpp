@@ -21,6 +21,7 @@
 #include <ctime>
 #include <map>
 
+#include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -385,6 +386,62 @@ TEST_F(VaultCheck, OfPathsEqualButForLetterCaseOnlyTheFirstIsListed)
     EXPECT_EQ(check(none), (Consistency::Repaired {0, 1, 0}));
     EXPECT_TRUE(diffNow().isEmpty());
     EXPECT_EQ(check(none), (Consistency::Repaired {0, 0, 0}));
+}
+
+TEST_F(VaultCheck, ALongListOfPathsEqualButForLetterCaseIsCutShort)
+{
+    QStringList paths;
+    for (int variant = 0; variant < 26; ++variant) {
+        QString stem = "abcde";
+        for (int letter = 0; letter < 5; ++letter)
+            if (variant & (1 << letter))
+                stem[letter] = stem[letter].toUpper();
+        paths.append(file("A/" + stem + ".JPG").mid(vault.size() + 1));
+    }
+    QList<Listed> listed;
+    const QByteArray said = standardOutputOf([&] { listed = list(); });
+    ASSERT_EQ(listed.size(), 1);
+    const qsizetype start = said.indexOf("25 files were left out: their paths differ");
+    ASSERT_GE(start, 0) << said.toStdString();
+    const QByteArray line = said.mid(start, said.indexOf('\n', start) - start);
+    EXPECT_TRUE(line.endsWith(" and 5 more.")) << line.toStdString();
+    const auto named =
+        std::count_if(paths.begin(), paths.end(), [&](const QString& path) { return line.contains(path.toUtf8()); });
+    EXPECT_EQ(named, 20) << line.toStdString();
+}
+
+TEST_F(VaultCheck, NamesThatAreNotUTF8AreLeftOutAndCounted)
+{
+    file("A/good.JPG");
+    const QByteArray folder = QFile::encodeName(temp.path("Vault/A"));
+    const QByteArray badFile = folder + "/bad\xff.JPG";
+    const QByteArray badFolder = folder + "/\xfe";
+    // The temporary folder cannot remove names that are not UTF-8 itself.
+    const struct Cleanup {
+        const QByteArray& file;
+        const QByteArray& folder;
+        ~Cleanup()
+        {
+            ::unlink(file.constData());
+            ::unlink((folder + "/x.JPG").constData());
+            ::rmdir(folder.constData());
+        }
+    } cleanup {badFile, badFolder};
+    const int written = ::open(badFile.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(written, 0);
+    ASSERT_EQ(::write(written, "xxxx", 4), 4);
+    ::close(written);
+    ASSERT_EQ(::mkdir(badFolder.constData(), 0755), 0);
+    const int inside = ::open((badFolder + "/x.JPG").constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(inside, 0);
+    ASSERT_EQ(::write(inside, "xxxx", 4), 4);
+    ::close(inside);
+
+    QList<Listed> listed;
+    const QByteArray said = standardOutputOf([&] { listed = list(); });
+    EXPECT_EQ(entries(listed), (std::vector<Entry> {{"A/good.JPG", Version::still, 10}}));
+    EXPECT_EQ(said.count("2 files or folders were left out: their names are not valid UTF-8.\n"), 1)
+        << said.toStdString();
 }
 
 TEST(ConsistencyDiff, ComparesPathsIgnoringCaseAndSizesExactly)
