@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -132,21 +135,40 @@ FolderStep stepInto(int root, const QString& relative)
 }
 
 // Runs the folder steps of one level on several threads; the steps come back in folder order.
+// A helper thread that cannot be started leaves its share to the others; the first step that
+// throws stops the level, and its exception is thrown once every thread has ended.
 std::vector<FolderStep> stepLevel(int root, const QStringList& level)
 {
     std::vector<FolderStep> steps(size_t(level.size()));
     std::atomic<size_t> next {0};
+    std::mutex failing;
+    std::exception_ptr failure;
     const auto work = [&] {
-        for (size_t index = next++; index < steps.size(); index = next++)
-            steps[index] = stepInto(root, level.at(qsizetype(index)));
+        try {
+            for (size_t index = next++; index < steps.size(); index = next++)
+                steps[index] = stepInto(root, level.at(qsizetype(index)));
+        } catch (...) {
+            next = steps.size();
+            const std::lock_guard lock(failing);
+            if (!failure)
+                failure = std::current_exception();
+        }
     };
     const size_t threads = std::min<size_t>({steps.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
     std::vector<std::thread> helpers;
-    for (size_t i = 1; i < threads; ++i)
-        helpers.emplace_back(work);
+    helpers.reserve(threads);
+    for (size_t i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
     work();
     for (std::thread& helper : helpers)
         helper.join();
+    if (failure)
+        std::rethrow_exception(failure);
     return steps;
 }
 
