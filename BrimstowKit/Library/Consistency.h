@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -105,15 +106,19 @@ QCoro::Task<Repaired> repair(QList<Listed> added, QList<Record> missing, Library
                              QList<CameraItem> items, std::map<QString, QString> cameraFolders,
                              ShotTime::Reader readTime, CancellationToken token = {});
 
-// The capture time of a recorded file below `root`: the photo reader, then the video reader.
-// A path that is refused, or a file that cannot be opened or read, is Failed. Blocking.
-ShotTime::Read fileTime(const QString& path, const QString& root);
-
 // Reads the capture time of every shot whose time is still to be read from its file below
 // `root` (16 at once, 500 shots per transaction) and stores it, or keeps the file date when the
-// file has none; a file that cannot be read is tried again next time. Throws what the index
-// throws and CancellationError (tested before each chunk). The library must outlive the task.
+// file has none; a file that cannot be read is tried again next time. Each file is read with the
+// photo reader, then the video reader; a recorded path that is refused, or a file that cannot be
+// opened or read, is Failed. Throws what the index throws and CancellationError (tested before
+// each chunk). The library must outlive the task.
 QCoro::Task<> completeShotTimes(QString root, LibraryDatabase& library, CancellationToken token = {});
+
+// How completeShotTimes reads the capture time of one recorded path.
+using FileTimeReader = std::function<QCoro::Task<ShotTime::Read>(QString path)>;
+
+// completeShotTimes with its own reader of each recorded path.
+QCoro::Task<> completeShotTimes(LibraryDatabase& library, FileTimeReader read, CancellationToken token = {});
 
 } // namespace Consistency
 

@@ -15,11 +15,9 @@ constexpr std::size_t readsAtOnce = 16;
 
 using Slots = std::vector<ShotTime::Read>;
 
-QCoro::Task<> readInto(std::shared_ptr<Slots> results, std::size_t index, QString path, QString root)
+QCoro::Task<> readInto(std::shared_ptr<Slots> results, std::size_t index, FileTimeReader read, QString path)
 {
-    auto work = [path, root] { return fileTime(path, root); };
-    const ShotTime::Read read = co_await offMain(std::move(work));
-    (*results)[index] = read;
+    (*results)[index] = co_await read(std::move(path));
 }
 
 void writeTimes(LibraryDatabase& library, const QList<LibraryDatabase::KeyedPath>& rows, qsizetype start,
@@ -37,8 +35,7 @@ void writeTimes(LibraryDatabase& library, const QList<LibraryDatabase::KeyedPath
     });
 }
 
-} // namespace
-
+// The capture time of a recorded file below `root`: the photo reader, then the video reader.
 ShotTime::Read fileTime(const QString& path, const QString& root)
 {
     const std::optional<QString> file = ShotTime::readablePath(path, root);
@@ -50,7 +47,21 @@ ShotTime::Read fileTime(const QString& path, const QString& root)
     return videoTime(*file);
 }
 
+QCoro::Task<ShotTime::Read> readFolderFile(QString path, QString root)
+{
+    auto work = [path, root] { return fileTime(path, root); };
+    co_return co_await offMain(std::move(work));
+}
+
+} // namespace
+
 QCoro::Task<> completeShotTimes(QString root, LibraryDatabase& library, CancellationToken token)
+{
+    FileTimeReader read = [root](QString path) { return readFolderFile(std::move(path), root); };
+    co_await completeShotTimes(library, std::move(read), std::move(token));
+}
+
+QCoro::Task<> completeShotTimes(LibraryDatabase& library, FileTimeReader read, CancellationToken token)
 {
     LibraryDatabase* const db = &library;
     auto pending = [db] { return db->filesNeedingTime(); };
@@ -63,7 +74,7 @@ QCoro::Task<> completeShotTimes(QString root, LibraryDatabase& library, Cancella
         {
             TaskGroup group(token, readsAtOnce);
             for (qsizetype i = 0; i < count; ++i)
-                group.add(readInto, results, std::size_t(i), rows.at(start + i).path, root);
+                group.add(readInto, results, std::size_t(i), read, rows.at(start + i).path);
             co_await group.join();
         }
         const QList<LibraryDatabase::KeyedPath>* const all = &rows;

@@ -4,6 +4,7 @@
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
 
+#include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Library/Consistency.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Values/PathText.h"
@@ -923,6 +924,46 @@ TEST_F(ShotTimes, ReadsCaptureTimesFromRealFiles)
     ASSERT_TRUE(QFile::copy(tagged, temp.path("Vault/A/gone.JPG")));
     runTask([&] { return Consistency::completeShotTimes(vault, library); });
     EXPECT_EQ(exact(goneShot), 1);
+}
+
+namespace {
+
+// Reads that take their time, noting when each starts and ends: the first one started is quick,
+// the others slow.
+struct TimedReads {
+    QStringList events;
+    int running = 0;
+    int most = 0;
+};
+
+QCoro::Task<ShotTime::Read> timedRead(TimedReads* reads)
+{
+    const bool first = reads->events.isEmpty();
+    reads->events.append("start");
+    reads->most = std::max(reads->most, ++reads->running);
+    co_await sleepFor(first ? std::chrono::milliseconds(1) : std::chrono::milliseconds(300));
+    --reads->running;
+    reads->events.append("end");
+    co_return ShotTime::None {};
+}
+
+} // namespace
+
+TEST_F(ShotTimes, ReadsSixteenFilesAtOnce)
+{
+    QStringList shots;
+    for (int n = 0; n < 17; ++n)
+        shots.append(importedShot(QStringLiteral("A/%1.JPG").arg(n), Version::still));
+    TimedReads reads;
+    const Consistency::FileTimeReader read = [&reads](QString) { return timedRead(&reads); };
+    runTask([&] { return Consistency::completeShotTimes(library, read); });
+
+    EXPECT_EQ(reads.most, 16);
+    ASSERT_EQ(reads.events.size(), 34);
+    // Sixteen start at once; the seventeenth when the first has ended.
+    EXPECT_EQ(reads.events.mid(0, 16), QStringList(16, "start"));
+    EXPECT_EQ(reads.events.mid(16, 2), (QStringList {"end", "start"}));
+    EXPECT_EQ(number("SELECT COUNT(*) FROM items WHERE time_exact = 2"), 17);
 }
 
 TEST_F(ShotTimes, ReadsManyShotsInChunksAndStopsWhenCancelled)
