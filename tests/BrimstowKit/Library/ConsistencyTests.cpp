@@ -754,6 +754,39 @@ TEST_F(Repair, TakesAThousandAndOneFilesInChunks)
                  CancellationError);
 }
 
+TEST_F(Repair, ACancelledRepairKeepsTheChunksItHasWritten)
+{
+    // Every file has a candidate shot, so each is read; the read cancels the repair at a chosen
+    // file, and the chunks written before stay.
+    library.transaction([&] {
+        for (int n = 0; n < 1001; ++n)
+            cardShot(QStringLiteral("S%1").arg(n), "C", Version::raw, QStringLiteral("DCIM/%1.ARW").arg(n), 100,
+                     created, local);
+    });
+    QList<Listed> many;
+    for (int n = 0; n < 1001; ++n)
+        many.append(added(QStringLiteral("Cam1/DCIM/%1.ARW").arg(n), 100));
+    const QList<CameraItem> items = library.allItems();
+    for (const auto& [cancelAt, written] : {std::pair {1, 500}, std::pair {500, 500}, std::pair {501, 1000}}) {
+        library.sql().run("DELETE FROM backups");
+        library.sql().run("DELETE FROM items WHERE key LIKE '~%'");
+        CancellationSource source;
+        int count = 0;
+        const ShotTime::Reader read = [&](QString, Version) {
+            if (++count == cancelAt)
+                source.cancel();
+            return answer(readLocal(local));
+        };
+        const CancellationToken token = source.token();
+        EXPECT_THROW(runTask([&] { return Consistency::repair(many, {}, library, items, folders, read, token); }),
+                     CancellationError)
+            << cancelAt;
+        EXPECT_EQ(number("SELECT COUNT(*) FROM backups"), written) << cancelAt;
+    }
+    library.sql().run("DELETE FROM backups");
+    EXPECT_EQ(run(many, {}, readLocal(local)), (Consistency::Repaired {1001, 0, 0}));
+}
+
 TEST_F(Repair, AShotTheForgetStepRemovedTakesNoFile)
 {
     // A shot with no file on a card (slot and content id 0) whose row recorded a wrong size: its
