@@ -3,6 +3,8 @@
 #include "BrimstowKit/Vault/TempFolder.h"
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
+#include "support/StandardStreams.h"
+#include "support/ZoneGuard.h"
 
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Library/Consistency.h"
@@ -33,29 +35,10 @@
 using namespace kit;
 using Consistency::Listed;
 using Consistency::Record;
+using testsupport::standardOutputOf;
+using testsupport::ZoneGuard;
 
 namespace {
-
-// What a piece of code prints to standard output, where the log's lines go too.
-template<typename Work>
-QByteArray standardOutputOf(Work work)
-{
-    std::fflush(stdout);
-    FILE* capture = std::tmpfile();
-    const int saved = ::dup(1);
-    ::dup2(::fileno(capture), 1);
-    work();
-    std::fflush(stdout);
-    ::dup2(saved, 1);
-    ::close(saved);
-    QByteArray said;
-    std::rewind(capture);
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, capture)) > 0;)
-        said.append(buffer, qsizetype(got));
-    std::fclose(capture);
-    return said;
-}
 
 // Takes from this thread, and the threads it starts meanwhile, root's power to read any file, so
 // a file without read permission really cannot be read. Without root it is not needed.
@@ -82,29 +65,6 @@ private:
     __user_cap_header_struct m_header {_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct m_saved[2] {};
     bool m_changed = false;
-};
-
-// Runs a test body in a fixed local time zone and restores the previous one.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_old.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", m_old.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string m_old;
 };
 
 void markUnfinished(const QString& path)

@@ -5,6 +5,7 @@
 #include "MediaFixture.h"
 #include "TiffFixture.h"
 #include "support/RunTask.h"
+#include "support/ZoneGuard.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -18,31 +19,9 @@
 using namespace kit;
 using fixture::ascii;
 using fixture::TiffBuilder;
+using testsupport::ZoneGuard;
 
 namespace {
-
-// Runs a test body in a fixed local time zone and restores the previous one.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_old.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", m_old.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string m_old;
-};
 
 QByteArray exifBlock(const QByteArray& date, const QByteArray& sub, const QByteArray& offset, bool little = true)
 {
