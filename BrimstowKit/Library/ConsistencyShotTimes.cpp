@@ -38,13 +38,13 @@ void writeTimes(LibraryDatabase& library, const QList<LibraryDatabase::KeyedPath
 // The capture time of a recorded file below `root`: the photo reader, then the video reader.
 ShotTime::Read fileTime(const QString& path, const QString& root)
 {
-    const std::optional<QString> file = ShotTime::readablePath(path, root);
+    const std::optional<ShotTime::ReadableFile> file = ShotTime::openReadable(path, root);
     if (!file)
         return ShotTime::Failed {};
-    const ShotTime::Read photo = photoTime(*file);
+    const ShotTime::Read photo = photoTime(file->path);
     if (!std::holds_alternative<ShotTime::None>(photo))
         return photo;
-    return videoTime(*file);
+    return videoTime(file->path, path);
 }
 
 QCoro::Task<ShotTime::Read> readFolderFile(QString path, QString root)

@@ -128,15 +128,15 @@ namespace {
 
 Read readFile(const QString& path, Version version, const QString& root)
 {
-    const auto file = readablePath(path, root);
+    const std::optional<ReadableFile> file = openReadable(path, root);
     if (!file)
         return Failed {};
-    return version == Version::video ? Consistency::videoTime(*file) : Consistency::photoTime(*file);
+    return version == Version::video ? Consistency::videoTime(file->path, path) : Consistency::photoTime(file->path);
 }
 
 } // namespace
 
-std::optional<QString> readablePath(const QString& path, const QString& root)
+std::optional<ReadableFile> openReadable(const QString& path, const QString& root)
 {
     assertMayBlock();
     if (!VaultFiles::isCleanPath(path))
@@ -145,14 +145,14 @@ std::optional<QString> readablePath(const QString& path, const QString& root)
     if (!file)
         return std::nullopt;
     // Opened and read once for real: a permission test says yes to root for every file.
-    const FileDescriptor opened(
-        ::open(QFile::encodeName(*file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor opened(::open(QFile::encodeName(*file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     struct ::stat status {};
     char byte = 0;
     if (!opened.isOpen() || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)
         || ::read(opened.get(), &byte, 1) < 0)
         return std::nullopt;
-    return file;
+    const QString reached = QStringLiteral("/proc/self/fd/%1").arg(opened.get());
+    return ReadableFile {std::move(opened), reached};
 }
 
 QCoro::Task<Read> read(QString path, Version version, QString root)

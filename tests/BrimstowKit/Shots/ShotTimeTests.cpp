@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -253,4 +254,28 @@ TEST(ShotTime, FolderReader)
     EXPECT_EQ(read("CAM/missing.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
     EXPECT_EQ(read("../outside/DSC00002.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
     EXPECT_EQ(read("LINK/DSC00002.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
+}
+
+TEST(ShotTime, AnOpenedVaultFileIsReadEvenWhenALinkTakesItsPlace)
+{
+    ZoneGuard zone("UTC");
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("vault/CAM");
+    QDir(dir.path()).mkpath("outside");
+    const QString vault = dir.filePath("vault");
+    const QString photo = vault + "/CAM/DSC00001.JPG";
+    ASSERT_TRUE(fixture::writeJpeg(photo, fixture::picture(16, 16)));
+    fixture::tagExif(photo, {{"Exif.Photo.DateTimeOriginal", "2024:03:10 14:05:09"}});
+    const QString outside = dir.filePath("outside/other.JPG");
+    ASSERT_TRUE(fixture::writeJpeg(outside, fixture::picture(16, 16)));
+    fixture::tagExif(outside, {{"Exif.Photo.DateTimeOriginal", "2020:01:01 00:00:00"}});
+
+    const std::optional<ShotTime::ReadableFile> opened = ShotTime::openReadable("CAM/DSC00001.JPG", vault);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QFile::link(outside, vault + "/CAM/swap.JPG"));
+    ASSERT_EQ(std::rename(QFile::encodeName(vault + "/CAM/swap.JPG").constData(), QFile::encodeName(photo).constData()),
+              0);
+    EXPECT_EQ(Consistency::photoTime(opened->path),
+              (ShotTime::Read {ShotTime::Time {1'710'079'509'000, 1'710'079'509'000}}));
+    EXPECT_FALSE(ShotTime::openReadable("CAM/DSC00001.JPG", vault));
 }
