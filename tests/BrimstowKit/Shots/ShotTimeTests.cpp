@@ -254,22 +254,11 @@ TEST(ShotTime, FolderReader)
     EXPECT_EQ(read("CAM/missing.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
     EXPECT_EQ(read("../outside/DSC00002.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
     EXPECT_EQ(read("LINK/DSC00002.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
-}
 
-TEST(ShotTime, AnOpenedVaultFileIsReadEvenWhenALinkTakesItsPlace)
-{
-    ZoneGuard zone("UTC");
-    QTemporaryDir dir;
-    QDir(dir.path()).mkpath("vault/CAM");
-    QDir(dir.path()).mkpath("outside");
-    const QString vault = dir.filePath("vault");
-    const QString photo = vault + "/CAM/DSC00001.JPG";
-    ASSERT_TRUE(fixture::writeJpeg(photo, fixture::picture(16, 16)));
-    fixture::tagExif(photo, {{"Exif.Photo.DateTimeOriginal", "2024:03:10 14:05:09"}});
-    const QString outside = dir.filePath("outside/other.JPG");
-    ASSERT_TRUE(fixture::writeJpeg(outside, fixture::picture(16, 16)));
+    // An opened file is read through its descriptor, even when a link to a file outside the vault
+    // takes its place meanwhile.
+    const QString outside = dir.filePath("outside/DSC00002.JPG");
     fixture::tagExif(outside, {{"Exif.Photo.DateTimeOriginal", "2020:01:01 00:00:00"}});
-
     const std::optional<ShotTime::ReadableFile> opened = ShotTime::openReadable("CAM/DSC00001.JPG", vault);
     ASSERT_TRUE(opened);
     ASSERT_TRUE(QFile::link(outside, vault + "/CAM/swap.JPG"));
