@@ -86,8 +86,13 @@ ShotTime::Time timesFromDate(int64_t millisSince1970, int64_t offsetSeconds)
 
 ShotTime::Read videoTime(const QString& filePath)
 {
+    return videoTime(filePath, filePath);
+}
+
+ShotTime::Read videoTime(const QString& filePath, const QString& name)
+{
     assertMayBlock();
-    if (upperExtension(filePath) != QStringLiteral("MP4"))
+    if (upperExtension(name) != QStringLiteral("MP4"))
         return ShotTime::None {};
     const auto movie = MovieFile::open(filePath);
     if (!movie)

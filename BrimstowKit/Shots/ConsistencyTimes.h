@@ -24,6 +24,10 @@ ShotTime::Read photoTime(const QString& filePath);
 // or None, and None for any file whose extension is not MP4.
 ShotTime::Read videoTime(const QString& filePath);
 
+// videoTime of the file at `filePath` whose extension is that of `name` (a file opened through
+// its descriptor has none of its own).
+ShotTime::Read videoTime(const QString& filePath, const QString& name);
+
 // Times from a UTC instant in milliseconds and an offset in seconds: created is the instant (0
 // before 1970), local adds the offset (never below 0).
 ShotTime::Time timesFromDate(int64_t millisSince1970, int64_t offsetSeconds);

@@ -1,6 +1,8 @@
 #include "BrimstowKit/Shots/ShotTime.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/ConsistencyTimes.h"
 #include "BrimstowKit/Shots/TIFFReader.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -11,6 +13,9 @@
 #include <QTimeZone>
 
 #include <cmath>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace kit::ShotTime {
@@ -123,13 +128,32 @@ namespace {
 
 Read readFile(const QString& path, Version version, const QString& root)
 {
-    const auto file = VaultFiles::fileURL(path, root);
-    if (!file || ::access(QFile::encodeName(*file).constData(), R_OK) != 0)
+    const std::optional<ReadableFile> file = openReadable(path, root);
+    if (!file)
         return Failed {};
-    return version == Version::video ? Consistency::videoTime(*file) : Consistency::photoTime(*file);
+    return version == Version::video ? Consistency::videoTime(file->path, path) : Consistency::photoTime(file->path);
 }
 
 } // namespace
+
+std::optional<ReadableFile> openReadable(const QString& path, const QString& root)
+{
+    assertMayBlock();
+    if (!VaultFiles::isCleanPath(path))
+        return std::nullopt;
+    const std::optional<QString> file = VaultFiles::fileURL(path, root);
+    if (!file)
+        return std::nullopt;
+    // Opened and read once for real: a permission test says yes to root for every file.
+    FileDescriptor opened(::open(QFile::encodeName(*file).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct ::stat status {};
+    char byte = 0;
+    if (!opened.isOpen() || ::fstat(opened.get(), &status) != 0 || !S_ISREG(status.st_mode)
+        || ::read(opened.get(), &byte, 1) < 0)
+        return std::nullopt;
+    const QString reached = QStringLiteral("/proc/self/fd/%1").arg(opened.get());
+    return ReadableFile {std::move(opened), reached};
+}
 
 QCoro::Task<Read> read(QString path, Version version, QString root)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Values/ContentFile.h"
 #include "BrimstowKit/Values/Version.h"
 
@@ -73,6 +74,20 @@ Read photoTimeFromBytes(const QByteArray& bytes);
 QCoro::Task<Read> read(QString path, Version version, QString root);
 
 Reader folderReader(QString root);
+
+// A recorded vault file, open for reading. `path` names this very open file (through
+// /proc/self/fd), so a reader that opens a path reads it, never what has been put in its place
+// since; it lives as long as `descriptor`.
+struct ReadableFile {
+    FileDescriptor descriptor;
+    QString path;
+};
+
+// The file at a recorded vault path below `root`, when the path is clean, the file is reached
+// without following links, is a regular file and gives its bytes; none otherwise. The readers of
+// times take a file they cannot read for one without a time, so a caller that must tell the two
+// apart opens the file with this first. Blocking.
+std::optional<ReadableFile> openReadable(const QString& path, const QString& root);
 
 // The remote read: videos give None without a read; photos fetch their first 262,144 bytes.
 QCoro::Task<Read> readRemote(QString path, Version version, RangedRead read);

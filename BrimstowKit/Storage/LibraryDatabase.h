@@ -143,6 +143,8 @@ public:
     // Every shot with at least one files row, newest wall-clock time first, ties by key.
     QList<CameraItem> allItems() const;
     std::optional<CameraItem> item(const QString& key) const;
+    // The key of every shot, whether it has files or not.
+    QSet<QString> itemKeys() const;
     void removeItems(const QStringList& keys);
     void renameCamera(const QString& oldCamera, const QString& newCamera);
     void markOffCard(const QString& camera);

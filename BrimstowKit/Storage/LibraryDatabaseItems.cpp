@@ -74,6 +74,12 @@ std::optional<CameraItem> LibraryDatabase::item(const QString& key) const
     return found.first();
 }
 
+QSet<QString> LibraryDatabase::itemKeys() const
+{
+    const QStringList keys = texts(QStringLiteral("SELECT key FROM items"));
+    return QSet<QString>(keys.begin(), keys.end());
+}
+
 void LibraryDatabase::removeItems(const QStringList& keys)
 {
     if (keys.isEmpty())

@@ -104,6 +104,16 @@ std::optional<QStringList> VaultFiles::safeParts(const QString& path)
     return parts;
 }
 
+bool VaultFiles::isCleanPath(const QString& path)
+{
+    if (path.isEmpty() || path.contains(QChar(u'\0')))
+        return false;
+    for (QStringView part : QStringView(path).split(u'/'))
+        if (part.isEmpty() || part == u"." || part == u"..")
+            return false;
+    return true;
+}
+
 QStringList VaultFiles::checkedParts(const QString& path)
 {
     std::optional<QStringList> parts = safeParts(path);

@@ -93,6 +93,9 @@ public:
     // The parts of a vault-relative path, or none when the path must be refused: it is empty,
     // begins with "/" or has a "." or ".." part.
     static std::optional<QStringList> safeParts(const QString& path);
+    // Whether a path that outside input gives (an index another computer wrote) may be read or
+    // written: relative, without empty, "." or ".." parts, without NUL.
+    static bool isCleanPath(const QString& path);
     // The same parts, or Failure (kind other) "Refusing path " + path + ".".
     static QStringList checkedParts(const QString& path);
 

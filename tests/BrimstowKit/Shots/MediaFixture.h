@@ -19,12 +19,9 @@
 #include <libheif/heif.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
-
-#include <unistd.h>
 
 // The tools a test reads its results back with come from tools/packages/: where one is missing,
 // the test is skipped, and in CI it fails.
@@ -264,27 +261,6 @@ inline std::optional<QByteArray> runTool(const QString& program, const QStringLi
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
     return process.readAllStandardOutput();
-}
-
-// What a piece of code writes to the process's standard error.
-template<typename Work>
-QByteArray standardErrorOf(Work work)
-{
-    std::fflush(stderr);
-    FILE* capture = std::tmpfile();
-    const int saved = ::dup(2);
-    ::dup2(::fileno(capture), 2);
-    work();
-    std::fflush(stderr);
-    ::dup2(saved, 2);
-    ::close(saved);
-    QByteArray said;
-    std::rewind(capture);
-    char buffer[4096];
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, capture)) > 0;)
-        said.append(buffer, qsizetype(got));
-    std::fclose(capture);
-    return said;
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)

@@ -5,6 +5,7 @@
 #include "MediaFixture.h"
 #include "TiffFixture.h"
 #include "support/RunTask.h"
+#include "support/ZoneGuard.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -12,37 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
 using namespace kit;
 using fixture::ascii;
 using fixture::TiffBuilder;
+using testsupport::ZoneGuard;
 
 namespace {
-
-// Runs a test body in a fixed local time zone and restores the previous one.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone)
-    {
-        if (const char* old = std::getenv("TZ"))
-            m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard()
-    {
-        if (m_old.empty())
-            unsetenv("TZ");
-        else
-            setenv("TZ", m_old.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string m_old;
-};
 
 QByteArray exifBlock(const QByteArray& date, const QByteArray& sub, const QByteArray& offset, bool little = true)
 {
@@ -274,4 +254,17 @@ TEST(ShotTime, FolderReader)
     EXPECT_EQ(read("CAM/missing.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
     EXPECT_EQ(read("../outside/DSC00002.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
     EXPECT_EQ(read("LINK/DSC00002.JPG", Version::still), (ShotTime::Read {ShotTime::Failed {}}));
+
+    // An opened file is read through its descriptor, even when a link to a file outside the vault
+    // takes its place meanwhile.
+    const QString outside = dir.filePath("outside/DSC00002.JPG");
+    fixture::tagExif(outside, {{"Exif.Photo.DateTimeOriginal", "2020:01:01 00:00:00"}});
+    const std::optional<ShotTime::ReadableFile> opened = ShotTime::openReadable("CAM/DSC00001.JPG", vault);
+    ASSERT_TRUE(opened);
+    ASSERT_TRUE(QFile::link(outside, vault + "/CAM/swap.JPG"));
+    ASSERT_EQ(std::rename(QFile::encodeName(vault + "/CAM/swap.JPG").constData(), QFile::encodeName(photo).constData()),
+              0);
+    EXPECT_EQ(Consistency::photoTime(opened->path),
+              (ShotTime::Read {ShotTime::Time {1'710'079'509'000, 1'710'079'509'000}}));
+    EXPECT_FALSE(ShotTime::openReadable("CAM/DSC00001.JPG", vault));
 }

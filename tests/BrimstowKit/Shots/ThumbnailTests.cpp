@@ -5,6 +5,7 @@
 #include "MediaFixture.h"
 #include "TiffFixture.h"
 #include "support/RunTask.h"
+#include "support/StandardStreams.h"
 
 #include <QCoroTask>
 #include <QTemporaryDir>
@@ -386,7 +387,7 @@ TEST_F(Thumbnails, FFmpegWritesNothingToStandardError)
     fixture::writeFile(path("junk.MP4"), QByteArray(1000, 'j'));
     ASSERT_TRUE(fixture::writeMp4(path("whole.MP4"), {}));
     fixture::writeFile(path("cut.MP4"), fixture::readFile(path("whole.MP4")).left(2000));
-    const QByteArray said = fixture::standardErrorOf([this] {
+    const QByteArray said = testsupport::standardErrorOf([this] {
         for (const char* name : {"junk.MP4", "cut.MP4"})
             (void)videoPosterFrameNow(path(name), 100);
     });
