@@ -1,0 +1,49 @@
+#pragma once
+
+#include "BrimstowKit/Platform/BluetoothCentral.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothDeviceInfo>
+#include <QHash>
+
+class QBluetoothDeviceDiscoveryAgent;
+class QBluetoothLocalDevice;
+
+namespace kit {
+
+// The central on BlueZ: Qt Bluetooth for scanning, connections and GATT, and BlueZ's own D-Bus
+// interface where Qt hides what is needed (the known devices, bonding through an agent of
+// ours, whether a device still holds its bond). A peripheral's identifier is the name-based
+// UUID of the adapter's and the device's addresses, so it stays the same across restarts.
+class BlueZCentral : public BluetoothCentral {
+    Q_OBJECT
+public:
+    BlueZCentral();
+    ~BlueZCentral() override;
+
+    BluetoothPower power() const override;
+    QCoro::Task<std::unique_ptr<BluetoothPeripheral>> knownPeripheral(QUuid identifier) override;
+    std::unique_ptr<BluetoothPeripheral> reportedPeripheral(const QUuid& identifier) override;
+    std::unique_ptr<BluetoothScan> startScan() override;
+
+    // The identifier of a device seen through the adapter with the given address.
+    static QUuid identifierOf(const QBluetoothAddress& adapter, const QBluetoothAddress& device);
+
+    // The agent bonding registers with BlueZ once per process; true once registered.
+    void registerAgent();
+
+private:
+    class Scan;
+    void scanHoldersChanged(int change);
+    void startPlatformScan();
+    void report(const QBluetoothDeviceInfo& info);
+
+    QBluetoothLocalDevice* m_local = nullptr;
+    QBluetoothDeviceDiscoveryAgent* m_agent = nullptr;
+    QHash<QUuid, QBluetoothDeviceInfo> m_reported;
+    int m_scanHolders = 0;
+    bool m_agentRegistered = false;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+};
+
+} // namespace kit
