@@ -1,0 +1,359 @@
+// The link's rules on a fake central in virtual time: power waits, limits and what they leave
+// behind, refusals, disconnections, and the camera exchanges' edge cases.
+#include "BrimstowKit/Async/VirtualClock.h"
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/CameraLink/CameraBLE.h"
+#include "BrimstowKit/CameraLink/SonyUUID.h"
+#include "BrimstowKit/Platform/FakeBluetoothCentral.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/RunTask.h"
+
+#include <gtest/gtest.h>
+
+using namespace kit;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QUuid camera = QUuid::createUuidV5(QUuid(), QStringLiteral("camera"));
+
+QByteArray hex(const char* digits)
+{
+    return QByteArray::fromHex(digits);
+}
+
+QCoro::Task<> ready(CameraBLE& link)
+{
+    co_await link.locate(camera, QString(), false, 30);
+    co_await link.connect(60, false);
+}
+
+// What a task ended with: its error's text, or "done".
+template<typename T>
+QCoro::Task<QString> outcome(QCoro::Task<T> task)
+{
+    try {
+        co_await task;
+    } catch (const Error& error) {
+        co_return error.message();
+    }
+    co_return QStringLiteral("done");
+}
+
+class LinkLogic : public ::testing::Test {
+protected:
+    LinkLogic()
+    {
+        Clock::use(&clock);
+        central.known.insert(camera);
+        for (const QUuid& characteristic :
+             {SonyUUID::CC02(), SonyUUID::CC06(), SonyUUID::CC07(), SonyUUID::CC08(), SonyUUID::CC09(), SonyUUID::CC0A(),
+              SonyUUID::CC0B(), SonyUUID::CC10(), SonyUUID::CC17(), SonyUUID::EE01(), SonyUUID::EE03(),
+              SonyUUID::BB01(), SonyUUID::BB03(), SonyUUID::BB04(), SonyUUID::BB08(), SonyUUID::BB23(),
+              SonyUUID::DD01(), SonyUUID::DD30(), SonyUUID::DD31()}) {
+            central.values.insert(characteristic, {});
+        }
+    }
+    ~LinkLogic() override { Clock::use(nullptr); }
+
+    FakeBluetoothPeripheral& connected()
+    {
+        runTask([&] { return ready(link); });
+        return *central.latest;
+    }
+
+    QStringList log;
+    CameraBLE::LogLine logLine()
+    {
+        return [this](const QString& line) { log.append(line); };
+    }
+
+    VirtualClock clock;
+    FakeBluetoothCentral central;
+    CameraBLE link {central};
+};
+
+} // namespace
+
+TEST_F(LinkLogic, PowerWaits)
+{
+    central.powerNow = BluetoothPower::unknown;
+    auto located = startTask([&] { return outcome(link.locate(camera, QString(), false, 100)); });
+    clock.advance(3s);
+    central.setPower(BluetoothPower::poweredOn);
+    EXPECT_EQ(runTask(std::move(located)), "done");
+
+    central.powerNow = BluetoothPower::poweredOff;
+    auto off = startTask([&] { return outcome(link.locate(camera, QString(), false, 100)); });
+    clock.advance(10s);
+    EXPECT_EQ(runTask(std::move(off)), "Bluetooth did not become ready.");
+
+    const std::pair<BluetoothPower, QString> refused[] = {
+        {BluetoothPower::unsupported, "Bluetooth LE is not supported."},
+        {BluetoothPower::unauthorized, "Bluetooth access is not authorized."},
+    };
+    for (const auto& [power, message] : refused) {
+        central.powerNow = power;
+        EXPECT_EQ(runTask([&] { return outcome(link.waitUntilPoweredOn(5)); }), message);
+    }
+}
+
+
+TEST_F(LinkLogic, ScanMatchesAndItsLimit)
+{
+    central.known.clear();
+    auto scan = startTask([&] { return outcome(link.locate(camera, QStringLiteral("ILCE"), false, 30)); });
+    clock.settle();
+    EXPECT_EQ(central.scanHolders, 1);
+    emit central.advertised({QUuid::createUuid(), QStringLiteral("Phone"), {}, std::nullopt});
+    emit central.advertised({camera, QStringLiteral("ILCE-7M4"), {}, std::nullopt});
+    EXPECT_EQ(runTask(std::move(scan)), "done");
+    EXPECT_EQ(central.scanHolders, 0);
+    EXPECT_EQ(link.peripheralIdentifier(), camera);
+
+    auto missed = startTask([&] { return outcome(link.locate(std::nullopt, QStringLiteral("NEX"), false, 30)); });
+    clock.advance(30s);
+    EXPECT_EQ(runTask(std::move(missed)), "Camera was not found during the scan.");
+    EXPECT_EQ(central.scanHolders, 0);
+}
+
+TEST_F(LinkLogic, ConnectionRefusalsAndLimits)
+{
+    CameraBLE unlocated(central);
+    EXPECT_EQ(runTask([&] { return outcome(unlocated.connect(5, false)); }), "No camera selected.");
+
+    runTask([&] { return link.locate(camera, QString(), false, 30); });
+    central.latest->silent.insert("connect");
+    auto silent = startTask([&] { return outcome(link.connect(60, false)); });
+    clock.advance(60s);
+    EXPECT_EQ(runTask(std::move(silent)), "Camera did not accept the Bluetooth connection.");
+    EXPECT_TRUE(central.latest->requests.contains("cancel"));
+
+    const std::pair<bool, QString> failures[] = {
+        {true, "The camera no longer has this computer's pairing."},
+        {false, "Bluetooth connection failed: The connection could not be made."},
+    };
+    for (const auto& [removed, message] : failures) {
+        auto refused = startTask([&] { return outcome(link.connect(60, false)); });
+        clock.settle();
+        emit central.latest->connectionFailed({"The connection could not be made", "QtBluetooth", 5}, removed);
+        EXPECT_EQ(runTask(std::move(refused)), message);
+    }
+    const auto lost = [&]() -> QCoro::Task<> {
+        auto refusal = [&] { emit central.latest->connectionFailed({"refused", "QtBluetooth", 0}, true); };
+        central.latest->later([refusal](FakeBluetoothPeripheral&) { refusal(); });
+        co_await link.connect(60, false);
+    };
+    EXPECT_THROW(runTask(lost), PairingLost);
+
+    central.latest->silent.clear();
+    central.latest->services = 0;
+    EXPECT_EQ(runTask([&] { return outcome(link.connect(60, false)); }), "Service discovery failed: no services.");
+}
+
+TEST_F(LinkLogic, MissingCharacteristicsFailAtOnce)
+{
+    connected();
+    const QUuid absent = SonyUUID::characteristic(u"CC99");
+    EXPECT_EQ(runTask([&] { return outcome(link.read(absent, 30)); }),
+              "Characteristic 0000CC99-0000-1000-8000-00805F9B34FB is missing.");
+    link.disconnect();
+    EXPECT_EQ(runTask([&] { return outcome(link.read(SonyUUID::CC10(), 30)); }),
+              "Characteristic 0000CC10-0000-1000-8000-00805F9B34FB is missing.");
+}
+
+// The peripheral drops while a read, a write and a subscription wait: the owner hears of it first,
+// then all three fail with the same text and none is left waiting.
+TEST_F(LinkLogic, ADisconnectionEndsEveryPendingRequest)
+{
+    FakeBluetoothPeripheral& peripheral = connected();
+    peripheral.silent = {"read", "write", "notify"};
+    QStringList order;
+    link.onDisconnect = [&order] { order.append("owner"); };
+    auto reading = startTask([&] { return outcome(link.read(SonyUUID::CC10(), 30)); });
+    auto writing = startTask([&] { return outcome(link.write(SonyUUID::CC02(), hex("03080d00"), 30)); });
+    auto subscribing = startTask([&] { return outcome(link.subscribe(SonyUUID::CC09(), 30, {})); });
+    clock.settle();
+    emit peripheral.disconnected(std::nullopt);
+    for (auto* task : {&reading, &writing, &subscribing}) {
+        EXPECT_EQ(runTask(std::move(*task)), "Camera disconnected: no error.");
+    }
+    EXPECT_EQ(order, QStringList {"owner"});
+
+    // A late answer finds no waiter, and a later limit has nothing to abandon.
+    emit peripheral.valueRead(SonyUUID::CC10(), hex("00"), std::nullopt);
+    auto late = startTask([&] { return outcome(link.read(SonyUUID::CC10(), 5)); });
+    clock.advance(5s);
+    EXPECT_EQ(runTask(std::move(late)), "Reading 0000CC10-0000-1000-8000-00805F9B34FB timed out.");
+    emit peripheral.valueRead(SonyUUID::CC10(), hex("00"), BluetoothFailure {"late", "QtBluetooth", 5});
+    peripheral.silent.clear();
+    EXPECT_EQ(runTask([&] { return outcome(link.read(SonyUUID::CC10(), 5)); }), "done");
+}
+
+TEST_F(LinkLogic, PlatformFailuresOfRequests)
+{
+    FakeBluetoothPeripheral& peripheral = connected();
+    peripheral.silent = {"read", "write", "notify"};
+    const BluetoothFailure failure {"The value could not be written", "QtBluetooth", 2};
+    auto writing = startTask([&] { return outcome(link.write(SonyUUID::CC08(), hex("01"), 30)); });
+    auto subscribing = startTask([&] { return outcome(link.subscribe(SonyUUID::CC09(), 30, {})); });
+    clock.settle();
+    emit peripheral.valueWritten(SonyUUID::CC08(), failure);
+    emit peripheral.notificationsEnabled(SonyUUID::CC09(), failure);
+    EXPECT_EQ(runTask(std::move(writing)),
+              "Writing 0000CC08-0000-1000-8000-00805F9B34FB failed: The value could not be written (QtBluetooth 2).");
+    EXPECT_EQ(runTask(std::move(subscribing)), "Subscribing to 0000CC09-0000-1000-8000-00805F9B34FB failed: The value "
+                                               "could not be written (QtBluetooth 2).");
+}
+
+TEST_F(LinkLogic, PairingConfirmationBeforeTheWriteIsAnsweredCounts)
+{
+    FakeBluetoothPeripheral& peripheral = connected();
+    peripheral.silent = {"write EE01"};
+    auto pairing = startTask([&] { return outcome(link.pair(90, logLine())); });
+    clock.settle();
+    emit peripheral.valueChanged(SonyUUID::EE03(), hex("0200"));
+    emit peripheral.valueChanged(SonyUUID::EE03(), {});
+    emit peripheral.valueChanged(SonyUUID::EE03(), hex("07"));
+    emit peripheral.valueWritten(SonyUUID::EE01(), std::nullopt);
+    clock.advance(1s);
+    EXPECT_EQ(runTask(std::move(pairing)), "done");
+    EXPECT_EQ(log, (QStringList {"Pairing notification: 0200", "Pairing notification: ", "Pairing notification: 07"}));
+    EXPECT_TRUE(peripheral.requests.contains("bond"));
+    EXPECT_EQ(peripheral.requests.last(), "read CC10");
+}
+
+TEST_F(LinkLogic, PairingThatIsNotConfirmedOrNotProved)
+{
+    FakeBluetoothPeripheral& peripheral = connected();
+    auto silentCamera = startTask([&] { return outcome(link.pair(90, logLine())); });
+    clock.advance(89s);
+    clock.advance(1s);
+    EXPECT_EQ(runTask(std::move(silentCamera)), "The camera did not confirm the pairing.");
+    EXPECT_EQ(log.last(), "Pairing not confirmed: Camera did not confirm pairing.");
+
+    peripheral.onWrite = [&peripheral](QUuid characteristic, QByteArray) {
+        if (characteristic == SonyUUID::EE01()) {
+            emit peripheral.valueChanged(SonyUUID::EE03(), hex("0701"));
+        }
+    };
+    peripheral.silent = {"read CC10"};
+    auto unproved = startTask([&] { return outcome(link.pair(90, logLine())); });
+    clock.advance(1s);
+    clock.advance(10s);
+    EXPECT_EQ(runTask(std::move(unproved)), "The camera did not confirm the pairing.");
+    EXPECT_EQ(log.last(), "Pairing not confirmed: reading the camera after the registration failed: Reading "
+                          "0000CC10-0000-1000-8000-00805F9B34FB timed out.");
+}
+
+TEST_F(LinkLogic, InformationBatteryAndLogin)
+{
+    central.values[SonyUUID::CC0B()] = QByteArray("ILCE\xff", 5) + QByteArray(2, '\0');
+    central.values[SonyUUID::CC0A()] = "2.01";
+    central.values[SonyUUID::CC10()] = hex("00000000000000000000000000");
+    FakeBluetoothPeripheral& peripheral = connected();
+    const CameraInfo info = runTask([&] { return link.readInfo(); });
+    EXPECT_EQ(info.model, QStringLiteral("ILCE") + QChar(QChar::ReplacementCharacter) + QChar(0) + QChar(0));
+    EXPECT_EQ(info.firmware, "2.01");
+    EXPECT_FALSE(info.battery);
+    EXPECT_FALSE(runTask([&] { return link.readBattery(10); }));
+
+    peripheral.silent = {"read CC10"};
+    auto withoutBattery = startTask([&] { return link.readInfo(); });
+    clock.advance(30s);
+    EXPECT_EQ(runTask(std::move(withoutBattery)).model.left(4), "ILCE");
+
+    peripheral.values[SonyUUID::CC17()] = {};
+    EXPECT_EQ(runTask([&] { return outcome(link.readSSHLogin(10)); }), "The camera reported no SSH login.");
+}
+
+// A previous access point still ending: nothing is written until it has ended, one blocked status
+// right after the start is forgiven, a second one ends the call.
+TEST_F(LinkLogic, HotspotAfterAPreviousOneEnds)
+{
+    central.values[SonyUUID::CC09()] = hex("0400010300");
+    FakeBluetoothPeripheral& peripheral = connected();
+    auto start = startTask([&] { return outcome(link.startHotspot(45, logLine())); });
+    clock.settle();
+    EXPECT_FALSE(peripheral.requests.contains("write CC08 01"));
+    emit peripheral.valueChanged(SonyUUID::CC09(), hex("0400010000"));
+    clock.settle();
+    EXPECT_TRUE(peripheral.requests.contains("write CC08 01"));
+    emit peripheral.valueChanged(SonyUUID::CC09(), hex("0400010102"));
+    clock.settle();
+    emit peripheral.valueChanged(SonyUUID::CC09(), hex("02000501")); // no status item: neither logged nor queued
+    emit peripheral.valueChanged(SonyUUID::CC09(), hex("010000"));
+    emit peripheral.valueChanged(SonyUUID::CC09(), hex("0400010102"));
+    EXPECT_EQ(runTask(std::move(start)), "Camera hotspot did not start: state=1 error=2.");
+    EXPECT_EQ(log, (QStringList {
+                       "Camera Wi-Fi state=3 error=0",
+                       "The camera is still ending its last hotspot; waiting for it before starting one.",
+                       "Camera Wi-Fi state=0 error=0",
+                       "Camera Wi-Fi state=1 error=2",
+                       "The camera refused the hotspot right after ending the last one; waiting for it to start.",
+                       "Cannot decode Wi-Fi status: Invalid camera status record length.",
+                       "Camera Wi-Fi state=1 error=2",
+                   }));
+}
+
+TEST_F(LinkLogic, HotspotThatStaysLaunching)
+{
+    central.values[SonyUUID::CC09()] = hex("0400010100");
+    FakeBluetoothPeripheral& peripheral = connected();
+    auto start = startTask([&] { return outcome(link.startHotspot(45, logLine())); });
+    clock.settle();
+    emit peripheral.valueChanged(SonyUUID::CC09(), hex("0400010201")); // launched, still processing
+    clock.advance(45s);
+    EXPECT_EQ(runTask(std::move(start)), "Camera hotspot did not start in time.");
+}
+
+TEST_F(LinkLogic, SettingsSessionRepliesAndReceipts)
+{
+    central.values[SonyUUID::BB23()] = hex("0d000101010000001301000000");
+    FakeBluetoothPeripheral& peripheral = connected();
+    // DD32, BB21, DD33 and DD21 are not offered: the session goes on without them.
+    EXPECT_EQ(runTask([&] { return outcome(link.readWiFiFunction()); }),
+              "Unexpected Wi-Fi setting reply: 0d000101010000001301000000.");
+    const QStringList session {"write DD30 01", "notify DD01", "write DD31 01", "notify BB04", "notify BB08",
+                               "write BB03 114002010100000001010000004341417070", "write BB01 0c0001010100000013010000"
+                                                                                  "00"};
+    for (const QString& step : session) {
+        EXPECT_TRUE(peripheral.requests.contains(step)) << step.toStdString();
+    }
+    peripheral.values[SonyUUID::BB23()] = hex("0d00010101000000130100000000");
+    EXPECT_FALSE(runTask([&] { return link.readWiFiFunction(); }));
+
+    peripheral.onWrite = [&peripheral](QUuid characteristic, QByteArray value) {
+        if (characteristic == SonyUUID::BB03() && value.size() > 8 && value[8] == 0x15) {
+            emit peripheral.valueChanged(SonyUUID::BB04(), hex("114001010100000016010000000100000000"));
+            emit peripheral.valueChanged(SonyUUID::BB04(), hex("1140010101000000150100000001000000"));
+            emit peripheral.valueChanged(SonyUUID::BB04(), hex("114001010100000015010000000100000000"));
+        }
+    };
+    EXPECT_EQ(runTask([&] { return outcome(link.turnOnWiFi(15)); }), "done");
+    peripheral.onWrite = {};
+    auto unconfirmed = startTask([&] { return outcome(link.turnOnWiFi(15)); });
+    clock.advance(15s);
+    EXPECT_EQ(runTask(std::move(unconfirmed)), "The camera did not confirm turning its Wi-Fi on.");
+}
+
+// The stack reports a read's value as a change as well, before the read itself: the change goes
+// to the handler and the read ends with its own report only.
+TEST_F(LinkLogic, AChangeWhileAReadIsPendingGoesToTheHandler)
+{
+    FakeBluetoothPeripheral& peripheral = connected();
+    QList<QByteArray> notified;
+    auto handler = [&notified](const QByteArray& value) { notified.append(value); };
+    runTask([&] { return link.subscribe(SonyUUID::CC10(), 10, handler); });
+    peripheral.silent = {"read CC10"};
+    auto reading = startTask([&] { return link.read(SonyUUID::CC10(), 10); });
+    clock.settle();
+    emit peripheral.valueChanged(SonyUUID::CC10(), hex("01"));
+    emit peripheral.valueRead(SonyUUID::CC10(), hex("02"), std::nullopt);
+    EXPECT_EQ(runTask(std::move(reading)), hex("02"));
+    EXPECT_EQ(notified, QList<QByteArray> {hex("01")});
+    // A report for a characteristic nobody reads or handles is dropped.
+    emit peripheral.valueRead(SonyUUID::CC0B(), hex("03"), std::nullopt);
+    emit peripheral.valueChanged(SonyUUID::CC0B(), hex("03"));
+    EXPECT_EQ(notified.size(), 1);
+}
