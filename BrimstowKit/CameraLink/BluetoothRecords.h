@@ -13,9 +13,9 @@ namespace kit {
 
 // The camera's battery at one moment, from its CC10 record.
 struct BatteryReading {
-    int64_t percent = 0;            // as the camera reports it, not clamped
-    std::optional<bool> pluggedIn;  // absent when the record does not say
-    QDateTime readAt;               // when the record was decoded
+    int64_t percent = 0;           // as the camera reports it, not clamped
+    std::optional<bool> pluggedIn; // absent when the record does not say
+    QDateTime readAt;              // when the record was decoded
 
     friend bool operator==(const BatteryReading&, const BatteryReading&) = default;
 };

@@ -454,8 +454,8 @@ QCoro::Task<> CameraBLE::subscribe(QUuid characteristic, double timeout, Handler
             abandonWaiter(self->m_notifyWaiters, characteristic, id);
         }
     };
-    const QString message = QStringLiteral("Subscribing to ") + SonyUUID::text(characteristic)
-        + QStringLiteral(" timed out.");
+    const QString message =
+        QStringLiteral("Subscribing to ") + SonyUUID::text(characteristic) + QStringLiteral(" timed out.");
     co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon));
 }
 

@@ -97,7 +97,8 @@ private:
     void disconnected(const std::optional<BluetoothFailure>& failure);
     void servicesDiscovered(const std::optional<BluetoothFailure>& failure, int services,
                             const QList<QUuid>& characteristics);
-    void valueRead(const QUuid& characteristic, const QByteArray& value, const std::optional<BluetoothFailure>& failure);
+    void valueRead(const QUuid& characteristic, const QByteArray& value,
+                   const std::optional<BluetoothFailure>& failure);
     void valueChanged(const QUuid& characteristic, const QByteArray& value);
 
     QCoro::Task<> powerRequest();

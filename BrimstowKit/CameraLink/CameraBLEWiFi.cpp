@@ -143,7 +143,8 @@ QCoro::Task<WiFiStatus> CameraBLE::waitForHotspot(NotificationStream<WiFiStatus>
             co_return status;
         }
         if (status.error == uint8_t(WiFiStatus::Failure::blocked) && justWritten && previousEnding) {
-            log(QStringLiteral("The camera refused the hotspot right after ending the last one; waiting for it to start."));
+            log(QStringLiteral(
+                "The camera refused the hotspot right after ending the last one; waiting for it to start."));
             justWritten = false;
             continue;
         }

@@ -40,9 +40,9 @@ ManagedObjects managedObjects(const QDBusMessage& reply)
 
 QDBusPendingCall getManagedObjects()
 {
-    const QDBusMessage call = QDBusMessage::createMethodCall(bluez, QStringLiteral("/"),
-                                                             QStringLiteral("org.freedesktop.DBus.ObjectManager"),
-                                                             QStringLiteral("GetManagedObjects"));
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(bluez, QStringLiteral("/"), QStringLiteral("org.freedesktop.DBus.ObjectManager"),
+                                       QStringLiteral("GetManagedObjects"));
     return QDBusConnection::systemBus().asyncCall(call);
 }
 
@@ -74,18 +74,15 @@ void lookUpDevice(QObject* context, QBluetoothAddress adapter, QBluetoothAddress
                   std::function<void(QString, bool)> done)
 {
     auto* watcher = new QDBusPendingCallWatcher(getManagedObjects(), context);
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
-                     [watcher, adapter, device, done = std::move(done)] {
-                         watcher->deleteLater();
-                         const ManagedObjects objects = managedObjects(watcher->reply());
-                         const QString path = devicePath(objects, adapter, device);
-                         const bool paired = !path.isEmpty()
-                             && objects.value(QDBusObjectPath(path))
-                                    .value(deviceInterface)
-                                    .value(QStringLiteral("Paired"))
-                                    .toBool();
-                         done(path, paired);
-                     });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, context, [watcher, adapter, device, done = std::move(done)] {
+            watcher->deleteLater();
+            const ManagedObjects objects = managedObjects(watcher->reply());
+            const QString path = devicePath(objects, adapter, device);
+            const bool paired = !path.isEmpty()
+                && objects.value(QDBusObjectPath(path)).value(deviceInterface).value(QStringLiteral("Paired")).toBool();
+            done(path, paired);
+        });
 }
 
 BluetoothFailure controllerFailure(QLowEnergyController::Error error)
@@ -265,12 +262,12 @@ public:
                 return;
             }
             if (path.isEmpty()) {
-                emit self->bondEnded(BluetoothFailure {QStringLiteral("The system does not know the camera"),
-                                                       bluezDomain, 0});
+                emit self->bondEnded(
+                    BluetoothFailure {QStringLiteral("The system does not know the camera"), bluezDomain, 0});
                 return;
             }
-            const QDBusMessage call = QDBusMessage::createMethodCall(bluez, path, deviceInterface,
-                                                                     QStringLiteral("Pair"));
+            const QDBusMessage call =
+                QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Pair"));
             auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 60000), self);
             QObject::connect(watcher, &QDBusPendingCallWatcher::finished, self, [self, watcher] {
                 watcher->deleteLater();
@@ -293,9 +290,8 @@ private:
             m_everConnected = true;
             emit connected();
         });
-        connect(m_controller, &QLowEnergyController::errorOccurred, this, [this](QLowEnergyController::Error error) {
-            controllerError(error);
-        });
+        connect(m_controller, &QLowEnergyController::errorOccurred, this,
+                [this](QLowEnergyController::Error error) { controllerError(error); });
         connect(m_controller, &QLowEnergyController::disconnected, this, [this] {
             m_services.clear();
             if (m_discovering) {
@@ -359,11 +355,12 @@ private:
 
     void watchService(QLowEnergyService* service)
     {
-        connect(service, &QLowEnergyService::stateChanged, this, [this, service](QLowEnergyService::ServiceState state) {
-            if (state == QLowEnergyService::RemoteServiceDiscovered) {
-                serviceDiscovered(service);
-            }
-        });
+        connect(service, &QLowEnergyService::stateChanged, this,
+                [this, service](QLowEnergyService::ServiceState state) {
+                    if (state == QLowEnergyService::RemoteServiceDiscovered) {
+                        serviceDiscovered(service);
+                    }
+                });
         connect(service, &QLowEnergyService::characteristicRead, this,
                 [this, service](const QLowEnergyCharacteristic& characteristic, const QByteArray& value) {
                     take(m_reads[service], QUuid(characteristic.uuid()));
@@ -391,9 +388,8 @@ private:
                         emit notificationsEnabled(characteristic, std::nullopt);
                     }
                 });
-        connect(service, &QLowEnergyService::errorOccurred, this, [this, service](QLowEnergyService::ServiceError error) {
-            serviceError(service, error);
-        });
+        connect(service, &QLowEnergyService::errorOccurred, this,
+                [this, service](QLowEnergyService::ServiceError error) { serviceError(service, error); });
     }
 
     void serviceDiscovered(QLowEnergyService* service)
@@ -524,8 +520,7 @@ private:
     std::weak_ptr<bool> m_alive;
 };
 
-BlueZCentral::BlueZCentral()
-    : m_local(new QBluetoothLocalDevice(this))
+BlueZCentral::BlueZCentral() : m_local(new QBluetoothLocalDevice(this))
 {
     connect(m_local, &QBluetoothLocalDevice::hostModeStateChanged, this, [this] {
         emit powerChanged(power());
@@ -630,12 +625,12 @@ void BlueZCentral::startPlatformScan()
         const ManagedObjects objects = managedObjects(watcher->reply());
         for (auto object = objects.cbegin(); object != objects.cend(); ++object) {
             const QVariantMap properties = object->value(QStringLiteral("org.bluez.Adapter1"));
-            if (properties.isEmpty() || QBluetoothAddress(properties.value(QStringLiteral("Address")).toString()) != adapter) {
+            if (properties.isEmpty()
+                || QBluetoothAddress(properties.value(QStringLiteral("Address")).toString()) != adapter) {
                 continue;
             }
-            QDBusMessage filter = QDBusMessage::createMethodCall(bluez, object.key().path(),
-                                                                 QStringLiteral("org.bluez.Adapter1"),
-                                                                 QStringLiteral("SetDiscoveryFilter"));
+            QDBusMessage filter = QDBusMessage::createMethodCall(
+                bluez, object.key().path(), QStringLiteral("org.bluez.Adapter1"), QStringLiteral("SetDiscoveryFilter"));
             const QVariantMap options {{QStringLiteral("Transport"), QStringLiteral("le")},
                                        {QStringLiteral("DuplicateData"), true}};
             filter << options;
@@ -676,9 +671,9 @@ void BlueZCentral::registerAgent()
     auto* agent = new BlueZAgent(this);
     QDBusConnection::systemBus().registerObject(QString::fromLatin1(BlueZAgent::path), agent,
                                                 QDBusConnection::ExportAllSlots);
-    QDBusMessage call = QDBusMessage::createMethodCall(bluez, QStringLiteral("/org/bluez"),
-                                                       QStringLiteral("org.bluez.AgentManager1"),
-                                                       QStringLiteral("RegisterAgent"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(bluez, QStringLiteral("/org/bluez"), QStringLiteral("org.bluez.AgentManager1"),
+                                       QStringLiteral("RegisterAgent"));
     call << QVariant::fromValue(QDBusObjectPath(QString::fromLatin1(BlueZAgent::path)))
          << QStringLiteral("NoInputNoOutput");
     QDBusConnection::systemBus().asyncCall(call);

@@ -130,7 +130,10 @@ public:
         co_return make(identifier);
     }
 
-    std::unique_ptr<BluetoothPeripheral> reportedPeripheral(const QUuid& identifier) override { return make(identifier); }
+    std::unique_ptr<BluetoothPeripheral> reportedPeripheral(const QUuid& identifier) override
+    {
+        return make(identifier);
+    }
 
     std::unique_ptr<BluetoothScan> startScan() override
     {

@@ -149,7 +149,7 @@ private:
 #define START_CAMERA_PEER(peer, ...)                                                                                   \
     do {                                                                                                               \
         if (!testsupport::PrivateSystemBus::ready())                                                                   \
-            SKIP_UNLESS_CI("dbus-daemon is not installed (tools/packages/cameralink.list)");                          \
+            SKIP_UNLESS_CI("dbus-daemon is not installed (tools/packages/cameralink.list)");                           \
         if (!(peer).start(__VA_ARGS__))                                                                                \
             SKIP_UNLESS_CI("the scripted camera does not start: python3-dbusmock, python3-dbus and python3-gi are "    \
                            "needed (tools/packages/cameralink.list): "                                                 \

@@ -47,10 +47,10 @@ protected:
         Clock::use(&clock);
         central.known.insert(camera);
         for (const QUuid& characteristic :
-             {SonyUUID::CC02(), SonyUUID::CC06(), SonyUUID::CC07(), SonyUUID::CC08(), SonyUUID::CC09(), SonyUUID::CC0A(),
-              SonyUUID::CC0B(), SonyUUID::CC10(), SonyUUID::CC17(), SonyUUID::EE01(), SonyUUID::EE03(),
-              SonyUUID::BB01(), SonyUUID::BB03(), SonyUUID::BB04(), SonyUUID::BB08(), SonyUUID::BB23(),
-              SonyUUID::DD01(), SonyUUID::DD30(), SonyUUID::DD31()}) {
+             {SonyUUID::CC02(), SonyUUID::CC06(), SonyUUID::CC07(), SonyUUID::CC08(), SonyUUID::CC09(),
+              SonyUUID::CC0A(), SonyUUID::CC0B(), SonyUUID::CC10(), SonyUUID::CC17(), SonyUUID::EE01(),
+              SonyUUID::EE03(), SonyUUID::BB01(), SonyUUID::BB03(), SonyUUID::BB04(), SonyUUID::BB08(),
+              SonyUUID::BB23(), SonyUUID::DD01(), SonyUUID::DD30(), SonyUUID::DD31()}) {
             central.values.insert(characteristic, {});
         }
     }
@@ -97,7 +97,6 @@ TEST_F(LinkLogic, PowerWaits)
         EXPECT_EQ(runTask([&] { return outcome(link.waitUntilPoweredOn(5)); }), message);
     }
 }
-
 
 TEST_F(LinkLogic, ScanMatchesAndItsLimit)
 {
@@ -202,8 +201,9 @@ TEST_F(LinkLogic, PlatformFailuresOfRequests)
     emit peripheral.notificationsEnabled(SonyUUID::CC09(), failure);
     EXPECT_EQ(runTask(std::move(writing)),
               "Writing 0000CC08-0000-1000-8000-00805F9B34FB failed: The value could not be written (QtBluetooth 2).");
-    EXPECT_EQ(runTask(std::move(subscribing)), "Subscribing to 0000CC09-0000-1000-8000-00805F9B34FB failed: The value "
-                                               "could not be written (QtBluetooth 2).");
+    EXPECT_EQ(runTask(std::move(subscribing)),
+              "Subscribing to 0000CC09-0000-1000-8000-00805F9B34FB failed: The value "
+              "could not be written (QtBluetooth 2).");
 }
 
 TEST_F(LinkLogic, PairingConfirmationBeforeTheWriteIsAnsweredCounts)
@@ -242,8 +242,9 @@ TEST_F(LinkLogic, PairingThatIsNotConfirmedOrNotProved)
     clock.advance(1s);
     clock.advance(10s);
     EXPECT_EQ(runTask(std::move(unproved)), "The camera did not confirm the pairing.");
-    EXPECT_EQ(log.last(), "Pairing not confirmed: reading the camera after the registration failed: Reading "
-                          "0000CC10-0000-1000-8000-00805F9B34FB timed out.");
+    EXPECT_EQ(log.last(),
+              "Pairing not confirmed: reading the camera after the registration failed: Reading "
+              "0000CC10-0000-1000-8000-00805F9B34FB timed out.");
 }
 
 TEST_F(LinkLogic, InformationBatteryAndLogin)
@@ -285,15 +286,16 @@ TEST_F(LinkLogic, HotspotAfterAPreviousOneEnds)
     emit peripheral.valueChanged(SonyUUID::CC09(), hex("010000"));
     emit peripheral.valueChanged(SonyUUID::CC09(), hex("0400010102"));
     EXPECT_EQ(runTask(std::move(start)), "Camera hotspot did not start: state=1 error=2.");
-    EXPECT_EQ(log, (QStringList {
-                       "Camera Wi-Fi state=3 error=0",
-                       "The camera is still ending its last hotspot; waiting for it before starting one.",
-                       "Camera Wi-Fi state=0 error=0",
-                       "Camera Wi-Fi state=1 error=2",
-                       "The camera refused the hotspot right after ending the last one; waiting for it to start.",
-                       "Cannot decode Wi-Fi status: Invalid camera status record length.",
-                       "Camera Wi-Fi state=1 error=2",
-                   }));
+    EXPECT_EQ(log,
+              (QStringList {
+                  "Camera Wi-Fi state=3 error=0",
+                  "The camera is still ending its last hotspot; waiting for it before starting one.",
+                  "Camera Wi-Fi state=0 error=0",
+                  "Camera Wi-Fi state=1 error=2",
+                  "The camera refused the hotspot right after ending the last one; waiting for it to start.",
+                  "Cannot decode Wi-Fi status: Invalid camera status record length.",
+                  "Camera Wi-Fi state=1 error=2",
+              }));
 }
 
 TEST_F(LinkLogic, HotspotThatStaysLaunching)
@@ -314,9 +316,14 @@ TEST_F(LinkLogic, SettingsSessionRepliesAndReceipts)
     // DD32, BB21, DD33 and DD21 are not offered: the session goes on without them.
     EXPECT_EQ(runTask([&] { return outcome(link.readWiFiFunction()); }),
               "Unexpected Wi-Fi setting reply: 0d000101010000001301000000.");
-    const QStringList session {"write DD30 01", "notify DD01", "write DD31 01", "notify BB04", "notify BB08",
-                               "write BB03 114002010100000001010000004341417070", "write BB01 0c0001010100000013010000"
-                                                                                  "00"};
+    const QStringList session {"write DD30 01",
+                               "notify DD01",
+                               "write DD31 01",
+                               "notify BB04",
+                               "notify BB08",
+                               "write BB03 114002010100000001010000004341417070",
+                               "write BB01 0c0001010100000013010000"
+                               "00"};
     for (const QString& step : session) {
         EXPECT_TRUE(peripheral.requests.contains(step)) << step.toStdString();
     }

@@ -165,12 +165,16 @@ TEST_F(LinkOnTheMock, MisbehavingCameras)
     const Case cases[] = {
         {"silent-read:CC10",
          [](CameraBLE& link, CameraBLE::LogLine) -> QCoro::Task<> { co_await link.readBattery(1); },
-         "Reading 0000CC10-0000-1000-8000-00805F9B34FB timed out.", {}},
-        {"drop-on-write:CC02", [](CameraBLE& link, CameraBLE::LogLine) { return link.sendCC02Command(10); },
-         "Camera disconnected: no error.", {}},
+         "Reading 0000CC10-0000-1000-8000-00805F9B34FB timed out.",
+         {}},
+        {"drop-on-write:CC02",
+         [](CameraBLE& link, CameraBLE::LogLine) { return link.sendCC02Command(10); },
+         "Camera disconnected: no error.",
+         {}},
         {"fail-read:CC17",
          [](CameraBLE& link, CameraBLE::LogLine) -> QCoro::Task<> { co_await link.readSSHLogin(10); },
-         "Reading 0000CC17-0000-1000-8000-00805F9B34FB failed: The value could not be read (QtBluetooth 5).", {}},
+         "Reading 0000CC17-0000-1000-8000-00805F9B34FB failed: The value could not be read (QtBluetooth 5).",
+         {}},
         {"no-confirm", [](CameraBLE& link, CameraBLE::LogLine log) { return link.pair(1, log); },
          "The camera did not confirm the pairing.", "Pairing not confirmed: Camera did not confirm pairing."},
         {"refuse-bond", [](CameraBLE& link, CameraBLE::LogLine log) { return link.pair(5, log); },
@@ -178,9 +182,12 @@ TEST_F(LinkOnTheMock, MisbehavingCameras)
          "Pairing not confirmed: bonding failed: Bonding with the camera failed: Authentication Rejected."},
         {"hotspot-blocked",
          [](CameraBLE& link, CameraBLE::LogLine log) -> QCoro::Task<> { co_await link.startHotspot(5, log); },
-         "Camera hotspot did not start: state=1 error=2.", {}},
-        {"refuse-wifi", [](CameraBLE& link, CameraBLE::LogLine) { return link.turnOnWiFi(5); },
-         "The camera refused to turn its Wi-Fi on: 114001010100000015010000000100000001.", {}},
+         "Camera hotspot did not start: state=1 error=2.",
+         {}},
+        {"refuse-wifi",
+         [](CameraBLE& link, CameraBLE::LogLine) { return link.turnOnWiFi(5); },
+         "The camera refused to turn its Wi-Fi on: 114001010100000015010000000100000001.",
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.misbehaviour);
@@ -273,7 +280,8 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     CameraBLE link(central);
     // The camera goes on advertising while the link joins the running scan.
     QTimer advertising;
-    QObject::connect(&advertising, &QTimer::timeout, [&peer] { peer.post("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex())); });
+    QObject::connect(&advertising, &QTimer::timeout,
+                     [&peer] { peer.post("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex())); });
     advertising.start(200);
     runTask([&] { return link.locate(std::nullopt, QStringLiteral("ILCE"), false, 10); });
     advertising.stop();

@@ -22,10 +22,8 @@ AdvertisementState state(bool poweredOn, std::optional<bool> woken)
 TEST(PresenceFrame, PowerAndWakeDecide)
 {
     const std::tuple<bool, std::optional<bool>, CameraPresence::Frame> cases[] = {
-        {false, true, CameraPresence::Frame::off},
-        {false, std::nullopt, CameraPresence::Frame::off},
-        {true, std::nullopt, CameraPresence::Frame::on},
-        {true, false, CameraPresence::Frame::on},
+        {false, true, CameraPresence::Frame::off},       {false, std::nullopt, CameraPresence::Frame::off},
+        {true, std::nullopt, CameraPresence::Frame::on}, {true, false, CameraPresence::Frame::on},
         {true, true, CameraPresence::Frame::woken},
     };
     for (const auto& [poweredOn, woken, frame] : cases) {

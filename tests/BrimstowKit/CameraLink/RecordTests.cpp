@@ -53,8 +53,9 @@ TEST(BatteryRecord, JSONLeavesOutAnAbsentPowerSourceAndReadsBack)
     EXPECT_EQ(json.get<BatteryReading>(), without);
     const BatteryReading with {-3, false, at};
     EXPECT_EQ(nlohmann::json(with).get<BatteryReading>(), with);
-    EXPECT_EQ(nlohmann::json::parse(R"({"percent": 5, "pluggedIn": null, "readAt": 0})").get<BatteryReading>().pluggedIn,
-              std::nullopt);
+    EXPECT_EQ(
+        nlohmann::json::parse(R"({"percent": 5, "pluggedIn": null, "readAt": 0})").get<BatteryReading>().pluggedIn,
+        std::nullopt);
     for (const char* text : {R"({"readAt": 0})", R"({"percent": 5})", R"({"percent": "5", "readAt": 0})",
                              R"({"percent": 5, "readAt": "0"})"}) {
         EXPECT_ANY_THROW(nlohmann::json::parse(text).get<BatteryReading>()) << text;
@@ -86,7 +87,7 @@ TEST(AdvertisementRecord, HeaderItemsAndPayload)
         {"230000", false, false, false, false, true},
         {"224000", false, false, false, true, std::nullopt},
         {"214000210000", false, false, false, false, std::nullopt}, // the second power item wins
-        {"2140", false, false, false, false, std::nullopt},        // an incomplete item is ignored
+        {"2140", false, false, false, false, std::nullopt},         // an incomplete item is ignored
         {"ff4000", false, false, false, false, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -105,12 +106,9 @@ TEST(AdvertisementRecord, HeaderItemsAndPayload)
 TEST(CameraStatusRecord, ItemsAndTheirLengths)
 {
     const std::pair<const char*, std::optional<WiFiStatus>> decoded[] = {
-        {"0400010200", WiFiStatus {2, 0}},
-        {"0200050400010200", WiFiStatus {2, 0}},
-        {"0300020709", std::nullopt},
-        {"", std::nullopt},
-        {"0400010907", WiFiStatus {9, 7}},
-        {"04000103020400010000", WiFiStatus {3, 2}}, // the first status item decides
+        {"0400010200", WiFiStatus {2, 0}}, {"0200050400010200", WiFiStatus {2, 0}},
+        {"0300020709", std::nullopt},      {"", std::nullopt},
+        {"0400010907", WiFiStatus {9, 7}}, {"04000103020400010000", WiFiStatus {3, 2}}, // the first status item decides
     };
     for (const auto& [record, status] : decoded) {
         EXPECT_EQ(parseCameraStatus(hex(record)), status) << record;
@@ -175,20 +173,28 @@ TEST(HexBytes, TwoLowerCaseDigitsEach)
 
 TEST(SSHLoginRecord, ThreeTextsWithinTheRecord)
 {
-    const QByteArray login = hex("0d000000") + "\x04user" + "\x06secret" + "\x02" "fp";
+    const QByteArray login = hex("0d000000") + "\x04user" + "\x06secret"
+        + "\x02"
+          "fp";
     const std::optional<SSHCredentials> credentials = parseSSHLogin(login);
     ASSERT_TRUE(credentials);
     EXPECT_EQ(*credentials, (SSHCredentials {"user", "secret", "fp"}));
     EXPECT_EQ(parseSSHLogin(login + "trailing"), credentials);
-    EXPECT_EQ(parseSSHLogin(hex("05000000") + "\x01u\x01p\x02\xff" "f")->fingerprint, QString(QChar::ReplacementCharacter) + "f");
+    EXPECT_EQ(parseSSHLogin(hex("05000000")
+                            + "\x01u\x01p\x02\xff"
+                              "f")
+                  ->fingerprint,
+              QString(QChar::ReplacementCharacter) + "f");
 
     const QByteArray refused[] = {
         {},
         hex("000000"),
-        hex("04000000") + "\x01u",                 // first byte not below the length
-        hex("01000000") + "\x04user\x06secret",   // two texts
-        hex("0100000004757365720002667000"),       // an empty text
-        hex("01000000") + "\x04user\x06secret\x09" "fp", // runs past the end
+        hex("04000000") + "\x01u",              // first byte not below the length
+        hex("01000000") + "\x04user\x06secret", // two texts
+        hex("0100000004757365720002667000"),    // an empty text
+        hex("01000000")
+            + "\x04user\x06secret\x09"
+              "fp", // runs past the end
         hex("01000000") + "\x05user",
     };
     for (const QByteArray& record : refused) {
