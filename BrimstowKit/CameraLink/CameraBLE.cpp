@@ -328,7 +328,8 @@ QCoro::Task<> CameraBLE::connectRequest()
 
 void CameraBLE::abandonConnection()
 {
-    if (m_peripheral && m_connectWaiter) {
+    // Also after a failed attempt: the connection the platform may still be making goes too.
+    if (m_peripheral) {
         m_peripheral->cancelConnection();
     }
     if (m_connectWaiter) {

@@ -187,11 +187,11 @@ public:
         // Whether the device holds a bond now tells, should the connection fail, whether the
         // camera dropped it: Qt reports a missing bond key only as an unknown error.
         QPointer self(this);
-        lookUpDevice(this, m_adapter, m_info.address(), [self](QString path, bool paired) {
-            if (!self) {
+        m_connectWanted = true;
+        lookUpDevice(this, m_adapter, m_info.address(), [self](QString, bool paired) {
+            if (!self || !self->m_connectWanted) {
                 return;
             }
-            self->m_devicePath = path;
             self->m_wasPaired = paired;
             self->startController();
         });
@@ -199,6 +199,7 @@ public:
 
     void cancelConnection() override
     {
+        m_connectWanted = false;
         if (m_controller) {
             m_controller->disconnectFromDevice();
         }
@@ -486,7 +487,7 @@ private:
     QBluetoothDeviceInfo m_info;
     QBluetoothAddress m_adapter;
     QLowEnergyController* m_controller = nullptr;
-    QString m_devicePath;
+    bool m_connectWanted = false;
     bool m_wasPaired = false;
     bool m_everConnected = false;
     bool m_discovering = false;
@@ -607,8 +608,14 @@ void BlueZCentral::startPlatformScan()
         m_agent = new QBluetoothDeviceDiscoveryAgent(m_local->address(), this);
         // Continuous: the scan runs until the last holder lets go.
         m_agent->setLowEnergyDiscoveryTimeout(0);
+        // The agent first lists the devices BlueZ remembers, in range or not; BlueZ gives a
+        // signal strength only to a device heard in this discovery.
         connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this,
-                [this](const QBluetoothDeviceInfo& info) { report(info); });
+                [this](const QBluetoothDeviceInfo& info) {
+                    if (info.rssi() != 0) {
+                        report(info);
+                    }
+                });
         connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
                 [this](const QBluetoothDeviceInfo& info, QBluetoothDeviceInfo::Fields) { report(info); });
     }

@@ -108,6 +108,8 @@ class Camera:
         root.AddDevice(ADAPTER, args.address, args.name)
         self.device = mockobject.objects[self.device_path]
         self.device.paired = self.paired
+        # A device BlueZ remembers has no signal strength until it is heard in a discovery.
+        del self.device.props[DEVICE]['RSSI']
         self.set_device({'Paired': dbus.Boolean(self.paired)})
         self.override(self.device, DEVICE, 'Connect', '', '', self.connect)
         self.override(self.device, DEVICE, 'Disconnect', '', '', self.disconnect)

@@ -133,10 +133,13 @@ TEST_F(LinkLogic, ConnectionRefusalsAndLimits)
         {false, "Bluetooth connection failed: The connection could not be made."},
     };
     for (const auto& [removed, message] : failures) {
+        central.latest->requests.clear();
         auto refused = startTask([&] { return outcome(link.connect(60, false)); });
         clock.settle();
         emit central.latest->connectionFailed({"The connection could not be made", "QtBluetooth", 5}, removed);
         EXPECT_EQ(runTask(std::move(refused)), message);
+        // A failed attempt leaves nothing connecting at the platform.
+        EXPECT_EQ(central.latest->requests, (QStringList {"connect", "cancel"}));
     }
     const auto lost = [&]() -> QCoro::Task<> {
         auto refusal = [&] { emit central.latest->connectionFailed({"refused", "QtBluetooth", 0}, true); };

@@ -267,7 +267,6 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
 {
     CameraPeer peer;
     START_CAMERA_PEER(peer);
-    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
     BlueZCentral central;
     QList<AdvertisementState> heard;
     CameraWatcher watcher([&heard](QUuid, AdvertisementState state) { heard.append(state); }, central);
@@ -276,6 +275,8 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     watcher.watch({cameraIdentifier()});
     other.watch({QUuid::createUuid()});
     testsupport::spin(500ms);
+    // The camera BlueZ remembers is listed at once, but not heard: it is not reported.
+    EXPECT_TRUE(heard.isEmpty());
 
     CameraBLE link(central);
     // The camera goes on advertising while the link joins the running scan.
