@@ -247,7 +247,7 @@ QCoro::Task<> CameraBLE::powerRequest()
     co_await powered.wait();
 }
 
-QCoro::Task<> CameraBLE::waitUntilPoweredOn(double timeout)
+QCoro::Task<> CameraBLE::waitUntilPoweredOn(double timeout, CancellationToken token)
 {
     auto operation = [this] { return powerRequest(); };
     auto abandon = [self = QPointer(this)] {
@@ -258,7 +258,7 @@ QCoro::Task<> CameraBLE::waitUntilPoweredOn(double timeout)
         }
     };
     const QString message = QStringLiteral("Bluetooth did not become ready.");
-    co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon));
+    co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
 }
 
 QCoro::Task<QUuid> CameraBLE::scanRequest(QString name, bool pairingOnly)
@@ -280,10 +280,11 @@ void CameraBLE::abandonScan()
     }
 }
 
-QCoro::Task<> CameraBLE::locate(std::optional<QUuid> identifier, QString name, bool pairingOnly, double timeout)
+QCoro::Task<> CameraBLE::locate(std::optional<QUuid> identifier, QString name, bool pairingOnly, double timeout,
+                                CancellationToken token)
 {
     QPointer self(this);
-    co_await waitUntilPoweredOn(10);
+    co_await waitUntilPoweredOn(10, token);
     if (!self) {
         co_return;
     }
@@ -304,7 +305,7 @@ QCoro::Task<> CameraBLE::locate(std::optional<QUuid> identifier, QString name, b
         }
     };
     const QString message = QStringLiteral("Camera was not found during the scan.");
-    const QUuid found = co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon));
+    const QUuid found = co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
     if (!self) {
         co_return;
     }
@@ -351,7 +352,7 @@ QCoro::Task<> CameraBLE::discoveryRequest(bool allServices)
     co_await discovered.wait();
 }
 
-QCoro::Task<> CameraBLE::connect(double timeout, bool allServices)
+QCoro::Task<> CameraBLE::connect(double timeout, bool allServices, CancellationToken token)
 {
     QPointer self(this);
     auto connection = [this] { return connectRequest(); };
@@ -361,7 +362,7 @@ QCoro::Task<> CameraBLE::connect(double timeout, bool allServices)
         }
     };
     const QString notAccepted = QStringLiteral("Camera did not accept the Bluetooth connection.");
-    co_await withTimeLimit(timeout, notAccepted, std::move(connection), std::move(abandonConnecting));
+    co_await withTimeLimit(timeout, notAccepted, std::move(connection), std::move(abandonConnecting), token);
     if (!self) {
         co_return;
     }
@@ -372,7 +373,7 @@ QCoro::Task<> CameraBLE::connect(double timeout, bool allServices)
         }
     };
     const QString notDiscovered = QStringLiteral("Camera services were not discovered.");
-    co_await withTimeLimit(timeout, notDiscovered, std::move(discovery), std::move(abandonDiscovery));
+    co_await withTimeLimit(timeout, notDiscovered, std::move(discovery), std::move(abandonDiscovery), token);
 }
 
 QCoro::Task<QByteArray> CameraBLE::readRequest(QUuid characteristic, quint64 id)
@@ -389,7 +390,7 @@ QCoro::Task<QByteArray> CameraBLE::readRequest(QUuid characteristic, quint64 id)
     co_return co_await value.wait();
 }
 
-QCoro::Task<QByteArray> CameraBLE::read(QUuid characteristic, double timeout)
+QCoro::Task<QByteArray> CameraBLE::read(QUuid characteristic, double timeout, CancellationToken token)
 {
     const quint64 id = ++m_nextRequest;
     auto operation = [this, characteristic, id] { return readRequest(characteristic, id); };
@@ -399,7 +400,7 @@ QCoro::Task<QByteArray> CameraBLE::read(QUuid characteristic, double timeout)
         }
     };
     const QString message = QStringLiteral("Reading ") + SonyUUID::text(characteristic) + QStringLiteral(" timed out.");
-    co_return co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon));
+    co_return co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
 }
 
 QCoro::Task<> CameraBLE::writeRequest(QUuid characteristic, QByteArray value, quint64 id)
@@ -416,7 +417,7 @@ QCoro::Task<> CameraBLE::writeRequest(QUuid characteristic, QByteArray value, qu
     co_await written.wait();
 }
 
-QCoro::Task<> CameraBLE::write(QUuid characteristic, QByteArray value, double timeout)
+QCoro::Task<> CameraBLE::write(QUuid characteristic, QByteArray value, double timeout, CancellationToken token)
 {
     const quint64 id = ++m_nextRequest;
     auto operation = [this, characteristic, value, id] { return writeRequest(characteristic, value, id); };
@@ -426,7 +427,7 @@ QCoro::Task<> CameraBLE::write(QUuid characteristic, QByteArray value, double ti
         }
     };
     const QString message = QStringLiteral("Writing ") + SonyUUID::text(characteristic) + QStringLiteral(" timed out.");
-    co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon));
+    co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
 }
 
 QCoro::Task<> CameraBLE::subscribeRequest(QUuid characteristic, Handler handler, quint64 id)
@@ -444,7 +445,7 @@ QCoro::Task<> CameraBLE::subscribeRequest(QUuid characteristic, Handler handler,
     co_await enabled.wait();
 }
 
-QCoro::Task<> CameraBLE::subscribe(QUuid characteristic, double timeout, Handler handler)
+QCoro::Task<> CameraBLE::subscribe(QUuid characteristic, double timeout, Handler handler, CancellationToken token)
 {
     const quint64 id = ++m_nextRequest;
     auto operation = [this, characteristic, handler = std::move(handler), id] {
@@ -457,7 +458,7 @@ QCoro::Task<> CameraBLE::subscribe(QUuid characteristic, double timeout, Handler
     };
     const QString message =
         QStringLiteral("Subscribing to ") + SonyUUID::text(characteristic) + QStringLiteral(" timed out.");
-    co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon));
+    co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
 }
 
 QCoro::Task<> CameraBLE::bondRequest()

@@ -45,18 +45,20 @@ public:
     explicit CameraBLE(BluetoothCentral& central = BluetoothCentral::system());
     ~CameraBLE() override;
 
-    QCoro::Task<> waitUntilPoweredOn(double timeout);
+    QCoro::Task<> waitUntilPoweredOn(double timeout, CancellationToken token = {});
     // Takes the peripheral the system knows by `identifier`, or else scans for one whose name
     // contains `name` (and, with `pairingOnly`, that advertises the camera's pairing mode).
-    QCoro::Task<> locate(std::optional<QUuid> identifier, QString name, bool pairingOnly, double timeout);
+    QCoro::Task<> locate(std::optional<QUuid> identifier, QString name, bool pairingOnly, double timeout,
+                         CancellationToken token = {});
     // Connects and discovers the camera's four services (every service with `allServices`);
-    // each of the two stages has `timeout`.
-    QCoro::Task<> connect(double timeout, bool allServices);
-    QCoro::Task<QByteArray> read(QUuid characteristic, double timeout);
-    QCoro::Task<> write(QUuid characteristic, QByteArray value, double timeout);
+    // each of the two stages has `timeout`. A cancelled `token` ends a waiting operation with
+    // CancellationError after its abandon step, leaving no waiter behind.
+    QCoro::Task<> connect(double timeout, bool allServices, CancellationToken token = {});
+    QCoro::Task<QByteArray> read(QUuid characteristic, double timeout, CancellationToken token = {});
+    QCoro::Task<> write(QUuid characteristic, QByteArray value, double timeout, CancellationToken token = {});
     // `handler` receives every notified value of the characteristic until a later subscription
     // to it or disconnect().
-    QCoro::Task<> subscribe(QUuid characteristic, double timeout, Handler handler);
+    QCoro::Task<> subscribe(QUuid characteristic, double timeout, Handler handler, CancellationToken token = {});
     void disconnect();
 
     bool isConnected() const;

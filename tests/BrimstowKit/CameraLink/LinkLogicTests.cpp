@@ -367,3 +367,18 @@ TEST_F(LinkLogic, AChangeWhileAReadIsPendingGoesToTheHandler)
     emit peripheral.valueChanged(SonyUUID::CC0B(), hex("03"));
     EXPECT_EQ(notified.size(), 1);
 }
+
+TEST_F(LinkLogic, ACancelledCallerLeavesNoWaiter)
+{
+    FakeBluetoothPeripheral& peripheral = connected();
+    peripheral.silent = {"read CC10"};
+    CancellationSource caller;
+    auto reading = startTask([&] { return link.read(SonyUUID::CC10(), 30, caller.token()); });
+    clock.settle();
+    caller.cancel();
+    EXPECT_THROW(runTask(std::move(reading)), CancellationError);
+    emit peripheral.valueRead(SonyUUID::CC10(), hex("01"), std::nullopt);
+    peripheral.silent.clear();
+    peripheral.values[SonyUUID::CC10()] = hex("02");
+    EXPECT_EQ(runTask([&] { return link.read(SonyUUID::CC10(), 30); }), hex("02"));
+}
