@@ -524,6 +524,10 @@ private:
 BlueZCentral::BlueZCentral() : m_local(new QBluetoothLocalDevice(this))
 {
     connect(m_local, &QBluetoothLocalDevice::hostModeStateChanged, this, [this] {
+        // Powering off ends the platform's scan; it starts again once powered on while it is held.
+        if (power() != BluetoothPower::poweredOn && m_agent) {
+            m_agent->stop();
+        }
         emit powerChanged(power());
         startPlatformScan();
     });

@@ -17,6 +17,7 @@ It prints "READY <device path>" once it owns the name, then one line per thing t
     notify CODE HEX          a notification of CODE
     misbehave NAME[:CODE]    switch a misbehaviour on (as on the command line)
     drop                     drop the link now
+    power on|off             switch the adapter on or off
     forget                   the camera forgets its pairing
 Misbehaviours:
     silent-read:CODE         never answer a read of CODE
@@ -348,6 +349,8 @@ class Camera:
             self.misbehaviour.add(words[1])
         elif words[0] == 'drop':
             self.drop()
+        elif words[0] == 'power':
+            self.set_props(self.adapter, 'org.bluez.Adapter1', {'Powered': dbus.Boolean(words[1] == 'on')})
         elif words[0] == 'forget':
             self.misbehaviour.add('forget-pairing')
         say(f'did {words[0]}')

@@ -119,7 +119,8 @@ public:
                     return true;
                 }
             }
-            m_process.waitForReadyRead(50);
+            // The event loop runs meanwhile, so the program under test answers the peer.
+            spin(std::chrono::milliseconds(20));
         }
         return false;
     }

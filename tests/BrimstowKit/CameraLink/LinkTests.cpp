@@ -305,3 +305,20 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     watcher.watch({cameraIdentifier()});
     EXPECT_TRUE(peer.waitFor("discovery start", 5s));
 }
+
+// Bluetooth switched off and on again while the watcher watches: the scan starts again without a
+// further watch.
+TEST_F(LinkOnTheMock, TheWatcherResumesWhenBluetoothComesBack)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    BlueZCentral central;
+    CameraWatcher watcher([](QUuid, AdvertisementState) {}, central);
+    watcher.watch({cameraIdentifier()});
+    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    peer.send("power off");
+    ASSERT_TRUE(peer.waitFor("discovery stop", 5s));
+    EXPECT_EQ(central.power(), BluetoothPower::poweredOff);
+    peer.send("power on");
+    EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+}
