@@ -9,8 +9,9 @@ namespace kit {
 
 // Our org.bluez.Agent1, registered with the capability NoInputNoOutput: bonding with a camera
 // needs no input here (the camera's user confirms on the camera itself), so confirmations and
-// authorisations are accepted, and requests for a PIN or passkey, which only a device that asks
-// for input makes, are rejected.
+// authorisations are accepted for the one device a link is bonding with now and rejected for any
+// other, and requests for a PIN or passkey, which only a device that asks for input makes, are
+// rejected.
 class BlueZAgent : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.bluez.Agent1")
@@ -19,11 +20,14 @@ public:
 
     static constexpr const char* path = "/app/brimstow/agent";
 
+    // The object path of the device being bonded with; empty when none is.
+    QString bonding;
+
 public slots:
     void Release() {}
-    void RequestAuthorization(const QDBusObjectPath&) {}
-    void RequestConfirmation(const QDBusObjectPath&, uint) {}
-    void AuthorizeService(const QDBusObjectPath&, const QString&) {}
+    void RequestAuthorization(const QDBusObjectPath& device) { acceptOnlyBonding(device); }
+    void RequestConfirmation(const QDBusObjectPath& device, uint) { acceptOnlyBonding(device); }
+    void AuthorizeService(const QDBusObjectPath& device, const QString&) { acceptOnlyBonding(device); }
     uint RequestPasskey(const QDBusObjectPath&)
     {
         reject();
@@ -39,6 +43,13 @@ public slots:
     void Cancel() {}
 
 private:
+    void acceptOnlyBonding(const QDBusObjectPath& device)
+    {
+        if (bonding.isEmpty() || device.path() != bonding) {
+            reject();
+        }
+    }
+
     void reject()
     {
         sendErrorReply(QStringLiteral("org.bluez.Error.Rejected"), QStringLiteral("No input is possible here."));

@@ -1,11 +1,11 @@
 #include "BrimstowKit/Platform/BlueZCentral.h"
 
 #include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Platform/BlueZAgent.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
 #include <QBluetoothLocalDevice>
-#include <QCoroDBusPendingCall>
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -152,6 +152,8 @@ QBluetoothUuid bluetoothUuid(const QUuid& uuid)
 // controller and names no characteristic in a service's error, so each kind of request keeps
 // its own queue of the characteristics asked for, in order, and an error ends the oldest.
 class BlueZPeripheral final : public BluetoothPeripheral {
+    enum class Request { read, write, subscription };
+
 public:
     BlueZPeripheral(BlueZCentral* central, QBluetoothDeviceInfo info, QBluetoothAddress adapter)
         : m_central(central), m_info(std::move(info)), m_adapter(adapter)
@@ -224,7 +226,8 @@ public:
             return;
         }
         m_reads[service].push_back(characteristic);
-        service->readCharacteristic(service->characteristic(bluetoothUuid(characteristic)));
+        issue(service, Request::read,
+              [&] { service->readCharacteristic(service->characteristic(bluetoothUuid(characteristic))); });
     }
 
     void writeValue(const QUuid& characteristic, const QByteArray& value) override
@@ -235,8 +238,10 @@ public:
             return;
         }
         m_writes[service].push_back(characteristic);
-        service->writeCharacteristic(service->characteristic(bluetoothUuid(characteristic)), value,
-                                     QLowEnergyService::WriteWithResponse);
+        issue(service, Request::write, [&] {
+            service->writeCharacteristic(service->characteristic(bluetoothUuid(characteristic)), value,
+                                         QLowEnergyService::WriteWithResponse);
+        });
     }
 
     void enableNotifications(const QUuid& characteristic) override
@@ -251,15 +256,17 @@ public:
             return;
         }
         m_subscriptions[service].push_back(characteristic);
-        service->writeDescriptor(configuration, QLowEnergyCharacteristic::CCCDEnableNotification);
+        issue(service, Request::subscription,
+              [&] { service->writeDescriptor(configuration, QLowEnergyCharacteristic::CCCDEnableNotification); });
     }
 
     void bond() override
     {
         m_central->registerAgent();
         QPointer self(this);
-        lookUpDevice(this, m_adapter, m_info.address(), [self](QString path, bool) {
-            if (!self) {
+        const quint64 attempt = ++m_bondAttempt;
+        lookUpDevice(this, m_adapter, m_info.address(), [self, attempt](QString path, bool) {
+            if (!self || self->m_bondAttempt != attempt) {
                 return;
             }
             if (path.isEmpty()) {
@@ -267,11 +274,17 @@ public:
                     BluetoothFailure {QStringLiteral("The system does not know the camera"), bluezDomain, 0});
                 return;
             }
+            self->m_bondPath = path;
+            self->m_central->setBondingDevice(path);
             const QDBusMessage call =
                 QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Pair"));
             auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 60000), self);
-            QObject::connect(watcher, &QDBusPendingCallWatcher::finished, self, [self, watcher] {
+            QObject::connect(watcher, &QDBusPendingCallWatcher::finished, self, [self, watcher, attempt] {
                 watcher->deleteLater();
+                if (self->m_bondAttempt != attempt) {
+                    return;
+                }
+                self->bondFinished();
                 const QDBusMessage reply = watcher->reply();
                 if (reply.type() == QDBusMessage::ErrorMessage
                     && reply.errorName() != QStringLiteral("org.bluez.Error.AlreadyExists")) {
@@ -283,7 +296,25 @@ public:
         });
     }
 
+    void cancelBond() override
+    {
+        ++m_bondAttempt;
+        if (m_bondPath.isEmpty()) {
+            return;
+        }
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(bluez, m_bondPath, deviceInterface, QStringLiteral("CancelPairing"));
+        QDBusConnection::systemBus().asyncCall(call);
+        bondFinished();
+    }
+
 private:
+    void bondFinished()
+    {
+        m_central->setBondingDevice({});
+        m_bondPath.clear();
+    }
+
     void startController()
     {
         m_controller = QLowEnergyController::createCentral(m_info, m_adapter, this);
@@ -407,26 +438,71 @@ private:
         }
     }
 
+    // Sends one request on `service`; Qt refuses a request it cannot send with OperationError,
+    // reported inside the call, and that error belongs to this request.
+    template<typename Send>
+    void issue(QLowEnergyService* service, Request kind, Send send)
+    {
+        m_lastRequest[service] = kind;
+        m_issuing = true;
+        send();
+        m_issuing = false;
+    }
+
+    std::deque<QUuid>& queueOf(QLowEnergyService* service, Request kind)
+    {
+        switch (kind) {
+        case Request::read:
+            return m_reads[service];
+        case Request::write:
+            return m_writes[service];
+        case Request::subscription:
+            break;
+        }
+        return m_subscriptions[service];
+    }
+
     void serviceError(QLowEnergyService* service, QLowEnergyService::ServiceError error)
     {
         const BluetoothFailure failure = serviceFailure(error);
-        auto failOldest = [&](std::deque<QUuid>& queue, auto signal, auto... value) {
+        auto fail = [&](Request kind) {
+            std::deque<QUuid>& queue = queueOf(service, kind);
             if (queue.empty()) {
                 return;
             }
-            const QUuid characteristic = queue.front();
-            queue.pop_front();
-            emit(this->*signal)(characteristic, value..., failure);
+            // A refusal inside the call ends the request just queued, on a later turn as every
+            // answer comes; any other error ends the oldest.
+            const bool refused = m_issuing;
+            const QUuid characteristic = refused ? queue.back() : queue.front();
+            refused ? queue.pop_back() : queue.pop_front();
+            postToMain([self = QPointer(this), kind, characteristic, failure] {
+                if (!self) {
+                    return;
+                }
+                if (kind == Request::read) {
+                    emit self->valueRead(characteristic, QByteArray(), failure);
+                } else if (kind == Request::write) {
+                    emit self->valueWritten(characteristic, failure);
+                } else {
+                    emit self->notificationsEnabled(characteristic, failure);
+                }
+            });
         };
         switch (error) {
         case QLowEnergyService::CharacteristicReadError:
-            failOldest(m_reads[service], &BluetoothPeripheral::valueRead, QByteArray());
+            fail(Request::read);
             break;
         case QLowEnergyService::CharacteristicWriteError:
-            failOldest(m_writes[service], &BluetoothPeripheral::valueWritten);
+            fail(Request::write);
             break;
         case QLowEnergyService::DescriptorWriteError:
-            failOldest(m_subscriptions[service], &BluetoothPeripheral::notificationsEnabled);
+            fail(Request::subscription);
+            break;
+        case QLowEnergyService::OperationError:
+            // Qt names neither the request nor its kind: it is the latest kind sent here.
+            if (const auto last = m_lastRequest.constFind(service); last != m_lastRequest.cend()) {
+                fail(*last);
+            }
             break;
         default:
             // A service that cannot finish its discovery offers no characteristics.
@@ -498,7 +574,11 @@ private:
     QHash<QLowEnergyService*, std::deque<QUuid>> m_reads;
     QHash<QLowEnergyService*, std::deque<QUuid>> m_writes;
     QHash<QLowEnergyService*, std::deque<QUuid>> m_subscriptions;
+    QHash<QLowEnergyService*, Request> m_lastRequest;
+    bool m_issuing = false;
     std::optional<BluetoothFailure> m_lastFailure;
+    quint64 m_bondAttempt = 0; // a later attempt, or a cancel, makes the earlier one's answer void
+    QString m_bondPath;        // the device whose Pair call is pending
 };
 
 } // namespace
@@ -551,11 +631,20 @@ QUuid BlueZCentral::identifierOf(const QBluetoothAddress& adapter, const QBlueto
     return QUuid::createUuidV5(space, adapter.toString() + QLatin1Char('/') + device.toString());
 }
 
-QCoro::Task<std::unique_ptr<BluetoothPeripheral>> BlueZCentral::knownPeripheral(QUuid identifier)
+QCoro::Task<std::unique_ptr<BluetoothPeripheral>> BlueZCentral::knownPeripheral(QUuid identifier,
+                                                                                CancellationToken token)
 {
     QPointer self(this);
     const QBluetoothAddress adapter = m_local->address();
-    const QDBusMessage reply = co_await getManagedObjects();
+    // The reply is awaited through a one-shot, so that the caller's token ends the wait at once
+    // rather than after the bus's own limit.
+    const OneShot<QDBusMessage> replied;
+    auto* watcher = new QDBusPendingCallWatcher(getManagedObjects(), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [watcher, completion = replied.completion()] {
+        watcher->deleteLater();
+        completion.complete(watcher->reply());
+    });
+    const QDBusMessage reply = co_await replied.wait(token);
     if (!self) {
         co_return std::unique_ptr<BluetoothPeripheral>();
     }
@@ -675,12 +764,11 @@ void BlueZCentral::report(const QBluetoothDeviceInfo& info)
 
 void BlueZCentral::registerAgent()
 {
-    if (m_agentRegistered) {
+    if (m_bondAgent) {
         return;
     }
-    m_agentRegistered = true;
-    auto* agent = new BlueZAgent(this);
-    QDBusConnection::systemBus().registerObject(QString::fromLatin1(BlueZAgent::path), agent,
+    m_bondAgent = new BlueZAgent(this);
+    QDBusConnection::systemBus().registerObject(QString::fromLatin1(BlueZAgent::path), m_bondAgent,
                                                 QDBusConnection::ExportAllSlots);
     QDBusMessage call =
         QDBusMessage::createMethodCall(bluez, QStringLiteral("/org/bluez"), QStringLiteral("org.bluez.AgentManager1"),
@@ -688,6 +776,13 @@ void BlueZCentral::registerAgent()
     call << QVariant::fromValue(QDBusObjectPath(QString::fromLatin1(BlueZAgent::path)))
          << QStringLiteral("NoInputNoOutput");
     QDBusConnection::systemBus().asyncCall(call);
+}
+
+void BlueZCentral::setBondingDevice(const QString& path)
+{
+    if (m_bondAgent) {
+        m_bondAgent->bonding = path;
+    }
 }
 
 BluetoothCentral& BluetoothCentral::system()

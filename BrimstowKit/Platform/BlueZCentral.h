@@ -10,6 +10,10 @@ class QBluetoothDeviceDiscoveryAgent;
 class QBluetoothLocalDevice;
 
 namespace kit {
+class BlueZAgent;
+}
+
+namespace kit {
 
 // The central on BlueZ: Qt Bluetooth for scanning, connections and GATT, and BlueZ's own D-Bus
 // interface where Qt hides what is needed (the known devices, bonding through an agent of
@@ -22,15 +26,18 @@ public:
     ~BlueZCentral() override;
 
     BluetoothPower power() const override;
-    QCoro::Task<std::unique_ptr<BluetoothPeripheral>> knownPeripheral(QUuid identifier) override;
+    QCoro::Task<std::unique_ptr<BluetoothPeripheral>> knownPeripheral(QUuid identifier,
+                                                                      CancellationToken token = {}) override;
     std::unique_ptr<BluetoothPeripheral> reportedPeripheral(const QUuid& identifier) override;
     std::unique_ptr<BluetoothScan> startScan() override;
 
     // The identifier of a device seen through the adapter with the given address.
     static QUuid identifierOf(const QBluetoothAddress& adapter, const QBluetoothAddress& device);
 
-    // The agent bonding registers with BlueZ once per process; true once registered.
+    // The agent bonding registers with BlueZ once per process.
     void registerAgent();
+    // The device the agent accepts requests for (an object path); empty for none.
+    void setBondingDevice(const QString& path);
 
 private:
     class Scan;
@@ -42,7 +49,7 @@ private:
     QBluetoothDeviceDiscoveryAgent* m_agent = nullptr;
     QHash<QUuid, QBluetoothDeviceInfo> m_reported;
     int m_scanHolders = 0;
-    bool m_agentRegistered = false;
+    BlueZAgent* m_bondAgent = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

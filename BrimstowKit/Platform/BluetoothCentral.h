@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/Async/Cancellation.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -59,6 +61,8 @@ public:
     virtual void enableNotifications(const QUuid& characteristic) = 0;
     // Bonds with the peripheral, confirming without user input: bondEnded().
     virtual void bond() = 0;
+    // Gives up a bonding still in progress; no bondEnded() is owed for it any more.
+    virtual void cancelBond() = 0;
 
 signals:
     void connected();
@@ -91,8 +95,9 @@ public:
     virtual BluetoothPower power() const = 0;
 
     // The peripheral the system already knows by this identifier, in range or not; null when
-    // it knows none.
-    virtual QCoro::Task<std::unique_ptr<BluetoothPeripheral>> knownPeripheral(QUuid identifier) = 0;
+    // it knows none. A cancelled `token` ends the look-up at once with CancellationError.
+    virtual QCoro::Task<std::unique_ptr<BluetoothPeripheral>> knownPeripheral(QUuid identifier,
+                                                                              CancellationToken token = {}) = 0;
     // The peripheral of an advertisement this central has reported; null for any other.
     virtual std::unique_ptr<BluetoothPeripheral> reportedPeripheral(const QUuid& identifier) = 0;
 

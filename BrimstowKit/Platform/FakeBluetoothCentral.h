@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Platform/BluetoothCentral.h"
 
 #include <QHash>
@@ -14,6 +15,7 @@ namespace kit {
 // <uuid>", "write <uuid> <hex>", "notify <uuid>", "bond") and answers each on a later turn of the
 // main thread, as the platform does, unless the test made that request silent; a test answers
 // silent requests, and sends notifications or disconnections, by emitting the signals itself.
+// Giving up a bonding is recorded as "cancel bond".
 class FakeBluetoothPeripheral : public BluetoothPeripheral {
 public:
     FakeBluetoothPeripheral(QUuid identifier, QString name) : m_identifier(identifier), m_name(std::move(name)) {}
@@ -70,6 +72,7 @@ public:
     {
         answer(QStringLiteral("bond"), [](FakeBluetoothPeripheral& p) { emit p.bondEnded(std::nullopt); });
     }
+    void cancelBond() override { requests.append(QStringLiteral("cancel bond")); }
 
     static QString text(const QUuid& uuid) { return uuid.toString(QUuid::WithoutBraces).toUpper().mid(4, 4); }
 
@@ -122,8 +125,15 @@ public:
         emit powerChanged(power);
     }
 
-    QCoro::Task<std::unique_ptr<BluetoothPeripheral>> knownPeripheral(QUuid identifier) override
+    QCoro::Task<std::unique_ptr<BluetoothPeripheral>> knownPeripheral(QUuid identifier,
+                                                                      CancellationToken token) override
     {
+        if (lookUpHangs) {
+            // Answered only when the test settles `lookUp`, or ended by the token.
+            const OneShot<> answered;
+            lookUp = answered.completion();
+            co_await answered.wait(token);
+        }
         if (!known.contains(identifier)) {
             co_return std::unique_ptr<BluetoothPeripheral>();
         }
@@ -150,6 +160,8 @@ public:
 
     BluetoothPower powerNow = BluetoothPower::poweredOn;
     QSet<QUuid> known;
+    bool lookUpHangs = false; // knownPeripheral waits for `lookUp`
+    std::optional<Completion<>> lookUp;
     QHash<QUuid, QByteArray> values; // what every new peripheral's characteristics hold
     int scanHolders = 0;
     QPointer<FakeBluetoothPeripheral> latest;
