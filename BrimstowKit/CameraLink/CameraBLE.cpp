@@ -285,14 +285,17 @@ QCoro::Task<> CameraBLE::locate(std::optional<QUuid> identifier, QString name, b
 {
     QPointer self(this);
     co_await waitUntilPoweredOn(10, token);
-    if (!self) {
-        co_return;
-    }
+    throwIfGone(self);
+    const QString notFound = QStringLiteral("Camera was not found during the scan.");
     if (identifier) {
-        std::unique_ptr<BluetoothPeripheral> known = co_await m_central.knownPeripheral(*identifier);
-        if (!self) {
-            co_return;
-        }
+        // The system's answer comes over its bus, whose own limit is far longer than the scan's.
+        auto lookUp = [&central = m_central, known = *identifier](CancellationToken lookUpToken) {
+            return central.knownPeripheral(known, lookUpToken);
+        };
+        auto nothing = [] {};
+        std::unique_ptr<BluetoothPeripheral> known =
+            co_await withTimeLimit(timeout, notFound, std::move(lookUp), std::move(nothing), token);
+        throwIfGone(self);
         if (known) {
             setPeripheral(std::move(known));
             co_return;
@@ -304,14 +307,11 @@ QCoro::Task<> CameraBLE::locate(std::optional<QUuid> identifier, QString name, b
             self->abandonScan();
         }
     };
-    const QString message = QStringLiteral("Camera was not found during the scan.");
-    const QUuid found = co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
-    if (!self) {
-        co_return;
-    }
+    const QUuid found = co_await withTimeLimit(timeout, notFound, std::move(operation), std::move(abandon), token);
+    throwIfGone(self);
     std::unique_ptr<BluetoothPeripheral> peripheral = m_central.reportedPeripheral(found);
     if (!peripheral) {
-        throw ProtocolError(QStringLiteral("Camera was not found during the scan."));
+        throw ProtocolError(notFound);
     }
     setPeripheral(std::move(peripheral));
 }
@@ -363,9 +363,7 @@ QCoro::Task<> CameraBLE::connect(double timeout, bool allServices, CancellationT
     };
     const QString notAccepted = QStringLiteral("Camera did not accept the Bluetooth connection.");
     co_await withTimeLimit(timeout, notAccepted, std::move(connection), std::move(abandonConnecting), token);
-    if (!self) {
-        co_return;
-    }
+    throwIfGone(self);
     auto discovery = [this, allServices] { return discoveryRequest(allServices); };
     auto abandonDiscovery = [self] {
         if (self && self->m_discoveryWaiter) {
@@ -374,6 +372,7 @@ QCoro::Task<> CameraBLE::connect(double timeout, bool allServices, CancellationT
     };
     const QString notDiscovered = QStringLiteral("Camera services were not discovered.");
     co_await withTimeLimit(timeout, notDiscovered, std::move(discovery), std::move(abandonDiscovery), token);
+    throwIfGone(self);
 }
 
 QCoro::Task<QByteArray> CameraBLE::readRequest(QUuid characteristic, quint64 id)
@@ -470,6 +469,24 @@ QCoro::Task<> CameraBLE::bondRequest()
     m_bondWaiter = bonded.completion();
     m_peripheral->bond();
     co_await bonded.wait();
+}
+
+void CameraBLE::abandonBond()
+{
+    // The platform's bonding goes on by itself unless it is called off.
+    if (m_peripheral) {
+        m_peripheral->cancelBond();
+    }
+    if (m_bondWaiter) {
+        std::exchange(m_bondWaiter, std::nullopt)->cancel();
+    }
+}
+
+void CameraBLE::throwIfGone(const QPointer<CameraBLE>& self)
+{
+    if (!self) {
+        throw CancellationError();
+    }
 }
 
 void CameraBLE::disconnect()

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QUuid>
@@ -70,19 +71,21 @@ public:
     // Every Wi-Fi status the access-point start's subscription hears.
     std::function<void(WiFiStatus)> onWiFiStatus;
 
-    // The camera's services.
-    QCoro::Task<> pair(double timeout, LogLine log);
-    QCoro::Task<CameraInfo> readInfo();
-    QCoro::Task<std::optional<BatteryReading>> readBattery(double timeout);
-    QCoro::Task<> subscribeBattery(double timeout, std::function<void(BatteryReading)> handler);
-    QCoro::Task<SSHCredentials> readSSHLogin(double timeout);
-    QCoro::Task<> sendCC02Command(double timeout);
+    // The camera's services. Each step takes `token`: a cancelled caller ends with
+    // CancellationError, and so does a call whose link is destroyed under it.
+    QCoro::Task<> pair(double timeout, LogLine log, CancellationToken token = {});
+    QCoro::Task<CameraInfo> readInfo(CancellationToken token = {});
+    QCoro::Task<std::optional<BatteryReading>> readBattery(double timeout, CancellationToken token = {});
+    QCoro::Task<> subscribeBattery(double timeout, std::function<void(BatteryReading)> handler,
+                                   CancellationToken token = {});
+    QCoro::Task<SSHCredentials> readSSHLogin(double timeout, CancellationToken token = {});
+    QCoro::Task<> sendCC02Command(double timeout, CancellationToken token = {});
 
     // The access point and the camera's settings.
-    QCoro::Task<HotspotCredentials> startHotspot(double timeout, LogLine log);
+    QCoro::Task<HotspotCredentials> startHotspot(double timeout, LogLine log, CancellationToken token = {});
     // Whether the camera's Wi-Fi function is on; its steps have fixed limits.
-    QCoro::Task<bool> readWiFiFunction();
-    QCoro::Task<> turnOnWiFi(double timeout);
+    QCoro::Task<bool> readWiFiFunction(CancellationToken token = {});
+    QCoro::Task<> turnOnWiFi(double timeout, CancellationToken token = {});
 
 private:
     template<typename T>
@@ -111,15 +114,19 @@ private:
     QCoro::Task<> writeRequest(QUuid characteristic, QByteArray value, quint64 id);
     QCoro::Task<> subscribeRequest(QUuid characteristic, Handler handler, quint64 id);
     QCoro::Task<> bondRequest();
+    void abandonBond();
     void abandonScan();
     void abandonConnection();
 
     QCoro::Task<WiFiStatus> waitForHotspot(NotificationStream<WiFiStatus> statuses, bool previousEnding, LogLine log,
                                            CancellationToken token);
     // The settings session on the DD and BB services; its BB04 receipts go to `receipts`.
-    QCoro::Task<> openSettingsSession(NotificationStream<QByteArray>::Producer receipts);
+    QCoro::Task<> openSettingsSession(NotificationStream<QByteArray>::Producer receipts, CancellationToken token);
     // Reads whose failure does not stop the settings session.
-    QCoro::Task<> readIgnoringFailure(QUuid characteristic);
+    QCoro::Task<> readIgnoringFailure(QUuid characteristic, CancellationToken token);
+    // Throws CancellationError once the link an operation runs on has been destroyed: nothing
+    // it would still return could be trusted.
+    static void throwIfGone(const QPointer<CameraBLE>& self);
 
     template<typename T>
     static void registerWaiter(WaiterTable<T>& table, const QUuid& characteristic, Waiter<T> waiter);

@@ -54,7 +54,7 @@ QByteArray settingsFrame(const QByteArray& prefix, uint8_t code, const QByteArra
     return QByteArray(1, char(uint8_t(content.size()))) + content;
 }
 
-QCoro::Task<HotspotCredentials> CameraBLE::startHotspot(double timeout, LogLine log)
+QCoro::Task<HotspotCredentials> CameraBLE::startHotspot(double timeout, LogLine log, CancellationToken token)
 {
     QPointer self(this);
     Statuses statuses;
@@ -80,14 +80,10 @@ QCoro::Task<HotspotCredentials> CameraBLE::startHotspot(double timeout, LogLine 
     // A copy for the status read below, let go right after so that the stream ends with the
     // link's handlers.
     std::optional<Handler> current = handler;
-    co_await subscribe(SonyUUID::CC09(), 30, std::move(handler));
-    if (!self) {
-        co_return {};
-    }
-    const QByteArray first = co_await read(SonyUUID::CC09(), 30);
-    if (!self) {
-        co_return {};
-    }
+    co_await subscribe(SonyUUID::CC09(), 30, std::move(handler), token);
+    throwIfGone(self);
+    const QByteArray first = co_await read(SonyUUID::CC09(), 30, token);
+    throwIfGone(self);
     (*current)(first);
     current.reset();
     bool previousEnding = false;
@@ -103,20 +99,18 @@ QCoro::Task<HotspotCredentials> CameraBLE::startHotspot(double timeout, LogLine 
     };
     auto nothing = [] {};
     const QString message = QStringLiteral("Camera hotspot did not start in time.");
-    const WiFiStatus ended = co_await withTimeLimit(timeout, message, std::move(startWait), std::move(nothing));
-    if (!self) {
-        co_return {};
-    }
+    const WiFiStatus ended = co_await withTimeLimit(timeout, message, std::move(startWait), std::move(nothing), token);
+    throwIfGone(self);
     if (!ended.isStarted()) {
         throw ProtocolError(QStringLiteral("Camera hotspot did not start: state=") + QString::number(ended.state)
                             + QStringLiteral(" error=") + QString::number(ended.error) + QLatin1Char('.'));
     }
-    const QByteArray ssid = co_await read(SonyUUID::CC06(), 30);
-    if (!self) {
-        co_return {};
-    }
-    const QByteArray password = co_await read(SonyUUID::CC07(), 30);
-    co_return HotspotCredentials {parseWiFiCredential(ssid), parseWiFiCredential(password)};
+    HotspotCredentials credentials;
+    credentials.ssid = parseWiFiCredential(co_await read(SonyUUID::CC06(), 30, token));
+    throwIfGone(self);
+    credentials.password = parseWiFiCredential(co_await read(SonyUUID::CC07(), 30, token));
+    throwIfGone(self);
+    co_return credentials;
 }
 
 QCoro::Task<WiFiStatus> CameraBLE::waitForHotspot(NotificationStream<WiFiStatus> statuses, bool previousEnding,
@@ -132,10 +126,8 @@ QCoro::Task<WiFiStatus> CameraBLE::waitForHotspot(NotificationStream<WiFiStatus>
             }
         }
     }
-    if (!self) {
-        throw CancellationError();
-    }
-    co_await write(SonyUUID::CC08(), one, 30);
+    throwIfGone(self);
+    co_await write(SonyUUID::CC08(), one, 30, token);
     bool justWritten = true;
     for (;;) {
         const WiFiStatus status = co_await nextStatus(statuses, token);
@@ -154,81 +146,74 @@ QCoro::Task<WiFiStatus> CameraBLE::waitForHotspot(NotificationStream<WiFiStatus>
     }
 }
 
-QCoro::Task<> CameraBLE::readIgnoringFailure(QUuid characteristic)
+QCoro::Task<> CameraBLE::readIgnoringFailure(QUuid characteristic, CancellationToken token)
 {
     try {
-        co_await read(characteristic, 5);
+        co_await read(characteristic, 5, token);
     } catch (const Error&) {
         // The session goes on without this value.
     }
 }
 
-QCoro::Task<> CameraBLE::openSettingsSession(NotificationStream<QByteArray>::Producer receipts)
+QCoro::Task<> CameraBLE::openSettingsSession(NotificationStream<QByteArray>::Producer receipts, CancellationToken token)
 {
     QPointer self(this);
-    const auto stillHere = [&self] {
-        if (!self) {
-            throw CancellationError();
-        }
-    };
+    const auto stillHere = [&self] { throwIfGone(self); };
     const Handler ignore = [](const QByteArray&) {};
-    co_await write(SonyUUID::DD30(), one, 30);
+    co_await write(SonyUUID::DD30(), one, 30, token);
     stillHere();
-    co_await subscribe(SonyUUID::DD01(), 30, ignore);
+    co_await subscribe(SonyUUID::DD01(), 30, ignore, token);
     stillHere();
-    co_await write(SonyUUID::DD31(), one, 30);
+    co_await write(SonyUUID::DD31(), one, 30, token);
     stillHere();
-    co_await readIgnoringFailure(SonyUUID::DD32());
+    co_await readIgnoringFailure(SonyUUID::DD32(), token);
     stillHere();
-    co_await readIgnoringFailure(SonyUUID::BB21());
+    co_await readIgnoringFailure(SonyUUID::BB21(), token);
     stillHere();
-    co_await readIgnoringFailure(SonyUUID::DD33());
+    co_await readIgnoringFailure(SonyUUID::DD33(), token);
     stillHere();
     Handler forward = [receipts](const QByteArray& value) { receipts.put(value); };
-    co_await subscribe(SonyUUID::BB04(), 30, std::move(forward));
+    co_await subscribe(SonyUUID::BB04(), 30, std::move(forward), token);
     stillHere();
-    co_await readIgnoringFailure(SonyUUID::DD21());
+    co_await readIgnoringFailure(SonyUUID::DD21(), token);
     stillHere();
-    co_await subscribe(SonyUUID::BB08(), 30, ignore);
+    co_await subscribe(SonyUUID::BB08(), 30, ignore, token);
     stillHere();
     const QByteArray registration = settingsFrame(QByteArray::fromHex("4002"), 0x01, QByteArrayLiteral("CAApp"));
-    co_await write(SonyUUID::BB03(), registration, 30);
+    co_await write(SonyUUID::BB03(), registration, 30, token);
+    stillHere();
 }
 
-QCoro::Task<bool> CameraBLE::readWiFiFunction()
+QCoro::Task<bool> CameraBLE::readWiFiFunction(CancellationToken token)
 {
     QPointer self(this);
     Receipts receipts;
-    co_await openSettingsSession(receipts.producer());
-    if (!self) {
-        throw CancellationError();
-    }
+    co_await openSettingsSession(receipts.producer(), token);
+    throwIfGone(self);
     const QByteArray query = settingsFrame(QByteArray::fromHex("0001"), 0x13, {});
-    co_await write(SonyUUID::BB01(), query, 30);
-    if (!self) {
-        throw CancellationError();
-    }
-    const QByteArray reply = co_await read(SonyUUID::BB23(), 30);
+    co_await write(SonyUUID::BB01(), query, 30, token);
+    throwIfGone(self);
+    const QByteArray reply = co_await read(SonyUUID::BB23(), 30, token);
+    throwIfGone(self);
     if (reply.size() >= 14 && uint8_t(reply[8]) == 0x13) {
         co_return uint8_t(reply[13]) == 1;
     }
     throw ProtocolError(QStringLiteral("Unexpected Wi-Fi setting reply: ") + hexText(reply) + QLatin1Char('.'));
 }
 
-QCoro::Task<> CameraBLE::turnOnWiFi(double timeout)
+QCoro::Task<> CameraBLE::turnOnWiFi(double timeout, CancellationToken token)
 {
     QPointer self(this);
     Receipts receipts;
-    co_await openSettingsSession(receipts.producer());
-    if (!self) {
-        throw CancellationError();
-    }
+    co_await openSettingsSession(receipts.producer(), token);
+    throwIfGone(self);
     const QByteArray request = settingsFrame(QByteArray::fromHex("4001"), 0x15, one);
-    co_await write(SonyUUID::BB03(), request, 30);
+    co_await write(SonyUUID::BB03(), request, 30, token);
+    throwIfGone(self);
     auto receipt = [receipts](CancellationToken token) { return wiFiOnReceipt(receipts, token); };
     auto nothing = [] {};
     const QString message = QStringLiteral("The camera did not confirm turning its Wi-Fi on.");
-    const QByteArray answer = co_await withTimeLimit(timeout, message, std::move(receipt), std::move(nothing));
+    const QByteArray answer = co_await withTimeLimit(timeout, message, std::move(receipt), std::move(nothing), token);
     for (int index = 14; index < 18; ++index) {
         if (answer[index] != '\0') {
             throw ProtocolError(QStringLiteral("The camera refused to turn its Wi-Fi on: ") + hexText(answer)

@@ -40,6 +40,25 @@ QCoro::Task<QString> outcome(QCoro::Task<T> task)
     co_return QStringLiteral("done");
 }
 
+// What a task ended with, cancellation included.
+template<typename T>
+QCoro::Task<QString> ending(QCoro::Task<T> task)
+{
+    try {
+        co_return co_await outcome(std::move(task));
+    } catch (const CancellationError&) {
+        co_return QStringLiteral("cancelled");
+    }
+}
+
+// Notes in `ended` that the task has ended.
+QCoro::Task<QString> noting(QCoro::Task<QString> task, bool* ended)
+{
+    QString result = co_await std::move(task);
+    *ended = true;
+    co_return result;
+}
+
 class LinkLogic : public ::testing::Test {
 protected:
     LinkLogic()
@@ -229,8 +248,10 @@ TEST_F(LinkLogic, PairingConfirmationBeforeTheWriteIsAnsweredCounts)
 TEST_F(LinkLogic, PairingThatIsNotConfirmedOrNotProved)
 {
     FakeBluetoothPeripheral& peripheral = connected();
-    auto silentCamera = startTask([&] { return outcome(link.pair(90, logLine())); });
+    bool ended = false;
+    auto silentCamera = startTask([&] { return noting(outcome(link.pair(90, logLine())), &ended); });
     clock.advance(89s);
+    EXPECT_FALSE(ended);
     clock.advance(1s);
     EXPECT_EQ(runTask(std::move(silentCamera)), "The camera did not confirm the pairing.");
     EXPECT_EQ(log.last(), "Pairing not confirmed: Camera did not confirm pairing.");
@@ -381,4 +402,185 @@ TEST_F(LinkLogic, ACancelledCallerLeavesNoWaiter)
     peripheral.silent.clear();
     peripheral.values[SonyUUID::CC10()] = hex("02");
     EXPECT_EQ(runTask([&] { return link.read(SonyUUID::CC10(), 30); }), hex("02"));
+}
+
+// Every camera exchange takes its caller's cancellation while it waits for the camera: it ends
+// with CancellationError at once, not at its limit, and a bonding under way is called off.
+TEST_F(LinkLogic, ACancelledCallerEndsEveryCameraExchange)
+{
+    struct Case {
+        const char* name;
+        QSet<QString> silent;
+        std::chrono::seconds before; // virtual time the exchange runs before the caller cancels
+        std::function<QCoro::Task<QString>(CameraBLE&, CancellationToken)> exchange;
+    };
+    const auto log = [](const QString&) {};
+    const Case cases[] = {
+        {"pair, waiting for the confirmation",
+         {},
+         10s,
+         [log](CameraBLE& l, CancellationToken t) { return ending(l.pair(90, log, t)); }},
+        {"pair, bonding",
+         {"bond"},
+         1s,
+         [log](CameraBLE& l, CancellationToken t) { return ending(l.pair(90, log, t)); }},
+        {"startHotspot",
+         {},
+         10s,
+         [log](CameraBLE& l, CancellationToken t) { return ending(l.startHotspot(45, log, t)); }},
+        {"readInfo", {"read CC0B"}, 10s, [](CameraBLE& l, CancellationToken t) { return ending(l.readInfo(t)); }},
+        {"readBattery",
+         {"read CC10"},
+         5s,
+         [](CameraBLE& l, CancellationToken t) { return ending(l.readBattery(10, t)); }},
+        {"subscribeBattery",
+         {"notify CC10"},
+         5s,
+         [](CameraBLE& l, CancellationToken t) { return ending(l.subscribeBattery(10, {}, t)); }},
+        {"readSSHLogin",
+         {"read CC17"},
+         5s,
+         [](CameraBLE& l, CancellationToken t) { return ending(l.readSSHLogin(10, t)); }},
+        {"sendCC02Command",
+         {"write CC02"},
+         5s,
+         [](CameraBLE& l, CancellationToken t) { return ending(l.sendCC02Command(10, t)); }},
+        {"readWiFiFunction",
+         {"read BB23"},
+         10s,
+         [](CameraBLE& l, CancellationToken t) { return ending(l.readWiFiFunction(t)); }},
+        {"turnOnWiFi", {}, 10s, [](CameraBLE& l, CancellationToken t) { return ending(l.turnOnWiFi(15, t)); }},
+    };
+    central.values[SonyUUID::CC09()] = hex("0400010100"); // launching, and it stays so
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraBLE caseLink(central);
+        runTask([&] { return ready(caseLink); });
+        FakeBluetoothPeripheral& peripheral = *central.latest;
+        peripheral.silent = c.silent;
+        peripheral.onWrite = [&peripheral](QUuid characteristic, QByteArray) {
+            if (characteristic == SonyUUID::EE01() && peripheral.silent.contains("bond")) {
+                emit peripheral.valueChanged(SonyUUID::EE03(), hex("07"));
+            }
+        };
+        CancellationSource caller;
+        auto exchange = startTask([&] { return c.exchange(caseLink, caller.token()); });
+        clock.advance(c.before);
+        caller.cancel();
+        EXPECT_EQ(runTask(std::move(exchange), 2s), "cancelled");
+        if (c.silent.contains("bond")) {
+            EXPECT_TRUE(peripheral.requests.contains("cancel bond"));
+        }
+    }
+}
+
+// A bonding that does not end within its limit is called off at the platform, and the log says
+// why once.
+TEST_F(LinkLogic, ABondThatDoesNotEndIsCalledOff)
+{
+    FakeBluetoothPeripheral& peripheral = connected();
+    peripheral.silent = {"bond"};
+    peripheral.onWrite = [&peripheral](QUuid characteristic, QByteArray) {
+        if (characteristic == SonyUUID::EE01()) {
+            emit peripheral.valueChanged(SonyUUID::EE03(), hex("07"));
+        }
+    };
+    auto pairing = startTask([&] { return outcome(link.pair(90, logLine())); });
+    clock.advance(1s);
+    EXPECT_FALSE(peripheral.requests.contains("cancel bond"));
+    clock.advance(30s);
+    EXPECT_EQ(runTask(std::move(pairing)), "The camera did not confirm the pairing.");
+    EXPECT_TRUE(peripheral.requests.contains("cancel bond"));
+    EXPECT_EQ(log.last(), "Pairing not confirmed: The camera did not complete the bond.");
+}
+
+// A link destroyed while an exchange's answer is on its way: the exchange ends with
+// CancellationError, never with success or values made up from nothing.
+TEST_F(LinkLogic, ALinkDestroyedUnderAnExchangeEndsItAsCancelled)
+{
+    struct Case {
+        const char* silent;
+        std::function<void(FakeBluetoothPeripheral&)> answer;
+        std::function<QCoro::Task<QString>(CameraBLE&)> exchange;
+    };
+    const auto log = [](const QString&) {};
+    const auto read = [](QUuid characteristic, QByteArray value) {
+        return [characteristic, value](FakeBluetoothPeripheral& p) {
+            emit p.valueRead(characteristic, value, std::nullopt);
+        };
+    };
+    const Case cases[] = {
+        {"notify EE03", [](FakeBluetoothPeripheral& p) { emit p.notificationsEnabled(SonyUUID::EE03(), std::nullopt); },
+         [log](CameraBLE& l) { return ending(l.pair(90, log)); }},
+        {"read CC0B", read(SonyUUID::CC0B(), "ILCE-7M4"), [](CameraBLE& l) { return ending(l.readInfo()); }},
+        {"read CC10", read(SonyUUID::CC10(), hex("0000000000000000000000000055")),
+         [](CameraBLE& l) { return ending(l.readBattery(10)); }},
+        {"read CC09", read(SonyUUID::CC09(), hex("0400010200")),
+         [log](CameraBLE& l) { return ending(l.startHotspot(45, log)); }},
+        {"read CC06", read(SonyUUID::CC06(), hex("0700004142430000")),
+         [log](CameraBLE& l) { return ending(l.startHotspot(45, log)); }},
+        {"read BB23", read(SonyUUID::BB23(), hex("0d00010101000000130100000001")),
+         [](CameraBLE& l) { return ending(l.readWiFiFunction()); }},
+    };
+    central.values[SonyUUID::CC09()] = hex("0400010200");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.silent);
+        auto caseLink = std::make_unique<CameraBLE>(central);
+        runTask([&] { return ready(*caseLink); });
+        central.latest->silent = {c.silent};
+        auto exchange = startTask([&] { return c.exchange(*caseLink); });
+        clock.settle();
+        ASSERT_TRUE(central.latest->requests.contains(c.silent));
+        c.answer(*central.latest);
+        caseLink.reset();
+        EXPECT_EQ(runTask(std::move(exchange), 2s), "cancelled");
+    }
+}
+
+// The system's own look-up of a known camera runs under the scan's limit and the caller's token.
+TEST_F(LinkLogic, TheLookUpOfAKnownCameraHasTheScansLimit)
+{
+    central.lookUpHangs = true;
+    auto located = startTask([&] { return ending(link.locate(camera, QString(), false, 30)); });
+    clock.advance(30s);
+    EXPECT_EQ(runTask(std::move(located), 2s), "Camera was not found during the scan.");
+
+    CancellationSource caller;
+    auto cancelled = startTask([&] { return ending(link.locate(camera, QString(), false, 30, caller.token())); });
+    clock.advance(5s);
+    caller.cancel();
+    EXPECT_EQ(runTask(std::move(cancelled), 2s), "cancelled");
+
+    auto answered = startTask([&] { return ending(link.locate(camera, QString(), false, 30)); });
+    clock.settle();
+    central.lookUp->complete();
+    EXPECT_EQ(runTask(std::move(answered), 2s), "done");
+}
+
+// The network name is decoded before the password is read: a malformed name is the error even
+// when the password's read would fail.
+TEST_F(LinkLogic, HotspotNameIsDecodedBeforeThePasswordIsRead)
+{
+    central.values[SonyUUID::CC09()] = hex("0400010200");
+    central.values[SonyUUID::CC06()] = hex("0600004142430000");
+    FakeBluetoothPeripheral& peripheral = connected();
+    peripheral.silent = {"read CC07"};
+    auto start = startTask([&] { return outcome(link.startHotspot(45, logLine())); });
+    clock.advance(30s);
+    EXPECT_EQ(runTask(std::move(start)), "Invalid Wi-Fi credential record length.");
+    EXPECT_FALSE(peripheral.requests.contains("read CC07"));
+}
+
+// An access point already running: the start is still written, and the call ends at once on the
+// status read first.
+TEST_F(LinkLogic, HotspotAlreadyRunning)
+{
+    central.values[SonyUUID::CC09()] = hex("0400010200");
+    central.values[SonyUUID::CC06()] = hex("0700004142430000");
+    central.values[SonyUUID::CC07()] = hex("0700007077640000");
+    FakeBluetoothPeripheral& peripheral = connected();
+    const HotspotCredentials credentials = runTask([&] { return link.startHotspot(45, logLine()); });
+    EXPECT_EQ(credentials.ssid, "ABC");
+    EXPECT_EQ(credentials.password, "pwd");
+    EXPECT_TRUE(peripheral.requests.contains("write CC08 01"));
 }

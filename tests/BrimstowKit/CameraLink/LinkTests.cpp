@@ -179,7 +179,7 @@ TEST_F(LinkOnTheMock, MisbehavingCameras)
          "The camera did not confirm the pairing.", "Pairing not confirmed: Camera did not confirm pairing."},
         {"refuse-bond", [](CameraBLE& link, CameraBLE::LogLine log) { return link.pair(5, log); },
          "The camera did not confirm the pairing.",
-         "Pairing not confirmed: bonding failed: Bonding with the camera failed: Authentication Rejected."},
+         "Pairing not confirmed: Bonding with the camera failed: Authentication Rejected."},
         {"hotspot-blocked",
          [](CameraBLE& link, CameraBLE::LogLine log) -> QCoro::Task<> { co_await link.startHotspot(5, log); },
          "Camera hotspot did not start: state=1 error=2.",
