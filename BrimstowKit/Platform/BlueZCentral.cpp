@@ -1,7 +1,9 @@
 #include "BrimstowKit/Platform/BlueZCentral.h"
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OneShot.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/BlueZAgent.h"
 
 #include <QBluetoothDeviceDiscoveryAgent>
@@ -14,6 +16,7 @@
 #include <QLowEnergyService>
 #include <QPointer>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -674,7 +677,7 @@ std::unique_ptr<BluetoothPeripheral> BlueZCentral::reportedPeripheral(const QUui
     if (found == m_reported.cend()) {
         return nullptr;
     }
-    return std::make_unique<BlueZPeripheral>(this, *found, m_local->address());
+    return std::make_unique<BlueZPeripheral>(this, found->info, m_local->address());
 }
 
 std::unique_ptr<BluetoothScan> BlueZCentral::startScan()
@@ -711,6 +714,14 @@ void BlueZCentral::startPlatformScan()
                 });
         connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceUpdated, this,
                 [this](const QBluetoothDeviceInfo& info, QBluetoothDeviceInfo::Fields) { report(info); });
+        // The platform may end a discovery by itself (an error, the adapter stopping it): while
+        // it is held it starts again.
+        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::errorOccurred, this,
+                [this] { platformScanEnded(m_agent->errorString()); });
+        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this,
+                [this] { platformScanEnded(QStringLiteral("it finished")); });
+        connect(m_agent, &QBluetoothDeviceDiscoveryAgent::canceled, this,
+                [this] { platformScanEnded(QStringLiteral("it was cancelled")); });
     }
     if (m_agent->isActive()) {
         return;
@@ -740,8 +751,30 @@ void BlueZCentral::startPlatformScan()
     });
 }
 
+void BlueZCentral::platformScanEnded(const QString& reason)
+{
+    if (m_scanHolders <= 0 || power() != BluetoothPower::poweredOn) {
+        return;
+    }
+    // Bounded: a discovery that ends again and again with nothing heard in between is left
+    // stopped until a holder asks for the scan anew or the power comes back.
+    if (m_scanRestarts >= maxScanRestarts) {
+        appLog(QStringLiteral("The Bluetooth scan ended again (") + reason
+               + QStringLiteral("); it is not started again until it is asked for anew."));
+        return;
+    }
+    ++m_scanRestarts;
+    appLog(QStringLiteral("The Bluetooth scan ended (") + reason + QStringLiteral("); starting it again."));
+    postToMain([self = QPointer(this)] {
+        if (self) {
+            self->startPlatformScan();
+        }
+    });
+}
+
 void BlueZCentral::report(const QBluetoothDeviceInfo& info)
 {
+    m_scanRestarts = 0;
     if (!(info.coreConfigurations() & QBluetoothDeviceInfo::LowEnergyCoreConfiguration)) {
         return;
     }
@@ -758,7 +791,20 @@ void BlueZCentral::report(const QBluetoothDeviceInfo& info)
         data.append(info.manufacturerData(company));
         advertisement.manufacturerData = data;
     }
-    m_reported.insert(advertisement.identifier, info);
+    // Devices with rotating random addresses keep adding new identifiers: the table keeps only
+    // those heard within the presence window, and at most maxReported of them.
+    const BootTime::time_point now = BootTime::now();
+    m_reported.insert(advertisement.identifier, Reported {info, now});
+    if (m_reported.size() > maxReported) {
+        for (auto it = m_reported.begin(); it != m_reported.end();) {
+            it = now - it->heard > reportedWindow ? m_reported.erase(it) : std::next(it);
+        }
+        while (m_reported.size() > maxReported) {
+            auto oldest = std::min_element(m_reported.begin(), m_reported.end(),
+                                           [](const Reported& a, const Reported& b) { return a.heard < b.heard; });
+            m_reported.erase(oldest);
+        }
+    }
     emit advertised(advertisement);
 }
 

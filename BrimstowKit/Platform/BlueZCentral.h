@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Platform/BluetoothCentral.h"
 
 #include <QBluetoothAddress>
@@ -43,12 +44,22 @@ private:
     class Scan;
     void scanHoldersChanged(int change);
     void startPlatformScan();
+    void platformScanEnded(const QString& reason);
     void report(const QBluetoothDeviceInfo& info);
+
+    struct Reported {
+        QBluetoothDeviceInfo info;
+        BootTime::time_point heard;
+    };
+    static constexpr int maxScanRestarts = 5;
+    static constexpr qsizetype maxReported = 256;
+    static constexpr std::chrono::seconds reportedWindow {120};
 
     QBluetoothLocalDevice* m_local = nullptr;
     QBluetoothDeviceDiscoveryAgent* m_agent = nullptr;
-    QHash<QUuid, QBluetoothDeviceInfo> m_reported;
+    QHash<QUuid, Reported> m_reported;
     int m_scanHolders = 0;
+    int m_scanRestarts = 0; // restarts since an advertisement was last heard
     BlueZAgent* m_bondAgent = nullptr;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };

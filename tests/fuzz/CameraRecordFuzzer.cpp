@@ -13,8 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size == 0) {
         return 0;
     }
-    // A copy of exactly the bytes given, so the sanitizer sees any read past them.
-    const QByteArray record(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
+    // The fuzzer's own bytes, without a copy and so without the terminator a copy would add: the
+    // sanitizer sees a read even one byte past them.
+    const QByteArray record = QByteArray::fromRawData(reinterpret_cast<const char*>(data) + 1, qsizetype(size - 1));
     switch (data[0] % 5) {
     case 0: {
         const std::optional<kit::BatteryReading> reading = kit::parseBatteryReading(record, {});

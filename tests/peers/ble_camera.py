@@ -10,15 +10,18 @@ start, settings receipts). Run it with /usr/bin/python3.
     ble_camera.py [--address AA:BB:CC:DD:EE:FF] [--name ILCE-7M4] [--paired] [--misbehave NAME[:CODE]]...
 
 It prints "READY <device path>" once it owns the name, then one line per thing the client did:
-"connect", "disconnect", "pair", "discovery start", "discovery stop", "read CODE",
-"write CODE HEX", "notify CODE". Commands, one per line on standard input:
+"connect", "disconnect", "pair", "cancel pairing", "discovery start", "discovery stop",
+"discovery filter KEY=VALUE...", "register agent PATH CAPABILITY", "agent METHOD DEVICE ok|ERROR",
+"read CODE", "write CODE HEX", "notify CODE". While pairing, BlueZ's part is played too: the
+registered agent is asked to confirm for the camera and to authorize a service for another device.
+Commands, one per line on standard input:
     advertise HEX            manufacturer data (company identifier first), repeated as an advertisement
+    advertise-data HEX       the same without a new signal strength: only the data is updated
+    end-discovery            the adapter ends the discovery by itself
     value CODE HEX           the value a read of CODE gives from now on
     notify CODE HEX          a notification of CODE
     misbehave NAME[:CODE]    switch a misbehaviour on (as on the command line)
-    drop                     drop the link now
     power on|off             switch the adapter on or off
-    forget                   the camera forgets its pairing
 Misbehaviours:
     silent-read:CODE         never answer a read of CODE
     silent-write:CODE        never answer a write to CODE
@@ -31,7 +34,6 @@ Misbehaviours:
     hotspot-blocked          answer the access-point start with a blocked status
     hotspot-ending           report a previous access point still ending first
     refuse-wifi              refuse to switch Wi-Fi on
-    slow-resolve             take 3 s to resolve services after connecting
 """
 
 import argparse
@@ -115,9 +117,13 @@ class Camera:
         self.override(self.device, DEVICE, 'Connect', '', '', self.connect)
         self.override(self.device, DEVICE, 'Disconnect', '', '', self.disconnect)
         self.override(self.device, DEVICE, 'Pair', '', '', self.pair)
+        self.override(self.device, DEVICE, 'CancelPairing', '', '', self.cancel_pairing)
         adapter = mockobject.objects[f'/org/bluez/{ADAPTER}']
         self.override(adapter, 'org.bluez.Adapter1', 'StartDiscovery', '', '', self.start_discovery)
         self.override(adapter, 'org.bluez.Adapter1', 'StopDiscovery', '', '', self.stop_discovery)
+        self.override(adapter, 'org.bluez.Adapter1', 'SetDiscoveryFilter', 'a{sv}', '', self.discovery_filter)
+        self.agent = None   # (bus name, object path) of the agent the client registered
+        self.register_agent_on(mockobject.objects['/org/bluez'])
         self.adapter = adapter
         self.add_gatt(root)
 
@@ -141,6 +147,18 @@ class Camera:
         wrapped = dbus.service.method(interface, in_signature=in_sig, out_signature=out_sig,
                                       async_callbacks=('ok', 'err'))(method)
         obj.methods.setdefault(interface, {})[name] = (in_sig, out_sig, None, wrapped)
+
+    def register_agent_on(self, manager):
+        """RegisterAgent, keeping who registered it so that pairing can call the agent."""
+        camera = self
+
+        def RegisterAgent(self, agent_path, capability, sender=None):
+            say(f'register agent {agent_path} {capability}')
+            camera.agent = (sender, str(agent_path))
+
+        wrapped = dbus.service.method('org.bluez.AgentManager1', in_signature='os', out_signature='',
+                                      sender_keyword='sender')(RegisterAgent)
+        manager.methods.setdefault('org.bluez.AgentManager1', {})['RegisterAgent'] = ('os', '', None, wrapped)
 
     def set_props(self, obj, interface, changes):
         for key, value in changes.items():
@@ -204,8 +222,7 @@ class Camera:
         self.device.connected = True
         ok()
         self.set_device({'Connected': dbus.Boolean(True)})
-        delay = 3000 if 'slow-resolve' in self.misbehaviour else 300
-        GLib.timeout_add(delay, self.resolve)
+        GLib.timeout_add(300, self.resolve)
 
     def resolve(self):
         if self.connected:
@@ -230,10 +247,41 @@ class Camera:
         if 'refuse-bond' in self.misbehaviour:
             err(dbus.exceptions.DBusException('Authentication Rejected', name='org.bluez.Error.AuthenticationRejected'))
             return
+        if self.agent is None:
+            self.bonded(ok)
+            return
+        # BlueZ asks the agent to confirm for the device being paired, and a stranger's request
+        # comes in meanwhile; the bond holds when the camera's confirmation was accepted.
+        agent = dbus.Interface(self.bus.get_object(self.agent[0], self.agent[1], introspect=False), 'org.bluez.Agent1')
+        stranger = dbus.ObjectPath(f'/org/bluez/{ADAPTER}/dev_00_00_00_00_00_01')
+        agent.AuthorizeService(stranger, '0000110b-0000-1000-8000-00805f9b34fb',
+                               reply_handler=lambda: say(f'agent AuthorizeService {stranger} ok'),
+                               error_handler=lambda e: say(f'agent AuthorizeService {stranger} {e.get_dbus_name()}'))
+
+        def confirmed():
+            say(f'agent RequestConfirmation {self.device_path} ok')
+            self.bonded(ok)
+
+        def refused(error):
+            say(f'agent RequestConfirmation {self.device_path} {error.get_dbus_name()}')
+            err(dbus.exceptions.DBusException('Authentication Rejected', name='org.bluez.Error.AuthenticationRejected'))
+
+        agent.RequestConfirmation(dbus.ObjectPath(self.device_path), dbus.UInt32(123456),
+                                  reply_handler=confirmed, error_handler=refused)
+
+    def bonded(self, ok):
         self.paired = True
         self.device.paired = True
         ok()
         self.set_device({'Paired': dbus.Boolean(True), 'Bonded': dbus.Boolean(True)})
+
+    def cancel_pairing(self, obj, ok, err):
+        say('cancel pairing')
+        ok()
+
+    def discovery_filter(self, obj, ok, err, options):
+        say('discovery filter ' + ' '.join(f'{key}={options[key]}' for key in sorted(options)))
+        ok()
 
     def start_discovery(self, obj, ok, err):
         say('discovery start')
@@ -329,11 +377,13 @@ class Camera:
 
     # --- the test's commands ----------------------------------------------------------------
 
-    def advertise(self, data):
+    def advertise(self, data, with_rssi=True):
         company = data[0] | (data[1] << 8)
-        self.set_device({'ManufacturerData': dbus.Dictionary(
-            {dbus.UInt16(company): dbus.Array(data[2:], signature='y', variant_level=1)}, signature='qv'),
-            'RSSI': dbus.Int16(-60)})
+        changes = {'ManufacturerData': dbus.Dictionary(
+            {dbus.UInt16(company): dbus.Array(data[2:], signature='y', variant_level=1)}, signature='qv')}
+        if with_rssi:
+            changes['RSSI'] = dbus.Int16(-60)
+        self.set_device(changes)
 
     def command(self, line):
         words = line.split()
@@ -341,18 +391,18 @@ class Camera:
             return
         if words[0] == 'advertise':
             self.advertise(bytes.fromhex(words[1]))
+        elif words[0] == 'advertise-data':
+            self.advertise(bytes.fromhex(words[1]), with_rssi=False)
+        elif words[0] == 'end-discovery':
+            self.set_props(self.adapter, 'org.bluez.Adapter1', {'Discovering': dbus.Boolean(False)})
         elif words[0] == 'value':
             self.values[words[1]] = bytes.fromhex(words[2] if len(words) > 2 else '')
         elif words[0] == 'notify':
             self.notify(words[1], bytes.fromhex(words[2] if len(words) > 2 else ''))
         elif words[0] == 'misbehave':
             self.misbehaviour.add(words[1])
-        elif words[0] == 'drop':
-            self.drop()
         elif words[0] == 'power':
             self.set_props(self.adapter, 'org.bluez.Adapter1', {'Powered': dbus.Boolean(words[1] == 'on')})
-        elif words[0] == 'forget':
-            self.misbehaviour.add('forget-pairing')
         say(f'did {words[0]}')
 
 

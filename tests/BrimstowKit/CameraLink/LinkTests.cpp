@@ -79,6 +79,10 @@ TEST_F(LinkOnTheMock, PairsACameraFoundByItsAdvertisementAndReadsIt)
     EXPECT_TRUE(peer.saw("write EE01 06080100000000"));
     EXPECT_TRUE(peer.saw("pair"));
     EXPECT_TRUE(log.contains("Pairing notification: 0701")) << log.join('\n').toStdString();
+    // Bonding went through our agent: it confirmed for the camera and refused another device.
+    EXPECT_TRUE(peer.saw("register agent /app/brimstow/agent NoInputNoOutput"));
+    EXPECT_TRUE(peer.saw("agent RequestConfirmation /org/bluez/hci0/dev_11_22_33_44_55_66 ok"));
+    EXPECT_TRUE(peer.saw("agent AuthorizeService /org/bluez/hci0/dev_00_00_00_00_00_01 org.bluez.Error.Rejected"));
 
     const CameraInfo info = runTask([&] { return link.readInfo(); });
     EXPECT_EQ(info.model, "ILCE-7M4");
@@ -170,6 +174,10 @@ TEST_F(LinkOnTheMock, MisbehavingCameras)
         {"drop-on-write:CC02",
          [](CameraBLE& link, CameraBLE::LogLine) { return link.sendCC02Command(10); },
          "Camera disconnected: no error.",
+         {}},
+        {"silent-write:CC02",
+         [](CameraBLE& link, CameraBLE::LogLine) { return link.sendCC02Command(1); },
+         "Writing 0000CC02-0000-1000-8000-00805F9B34FB timed out.",
          {}},
         {"fail-read:CC17",
          [](CameraBLE& link, CameraBLE::LogLine) -> QCoro::Task<> { co_await link.readSSHLogin(10); },
@@ -274,6 +282,8 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
                         central);
     watcher.watch({cameraIdentifier()});
     other.watch({QUuid::createUuid()});
+    // Repeats must not be filtered out by BlueZ.
+    EXPECT_TRUE(peer.waitFor("discovery filter DuplicateData=1 Transport=le", 5s));
     testsupport::spin(500ms);
     // The camera BlueZ remembers is listed at once, but not heard: it is not reported.
     EXPECT_TRUE(heard.isEmpty());
@@ -299,6 +309,14 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     EXPECT_TRUE(heard.last().poweredOn);
     EXPECT_EQ(heard.last().wokenOverBluetooth, false);
 
+    // Identical data without a new signal strength still reaches the watcher, every time.
+    heard.clear();
+    for (int i = 0; i < 3; ++i) {
+        peer.send("advertise-data " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+        testsupport::spin(200ms);
+    }
+    EXPECT_GE(heard.size(), 3);
+
     watcher.watch({});
     other.stop();
     EXPECT_TRUE(peer.waitFor("discovery stop", 5s));
@@ -321,4 +339,41 @@ TEST_F(LinkOnTheMock, TheWatcherResumesWhenBluetoothComesBack)
     EXPECT_EQ(central.power(), BluetoothPower::poweredOff);
     peer.send("power on");
     EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+}
+
+// The adapter ends the discovery by itself while the watcher holds the scan: it starts again and
+// the watcher hears the camera.
+TEST_F(LinkOnTheMock, TheScanStartsAgainWhenThePlatformEndsIt)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    BlueZCentral central;
+    QList<AdvertisementState> heard;
+    CameraWatcher watcher([&heard](QUuid, AdvertisementState state) { heard.append(state); }, central);
+    watcher.watch({cameraIdentifier()});
+    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    peer.send("end-discovery");
+    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    testsupport::spin(300ms);
+    EXPECT_FALSE(heard.isEmpty());
+}
+
+// A previous access point still ending: the start waits for it and then succeeds.
+TEST_F(LinkOnTheMock, StartsTheAccessPointAfterThePreviousOneEnds)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "hotspot-ending"});
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+    const HotspotCredentials hotspot = runTask([&] { return link.startHotspot(10, logLine()); });
+    EXPECT_EQ(hotspot.ssid, "DIRECT-cam");
+    const QStringList lines = peer.lines();
+    EXPECT_LT(lines.indexOf("notify CC09"), lines.indexOf("write CC08 01"));
+    EXPECT_TRUE(log.contains("The camera is still ending its last hotspot; waiting for it before starting one."))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("Camera Wi-Fi state=0 error=0"));
+    link.disconnect();
 }
