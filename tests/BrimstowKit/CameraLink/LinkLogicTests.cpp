@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/CameraLink/SonyUUID.h"
 #include "BrimstowKit/Platform/FakeBluetoothCentral.h"
 #include "tests/support/QtPrinters.h"
@@ -583,4 +584,27 @@ TEST_F(LinkLogic, HotspotAlreadyRunning)
     EXPECT_EQ(credentials.ssid, "ABC");
     EXPECT_EQ(credentials.password, "pwd");
     EXPECT_TRUE(peripheral.requests.contains("write CC08 01"));
+}
+
+// Which manufacturer data of a watched camera the watcher reports: the company identifier is not
+// looked at, the layout after it decides.
+TEST_F(LinkLogic, TheWatcherReportsByTheLayoutAfterTheCompany)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"2d01030005000000214000", true},
+        {"7500030005000000214000", true},  // another company, the camera's layout
+        {"2d01", false},                   // the company identifier alone
+        {"2d01030105000000214000", false}, // not 03 00 after the company
+    };
+    QList<AdvertisementState> heard;
+    CameraWatcher watcher([&heard](QUuid, AdvertisementState state) { heard.append(state); }, central);
+    watcher.watch({camera});
+    EXPECT_EQ(central.scanHolders, 1);
+    for (const auto& [data, reported] : cases) {
+        heard.clear();
+        emit central.advertised({camera, QStringLiteral("ILCE-7M4"), {}, hex(data)});
+        EXPECT_EQ(heard.size(), reported ? 1 : 0) << data;
+    }
+    emit central.advertised({QUuid::createUuid(), QStringLiteral("ILCE-7M4"), {}, hex("2d01030005000000214000")});
+    EXPECT_EQ(heard.size(), 0);
 }
