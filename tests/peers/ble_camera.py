@@ -30,6 +30,7 @@ Misbehaviours:
     notify-during-read:CODE  notify CODE with another value before answering a read of it
     no-confirm               never confirm a pairing request
     refuse-bond              refuse bonding
+    silent-bond              never answer a bonding request
     forget-pairing           refuse connections as a camera that removed the bond does
     hotspot-blocked          answer the access-point start with a blocked status
     hotspot-ending           report a previous access point still ending first
@@ -246,6 +247,9 @@ class Camera:
         say('pair')
         if 'refuse-bond' in self.misbehaviour:
             err(dbus.exceptions.DBusException('Authentication Rejected', name='org.bluez.Error.AuthenticationRejected'))
+            return
+        if 'silent-bond' in self.misbehaviour:
+            self.pending.append(ok)
             return
         if self.agent is None:
             self.bonded(ok)

@@ -377,3 +377,21 @@ TEST_F(LinkOnTheMock, StartsTheAccessPointAfterThePreviousOneEnds)
     EXPECT_TRUE(log.contains("Camera Wi-Fi state=0 error=0"));
     link.disconnect();
 }
+
+// A caller that gives up while BlueZ is still bonding calls the bonding off there too.
+TEST_F(LinkOnTheMock, AGivenUpBondingIsCancelledAtBlueZ)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "silent-bond"});
+    peer.send("advertise " + QString::fromLatin1(pairingAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, true); });
+    CancellationSource caller;
+    auto pairing = startTask([&] { return link.pair(10, logLine(), caller.token()); });
+    ASSERT_TRUE(peer.waitFor("pair", 5s));
+    caller.cancel();
+    EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
+    EXPECT_TRUE(peer.waitFor("cancel pairing", 5s));
+    link.disconnect();
+}
