@@ -20,7 +20,6 @@ Commands, one per line on standard input:
     end-discovery            the adapter ends the discovery by itself
     value CODE HEX           the value a read of CODE gives from now on
     notify CODE HEX          a notification of CODE
-    misbehave NAME[:CODE]    switch a misbehaviour on (as on the command line)
     power on|off             switch the adapter on or off
 Misbehaviours:
     silent-read:CODE         never answer a read of CODE
@@ -403,8 +402,6 @@ class Camera:
             self.values[words[1]] = bytes.fromhex(words[2] if len(words) > 2 else '')
         elif words[0] == 'notify':
             self.notify(words[1], bytes.fromhex(words[2] if len(words) > 2 else ''))
-        elif words[0] == 'misbehave':
-            self.misbehaviour.add(words[1])
         elif words[0] == 'power':
             self.set_props(self.adapter, 'org.bluez.Adapter1', {'Powered': dbus.Boolean(words[1] == 'on')})
         say(f'did {words[0]}')
