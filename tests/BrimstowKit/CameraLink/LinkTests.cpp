@@ -1,0 +1,397 @@
+// The link, the camera's services and the watcher against Qt Bluetooth's real BlueZ client, with
+// the scripted camera playing BlueZ and the camera on a private system bus.
+#include "BlueZMock.h"
+
+#include "BrimstowKit/Async/TimeLimit.h"
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/CameraLink/CameraBLE.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
+#include "BrimstowKit/CameraLink/SonyUUID.h"
+#include "BrimstowKit/Platform/BlueZCentral.h"
+#include "tests/support/QtPrinters.h"
+#include "tests/support/RunTask.h"
+
+#include <QBluetoothLocalDevice>
+
+#include <gtest/gtest.h>
+
+using namespace kit;
+using namespace std::chrono_literals;
+using testsupport::CameraPeer;
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const bus =
+    ::testing::AddGlobalTestEnvironment(new testsupport::PrivateSystemBus);
+
+const QByteArray pairingAdvertisement = QByteArray::fromHex("2d01030005000000214000224000");
+const QByteArray poweredOnAdvertisement = QByteArray::fromHex("2d01030005000000214000232000");
+
+QUuid cameraIdentifier()
+{
+    return BlueZCentral::identifierOf(QBluetoothLocalDevice().address(), QBluetoothAddress(CameraPeer::address));
+}
+
+// The steps of one exchange, run as one task.
+QCoro::Task<> locateAndConnect(CameraBLE& link, std::optional<QUuid> identifier, bool pairingOnly)
+{
+    co_await link.locate(identifier, QString(), pairingOnly, 10);
+    co_await link.connect(10, false);
+}
+
+template<typename Error = ProtocolError, typename Make>
+QString failure(Make&& make)
+{
+    try {
+        runTask(std::forward<Make>(make));
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return QStringLiteral("<no error>");
+}
+
+class LinkOnTheMock : public ::testing::Test {
+protected:
+    // The log lines an operation wrote.
+    QStringList log;
+    CameraBLE::LogLine logLine()
+    {
+        return [this](const QString& line) { log.append(line); };
+    }
+};
+
+} // namespace
+
+TEST_F(LinkOnTheMock, PairsACameraFoundByItsAdvertisementAndReadsIt)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    peer.send("advertise " + QString::fromLatin1(pairingAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+
+    runTask([&] { return locateAndConnect(link, std::nullopt, true); });
+    EXPECT_TRUE(link.isConnected());
+    EXPECT_EQ(link.peripheralIdentifier(), cameraIdentifier());
+    EXPECT_EQ(link.peripheralName(), "ILCE-7M4");
+
+    runTask([&] { return link.pair(10, logLine()); });
+    EXPECT_TRUE(peer.saw("write EE01 06080100000000"));
+    EXPECT_TRUE(peer.saw("pair"));
+    EXPECT_TRUE(log.contains("Pairing notification: 0701")) << log.join('\n').toStdString();
+    // Bonding went through our agent: it confirmed for the camera and refused another device.
+    EXPECT_TRUE(peer.saw("register agent /app/brimstow/agent NoInputNoOutput"));
+    EXPECT_TRUE(peer.saw("agent RequestConfirmation /org/bluez/hci0/dev_11_22_33_44_55_66 ok"));
+    EXPECT_TRUE(peer.saw("agent AuthorizeService /org/bluez/hci0/dev_00_00_00_00_00_01 org.bluez.Error.Rejected"));
+
+    const CameraInfo info = runTask([&] { return link.readInfo(); });
+    EXPECT_EQ(info.model, "ILCE-7M4");
+    EXPECT_EQ(info.firmware, "2.01");
+    ASSERT_TRUE(info.battery);
+    EXPECT_EQ(info.battery->percent, 75);
+    EXPECT_EQ(info.battery->pluggedIn, true);
+
+    const SSHCredentials login = runTask([&] { return link.readSSHLogin(10); });
+    EXPECT_EQ(login, (SSHCredentials {"camuser", "campass", "SHA256:fingerprint"}));
+
+    runTask([&] { return link.sendCC02Command(10); });
+    EXPECT_TRUE(peer.saw("write CC02 03080d00"));
+    link.disconnect();
+    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+}
+
+// A read ends with its own answer only: a notification of the same characteristic while the read
+// is pending goes to the handler, and the read's echo never completes it early.
+TEST_F(LinkOnTheMock, AReadEndsWithItsAnswerAndNotificationsGoToTheHandler)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "notify-during-read:CC10"});
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+
+    QList<int64_t> notified;
+    auto handler = [&notified](BatteryReading reading) { notified.append(reading.percent); };
+    runTask([&] { return link.subscribeBattery(10, handler); });
+    const std::optional<BatteryReading> read = runTask([&] { return link.readBattery(10); });
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->percent, 75);
+    testsupport::spin(300ms);
+    EXPECT_TRUE(notified.contains(99)) << notified.size();
+
+    peer.send("notify CC10 00000000000000000000000000140000000001");
+    testsupport::spin(300ms);
+    EXPECT_EQ(notified.last(), 20);
+    link.disconnect();
+}
+
+TEST_F(LinkOnTheMock, StartsTheAccessPointAndSwitchesWiFiOn)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+
+    QList<uint8_t> statuses;
+    link.onWiFiStatus = [&statuses](WiFiStatus status) { statuses.append(status.state); };
+    const HotspotCredentials hotspot = runTask([&] { return link.startHotspot(10, logLine()); });
+    EXPECT_EQ(hotspot.ssid, "DIRECT-cam");
+    EXPECT_EQ(hotspot.password, "hotspot-secret");
+    EXPECT_TRUE(peer.saw("write CC08 01"));
+    // The status read and its echo first, then the camera's launching and launched.
+    ASSERT_GE(statuses.size(), 3);
+    EXPECT_EQ(statuses.first(), 0);
+    EXPECT_EQ(statuses.mid(statuses.size() - 2), (QList<uint8_t> {1, 2}));
+    EXPECT_TRUE(log.contains("Camera Wi-Fi state=2 error=0")) << log.join('\n').toStdString();
+    EXPECT_FALSE(log.join('\n').contains("hotspot-secret"));
+
+    EXPECT_FALSE(runTask([&] { return link.readWiFiFunction(); }));
+    EXPECT_TRUE(peer.saw("write BB03 114002010100000001010000004341417070"));
+    runTask([&] { return link.turnOnWiFi(5); });
+    EXPECT_TRUE(peer.saw("write BB03 0d40010101000000150100000001"));
+    EXPECT_TRUE(runTask([&] { return link.readWiFiFunction(); }));
+    link.disconnect();
+}
+
+// A camera that misbehaves: each gives a clear error in the link's words, and the link is
+// released afterwards.
+TEST_F(LinkOnTheMock, MisbehavingCameras)
+{
+    struct Case {
+        const char* misbehaviour;
+        std::function<QCoro::Task<>(CameraBLE&, CameraBLE::LogLine)> exchange;
+        QString message;
+        QString logged;
+    };
+    const Case cases[] = {
+        {"silent-read:CC10",
+         [](CameraBLE& link, CameraBLE::LogLine) -> QCoro::Task<> { co_await link.readBattery(1); },
+         "Reading 0000CC10-0000-1000-8000-00805F9B34FB timed out.",
+         {}},
+        {"drop-on-write:CC02",
+         [](CameraBLE& link, CameraBLE::LogLine) { return link.sendCC02Command(10); },
+         "Camera disconnected: no error.",
+         {}},
+        {"silent-write:CC02",
+         [](CameraBLE& link, CameraBLE::LogLine) { return link.sendCC02Command(1); },
+         "Writing 0000CC02-0000-1000-8000-00805F9B34FB timed out.",
+         {}},
+        {"fail-read:CC17",
+         [](CameraBLE& link, CameraBLE::LogLine) -> QCoro::Task<> { co_await link.readSSHLogin(10); },
+         "Reading 0000CC17-0000-1000-8000-00805F9B34FB failed: The value could not be read (QtBluetooth 5).",
+         {}},
+        {"no-confirm", [](CameraBLE& link, CameraBLE::LogLine log) { return link.pair(1, log); },
+         "The camera did not confirm the pairing.", "Pairing not confirmed: Camera did not confirm pairing."},
+        {"refuse-bond", [](CameraBLE& link, CameraBLE::LogLine log) { return link.pair(5, log); },
+         "The camera did not confirm the pairing.",
+         "Pairing not confirmed: Bonding with the camera failed: Authentication Rejected."},
+        {"hotspot-blocked",
+         [](CameraBLE& link, CameraBLE::LogLine log) -> QCoro::Task<> { co_await link.startHotspot(5, log); },
+         "Camera hotspot did not start: state=1 error=2.",
+         {}},
+        {"refuse-wifi",
+         [](CameraBLE& link, CameraBLE::LogLine) { return link.turnOnWiFi(5); },
+         "The camera refused to turn its Wi-Fi on: 114001010100000015010000000100000001.",
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.misbehaviour);
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, {"--misbehave", c.misbehaviour});
+        peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+        BlueZCentral central;
+        CameraBLE link(central);
+        runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+        log.clear();
+        const auto run = [&] { return c.exchange(link, logLine()); };
+        EXPECT_EQ(failure<Error>(run), c.message);
+        if (!c.logged.isEmpty()) {
+            EXPECT_TRUE(log.contains(c.logged)) << log.join('\n').toStdString();
+        }
+        link.disconnect();
+    }
+}
+
+TEST_F(LinkOnTheMock, MalformedRecordsAreClearErrors)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"value CC06 0600004142430000", "Invalid Wi-Fi credential record length."},
+        {"value CC07 040000c341", "Wi-Fi credential is not ASCII."},
+        {"value CC09 0500010200", ""},
+    };
+    for (const auto& [command, message] : cases) {
+        SCOPED_TRACE(command);
+        CameraPeer peer;
+        START_CAMERA_PEER(peer);
+        peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+        peer.send(QString::fromLatin1(command));
+        BlueZCentral central;
+        CameraBLE link(central);
+        runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+        const auto start = [&] { return link.startHotspot(5, logLine()); };
+        if (message.isEmpty()) {
+            // An undecodable status is logged and the start goes on with the notified ones.
+            log.clear();
+            EXPECT_EQ(runTask(start).ssid, "DIRECT-cam");
+            EXPECT_TRUE(log.contains("Cannot decode Wi-Fi status: Invalid camera status record length."));
+        } else {
+            EXPECT_EQ(failure(start), message);
+        }
+        link.disconnect();
+    }
+}
+
+TEST_F(LinkOnTheMock, AKnownCameraIsTakenWithoutAScanAndALostPairingIsRecognised)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--paired", "--misbehave", "forget-pairing"});
+    BlueZCentral central;
+    CameraBLE link(central);
+    const auto attempt = [&] { return locateAndConnect(link, cameraIdentifier(), false); };
+    EXPECT_EQ(failure<PairingLost>(attempt), "The camera no longer has this computer's pairing.");
+    EXPECT_FALSE(peer.saw("discovery start"));
+    EXPECT_TRUE(peer.saw("connect"));
+}
+
+TEST_F(LinkOnTheMock, AnUnknownIdentifierFallsBackToTheScanAndItsLimit)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    BlueZCentral central;
+    CameraBLE link(central);
+    const auto locate = [&] { return link.locate(QUuid::createUuid(), QStringLiteral("NEX-"), false, 1); };
+    EXPECT_EQ(failure(locate), "Camera was not found during the scan.");
+    EXPECT_TRUE(peer.saw("discovery start"));
+    const auto connect = [&] { return link.connect(1, false); };
+    EXPECT_EQ(failure(connect), "No camera selected.");
+}
+
+// The watcher and a link share the central's one scan: the link's scan ending does not stop the
+// watcher's, and every advertisement of a watched camera is reported, repeats included.
+TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    BlueZCentral central;
+    QList<AdvertisementState> heard;
+    CameraWatcher watcher([&heard](QUuid, AdvertisementState state) { heard.append(state); }, central);
+    CameraWatcher other([](QUuid, AdvertisementState) { ADD_FAILURE() << "an unwatched camera was reported"; },
+                        central);
+    watcher.watch({cameraIdentifier()});
+    other.watch({QUuid::createUuid()});
+    // Repeats must not be filtered out by BlueZ.
+    EXPECT_TRUE(peer.waitFor("discovery filter DuplicateData=1 Transport=le", 5s));
+    testsupport::spin(500ms);
+    // The camera BlueZ remembers is listed at once, but not heard: it is not reported.
+    EXPECT_TRUE(heard.isEmpty());
+
+    CameraBLE link(central);
+    // The camera goes on advertising while the link joins the running scan.
+    QTimer advertising;
+    QObject::connect(&advertising, &QTimer::timeout,
+                     [&peer] { peer.post("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex())); });
+    advertising.start(200);
+    runTask([&] { return link.locate(std::nullopt, QStringLiteral("ILCE"), false, 10); });
+    advertising.stop();
+    EXPECT_FALSE(peer.saw("discovery stop"));
+
+    heard.clear();
+    for (int i = 0; i < 3; ++i) {
+        peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+        testsupport::spin(200ms);
+    }
+    peer.send("advertise 2d01040005000000"); // not the camera's layout
+    testsupport::spin(200ms);
+    ASSERT_GE(heard.size(), 3);
+    EXPECT_TRUE(heard.last().poweredOn);
+    EXPECT_EQ(heard.last().wokenOverBluetooth, false);
+
+    // Identical data without a new signal strength still reaches the watcher, every time.
+    heard.clear();
+    for (int i = 0; i < 3; ++i) {
+        peer.send("advertise-data " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+        testsupport::spin(200ms);
+    }
+    EXPECT_GE(heard.size(), 3);
+
+    watcher.watch({});
+    other.stop();
+    EXPECT_TRUE(peer.waitFor("discovery stop", 5s));
+    watcher.watch({cameraIdentifier()});
+    EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+}
+
+// Bluetooth switched off and on again while the watcher watches: the scan starts again without a
+// further watch.
+TEST_F(LinkOnTheMock, TheWatcherResumesWhenBluetoothComesBack)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    BlueZCentral central;
+    CameraWatcher watcher([](QUuid, AdvertisementState) {}, central);
+    watcher.watch({cameraIdentifier()});
+    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    peer.send("power off");
+    ASSERT_TRUE(peer.waitFor("discovery stop", 5s));
+    EXPECT_EQ(central.power(), BluetoothPower::poweredOff);
+    peer.send("power on");
+    EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+}
+
+// The adapter ends the discovery by itself while the watcher holds the scan: it starts again and
+// the watcher hears the camera.
+TEST_F(LinkOnTheMock, TheScanStartsAgainWhenThePlatformEndsIt)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    BlueZCentral central;
+    QList<AdvertisementState> heard;
+    CameraWatcher watcher([&heard](QUuid, AdvertisementState state) { heard.append(state); }, central);
+    watcher.watch({cameraIdentifier()});
+    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    peer.send("end-discovery");
+    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    testsupport::spin(300ms);
+    EXPECT_FALSE(heard.isEmpty());
+}
+
+// A previous access point still ending: the start waits for it and then succeeds.
+TEST_F(LinkOnTheMock, StartsTheAccessPointAfterThePreviousOneEnds)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "hotspot-ending"});
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+    const HotspotCredentials hotspot = runTask([&] { return link.startHotspot(10, logLine()); });
+    EXPECT_EQ(hotspot.ssid, "DIRECT-cam");
+    const QStringList lines = peer.lines();
+    EXPECT_LT(lines.indexOf("notify CC09"), lines.indexOf("write CC08 01"));
+    EXPECT_TRUE(log.contains("The camera is still ending its last hotspot; waiting for it before starting one."))
+        << log.join('\n').toStdString();
+    EXPECT_TRUE(log.contains("Camera Wi-Fi state=0 error=0"));
+    link.disconnect();
+}
+
+// A caller that gives up while BlueZ is still bonding calls the bonding off there too.
+TEST_F(LinkOnTheMock, AGivenUpBondingIsCancelledAtBlueZ)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "silent-bond"});
+    peer.send("advertise " + QString::fromLatin1(pairingAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, true); });
+    CancellationSource caller;
+    auto pairing = startTask([&] { return link.pair(10, logLine(), caller.token()); });
+    ASSERT_TRUE(peer.waitFor("pair", 5s));
+    caller.cancel();
+    EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
+    EXPECT_TRUE(peer.waitFor("cancel pairing", 5s));
+    link.disconnect();
+}
