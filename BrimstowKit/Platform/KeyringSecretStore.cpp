@@ -2,6 +2,9 @@
 
 #include "BrimstowKit/Base/ThreadRules.h"
 
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -27,7 +30,8 @@ public:
         case QKeychain::NoError:
             return {Status::found, job.textData()};
         case QKeychain::EntryNotFound:
-            return {Status::absent, {}};
+            // qtkeychain says the same of an item in a locked collection.
+            return defaultCollectionUnlocked() ? Reading {Status::absent, {}} : Reading {};
         default:
             return {};
         }
@@ -42,6 +46,21 @@ public:
     }
 
 private:
+    // Whether the Secret Service's default collection is there and unlocked; false when the
+    // service does not answer.
+    bool defaultCollectionUnlocked() const
+    {
+        QDBusMessage call =
+            QDBusMessage::createMethodCall("org.freedesktop.secrets", "/org/freedesktop/secrets/aliases/default",
+                                           "org.freedesktop.DBus.Properties", "Get");
+        call << QStringLiteral("org.freedesktop.Secret.Collection") << QStringLiteral("Locked");
+        const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, int(m_limit.count()));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return false;
+        const QVariant locked = reply.arguments().first().value<QDBusVariant>().variant();
+        return locked.typeId() == QMetaType::Bool && !locked.toBool();
+    }
+
     // Runs the job in an event loop of this thread; false when the limit passed first, in which
     // case the job is left to end by itself and its answer is not used.
     bool run(QKeychain::Job& job) const
