@@ -26,8 +26,6 @@ struct LANCamera {
 class CameraDiscovery {
 public:
     static constexpr const char* searchTarget = "urn:schemas-sony-com:service:DigitalImaging:1";
-    // The most of a description body that is read.
-    static constexpr qsizetype largestBody = 64 * 1024;
 
     // The search request: M-SEARCH for the search target with MX 2, lines ended by CR LF.
     static QByteArray searchRequest();
