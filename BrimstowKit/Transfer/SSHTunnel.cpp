@@ -7,6 +7,8 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QByteArray>
+#include <QDirIterator>
+#include <QFile>
 
 #include <libssh2.h>
 
@@ -71,6 +73,54 @@ void setNonBlocking(int descriptor)
 {
     const int flags = ::fcntl(descriptor, F_GETFL);
     ::fcntl(descriptor, F_SETFL, flags | O_NONBLOCK);
+}
+
+// The inode of the loopback TCP socket whose local end is `local` and remote end `remote` (ports
+// in host order), from the kernel's table of IPv4 sockets; 0 when there is none.
+unsigned long socketInode(uint16_t local, uint16_t remote)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray localText = "0100007F:" + QByteArray::number(local, 16).toUpper().rightJustified(4, '0');
+    const QByteArray remoteText = "0100007F:" + QByteArray::number(remote, 16).toUpper().rightJustified(4, '0');
+    table.readLine();
+    while (!table.atEnd()) {
+        const QList<QByteArray> fields = table.readLine().simplified().split(' ');
+        // sl local remote state queues timer retransmits uid timeout inode
+        if (fields.size() > 9 && fields[1] == localText && fields[2] == remoteText)
+            return fields[9].toULong();
+    }
+    return 0;
+}
+
+// Whether the process at the other end of an accepted loopback connection is this one. The
+// kernel answers SO_PEERCRED for local sockets only, so the connecting socket is found in its
+// table by the two ports and looked for among this process's descriptors.
+bool fromThisProcess(int client)
+{
+    sockaddr_in mine {};
+    sockaddr_in peer {};
+    socklen_t size = sizeof mine;
+    if (::getsockname(client, reinterpret_cast<sockaddr*>(&mine), &size) != 0)
+        return false;
+    size = sizeof peer;
+    if (::getpeername(client, reinterpret_cast<sockaddr*>(&peer), &size) != 0
+        || peer.sin_addr.s_addr != htonl(INADDR_LOOPBACK))
+        return false;
+    const unsigned long inode = socketInode(ntohs(peer.sin_port), ntohs(mine.sin_port));
+    if (inode == 0)
+        return false;
+    const QByteArray wanted = "socket:[" + QByteArray::number(qulonglong(inode)) + ']';
+    QDirIterator descriptors(QStringLiteral("/proc/self/fd"), QDir::System | QDir::NoDotAndDotDot);
+    char target[64];
+    while (descriptors.hasNext()) {
+        const QByteArray link = QFile::encodeName(descriptors.next());
+        const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+        if (length > 0 && QByteArray(target, length) == wanted)
+            return true;
+    }
+    return false;
 }
 
 // Bytes waiting to go one way: appended at the back, taken from the front without moving the
@@ -322,10 +372,7 @@ bool Pump::acceptOne()
     if (!client.isOpen())
         return false;
     // Only this process's own connections, the two of a PTP/IP session, are carried.
-    ucred peer {};
-    socklen_t size = sizeof peer;
-    if (::getsockopt(client.get(), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0 || peer.pid != ::getpid()
-        || int(m_forwards.size()) >= maxClients)
+    if (int(m_forwards.size()) >= maxClients || !fromThisProcess(client.get()))
         return true;
     const int on = 1;
     ::setsockopt(client.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);

@@ -1,0 +1,333 @@
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Transfer/CameraDownload.h"
+#include "BrimstowKit/Transfer/SSHTunnel.h"
+
+#include "BrimstowKit/PTPSession/CameraEmulator.h"
+#include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Transfer/LoopbackPeer.h"
+#include "BrimstowKit/Transfer/SSHServer.h"
+#include "support/ChildProcess.h"
+#include "support/RunTask.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <thread>
+
+using namespace kit;
+using namespace testsupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+QByteArray pattern(qsizetype size, int seed)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i)
+        bytes[i] = char((i * 131 + seed) >> 3);
+    return bytes;
+}
+
+// The error text `start` ends with, or "ok".
+std::string startFailure(SSHTunnel& tunnel, double timeout = 5)
+{
+    try {
+        runTask([&] { return tunnel.start(timeout); }, 30s);
+        return "ok";
+    } catch (const ProtocolError& error) {
+        return error.message().toStdString();
+    }
+}
+
+int tunnelThreads()
+{
+    int count = 0;
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "brimstow.ssh")
+            ++count;
+    }
+    return count;
+}
+
+class SSHTunnelTest : public ::testing::Test {
+protected:
+    void SetUp() override { REQUIRE_SSH_SERVER(server); }
+
+    SSHCredentials credentials() const { return {server.user(), server.password(), server.fingerprint}; }
+    SSHTunnel::Route routeTo(uint16_t destinationPort) const
+    {
+        return {server.port, QStringLiteral("127.0.0.1"), destinationPort};
+    }
+
+    SSHServer server;
+};
+
+TEST_F(SSHTunnelTest, CarriesTwoChannelsAtOnceByteExactBothWays)
+{
+    LoopbackPeer echo(LoopbackPeer::Kind::echo);
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(echo.port()));
+    const uint16_t port = runTask([&] { return tunnel.start(5); });
+    EXPECT_NE(port, 0);
+
+    // Each client sends its bytes while it reads the echo, so both directions are busy at once.
+    const QByteArray first = pattern(24 << 20, 1);
+    const QByteArray second = pattern(8 << 20, 2);
+    const auto roundTrip = [port](const QByteArray& bytes, QByteArray* back) {
+        const int client = connectTo(port);
+        std::thread sender([client, &bytes] { sendAll(client, bytes); });
+        *back = receiveUpTo(client, bytes.size());
+        sender.join();
+        ::close(client);
+    };
+    QByteArray firstBack;
+    QByteArray secondBack;
+    std::thread other(roundTrip, std::cref(second), &secondBack);
+    roundTrip(first, &firstBack);
+    other.join();
+    EXPECT_TRUE(firstBack == first) << firstBack.size();
+    EXPECT_TRUE(secondBack == second) << secondBack.size();
+    EXPECT_EQ(echo.accepted(), 2);
+    EXPECT_TRUE(server.log().contains(QStringLiteral("Accepted keyboard-interactive/pam for ") + server.user()));
+}
+
+TEST_F(SSHTunnelTest, SetupFailuresAreClearErrorsWithoutTheSecret)
+{
+    LoopbackPeer greetAndClose(LoopbackPeer::Kind::greetAndClose, 0, "SSH-2.0-OpenSSH_9.2\r\n");
+    LoopbackPeer silent(LoopbackPeer::Kind::silent);
+    const uint16_t nobody = freePort();
+    SSHCredentials wrongPassword = credentials();
+    wrongPassword.password = QStringLiteral("not-") + server.password();
+    SSHCredentials otherKey = credentials();
+    otherKey.fingerprint = QStringLiteral("AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA");
+    SSHCredentials padded = credentials();
+    padded.fingerprint += u'=';
+    const struct {
+        const char* name;
+        SSHCredentials credentials;
+        uint16_t sshPort;
+        std::string expected;
+    } cases[] = {
+        {"padded fingerprint", padded, server.port, "ok"},
+        {"wrong password", wrongPassword, server.port, "The camera refused the SSH login."},
+        {"changed host key", otherKey, server.port,
+         "The camera's SSH host key does not match the one it reported over Bluetooth."},
+        {"nothing listens", credentials(), nobody, "Cannot reach the camera's SSH at 127.0.0.1."},
+        {"closes mid-handshake", credentials(), greetAndClose.port(), "The camera's SSH handshake failed."},
+        {"never answers", credentials(), silent.port(), "The camera's SSH handshake failed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SSHTunnel::Route route {c.sshPort, QStringLiteral("127.0.0.1"), 9};
+        SSHTunnel tunnel(QStringLiteral("127.0.0.1"), c.credentials, route);
+        QElapsedTimer clock;
+        clock.start();
+        const std::string failure = startFailure(tunnel, 2);
+        EXPECT_EQ(failure, c.expected);
+        EXPECT_LT(clock.elapsed(), 10'000);
+        EXPECT_EQ(failure.find(server.password().toStdString()), std::string::npos);
+        EXPECT_EQ(runTask([&] { return SSHTunnel::canLogIn(QStringLiteral("127.0.0.1"), c.credentials, 2, route); }),
+                  c.expected == "ok");
+    }
+}
+
+TEST_F(SSHTunnelTest, AMismatchedHostKeySendsNothingOfTheCredentials)
+{
+    SSHCredentials otherKey = credentials();
+    otherKey.fingerprint = QStringLiteral("BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), otherKey, routeTo(9));
+    EXPECT_EQ(startFailure(tunnel), "The camera's SSH host key does not match the one it reported over Bluetooth.");
+    // sshd logs every authentication request it receives, with the user's name.
+    std::this_thread::sleep_for(300ms);
+    const QString log = server.log();
+    EXPECT_FALSE(log.contains(QStringLiteral("userauth-request"))) << log.toStdString();
+    EXPECT_FALSE(log.contains(server.user())) << log.toStdString();
+}
+
+TEST(SSHTunnelRSA, AServerWithOnlyAnRSAKeyFailsTheHandshake)
+{
+    SSHServer server(QStringLiteral("rsa"));
+    REQUIRE_SSH_SERVER(server);
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), {server.user(), server.password(), server.fingerprint},
+                     {server.port, QStringLiteral("127.0.0.1"), 9});
+    EXPECT_EQ(startFailure(tunnel), "The camera's SSH handshake failed.");
+}
+
+TEST_F(SSHTunnelTest, ARefusedDestinationClosesThatClientAndTheTunnelKeepsServing)
+{
+    const uint16_t later = freePort();
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(later));
+    const uint16_t port = runTask([&] { return tunnel.start(5); });
+    const int refused = connectTo(port);
+    EXPECT_TRUE(closedWithin(refused, 5s));
+    ::close(refused);
+
+    LoopbackPeer echo(LoopbackPeer::Kind::echo, later);
+    const int client = connectTo(port);
+    ASSERT_TRUE(sendAll(client, "hello"));
+    EXPECT_EQ(receiveUpTo(client, 5), "hello") << server.log().toStdString();
+    ::close(client);
+}
+
+TEST_F(SSHTunnelTest, TakesOnlyTwoClientsOfThisProcess)
+{
+    LoopbackPeer echo(LoopbackPeer::Kind::echo);
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(echo.port()));
+    const uint16_t port = runTask([&] { return tunnel.start(5); });
+    const int first = connectTo(port);
+    const int second = connectTo(port);
+    ASSERT_TRUE(sendAll(first, "one") && sendAll(second, "two"));
+    EXPECT_EQ(receiveUpTo(first, 3), "one");
+    EXPECT_EQ(receiveUpTo(second, 3), "two");
+
+    const int third = connectTo(port);
+    EXPECT_TRUE(closedWithin(third, 5s));
+    ::close(third);
+
+    // Another process on this computer gets nothing through, even while a place is free.
+    ::close(second);
+    std::this_thread::sleep_for(200ms);
+    ChildProcess stranger([port](ChildProcess& self) {
+        const int client = connectTo(port);
+        sendAll(client, "stranger");
+        self.send(closedWithin(client, 5s) ? "closed" : "served");
+        return 0;
+    });
+    EXPECT_EQ(stranger.receive(), "closed");
+    EXPECT_EQ(stranger.wait(), 0);
+
+    // The first client was never disturbed.
+    ASSERT_TRUE(sendAll(first, "still"));
+    EXPECT_EQ(receiveUpTo(first, 5), "still");
+    ::close(first);
+}
+
+TEST_F(SSHTunnelTest, AServerThatClosesMidTransferEndsTheTunnelAndClosesItsClients)
+{
+    LoopbackPeer echo(LoopbackPeer::Kind::echo);
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(echo.port()));
+    const uint16_t port = runTask([&] { return tunnel.start(5); });
+    const int client = connectTo(port);
+    ASSERT_TRUE(sendAll(client, "ping"));
+    EXPECT_EQ(receiveUpTo(client, 4), "ping");
+
+    const QList<qint64> sessions = server.sessions();
+    ASSERT_FALSE(sessions.isEmpty());
+    for (const qint64 session : sessions)
+        ::kill(pid_t(session), SIGKILL);
+    EXPECT_TRUE(closedWithin(client, 5s));
+    ::close(client);
+    for (int waited = 0; waited < 30 && tunnelThreads() > 0; ++waited)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_EQ(tunnelThreads(), 0);
+    EXPECT_EQ(connectTo(port), -1);
+}
+
+TEST_F(SSHTunnelTest, AReleasedTunnelLeavesNoThreadPortOrSession)
+{
+    LoopbackPeer echo(LoopbackPeer::Kind::echo);
+    uint16_t port = 0;
+    int client = -1;
+    {
+        SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(echo.port()));
+        port = runTask([&] { return tunnel.start(5); });
+        client = connectTo(port);
+        ASSERT_TRUE(sendAll(client, "ping"));
+        EXPECT_EQ(receiveUpTo(client, 4), "ping");
+        EXPECT_EQ(tunnelThreads(), 1);
+        QElapsedTimer clock;
+        clock.start();
+        tunnel.stop();
+        tunnel.stop();
+        EXPECT_LT(clock.elapsed(), 100);
+    }
+    std::this_thread::sleep_for(3s);
+    EXPECT_EQ(tunnelThreads(), 0);
+    EXPECT_EQ(connectTo(port), -1);
+    EXPECT_TRUE(closedWithin(client, 100ms));
+    ::close(client);
+    EXPECT_TRUE(server.sessions().isEmpty());
+}
+
+TEST_F(SSHTunnelTest, StopAfterAFailedStartDoesNothing)
+{
+    SSHCredentials wrongPassword = credentials();
+    wrongPassword.password += u'x';
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), wrongPassword, routeTo(9));
+    EXPECT_EQ(startFailure(tunnel), "The camera refused the SSH login.");
+    tunnel.stop();
+    tunnel.stop();
+    EXPECT_EQ(tunnelThreads(), 0);
+}
+
+QCoro::Task<bool> never()
+{
+    co_return false;
+}
+
+TEST_F(SSHTunnelTest, CarriesAPTPSessionAndAWholeDownloadFromTheCamera)
+{
+    CardFolder card;
+    const QByteArray bytes = card.add("DCIM/100MSDCF/DSC00003.ARW", 3'000'000, 1'700'000'300);
+    CameraEmulator camera({card.path()});
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(camera.port()));
+    const uint16_t port = runTask([&] { return tunnel.start(5); });
+
+    PTPSession session("127.0.0.1", port, testGUID);
+    runTask([&] { return connectSession(session); });
+    const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
+    ASSERT_EQ(files.size(), 1);
+    QTemporaryDir vault;
+    CameraDownload::ShouldYield shouldYield = [] { return never(); };
+    const QString written = runTask([&] {
+        return CameraDownload::download(session, files[0], vault.path(), std::nullopt, 1 << 20, std::nullopt, {},
+                                        std::move(shouldYield), {});
+    });
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == bytes);
+    session.cancel();
+}
+
+TEST(SSHLoginRecord, ParsesThreeNonEmptyStringsAndRefusesTheRest)
+{
+    const auto record = [](QByteArray strings, int first = 0) {
+        return QByteArray(1, char(first)) + QByteArray(3, '\0') + strings;
+    };
+    const auto text = [](const QByteArray& value) { return QByteArray(1, char(value.size())) + value; };
+    const QByteArray three = text("camera") + text("s3cret") + text("abcd");
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::optional<SSHCredentials> expected;
+    } cases[] = {
+        {"three strings", record(three), SSHCredentials {"camera", "s3cret", "abcd"}},
+        {"extra bytes after them", record(three + "tail"), SSHCredentials {"camera", "s3cret", "abcd"}},
+        {"a string past the end", record(text("camera") + text("s3cret") + QByteArray(1, char(9)) + "abc"),
+         std::nullopt},
+        {"two strings", record(text("camera") + text("s3cret")), std::nullopt},
+        {"an empty string", record(text("camera") + text("") + text("abcd")), std::nullopt},
+        {"three bytes", QByteArray(3, '\0'), std::nullopt},
+        {"first byte not below the length", record(three, 100), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(parseSSHLogin(c.bytes), c.expected);
+    }
+}
+
+TEST(SSHCredentialsJson, HasExactlyItsThreeStrings)
+{
+    const SSHCredentials credentials {"camera", "s3cret", "abcd="};
+    EXPECT_EQ(SSHCredentials::fromJson(credentials.toJson()), credentials);
+    EXPECT_EQ(SSHCredentials::fromJson(R"({"user":"a","password":"b"})"), std::nullopt);
+    EXPECT_EQ(SSHCredentials::fromJson(R"({"user":"a","password":"b","fingerprint":3})"), std::nullopt);
+    EXPECT_EQ(SSHCredentials::fromJson(R"({"user":"a","password":"b","fingerprint":"c","x":"d"})"), std::nullopt);
+}
+
+} // namespace
