@@ -196,6 +196,13 @@ void openSideFile(Opened& opened, uint64_t expected, const std::optional<QString
         const FileDescriptor existing(::openat(anchor.folder(), QFile::encodeName(anchor.name()).constData(),
                                                O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
         if (existing.isOpen() && UnfinishedMark::read(existing.get()) == UnfinishedMark::State::none) {
+            // A side name that is still a second name of the finished file is what an
+            // interrupted publish left: it goes now.
+            struct ::stat side {};
+            const QByteArray sideName = QFile::encodeName(opened.sideName);
+            if (::fstatat(anchor.folder(), sideName.constData(), &side, AT_SYMLINK_NOFOLLOW) == 0
+                && side.st_dev == found->st_dev && side.st_ino == found->st_ino)
+                ::unlinkat(anchor.folder(), sideName.constData(), 0);
             opened.complete = true;
             return;
         }

@@ -742,4 +742,20 @@ TEST_F(PartialFileTest, AFullDiskWhilePreparingIsAWriteFailureNotAConflict)
     EXPECT_TRUE(camera->offsets.isEmpty());
 }
 
+
+TEST_F(PartialFileTest, ASideNameLeftByAnInterruptedPublishGoesWhenTheFileIsFound)
+{
+    plant(finalPath(), camera->bytes);
+    ASSERT_EQ(::link(QFile::encodeName(finalPath()).constData(), QFile::encodeName(sidePath()).constData()), 0);
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_TRUE(camera->offsets.isEmpty());
+    EXPECT_FALSE(QFile::exists(sidePath()));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+
+    // A side file of its own beside a finished file is someone's partial: it stays.
+    plant(sidePath(), "other");
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_EQ(contents(sidePath()), "other");
+}
+
 } // namespace
