@@ -58,6 +58,8 @@ constexpr size_t readGate = 1024 * 1024;
 constexpr int keepaliveSeconds = 10;
 constexpr int idleWaitMilliseconds = 20;
 constexpr int maxClients = 2;
+// While bytes move, the listener is looked at on every this many passes.
+constexpr unsigned acceptEvery = 32;
 // A larger receive window than libssh2's 2 MiB keeps the camera sending while the client reads.
 constexpr unsigned long receiveWindow = 16u << 20;
 constexpr auto channelOpenLimit = std::chrono::seconds(10);
@@ -346,6 +348,8 @@ private:
     // Channels whose close waits for the server's answer.
     std::vector<LIBSSH2_CHANNEL*> m_closing;
     bool m_broken = false;
+    bool m_listenerReady = true;
+    unsigned m_passes = 0;
 };
 
 void Pump::run()
@@ -353,13 +357,16 @@ void Pump::run()
     libssh2_session_set_blocking(handle(), 0);
     libssh2_keepalive_config(handle(), 1, keepaliveSeconds);
     while (m_shared->isRunning() && !m_broken) {
-        bool activity = acceptOne();
+        // Accepting costs the kernel a new socket even when nobody waits, so a busy pump looks
+        // only now and then; an idle one looks after every wait, which also watches the listener.
+        bool activity = ++m_passes % acceptEvery == 0 || m_listenerReady ? acceptOne() : false;
         for (Forward& forward : m_forwards)
             activity = pump(forward) || activity;
         removeFinished();
         freeClosing();
         int next = 0;
         libssh2_keepalive_send(handle(), &next);
+        m_listenerReady = false;
         if (!activity && !m_broken)
             wait();
     }
@@ -516,9 +523,10 @@ void Pump::wait()
             events |= POLLOUT;
         ready.push_back({forward.client.get(), events, 0});
     }
-    if (::poll(ready.data(), nfds_t(ready.size()), idleWaitMilliseconds) > 0
-        && (ready[0].revents & (POLLERR | POLLHUP | POLLNVAL)))
-        m_broken = true;
+    if (::poll(ready.data(), nfds_t(ready.size()), idleWaitMilliseconds) > 0) {
+        m_broken = m_broken || (ready[0].revents & (POLLERR | POLLHUP | POLLNVAL));
+        m_listenerReady = ready[1].revents != 0;
+    }
 }
 
 void Pump::shutDown()

@@ -3,9 +3,8 @@
 // OpenSSH's sshd on loopback for the tunnel's tests: its own host key and configuration on a free
 // port, logging in a throw-away local account that the test program makes once (with a name
 // unique to the run) and removes when it ends. Needs root and openssh-server: without them the
-// test is skipped, except in CI, where it fails.
-
-#include "support/SkipUnlessCI.h"
+// test is skipped, except in CI, where it fails. The benchmarks use it too, so it needs no test
+// framework; REQUIRE_SSH_SERVER wants support/SkipUnlessCI.h.
 
 #include <QDir>
 #include <QFile>
@@ -15,8 +14,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUuid>
-
-#include <gtest/gtest.h>
 
 #include <string>
 

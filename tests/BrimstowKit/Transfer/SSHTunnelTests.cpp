@@ -9,6 +9,7 @@
 #include "BrimstowKit/Transfer/SSHServer.h"
 #include "support/ChildProcess.h"
 #include "support/RunTask.h"
+#include "support/SkipUnlessCI.h"
 
 #include <QDir>
 #include <QElapsedTimer>
