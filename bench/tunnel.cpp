@@ -1,11 +1,10 @@
 // The camera tunnel's throughput, camera → computer, side by side in one run: 500,000,000 bytes
 // from a loopback peer (the camera's PTP/IP port) through
-// - tunnel: SSHTunnel (libssh2, one pump thread) to a private sshd on loopback;
-// - ssh_L: OpenSSH's `ssh -L` to the same sshd with the cipher and MAC libssh2 negotiates
-//   (aes128-ctr, hmac-sha2-256);
-// - libssh_*: the same bytes read from one direct-tcpip channel of libssh 0.10 (a candidate SSH
-//   library with the same non-blocking operations), pumped by a thread of its own into a local
-//   socket as the tunnel does, with libssh2's cipher and MAC and with AES-GCM;
+// - tunnel: SSHTunnel (one pump thread) to a private sshd on loopback, with aes128-ctr and
+//   hmac-sha2-256;
+// - ssh_L: OpenSSH's `ssh -L` to the same sshd with the same cipher and MAC;
+// - tunnel_default and ssh_L_default: each with the algorithms it chooses itself (AES-GCM for
+//   the tunnel, chacha20-poly1305 for ssh);
 // - direct: the same bytes over plain loopback TCP, the machine's limit.
 // Every byte is compared. At the end the tunnel's rate is given as a ratio of each of the others,
 // with the cipher and MAC sshd logged for each session. Needs root (a throw-away account for
@@ -21,8 +20,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-
-#include <libssh/libssh.h>
 
 #include <chrono>
 #include <cstdio>
@@ -77,7 +74,7 @@ double receiveAll(uint16_t port)
         if (got <= 0)
             break;
         same = same && received + got <= transferSize
-               && std::memcmp(chunk.data(), payload().constData() + received, size_t(got)) == 0;
+            && std::memcmp(chunk.data(), payload().constData() + received, size_t(got)) == 0;
         received += got;
     }
     ::close(client);
@@ -98,7 +95,7 @@ void measure(benchmark::State& state, uint16_t port)
     state.SetBytesProcessed(state.iterations() * transferSize);
 }
 
-void tunnel(benchmark::State& state)
+void tunnel(benchmark::State& state, QString ciphers, QString macs)
 {
     Peers& running = peers();
     if (!running.server.running) {
@@ -107,12 +104,12 @@ void tunnel(benchmark::State& state)
     }
     SSHTunnel tunnel(QStringLiteral("127.0.0.1"),
                      {running.server.user(), running.server.password(), running.server.fingerprint},
-                     {running.server.port, QStringLiteral("127.0.0.1"), running.camera.port()});
+                     {running.server.port, QStringLiteral("127.0.0.1"), running.camera.port(), ciphers, macs});
     const uint16_t port = runTask([&] { return tunnel.start(10); });
     measure(state, port);
 }
 
-void sshL(benchmark::State& state)
+void sshL(benchmark::State& state, QStringList algorithms)
 {
     Peers& running = peers();
     if (!running.server.running) {
@@ -125,15 +122,16 @@ void sshL(benchmark::State& state)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SSHPASS"), running.server.password());
     ssh.setProcessEnvironment(environment);
-    ssh.start(QStringLiteral("/usr/bin/sshpass"),
-              {QStringLiteral("-e"), QStringLiteral("/usr/bin/ssh"), QStringLiteral("-N"), QStringLiteral("-p"),
-               QString::number(running.server.port), QStringLiteral("-c"), QStringLiteral("aes128-ctr"),
-               QStringLiteral("-m"), QStringLiteral("hmac-sha2-256"), QStringLiteral("-o"),
-               QStringLiteral("StrictHostKeyChecking=no"), QStringLiteral("-o"),
-               QStringLiteral("UserKnownHostsFile=") + folder.filePath(QStringLiteral("known_hosts")),
-               QStringLiteral("-o"), QStringLiteral("PreferredAuthentications=keyboard-interactive"),
-               QStringLiteral("-L"), QStringLiteral("127.0.0.1:%1:127.0.0.1:%2").arg(local).arg(running.camera.port()),
-               running.server.user() + QStringLiteral("@127.0.0.1")});
+    QStringList arguments {QStringLiteral("-e"), QStringLiteral("/usr/bin/ssh"), QStringLiteral("-N"),
+                           QStringLiteral("-p"), QString::number(running.server.port)};
+    arguments << algorithms << QStringLiteral("-o") << QStringLiteral("StrictHostKeyChecking=no")
+              << QStringLiteral("-o")
+              << QStringLiteral("UserKnownHostsFile=") + folder.filePath(QStringLiteral("known_hosts"))
+              << QStringLiteral("-o") << QStringLiteral("PreferredAuthentications=keyboard-interactive")
+              << QStringLiteral("-L")
+              << QStringLiteral("127.0.0.1:%1:127.0.0.1:%2").arg(local).arg(running.camera.port())
+              << running.server.user() + QStringLiteral("@127.0.0.1");
+    ssh.start(QStringLiteral("/usr/bin/sshpass"), arguments);
     bool listening = false;
     for (int attempt = 0; attempt < 200 && !listening; ++attempt) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -150,101 +148,6 @@ void sshL(benchmark::State& state)
     measure(state, local);
     ssh.kill();
     ssh.waitForFinished(5'000);
-}
-
-// One libssh session to the bench's sshd, logged in keyboard-interactively, with the given
-// server-to-client cipher and MAC; none when it fails.
-ssh_session libsshSession(const std::string& cipher, const std::string& mac)
-{
-    Peers& running = peers();
-    ssh_session session = ssh_new();
-    const std::string user = running.server.user().toStdString();
-    const std::string password = running.server.password().toStdString();
-    const unsigned port = running.server.port;
-    ssh_options_set(session, SSH_OPTIONS_HOST, "127.0.0.1");
-    ssh_options_set(session, SSH_OPTIONS_PORT, &port);
-    ssh_options_set(session, SSH_OPTIONS_USER, user.c_str());
-    ssh_options_set(session, SSH_OPTIONS_CIPHERS_S_C, cipher.c_str());
-    ssh_options_set(session, SSH_OPTIONS_CIPHERS_C_S, cipher.c_str());
-    if (!mac.empty()) {
-        ssh_options_set(session, SSH_OPTIONS_HMAC_S_C, mac.c_str());
-        ssh_options_set(session, SSH_OPTIONS_HMAC_C_S, mac.c_str());
-    }
-    if (ssh_connect(session) != SSH_OK) {
-        ssh_free(session);
-        return nullptr;
-    }
-    int result = ssh_userauth_kbdint(session, user.c_str(), nullptr);
-    while (result == SSH_AUTH_INFO) {
-        for (int i = 0; i < ssh_userauth_kbdint_getnprompts(session); ++i)
-            ssh_userauth_kbdint_setanswer(session, unsigned(i), password.c_str());
-        result = ssh_userauth_kbdint(session, user.c_str(), nullptr);
-    }
-    if (result != SSH_AUTH_SUCCESS) {
-        ssh_disconnect(session);
-        ssh_free(session);
-        return nullptr;
-    }
-    return session;
-}
-
-void libssh(benchmark::State& state, std::string cipher, std::string mac)
-{
-    Peers& running = peers();
-    if (!running.server.running) {
-        state.SkipWithError(running.server.why().c_str());
-        return;
-    }
-    for (auto _ : state) {
-        ssh_session session = libsshSession(cipher, mac);
-        if (!session) {
-            state.SkipWithError("libssh login failed");
-            return;
-        }
-        ssh_channel channel = ssh_channel_new(session);
-        if (ssh_channel_open_forward(channel, "127.0.0.1", running.camera.port(), "127.0.0.1", 0) != SSH_OK) {
-            state.SkipWithError("libssh forward failed");
-            return;
-        }
-        // The pump: channel → a local socket, as the tunnel's thread does.
-        int pair[2];
-        ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair);
-        std::thread pump([channel, out = pair[0]] {
-            std::vector<char> buffer(256 * 1024);
-            for (;;) {
-                const int got = ssh_channel_read(channel, buffer.data(), uint32_t(buffer.size()), 0);
-                if (got <= 0)
-                    break;
-                if (!sendAll(out, QByteArray::fromRawData(buffer.data(), got)))
-                    break;
-            }
-            ::close(out);
-        });
-        const auto begin = std::chrono::steady_clock::now();
-        std::vector<char> chunk(1 << 20);
-        qsizetype received = 0;
-        bool same = true;
-        for (;;) {
-            const ssize_t got = ::recv(pair[1], chunk.data(), chunk.size(), 0);
-            if (got <= 0)
-                break;
-            same = same && received + got <= transferSize
-                   && std::memcmp(chunk.data(), payload().constData() + received, size_t(got)) == 0;
-            received += got;
-        }
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-        pump.join();
-        ::close(pair[1]);
-        ssh_channel_free(channel);
-        ssh_disconnect(session);
-        ssh_free(session);
-        if (!same || received != transferSize) {
-            state.SkipWithError("bytes differ or end early");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
-    state.SetBytesProcessed(state.iterations() * transferSize);
 }
 
 void direct(benchmark::State& state)
@@ -291,15 +194,23 @@ private:
 
 } // namespace
 
-BENCHMARK(tunnel)->Name("tunnel/tunnel")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(sshL)->Name("tunnel/ssh_L")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(libssh, ctr, "aes128-ctr", "hmac-sha2-256")
-    ->Name("tunnel/libssh_aes128-ctr")
+BENCHMARK_CAPTURE(tunnel, ctr, QStringLiteral("aes128-ctr"), QStringLiteral("hmac-sha2-256"))
+    ->Name("tunnel/tunnel")
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(libssh, gcm, "aes128-gcm@openssh.com", "")
-    ->Name("tunnel/libssh_aes128-gcm")
+BENCHMARK_CAPTURE(sshL, ctr, QStringList {"-c", "aes128-ctr", "-m", "hmac-sha2-256"})
+    ->Name("tunnel/ssh_L")
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tunnel, default, QString(), QString())
+    ->Name("tunnel/tunnel_default")
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(sshL, default, QStringList())
+    ->Name("tunnel/ssh_L_default")
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -123,7 +123,8 @@ std::optional<PartialFile::FolderAbilities> probeFolder(int folder)
 {
     const QString stem = u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.';
     const QByteArray first = QFile::encodeName(stem + QLatin1String(UnfinishedMark::sideSuffix));
-    const QByteArray second = QFile::encodeName(stem + QStringLiteral("2.") + QLatin1String(UnfinishedMark::sideSuffix));
+    const QByteArray second =
+        QFile::encodeName(stem + QStringLiteral("2.") + QLatin1String(UnfinishedMark::sideSuffix));
     FileDescriptor file(::openat(folder, first.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.isOpen())
         return std::nullopt;
@@ -139,7 +140,7 @@ std::optional<PartialFile::FolderAbilities> probeFolder(int folder)
     static constexpr char probeAttribute[] = "user.app.brimstow.probe";
     char answer[2] = {};
     found.userAttributes = ::fsetxattr(file.get(), probeAttribute, "1", 1, 0) == 0
-                           && ::fgetxattr(file.get(), probeAttribute, answer, sizeof answer) == 1 && answer[0] == '1';
+        && ::fgetxattr(file.get(), probeAttribute, answer, sizeof answer) == 1 && answer[0] == '1';
     ::unlinkat(folder, standing->constData(), 0);
     return found;
 }
@@ -302,7 +303,8 @@ Opened openTarget(const QString& root, const QString& path, uint64_t expected, s
 
     switch (modeOf(anchor.folder())) {
     case Mode::refused:
-        throw ProtocolError(QStringLiteral("This location cannot mark unfinished downloads, so nothing is written to it."));
+        throw ProtocolError(
+            QStringLiteral("This location cannot mark unfinished downloads, so nothing is written to it."));
     case Mode::sideFileUnmarked:
         // Without marks a partial cannot be told from someone else's file or resumed: it is
         // written from byte 0 as an untracked download.

@@ -10,7 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 
-#include <libssh2.h>
+#include <libssh/libssh.h>
+#include <libssh/server.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -60,16 +61,14 @@ constexpr int idleWaitMilliseconds = 20;
 constexpr int maxClients = 2;
 // While bytes move, the listener is looked at on every this many passes.
 constexpr unsigned acceptEvery = 32;
-// A larger receive window than libssh2's 2 MiB keeps the camera sending while the client reads.
-constexpr unsigned long receiveWindow = 16u << 20;
+// Host-key types in the order they are taken; the camera's reported hash is of one of them.
+constexpr char hostKeyTypes[] = "ssh-ed25519,ecdsa-sha2-nistp256,ecdsa-sha2-nistp384,ecdsa-sha2-nistp521,"
+                                "rsa-sha2-512,rsa-sha2-256";
+// AES-GCM first: OpenSSL does it in large pieces with the processor's AES instructions.
+constexpr char defaultCiphers[] = "aes128-gcm@openssh.com,aes256-gcm@openssh.com,chacha20-poly1305@openssh.com,"
+                                  "aes128-ctr,aes256-ctr";
 constexpr auto channelOpenLimit = std::chrono::seconds(10);
 constexpr auto disconnectLimit = std::chrono::seconds(1);
-
-bool isSocketError(long code)
-{
-    return code == LIBSSH2_ERROR_SOCKET_RECV || code == LIBSSH2_ERROR_SOCKET_TIMEOUT
-           || code == LIBSSH2_ERROR_SOCKET_DISCONNECT || code == LIBSSH2_ERROR_SOCKET_SEND;
-}
 
 void setNonBlocking(int descriptor)
 {
@@ -150,32 +149,6 @@ private:
     size_t m_head = 0;
 };
 
-// The password as libssh2's keyboard-interactive callback finds it, through the session's user
-// pointer.
-struct PasswordBox {
-    QByteArray password;
-};
-
-LIBSSH2_USERAUTH_KBDINT_RESPONSE_FUNC(answerWithPassword)
-{
-    (void)name;
-    (void)name_len;
-    (void)instruction;
-    (void)instruction_len;
-    (void)prompts;
-    const auto* box = static_cast<const PasswordBox*>(*abstract);
-    // Every prompt gets a fresh copy, which libssh2 frees.
-    for (int i = 0; i < num_prompts; ++i) {
-        const auto size = size_t(box->password.size());
-        auto* copy = static_cast<char*>(::malloc(size + 1));
-        if (!copy)
-            continue;
-        std::memcpy(copy, box->password.constData(), size + 1);
-        responses[i].text = copy;
-        responses[i].length = unsigned(size);
-    }
-}
-
 QString stripPadding(const QString& text)
 {
     qsizetype begin = 0;
@@ -187,7 +160,7 @@ QString stripPadding(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-// One libssh2 session to the camera's SSH server, logged in.
+// One libssh session to the camera's SSH server, logged in.
 class SSHSession {
 public:
     SSHSession(const SSHSession&) = delete;
@@ -197,35 +170,34 @@ public:
     // Connects, checks the host key and logs in; throws ProtocolError with the failing step's
     // text. Blocking, each network wait bounded by `timeout` seconds.
     static std::unique_ptr<SSHSession> open(const QString& host, const SSHCredentials& credentials, double timeout,
-                                            uint16_t port);
+                                            const SSHTunnel::Route& route);
 
-    LIBSSH2_SESSION* handle() const noexcept { return m_handle; }
+    ssh_session handle() const noexcept { return m_handle; }
     int socket() const noexcept { return m_socket.get(); }
 
-    // Says goodbye within about a second, then frees the session and closes the socket; any
-    // channels left are freed with it.
+    // Says goodbye within about a second, frees the session with any channels left and closes
+    // the socket.
     void close();
 
 private:
     SSHSession() = default;
 
-    LIBSSH2_SESSION* m_handle = nullptr;
-    FileDescriptor m_socket;
-    std::unique_ptr<PasswordBox> m_password;
+    ssh_session m_handle = nullptr;
+    FileDescriptor m_socket; // handed to libssh, which leaves closing it to us
 };
 
 std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCredentials& credentials, double timeout,
-                                             uint16_t port)
+                                             const SSHTunnel::Route& route)
 {
     assertMayBlock();
     static std::once_flag initialised;
-    std::call_once(initialised, [] { libssh2_init(0); });
+    std::call_once(initialised, [] { ssh_init(); });
 
     addrinfo hints {};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    const QByteArray service = QByteArray::number(port);
+    const QByteArray service = QByteArray::number(route.sshPort);
     if (::getaddrinfo(host.toUtf8().constData(), service.constData(), &hints, &found) != 0 || !found) {
         if (found)
             ::freeaddrinfo(found);
@@ -237,41 +209,69 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
 
     std::unique_ptr<SSHSession> session(new SSHSession);
     session->m_socket = FileDescriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
-    if (!session->m_socket.isOpen())
+    const int descriptor = session->m_socket.get();
+    if (descriptor < 0)
         throw ProtocolError(QStringLiteral("Cannot open a socket to the camera."));
     // Whole seconds, at least one: a limit of 0 would mean none.
-    const timeval limit {std::max<time_t>(1, time_t(timeout)), 0};
-    ::setsockopt(session->socket(), SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    ::setsockopt(session->socket(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    if (::connect(session->socket(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    const long seconds = std::max(1L, long(timeout));
+    const timeval limit {time_t(seconds), 0};
+    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         throw ProtocolError(QStringLiteral("Cannot reach the camera's SSH at ") + host + u'.');
 
-    session->m_password = std::make_unique<PasswordBox>(PasswordBox {credentials.password.toUtf8()});
-    session->m_handle = libssh2_session_init_ex(nullptr, nullptr, nullptr, session->m_password.get());
+    session->m_handle = ssh_new();
     if (!session->m_handle)
         throw ProtocolError(QStringLiteral("Cannot start an SSH session."));
-
-    libssh2_session_set_timeout(session->m_handle, std::max(1L, long(timeout * 1000)));
-    // libssh2 would take an ECDSA key before an Ed25519 one; the camera's reported hash may be of
-    // either, and libssh2 cannot verify the RSA keys of a modern server.
-    libssh2_session_method_pref(session->m_handle, LIBSSH2_METHOD_HOSTKEY,
-                                "ssh-ed25519,ecdsa-sha2-nistp256,ecdsa-sha2-nistp384,ecdsa-sha2-nistp521,ssh-rsa");
-    if (libssh2_session_handshake(session->m_handle, session->socket()) != 0)
+    ssh_session handle = session->m_handle;
+    const int off = 0;
+    const QByteArray user = credentials.user.toUtf8();
+    const long microseconds = std::max(1000L, long(timeout * 1e6)) % 1'000'000;
+    const QByteArray ciphers = route.ciphers.isEmpty() ? QByteArray(defaultCiphers) : route.ciphers.toLatin1();
+    // No configuration file of this computer's SSH client applies to the camera.
+    ssh_options_set(handle, SSH_OPTIONS_PROCESS_CONFIG, &off);
+    ssh_options_set(handle, SSH_OPTIONS_FD, &descriptor);
+    ssh_options_set(handle, SSH_OPTIONS_HOST, host.toUtf8().constData());
+    ssh_options_set(handle, SSH_OPTIONS_USER, user.constData());
+    ssh_options_set(handle, SSH_OPTIONS_TIMEOUT, &seconds);
+    ssh_options_set(handle, SSH_OPTIONS_TIMEOUT_USEC, &microseconds);
+    ssh_options_set(handle, SSH_OPTIONS_HOSTKEYS, hostKeyTypes);
+    ssh_options_set(handle, SSH_OPTIONS_CIPHERS_S_C, ciphers.constData());
+    ssh_options_set(handle, SSH_OPTIONS_CIPHERS_C_S, ciphers.constData());
+    if (!route.macs.isEmpty()) {
+        const QByteArray macs = route.macs.toLatin1();
+        ssh_options_set(handle, SSH_OPTIONS_HMAC_S_C, macs.constData());
+        ssh_options_set(handle, SSH_OPTIONS_HMAC_C_S, macs.constData());
+    }
+    if (ssh_connect(handle) != SSH_OK)
         throw ProtocolError(QStringLiteral("The camera's SSH handshake failed."));
 
     // The host key is checked before anything of the credentials is sent.
-    const char* hash = libssh2_hostkey_hash(session->m_handle, LIBSSH2_HOSTKEY_HASH_SHA256);
-    if (!hash)
+    ssh_key key = nullptr;
+    unsigned char* hash = nullptr;
+    size_t hashLength = 0;
+    const bool hashed = ssh_get_server_publickey(handle, &key) == SSH_OK
+        && ssh_get_publickey_hash(key, SSH_PUBLICKEY_HASH_SHA256, &hash, &hashLength) == 0;
+    ssh_key_free(key);
+    if (!hashed)
         throw ProtocolError(QStringLiteral("The camera's SSH host key cannot be read."));
-    const QString presented = stripPadding(QString::fromLatin1(QByteArray(hash, 32).toBase64()));
+    const QString presented = stripPadding(
+        QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(hash), qsizetype(hashLength)).toBase64()));
+    ssh_clean_pubkey_hash(&hash);
     if (presented != stripPadding(credentials.fingerprint))
         throw ProtocolError(
             QStringLiteral("The camera's SSH host key does not match the one it reported over Bluetooth."));
 
-    const QByteArray user = credentials.user.toUtf8();
-    if (libssh2_userauth_keyboard_interactive_ex(session->m_handle, user.constData(), unsigned(user.size()),
-                                                 answerWithPassword)
-        != 0)
+    // Every prompt, whatever it asks, is answered with the password.
+    const QByteArray password = credentials.password.toUtf8();
+    int result = ssh_userauth_kbdint(handle, nullptr, nullptr);
+    for (int round = 0; result == SSH_AUTH_INFO && round < 8; ++round) {
+        const int prompts = ssh_userauth_kbdint_getnprompts(handle);
+        for (int i = 0; i < prompts; ++i)
+            ssh_userauth_kbdint_setanswer(handle, unsigned(i), password.constData());
+        result = ssh_userauth_kbdint(handle, nullptr, nullptr);
+    }
+    if (result != SSH_AUTH_SUCCESS)
         throw ProtocolError(QStringLiteral("The camera refused the SSH login."));
     return session;
 }
@@ -279,35 +279,23 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
 void SSHSession::close()
 {
     if (m_handle) {
-        // Non-blocking, so that a server that does not answer holds the goodbye for a second at
-        // most; afterwards the socket is shut, so freeing the session waits for nothing.
-        libssh2_session_set_blocking(m_handle, 0);
-        const auto deadline = std::chrono::steady_clock::now() + disconnectLimit;
-        for (;;) {
-            const int result = libssh2_session_disconnect_ex(m_handle, SSH_DISCONNECT_BY_APPLICATION, "", "");
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (result != LIBSSH2_ERROR_EAGAIN || left.count() <= 0)
-                break;
-            pollfd ready {m_socket.get(), 0, 0};
-            const int directions = libssh2_session_block_directions(m_handle);
-            ready.events = short(((directions & LIBSSH2_SESSION_BLOCK_INBOUND) ? POLLIN : 0)
-                                 | ((directions & LIBSSH2_SESSION_BLOCK_OUTBOUND) ? POLLOUT : 0));
-            ::poll(&ready, 1, int(left.count()));
-        }
-        ::shutdown(m_socket.get(), SHUT_RDWR);
-        libssh2_session_set_blocking(m_handle, 1);
-        libssh2_session_free(m_handle);
+        // A server that does not answer holds the goodbye for a second at most.
+        const long second = long(disconnectLimit.count());
+        const long none = 0;
+        ssh_options_set(m_handle, SSH_OPTIONS_TIMEOUT, &second);
+        ssh_options_set(m_handle, SSH_OPTIONS_TIMEOUT_USEC, &none);
+        ssh_set_blocking(m_handle, 1);
+        ssh_disconnect(m_handle);
+        ssh_free(m_handle);
         m_handle = nullptr;
     }
-    m_password.reset();
     m_socket = FileDescriptor();
 }
 
 // One accepted local client and its channel.
 struct Forward {
     FileDescriptor client;
-    LIBSSH2_CHANNEL* channel = nullptr;
+    ssh_channel channel = nullptr;
     ByteQueue toCamera;
     ByteQueue toClient;
     bool clientClosed = false;
@@ -328,14 +316,16 @@ public:
     void run();
 
 private:
-    LIBSSH2_SESSION* handle() const { return m_session->handle(); }
+    ssh_session handle() const { return m_session->handle(); }
     bool acceptOne();
-    LIBSSH2_CHANNEL* openChannel();
+    ssh_channel openChannel();
     bool pump(Forward& forward);
     void removeFinished();
-    void freeClosing();
+    void keepAlive();
     void wait();
     void shutDown();
+    // A failure of the connection to the camera, rather than of one channel, ends the tunnel.
+    void noteFailure() { m_broken = m_broken || !ssh_is_connected(handle()); }
 
     std::unique_ptr<SSHSession> m_session;
     FileDescriptor m_listener;
@@ -345,8 +335,7 @@ private:
     std::shared_ptr<SSHTunnel::Shared> m_shared;
     std::vector<char> m_buffer;
     std::vector<Forward> m_forwards;
-    // Channels whose close waits for the server's answer.
-    std::vector<LIBSSH2_CHANNEL*> m_closing;
+    std::chrono::steady_clock::time_point m_nextKeepalive;
     bool m_broken = false;
     bool m_listenerReady = true;
     unsigned m_passes = 0;
@@ -354,8 +343,8 @@ private:
 
 void Pump::run()
 {
-    libssh2_session_set_blocking(handle(), 0);
-    libssh2_keepalive_config(handle(), 1, keepaliveSeconds);
+    ssh_set_blocking(handle(), 0);
+    m_nextKeepalive = std::chrono::steady_clock::now() + std::chrono::seconds(keepaliveSeconds);
     while (m_shared->isRunning() && !m_broken) {
         // Accepting costs the kernel a new socket even when nobody waits, so a busy pump looks
         // only now and then; an idle one looks after every wait, which also watches the listener.
@@ -363,9 +352,7 @@ void Pump::run()
         for (Forward& forward : m_forwards)
             activity = pump(forward) || activity;
         removeFinished();
-        freeClosing();
-        int next = 0;
-        libssh2_keepalive_send(handle(), &next);
+        keepAlive();
         m_listenerReady = false;
         if (!activity && !m_broken)
             wait();
@@ -383,7 +370,7 @@ bool Pump::acceptOne()
         return true;
     const int on = 1;
     ::setsockopt(client.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    LIBSSH2_CHANNEL* channel = openChannel();
+    ssh_channel channel = openChannel();
     if (!channel)
         return true;
     Forward forward;
@@ -393,27 +380,24 @@ bool Pump::acceptOne()
     return true;
 }
 
-LIBSSH2_CHANNEL* Pump::openChannel()
+ssh_channel Pump::openChannel()
 {
+    ssh_channel channel = ssh_channel_new(handle());
+    if (!channel)
+        return nullptr;
     const auto deadline = std::chrono::steady_clock::now() + channelOpenLimit;
     while (m_shared->isRunning() && std::chrono::steady_clock::now() < deadline) {
-        LIBSSH2_CHANNEL* channel = libssh2_channel_direct_tcpip_ex(handle(), m_destination.constData(),
-                                                                   m_destinationPort, "127.0.0.1", m_port);
-        if (channel) {
-            unsigned int window = 0;
-            while (libssh2_channel_receive_window_adjust2(channel, receiveWindow, 1, &window) == LIBSSH2_ERROR_EAGAIN
-                   && std::chrono::steady_clock::now() < deadline)
-                wait();
+        const int result =
+            ssh_channel_open_forward(channel, m_destination.constData(), m_destinationPort, "127.0.0.1", m_port);
+        if (result == SSH_OK)
             return channel;
-        }
-        const int error = libssh2_session_last_errno(handle());
-        if (error != LIBSSH2_ERROR_EAGAIN) {
-            if (isSocketError(error))
-                m_broken = true;
-            return nullptr;
+        if (result != SSH_AGAIN) {
+            noteFailure();
+            break;
         }
         wait();
     }
+    ssh_channel_free(channel);
     return nullptr;
 }
 
@@ -430,35 +414,37 @@ bool Pump::pump(Forward& forward)
             forward.clientClosed = true;
         }
     }
-    while (!forward.toCamera.empty()) {
-        const ssize_t wrote = libssh2_channel_write_ex(forward.channel, 0, forward.toCamera.data(),
-                                                       forward.toCamera.size());
-        if (wrote <= 0) {
-            if (wrote != LIBSSH2_ERROR_EAGAIN) {
-                forward.channelClosed = true;
-                m_broken = m_broken || isSocketError(wrote);
-            }
+    while (!forward.toCamera.empty() && !forward.channelClosed) {
+        // Never more than the camera's window takes, so that nothing piles up inside libssh.
+        const uint32_t room = std::min<uint64_t>(ssh_channel_window_size(forward.channel), forward.toCamera.size());
+        if (room == 0)
+            break;
+        const int wrote = ssh_channel_write(forward.channel, forward.toCamera.data(), room);
+        if (wrote < 0) {
+            forward.channelClosed = true;
+            noteFailure();
             break;
         }
+        if (wrote == 0)
+            break;
         forward.toCamera.drop(size_t(wrote));
         moved = true;
     }
     if (!forward.channelClosed && forward.toClient.size() < readGate) {
-        const ssize_t got = libssh2_channel_read_ex(forward.channel, 0, buffer, copyBuffer);
+        const int got = ssh_channel_read_nonblocking(forward.channel, buffer, uint32_t(copyBuffer), 0);
         if (got > 0) {
             forward.toClient.append(buffer, size_t(got));
             moved = true;
-        } else if (got == 0) {
-            if (libssh2_channel_eof(forward.channel))
-                forward.channelClosed = true;
-        } else if (got != LIBSSH2_ERROR_EAGAIN) {
+        } else if (got == SSH_EOF || (got == 0 && ssh_channel_is_eof(forward.channel))) {
             forward.channelClosed = true;
-            m_broken = m_broken || isSocketError(got);
+        } else if (got < 0) {
+            forward.channelClosed = true;
+            noteFailure();
         }
     }
     while (!forward.toClient.empty()) {
-        const ssize_t wrote = ::send(forward.client.get(), forward.toClient.data(), forward.toClient.size(),
-                                     MSG_NOSIGNAL);
+        const ssize_t wrote =
+            ::send(forward.client.get(), forward.toClient.data(), forward.toClient.size(), MSG_NOSIGNAL);
         if (wrote <= 0) {
             if (wrote == 0 || (errno != EAGAIN && errno != EINTR))
                 forward.clientClosed = true;
@@ -474,44 +460,50 @@ void Pump::removeFinished()
 {
     const auto finished = [](const Forward& forward) {
         return (forward.clientClosed && forward.toCamera.empty())
-               || (forward.channelClosed && forward.toClient.empty());
+            || (forward.channelClosed && forward.toClient.empty());
     };
-    for (Forward& forward : m_forwards) {
-        if (finished(forward)) {
-            forward.client = FileDescriptor();
-            m_closing.push_back(std::exchange(forward.channel, nullptr));
-        }
-    }
-    std::erase_if(m_forwards, [](const Forward& forward) { return forward.channel == nullptr; });
+    std::erase_if(m_forwards, [&finished](Forward& forward) {
+        if (!finished(forward))
+            return false;
+        // Closing only queues the message in a non-blocking session; freeing never waits.
+        ssh_channel_close(forward.channel);
+        ssh_channel_free(forward.channel);
+        return true;
+    });
 }
 
-void Pump::freeClosing()
+void Pump::keepAlive()
 {
-    std::erase_if(m_closing,
-                  [](LIBSSH2_CHANNEL* channel) { return libssh2_channel_free(channel) != LIBSSH2_ERROR_EAGAIN; });
+    const auto now = std::chrono::steady_clock::now();
+    if (now < m_nextKeepalive)
+        return;
+    m_nextKeepalive = now + std::chrono::seconds(keepaliveSeconds);
+    // A request the server answers, so that a dead connection shows as one.
+    if (ssh_send_keepalive(handle()) != SSH_OK)
+        noteFailure();
 }
 
 void Pump::wait()
 {
+    // Data already read off the socket waits inside libssh: no wait then.
+    for (const Forward& forward : m_forwards) {
+        if (!forward.channelClosed && forward.toClient.size() < readGate && ssh_channel_poll(forward.channel, 0) != 0)
+            return;
+    }
     std::vector<pollfd> ready;
     short session = 0;
-    const int directions = libssh2_session_block_directions(handle());
-    if (directions & LIBSSH2_SESSION_BLOCK_INBOUND)
-        session |= POLLIN;
-    if (directions & LIBSSH2_SESSION_BLOCK_OUTBOUND)
-        session |= POLLOUT;
     // Readable only counts when a channel would be read: polling for it otherwise returns at once
     // for ever while the data waits for a slow client.
     for (const Forward& forward : m_forwards) {
-        if (!forward.channelClosed && forward.toClient.size() < readGate) {
-            // Data another channel's read took in is already inside libssh2: no wait then.
-            if (libssh2_poll_channel_read(forward.channel, 0))
-                return;
+        if (!forward.channelClosed && forward.toClient.size() < readGate)
             session |= POLLIN;
-        }
+        if (!forward.toCamera.empty())
+            session |= POLLIN; // the window the camera grants comes in as a message
     }
-    if (!m_closing.empty())
-        session |= POLLIN;
+    if (m_forwards.empty())
+        session |= POLLIN; // keepalive answers and the server's goodbye
+    if (ssh_get_poll_flags(handle()) & SSH_WRITE_PENDING)
+        session |= POLLOUT;
     ready.push_back({m_session->socket(), session, 0});
     ready.push_back({m_listener.get(), POLLIN, 0});
     ready.push_back({m_shared->wake.get(), POLLIN, 0});
@@ -526,19 +518,18 @@ void Pump::wait()
     if (::poll(ready.data(), nfds_t(ready.size()), idleWaitMilliseconds) > 0) {
         m_broken = m_broken || (ready[0].revents & (POLLERR | POLLHUP | POLLNVAL));
         m_listenerReady = ready[1].revents != 0;
+        // Whatever came is taken in now, so that a goodbye or a broken connection is seen.
+        if ((ready[0].revents & (POLLIN | POLLOUT)) && ssh_blocking_flush(handle(), 0) == SSH_ERROR)
+            noteFailure();
     }
 }
 
 void Pump::shutDown()
 {
-    for (Forward& forward : m_forwards) {
-        forward.client = FileDescriptor();
-        m_closing.push_back(std::exchange(forward.channel, nullptr));
-    }
+    for (Forward& forward : m_forwards)
+        ssh_channel_free(forward.channel);
     m_forwards.clear();
     m_listener = FileDescriptor();
-    // The goodbye ends the channels on the server's side; the session's release frees them here.
-    m_closing.clear();
     m_session->close();
 }
 
@@ -551,7 +542,7 @@ void runTunnel(QString host, SSHCredentials credentials, SSHTunnel::Route route,
     FileDescriptor listener;
     uint16_t port = 0;
     try {
-        session = SSHSession::open(host, credentials, timeout, route.sshPort);
+        session = SSHSession::open(host, credentials, timeout, route);
         credentials.password.fill(u'\0');
         listener = FileDescriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (!listener.isOpen())
@@ -628,7 +619,7 @@ QCoro::Task<bool> SSHTunnel::canLogIn(QString host, SSHCredentials credentials, 
 {
     auto attempt = [host = std::move(host), credentials = std::move(credentials), timeout, route] {
         try {
-            SSHSession::open(host, credentials, timeout, route.sshPort)->close();
+            SSHSession::open(host, credentials, timeout, route)->close();
             return true;
         } catch (const Error&) {
             return false;

@@ -12,11 +12,14 @@
 namespace kit {
 
 // Where a tunnel's traffic goes: the camera's SSH port and, as the camera sees it, its PTP/IP
-// port. Tests point them elsewhere.
+// port; and the ciphers and MACs offered, in order (empty: the tunnel's own choice, AES-GCM
+// first). Tests and benchmarks change them.
 struct SSHRoute {
     uint16_t sshPort = 22;
     QString destination = QStringLiteral("localhost");
     uint16_t destinationPort = 15740;
+    QString ciphers;
+    QString macs;
 };
 
 // Reaches a camera on the local network through its SSH server: logs in with the credentials it
@@ -25,7 +28,7 @@ struct SSHRoute {
 // camera were there. Both PTP/IP connections (command and event) travel as direct-tcpip channels
 // of one SSH session.
 //
-// One thread per tunnel ("brimstow.ssh") owns every libssh2 call, socket and the port, and runs a
+// One thread per tunnel ("brimstow.ssh") owns every libssh call, socket and the port, and runs a
 // non-blocking pump. The local port takes only connections from this process, and at most two at
 // a time. stop() and the destructor return at once; the thread then ends within 2 seconds.
 class SSHTunnel {

@@ -64,7 +64,8 @@ QByteArray runChild(uint16_t port, const QString& vault, std::optional<uint64_t>
     environment.insert(QStringLiteral("BRIMSTOW_CRASH_VAULT"), vault);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=DownloadCrash.DISABLED_Child")});
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=DownloadCrash.DISABLED_Child")});
     EXPECT_TRUE(child.waitForStarted(10'000));
     QByteArray last;
     while (child.state() == QProcess::Running || child.canReadLine()) {
@@ -128,7 +129,8 @@ TEST(DownloadCrash, KilledTwentyTimesItStillEndsByteIdentical)
     QList<qint64> offsets;
     for (const QJsonObject& read : camera.operations("0x923D"))
         offsets.append(CameraEmulator::parameters(read).value(2));
-    const auto resumed = std::count_if(offsets.begin(), offsets.end(), [](qint64 offset) { return offset == 64 << 20; });
+    const auto resumed =
+        std::count_if(offsets.begin(), offsets.end(), [](qint64 offset) { return offset == 64 << 20; });
     EXPECT_GT(resumed, 1);
 }
 

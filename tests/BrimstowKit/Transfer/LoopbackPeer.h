@@ -78,7 +78,8 @@ inline QByteArray receiveUpTo(int socket, qsizetype count, std::chrono::millisec
         pollfd ready {socket, POLLIN, 0};
         if (::poll(&ready, 1, int(silence.count())) <= 0)
             break;
-        const ssize_t got = ::recv(socket, chunk.data(), std::min<size_t>(chunk.size(), size_t(count - bytes.size())), 0);
+        const ssize_t got =
+            ::recv(socket, chunk.data(), std::min<size_t>(chunk.size(), size_t(count - bytes.size())), 0);
         if (got <= 0)
             break;
         bytes.append(chunk.data(), got);

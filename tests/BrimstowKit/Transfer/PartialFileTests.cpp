@@ -546,7 +546,6 @@ TEST_F(PartialFileTest, TheGeneralFormPublishesWhatItsWriterWrites)
     }
 }
 
-
 // Makes every folder probe answer as a file system that this machine does not have.
 class ForcedAbilities {
 public:
@@ -741,7 +740,6 @@ TEST_F(PartialFileTest, AFullDiskWhilePreparingIsAWriteFailureNotAConflict)
     }
     EXPECT_TRUE(camera->offsets.isEmpty());
 }
-
 
 TEST_F(PartialFileTest, ASideNameLeftByAnInterruptedPublishGoesWhenTheFileIsFound)
 {

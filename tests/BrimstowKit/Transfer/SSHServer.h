@@ -82,7 +82,7 @@ private:
         for (int attempt = 0; attempt < 10 && !made; ++attempt) {
             made = runCommand(QStringLiteral("/usr/sbin/useradd"),
                               {QStringLiteral("-M"), QStringLiteral("-s"), QStringLiteral("/usr/sbin/nologin"), user})
-                   == 0;
+                == 0;
             if (!made)
                 QThread::msleep(300);
         }
@@ -117,9 +117,9 @@ public:
             return;
         }
         QDir().mkpath(QStringLiteral("/run/sshd"));
-        QFile::setPermissions(QStringLiteral("/run/sshd"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                                               | QFile::ReadGroup | QFile::ExeGroup
-                                                               | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(QStringLiteral("/run/sshd"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         const QString key = m_dir.filePath(QStringLiteral("host_") + keyType);
         if (runCommand(QStringLiteral("/usr/bin/ssh-keygen"),
                        {QStringLiteral("-q"), QStringLiteral("-t"), keyType, QStringLiteral("-N"), QString(),
@@ -158,8 +158,8 @@ public:
         }
         file.write((config.join(u'\n') + u'\n').toUtf8());
         file.close();
-        m_server.start(QStringLiteral("/usr/sbin/sshd"), {QStringLiteral("-D"), QStringLiteral("-f"), file.fileName(),
-                                                          QStringLiteral("-E"), logPath()});
+        m_server.start(QStringLiteral("/usr/sbin/sshd"),
+                       {QStringLiteral("-D"), QStringLiteral("-f"), file.fileName(), QStringLiteral("-E"), logPath()});
         if (!m_server.waitForStarted(10'000)) {
             m_why = "sshd does not start";
             return;

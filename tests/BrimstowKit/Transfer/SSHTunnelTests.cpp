@@ -63,7 +63,7 @@ protected:
     SSHCredentials credentials() const { return {server.user(), server.password(), server.fingerprint}; }
     SSHTunnel::Route routeTo(uint16_t destinationPort) const
     {
-        return {server.port, QStringLiteral("127.0.0.1"), destinationPort};
+        return {server.port, QStringLiteral("127.0.0.1"), destinationPort, {}, {}};
     }
 
     SSHServer server;
@@ -124,7 +124,7 @@ TEST_F(SSHTunnelTest, SetupFailuresAreClearErrorsWithoutTheSecret)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SSHTunnel::Route route {c.sshPort, QStringLiteral("127.0.0.1"), 9};
+        const SSHTunnel::Route route {c.sshPort, QStringLiteral("127.0.0.1"), 9, {}, {}};
         SSHTunnel tunnel(QStringLiteral("127.0.0.1"), c.credentials, route);
         QElapsedTimer clock;
         clock.start();
@@ -150,13 +150,18 @@ TEST_F(SSHTunnelTest, AMismatchedHostKeySendsNothingOfTheCredentials)
     EXPECT_FALSE(log.contains(server.user())) << log.toStdString();
 }
 
-TEST(SSHTunnelRSA, AServerWithOnlyAnRSAKeyFailsTheHandshake)
+TEST(SSHTunnelRSA, AServerWithOnlyAnRSAKeyIsCheckedByItsFingerprintLikeAnyOther)
 {
+    // RSA keys are signed with SHA-2, as a modern server requires.
     SSHServer server(QStringLiteral("rsa"));
     REQUIRE_SSH_SERVER(server);
-    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), {server.user(), server.password(), server.fingerprint},
-                     {server.port, QStringLiteral("127.0.0.1"), 9});
-    EXPECT_EQ(startFailure(tunnel), "The camera's SSH handshake failed.");
+    const SSHTunnel::Route route {server.port, QStringLiteral("127.0.0.1"), 9, {}, {}};
+    SSHTunnel matching(QStringLiteral("127.0.0.1"), {server.user(), server.password(), server.fingerprint}, route);
+    EXPECT_EQ(startFailure(matching), "ok");
+    SSHTunnel other(QStringLiteral("127.0.0.1"),
+                    {server.user(), server.password(), QStringLiteral("CCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCCC")},
+                    route);
+    EXPECT_EQ(startFailure(other), "The camera's SSH host key does not match the one it reported over Bluetooth.");
 }
 
 TEST_F(SSHTunnelTest, ARefusedDestinationClosesThatClientAndTheTunnelKeepsServing)
@@ -252,7 +257,7 @@ TEST_F(SSHTunnelTest, AReleasedTunnelLeavesNoThreadPortOrSession)
     EXPECT_EQ(connectTo(port), -1);
     EXPECT_TRUE(closedWithin(client, 100ms));
     ::close(client);
-    EXPECT_TRUE(server.sessions().isEmpty());
+    EXPECT_TRUE(server.sessions().isEmpty()) << server.log().toStdString();
 }
 
 TEST_F(SSHTunnelTest, StopAfterAFailedStartDoesNothing)
@@ -263,6 +268,9 @@ TEST_F(SSHTunnelTest, StopAfterAFailedStartDoesNothing)
     EXPECT_EQ(startFailure(tunnel), "The camera refused the SSH login.");
     tunnel.stop();
     tunnel.stop();
+    // The thread ends right after it reported.
+    for (int waited = 0; waited < 20 && tunnelThreads() > 0; ++waited)
+        std::this_thread::sleep_for(100ms);
     EXPECT_EQ(tunnelThreads(), 0);
 }
 

@@ -215,8 +215,7 @@ TEST(VaultSpace, IsEnoughKeepsTheMarginAndSaturates)
         {-5, 0, false},
         {std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max(), false},
         {std::numeric_limits<int64_t>::max(), std::numeric_limits<uint64_t>::max() - VaultSpace::margin + 1, false},
-        {std::numeric_limits<int64_t>::max(), uint64_t(std::numeric_limits<int64_t>::max()) - VaultSpace::margin,
-         true},
+        {std::numeric_limits<int64_t>::max(), uint64_t(std::numeric_limits<int64_t>::max()) - VaultSpace::margin, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
