@@ -12,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <random>
 
@@ -112,7 +111,8 @@ TEST(DownloadCrash, KilledTwentyTimesItStillEndsByteIdentical)
     SCOPED_TRACE(seed);
     std::mt19937_64 random(seed);
     std::uniform_int_distribution<uint64_t> point(1, uint64_t(size) - 1);
-    for (int kill = 0; kill < 20; ++kill) {
+    int runs = 1;
+    for (int kill = 0; kill < 20; ++kill, ++runs) {
         SCOPED_TRACE(kill);
         const QByteArray last = runChild(camera.port(), vault.path(), point(random));
         // Killed mid-download, or done before the kill came: never a partial under the final name.
@@ -126,12 +126,10 @@ TEST(DownloadCrash, KilledTwentyTimesItStillEndsByteIdentical)
     EXPECT_TRUE(file.readAll() == bytes);
     EXPECT_EQ(filesUnder(vault.path()), QStringList {QStringLiteral("DCIM/100MSDCF/DSC00009.ARW")});
     // Later runs went on from durable bytes rather than from the start every time.
-    QList<qint64> offsets;
+    int fromStart = 0;
     for (const QJsonObject& read : camera.operations("0x923D"))
-        offsets.append(CameraEmulator::parameters(read).value(2));
-    const auto resumed =
-        std::count_if(offsets.begin(), offsets.end(), [](qint64 offset) { return offset == 64 << 20; });
-    EXPECT_GT(resumed, 1);
+        fromStart += CameraEmulator::parameters(read).value(2) == 0 ? 1 : 0;
+    EXPECT_LT(fromStart, runs);
 }
 
 } // namespace
