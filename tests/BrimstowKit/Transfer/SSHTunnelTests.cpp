@@ -260,6 +260,23 @@ TEST_F(SSHTunnelTest, AReleasedTunnelLeavesNoThreadPortOrSession)
     EXPECT_TRUE(server.sessions().isEmpty()) << server.log().toStdString();
 }
 
+TEST_F(SSHTunnelTest, AnIdleTunnelStaysUpAcrossItsKeepalives)
+{
+    LoopbackPeer echo(LoopbackPeer::Kind::echo);
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(echo.port()));
+    const uint16_t port = runTask([&] { return tunnel.start(5); });
+    const int client = connectTo(port);
+    ASSERT_TRUE(sendAll(client, "before"));
+    EXPECT_EQ(receiveUpTo(client, 6), "before");
+    // Past the first keepalive, every 10 seconds, with and without a client.
+    std::this_thread::sleep_for(11s);
+    ASSERT_TRUE(sendAll(client, "after"));
+    EXPECT_EQ(receiveUpTo(client, 5), "after");
+    ::close(client);
+    EXPECT_EQ(tunnelThreads(), 1);
+    EXPECT_TRUE(server.log().contains(QStringLiteral("rtype keepalive@openssh.com want_reply 1")));
+}
+
 TEST_F(SSHTunnelTest, StopAfterAFailedStartDoesNothing)
 {
     SSHCredentials wrongPassword = credentials();
