@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <thread>
@@ -49,6 +50,20 @@ struct SSHTunnel::Shared {
         const std::lock_guard guard(lock);
         return running;
     }
+
+    // Asks the thread to end and wakes its wait; once only.
+    void stop()
+    {
+        {
+            const std::lock_guard guard(lock);
+            if (stopped)
+                return;
+            stopped = true;
+            running = false;
+        }
+        const uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = ::write(wake.get(), &one, sizeof one);
+    }
 };
 
 namespace {
@@ -69,6 +84,8 @@ constexpr char defaultCiphers[] = "aes128-gcm@openssh.com,aes256-gcm@openssh.com
                                   "aes128-ctr,aes256-ctr";
 constexpr auto channelOpenLimit = std::chrono::seconds(10);
 constexpr auto disconnectLimit = std::chrono::seconds(1);
+// A stopped tunnel's thread ends within this.
+constexpr auto endLimit = std::chrono::seconds(2);
 
 void setNonBlocking(int descriptor)
 {
@@ -149,6 +166,57 @@ private:
     size_t m_head = 0;
 };
 
+void initialiseLibrary()
+{
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { ssh_init(); });
+}
+
+// The tunnel threads that have not ended. Nobody waits for one while the program runs, but at
+// its exit they are stopped and given the time their goodbye takes, so that none still works in
+// libssh or OpenSSL while the process takes them down. Made after the SSH library, so that it
+// goes before it.
+class RunningTunnels {
+public:
+    static RunningTunnels& instance()
+    {
+        static RunningTunnels tunnels;
+        return tunnels;
+    }
+
+    void enter(const std::shared_ptr<SSHTunnel::Shared>& shared)
+    {
+        const std::lock_guard guard(m_lock);
+        std::erase_if(m_tunnels, [](const std::weak_ptr<SSHTunnel::Shared>& tunnel) { return tunnel.expired(); });
+        m_tunnels.push_back(shared);
+        ++m_count;
+    }
+    void leave()
+    {
+        const std::lock_guard guard(m_lock);
+        --m_count;
+        m_ended.notify_all();
+    }
+
+    ~RunningTunnels()
+    {
+        std::unique_lock guard(m_lock);
+        for (const std::weak_ptr<SSHTunnel::Shared>& tunnel : m_tunnels) {
+            if (const auto shared = tunnel.lock())
+                shared->stop();
+        }
+        m_ended.wait_for(guard, endLimit, [this] { return m_count == 0; });
+    }
+
+private:
+    RunningTunnels() = default;
+
+    std::mutex m_lock;
+    std::condition_variable m_ended;
+    std::vector<std::weak_ptr<SSHTunnel::Shared>> m_tunnels;
+    int m_count = 0;
+};
+
 QString stripPadding(const QString& text)
 {
     qsizetype begin = 0;
@@ -190,8 +258,7 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
                                              const SSHTunnel::Route& route)
 {
     assertMayBlock();
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { ssh_init(); });
+    initialiseLibrary();
 
     addrinfo hints {};
     hints.ai_family = AF_INET;
@@ -533,11 +600,11 @@ void Pump::shutDown()
     m_session->close();
 }
 
-// The tunnel's setup on its thread: the session and the listener, or the first failure.
-void runTunnel(QString host, SSHCredentials credentials, SSHTunnel::Route route, double timeout,
-               std::shared_ptr<SSHTunnel::Shared> shared, Completion<uint16_t> report)
+// The tunnel's setup on its thread: the session and the listener, or the first failure; then the
+// pump.
+void tunnelBody(QString host, SSHCredentials credentials, SSHTunnel::Route route, double timeout,
+                std::shared_ptr<SSHTunnel::Shared> shared, Completion<uint16_t> report)
 {
-    ::pthread_setname_np(::pthread_self(), "brimstow.ssh");
     std::unique_ptr<SSHSession> session;
     FileDescriptor listener;
     uint16_t port = 0;
@@ -572,6 +639,15 @@ void runTunnel(QString host, SSHCredentials credentials, SSHTunnel::Route route,
     pump.run();
 }
 
+void runTunnel(QString host, SSHCredentials credentials, SSHTunnel::Route route, double timeout,
+               std::shared_ptr<SSHTunnel::Shared> shared, Completion<uint16_t> report)
+{
+    ::pthread_setname_np(::pthread_self(), "brimstow.ssh");
+    tunnelBody(std::move(host), std::move(credentials), std::move(route), timeout, std::move(shared),
+               std::move(report));
+    RunningTunnels::instance().leave();
+}
+
 QCoro::Task<uint16_t> awaitPort(OneShot<uint16_t> report)
 {
     co_return co_await report.wait();
@@ -595,6 +671,8 @@ QCoro::Task<uint16_t> SSHTunnel::start(double timeout)
     if (m_started)
         throw ProtocolError(QStringLiteral("The camera tunnel has been started already."));
     m_started = true;
+    initialiseLibrary();
+    RunningTunnels::instance().enter(m_shared);
     const OneShot<uint16_t> report;
     std::thread thread(runTunnel, m_host, m_credentials, m_route, timeout, m_shared, report.completion());
     // The thread owns everything it opens and ends by itself after stop(); nobody waits for it.
@@ -604,15 +682,7 @@ QCoro::Task<uint16_t> SSHTunnel::start(double timeout)
 
 void SSHTunnel::stop()
 {
-    {
-        const std::lock_guard guard(m_shared->lock);
-        if (m_shared->stopped)
-            return;
-        m_shared->stopped = true;
-        m_shared->running = false;
-    }
-    const uint64_t one = 1;
-    [[maybe_unused]] const ssize_t written = ::write(m_shared->wake.get(), &one, sizeof one);
+    m_shared->stop();
 }
 
 QCoro::Task<bool> SSHTunnel::canLogIn(QString host, SSHCredentials credentials, double timeout, Route route)
