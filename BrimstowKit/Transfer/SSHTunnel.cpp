@@ -1,5 +1,6 @@
 #include "BrimstowKit/Transfer/SSHTunnel.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
@@ -11,7 +12,7 @@
 #include <QFile>
 
 #include <libssh/libssh.h>
-#include <libssh/server.h>
+#include <libssh/server.h> // ssh_send_keepalive, declared there though clients use it
 
 #include <algorithm>
 #include <cerrno>
@@ -19,6 +20,7 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -174,14 +176,15 @@ void initialiseLibrary()
 
 // The tunnel threads that have not ended. Nobody waits for one while the program runs, but at
 // its exit they are stopped and given the time their goodbye takes, so that none still works in
-// libssh or OpenSSL while the process takes them down. Made after the SSH library, so that it
-// goes before it.
+// libssh or OpenSSL while the process takes them down. Each thread holds the list itself, so that
+// one that outlasts the wait still finds it when it leaves.
 class RunningTunnels {
 public:
-    static RunningTunnels& instance()
+    static std::shared_ptr<RunningTunnels> instance()
     {
-        static RunningTunnels tunnels;
-        return tunnels;
+        // Made after the SSH library, so that it goes before it.
+        static const AtExit atExit;
+        return atExit.tunnels;
     }
 
     void enter(const std::shared_ptr<SSHTunnel::Shared>& shared)
@@ -198,7 +201,13 @@ public:
         m_ended.notify_all();
     }
 
-    ~RunningTunnels()
+private:
+    struct AtExit {
+        std::shared_ptr<RunningTunnels> tunnels = std::make_shared<RunningTunnels>();
+        ~AtExit() { tunnels->stopAndWait(); }
+    };
+
+    void stopAndWait()
     {
         std::unique_lock guard(m_lock);
         for (const std::weak_ptr<SSHTunnel::Shared>& tunnel : m_tunnels) {
@@ -208,14 +217,49 @@ public:
         m_ended.wait_for(guard, endLimit, [this] { return m_count == 0; });
     }
 
-private:
-    RunningTunnels() = default;
-
     std::mutex m_lock;
     std::condition_variable m_ended;
     std::vector<std::weak_ptr<SSHTunnel::Shared>> m_tunnels;
     int m_count = 0;
 };
+
+using Clock = std::chrono::steady_clock;
+
+// The longest single wait of the setup, so that it looks at the stop event often as well.
+constexpr auto setupSlice = std::chrono::milliseconds(50);
+// Longer time limits, in seconds, are cut to this.
+constexpr double longestLimit = 24 * 3600;
+
+// Throws CancellationError once the stop event `wake` has fired (never for -1).
+void throwIfStopped(int wake)
+{
+    pollfd stop {wake, POLLIN, 0};
+    if (wake >= 0 && ::poll(&stop, 1, 0) > 0)
+        throw CancellationError();
+}
+
+// One short wait of the setup for `socket` to be ready for `events`: whether it is. Throws
+// CancellationError on stop and ProtocolError with `expiry` once `deadline` has passed.
+bool waitStep(int socket, short events, int wake, Clock::time_point deadline, const QString& expiry)
+{
+    const auto left = deadline - Clock::now();
+    if (left <= Clock::duration::zero())
+        throw ProtocolError(expiry);
+    const auto slice = std::min<Clock::duration>(left, setupSlice);
+    pollfd ready[] = {{socket, events, 0}, {wake, POLLIN, 0}};
+    const int milliseconds =
+        int(std::max<int64_t>(1, std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
+    ::poll(ready, 2, milliseconds);
+    if (ready[1].revents != 0)
+        throw CancellationError();
+    return ready[0].revents != 0;
+}
+
+// The directions a non-blocking libssh call waits for.
+short directions(ssh_session handle)
+{
+    return short(POLLIN | ((ssh_get_poll_flags(handle) & SSH_WRITE_PENDING) ? POLLOUT : 0));
+}
 
 QString stripPadding(const QString& text)
 {
@@ -236,9 +280,10 @@ public:
     ~SSHSession() { close(); }
 
     // Connects, checks the host key and logs in; throws ProtocolError with the failing step's
-    // text. Blocking, each network wait bounded by `timeout` seconds.
+    // text. Blocking, each step bounded by `timeout` seconds; throws CancellationError as soon as
+    // the event `wake` (-1: none) fires.
     static std::unique_ptr<SSHSession> open(const QString& host, const SSHCredentials& credentials, double timeout,
-                                            const SSHTunnel::Route& route);
+                                            const SSHTunnel::Route& route, int wake);
 
     ssh_session handle() const noexcept { return m_handle; }
     int socket() const noexcept { return m_socket.get(); }
@@ -255,7 +300,7 @@ private:
 };
 
 std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCredentials& credentials, double timeout,
-                                             const SSHTunnel::Route& route)
+                                             const SSHTunnel::Route& route, int wake)
 {
     assertMayBlock();
     initialiseLibrary();
@@ -273,19 +318,29 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
     sockaddr_in address {};
     std::memcpy(&address, found->ai_addr, std::min(sizeof address, size_t(found->ai_addrlen)));
     ::freeaddrinfo(found);
+    throwIfStopped(wake);
 
     std::unique_ptr<SSHSession> session(new SSHSession);
-    session->m_socket = FileDescriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    session->m_socket = FileDescriptor(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     const int descriptor = session->m_socket.get();
     if (descriptor < 0)
         throw ProtocolError(QStringLiteral("Cannot open a socket to the camera."));
-    // Whole seconds, at least one: a limit of 0 would mean none.
-    const long seconds = std::max(1L, long(timeout));
-    const timeval limit {time_t(seconds), 0};
-    ::setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-    ::setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
-        throw ProtocolError(QStringLiteral("Cannot reach the camera's SSH at ") + host + u'.');
+    // Every step is non-blocking and waits in short polls that also watch for stop(), each step
+    // within the time limit.
+    const auto limit = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(std::clamp(timeout, 0.0, longestLimit)));
+    const QString unreachable = QStringLiteral("Cannot reach the camera's SSH at ") + host + u'.';
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (errno != EINPROGRESS)
+            throw ProtocolError(unreachable);
+        const auto deadline = Clock::now() + limit;
+        while (!waitStep(descriptor, POLLOUT, wake, deadline, unreachable)) {
+        }
+        int error = 0;
+        socklen_t size = sizeof error;
+        if (::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
+            throw ProtocolError(unreachable);
+    }
 
     session->m_handle = ssh_new();
     if (!session->m_handle)
@@ -293,15 +348,12 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
     ssh_session handle = session->m_handle;
     const int off = 0;
     const QByteArray user = credentials.user.toUtf8();
-    const long microseconds = std::max(1000L, long(timeout * 1e6)) % 1'000'000;
     const QByteArray ciphers = route.ciphers.isEmpty() ? QByteArray(defaultCiphers) : route.ciphers.toLatin1();
     // No configuration file of this computer's SSH client applies to the camera.
     ssh_options_set(handle, SSH_OPTIONS_PROCESS_CONFIG, &off);
     ssh_options_set(handle, SSH_OPTIONS_FD, &descriptor);
     ssh_options_set(handle, SSH_OPTIONS_HOST, host.toUtf8().constData());
     ssh_options_set(handle, SSH_OPTIONS_USER, user.constData());
-    ssh_options_set(handle, SSH_OPTIONS_TIMEOUT, &seconds);
-    ssh_options_set(handle, SSH_OPTIONS_TIMEOUT_USEC, &microseconds);
     ssh_options_set(handle, SSH_OPTIONS_HOSTKEYS, hostKeyTypes);
     ssh_options_set(handle, SSH_OPTIONS_CIPHERS_S_C, ciphers.constData());
     ssh_options_set(handle, SSH_OPTIONS_CIPHERS_C_S, ciphers.constData());
@@ -310,8 +362,16 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
         ssh_options_set(handle, SSH_OPTIONS_HMAC_S_C, macs.constData());
         ssh_options_set(handle, SSH_OPTIONS_HMAC_C_S, macs.constData());
     }
-    if (ssh_connect(handle) != SSH_OK)
-        throw ProtocolError(QStringLiteral("The camera's SSH handshake failed."));
+    ssh_set_blocking(handle, 0);
+    const QString handshakeFailed = QStringLiteral("The camera's SSH handshake failed.");
+    for (const auto deadline = Clock::now() + limit;;) {
+        const int result = ssh_connect(handle);
+        if (result == SSH_OK)
+            break;
+        if (result != SSH_AGAIN)
+            throw ProtocolError(handshakeFailed);
+        waitStep(descriptor, directions(handle), wake, deadline, handshakeFailed);
+    }
 
     // The host key is checked before anything of the credentials is sent.
     ssh_key key = nullptr;
@@ -331,15 +391,24 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
 
     // Every prompt, whatever it asks, is answered with the password.
     const QByteArray password = credentials.password.toUtf8();
-    int result = ssh_userauth_kbdint(handle, nullptr, nullptr);
-    for (int round = 0; result == SSH_AUTH_INFO && round < 8; ++round) {
+    const QString refused = QStringLiteral("The camera refused the SSH login.");
+    const auto deadline = Clock::now() + limit;
+    int result = SSH_AUTH_AGAIN;
+    for (int round = 0; round < 8;) {
+        result = ssh_userauth_kbdint(handle, nullptr, nullptr);
+        if (result == SSH_AUTH_AGAIN) {
+            waitStep(descriptor, directions(handle), wake, deadline, refused);
+            continue;
+        }
+        if (result != SSH_AUTH_INFO)
+            break;
         const int prompts = ssh_userauth_kbdint_getnprompts(handle);
         for (int i = 0; i < prompts; ++i)
             ssh_userauth_kbdint_setanswer(handle, unsigned(i), password.constData());
-        result = ssh_userauth_kbdint(handle, nullptr, nullptr);
+        ++round;
     }
     if (result != SSH_AUTH_SUCCESS)
-        throw ProtocolError(QStringLiteral("The camera refused the SSH login."));
+        throw ProtocolError(refused);
     return session;
 }
 
@@ -367,6 +436,8 @@ struct Forward {
     ByteQueue toClient;
     bool clientClosed = false;
     bool channelClosed = false;
+    // Until then the channel is being opened, between the other forwards' pumping.
+    std::optional<Clock::time_point> openUntil;
 };
 
 // The tunnel's thread once set up: the session, the listener and the clients.
@@ -385,7 +456,7 @@ public:
 private:
     ssh_session handle() const { return m_session->handle(); }
     bool acceptOne();
-    ssh_channel openChannel();
+    bool open(Forward& forward);
     bool pump(Forward& forward);
     void removeFinished();
     void keepAlive();
@@ -437,39 +508,42 @@ bool Pump::acceptOne()
         return true;
     const int on = 1;
     ::setsockopt(client.get(), IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    ssh_channel channel = openChannel();
+    ssh_channel channel = ssh_channel_new(handle());
     if (!channel)
         return true;
     Forward forward;
     forward.client = std::move(client);
     forward.channel = channel;
+    forward.openUntil = Clock::now() + channelOpenLimit;
     m_forwards.push_back(std::move(forward));
     return true;
 }
 
-ssh_channel Pump::openChannel()
+// One attempt to finish opening the forward's channel: whether it is open now. A channel that
+// fails or takes too long closes the forward.
+bool Pump::open(Forward& forward)
 {
-    ssh_channel channel = ssh_channel_new(handle());
-    if (!channel)
-        return nullptr;
-    const auto deadline = std::chrono::steady_clock::now() + channelOpenLimit;
-    while (m_shared->isRunning() && std::chrono::steady_clock::now() < deadline) {
-        const int result =
-            ssh_channel_open_forward(channel, m_destination.constData(), m_destinationPort, "127.0.0.1", m_port);
-        if (result == SSH_OK)
-            return channel;
-        if (result != SSH_AGAIN) {
-            noteFailure();
-            break;
-        }
-        wait();
+    const int result =
+        ssh_channel_open_forward(forward.channel, m_destination.constData(), m_destinationPort, "127.0.0.1", m_port);
+    if (result == SSH_OK) {
+        forward.openUntil.reset();
+        return true;
     }
-    ssh_channel_free(channel);
-    return nullptr;
+    if (result != SSH_AGAIN || Clock::now() >= *forward.openUntil) {
+        if (result != SSH_AGAIN)
+            noteFailure();
+        forward.openUntil.reset();
+        forward.channelClosed = true;
+        forward.clientClosed = true;
+        forward.toCamera = ByteQueue();
+    }
+    return false;
 }
 
 bool Pump::pump(Forward& forward)
 {
+    if (forward.openUntil && !open(forward))
+        return false;
     bool moved = false;
     char* buffer = m_buffer.data();
     if (!forward.clientClosed && forward.toCamera.size() < readGate) {
@@ -532,8 +606,10 @@ void Pump::removeFinished()
     std::erase_if(m_forwards, [&finished](Forward& forward) {
         if (!finished(forward))
             return false;
-        // Closing only queues the message in a non-blocking session; freeing never waits.
-        ssh_channel_close(forward.channel);
+        // Closing only queues the message in a non-blocking session; freeing never waits. A
+        // channel that never opened has nothing to close.
+        if (ssh_channel_is_open(forward.channel))
+            ssh_channel_close(forward.channel);
         ssh_channel_free(forward.channel);
         return true;
     });
@@ -554,7 +630,8 @@ void Pump::wait()
 {
     // Data already read off the socket waits inside libssh: no wait then.
     for (const Forward& forward : m_forwards) {
-        if (!forward.channelClosed && forward.toClient.size() < readGate && ssh_channel_poll(forward.channel, 0) != 0)
+        if (!forward.openUntil && !forward.channelClosed && forward.toClient.size() < readGate
+            && ssh_channel_poll(forward.channel, 0) != 0)
             return;
     }
     std::vector<pollfd> ready;
@@ -564,8 +641,8 @@ void Pump::wait()
     for (const Forward& forward : m_forwards) {
         if (!forward.channelClosed && forward.toClient.size() < readGate)
             session |= POLLIN;
-        if (!forward.toCamera.empty())
-            session |= POLLIN; // the window the camera grants comes in as a message
+        if (!forward.toCamera.empty() || forward.openUntil)
+            session |= POLLIN; // the window the camera grants and the channel's confirmation
     }
     if (m_forwards.empty())
         session |= POLLIN; // keepalive answers and the server's goodbye
@@ -576,7 +653,7 @@ void Pump::wait()
     ready.push_back({m_shared->wake.get(), POLLIN, 0});
     for (const Forward& forward : m_forwards) {
         short events = 0;
-        if (!forward.clientClosed && forward.toCamera.size() < readGate)
+        if (!forward.openUntil && !forward.clientClosed && forward.toCamera.size() < readGate)
             events |= POLLIN;
         if (!forward.toClient.empty())
             events |= POLLOUT;
@@ -609,7 +686,7 @@ void tunnelBody(QString host, SSHCredentials credentials, SSHTunnel::Route route
     FileDescriptor listener;
     uint16_t port = 0;
     try {
-        session = SSHSession::open(host, credentials, timeout, route);
+        session = SSHSession::open(host, credentials, timeout, route, shared->wake.get());
         credentials.password.fill(u'\0');
         listener = FileDescriptor(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
         if (!listener.isOpen())
@@ -624,15 +701,16 @@ void tunnelBody(QString host, SSHCredentials credentials, SSHTunnel::Route route
             throw ProtocolError(QStringLiteral("Cannot listen on a local port for the camera tunnel."));
         port = ntohs(address.sin_port);
         setNonBlocking(listener.get());
+        // A tunnel stopped while it was set up hands out no port.
+        const std::lock_guard guard(shared->lock);
+        if (shared->stopped)
+            throw CancellationError();
+        shared->running = true;
     } catch (...) {
         listener = FileDescriptor();
         session.reset();
         report.fail(std::current_exception());
         return;
-    }
-    {
-        const std::lock_guard guard(shared->lock);
-        shared->running = !shared->stopped;
     }
     report.complete(port);
     Pump pump(std::move(session), std::move(listener), port, route, std::move(shared));
@@ -640,12 +718,13 @@ void tunnelBody(QString host, SSHCredentials credentials, SSHTunnel::Route route
 }
 
 void runTunnel(QString host, SSHCredentials credentials, SSHTunnel::Route route, double timeout,
-               std::shared_ptr<SSHTunnel::Shared> shared, Completion<uint16_t> report)
+               std::shared_ptr<SSHTunnel::Shared> shared, std::shared_ptr<RunningTunnels> tunnels,
+               Completion<uint16_t> report)
 {
     ::pthread_setname_np(::pthread_self(), "brimstow.ssh");
     tunnelBody(std::move(host), std::move(credentials), std::move(route), timeout, std::move(shared),
                std::move(report));
-    RunningTunnels::instance().leave();
+    tunnels->leave();
 }
 
 QCoro::Task<uint16_t> awaitPort(OneShot<uint16_t> report)
@@ -672,9 +751,11 @@ QCoro::Task<uint16_t> SSHTunnel::start(double timeout)
         throw ProtocolError(QStringLiteral("The camera tunnel has been started already."));
     m_started = true;
     initialiseLibrary();
-    RunningTunnels::instance().enter(m_shared);
+    std::shared_ptr<RunningTunnels> tunnels = RunningTunnels::instance();
+    tunnels->enter(m_shared);
     const OneShot<uint16_t> report;
-    std::thread thread(runTunnel, m_host, m_credentials, m_route, timeout, m_shared, report.completion());
+    std::thread thread(runTunnel, m_host, m_credentials, m_route, timeout, m_shared, std::move(tunnels),
+                       report.completion());
     // The thread owns everything it opens and ends by itself after stop(); nobody waits for it.
     thread.detach();
     co_return co_await awaitPort(report);
@@ -689,7 +770,7 @@ QCoro::Task<bool> SSHTunnel::canLogIn(QString host, SSHCredentials credentials, 
 {
     auto attempt = [host = std::move(host), credentials = std::move(credentials), timeout, route] {
         try {
-            SSHSession::open(host, credentials, timeout, route)->close();
+            SSHSession::open(host, credentials, timeout, route, -1)->close();
             return true;
         } catch (const Error&) {
             return false;

@@ -98,13 +98,15 @@ inline bool closedWithin(int socket, std::chrono::milliseconds limit)
 }
 
 // Accepts connections on 127.0.0.1 and answers each on a thread of its own: echoing what comes,
-// or sending `greeting` and closing.
+// sending `greeting` and closing, sending `greeting` and then nothing, or (slow relay) passing
+// the bytes on to 127.0.0.1 port `target`, each piece after `delay`.
 class LoopbackPeer {
 public:
-    enum class Kind { echo, greetAndClose, silent };
+    enum class Kind { echo, greetAndClose, silent, greetAndWait, slowRelay };
 
-    explicit LoopbackPeer(Kind kind, uint16_t port = 0, QByteArray greeting = {})
-        : m_kind(kind), m_greeting(std::move(greeting)), m_listener(listenOn(port))
+    explicit LoopbackPeer(Kind kind, uint16_t port = 0, QByteArray greeting = {}, uint16_t target = 0,
+                          std::chrono::milliseconds delay = {})
+        : m_kind(kind), m_greeting(std::move(greeting)), m_target(target), m_delay(delay), m_listener(listenOn(port))
     {
         m_thread = std::thread([this] { serve(); });
     }
@@ -137,11 +139,35 @@ private:
         }
     }
 
+    void relay(int connection)
+    {
+        const int onward = connectTo(m_target);
+        std::vector<char> chunk(1 << 16);
+        while (!m_stop && onward >= 0) {
+            pollfd ready[] = {{connection, POLLIN, 0}, {onward, POLLIN, 0}};
+            if (::poll(ready, 2, 50) <= 0)
+                continue;
+            const int from = ready[0].revents ? connection : onward;
+            const ssize_t got = ::recv(from, chunk.data(), chunk.size(), 0);
+            if (got <= 0)
+                break;
+            std::this_thread::sleep_for(m_delay);
+            if (!sendAll(from == connection ? onward : connection, QByteArray(chunk.data(), got)))
+                break;
+        }
+        if (onward >= 0)
+            ::close(onward);
+    }
+
     void answer(int connection)
     {
         if (m_kind == Kind::greetAndClose) {
             sendAll(connection, m_greeting);
+        } else if (m_kind == Kind::slowRelay) {
+            relay(connection);
         } else {
+            if (m_kind == Kind::greetAndWait)
+                sendAll(connection, m_greeting);
             std::vector<char> chunk(1 << 16);
             while (!m_stop) {
                 pollfd ready {connection, POLLIN, 0};
@@ -159,6 +185,8 @@ private:
 
     Kind m_kind;
     QByteArray m_greeting;
+    uint16_t m_target;
+    std::chrono::milliseconds m_delay;
     int m_listener;
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_accepted = 0;

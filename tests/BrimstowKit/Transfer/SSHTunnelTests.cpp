@@ -1,3 +1,4 @@
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/Transfer/CameraDownload.h"
@@ -14,6 +15,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +260,85 @@ TEST_F(SSHTunnelTest, AReleasedTunnelLeavesNoThreadPortOrSession)
     EXPECT_TRUE(closedWithin(client, 100ms));
     ::close(client);
     EXPECT_TRUE(server.sessions().isEmpty()) << server.log().toStdString();
+}
+
+// A listener whose queue of unaccepted connections is full, so that a further connection to it
+// stays unanswered: two stuffing connections are left pending on it.
+struct UnansweredPort {
+    UnansweredPort() : listener(listenOn(0))
+    {
+        ::listen(listener, 0);
+        for (int& stuffing : stuffings) {
+            stuffing = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            sockaddr_in address {};
+            address.sin_family = AF_INET;
+            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            address.sin_port = htons(portOf(listener));
+            ::connect(stuffing, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    ~UnansweredPort()
+    {
+        for (const int stuffing : stuffings)
+            ::close(stuffing);
+        ::close(listener);
+    }
+
+    int listener;
+    int stuffings[3] = {};
+};
+
+TEST_F(SSHTunnelTest, StopOrReleaseDuringSetupEndsItPromptlyWithoutAPort)
+{
+    const UnansweredPort unanswered;
+    LoopbackPeer silent(LoopbackPeer::Kind::silent);
+    LoopbackPeer bannerOnly(LoopbackPeer::Kind::greetAndWait, 0, "SSH-2.0-OpenSSH_9.2\r\n");
+    LoopbackPeer slow(LoopbackPeer::Kind::slowRelay, 0, {}, server.port, 150ms);
+    const struct {
+        const char* name;
+        uint16_t sshPort;
+        std::chrono::milliseconds stopAfter;
+        bool release;
+    } cases[] = {
+        {"while connecting", portOf(unanswered.listener), 300ms, false},
+        {"while the server says nothing", silent.port(), 300ms, false},
+        {"while the key exchange waits", bannerOnly.port(), 300ms, true},
+        {"early in a slow handshake", slow.port(), 300ms, false},
+        {"late in a slow setup", slow.port(), 1500ms, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SSHTunnel::Route route {c.sshPort, QStringLiteral("127.0.0.1"), 9, {}, {}};
+        auto tunnel = std::make_unique<SSHTunnel>(QStringLiteral("127.0.0.1"), credentials(), route);
+        QTimer::singleShot(c.stopAfter, [&tunnel, &c] {
+            if (c.release)
+                tunnel.reset();
+            else
+                tunnel->stop();
+        });
+        QElapsedTimer clock;
+        clock.start();
+        SSHTunnel* const started = tunnel.get();
+        EXPECT_THROW(runTask([started] { return started->start(15); }, 20s), CancellationError);
+        EXPECT_LT(clock.elapsed(), c.stopAfter.count() + 2000);
+        tunnel.reset();
+        std::this_thread::sleep_for(3s);
+        EXPECT_EQ(tunnelThreads(), 0);
+        EXPECT_TRUE(server.sessions().isEmpty()) << server.log().toStdString();
+    }
+}
+
+TEST_F(SSHTunnelTest, ATimeLimitBelowASecondHolds)
+{
+    LoopbackPeer silent(LoopbackPeer::Kind::silent);
+    const SSHTunnel::Route route {silent.port(), QStringLiteral("127.0.0.1"), 9, {}, {}};
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), route);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(startFailure(tunnel, 0.5), "The camera's SSH handshake failed.");
+    EXPECT_GE(clock.elapsed(), 450);
+    EXPECT_LT(clock.elapsed(), 1000);
 }
 
 TEST_F(SSHTunnelTest, AnIdleTunnelStaysUpAcrossItsKeepalives)
