@@ -247,8 +247,7 @@ bool waitStep(int socket, short events, int wake, Clock::time_point deadline, co
         throw ProtocolError(expiry);
     const auto slice = std::min<Clock::duration>(left, setupSlice);
     pollfd ready[] = {{socket, events, 0}, {wake, POLLIN, 0}};
-    const int milliseconds =
-        int(std::max<int64_t>(1, std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
+    const int milliseconds = int(std::max<int64_t>(1, std::chrono::ceil<std::chrono::milliseconds>(slice).count()));
     ::poll(ready, 2, milliseconds);
     if (ready[1].revents != 0)
         throw CancellationError();
@@ -334,8 +333,7 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
         if (errno != EINPROGRESS)
             throw ProtocolError(unreachable);
         const auto deadline = Clock::now() + limit;
-        while (!waitStep(descriptor, POLLOUT, wake, deadline, unreachable)) {
-        }
+        while (!waitStep(descriptor, POLLOUT, wake, deadline, unreachable)) {}
         int error = 0;
         socklen_t size = sizeof error;
         if (::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &size) != 0 || error != 0)
