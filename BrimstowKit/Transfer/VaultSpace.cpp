@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <limits>
 
-#include <sys/statvfs.h>
-
 namespace kit::VaultSpace {
 
 namespace {
@@ -27,19 +25,20 @@ int64_t clampedToSigned(uint64_t value)
 
 } // namespace
 
+int64_t availableIn(const struct ::statvfs& volume)
+{
+    // Only the blocks an unprivileged writer may take: root's reserve is no room for a download.
+    const uint64_t unit = volume.f_frsize != 0 ? volume.f_frsize : volume.f_bsize;
+    return clampedToSigned(saturatingProduct(volume.f_bavail, unit));
+}
+
 std::optional<int64_t> available(const QString& path)
 {
     assertMayBlock();
     struct ::statvfs volume {};
     if (::statvfs(QFile::encodeName(path).constData(), &volume) != 0)
         return std::nullopt;
-    // The blocks an ordinary user may still take first (root's reserve left out), else all free
-    // blocks.
-    const uint64_t unit = volume.f_frsize != 0 ? volume.f_frsize : volume.f_bsize;
-    const uint64_t forUsers = saturatingProduct(volume.f_bavail, unit);
-    if (forUsers > 0)
-        return clampedToSigned(forUsers);
-    return clampedToSigned(saturatingProduct(volume.f_bfree, unit));
+    return availableIn(volume);
 }
 
 bool isEnough(std::optional<int64_t> available, uint64_t size)

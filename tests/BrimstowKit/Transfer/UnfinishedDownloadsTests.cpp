@@ -223,6 +223,32 @@ TEST(VaultSpace, IsEnoughKeepsTheMarginAndSaturates)
     }
 }
 
+TEST(VaultSpace, AvailableCountsOnlyTheBlocksAnUnprivilegedWriterMayTake)
+{
+    const struct {
+        const char* name;
+        uint64_t bavail;
+        uint64_t bfree;
+        unsigned long frsize;
+        int64_t expected;
+    } cases[] = {
+        {"room beside the reserve", 10, 15, 4096, 40960},
+        {"only root's reserve left", 0, 5, 4096, 0},
+        {"nothing at all", 0, 0, 4096, 0},
+        {"a product past 64 bits", std::numeric_limits<uint64_t>::max() / 2, std::numeric_limits<uint64_t>::max(), 4096,
+         std::numeric_limits<int64_t>::max()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        struct ::statvfs volume {};
+        volume.f_bavail = c.bavail;
+        volume.f_bfree = c.bfree;
+        volume.f_frsize = c.frsize;
+        volume.f_bsize = c.frsize;
+        EXPECT_EQ(VaultSpace::availableIn(volume), c.expected);
+    }
+}
+
 TEST(VaultSpace, AvailableIsTheVolumesFreeRoom)
 {
     QTemporaryDir folder;
