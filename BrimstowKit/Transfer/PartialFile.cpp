@@ -11,6 +11,7 @@
 #include "BrimstowKit/Transfer/DownloadTarget.h"
 #include "BrimstowKit/Transfer/DownloadYielded.h"
 #include "BrimstowKit/Transfer/FileWriteError.h"
+#include "BrimstowKit/Transfer/OutOfSpace.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -85,22 +86,6 @@ bool isWriteFailure(int code)
     return code == ENOSPC || code == EDQUOT || code == EROFS || code == EIO || code == EFBIG;
 }
 
-int errorCodeOf(const std::exception_ptr& error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::nested_exception& wrapper) {
-        try {
-            wrapper.rethrow_nested();
-        } catch (const SystemError& system) {
-            return system.code();
-        } catch (...) {
-        }
-    } catch (...) {
-    }
-    return 0;
-}
-
 // The answers of the folder probe, per folder for the process, and whether a folder without
 // marks has been logged.
 struct ProbeCache {
@@ -116,9 +101,41 @@ ProbeCache& probeCache()
     return cache;
 }
 
+// Error numbers that say for good that a folder's file system cannot do the probed thing; any
+// other failure is a passing state of the disk (full, read-only for now, failing) and settles
+// nothing.
+bool cannotLink(int code)
+{
+    return code == EPERM || code == EOPNOTSUPP || code == ENOSYS;
+}
+
+bool cannotRenameNoReplace(int code)
+{
+    return code == EINVAL || code == EPERM || code == EOPNOTSUPP || code == ENOSYS;
+}
+
+bool cannotSetUserAttributes(int code)
+{
+    return code == EOPNOTSUPP || code == EPERM || code == ENOSYS;
+}
+
+[[noreturn]] void failProbe(int code)
+{
+    failWith(QStringLiteral("Cannot write a trial file in the download's folder: ") + systemErrorText(code) + u'.',
+             code);
+}
+
+// The probe file's current name, removed on every way out.
+struct ProbeName {
+    int folder;
+    const QByteArray* name;
+    ~ProbeName() { ::unlinkat(folder, name->constData(), 0); }
+};
+
 // Tries on a throwaway hidden file what downloads need of the folder, and removes the file on
 // every way out. None when the file cannot even be made (the folder is read-only or full): then
-// the download's own attempt reports the real failure.
+// the download's own attempt reports the real failure. A failure that says nothing about the file
+// system itself is thrown as a write failure.
 std::optional<PartialFile::FolderAbilities> probeFolder(int folder)
 {
     const QString stem = u'.' + QUuid::createUuid().toString(QUuid::WithoutBraces) + u'.';
@@ -128,20 +145,30 @@ std::optional<PartialFile::FolderAbilities> probeFolder(int folder)
     FileDescriptor file(::openat(folder, first.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
     if (!file.isOpen())
         return std::nullopt;
+    ProbeName standing {folder, &first};
     PartialFile::FolderAbilities found;
-    const QByteArray* standing = &first;
     if (::linkat(folder, first.constData(), folder, second.constData(), 0) == 0) {
         found.noReplaceName = true;
         ::unlinkat(folder, second.constData(), 0);
-    } else if (DurableWrite::renameNoReplace(folder, first, folder, second) == 0) {
+    } else if (const int linkError = errno; !cannotLink(linkError)) {
+        failProbe(linkError);
+    } else if (const int renameError = DurableWrite::renameNoReplace(folder, first, folder, second); renameError == 0) {
         found.noReplaceName = true;
-        standing = &second;
+        standing.name = &second;
+    } else if (!cannotRenameNoReplace(renameError)) {
+        failProbe(renameError);
     }
     static constexpr char probeAttribute[] = "user.app.brimstow.probe";
+    if (::fsetxattr(file.get(), probeAttribute, "1", 1, 0) != 0) {
+        if (const int error = errno; !cannotSetUserAttributes(error))
+            failProbe(error);
+        return found;
+    }
     char answer[2] = {};
-    found.userAttributes = ::fsetxattr(file.get(), probeAttribute, "1", 1, 0) == 0
-        && ::fgetxattr(file.get(), probeAttribute, answer, sizeof answer) == 1 && answer[0] == '1';
-    ::unlinkat(folder, standing->constData(), 0);
+    const ssize_t length = ::fgetxattr(file.get(), probeAttribute, answer, sizeof answer);
+    if (length < 0 && errno != ENODATA && !cannotSetUserAttributes(errno))
+        failProbe(errno);
+    found.userAttributes = length == 1 && answer[0] == '1';
     return found;
 }
 
@@ -227,7 +254,7 @@ void openSideFile(Opened& opened, uint64_t expected, const std::optional<QString
         PartialFile::prepare(file.get(), offset, source);
     } catch (...) {
         // A disk that cannot take the write is a write failure, not someone else's file.
-        if (isWriteFailure(errorCodeOf(std::current_exception())))
+        if (carriesErrorCode(std::current_exception(), isWriteFailure))
             throw;
         throw DownloadConflict(sidePath, 0, expected);
     }
@@ -248,6 +275,9 @@ void openInPlace(Opened& opened, const QString& path, uint64_t expected, const s
             try {
                 PartialFile::prepare(file.get(), PartialFile::resumeOffset(file.get(), source), source);
             } catch (const Error& failure) {
+                // A disk that cannot take the write is a write failure, whatever the file.
+                if (carriesErrorCode(std::current_exception(), isWriteFailure))
+                    throw;
                 throw DownloadSkipped(QStringLiteral("Cannot restart ") + path + QStringLiteral(": ")
                                       + failure.message());
             }

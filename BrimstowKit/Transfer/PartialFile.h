@@ -71,7 +71,9 @@ struct PartialFile {
                                         CancellationToken cancel = {});
 
     // What a folder's file system can do for a download, found by probing the folder itself
-    // with a hidden throwaway file and kept per folder (device and inode) for the process.
+    // with a hidden throwaway file and kept per folder (device and inode) for the process. Only a
+    // definite answer is kept: a probe that fails for a passing reason (a full disk, an I/O
+    // error) throws a ProtocolError with the SystemError nested, a write failure.
     struct FolderAbilities {
         bool noReplaceName = false;  // a hard link or a rename that never replaces a file
         bool userAttributes = false; // a user attribute can be set and read back

@@ -700,44 +700,95 @@ TEST_F(PartialFileTest, InPlaceWithoutUserAttributesNothingIsWritten)
     EXPECT_EQ(entriesOf(vault.filePath("DCIM")), QStringList {});
 }
 
-TEST_F(PartialFileTest, AFullDiskWhilePreparingIsAWriteFailureNotAConflict)
+// tmpfs keeps extended attributes in a small room of its own per file system: once a filler file
+// has taken it, no download mark can be recorded there. Removing the filler gives it back.
+void fillAttributeRoom(const QString& filler)
 {
-    // tmpfs keeps extended attributes in a small room of its own per file system: once a filler
-    // file has taken it, no download mark can be recorded there.
-    const QString small = vault.filePath("DCIM");
-    const testsupport::ScratchMount scratch(small, "tmpfs", "size=1m,nr_inodes=8");
-    REQUIRE_SCRATCH_MOUNT(scratch);
-    plant(sidePath(), {});
-    plant(vault.filePath("DCIM/filler"), {});
     int filled = 0;
     for (const qsizetype size : {2000, 200, 20, 1}) {
         const QByteArray value(size, 'x');
         for (;;) {
             const QByteArray name = "user.f" + QByteArray::number(filled++);
-            if (::setxattr(QFile::encodeName(vault.filePath("DCIM/filler")).constData(), name.constData(),
-                           value.constData(), size_t(value.size()), 0)
+            if (::setxattr(QFile::encodeName(filler).constData(), name.constData(), value.constData(),
+                           size_t(value.size()), 0)
                 != 0)
                 break;
         }
     }
+}
+
+// How a download into the vault ends: "ok", the write failure's reason with " (out of space)"
+// where it is one, or the other error's text.
+std::string downloadOutcome(const QString& root, const std::shared_ptr<FakeCamera>& camera,
+                            const std::optional<QString>& source)
+{
     CameraDownload::ChunkReader read = [fake = camera](uint64_t offset, uint32_t count, DataSink sink) {
         return serve(fake, offset, count, std::move(sink));
     };
     CameraDownload::ShouldYield shouldYield = [] { return answerWith(false); };
     try {
         runTask([&] {
-            return CameraDownload::downloadWithReader(vault.path(), QStringLiteral("DCIM/a.jpg"), 10'000, source, {},
-                                                      QStringLiteral("DCIM/a.jpg"), 4096, {}, std::move(shouldYield),
-                                                      std::move(read));
+            return CameraDownload::downloadWithReader(
+                root, QStringLiteral("DCIM/a.jpg"), uint64_t(camera->bytes.size()), source, {},
+                QStringLiteral("DCIM/a.jpg"), 4096, {}, std::move(shouldYield), std::move(read));
         });
-        ADD_FAILURE() << "no failure";
+        return "ok";
     } catch (const DownloadWriteFailed& failed) {
-        EXPECT_TRUE(failed.outOfSpace);
-        EXPECT_EQ(failed.reason(),
-                  "Cannot record user.app.brimstow.kept on an unfinished download: No space left on device.");
+        return failed.reason().toStdString() + (failed.outOfSpace ? " (out of space)" : "");
     } catch (const std::exception& other) {
-        ADD_FAILURE() << other.what();
+        return other.what();
     }
+}
+
+TEST_F(PartialFileTest, AFullDiskWhilePreparingIsAWriteFailureNotAConflict)
+{
+    const QString small = vault.filePath("DCIM");
+    const testsupport::ScratchMount scratch(small, "tmpfs", "size=1m,nr_inodes=8");
+    REQUIRE_SCRATCH_MOUNT(scratch);
+    plant(sidePath(), {});
+    plant(vault.filePath("DCIM/filler"), {});
+    fillAttributeRoom(vault.filePath("DCIM/filler"));
+    EXPECT_EQ(
+        downloadOutcome(vault.path(), camera, source),
+        "Cannot record user.app.brimstow.kept on an unfinished download: No space left on device. (out of space)");
+    EXPECT_TRUE(camera->offsets.isEmpty());
+
+    // The same room is shared with inodes and second names: with the room of one file left the
+    // probe file is made, but its second name and its attribute meet the full disk. Nothing of
+    // that answer is kept.
+    PartialFile::forceAbilities(std::nullopt);
+    ASSERT_TRUE(QFile::remove(sidePath()));
+    EXPECT_EQ(downloadOutcome(vault.path(), camera, source),
+              "Cannot write a trial file in the download's folder: No space left on device. (out of space)");
+    EXPECT_TRUE(camera->offsets.isEmpty());
+    EXPECT_EQ(entriesOf(small), QStringList {QStringLiteral("filler")});
+
+    // Once there is room again the folder is what it is: marks work, so a resume is possible.
+    ASSERT_TRUE(QFile::remove(vault.filePath("DCIM/filler")));
+    camera->failAt = 2;
+    EXPECT_THROW(runTask([&] { return receive(); }), DownloadTarget::LinkFailed);
+    EXPECT_EQ(keptOf(sidePath()), "8192");
+    camera->failAt = -1;
+    camera->offsets.clear();
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {8192}));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+}
+
+TEST_F(PartialFileTest, AFullDiskWhileRestartingInPlaceIsAWriteFailure)
+{
+    const QString small = vault.filePath("DCIM");
+    const testsupport::ScratchMount scratch(small, "tmpfs", "size=1m,nr_inodes=8");
+    REQUIRE_SCRATCH_MOUNT(scratch);
+    const ForcedAbilities inPlace({false, true});
+    plant(finalPath(), "partial");
+    mark(finalPath(), UnfinishedMark::attribute, "1");
+    mark(finalPath(), PartialFile::sourceAttribute, "another");
+    plant(vault.filePath("DCIM/filler"), {});
+    fillAttributeRoom(vault.filePath("DCIM/filler"));
+    EXPECT_EQ(
+        downloadOutcome(vault.path(), camera, source),
+        "Cannot record user.app.brimstow.kept on an unfinished download: No space left on device. (out of space)");
     EXPECT_TRUE(camera->offsets.isEmpty());
 }
 
