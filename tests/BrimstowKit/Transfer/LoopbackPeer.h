@@ -123,6 +123,8 @@ public:
 
     uint16_t port() const { return portOf(m_listener); }
     int accepted() const { return m_accepted; }
+    // The bytes that came in on all connections (echo, silent and greet-and-wait peers).
+    int64_t received() const { return m_received; }
 
 private:
     void serve()
@@ -176,6 +178,7 @@ private:
                 const ssize_t got = ::recv(connection, chunk.data(), chunk.size(), 0);
                 if (got <= 0)
                     break;
+                m_received += got;
                 if (m_kind == Kind::echo && !sendAll(connection, QByteArray(chunk.data(), got)))
                     break;
             }
@@ -190,6 +193,7 @@ private:
     int m_listener;
     std::atomic<bool> m_stop = false;
     std::atomic<int> m_accepted = 0;
+    std::atomic<int64_t> m_received = 0;
     std::thread m_thread;
     std::vector<std::thread> m_connections;
 };

@@ -691,6 +691,52 @@ TEST_F(PartialFileTest, InPlaceWhatStandsAtTheFinalNameDecides)
     }
 }
 
+TEST_F(PartialFileTest, InPlaceFailuresWhileMarkingOrRestartingSayWhichFile)
+{
+    const ForcedAbilities inPlace({false, true});
+    // No file system takes an attribute value above 64 KiB.
+    const QString oversized(70'000, u's');
+    const struct {
+        const char* name;
+        const char* mount; // a file system of its own for DCIM, or none
+        std::function<void()> plantAt;
+        QString identity;
+        std::string expected;
+        QStringList left;
+    } cases[] = {
+        {"a new file that cannot be marked",
+         "ramfs",
+         [] {},
+         source,
+         "ProtocolError: Cannot mark DCIM/a.jpg as unfinished: Operation not supported.",
+         {}},
+        {"a marked partial that cannot be restarted",
+         nullptr,
+         [&] {
+             plant(finalPath(), "partial");
+             mark(finalPath(), UnfinishedMark::attribute, "1");
+         },
+         oversized,
+         "other: Cannot restart DCIM/a.jpg: Cannot record user.app.brimstow.source on an unfinished "
+         "download: Argument list too long.",
+         {QStringLiteral("a.jpg")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        QDir().mkpath(vault.filePath("DCIM"));
+        std::optional<testsupport::ScratchMount> scratch;
+        if (c.mount) {
+            scratch.emplace(vault.filePath("DCIM"), c.mount);
+            REQUIRE_SCRATCH_MOUNT(*scratch);
+        }
+        c.plantAt();
+        EXPECT_EQ(std::string(testsupport::failureOf([&] { return receive(c.identity); })), c.expected);
+        EXPECT_TRUE(camera->offsets.isEmpty());
+        EXPECT_EQ(entriesOf(vault.filePath("DCIM")), c.left);
+    }
+}
+
 TEST_F(PartialFileTest, InPlaceWithoutUserAttributesNothingIsWritten)
 {
     const ForcedAbilities neither({false, false});

@@ -182,6 +182,108 @@ TEST_F(SSHTunnelTest, ARefusedDestinationClosesThatClientAndTheTunnelKeepsServin
     ::close(client);
 }
 
+TEST_F(SSHTunnelTest, EveryQueuedByteIsDeliveredWhenOneSideCloses)
+{
+    const QByteArray bytes = pattern(8 << 20, 3);
+    {
+        SCOPED_TRACE("a client that closes with bytes still queued toward the camera");
+        LoopbackPeer sink(LoopbackPeer::Kind::silent);
+        SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(sink.port()));
+        const uint16_t port = runTask([&] { return tunnel.start(5); });
+        const int client = connectTo(port);
+        ASSERT_TRUE(sendAll(client, bytes));
+        ::close(client);
+        for (int waited = 0; waited < 100 && sink.received() < bytes.size(); ++waited)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_EQ(sink.received(), bytes.size());
+    }
+    {
+        SCOPED_TRACE("a channel at its end with bytes still due to the client");
+        LoopbackPeer source(LoopbackPeer::Kind::greetAndClose, 0, bytes);
+        SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(source.port()));
+        const uint16_t port = runTask([&] { return tunnel.start(5); });
+        const int client = connectTo(port);
+        // The client reads only after the camera's side has long ended.
+        std::this_thread::sleep_for(1s);
+        EXPECT_TRUE(receiveUpTo(client, bytes.size() + 1) == bytes);
+        ::close(client);
+    }
+}
+
+// The processor time the tunnel's thread has used so far, in clock ticks.
+long tunnelThreadTicks()
+{
+    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(QStringLiteral("/proc/self/task/%1/comm").arg(task));
+        if (!name.open(QIODevice::ReadOnly) || name.readAll().trimmed() != "brimstow.ssh")
+            continue;
+        QFile stat(QStringLiteral("/proc/self/task/%1/stat").arg(task));
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        // After the command in parentheses: state is field 3, utime and stime are 14 and 15.
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        return fields.value(11).toLong() + fields.value(12).toLong();
+    }
+    return -1;
+}
+
+TEST_F(SSHTunnelTest, AChannelThatOpensSlowlyNeitherStallsTheOtherNorSpins)
+{
+    // The destination takes one connection and echoes it; after that its queue is full, so the
+    // server's connection for a second channel waits unanswered.
+    const int destination = listenOn(0);
+    ::listen(destination, 0);
+    std::thread echoOne([destination] {
+        pollfd ready {destination, POLLIN, 0};
+        if (::poll(&ready, 1, 10'000) <= 0)
+            return;
+        const int connection = ::accept4(destination, nullptr, nullptr, SOCK_CLOEXEC);
+        std::vector<char> chunk(1 << 16);
+        for (ssize_t got; (got = ::recv(connection, chunk.data(), chunk.size(), 0)) > 0;) {
+            if (!sendAll(connection, QByteArray(chunk.data(), got)))
+                break;
+        }
+        ::close(connection);
+    });
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(portOf(destination)));
+    const uint16_t port = runTask([&] { return tunnel.start(5); });
+    const int first = connectTo(port);
+    ASSERT_TRUE(sendAll(first, "ping"));
+    ASSERT_EQ(receiveUpTo(first, 4), "ping");
+    std::vector<int> stuffings;
+    for (int i = 0; i < 3; ++i) {
+        stuffings.push_back(::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(portOf(destination));
+        ::connect(stuffings.back(), reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    std::this_thread::sleep_for(100ms);
+
+    const int second = connectTo(port);
+    std::this_thread::sleep_for(300ms);
+    const long ticksBefore = tunnelThreadTicks();
+    QElapsedTimer clock;
+    clock.start();
+    const QByteArray bytes = pattern(4 << 20, 4);
+    std::thread sender([first, &bytes] { sendAll(first, bytes); });
+    EXPECT_TRUE(receiveUpTo(first, bytes.size(), 3s) == bytes);
+    sender.join();
+    EXPECT_LT(clock.elapsed(), 3000);
+    // Idle while the second channel still waits: a spinning thread would take all of a core.
+    std::this_thread::sleep_for(1s);
+    const double busy = double(tunnelThreadTicks() - ticksBefore) / double(::sysconf(_SC_CLK_TCK));
+    EXPECT_LT(busy, 0.5 * double(clock.elapsed()) / 1000);
+    ::close(second);
+    ::close(first);
+    echoOne.join();
+    for (const int stuffing : stuffings)
+        ::close(stuffing);
+    ::close(destination);
+}
+
 TEST_F(SSHTunnelTest, TakesOnlyTwoClientsOfThisProcess)
 {
     LoopbackPeer echo(LoopbackPeer::Kind::echo);
