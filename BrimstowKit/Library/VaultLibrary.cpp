@@ -102,9 +102,16 @@ std::optional<Vault::Manifest> checkedManifest(std::optional<Vault::Manifest> ma
     return manifest;
 }
 
+// Deletes a scratch database file and the side files a reader may have left beside it.
+void removeDatabaseFile(const QString& path)
+{
+    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+        QFile::remove(path + suffix);
+}
+
 QCoro::Task<> removeQuietly(QString path)
 {
-    auto work = [path] { QFile::remove(path); };
+    auto work = [path] { removeDatabaseFile(path); };
     co_await offMain(std::move(work));
 }
 
@@ -398,7 +405,7 @@ QCoro::Task<VaultLibrary::Taken> VaultLibrary::take(VaultLocation& location)
             try {
                 self->restoreCopy(incoming, id);
             } catch (...) {
-                QFile::remove(incoming);
+                removeDatabaseFile(incoming);
                 throw;
             }
             {
@@ -407,7 +414,7 @@ QCoro::Task<VaultLibrary::Taken> VaultLibrary::take(VaultLocation& location)
                 if (changes.writtenThrough == changes.count && changes.persisted)
                     changes.save(false);
             }
-            QFile::remove(incoming);
+            removeDatabaseFile(incoming);
             return dropped;
         });
     };
@@ -454,13 +461,15 @@ QCoro::Task<bool> VaultLibrary::publish(VaultLocation& location, StillHolds stil
         try {
             self->database().sql().vacuumInto(snapshot);
             const auto copy = SQLite::open(snapshot, LibraryDatabase::schemaVersion, LibraryDatabase::schema());
+            // One file, as the vault keeps it: a reader needs no side files beside it.
+            copy->execute(QStringLiteral("PRAGMA journal_mode = DELETE"));
             copy->run(metaStatement, {id});
             copy->query(QStringLiteral("SELECT DISTINCT pack FROM thumbs WHERE pack IS NOT NULL"), {},
                         [&](const SQLite::Row& row) { made.packs.insert(row.text(0).value_or(QString())); });
             copy->close();
             flushFile(snapshot);
         } catch (...) {
-            QFile::remove(snapshot);
+            removeDatabaseFile(snapshot);
             throw;
         }
         return made;
