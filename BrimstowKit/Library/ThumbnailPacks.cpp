@@ -42,12 +42,23 @@ QString localName(const QString& key)
     name.reserve(key.size() + extension.size());
     for (const QChar c : key) {
         switch (c.unicode()) {
-        case '/': name += u'|'; break;
-        case '|': name += u"%7C"; break;
-        case '%': name += u"%25"; break;
-        case '#': name += u"%23"; break;
-        case 0: name += u"%00"; break;
-        default: name += c;
+        case '/':
+            name += u'|';
+            break;
+        case '|':
+            name += u"%7C";
+            break;
+        case '%':
+            name += u"%25";
+            break;
+        case '#':
+            name += u"%23";
+            break;
+        case 0:
+            name += u"%00";
+            break;
+        default:
+            name += c;
         }
     }
     name += extension;
@@ -166,8 +177,7 @@ std::optional<OpenPack> openPack(const QString& path)
 
 QList<LibraryDatabase::PackedThumbnail> byOffset(QList<LibraryDatabase::PackedThumbnail> rows)
 {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const auto& a, const auto& b) { return a.offset < b.offset; });
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.offset < b.offset; });
     return rows;
 }
 
@@ -197,9 +207,8 @@ private:
     void write(const char* data, qsizetype size) const
     {
         if (const int error = DurableWrite::writeAll(m_descriptor, data, std::size_t(size)); error != 0)
-            throw SystemError(QStringLiteral("Cannot write a thumbnail pack: ") + systemErrorText(error)
-                                  + QLatin1Char('.'),
-                              error);
+            throw SystemError(
+                QStringLiteral("Cannot write a thumbnail pack: ") + systemErrorText(error) + QLatin1Char('.'), error);
     }
 
     int m_descriptor;
@@ -226,13 +235,12 @@ void writeLoose(const QString& thumbs, const QString& key, const QByteArray& byt
 {
     const QString name = localName(key);
     FileDescriptor open(::open(native(thumbs).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const DurableWrite::Outcome written =
-        open.isOpen() ? DurableWrite::write(open.get(), native(name),
-                                            native(QLatin1Char('.') + name + QLatin1Char('.')
-                                                   + QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                                   + QStringLiteral(".tmp")),
-                                            bytes)
-                      : DurableWrite::Outcome {DurableWrite::Step::create, errno};
+    const DurableWrite::Outcome written = open.isOpen()
+        ? DurableWrite::write(open.get(), native(name),
+                              native(QLatin1Char('.') + name + QLatin1Char('.')
+                                     + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp")),
+                              bytes)
+        : DurableWrite::Outcome {DurableWrite::Step::create, errno};
     if (!written.ok())
         throw SystemError(QStringLiteral("Cannot write ") + joined(thumbs, name) + QStringLiteral(": ")
                               + systemErrorText(written.error) + QLatin1Char('.'),
@@ -243,10 +251,8 @@ void writeLoose(const QString& thumbs, const QString& key, const QByteArray& byt
 
 QString newPackName()
 {
-    const QString time =
-        QLocale::c().toString(QDateTime::currentDateTimeUtc(), QStringLiteral("yyyyMMdd-HHmmss"));
-    return time + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower()
-        + packSuffix;
+    const QString time = QLocale::c().toString(QDateTime::currentDateTimeUtc(), QStringLiteral("yyyyMMdd-HHmmss"));
+    return time + QLatin1Char('-') + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower() + packSuffix;
 }
 
 bool isPackName(const QString& name)
@@ -341,8 +347,7 @@ void packLoose(LibraryDatabase& database, const QString& thumbs, const QString& 
     });
 }
 
-QCoro::Task<QString> localPack(QString pack, std::optional<QString> preferred, VaultLocation& location,
-                               QString scratch)
+QCoro::Task<QString> localPack(QString pack, std::optional<QString> preferred, VaultLocation& location, QString scratch)
 {
     const QString missing = QStringLiteral("Pack ") + pack + QStringLiteral(" is not in the vault.");
     if (!isPackName(pack))
@@ -400,7 +405,8 @@ QCoro::Task<> unpack(LibraryDatabase& database, QString thumbs, VaultLocation& l
     const auto groups = groupByPack(rows);
     for (const QString& pack : order) {
         token.throwIfCancelled();
-        const QString unreadable = QStringLiteral("Thumbnail pack ") + pack + QStringLiteral(" cannot be read from the vault.");
+        const QString unreadable =
+            QStringLiteral("Thumbnail pack ") + pack + QStringLiteral(" cannot be read from the vault.");
         std::optional<QString> local;
         try {
             local = co_await localPack(pack, std::nullopt, location, scratch);

@@ -105,7 +105,8 @@ std::optional<Vault::Manifest> checkedManifest(std::optional<Vault::Manifest> ma
 // Deletes a scratch database file and the side files a reader may have left beside it.
 void removeDatabaseFile(const QString& path)
 {
-    for (const QString& suffix : {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+    for (const QString& suffix :
+         {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
         QFile::remove(path + suffix);
 }
 
@@ -191,12 +192,12 @@ bool VaultLibrary::Changes::save(bool pending)
     const QByteArray bytes = QByteArray::fromStdString(state.dump());
     const QFileInfo info(m_file);
     FileDescriptor folder(::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const DurableWrite::Outcome written =
-        folder.isOpen() ? DurableWrite::write(folder.get(), QFile::encodeName(info.fileName()),
-                                              QFile::encodeName(QLatin1Char('.') + info.fileName() + QLatin1Char('.')
-                                                                + newUpperUUID() + QStringLiteral(".tmp")),
-                                              bytes)
-                        : DurableWrite::Outcome {DurableWrite::Step::create, errno};
+    const DurableWrite::Outcome written = folder.isOpen()
+        ? DurableWrite::write(folder.get(), QFile::encodeName(info.fileName()),
+                              QFile::encodeName(QLatin1Char('.') + info.fileName() + QLatin1Char('.') + newUpperUUID()
+                                                + QStringLiteral(".tmp")),
+                              bytes)
+        : DurableWrite::Outcome {DurableWrite::Step::create, errno};
     if (!written.ok()) {
         appLog(QStringLiteral("Cannot save the library state in ") + m_file + QStringLiteral(": ")
                + systemErrorText(written.error));
@@ -224,6 +225,10 @@ std::shared_ptr<VaultLibrary> VaultLibrary::open(const QString& name, const QStr
         throw SystemError(QStringLiteral("Cannot create ") + directory + QStringLiteral(": ") + systemErrorText(error)
                               + QLatin1Char('.'),
                           error);
+    // Snapshots and fetched indexes of a run that ended before it could delete them.
+    for (const QString& leftover : QDir(directory).entryList(
+             {QStringLiteral("snapshot-*"), QStringLiteral("incoming-*")}, QDir::Files | QDir::Hidden))
+        QFile::remove(directory + u'/' + leftover);
     auto changes = std::make_shared<Changes>(directory + QStringLiteral("/state.json"));
     auto database = openDatabase(directory + u'/' + databaseName);
     database->sql().setRestoreCheck(checkAdopted);
@@ -436,8 +441,9 @@ QCoro::Task<bool> VaultLibrary::publish(VaultLocation& location, StillHolds stil
     if (first.publication && old != first.publication)
         throw Failure(Failure::Kind::libraryChanged, writtenElsewhere);
     if (first.generation == std::numeric_limits<qint64>::max())
-        throw Failure(Failure::Kind::other, QStringLiteral("The vault's index cannot be published again: its "
-                                                           "generation count is at its end."));
+        throw Failure(Failure::Kind::other,
+                      QStringLiteral("The vault's index cannot be published again: its "
+                                     "generation count is at its end."));
     const qint64 generation = first.generation + 1;
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces).toLower();
     const QString outgoing = m_directory + QStringLiteral("/outgoing");

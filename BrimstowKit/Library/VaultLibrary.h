@@ -80,7 +80,8 @@ public:
     // The working copy in base + "/" + name, made when missing. A "library.sqlite" that is no
     // database, is damaged or has an older schema is moved aside and an empty copy made in its
     // place; the rest of the folder (the loose thumbnails) stays. Any other failure (busy, no
-    // permission, an I/O error) is passed on with the folder untouched. Blocking.
+    // permission, an I/O error) is passed on with the folder untouched. Snapshots and fetched
+    // indexes that a run ended early left behind are deleted. Blocking.
     static std::shared_ptr<VaultLibrary> open(const QString& name, const QString& base);
 
     LibraryDatabase& database() const { return *m_database; }

@@ -100,9 +100,12 @@ TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
         // A home of its own, the same in every round: the killed computer comes back as itself,
         // and this process's hold on its own computer id does not stop it.
         const QString home = temp.path("home");
-        for (const auto& [name, folder] : {std::pair {"BRIMSTOW_TEST_HOME", ""}, {"HOME", ""},
-                                           {"XDG_DATA_HOME", "/.local/share"}, {"XDG_CACHE_HOME", "/.cache"},
-                                           {"XDG_STATE_HOME", "/.local/state"}, {"XDG_CONFIG_HOME", "/.config"}})
+        for (const auto& [name, folder] : {std::pair {"BRIMSTOW_TEST_HOME", ""},
+                                           {"HOME", ""},
+                                           {"XDG_DATA_HOME", "/.local/share"},
+                                           {"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_STATE_HOME", "/.local/state"},
+                                           {"XDG_CONFIG_HOME", "/.config"}})
             environment.insert(name, home + folder);
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -131,8 +134,8 @@ TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
         const auto rows = checker->database().packedThumbnails();
         QStringList read;
         runTask([&] {
-            return ThumbnailPacks::unpack(checker->database(), checker->thumbsFolder(), location,
-                                          copies + "/scratch", [&](const QStringList& keys) { read += keys; });
+            return ThumbnailPacks::unpack(checker->database(), checker->thumbsFolder(), location, copies + "/scratch",
+                                          [&](const QStringList& keys) { read += keys; });
         });
         EXPECT_EQ(read.size(), rows.size()) << "round " << round;
         for (const auto& row : rows) {
@@ -149,6 +152,7 @@ TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
     EXPECT_GT(published, rounds / 2) << failures.toStdString();
     EXPECT_GE(Vault::readManifest(vault)->generation, rounds / 2);
     const auto library = VaultLibrary::open("folder-crash", copies);
+    EXPECT_TRUE(QDir(library->directory()).entryList({"snapshot-*", "incoming-*"}).isEmpty());
     runTask([&] { return library->take(location); });
     TwoComputers::shot(*library, "last", 0, thumbnailOf("last"));
     EXPECT_TRUE(runTask([&] { return library->publish(location, holds); }));

@@ -110,8 +110,7 @@ struct TwoComputers : ::testing::Test {
     static void shot(VaultLibrary& library, const QString& key, int64_t local = 1,
                      const std::optional<QByteArray>& thumbnail = std::nullopt)
     {
-        library.database().addImported(key, {}, uint64_t(local), uint64_t(local),
-                                       {{Version::still, key + ".JPG", 10}});
+        library.database().addImported(key, {}, uint64_t(local), uint64_t(local), {{Version::still, key + ".JPG", 10}});
         if (thumbnail) {
             QDir().mkpath(library.thumbsFolder());
             QFile file(ThumbnailPacks::localFile(key, library.thumbsFolder()));

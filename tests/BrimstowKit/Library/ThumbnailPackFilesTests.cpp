@@ -116,9 +116,12 @@ TEST_F(PackFiles, ALocalPackIsPreferredThenTheVaultsOwnFile)
 {
     const QString name = packName(1);
     temp.make("elsewhere/" + name, "mine");
-    EXPECT_EQ(runTask([&] { return ThumbnailPacks::localPack(name, temp.path("elsewhere"), location, temp.path("s")); }),
-              temp.path("elsewhere/" + name));
-    EXPECT_EQ(failure([&] { runTask([&] { return ThumbnailPacks::localPack(name, std::nullopt, location, temp.path("s")); }); }),
+    EXPECT_EQ(
+        runTask([&] { return ThumbnailPacks::localPack(name, temp.path("elsewhere"), location, temp.path("s")); }),
+        temp.path("elsewhere/" + name));
+    EXPECT_EQ(failure([&] {
+                  runTask([&] { return ThumbnailPacks::localPack(name, std::nullopt, location, temp.path("s")); });
+              }),
               "Pack " + name + " is not in the vault.");
     vaultPack(name, "theirs");
     EXPECT_EQ(runTask([&] { return ThumbnailPacks::localPack(name, std::nullopt, location, temp.path("s")); }),
@@ -264,8 +267,14 @@ struct Merging : PackFiles {
             }
         }
     }
-    void repack() { runTask([&] { return ThumbnailPacks::repack(db(), outgoing(), location, a->directory()); }); }
-    QStringList packsInUse() { return db().texts("SELECT DISTINCT pack FROM thumbs WHERE pack IS NOT NULL ORDER BY pack"); }
+    void repack()
+    {
+        runTask([&] { return ThumbnailPacks::repack(db(), outgoing(), location, a->directory()); });
+    }
+    QStringList packsInUse()
+    {
+        return db().texts("SELECT DISTINCT pack FROM thumbs WHERE pack IS NOT NULL ORDER BY pack");
+    }
 };
 
 TEST_F(Merging, NothingIsMergedWithTwentyPacksOrOneSmall)
@@ -319,7 +328,8 @@ TEST_F(Merging, APackCutShortOrGoneGoesLoose)
     const std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_NE(printed.find(("Thumbnail pack " + packName(4) + " is shorter than the index says").toStdString()),
               std::string::npos);
-    EXPECT_NE(printed.find(("Thumbnail pack " + packName(7) + " is not in the vault").toStdString()), std::string::npos);
+    EXPECT_NE(printed.find(("Thumbnail pack " + packName(7) + " is not in the vault").toStdString()),
+              std::string::npos);
     const QStringList made = QDir(outgoing()).entryList(QDir::Files);
     ASSERT_EQ(made.size(), 1);
     EXPECT_EQ(db().texts("SELECT item_key FROM thumbs WHERE pack = ? ORDER BY offset", {made[0]}),

@@ -107,10 +107,8 @@ TEST_F(VaultLibraryOpen, OneObjectPerFolderUntilClosed)
 TEST_F(VaultLibraryOpen, StateFileSaysWhetherChangesAreUnwritten)
 {
     const std::pair<QByteArray, bool> cases[] = {
-        {R"({"pending":true})", true},
-        {R"({"pending":false})", false},
-        {"not json", false},
-        {R"({"pending":"yes"})", false},
+        {R"({"pending":true})", true}, {R"({"pending":false})", false},
+        {"not json", false},           {R"({"pending":"yes"})", false},
         {R"([true])", false},
     };
     for (const auto& [bytes, pending] : cases) {
@@ -243,7 +241,8 @@ TEST_F(TakeAndPublish, TwoComputersPassTheIndexBackAndForth)
     EXPECT_FALSE(temp.exists("copies/folder-A/outgoing"));
     EXPECT_TRUE(QDir(a->directory()).entryList({"snapshot-*", "incoming-*"}).isEmpty());
     EXPECT_TRUE(a->database().texts("SELECT item_key FROM thumbs WHERE pack IS NULL").isEmpty());
-    const auto published = std::make_unique<LibraryDatabase>(vault + "/.brimstow/library-" + *first.publication + ".sqlite");
+    const auto published =
+        std::make_unique<LibraryDatabase>(vault + "/.brimstow/library-" + *first.publication + ".sqlite");
     EXPECT_EQ(published->publication(), first.publication);
     published->close();
 
@@ -315,9 +314,10 @@ TEST_F(TakeAndPublish, AVaultWithoutIndexGetsTheCopyBack)
 TEST_F(TakeAndPublish, AManifestOfAnotherFormatIsNoManifest)
 {
     shot(*a, "k1");
-    for (const QByteArray& bytes : {QByteArray(R"({"format":5,"generation":1})"), QByteArray("{"),
-                                    QByteArray(R"({"format":6,"generation":1,"publication":"../../../x"})"),
-                                    QByteArray(R"({"format":6,"generation":1,"publication":"0F8E4A3C-1B2D-4E5F-8A9B-0C1D2E3F4A5B"})")}) {
+    for (const QByteArray& bytes :
+         {QByteArray(R"({"format":5,"generation":1})"), QByteArray("{"),
+          QByteArray(R"({"format":6,"generation":1,"publication":"../../../x"})"),
+          QByteArray(R"({"format":6,"generation":1,"publication":"0F8E4A3C-1B2D-4E5F-8A9B-0C1D2E3F4A5B"})")}) {
         temp.make("vault/.brimstow/manifest.json", bytes);
         EXPECT_EQ(failure([&] { take(*a); }), "The vault has no manifest.") << bytes.toStdString();
         EXPECT_EQ(failure([&] { publish(*a); }), "The vault has no manifest.") << bytes.toStdString();
