@@ -55,8 +55,8 @@ std::shared_ptr<VaultLibrary> makeCopy(const QString& copies, int count)
     library->database().transaction([&] {
         for (int n = 0; n < count; ++n) {
             const QString key = QStringLiteral("1700000000%1-DSC%2").arg(n, 6, 10, QLatin1Char('0')).arg(n % 10000);
-            const QString path = QStringLiteral("DCIM/%1MSDCF/DSC%2.JPG").arg(100 + n / 10000).arg(n % 10000, 5, 10,
-                                                                                                   QLatin1Char('0'));
+            const QString path =
+                QStringLiteral("DCIM/%1MSDCF/DSC%2.JPG").arg(100 + n / 10000).arg(n % 10000, 5, 10, QLatin1Char('0'));
             library->database().addImported(key, {}, uint64_t(n) * 1000, uint64_t(n) * 1000,
                                             {{Version::still, path, uint64_t(5'000'000 + n)}});
             library->database().recordBackup(key, Version::still, path, uint64_t(5'000'000 + n));
@@ -90,9 +90,9 @@ void publishAgainstPlainCopy(benchmark::State& state)
         QElapsedTimer timer;
         timer.start();
         run(QStringLiteral("cp"), {library->database().sql().path(), plain + QStringLiteral("/library.sqlite")});
-        run(QStringLiteral("sh"), {QStringLiteral("-c"),
-                                   QStringLiteral("cd \"$1\" && find . -type f -print0 | xargs -0 cat > \"$2\""),
-                                   QStringLiteral("sh"), library->thumbsFolder(), plain + QStringLiteral("/thumbs")});
+        run(QStringLiteral("sh"),
+            {QStringLiteral("-c"), QStringLiteral("cd \"$1\" && find . -type f -print0 | xargs -0 cat > \"$2\""),
+             QStringLiteral("sh"), library->thumbsFolder(), plain + QStringLiteral("/thumbs")});
         run(QStringLiteral("sync"), {});
         const double copied = double(timer.nsecsElapsed()) / 1e9;
         QDir(plain).removeRecursively();

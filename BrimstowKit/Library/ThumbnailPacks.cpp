@@ -230,15 +230,15 @@ void recordEntries(LibraryDatabase& database, const QString& pack, const QList<E
 }
 
 // Writes a loose thumbnail whole under its name, through a temporary name that the listing of
-// the folder passes over (it begins with ".").
+// the folder passes over (it begins with ".") and that fits however long the name is.
 void writeLoose(const QString& thumbs, const QString& key, const QByteArray& bytes)
 {
     const QString name = localName(key);
     FileDescriptor open(::open(native(thumbs).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const DurableWrite::Outcome written = open.isOpen()
         ? DurableWrite::write(open.get(), native(name),
-                              native(QLatin1Char('.') + name + QLatin1Char('.')
-                                     + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".tmp")),
+                              native(QStringLiteral(".thumbnail-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                     + QStringLiteral(".tmp")),
                               bytes)
         : DurableWrite::Outcome {DurableWrite::Step::create, errno};
     if (!written.ok())

@@ -159,6 +159,13 @@ TEST_F(PackFiles, UnpackingWritesWhatIsMissingPackByPack)
     EXPECT_NE(printed.find(("Thumbnail pack " + packName(1) + " cannot be read from the vault.").toStdString()),
               std::string::npos);
     EXPECT_EQ(calls, 1);
+
+    // A key whose loose name is as long as a name can be.
+    const QString longKey(250, u'k');
+    vaultPack(packName(5), "LL");
+    packed(longKey, packName(5), 0, 2, 9);
+    EXPECT_EQ(unpack(), (QStringList {longKey}));
+    EXPECT_EQ(temp.read("copies/folder-A/thumbs/" + ThumbnailPacks::localName(longKey)), "LL");
 }
 
 // A peer's rows are bounded by the pack's size and a thumbnail's, and its pack names by the form

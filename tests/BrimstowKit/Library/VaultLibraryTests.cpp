@@ -140,6 +140,20 @@ TEST_F(VaultLibraryOpen, ChangesAreCountedAndTheStateWrittenOnTransitionsOnly)
     EXPECT_EQ(a->changes().count, counted);
 }
 
+TEST_F(VaultLibraryOpen, AStateThatCannotBeSavedIsTriedAgain)
+{
+    QDir().mkpath(temp.path("copies/folder-A/state.json"));
+    testing::internal::CaptureStdout();
+    shot(*a, "k1");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_NE(printed.find("Cannot save the library state in " + a->directory().toStdString() + "/state.json: "),
+              std::string::npos);
+    EXPECT_FALSE(a->changes().persisted);
+    QDir().rmdir(temp.path("copies/folder-A/state.json"));
+    shot(*a, "k2");
+    EXPECT_EQ(*temp.read("copies/folder-A/state.json"), R"({"pending":true})");
+}
+
 TEST_F(VaultLibraryOpen, ReadOnlyCopyRefusesWrites)
 {
     a->setReadOnly(true);
