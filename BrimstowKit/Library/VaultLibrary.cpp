@@ -278,7 +278,7 @@ QCoro::Task<Vault::Manifest> VaultLibrary::readManifest(VaultLocation& location)
     co_return *manifest;
 }
 
-void VaultLibrary::recogniseOwnPublication(const Vault::Manifest& manifest)
+std::optional<QString> VaultLibrary::recogniseOwnPublication(const Vault::Manifest& manifest)
 {
     assertMayBlock();
     std::optional<QString> switching;
@@ -287,7 +287,7 @@ void VaultLibrary::recogniseOwnPublication(const Vault::Manifest& manifest)
         switching = m_changes->publishing;
     }
     if (!switching)
-        return;
+        return std::nullopt;
     if (manifest.publication == switching) {
         m_database->sql().whileLocked([&] {
             const bool readOnly = isReadOnly();
@@ -314,6 +314,9 @@ void VaultLibrary::recogniseOwnPublication(const Vault::Manifest& manifest)
     std::lock_guard guard(m_changes->lock);
     m_changes->publishing.reset();
     m_changes->save(m_changes->persisted);
+    if (manifest.publication == switching)
+        return std::nullopt;
+    return switching;
 }
 
 void VaultLibrary::forgetPublication()
@@ -372,8 +375,9 @@ QCoro::Task<VaultLibrary::Taken> VaultLibrary::take(VaultLocation& location)
     const std::shared_ptr<VaultLibrary> self = shared_from_this();
     auto guard = co_await m_writing.scopedLock();
     const Vault::Manifest manifest = co_await readManifest(location);
-    auto recognise = [self, manifest] { self->recogniseOwnPublication(manifest); };
-    co_await offMain(std::move(recognise));
+    auto recognise = [self, manifest] { return self->recogniseOwnPublication(manifest); };
+    if (const std::optional<QString> unswitched = co_await offMain(std::move(recognise)))
+        co_await removeFromVault(location, indexPath(*unswitched));
     if (!manifest.publication) {
         auto forget = [self] { self->forgetPublication(); };
         co_await offMain(std::move(forget));
@@ -434,8 +438,9 @@ QCoro::Task<bool> VaultLibrary::publish(VaultLocation& location, StillHolds stil
     if (!hasUnwrittenChanges())
         co_return false;
     const Vault::Manifest first = co_await readManifest(location);
-    auto recognise = [self, first] { self->recogniseOwnPublication(first); };
-    co_await offMain(std::move(recognise));
+    auto recognise = [self, first] { return self->recogniseOwnPublication(first); };
+    if (const std::optional<QString> unswitched = co_await offMain(std::move(recognise)))
+        co_await removeFromVault(location, indexPath(*unswitched));
     auto current = [self] { return self->database().publication(); };
     const std::optional<QString> old = co_await offMain(std::move(current));
     if (first.publication && old != first.publication)

@@ -125,8 +125,9 @@ public:
 private:
     QCoro::Task<Vault::Manifest> readManifest(VaultLocation& location);
     // Records the vault's publication as the copy's own when it is the one this computer was
-    // switching to when its last publication ended early.
-    void recogniseOwnPublication(const Vault::Manifest& manifest);
+    // switching to when its last publication ended early. Answers that id when the manifest does
+    // not name it: the index file put under it, if any, is named by nothing and may go.
+    std::optional<QString> recogniseOwnPublication(const Vault::Manifest& manifest);
 
     std::shared_ptr<LibraryDatabase> m_database;
     QString m_directory;

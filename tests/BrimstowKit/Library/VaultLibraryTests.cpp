@@ -527,8 +527,12 @@ TEST_F(TakeAndPublish, APublicationCutShortBeforeTheSwitchIsForgotten)
     };
     EXPECT_EQ(failure([&] { publish(*a); }), "the disk is gone");
     location.before = nullptr;
-    EXPECT_TRUE(stateOf(*a).contains("publishing"));
+    const QString unswitched = QString::fromStdString(stateOf(*a).value("publishing", std::string()));
+    EXPECT_TRUE(temp.exists("vault/.brimstow/library-" + unswitched + ".sqlite"));
     EXPECT_TRUE(publish(*a));
     EXPECT_FALSE(stateOf(*a).contains("publishing"));
     EXPECT_EQ(manifest().generation, 2);
+    // The index put under the id that the manifest never named is gone too.
+    EXPECT_FALSE(temp.exists("vault/.brimstow/library-" + unswitched + ".sqlite"));
+    EXPECT_EQ(hidden().filter("library-").size(), 1);
 }
