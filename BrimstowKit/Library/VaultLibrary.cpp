@@ -311,12 +311,22 @@ std::optional<QString> VaultLibrary::recogniseOwnPublication(const Vault::Manife
                 std::rethrow_exception(failure);
         });
     }
+    if (manifest.publication != switching)
+        return switching;
     std::lock_guard guard(m_changes->lock);
     m_changes->publishing.reset();
     m_changes->save(m_changes->persisted);
-    if (manifest.publication == switching)
-        return std::nullopt;
-    return switching;
+    return std::nullopt;
+}
+
+void VaultLibrary::forgetUnswitched(const QString& id)
+{
+    assertMayBlock();
+    std::lock_guard guard(m_changes->lock);
+    if (m_changes->publishing != id)
+        return;
+    m_changes->publishing.reset();
+    m_changes->save(m_changes->persisted);
 }
 
 void VaultLibrary::forgetPublication()
@@ -375,9 +385,10 @@ QCoro::Task<VaultLibrary::Taken> VaultLibrary::take(VaultLocation& location)
     const std::shared_ptr<VaultLibrary> self = shared_from_this();
     auto guard = co_await m_writing.scopedLock();
     const Vault::Manifest manifest = co_await readManifest(location);
+    // The index file of a publication that was never switched to stays until a publication,
+    // which holds the lease, removes it.
     auto recognise = [self, manifest] { return self->recogniseOwnPublication(manifest); };
-    if (const std::optional<QString> unswitched = co_await offMain(std::move(recognise)))
-        co_await removeFromVault(location, indexPath(*unswitched));
+    co_await offMain(std::move(recognise));
     if (!manifest.publication) {
         auto forget = [self] { self->forgetPublication(); };
         co_await offMain(std::move(forget));
@@ -413,6 +424,12 @@ QCoro::Task<VaultLibrary::Taken> VaultLibrary::take(VaultLocation& location)
             }
             try {
                 self->restoreCopy(incoming, id);
+            } catch (const SQLite::Error& error) {
+                removeDatabaseFile(incoming);
+                // The fetched copy's name is made up here; the user knows the file in the vault.
+                QString text = error.message();
+                text.replace(incoming, indexPath(id)).replace(QFileInfo(incoming).fileName(), indexPath(id));
+                throw SQLite::Error(text, error.code(), error.schemaVersion());
             } catch (...) {
                 removeDatabaseFile(incoming);
                 throw;
@@ -439,8 +456,13 @@ QCoro::Task<bool> VaultLibrary::publish(VaultLocation& location, StillHolds stil
         co_return false;
     const Vault::Manifest first = co_await readManifest(location);
     auto recognise = [self, first] { return self->recogniseOwnPublication(first); };
-    if (const std::optional<QString> unswitched = co_await offMain(std::move(recognise)))
-        co_await removeFromVault(location, indexPath(*unswitched));
+    if (const std::optional<QString> unswitched = co_await offMain(std::move(recognise))) {
+        if (co_await stillHolds()) {
+            co_await removeFromVault(location, indexPath(*unswitched));
+            auto forget = [self, id = *unswitched] { self->forgetUnswitched(id); };
+            co_await offMain(std::move(forget));
+        }
+    }
     auto current = [self] { return self->database().publication(); };
     const std::optional<QString> old = co_await offMain(std::move(current));
     if (first.publication && old != first.publication)

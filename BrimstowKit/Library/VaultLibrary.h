@@ -127,7 +127,10 @@ private:
     // Records the vault's publication as the copy's own when it is the one this computer was
     // switching to when its last publication ended early. Answers that id when the manifest does
     // not name it: the index file put under it, if any, is named by nothing and may go.
+    // The id stays noted until then.
     std::optional<QString> recogniseOwnPublication(const Vault::Manifest& manifest);
+    // Drops the noted id of a publication never switched to, once its index file is removed.
+    void forgetUnswitched(const QString& id);
 
     std::shared_ptr<LibraryDatabase> m_database;
     QString m_directory;

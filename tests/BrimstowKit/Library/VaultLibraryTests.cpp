@@ -442,6 +442,12 @@ TEST_F(TakeAndPublish, AHostileIndexIsNotAdopted)
         const QString text = failure([&] { take(*b); });
         EXPECT_NE(text, "<no failure>") << test.name;
         EXPECT_TRUE(text.contains(test.text)) << test.name << ": " << text.toStdString();
+        // The text names the vault's file, not the copy fetched from it.
+        EXPECT_FALSE(text.contains("incoming-")) << test.name << ": " << text.toStdString();
+        if (*test.text != '\0' && QString(test.name) != "missing") {
+            EXPECT_TRUE(text.startsWith(".brimstow/library-" + id + ".sqlite "))
+                << test.name << ": " << text.toStdString();
+        }
         EXPECT_EQ(keys(*b), QStringList {"mine"}) << test.name;
         EXPECT_FALSE(b->database().publication()) << test.name;
         EXPECT_TRUE(b->hasUnwrittenChanges()) << test.name;
@@ -529,6 +535,10 @@ TEST_F(TakeAndPublish, APublicationCutShortBeforeTheSwitchIsForgotten)
     location.before = nullptr;
     const QString unswitched = QString::fromStdString(stateOf(*a).value("publishing", std::string()));
     EXPECT_TRUE(temp.exists("vault/.brimstow/library-" + unswitched + ".sqlite"));
+    // A take, which runs without the lease, leaves the file and its noted id to the publication.
+    EXPECT_EQ(take(*a), VaultLibrary::Taken::same());
+    EXPECT_TRUE(temp.exists("vault/.brimstow/library-" + unswitched + ".sqlite"));
+    EXPECT_EQ(stateOf(*a).value("publishing", std::string()), unswitched.toStdString());
     EXPECT_TRUE(publish(*a));
     EXPECT_FALSE(stateOf(*a).contains("publishing"));
     EXPECT_EQ(manifest().generation, 2);
