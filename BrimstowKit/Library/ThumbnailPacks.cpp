@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <limits>
 #include <set>
 
 #include <fcntl.h>
@@ -470,10 +471,53 @@ void forgetPack(LibraryDatabase& database, const QString& pack)
 QCoro::Task<> repack(LibraryDatabase& database, QString outgoing, VaultLocation& location, QString folderPath)
 {
     auto read = [&database] { return database.packedThumbnails(); };
-    const QList<LibraryDatabase::PackedThumbnail> rows = co_await offMain(std::move(read));
+    const QList<LibraryDatabase::PackedThumbnail> all = co_await offMain(std::move(read));
+    QMap<QString, std::optional<QString>> places;
+    for (const auto& row : all) {
+        if (!places.contains(row.pack))
+            places.insert(row.pack, isPackName(row.pack) ? location.url(vaultPath(row.pack)) : std::nullopt);
+    }
+    // Rows come from peers: only those that lie inside their pack (its size measured once, where
+    // a copy is at hand) count towards its size; the others go loose.
+    auto bound = [&database, all, places, outgoing] {
+        QMap<QString, int64_t> sizes;
+        for (auto place = places.cbegin(); place != places.cend(); ++place) {
+            std::optional<OpenPack> open;
+            if (isPackName(place.key()))
+                open = openPack(joined(outgoing, place.key()));
+            if (!open && place.value())
+                open = openPack(*place.value());
+            sizes.insert(place.key(), open ? open->size : std::numeric_limits<int64_t>::max());
+        }
+        QList<LibraryDatabase::PackedThumbnail> inside;
+        QStringList outside;
+        std::set<QString> outsidePacks;
+        for (const auto& row : all) {
+            if (isReadable(row, sizes.value(row.pack))) {
+                inside.append(row);
+            } else {
+                outside.append(row.key);
+                outsidePacks.insert(row.pack);
+            }
+        }
+        if (!outside.isEmpty()) {
+            database.transaction([&] {
+                for (const QString& key : outside)
+                    database.markThumbnailLocal(key);
+            });
+        }
+        for (const QString& pack : outsidePacks)
+            appLog(QStringLiteral("Thumbnail pack ") + pack
+                   + QStringLiteral(" is shorter than the index says; the thumbnails past its end are packed again."));
+        return inside;
+    };
+    const QList<LibraryDatabase::PackedThumbnail> rows = co_await offMain(std::move(bound));
     QMap<QString, int64_t> totals;
-    for (const auto& row : rows)
-        totals[row.pack] += row.length;
+    for (const auto& row : rows) {
+        int64_t& total = totals[row.pack];
+        total = row.length > std::numeric_limits<int64_t>::max() - total ? std::numeric_limits<int64_t>::max()
+                                                                         : total + row.length;
+    }
     if (totals.size() <= mergeAbove)
         co_return;
     QSet<QString> small;
@@ -490,11 +534,13 @@ QCoro::Task<> repack(LibraryDatabase& database, QString outgoing, VaultLocation&
     const QStringList listing = co_await location.list(folder);
     const QSet<QString> listed(listing.begin(), listing.end());
 
-    // A pack that is nowhere holds up nothing: its thumbnails become loose.
+    // A pack that is nowhere, or that is there but no file that can be read, holds up nothing:
+    // its thumbnails become loose.
     QMap<QString, QString> fetched;
     QStringList absent;
     QStringList smallNames = small.values();
     smallNames.sort();
+    std::exception_ptr failure;
     for (const QString& pack : smallNames) {
         auto inOutgoing = [outgoing, pack] { return isPackName(pack) && isRegularFile(joined(outgoing, pack)); };
         const bool waiting = co_await offMain(std::move(inOutgoing));
@@ -504,16 +550,24 @@ QCoro::Task<> repack(LibraryDatabase& database, QString outgoing, VaultLocation&
         }
         try {
             fetched.insert(pack, co_await localPack(pack, outgoing, location, folderPath));
+        } catch (const ProtocolError&) {
+            absent.append(pack);
         } catch (...) {
-            dropFetchedCopies(fetched, folderPath);
-            throw;
+            failure = std::current_exception();
+            break;
         }
+    }
+    if (failure) {
+        auto drop = [fetched, folderPath] { dropFetchedCopies(fetched, folderPath); };
+        co_await offMain(std::move(drop));
+        std::rethrow_exception(failure);
     }
 
     auto merge = [&database, rows, small, fetched, absent, outgoing, name, folderPath] {
         QList<Entry> entries;
         QStringList loose;
         QStringList shortPacks;
+        QStringList unreadable;
         const auto groups = groupByPack(rows);
         try {
             writePack(joined(outgoing, name), [&](int descriptor) {
@@ -529,8 +583,12 @@ QCoro::Task<> repack(LibraryDatabase& database, QString outgoing, VaultLocation&
                     }
                     const QString file = fetched.value(group.key());
                     std::optional<OpenPack> source = openPack(file);
-                    if (!source)
-                        throw ProtocolError(QStringLiteral("Cannot open ") + file + QStringLiteral(" to read it."));
+                    if (!source) {
+                        for (const auto& row : group.value())
+                            loose.append(row.key);
+                        unreadable.append(group.key());
+                        continue;
+                    }
                     bool cut = false;
                     for (const auto& row : byOffset(group.value())) {
                         QByteArray bytes;
@@ -568,6 +626,9 @@ QCoro::Task<> repack(LibraryDatabase& database, QString outgoing, VaultLocation&
         for (const QString& pack : shortPacks)
             appLog(QStringLiteral("Thumbnail pack ") + pack
                    + QStringLiteral(" is shorter than the index says; the thumbnails past its end are packed again."));
+        for (const QString& pack : unreadable)
+            appLog(QStringLiteral("Thumbnail pack ") + pack
+                   + QStringLiteral(" cannot be read from the vault; its thumbnails are packed again."));
     };
     co_await offMain(std::move(merge));
 }

@@ -259,8 +259,8 @@ TEST_F(PackFiles, PruningComparesNames)
 
 // Many packs in use: the small ones are merged; the rest are left as they are.
 struct Merging : PackFiles {
-    // `count` packs; those in `small` hold real thumbnails of 3 bytes per row, the others only
-    // say they are large.
+    // `count` packs; those in `small` hold real thumbnails of 3 bytes per row, the others are
+    // files of `largeLength` bytes (with holes) filled by rows of the largest thumbnails.
     void packs(int count, const QList<int>& small, int64_t largeLength = ThumbnailPacks::smallPack)
     {
         for (int n = 0; n < count; ++n) {
@@ -269,10 +269,18 @@ struct Merging : PackFiles {
                 packed(QString("s%1a").arg(n), packName(n), 0, 3);
                 packed(QString("s%1b").arg(n), packName(n), 3, 3);
             } else {
-                vaultPack(packName(n), "large");
-                packed(QString("l%1").arg(n), packName(n), 0, largeLength);
+                largePack(n, largeLength);
             }
         }
+    }
+    void largePack(int n, int64_t length)
+    {
+        QFile file(vault + "/.brimstow/thumbs/" + packName(n));
+        QDir().mkpath(vault + "/.brimstow/thumbs");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.resize(length));
+        for (int64_t offset = 0, row = 0; offset < length; offset += ThumbnailPacks::thumbnailLimit, ++row)
+            packed(QString("l%1-%2").arg(n).arg(row), packName(n), offset,
+                   std::min(ThumbnailPacks::thumbnailLimit, length - offset));
     }
     void repack()
     {
@@ -290,9 +298,8 @@ TEST_F(Merging, NothingIsMergedWithTwentyPacksOrOneSmall)
     repack();
     EXPECT_EQ(packsInUse().size(), 20);
     db().sql().run("DELETE FROM thumbs WHERE item_key IN ('s1a', 's1b', 's2a', 's2b')");
-    packed("l1", packName(1), 0, ThumbnailPacks::smallPack);
-    packed("l2", packName(2), 0, ThumbnailPacks::smallPack);
-    packed("l20", packName(20), 0, ThumbnailPacks::smallPack);
+    for (int n : {1, 2, 20})
+        largePack(n, ThumbnailPacks::smallPack);
     repack();
     EXPECT_EQ(packsInUse().size(), 21);
     EXPECT_FALSE(QFileInfo::exists(outgoing()));
@@ -318,9 +325,91 @@ TEST_F(Merging, OneNewPackHoldsTheSmallPacks)
 TEST_F(Merging, APackOfExactlySixtyFourMebibytesIsNotSmall)
 {
     packs(21, {3}, ThumbnailPacks::smallPack);
-    packed("l0b", packName(0), 0, -1); // brings pack 0 just under the bound: it is small now
+    repack();
+    EXPECT_EQ(packsInUse().size(), 21);
+    largePack(0, ThumbnailPacks::smallPack - 1); // one byte under the bound: it is small now
     repack();
     EXPECT_EQ(packsInUse().size(), 20);
+}
+
+// Lengths and offsets from a peer that lie outside their pack count for nothing (no overflow,
+// no pack made smaller by them): their rows go loose and the pack is reported.
+TEST_F(Merging, RowsOutsideTheirPackCountForNothing)
+{
+    packs(21, {1, 2});
+    packed("huge", packName(0), 3, std::numeric_limits<int64_t>::max());
+    packed("huge2", packName(3), std::numeric_limits<int64_t>::max(), 1);
+    packed("negative", packName(4), 0, -ThumbnailPacks::smallPack);
+    packed("before", packName(1), -1, 3);
+    packed("past", packName(2), 4, 3);
+    testing::internal::CaptureStdout();
+    repack();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    for (int n : {0, 1, 2, 3, 4})
+        EXPECT_NE(printed.find(("Thumbnail pack " + packName(n) + " is shorter than the index says").toStdString()),
+                  std::string::npos)
+            << n;
+    EXPECT_EQ(db().texts("SELECT item_key FROM thumbs WHERE pack IS NULL ORDER BY item_key"),
+              (QStringList {"before", "huge", "huge2", "negative", "past"}));
+    // Packs 1 and 2 are merged; pack 4 stays as large as its sound rows make it.
+    EXPECT_EQ(packsInUse().size(), 20);
+    EXPECT_TRUE(packOf("l4-0"));
+    EXPECT_EQ(packOf("l4-0"), packName(4));
+}
+
+// A small pack that is listed but is a link, or no file, holds up nothing: its rows go loose.
+TEST_F(Merging, ASmallPackThatCannotBeOpenedGoesLoose)
+{
+    packs(22, {1, 4, 7});
+    temp.make("elsewhere", "dddDDD");
+    QFile::remove(vault + "/.brimstow/thumbs/" + packName(4));
+    temp.link(temp.path("elsewhere"), "vault/.brimstow/thumbs/" + packName(4));
+    QFile::remove(vault + "/.brimstow/thumbs/" + packName(7));
+    QDir().mkpath(vault + "/.brimstow/thumbs/" + packName(7));
+    testing::internal::CaptureStdout();
+    repack();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    for (int n : {4, 7})
+        EXPECT_NE(printed.find(("Thumbnail pack " + packName(n)).toStdString()), std::string::npos) << n;
+    const QStringList made = QDir(outgoing()).entryList(QDir::Files);
+    ASSERT_EQ(made.size(), 1);
+    EXPECT_EQ(db().texts("SELECT item_key FROM thumbs WHERE pack = ? ORDER BY offset", {made[0]}),
+              (QStringList {"s1a", "s1b"}));
+    EXPECT_EQ(db().texts("SELECT item_key FROM thumbs WHERE pack IS NULL ORDER BY item_key"),
+              (QStringList {"s4a", "s4b", "s7a", "s7b"}));
+    EXPECT_EQ(temp.read("elsewhere"), "dddDDD");
+}
+
+// A thumbs folder that cannot be listed fails the publication: nothing is forgotten.
+TEST_F(PackFiles, AnUnlistableThumbsFolderFailsThePublication)
+{
+    shot(*a, "k1", 1, "one");
+    ASSERT_TRUE(publish(*a));
+    const QString pack = *packOf("k1");
+    shot(*a, "k2", 1, "two");
+    const QString moved = temp.path("moved");
+    ASSERT_TRUE(QDir().rename(vault + "/.brimstow/thumbs", moved));
+    const struct {
+        const char* name;
+        std::function<void()> make;
+    } cases[] = {
+        {"a link", [&] { temp.link(moved, "vault/.brimstow/thumbs"); }},
+        {"a file", [&] { temp.make("vault/.brimstow/thumbs", "x"); }},
+    };
+    for (const auto& test : cases) {
+        test.make();
+        const QString text = failure([&] { publish(*a); });
+        EXPECT_TRUE(text.startsWith("Cannot list .brimstow/thumbs: ")) << test.name << ": " << text.toStdString();
+        EXPECT_EQ(packOf("k1"), pack) << test.name;
+        EXPECT_TRUE(packOf("k2")) << test.name;
+        EXPECT_EQ(db().texts("SELECT COUNT(*) FROM thumbs"), QStringList {"2"}) << test.name;
+        EXPECT_TRUE(a->hasUnwrittenChanges()) << test.name;
+        QFile::remove(vault + "/.brimstow/thumbs");
+    }
+    ASSERT_TRUE(QDir().rename(moved, vault + "/.brimstow/thumbs"));
+    ASSERT_TRUE(publish(*a));
+    EXPECT_EQ(packOf("k1"), pack);
+    EXPECT_TRUE(temp.exists("vault/.brimstow/thumbs/" + *packOf("k2")));
 }
 
 // A small pack that is cut short or gone holds up no publication: what lies inside it is merged,
