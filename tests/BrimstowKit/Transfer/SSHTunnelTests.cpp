@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <thread>
 
@@ -47,7 +48,7 @@ std::string startFailure(SSHTunnel& tunnel, double timeout = 5)
     }
 }
 
-int tunnelThreads()
+int tunnelThreadsSeenOnce()
 {
     int count = 0;
     for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -56,6 +57,18 @@ int tunnelThreads()
             ++count;
     }
     return count;
+}
+
+// A listing of /proc/self/task can skip a live thread while another thread of the process exits
+// (the listing goes by position), so the most of a few listings is the count.
+int tunnelThreads()
+{
+    int most = 0;
+    for (int listing = 0; listing < 3; ++listing) {
+        most = std::max(most, tunnelThreadsSeenOnce());
+        std::this_thread::sleep_for(5ms);
+    }
+    return most;
 }
 
 class SSHTunnelTest : public ::testing::Test {
