@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QCoroTask>
 #include <QHostAddress>
 #include <QString>
 #include <QUrl>
 
 #include <optional>
-#include <vector>
 
 namespace kit {
 
@@ -28,16 +26,6 @@ struct LANCamera {
 class CameraDiscovery {
 public:
     static constexpr const char* searchTarget = "urn:schemas-sony-com:service:DigitalImaging:1";
-    static constexpr qint64 bodyLimit = 64 * 1024; // a description longer than this is refused
-    static constexpr double fetchLimit = 3;        // seconds for the whole of one description's fetch
-    static constexpr int hostLimit = 16;           // answering hosts taken from one search
-
-    // Sends the search three times on every IPv4 interface that is up and multicast-capable, each
-    // from a socket bound to the interface's address with IP_MULTICAST_IF set to it, collects the
-    // answers for `timeout` seconds on the boot-time clock (one LOCATION per host, at most
-    // hostLimit hosts), then reads each answer's descriptions one after the other. Never fails:
-    // whatever cannot be sent, read or understood only shortens the list.
-    static QCoro::Task<std::vector<LANCamera>> search(double timeout);
 
     // The search request: M-SEARCH for the search target with MX 2, lines ended by CR LF.
     static QByteArray searchRequest();

@@ -3,7 +3,7 @@
 // leading to a camera namespace; neither has a default route or a route for multicast, so a search
 // that does not choose its interfaces reaches nobody. Needs root.
 
-#include "BrimstowKit/CameraLink/CameraDiscovery.h"
+#include "BrimstowKit/CameraLink/CameraSearch.h"
 
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
@@ -23,7 +23,7 @@
 #include <memory>
 #include <string>
 
-using kit::CameraDiscovery;
+using kit::CameraSearch;
 using kit::LANCamera;
 
 namespace {
@@ -203,7 +203,7 @@ std::vector<std::string> described(const std::vector<LANCamera>& cameras)
 TEST_F(DiscoverySearchTest, FindsTheCamerasOfEveryNetworkAndNoImpostor)
 {
     const auto start = std::chrono::steady_clock::now();
-    const std::vector<LANCamera> cameras = runTask([] { return CameraDiscovery::search(2); });
+    const std::vector<LANCamera> cameras = runTask([] { return CameraSearch::search(2); });
     const auto took = std::chrono::steady_clock::now() - start;
 
     const std::vector<std::string> expected {
@@ -219,6 +219,6 @@ TEST_F(DiscoverySearchTest, FindsTheCamerasOfEveryNetworkAndNoImpostor)
 TEST_F(DiscoverySearchTest, NoTimeGivesNothing)
 {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(runTask([] { return CameraDiscovery::search(0); }).empty());
+    EXPECT_TRUE(runTask([] { return CameraSearch::search(0); }).empty());
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }

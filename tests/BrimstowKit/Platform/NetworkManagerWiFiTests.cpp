@@ -4,6 +4,8 @@
 
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
+#include "BrimstowKit/Base/ProtocolError.h"
+
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 
@@ -23,6 +25,7 @@
 
 using kit::NetworkManagerWiFi;
 using kit::WiFiApproval;
+using kit::WiFiJoin;
 
 namespace {
 
@@ -88,23 +91,59 @@ protected:
                  QVariant::fromValue(QDBusVariant(QVariant::fromValue(QDBusObjectPath(activePath))))});
     }
 
+    void addAccessPoint(const QString& wifiDevice, const QString& name, const QString& ssid)
+    {
+        control(QStringLiteral("AddAccessPoint"),
+                {wifiDevice, name, ssid, QStringLiteral("11:22:33:44:55:66"), 2u, 2437u, 54000u,
+                 QVariant::fromValue(uchar(80)), 0x100u}); // WPA with a password
+    }
+
+    // NetworkManager's call for a connection that is never saved, which the template lacks; it
+    // refuses any other kind of connection.
+    void addVolatileActivation()
+    {
+        control(QStringLiteral("AddMethod"),
+                {nm, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
+                 QStringLiteral("ooa{sv}"),
+                 QStringLiteral(
+                     "if args[3].get('persist') != 'volatile':\n"
+                     "    raise dbus.exceptions.DBusException('saved', name='org.freedesktop.NetworkManager.Failed')\n"
+                     "ret = (*self.add_and_activate_connection(self, args[0], args[1], args[2]), {})")});
+    }
+
     // A settings connection for a network "home" that the Wi-Fi device sees.
     QString homeConnection(const QString& wifiDevice)
     {
-        control(QStringLiteral("AddAccessPoint"),
-                {wifiDevice, QStringLiteral("homeAP"), QStringLiteral("home"), QStringLiteral("11:22:33:44:55:66"), 2u,
-                 2437u, 54000u, QVariant::fromValue(uchar(80)), 0u});
+        addAccessPoint(wifiDevice, QStringLiteral("homeAP"), QStringLiteral("home"));
         return control(QStringLiteral("AddWiFiConnection"),
                        {wifiDevice, QStringLiteral("home"), QStringLiteral("home"), QStringLiteral("wpa-psk")})
             .toString();
     }
 
-    // An active connection of `connection` over `device`, named `name`.
-    QString activeOver(const QString& device, const QString& connection, const QString& name)
+    // An active connection of `connection` over `device` to `accessPoint`, named `name`.
+    QString activeOver(const QString& device, const QString& connection, const QString& name,
+                       const QString& accessPoint = QStringLiteral("/"))
     {
-        return control(QStringLiteral("AddActiveConnection"),
-                       {QStringList {device}, connection, QStringLiteral("/"), name, 2u})
+        return control(QStringLiteral("AddActiveConnection"), {QStringList {device}, connection, accessPoint, name, 2u})
             .toString();
+    }
+
+    // The settings connection active on `device`, read straight from the mock.
+    QString activeSettings(const QString& device)
+    {
+        const auto get = [&](const QString& path, const QString& interface, const QString& name) {
+            QDBusMessage message = QDBusMessage::createMethodCall(
+                nm, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            message.setArguments({interface, name});
+            const QDBusMessage reply = m_bus->call(message, QDBus::Block, 5000);
+            return reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
+        };
+        const QString active =
+            get(device, QStringLiteral("org.freedesktop.NetworkManager.Device"), QStringLiteral("ActiveConnection"));
+        if (active.isEmpty() || active == u"/")
+            return QString();
+        return get(active, QStringLiteral("org.freedesktop.NetworkManager.Connection.Active"),
+                   QStringLiteral("Connection"));
     }
 
     QString addEthernet()
@@ -194,4 +233,53 @@ TEST_F(NetworkManagerWiFiTest, ApprovalFromPermissions)
     EXPECT_EQ(runTask([&] { return network.approval(); }), WiFiApproval::notAsked);
     EXPECT_FALSE(runTask([&] { return network.isWiFiPrimary(); }));
     EXPECT_EQ(runTask([&] { return network.wifiInterface(); }), std::nullopt);
+}
+
+// A join goes through a connection that is never saved and leaving brings the previous one back.
+TEST_F(NetworkManagerWiFiTest, JoinsThroughAVolatileConnectionAndLeavesToThePreviousOne)
+{
+    NetworkManagerWiFi network = wifi();
+    const QString wireless = addWiFi();
+    const QString home = homeConnection(wireless);
+    activeOver(wireless, home, QStringLiteral("homeActive"),
+               QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
+    addAccessPoint(wireless, QStringLiteral("camAP"), QStringLiteral("CAM-AP"));
+    addVolatileActivation();
+    EXPECT_EQ(runTask([&] { return network.currentSSID(); }), std::optional<QString>(QStringLiteral("home")));
+
+    EXPECT_EQ(runTask([&] { return network.join(QStringLiteral("ELSEWHERE"), QStringLiteral("secret")); }),
+              std::nullopt);
+    const std::optional<WiFiJoin> joined =
+        runTask([&] { return network.join(QStringLiteral("CAM-AP"), QStringLiteral("secret")); });
+    ASSERT_TRUE(joined);
+    EXPECT_FALSE(joined->active.isEmpty());
+    EXPECT_EQ(joined->previous, home);
+    EXPECT_EQ(runTask([&] { return network.currentSSID(); }), std::optional<QString>(QStringLiteral("CAM-AP")));
+
+    EXPECT_NE(activeSettings(wireless), home);
+
+    runTask([&] { return network.leave(*joined); });
+    EXPECT_EQ(activeSettings(wireless), home);
+}
+
+// A join the service refuses fails with the service's text; without a Wi-Fi device there is none.
+TEST_F(NetworkManagerWiFiTest, RefusedJoinFailsWithTheServicesText)
+{
+    NetworkManagerWiFi network = wifi();
+    EXPECT_THROW(runTask([&] { return network.join(QStringLiteral("CAM-AP"), QStringLiteral("secret")); }),
+                 kit::ProtocolError);
+    const QString wireless = addWiFi();
+    addAccessPoint(wireless, QStringLiteral("camAP"), QStringLiteral("CAM-AP"));
+    control(QStringLiteral("AddMethod"),
+            {nm, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
+             QStringLiteral("ooa{sv}"),
+             QStringLiteral("raise dbus.exceptions.DBusException('Not authorized to control networking.', "
+                            "name='org.freedesktop.NetworkManager.PermissionDenied')")});
+    try {
+        runTask([&] { return network.join(QStringLiteral("CAM-AP"), QStringLiteral("secret")); });
+        ADD_FAILURE() << "the join went through";
+    } catch (const kit::ProtocolError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Not authorized to control networking."));
+    }
+    EXPECT_EQ(runTask([&] { return network.currentSSID(); }), std::nullopt);
 }
