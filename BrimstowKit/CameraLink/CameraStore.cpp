@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QRandomGenerator>
+#include <QSet>
 
 #include <nlohmann/json.hpp>
 
@@ -199,6 +200,17 @@ void CameraStore::saveNow(CameraList& list, const QString& folder, SecretStore& 
         storePassword(record.ssh, recordSecretKey(record), secrets, list);
     for (const CameraProfile& profile : list.profiles)
         storePassword(profile.ssh, profileSecretKey(profile), secrets, list);
+    // The passwords of cameras and profiles no longer listed; one the store cannot delete now is
+    // tried again at the next save.
+    QSet<QString> listed;
+    for (const CameraRecord& record : list.cameras)
+        listed.insert(recordSecretKey(record));
+    for (const CameraProfile& profile : list.profiles)
+        listed.insert(profileSecretKey(profile));
+    for (const QString& key : list.storedSecrets.keys()) {
+        if (!listed.contains(key) && secrets.remove(key))
+            list.storedSecrets.remove(key);
+    }
     const std::string text = encodeCameraList(list).dump(2) + '\n';
     const QByteArray temporary =
         "." + fileName + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";

@@ -10,7 +10,7 @@
 namespace kit {
 
 // A secret store for tests: a table of secrets that can be made to answer nothing (locked), and
-// the keys written, in order.
+// the keys written and removed, in order.
 class FakeSecretStore : public SecretStore {
 public:
     Reading read(const QString& key) override
@@ -32,8 +32,19 @@ public:
         return true;
     }
 
+    bool remove(const QString& key) override
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (locked)
+            return false;
+        secrets.remove(key);
+        removed.append(key);
+        return true;
+    }
+
     QHash<QString, QString> secrets;
     QStringList written;
+    QStringList removed;
     bool locked = false;
 
 private:

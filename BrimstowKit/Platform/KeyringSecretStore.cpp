@@ -45,6 +45,17 @@ public:
         return run(job) && job.error() == QKeychain::NoError;
     }
 
+    bool remove(const QString& key) override
+    {
+        QKeychain::DeletePasswordJob job(service);
+        job.setKey(key);
+        if (!run(job))
+            return false;
+        if (job.error() == QKeychain::EntryNotFound)
+            return defaultCollectionUnlocked();
+        return job.error() == QKeychain::NoError;
+    }
+
 private:
     // Whether the Secret Service's default collection is there and unlocked; false when the
     // service does not answer.

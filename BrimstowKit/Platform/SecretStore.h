@@ -24,6 +24,8 @@ public:
     virtual Reading read(const QString& key) = 0;
     // False when the store did not confirm the write.
     virtual bool write(const QString& key, const QString& secret) = 0;
+    // Deletes the secret; true when the store confirmed it is gone (or was never there).
+    virtual bool remove(const QString& key) = 0;
 
     // The Secret Service of the session through qtkeychain, each job limited to `limit`.
     static std::unique_ptr<SecretStore> keyring(std::chrono::milliseconds limit = std::chrono::seconds(5));

@@ -201,3 +201,28 @@ TEST_F(CameraStoreTest, LoadAndSaveRunOffTheMainThread)
     EXPECT_EQ(loaded, CameraList {});
     EXPECT_EQ(logged.size(), 1);
 }
+
+// A removed camera's password leaves the secret store with the save that drops it; its profile's
+// stays, as the profile does. A store that cannot delete now is asked again at the next save.
+TEST_F(CameraStoreTest, ARemovedCamerasPasswordLeavesTheSecretStore)
+{
+    CameraList list = withLogin();
+    CameraStore::saveNow(list, folder(), secrets);
+    const QString cameraKey = "camera/" + uuidText(first);
+
+    CameraList loaded = load();
+    loaded.remove(first, loadTime);
+    secrets.locked = true;
+    CameraStore::saveNow(loaded, folder(), secrets);
+    secrets.locked = false;
+    EXPECT_TRUE(secrets.secrets.contains(cameraKey));
+    EXPECT_TRUE(secrets.removed.isEmpty());
+
+    CameraStore::saveNow(loaded, folder(), secrets);
+    EXPECT_EQ(secrets.removed, QStringList {cameraKey});
+    EXPECT_FALSE(secrets.secrets.contains(cameraKey));
+    EXPECT_TRUE(secrets.secrets.contains(QStringLiteral("profile/123")));
+
+    CameraStore::saveNow(loaded, folder(), secrets);
+    EXPECT_EQ(secrets.removed, QStringList {cameraKey});
+}

@@ -113,6 +113,9 @@ TEST_F(KeyringSecretStore, WritesReadsAndTellsAnAbsentSecret)
     EXPECT_EQ(reading.status, SecretStore::Status::found);
     EXPECT_EQ(reading.secret, QStringLiteral("second"));
     EXPECT_EQ(store->read("camera/never-written").status, SecretStore::Status::absent);
+    EXPECT_TRUE(store->remove("camera/written"));
+    EXPECT_EQ(store->read("camera/written").status, SecretStore::Status::absent);
+    EXPECT_TRUE(store->remove("camera/written")); // gone already
 }
 
 TEST_F(KeyringSecretStore, ALockedKeyringIsUnknownAndTakesNoWrite)
