@@ -36,6 +36,19 @@ QCoro::Task<bool> CameraWiFi::isWiFiPrimary()
     co_return co_await m_network->isWiFiPrimary();
 }
 
+QCoro::Task<CameraWiFiApproval> CameraWiFi::probeApproval(WiFiNetwork& network)
+{
+    CameraWiFiApproval probe;
+    if (!co_await network.wifiInterface()) {
+        probe.notes.append(QStringLiteral("no Wi-Fi interface"));
+        co_return probe;
+    }
+    WiFiApprovalAnswer answer = co_await network.approval();
+    probe.approval = answer.approval;
+    probe.notes.append(std::move(answer.note));
+    co_return probe;
+}
+
 QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, std::function<void()> onJoinRequest,
                                       CancellationToken token)
 {

@@ -5,6 +5,7 @@
 
 #include <QCoroTask>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <functional>
@@ -21,11 +22,19 @@ struct CameraWiFiLimits {
     int tries = 6;
 };
 
+// Whether this computer may change its Wi-Fi connections, and the lines on what that was read
+// from, for the caller to log.
+struct CameraWiFiApproval {
+    WiFiApproval approval = WiFiApproval::notAsked;
+    QStringList notes;
+};
+
 // Joining a camera's own access point from this computer, and waiting until the camera's service
 // answers there.
 class CameraWiFi {
 public:
     using Limits = CameraWiFiLimits;
+    using Approval = WiFiApproval;
 
     // Throws ProtocolError "No Wi-Fi interface found." when the service knows no Wi-Fi device.
     static QCoro::Task<CameraWiFi> make(WiFiNetwork& network, Limits limits = {});
@@ -43,6 +52,11 @@ public:
     QCoro::Task<> leave();
 
     QCoro::Task<bool> isWiFiPrimary();
+
+    // Asks the network service ahead of any camera session whether joining networks is approved,
+    // from its permissions alone: nothing is associated to find out. Never throws; without a
+    // Wi-Fi interface nothing is asked.
+    static QCoro::Task<CameraWiFiApproval> probeApproval(WiFiNetwork& network);
 
     // Whether host:port accepts a TCP connection made over `interface` within `limit`.
     static QCoro::Task<bool> reachable(QString host, quint16 port, QString interface, std::chrono::milliseconds limit);

@@ -21,7 +21,7 @@ public:
     int refusals = 0;               // how many joins fail with it before joins succeed (0: all)
     std::chrono::milliseconds joinTime {0};
     bool primary = false;
-    WiFiApproval approvalAnswer = WiFiApproval::notAsked;
+    WiFiApprovalAnswer approvalAnswer;
 
     QStringList calls; // "join SSID", "leave ACTIVE"
 
@@ -32,7 +32,11 @@ public:
         co_return answer;
     }
     QCoro::Task<bool> isWiFiPrimary() override { co_return primary; }
-    QCoro::Task<WiFiApproval> approval() override { co_return approvalAnswer; }
+    QCoro::Task<WiFiApprovalAnswer> approval() override
+    {
+        WiFiApprovalAnswer answer = approvalAnswer;
+        co_return answer;
+    }
     QCoro::Task<std::optional<QString>> currentSSID() override
     {
         std::optional<QString> answer = current;

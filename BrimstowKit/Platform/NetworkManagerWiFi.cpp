@@ -113,21 +113,27 @@ QCoro::Task<bool> NetworkManagerWiFi::isWiFiPrimary()
     co_return false;
 }
 
-QCoro::Task<WiFiApproval> NetworkManagerWiFi::approval()
+QCoro::Task<WiFiApprovalAnswer> NetworkManagerWiFi::approval()
 {
     const std::optional<QVariant> answer =
         co_await call(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
                       QStringLiteral("GetPermissions"));
-    if (!answer || !answer->canConvert<QDBusArgument>())
-        co_return WiFiApproval::notAsked;
+    WiFiApprovalAnswer result;
+    if (!answer || !answer->canConvert<QDBusArgument>()) {
+        result.note = QStringLiteral("NetworkManager did not tell its permissions");
+        co_return result;
+    }
     const auto permissions = qdbus_cast<QMap<QString, QString>>(answer->value<QDBusArgument>());
     const QString control = permissions.value(QStringLiteral("org.freedesktop.NetworkManager.network-control"));
     const QString modify = permissions.value(QStringLiteral("org.freedesktop.NetworkManager.settings.modify.own"));
     if (control == u"no" || modify == u"no")
-        co_return WiFiApproval::refused;
-    if (control == u"yes" && modify == u"yes")
-        co_return WiFiApproval::approved;
-    co_return WiFiApproval::notAsked;
+        result.approval = WiFiApproval::refused;
+    else if (control == u"yes" && modify == u"yes")
+        result.approval = WiFiApproval::approved;
+    const auto told = [](const QString& value) { return value.isEmpty() ? QStringLiteral("absent") : value; };
+    result.note = QStringLiteral("NetworkManager permits network-control %1, settings.modify.own %2")
+                      .arg(told(control), told(modify));
+    co_return result;
 }
 
 namespace {

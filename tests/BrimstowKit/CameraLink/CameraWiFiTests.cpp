@@ -143,6 +143,20 @@ TEST_F(CameraWiFiTest, ACancelledJoinIsLeftAgain)
     EXPECT_EQ(m_network.current, QStringLiteral("home"));
 }
 
+// The approval is the service's answer with its note; without a Wi-Fi interface nothing is asked.
+TEST_F(CameraWiFiTest, ApprovalProbeAsksTheServiceOnlyWithAWiFiInterface)
+{
+    m_network.approvalAnswer = {kit::WiFiApproval::refused, QStringLiteral("what the service said")};
+    kit::CameraWiFiApproval probe = runTask([&] { return CameraWiFi::probeApproval(m_network); });
+    EXPECT_EQ(probe.approval, CameraWiFi::Approval::refused);
+    EXPECT_EQ(probe.notes, QStringList {"what the service said"});
+
+    m_network.interface.reset();
+    probe = runTask([&] { return CameraWiFi::probeApproval(m_network); });
+    EXPECT_EQ(probe.approval, CameraWiFi::Approval::notAsked);
+    EXPECT_EQ(probe.notes, QStringList {"no Wi-Fi interface"});
+}
+
 TEST_F(CameraWiFiTest, ProbeAnswersOnlyWhatListens)
 {
     const quint16 port = m_server.serverPort();

@@ -200,37 +200,43 @@ TEST_F(NetworkManagerWiFiTest, WiFiIsPrimaryOnlyWhenThePrimaryConnectionUsesIt)
     EXPECT_FALSE(runTask([&] { return network.isWiFiPrimary(); }));
 }
 
-// The approval comes from GetPermissions alone.
+// The approval comes from GetPermissions alone, and the note says what was read.
 TEST_F(NetworkManagerWiFiTest, ApprovalFromPermissions)
 {
     const struct {
         const char* answer;
         WiFiApproval approval;
+        const char* note;
     } cases[] = {
         {"{'org.freedesktop.NetworkManager.network-control': 'yes', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'yes'}",
-         WiFiApproval::approved},
+         WiFiApproval::approved, "NetworkManager permits network-control yes, settings.modify.own yes"},
         {"{'org.freedesktop.NetworkManager.network-control': 'yes', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'no'}",
-         WiFiApproval::refused},
+         WiFiApproval::refused, "NetworkManager permits network-control yes, settings.modify.own no"},
         {"{'org.freedesktop.NetworkManager.network-control': 'no', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'auth'}",
-         WiFiApproval::refused},
+         WiFiApproval::refused, "NetworkManager permits network-control no, settings.modify.own auth"},
         {"{'org.freedesktop.NetworkManager.network-control': 'auth', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'yes'}",
-         WiFiApproval::notAsked},
-        {"{'org.freedesktop.NetworkManager.network-control': 'yes'}", WiFiApproval::notAsked},
-        {"{}", WiFiApproval::notAsked},
+         WiFiApproval::notAsked, "NetworkManager permits network-control auth, settings.modify.own yes"},
+        {"{'org.freedesktop.NetworkManager.network-control': 'yes'}", WiFiApproval::notAsked,
+         "NetworkManager permits network-control yes, settings.modify.own absent"},
+        {"{}", WiFiApproval::notAsked, "NetworkManager permits network-control absent, settings.modify.own absent"},
     };
     NetworkManagerWiFi network = wifi();
     for (const auto& test : cases) {
         setPermissions(QString::fromLatin1(test.answer));
-        EXPECT_EQ(runTask([&] { return network.approval(); }), test.approval) << test.answer;
+        const kit::WiFiApprovalAnswer answer = runTask([&] { return network.approval(); });
+        EXPECT_EQ(answer.approval, test.approval) << test.answer;
+        EXPECT_EQ(answer.note, QString::fromLatin1(test.note));
     }
     // No NetworkManager on the bus: nothing was asked.
     m_mock.kill();
     m_mock.waitForFinished(5000);
-    EXPECT_EQ(runTask([&] { return network.approval(); }), WiFiApproval::notAsked);
+    const kit::WiFiApprovalAnswer none = runTask([&] { return network.approval(); });
+    EXPECT_EQ(none.approval, WiFiApproval::notAsked);
+    EXPECT_EQ(none.note, QStringLiteral("NetworkManager did not tell its permissions"));
     EXPECT_FALSE(runTask([&] { return network.isWiFiPrimary(); }));
     EXPECT_EQ(runTask([&] { return network.wifiInterface(); }), std::nullopt);
 }
