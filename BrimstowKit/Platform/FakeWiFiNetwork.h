@@ -17,6 +17,11 @@ public:
     std::optional<QString> interface = QStringLiteral("wlan0");
     std::optional<QString> current;
     QStringList visible;            // the SSIDs a join can find
+    QStringList remembered;         // the SSIDs of saved connections
+    // The network the system joins by itself once the current network has been asked this many
+    // more times (0: never).
+    std::optional<QString> systemJoins;
+    int systemJoinAfter = 0;
     std::optional<QString> refusal; // the text every join fails with
     int refusals = 0;               // how many joins fail with it before joins succeed (0: all)
     std::chrono::milliseconds joinTime {0};
@@ -39,9 +44,13 @@ public:
     }
     QCoro::Task<std::optional<QString>> currentSSID() override
     {
+        if (systemJoinAfter > 0 && --systemJoinAfter == 0)
+            current = systemJoins;
         std::optional<QString> answer = current;
         co_return answer;
     }
+
+    QCoro::Task<bool> remembers(QString ssid) override { co_return remembered.contains(ssid); }
 
     QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) override
     {

@@ -22,6 +22,8 @@ constexpr uint wifiDeviceType = 2;
 const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
 const QString wirelessInterface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
 const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString connectionInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
+constexpr uint volatileFlag = 0x4; // NM_SETTINGS_CONNECTION_FLAG_VOLATILE: gone once deactivated
 
 using Settings = QMap<QString, QVariantMap>;
 
@@ -175,6 +177,32 @@ QCoro::Task<std::optional<QString>> NetworkManagerWiFi::currentSSID()
     if (!accessPoint)
         co_return std::nullopt;
     co_return co_await accessPointSSID(m_bus, *accessPoint);
+}
+
+QCoro::Task<bool> NetworkManagerWiFi::remembers(QString ssid)
+{
+    const QString settingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
+    const std::optional<QVariant> connections =
+        co_await call(m_bus, settingsPath, QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                      QStringLiteral("ListConnections"));
+    if (!connections)
+        co_return false;
+    qDBusRegisterMetaType<Settings>();
+    const QByteArray wanted = ssid.toUtf8();
+    for (const QDBusObjectPath& connection : objectPaths(*connections)) {
+        const std::optional<QVariant> settings = co_await call(m_bus, connection.path(), connectionInterface,
+                                                               QStringLiteral("GetSettings"));
+        if (!settings || !settings->canConvert<QDBusArgument>())
+            continue;
+        const Settings parsed = qdbus_cast<Settings>(settings->value<QDBusArgument>());
+        if (parsed.value(QStringLiteral("802-11-wireless")).value(QStringLiteral("ssid")).toByteArray() != wanted)
+            continue;
+        const std::optional<QVariant> flags =
+            co_await property(m_bus, connection.path(), connectionInterface, QStringLiteral("Flags"));
+        if (!flags || (flags->toUInt() & volatileFlag) == 0)
+            co_return true;
+    }
+    co_return false;
 }
 
 QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)

@@ -38,6 +38,9 @@ public:
     virtual QCoro::Task<WiFiApprovalAnswer> approval() = 0;
     // The SSID of the network the Wi-Fi device is on; nothing when it is on none.
     virtual QCoro::Task<std::optional<QString>> currentSSID() = 0;
+    // Whether the service keeps a saved connection for the network named `ssid`, which it joins by
+    // itself when it sees that network; false when it does not answer.
+    virtual QCoro::Task<bool> remembers(QString ssid) = 0;
     // Joins the network named `ssid` that the Wi-Fi device sees, with a WPA password, through a
     // connection that is never saved. Nothing when the device sees no such network; the service's
     // refusal is thrown as a ProtocolError with its text.
@@ -60,6 +63,8 @@ public:
     // either "no" refused, anything else (an answer of "auth", none, no service) not asked.
     QCoro::Task<WiFiApprovalAnswer> approval() override;
     QCoro::Task<std::optional<QString>> currentSSID() override;
+    // A volatile connection, such as the ones join() makes, is not remembered.
+    QCoro::Task<bool> remembers(QString ssid) override;
     QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) override;
     QCoro::Task<> leave(WiFiJoin joined) override;
 

@@ -268,6 +268,31 @@ TEST_F(NetworkManagerWiFiTest, JoinsThroughAVolatileConnectionAndLeavesToThePrev
     EXPECT_EQ(activeSettings(wireless), home);
 }
 
+// A network is remembered by a saved connection with its SSID; a volatile one does not count.
+TEST_F(NetworkManagerWiFiTest, RemembersSavedConnectionsBySSID)
+{
+    NetworkManagerWiFi network = wifi();
+    const QString wireless = addWiFi();
+    homeConnection(wireless);
+    addAccessPoint(wireless, QStringLiteral("camAP"), QStringLiteral("CAM-AP"));
+    EXPECT_TRUE(runTask([&] { return network.remembers(QStringLiteral("home")); }));
+    EXPECT_FALSE(runTask([&] { return network.remembers(QStringLiteral("CAM-AP")); }));
+    const QString camera =
+        control(QStringLiteral("AddWiFiConnection"),
+                {wireless, QStringLiteral("camera"), QStringLiteral("CAM-AP"), QStringLiteral("wpa-psk")})
+            .toString();
+    EXPECT_TRUE(runTask([&] { return network.remembers(QStringLiteral("CAM-AP")); }));
+    control(QStringLiteral("AddProperty"),
+            {QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection"), QStringLiteral("Flags"),
+             QVariant::fromValue(QDBusVariant(QVariant::fromValue(0x4u)))},
+            camera);
+    EXPECT_FALSE(runTask([&] { return network.remembers(QStringLiteral("CAM-AP")); }));
+    EXPECT_TRUE(runTask([&] { return network.remembers(QStringLiteral("home")); }));
+    m_mock.kill();
+    m_mock.waitForFinished(5000);
+    EXPECT_FALSE(runTask([&] { return network.remembers(QStringLiteral("home")); }));
+}
+
 // A join the service refuses fails with the service's text; without a Wi-Fi device there is none.
 TEST_F(NetworkManagerWiFiTest, RefusedJoinFailsWithTheServicesText)
 {
