@@ -30,7 +30,7 @@ public:
 
     QStringList calls; // "join SSID", "leave ACTIVE"
 
-    // Each answer is a copy: g++ 12 moves a member named in co_return.
+    // Each answer is a copy: QCoro moves from a member named in co_return.
     QCoro::Task<std::optional<QString>> wifiInterface() override
     {
         std::optional<QString> answer = interface;
