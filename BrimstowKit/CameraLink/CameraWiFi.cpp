@@ -62,6 +62,8 @@ QCoro::Task<bool> CameraWiFi::systemJoined(QString ssid, CancellationToken token
 QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitForSystemJoin,
                                       std::function<void()> onJoinRequest, CancellationToken token)
 {
+    if (co_await m_network->wifiInterface() != m_interface)
+        throw ProtocolError(QStringLiteral("No Wi-Fi interface found."));
     const std::optional<QString> current = co_await m_network->currentSSID();
     if (current == ssid)
         co_return true;
@@ -94,7 +96,7 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitF
         }
     }
     if (lastError)
-        throw ProtocolError(QStringLiteral("Joining the camera's Wi-Fi failed: ") + *lastError);
+        throw ProtocolError(QStringLiteral("Joining the camera's Wi-Fi failed: ") + *lastError + u'.');
     throw ProtocolError(QStringLiteral("The camera's Wi-Fi network was not found."));
 }
 

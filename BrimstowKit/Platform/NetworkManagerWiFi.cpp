@@ -244,8 +244,11 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
                           QVariant::fromValue(QDBusObjectPath(*accessPoint)), options});
     const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
     const QDBusMessage reply = co_await pending;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        throw ProtocolError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        throw ProtocolError(reply.errorMessage().isEmpty()
+                                ? reply.errorName()
+                                : reply.errorMessage() + QStringLiteral(" (") + reply.errorName() + u')');
+    }
     if (reply.arguments().size() < 2 || !reply.arguments().at(1).canConvert<QDBusObjectPath>())
         throw ProtocolError(QStringLiteral("NetworkManager gave no connection for the network."));
     joined.active = reply.arguments().at(1).value<QDBusObjectPath>().path();

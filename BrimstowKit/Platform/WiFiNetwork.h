@@ -43,7 +43,7 @@ public:
     virtual QCoro::Task<bool> remembers(QString ssid) = 0;
     // Joins the network named `ssid` that the Wi-Fi device sees, with a WPA password, through a
     // connection that is never saved. Nothing when the device sees no such network; the service's
-    // refusal is thrown as a ProtocolError with its text.
+    // refusal is thrown as a ProtocolError with its text and, in parentheses, the name of its error.
     virtual QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) = 0;
     // Ends the joined connection and brings the previous one back; failures are left to the
     // service, which falls back on its own.

@@ -157,10 +157,12 @@ TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
     EXPECT_EQ(m_network.calls.size(), 6);
 
     m_network.calls.clear();
-    m_network.refusal = QStringLiteral("Not authorized to control networking.");
+    m_network.refusal =
+        QStringLiteral("Not authorized to control networking. (org.freedesktop.NetworkManager.PermissionDenied)");
     m_network.refusals = 1; // the first try's error stays the last one while later tries miss
     EXPECT_EQ(failure([&] { runTask([&] { return join(); }); }),
-              QStringLiteral("Joining the camera's Wi-Fi failed: Not authorized to control networking."));
+              QStringLiteral("Joining the camera's Wi-Fi failed: Not authorized to control networking. "
+                             "(org.freedesktop.NetworkManager.PermissionDenied)."));
 
     m_network.refusal.reset();
     m_network.visible = {QStringLiteral("CAM-AP")};
@@ -170,6 +172,20 @@ TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
 
     m_network.interface.reset();
     EXPECT_EQ(failure([&] { runTask([&] { return join(); }); }), QStringLiteral("No Wi-Fi interface found."));
+
+    // The interface the join was made for is gone when it starts: nothing is asked.
+    m_network.calls.clear();
+    m_network.interface = QStringLiteral("lo");
+    m_network.current.reset();
+    auto renamed = [&]() -> QCoro::Task<bool> {
+        CameraWiFi wifi = co_await CameraWiFi::make(m_network, quick());
+        m_network.interface = QStringLiteral("wlan1");
+        std::function<void()> onJoinRequest = [] {};
+        co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"),
+                                     1, m_server.serverPort(), false, std::move(onJoinRequest));
+    };
+    EXPECT_EQ(failure([&] { runTask(renamed); }), QStringLiteral("No Wi-Fi interface found."));
+    EXPECT_TRUE(m_network.calls.isEmpty());
 }
 
 // A join that completes only after the limit is undone: the previous connection is back.
