@@ -101,8 +101,7 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitF
 }
 
 QCoro::Task<bool> CameraWiFi::join(QString ssid, QString password, QString host, double reachWithin, quint16 port,
-                                   bool waitForSystemJoin, std::function<void()> onJoinRequest,
-                                   CancellationToken token)
+                                   bool waitForSystemJoin, std::function<void()> onJoinRequest, CancellationToken token)
 {
     auto joining = [this, ssid, password, waitForSystemJoin, onJoinRequest](CancellationToken group) {
         return attempt(ssid, password, waitForSystemJoin, onJoinRequest, group);

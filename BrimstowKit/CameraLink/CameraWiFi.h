@@ -52,8 +52,7 @@ public:
     // completes after the time limit or the cancellation is left again at once, back to the
     // previous connection.
     QCoro::Task<bool> join(QString ssid, QString password, QString host, double reachWithin, quint16 port,
-                           bool waitForSystemJoin, std::function<void()> onJoinRequest,
-                           CancellationToken token = {});
+                           bool waitForSystemJoin, std::function<void()> onJoinRequest, CancellationToken token = {});
     // Leaves the network the last join joined, if it joined one, for the previous connection.
     QCoro::Task<> leave();
 

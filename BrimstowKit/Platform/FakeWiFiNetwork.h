@@ -16,8 +16,8 @@ class FakeWiFiNetwork : public WiFiNetwork {
 public:
     std::optional<QString> interface = QStringLiteral("wlan0");
     std::optional<QString> current;
-    QStringList visible;            // the SSIDs a join can find
-    QStringList remembered;         // the SSIDs of saved connections
+    QStringList visible;    // the SSIDs a join can find
+    QStringList remembered; // the SSIDs of saved connections
     // The network the system joins by itself once the current network has been asked this many
     // more times (0: never).
     std::optional<QString> systemJoins;

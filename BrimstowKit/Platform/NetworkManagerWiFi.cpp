@@ -190,8 +190,8 @@ QCoro::Task<bool> NetworkManagerWiFi::remembers(QString ssid)
     qDBusRegisterMetaType<Settings>();
     const QByteArray wanted = ssid.toUtf8();
     for (const QDBusObjectPath& connection : objectPaths(*connections)) {
-        const std::optional<QVariant> settings = co_await call(m_bus, connection.path(), connectionInterface,
-                                                               QStringLiteral("GetSettings"));
+        const std::optional<QVariant> settings =
+            co_await call(m_bus, connection.path(), connectionInterface, QStringLiteral("GetSettings"));
         if (!settings || !settings->canConvert<QDBusArgument>())
             continue;
         const Settings parsed = qdbus_cast<Settings>(settings->value<QDBusArgument>());

@@ -27,7 +27,7 @@ public:
     static bool available()
     {
         return !QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
-               && QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/dbusmock/templates/networkmanager.py"));
+            && QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/dbusmock/templates/networkmanager.py"));
     }
 
     ~NetworkManagerMock() { stop(); }
@@ -97,15 +97,15 @@ public:
     // refuses any other kind of connection. `before` runs in the mock first (Python).
     void addVolatileActivation(const QString& before = QString())
     {
-        control(QStringLiteral("AddMethod"),
-                {nm, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
-                 QStringLiteral("ooa{sv}"),
-                 before
-                     + QStringLiteral(
-                         "if args[3].get('persist') != 'volatile':\n"
-                         "    raise dbus.exceptions.DBusException('saved', "
-                         "name='org.freedesktop.NetworkManager.Failed')\n"
-                         "ret = (*self.add_and_activate_connection(self, args[0], args[1], args[2]), {})")});
+        control(
+            QStringLiteral("AddMethod"),
+            {nm, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
+             QStringLiteral("ooa{sv}"),
+             before
+                 + QStringLiteral("if args[3].get('persist') != 'volatile':\n"
+                                  "    raise dbus.exceptions.DBusException('saved', "
+                                  "name='org.freedesktop.NetworkManager.Failed')\n"
+                                  "ret = (*self.add_and_activate_connection(self, args[0], args[1], args[2]), {})")});
     }
 
     // A settings connection for a network "home" that the Wi-Fi device sees.

@@ -181,8 +181,8 @@ TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
         CameraWiFi wifi = co_await CameraWiFi::make(m_network, quick());
         m_network.interface = QStringLiteral("wlan1");
         std::function<void()> onJoinRequest = [] {};
-        co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"),
-                                     1, m_server.serverPort(), false, std::move(onJoinRequest));
+        co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"), 1,
+                                     m_server.serverPort(), false, std::move(onJoinRequest));
     };
     EXPECT_EQ(failure([&] { runTask(renamed); }), QStringLiteral("No Wi-Fi interface found."));
     EXPECT_TRUE(m_network.calls.isEmpty());

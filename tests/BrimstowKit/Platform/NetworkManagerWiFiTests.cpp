@@ -218,8 +218,9 @@ TEST_F(NetworkManagerWiFiTest, RefusedJoinFailsWithTheServicesText)
         runTask([&] { return network.join(QStringLiteral("CAM-AP"), QStringLiteral("secret")); });
         ADD_FAILURE() << "the join went through";
     } catch (const kit::ProtocolError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Not authorized to control networking. "
-                                                  "(org.freedesktop.NetworkManager.PermissionDenied)"));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Not authorized to control networking. "
+                                 "(org.freedesktop.NetworkManager.PermissionDenied)"));
     }
     EXPECT_EQ(runTask([&] { return network.currentSSID(); }), std::nullopt);
 }
