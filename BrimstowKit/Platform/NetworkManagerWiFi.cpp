@@ -10,6 +10,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QMap>
+#include <QUuid>
 
 namespace kit {
 
@@ -323,9 +324,13 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
             (co_await pathProperty(m_bus, *active, activeInterface, QStringLiteral("Connection"))).value_or(QString());
 
     qDBusRegisterMetaType<Settings>();
+    // Ours alone, so that an activation whose reply never came can still be found.
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const Settings settings {
         {QStringLiteral("connection"),
-         {{QStringLiteral("type"), QStringLiteral("802-11-wireless")}, {QStringLiteral("id"), ssid}}},
+         {{QStringLiteral("type"), QStringLiteral("802-11-wireless")},
+          {QStringLiteral("id"), ssid},
+          {QStringLiteral("uuid"), uuid}}},
         {QStringLiteral("802-11-wireless"), {{QStringLiteral("ssid"), ssid.toUtf8()}}},
         {QStringLiteral("802-11-wireless-security"),
          {{QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk")}, {QStringLiteral("psk"), password}}},
@@ -340,6 +345,20 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
     const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
     const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage) {
+        // Without a reply the activation may have begun all the same: it is undone.
+        if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply") {
+            const std::optional<QVariant> actives =
+                co_await property(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
+                                  QStringLiteral("ActiveConnections"));
+            for (const QDBusObjectPath& active : actives ? objectPaths(*actives) : QList<QDBusObjectPath>()) {
+                const std::optional<QVariant> id =
+                    co_await property(m_bus, active.path(), activeInterface, QStringLiteral("Uuid"));
+                if (id && id->toString() == uuid) {
+                    WiFiJoin unanswered {active.path(), joined.previous};
+                    co_await leave(std::move(unanswered));
+                }
+            }
+        }
         throw ProtocolError(reply.errorMessage().isEmpty()
                                 ? reply.errorName()
                                 : reply.errorMessage() + QStringLiteral(" (") + reply.errorName() + u')');
