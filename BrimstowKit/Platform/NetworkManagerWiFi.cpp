@@ -1,5 +1,7 @@
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
+#include "BrimstowKit/Platform/NetworkManagerActivations.h"
+
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 
@@ -263,40 +265,6 @@ QString activationFailure(uint reason)
 
 } // namespace
 
-// The reasons NetworkManager gives as activations end, by active connection; it sends them only
-// as signals, so they are collected from before the activation is asked for.
-class ActivationReasons : public QObject {
-    Q_OBJECT
-public:
-    explicit ActivationReasons(QDBusConnection bus) : m_bus(std::move(bus))
-    {
-        m_bus.connect(QString::fromLatin1(service), QString(), activeInterface, QStringLiteral("StateChanged"), this,
-                      SLOT(stateChanged(uint, uint, QDBusMessage)));
-    }
-    ~ActivationReasons() override
-    {
-        m_bus.disconnect(QString::fromLatin1(service), QString(), activeInterface, QStringLiteral("StateChanged"), this,
-                         SLOT(stateChanged(uint, uint, QDBusMessage)));
-    }
-
-    // The last state and reason signalled for the active connection at `path`.
-    std::optional<std::pair<uint, uint>> last(const QString& path) const
-    {
-        const auto found = m_last.constFind(path);
-        return found == m_last.cend() ? std::nullopt : std::optional(*found);
-    }
-
-private slots:
-    void stateChanged(uint state, uint reason, const QDBusMessage& message)
-    {
-        m_last.insert(message.path(), {state, reason});
-    }
-
-private:
-    QDBusConnection m_bus;
-    QHash<QString, std::pair<uint, uint>> m_last;
-};
-
 QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)
 {
     const std::optional<QString> device = co_await wifiDevice();
@@ -410,5 +378,3 @@ QCoro::Task<> NetworkManagerWiFi::leave(WiFiJoin joined)
 }
 
 } // namespace kit
-
-#include "NetworkManagerWiFi.moc"
