@@ -17,42 +17,6 @@ namespace kit {
 
 namespace {
 
-std::optional<QString> movedAsideName(const QString& path)
-{
-    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString base = path + QStringLiteral(".broken-") + stamp;
-    for (int n = 1; n < 100; ++n) {
-        const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
-        if (!QFile::exists(name) && !QFile::exists(name + QStringLiteral("-wal")))
-            return name;
-    }
-    return std::nullopt;
-}
-
-// A file that cannot become a working app database again by waiting: not a database, damaged,
-// written by an older version, or another program's (version 0 with tables of its own). A busy,
-// unreadable or full disk, or a newer version, is not.
-bool isReplaceable(const SQLite::Error& error)
-{
-    if (error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT)
-        return true;
-    return error.schemaVersion() && *error.schemaVersion() < AppDatabase::schemaVersion;
-}
-
-// Keeps the old file and its log beside the new one instead of deleting what may still be
-// read by hand; false when the file cannot be moved.
-bool moveAside(const QString& path)
-{
-    const auto aside = movedAsideName(path);
-    if (!aside || !QFile::rename(path, *aside))
-        return false;
-    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
-        if (QFile::exists(path + suffix))
-            QFile::rename(path + suffix, *aside + suffix);
-    }
-    return true;
-}
-
 // Beside the file while it was found damaged in use: the connection of that run goes on failing,
 // and the next open moves the file aside.
 QString damageMarker(const QString& path)
@@ -123,13 +87,13 @@ std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
         return sql;
     };
     const QString marker = damageMarker(path);
-    if (QFile::exists(marker) && (!QFile::exists(path) || moveAside(path)))
+    if (QFile::exists(marker) && (!QFile::exists(path) || SQLite::moveAside(path)))
         QFile::remove(marker);
     std::shared_ptr<SQLite> sql;
     try {
         sql = attempt();
     } catch (const SQLite::Error& error) {
-        if (!isReplaceable(error) || !moveAside(path))
+        if (!SQLite::isBeyondUse(error, AppDatabase::schemaVersion) || !SQLite::moveAside(path))
             throw;
         sql = attempt();
     }

@@ -3,6 +3,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
@@ -542,6 +543,32 @@ SQLite::Level::~Level()
     } catch (...) {
     }
     --m_sql.m_depth;
+}
+
+bool SQLite::isBeyondUse(const Error& error, int32_t current)
+{
+    if (error.code() == SQLITE_NOTADB || error.code() == SQLITE_CORRUPT)
+        return true;
+    return error.schemaVersion() && *error.schemaVersion() < current;
+}
+
+bool SQLite::moveAside(const QString& path)
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = path + QStringLiteral(".broken-") + stamp;
+    std::optional<QString> aside;
+    for (int n = 1; n < 100 && !aside; ++n) {
+        const QString name = n == 1 ? base : base + QLatin1Char('-') + QString::number(n);
+        if (!QFile::exists(name) && !QFile::exists(name + QStringLiteral("-wal")))
+            aside = name;
+    }
+    if (!aside || !QFile::rename(path, *aside))
+        return false;
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")}) {
+        if (QFile::exists(path + suffix))
+            QFile::rename(path + suffix, *aside + suffix);
+    }
+    return true;
 }
 
 void SQLite::restore(const QString& copyPath)

@@ -141,6 +141,23 @@ public:
         }
     }
 
+    // Runs `body` holding the connection's lock, so that no other thread's statement or change
+    // callback runs in between; statements of `body` join it.
+    template<class Body>
+    std::invoke_result_t<Body&> whileLocked(Body&& body)
+    {
+        assertMayBlock();
+        std::lock_guard guard(m_lock);
+        return body();
+    }
+
+    // Whether a failure to open a file means it can never open as it is: it is no database, it is
+    // damaged, or it is at a schema version older than `current`.
+    static bool isBeyondUse(const Error& error, int32_t current);
+    // Moves the database file and its side files aside as "<name>.broken-<time>", keeping what may
+    // still be read by hand; false when it cannot be moved.
+    static bool moveAside(const QString& path);
+
     // Replaces this database's whole content with that of the database file at `copyPath`.
     void restore(const QString& copyPath);
     // Writes a compacted copy of this database to `target`, replacing a file there.

@@ -401,30 +401,46 @@ QStringList FolderLocation::listNow(const QString& folder) const
 {
     assertMayBlock();
     VaultFiles::checkedParts(folder);
+    // A folder that is not there has no entries; any other failure to list it is passed on, so
+    // that no caller takes an unreadable folder for an empty one.
     QStringList names;
+    const std::optional<QString> root = resolvedRoot(m_root, false);
+    if (!root)
+        return names;
+    std::optional<VaultFiles::Anchor> place;
     try {
-        const std::optional<QString> root = resolvedRoot(m_root, false);
-        if (!root)
+        place = VaultFiles::anchor(folder, *root, false);
+    } catch (const VaultFiles::FolderError& error) {
+        if (error.code() == ENOENT)
             return names;
-        const VaultFiles::Anchor place = VaultFiles::anchor(folder, *root, false);
-        const int fd =
-            ::openat(place.folder(), native(place.name()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return names;
-        DIR* entries = ::fdopendir(fd);
-        if (entries == nullptr) {
-            ::close(fd);
-            return names;
-        }
-        while (const dirent* entry = ::readdir(entries)) {
-            const QByteArray name(entry->d_name);
-            if (name != "." && name != "..")
-                names.append(QFile::decodeName(name));
-        }
-        ::closedir(entries);
-    } catch (const std::exception&) {
-        // A folder that cannot be reached cannot be listed: no entries.
+        fail(QStringLiteral("Cannot list"), folder, error.code());
     }
+    const int fd =
+        ::openat(place->folder(), native(place->name()).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return names;
+        fail(QStringLiteral("Cannot list"), folder, errno);
+    }
+    DIR* entries = ::fdopendir(fd);
+    if (entries == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        fail(QStringLiteral("Cannot list"), folder, error);
+    }
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(entries);
+        if (entry == nullptr)
+            break;
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            names.append(QFile::decodeName(name));
+    }
+    const int error = errno;
+    ::closedir(entries);
+    if (error != 0)
+        fail(QStringLiteral("Cannot list"), folder, error);
     return names;
 }
 

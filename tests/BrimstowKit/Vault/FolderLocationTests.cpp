@@ -2,6 +2,7 @@
 #include "support/RunTask.h"
 
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -144,7 +145,9 @@ TEST(FolderLocation, RemoveInAFolderThatRefusesChangesFails)
     EXPECT_EQ(temp.read("V/2024/a.txt"), QByteArray("a"));
 }
 
-TEST(FolderLocation, ListNamesEveryEntryOrNone)
+// A folder that is not there lists as empty; one that cannot be listed is a failure, never an
+// empty listing.
+TEST(FolderLocation, ListNamesEveryEntryOrNoneOrFails)
 {
     TempFolder temp;
     temp.make("V/.brimstow/thumbs/a.pack");
@@ -155,7 +158,14 @@ TEST(FolderLocation, ListNamesEveryEntryOrNone)
     names.sort();
     EXPECT_EQ(names, (QStringList {".hidden", "a.pack", "sub"}));
     EXPECT_TRUE(runTask([&] { return location.list("missing"); }).isEmpty());
-    EXPECT_TRUE(runTask([&] { return location.list(".brimstow/thumbs/a.pack"); }).isEmpty());
+    EXPECT_TRUE(runTask([&] { return location.list("missing/below"); }).isEmpty());
+    try {
+        runTask([&] { return location.list(".brimstow/thumbs/a.pack"); });
+        ADD_FAILURE() << "a file listed";
+    } catch (const VaultFiles::Failure& failure) {
+        EXPECT_EQ(failure.message(), "Cannot list .brimstow/thumbs/a.pack: " + systemErrorText(ENOTDIR) + ".");
+    }
+    EXPECT_THROW(location.listNow(".brimstow/thumbs/a.pack/below"), VaultFiles::Failure);
 }
 
 TEST(FolderLocation, PathsThatCouldLeaveTheVaultAreRefused)
@@ -206,7 +216,7 @@ TEST(FolderLocation, LinksBelowTheVaultFolderAreNotFollowed)
     EXPECT_THROW(location.readNow(".brimstow/lease.json"), VaultFiles::FolderError);
     EXPECT_THROW(location.writeNow("x", ".brimstow/lease.json"), VaultFiles::FolderError);
     EXPECT_THROW(location.readNow("file"), VaultFiles::Failure);
-    EXPECT_TRUE(location.listNow(".brimstow").isEmpty());
+    EXPECT_THROW(location.listNow(".brimstow"), VaultFiles::Failure);
     location.removeNow("file"); // the link goes, not what it points to
     EXPECT_THROW(location.removeNow(".brimstow/sentinel"), VaultFiles::FolderError);
 

@@ -1,0 +1,160 @@
+#include "LibraryVault.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QProcess>
+#include <QThread>
+
+#include <csignal>
+#include <random>
+
+using namespace librarytest;
+
+namespace {
+
+const char* const vaultVariable = "BRIMSTOW_CRASH_VAULT";
+const char* const copiesVariable = "BRIMSTOW_CRASH_COPIES";
+
+// The thumbnail of a shot: 10 KB that only its key gives.
+QByteArray thumbnailOf(const QString& key)
+{
+    std::mt19937 random(uint32_t(qHash(key)));
+    QByteArray bytes(10 * 1024, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(random());
+    return bytes;
+}
+
+QMap<QString, QByteArray> filesOutsideHidden(const QString& vault)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(vault, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path.startsWith(vault + "/.brimstow/"))
+            continue;
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        files.insert(path, file.readAll());
+    }
+    return files;
+}
+
+void append(const QString& path, const QString& line)
+{
+    QFile file(path);
+    file.open(QIODevice::Append);
+    file.write(line.toUtf8() + '\n');
+}
+
+} // namespace
+
+// One computer publishing its working copy over and over, each time with a new shot and its
+// thumbnail, until it is killed: run as this program again by the test below.
+TEST(LibraryCrash, DISABLED_PublishingComputer)
+{
+    const QString vault = qEnvironmentVariable(vaultVariable);
+    const QString copies = qEnvironmentVariable(copiesVariable);
+    ASSERT_FALSE(vault.isEmpty());
+    FolderLocation location(vault);
+    const auto library = VaultLibrary::open("folder-crash", copies);
+    try {
+        runTask([&] { return library->take(location); });
+    } catch (const std::exception& error) {
+        append(copies + "/failures", QString::fromUtf8(error.what()));
+    }
+    append(copies + "/ready", "ready");
+    for (int n = 0;; ++n) {
+        const QString key = QString("%1-%2").arg(QCoreApplication::applicationPid()).arg(n);
+        TwoComputers::shot(*library, key, n, thumbnailOf(key));
+        try {
+            runTask([&] { return library->publish(location, holds); });
+        } catch (const std::exception& error) {
+            append(copies + "/failures", QString::fromUtf8(error.what()));
+        }
+    }
+}
+
+// A publication killed at any moment leaves a vault whose manifest names a sound index with
+// every thumbnail it lists, and the files outside the hidden folder as they were.
+TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
+{
+    TempFolder temp;
+    const QString vault = temp.path("vault");
+    const QString copies = temp.path("copies");
+    Vault::open(vault);
+    temp.make("vault/DCIM/100MSDCF/DSC00001.JPG", "photo");
+    temp.make("vault/notes.txt", "notes");
+    const auto outside = filesOutsideHidden(vault);
+    FolderLocation location(vault);
+
+    std::mt19937 random(2024);
+    int published = 0;
+    constexpr int rounds = 48;
+    for (int round = 0; round < rounds; ++round) {
+        QFile::remove(copies + "/ready");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(vaultVariable, vault);
+        environment.insert(copiesVariable, copies);
+        // A home of its own, the same in every round: the killed computer comes back as itself,
+        // and this process's hold on its own computer id does not stop it.
+        const QString home = temp.path("home");
+        for (const auto& [name, folder] : {std::pair {"BRIMSTOW_TEST_HOME", ""},
+                                           {"HOME", ""},
+                                           {"XDG_DATA_HOME", "/.local/share"},
+                                           {"XDG_CACHE_HOME", "/.cache"},
+                                           {"XDG_STATE_HOME", "/.local/state"},
+                                           {"XDG_CONFIG_HOME", "/.config"}})
+            environment.insert(name, home + folder);
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.setStandardOutputFile(QProcess::nullDevice());
+        child.start(QCoreApplication::applicationFilePath(),
+                    {"--gtest_filter=LibraryCrash.DISABLED_PublishingComputer", "--gtest_also_run_disabled_tests"});
+        ASSERT_TRUE(child.waitForStarted());
+        for (int wait = 0; wait < 3000 && !QFileInfo::exists(copies + "/ready"); ++wait)
+            QThread::msleep(5);
+        ASSERT_TRUE(QFileInfo::exists(copies + "/ready")) << "round " << round;
+        QThread::msleep(random() % 400);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        ASSERT_TRUE(child.waitForFinished());
+        ASSERT_EQ(child.exitStatus(), QProcess::CrashExit) << "round " << round;
+
+        // A fresh computer finds the vault whole.
+        const auto manifest = Vault::readManifest(vault);
+        ASSERT_TRUE(manifest) << "round " << round;
+        EXPECT_EQ(filesOutsideHidden(vault), outside) << "round " << round;
+        if (!manifest->publication)
+            continue;
+        ++published;
+        const auto checker = VaultLibrary::open(QString("folder-check-%1").arg(round), copies);
+        EXPECT_NO_THROW(runTask([&] { return checker->take(location); })) << "round " << round;
+        EXPECT_EQ(checker->database().publication(), manifest->publication) << "round " << round;
+        const auto rows = checker->database().packedThumbnails();
+        QStringList read;
+        runTask([&] {
+            return ThumbnailPacks::unpack(checker->database(), checker->thumbsFolder(), location, copies + "/scratch",
+                                          [&](const QStringList& keys) { read += keys; });
+        });
+        EXPECT_EQ(read.size(), rows.size()) << "round " << round;
+        for (const auto& row : rows) {
+            QFile file(ThumbnailPacks::localFile(row.key, checker->thumbsFolder()));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.key.toStdString();
+            EXPECT_EQ(file.readAll(), thumbnailOf(row.key)) << row.key.toStdString();
+        }
+        checker->close();
+    }
+    // Every run of the killed computer went on from where the last one ended: none took its own
+    // publication for another's.
+    const QByteArray failures = temp.read("copies/failures").value_or(QByteArray());
+    EXPECT_FALSE(failures.contains("written from elsewhere")) << failures.toStdString();
+    EXPECT_GT(published, rounds / 2) << failures.toStdString();
+    EXPECT_GE(Vault::readManifest(vault)->generation, rounds / 2);
+    const auto library = VaultLibrary::open("folder-crash", copies);
+    EXPECT_TRUE(QDir(library->directory()).entryList({"snapshot-*", "incoming-*"}).isEmpty());
+    runTask([&] { return library->take(location); });
+    TwoComputers::shot(*library, "last", 0, thumbnailOf("last"));
+    EXPECT_TRUE(runTask([&] { return library->publish(location, holds); }));
+    library->close();
+}
