@@ -1,0 +1,237 @@
+#pragma once
+
+#include "Brimstow/Model/AppServices.h"
+#include "Brimstow/Model/MapShot.h"
+#include "Brimstow/Model/ModelState.h"
+
+#include "BrimstowKit/Async/AsyncMutex.h"
+#include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoroTask>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace app {
+
+class Archive;
+class CameraRuntime;
+class CloudSync;
+class Notifier;
+class Permissions;
+
+// The one application model: the state every view, menu and runner shares, on the main thread.
+// Its source is split by family of operations: construction and property hooks (AppModel.cpp),
+// the library reload (AppModelReload.cpp), listings, statistics, facets and map shots
+// (AppModelListings.cpp), preferences and workflow facts (AppModelPreferences.cpp) and the
+// thumbnail files (AppModelThumbnails.cpp). Every value lives in state(); a setter stores a value
+// and emits its signal only when it changed, except where a comment says otherwise.
+class AppModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes the one model.")
+
+    Q_PROPERTY(int page READ pageValue WRITE setPageValue NOTIFY pageChanged)
+    Q_PROPERTY(bool selectMode READ selectMode WRITE setSelectMode NOTIFY selectModeChanged)
+    Q_PROPERTY(double tileSize READ tileSize WRITE setTileSize NOTIFY tileSizeChanged)
+    Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY sortOrderChanged)
+    Q_PROPERTY(bool connectWhenOn READ connectWhenOn WRITE setConnectWhenOn NOTIFY connectWhenOnChanged)
+    Q_PROPERTY(bool connectOnDemand READ connectOnDemand WRITE setConnectOnDemand NOTIFY connectOnDemandChanged)
+    Q_PROPERTY(bool backupWhileCharging READ backupWhileCharging WRITE setBackupWhileCharging NOTIFY
+                   backupWhileChargingChanged)
+    Q_PROPERTY(bool autoImport READ autoImport WRITE setAutoImport NOTIFY autoImportChanged)
+    Q_PROPERTY(bool allowHotspot READ allowHotspot WRITE setAllowHotspot NOTIFY allowHotspotChanged)
+    Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
+    Q_PROPERTY(quint64 cardBytes READ cardBytes NOTIFY cardBytesChanged)
+    Q_PROPERTY(int cardFiles READ cardFiles NOTIFY cardFilesChanged)
+    Q_PROPERTY(bool thumbnailsComplete READ thumbnailsComplete NOTIFY thumbnailsCompleteChanged)
+    Q_PROPERTY(bool libraryReadFailed READ libraryReadFailed NOTIFY libraryReadFailedChanged)
+    Q_PROPERTY(QStringList libraryModels READ libraryModels NOTIFY libraryModelsChanged)
+
+public:
+    static constexpr double defaultTileSize = 150;
+    static constexpr double smallestTile = 80;
+    static constexpr double largestTile = 360;
+
+    // Builds the model and starts every workflow, in the order the application relies on; the
+    // blocking reads (cameras, app database, preferences) run off the main thread. Never fails.
+    static QCoro::Task<std::unique_ptr<AppModel>> make(AppServices services);
+    ~AppModel() override;
+
+    const ModelState& state() const { return m_state; }
+    Archive* vault() const { return m_vault.get(); }
+    const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
+    CameraRuntime& runner() const { return *m_runner; }
+    CloudSync& cloudSync() const { return *m_cloudSync; }
+    Permissions& permissions() const { return *m_permissions; }
+
+    // Property hooks.
+    Page page() const { return m_state.page; }
+    void setPage(Page page);
+    bool selectMode() const { return m_state.selectMode; }
+    void setSelectMode(bool on);
+    void setSelection(ItemIDs selection);
+    void setFilter(GalleryFilter filter);
+    GallerySort sortOrder() const { return m_state.sortOrder; }
+    void setSortOrder(GallerySort sort);
+    // Every assignment recomputes the statistics and the library's camera models.
+    void setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
+    void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
+    void setSynced(QHash<uint64_t, Versions> synced);
+    void setCameras(PairedCameras cameras);
+
+    // Accessors for the code that reaches the vault.
+    // The local folder of the vault's files: a folder vault's folder, a shared vault's cache.
+    std::optional<QString> vaultFolderURL() const;
+    // The vault's index, only while this computer may write the vault.
+    kit::LibraryDatabase* writableDatabase() const;
+
+    // Library reload. Reloads are coalesced: when it returns, a read that began after the call
+    // has been published (or the model is gone).
+    QCoro::Task<> reloadLibrary();
+    QCoro::Task<> loadThumbnailIndex();
+    void uploadFailuresChanged(const QSet<QString>& keys);
+    QCoro::Task<QSet<QString>> cloudKeepPaths() const;
+
+    // Listings.
+    Listing listing(Scope scope) const;
+    void rebuildListings();
+    void recomputeFacets();
+    void updateShotStats();
+    void pruneSelection();
+    QList<MapShot> mapShots() const;
+    std::optional<QString> modelName(const kit::CameraItem& shot) const;
+
+    // Preferences and workflow facts.
+    double tileSize() const { return m_state.tileSize; }
+    void setTileSize(double size);
+    bool connectWhenOn() const { return m_state.connectWhenOn; }
+    void setConnectWhenOn(bool on);
+    bool connectOnDemand() const { return m_state.connectOnDemand; }
+    void setConnectOnDemand(bool on);
+    bool backupWhileCharging() const { return m_state.backupWhileCharging; }
+    void setBackupWhileCharging(bool on);
+    bool autoImport() const { return m_state.autoImport; }
+    void setAutoImport(bool on);
+    bool allowHotspot() const { return m_state.allowHotspot; }
+    void setAllowHotspot(bool on);
+    bool paused() const { return m_state.paused; }
+    void setPaused(bool paused);
+    QList<std::pair<QString, bool>> preferenceFacts() const;
+    void feedVaultWritable();
+    // Completes once every preference written so far is in the settings file.
+    QCoro::Task<> preferencesWritten();
+
+    // Thumbnail files. Writes the shot's loose thumbnail into the vault's working copy and records
+    // it; throws when the file cannot be written.
+    QCoro::Task<> storeThumbnailFile(QByteArray data, kit::CameraItem shot, Archive* vault);
+    // Records a loose thumbnail of the shot in the vault's index when the vault is writable; logs
+    // a failure and never throws.
+    QCoro::Task<> recordThumbnailInIndex(kit::CameraItem shot, Archive* vault);
+
+    uint64_t cardBytes() const { return m_state.cardBytes; }
+    int cardFiles() const { return m_state.cardFiles; }
+    bool thumbnailsComplete() const { return m_state.thumbnailsComplete; }
+    bool libraryReadFailed() const { return m_state.libraryReadFailed; }
+    QStringList libraryModels() const { return m_state.libraryModels; }
+
+signals:
+    void pageChanged();
+    void selectModeChanged();
+    void selectionChanged();
+    void tileSizeChanged();
+    void sortOrderChanged();
+    void filterChanged();
+    void connectWhenOnChanged();
+    void connectOnDemandChanged();
+    void backupWhileChargingChanged();
+    void autoImportChanged();
+    void allowHotspotChanged();
+    void pausedChanged();
+    void cardBytesChanged();
+    void cardFilesChanged();
+    void thumbnailsCompleteChanged();
+    void libraryReadFailedChanged();
+    void libraryModelsChanged();
+    void camerasChanged();
+    void itemsChanged();
+    void byIDChanged();
+    void waitingChanged();
+    void syncedChanged();
+    void shotInfoChanged();
+    void marksChanged();
+    void damagedChanged();
+    void thumbnailsChanged();
+    void failuresChanged();
+    // These notify on every assignment.
+    void listingsChanged();
+    void shotStatsChanged();
+    void monthCountsChanged();
+    void facetsChanged();
+
+public:
+    // What construction reads off the main thread (AppModelStart.h).
+    struct Start;
+
+private:
+    struct LibraryRead;
+
+    AppModel(AppServices services, Start start);
+    QCoro::Task<> construct();
+
+    int pageValue() const { return int(m_state.page); }
+    void setPageValue(int page);
+    bool oldestFirst() const { return m_state.sortOrder == GallerySort::oldestFirst; }
+    void setOldestFirst(bool on) { setSortOrder(on ? GallerySort::oldestFirst : GallerySort::newestFirst); }
+
+    // Stores the value; emits the signal only when it differs from the stored one.
+    template<class T>
+    bool assign(T& field, T value, void (AppModel::*changed)())
+    {
+        if (field == value)
+            return false;
+        field = std::move(value);
+        emit(this->*changed)();
+        return true;
+    }
+
+    // False when the read was dropped because the library or the uploads changed meanwhile.
+    QCoro::Task<bool> readAndPublish();
+    void publish(LibraryRead read);
+    void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
+    void writePreference(QString key, QVariant value);
+    static QCoro::Task<> writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key,
+                                       QVariant value);
+    int64_t libraryChanges() const;
+
+    AppServices m_services;
+    ModelState m_state;
+    std::shared_ptr<kit::AppDatabase> m_appDatabase;
+    std::optional<kit::AppDatabase::Place> m_place;
+    std::unique_ptr<Permissions> m_permissions;
+    std::unique_ptr<CloudSync> m_cloudSync;
+    std::unique_ptr<CameraRuntime> m_runner;
+    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<Archive> m_vault;
+
+    // Reloads: requested counts calls, published the requests the last published read covers.
+    std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
+    uint64_t m_reloadsRequested = 0;
+    uint64_t m_reloadsPublished = 0;
+    // Writes of the app database, counted on the writing thread.
+    std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
+
+    // Held by each preference write, so that they reach the file in the order made.
+    std::shared_ptr<kit::AsyncMutex> m_settingsWrites = std::make_shared<kit::AsyncMutex>();
+};
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Brimstow/Model/AppModel.h"
+
+namespace app {
+
+// The stored preferences as construction reads them.
+struct StoredPreferences {
+    GallerySort sortOrder = GallerySort::newestFirst;
+    double tileSize = AppModel::defaultTileSize;
+    bool connectWhenOn = true;
+    bool connectOnDemand = true;
+    bool backupWhileCharging = false;
+    bool autoImport = false;
+    bool allowHotspot = false;
+};
+
+// What construction reads before the model is made, off the main thread.
+struct AppModel::Start {
+    PairedCameras cameras;
+    StoredPreferences preferences;
+    std::shared_ptr<kit::AppDatabase> appDatabase;
+    std::optional<kit::AppDatabase::Place> place;
+};
+
+// Blocking: the camera list, the preferences file, the app database and its vault row. A failure
+// of any of them gives its empty value.
+AppModel::Start readStart(const AppServices& services);
+StoredPreferences readPreferences(const QString& settingsFile);
+// A stored tile size: a finite positive number, kept within the tile limits; else the default.
+double storedTileSize(const QVariant& value);
+
+} // namespace app
