@@ -194,6 +194,11 @@ void AppModel::setCameras(PairedCameras cameras)
     assign(m_state.cameras, std::move(cameras), &AppModel::camerasChanged);
 }
 
+void AppModel::setFailures(QHash<uint64_t, QString> failures)
+{
+    assign(m_state.failures, std::move(failures), &AppModel::failuresChanged);
+}
+
 std::optional<QString> AppModel::vaultFolderURL() const
 {
     if (!m_vault)

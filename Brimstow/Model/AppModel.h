@@ -88,6 +88,7 @@ public:
     void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
     void setSynced(QHash<uint64_t, Versions> synced);
     void setCameras(PairedCameras cameras);
+    void setFailures(QHash<uint64_t, QString> failures);
 
     // Accessors for the code that reaches the vault.
     // The local folder of the vault's files: a folder vault's folder, a shared vault's cache.

@@ -1,0 +1,502 @@
+#include "ModelFakes.h"
+#include "Shots.h"
+
+#include "Brimstow/Model/AppModelStart.h"
+
+#include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Library/ThumbnailPacks.h"
+
+#include "support/QtPrinters.h"
+#include "support/RunTask.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace modeltest;
+using app::AppModel;
+using app::GalleryFilter;
+using app::Scope;
+using kit::Version;
+
+namespace {
+
+QList<QString> keysOf(const app::Listing& listing)
+{
+    QList<QString> keys;
+    for (const kit::CameraItem& shot : listing.shown)
+        keys.append(shot.key);
+    return keys;
+}
+
+QList<QString> keysOf(const QList<kit::CameraItem>& shots)
+{
+    QList<QString> keys;
+    for (const kit::CameraItem& shot : shots)
+        keys.append(shot.key);
+    return keys;
+}
+
+uint64_t idOf(const char* key)
+{
+    return kit::CameraItem::idFor(QString::fromLatin1(key));
+}
+
+void addCardShot(kit::LibraryDatabase& index, const QString& key, uint64_t local, const QString& camera,
+                 uint64_t size = 1000)
+{
+    index.recordCardShot(key, camera, shot(key, local, {{Version::raw, "DSC.ARW", size}}, camera));
+}
+
+void addVaultShot(kit::LibraryDatabase& index, const QString& key, uint64_t local)
+{
+    index.addImported(key, QString(), local, local, {{Version::still, key + QStringLiteral(".JPG"), 5}});
+    index.recordBackup(key, Version::still, key + QStringLiteral(".JPG"), 5);
+}
+
+kit::ShotInfo info(std::optional<double> aperture, std::optional<QString> lens = std::nullopt,
+                   std::optional<double> latitude = std::nullopt, std::optional<double> longitude = std::nullopt)
+{
+    kit::ShotInfo made;
+    made.aperture = aperture;
+    made.lens = std::move(lens);
+    made.latitude = latitude;
+    made.longitude = longitude;
+    return made;
+}
+
+} // namespace
+
+TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
+{
+    ModelWorld world;
+    world.bluetooth = true;
+    auto model = world.make();
+    const QStringList expected {
+        "permissions made", "cloud made", "runner made", "notifier made", "archive", "cloud hooks", "vault 找",
+        "cloud 重新开始", "runner model", "camera sessions", "runner start", "permission callbacks", "watcher",
+        "global run", "permissions refresh off"};
+    EXPECT_EQ(*world.journal, expected);
+    ASSERT_NE(model->vault(), nullptr);
+    EXPECT_FALSE(model->state().libraryReadFailed);
+}
+
+TEST(AppModelConstruction, WithoutAVaultOrWithOneThatCannotBeMade)
+{
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "session fails" : "no stored vault");
+        ModelWorld world;
+        world.withVault = fails;
+        world.archiveFails = fails;
+        world.bluetooth = true;
+        addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
+        auto model = world.make();
+        EXPECT_EQ(model->vault(), nullptr);
+        EXPECT_TRUE(model->state().items.isEmpty());
+        EXPECT_TRUE(world.journal->contains("cloud 重新开始"));
+        EXPECT_FALSE(world.journal->contains("vault 找"));
+        EXPECT_FALSE(world.journal->contains("camera sessions"));
+        EXPECT_TRUE(world.journal->contains("watcher"));
+    }
+}
+
+TEST(AppModelConstruction, AsksForApprovalAfterASecond)
+{
+    ModelWorld world;
+    auto model = world.make();
+    EXPECT_FALSE(world.journal->contains("permissions 自动请求批准"));
+    auto wait = [] { return kit::sleepFor(std::chrono::milliseconds(1300)); };
+    runTask(wait);
+    EXPECT_TRUE(world.journal->contains("permissions 自动请求批准"));
+}
+
+TEST(AppModelReload, BuildsTheLibraryFromTheIndexAndTheUploads)
+{
+    ModelWorld world;
+    world.cameras.activeKey = QStringLiteral("cam");
+    kit::LibraryDatabase& index = world.index();
+    addCardShot(index, "card", wallClock(2024, 5, 3), "cam", 700);
+    addCardShot(index, "other", wallClock(2024, 5, 2), "cam2", 900);
+    addVaultShot(index, "vault", wallClock(2024, 5, 1));
+    index.addImported("waits", QString(), wallClock(2024, 4, 1), wallClock(2024, 4, 1),
+                      {{Version::raw, "waits.ARW", 5}});
+    index.addImported("idle", QString(), wallClock(2024, 3, 1), wallClock(2024, 3, 1),
+                      {{Version::raw, "idle.ARW", 5}});
+    world.appDatabase->addUploads({{"first.ARW", 5, "waits", Version::raw},
+                                   {"later.ARW", 5, "waits", Version::raw},
+                                   {"nobody.ARW", 5, "unknown", Version::raw}});
+    auto model = world.make();
+    const app::ModelState& state = model->state();
+    EXPECT_EQ(keysOf(state.items), (QList<QString> {"card", "other", "vault", "waits"}));
+    EXPECT_EQ(state.cardBytes, 700u);
+    EXPECT_EQ(state.cardFiles, 1);
+    EXPECT_EQ(state.synced.value(idOf("card")), app::Versions());
+    EXPECT_EQ(state.synced.value(idOf("vault")), app::Versions {Version::still});
+    EXPECT_EQ(state.synced.value(idOf("waits")), app::Versions {Version::raw});
+    EXPECT_EQ(state.waiting.value(idOf("waits")).at(Version::raw), "later.ARW");
+    EXPECT_EQ(state.byID.size(), 4);
+    EXPECT_EQ(state.monthCounts.counts, (QList<int> {1, 3}));
+}
+
+TEST(AppModelReload, AVaultLeasedByAnotherComputerShowsNothing)
+{
+    ModelWorld world;
+    world.leaseIsOther = true;
+    addCardShot(world.index(), "card", wallClock(2024, 5, 3), "default");
+    auto model = world.make();
+    EXPECT_TRUE(model->state().items.isEmpty());
+    EXPECT_EQ(model->state().cardFiles, 0);
+    EXPECT_FALSE(model->state().libraryReadFailed);
+}
+
+TEST(AppModelReload, WithoutAnActiveCameraCardShotsAreTheDefaultCamerasOnes)
+{
+    ModelWorld world;
+    addCardShot(world.index(), "mine", wallClock(2024, 5, 3), "default", 10);
+    addCardShot(world.index(), "theirs", wallClock(2024, 5, 2), "cam2", 20);
+    auto model = world.make();
+    EXPECT_EQ(model->state().cardBytes, 10u);
+    EXPECT_EQ(model->state().items.size(), 2);
+}
+
+TEST(AppModelReload, AFailedReadKeepsTheLibraryAndIsRecordedUntilAGoodOne)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
+    auto model = world.make();
+    ASSERT_EQ(model->state().items.size(), 1);
+    QSignalSpy failed(model.get(), &AppModel::libraryReadFailedChanged);
+    world.index().sql().run(QStringLiteral("ALTER TABLE marks RENAME TO gone"));
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_EQ(model->state().items.size(), 1);
+    EXPECT_EQ(model->listing(Scope::vault).shown.size(), 1);
+    EXPECT_TRUE(model->state().libraryReadFailed);
+    world.index().sql().run(QStringLiteral("ALTER TABLE gone RENAME TO marks"));
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_FALSE(model->state().libraryReadFailed);
+    EXPECT_EQ(failed.count(), 2);
+}
+
+TEST(AppModelReload, CallersThatArriveDuringAReloadShareTheNextOne)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
+    auto model = world.make();
+    QSignalSpy published(model.get(), &AppModel::listingsChanged);
+    auto first = startTask([&] { return model->reloadLibrary(); });
+    auto second = startTask([&] { return model->reloadLibrary(); });
+    auto third = startTask([&] { return model->reloadLibrary(); });
+    runTask(std::move(first));
+    runTask(std::move(second));
+    runTask(std::move(third));
+    EXPECT_EQ(published.count(), 2);
+}
+
+TEST(AppModelReload, AReadThatRacedAWriteIsReadAgain)
+{
+    for (const bool library : {false, true}) {
+        SCOPED_TRACE(library ? "index write" : "upload row");
+        ModelWorld world;
+        world.withVault = true;
+        world.index().addImported("W", QString(), wallClock(2024, 5, 1), wallClock(2024, 5, 1),
+                                  {{Version::raw, "W.ARW", 5}});
+        addVaultShot(world.index(), "A", wallClock(2024, 4, 1));
+        auto model = world.make();
+        ASSERT_EQ(model->state().items.size(), 1);
+        auto reload = startTask([&] { return model->reloadLibrary(); });
+        // The read has long ended when the write lands; it is published only after.
+        QThread::msleep(200);
+        if (library)
+            world.index().recordBackup("W", Version::raw, "W.ARW", 5);
+        else
+            world.appDatabase->addUploads({{"W.ARW", 5, "W", Version::raw}});
+        runTask(std::move(reload));
+        EXPECT_EQ(model->state().items.size(), 2);
+        EXPECT_EQ(model->state().synced.value(idOf("W")), app::Versions {Version::raw});
+    }
+}
+
+TEST(AppModelReload, UploadConflictsMarkAndClearOnlyTheirOwnText)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "A", wallClock(2024, 5, 2));
+    addVaultShot(world.index(), "B", wallClock(2024, 5, 1));
+    auto model = world.make();
+    QSignalSpy changed(model.get(), &AppModel::failuresChanged);
+    model->uploadFailuresChanged({"A", "B", "not in items"});
+    EXPECT_EQ(model->state().failures.size(), 2);
+    model->uploadFailuresChanged({"A", "B", "not in items"});
+    EXPECT_EQ(changed.count(), 1);
+    QHash<uint64_t, QString> failures = model->state().failures;
+    failures[idOf("B")] = QStringLiteral("The camera stopped answering.");
+    model->setFailures(failures);
+    model->uploadFailuresChanged({});
+    EXPECT_FALSE(model->state().failures.contains(idOf("A")));
+    EXPECT_EQ(model->state().failures.value(idOf("B")), "The camera stopped answering.");
+}
+
+TEST(AppModelReload, KeepPathsOnlyForAVaultOnAShare)
+{
+    for (const bool share : {false, true}) {
+        ModelWorld world;
+        world.onShare = share;
+        addVaultShot(world.index(), "A", wallClock(2024, 5, 2));
+        auto model = world.make();
+        const QSet<QString> kept = runTask([&] { return model->cloudKeepPaths(); });
+        EXPECT_EQ(kept, share ? QSet<QString> {"A.JPG"} : QSet<QString>());
+    }
+}
+
+class AppModelGallery : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        kit::LibraryDatabase& index = world.index();
+        addVaultShot(index, "new", wallClock(2024, 5, 3));
+        addVaultShot(index, "mid", wallClock(2024, 5, 2));
+        addVaultShot(index, "old", wallClock(2024, 4, 1));
+        addVaultShot(index, "bare", wallClock(2024, 3, 1));
+        index.setFavorite({"mid", "old"}, true);
+        index.saveShotInfo(info(2.8, QStringLiteral("Lens A"), 35.6891, 139.7), "new");
+        index.saveShotInfo(info(2.8, QStringLiteral("Lens B"), 35.6899, 139.7), "mid");
+        index.saveShotInfo(info(4.0, QStringLiteral("Lens A"), 10.0), "old");
+        model = world.make();
+    }
+
+    ModelWorld world;
+    std::unique_ptr<AppModel> model;
+};
+
+TEST_F(AppModelGallery, ListsBothScopesInTheSortOrder)
+{
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "mid", "old", "bare"}));
+    EXPECT_EQ(keysOf(model->listing(Scope::gallery)), (QList<QString> {"mid", "old"}));
+    model->setSortOrder(app::GallerySort::oldestFirst);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare", "old", "mid", "new"}));
+    EXPECT_EQ(keysOf(model->listing(Scope::gallery)), (QList<QString> {"old", "mid"}));
+}
+
+TEST_F(AppModelGallery, RebuildsOnlyOnAChangedFilterOrOrder)
+{
+    QSignalSpy listings(model.get(), &AppModel::listingsChanged);
+    QSignalSpy filter(model.get(), &AppModel::filterChanged);
+    QSignalSpy sort(model.get(), &AppModel::sortOrderChanged);
+    model->setFilter(GalleryFilter());
+    model->setSortOrder(app::GallerySort::newestFirst);
+    EXPECT_EQ(listings.count(), 0);
+    EXPECT_EQ(filter.count() + sort.count(), 0);
+    GalleryFilter lensA;
+    lensA.lenses = {QStringLiteral("Lens A")};
+    model->setFilter(lensA);
+    EXPECT_EQ(listings.count(), 1);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "old"}));
+    model->rebuildListings();
+    EXPECT_EQ(listings.count(), 2);
+}
+
+TEST_F(AppModelGallery, StatisticsAndModels)
+{
+    EXPECT_EQ(model->state().shotStats.aperture,
+              (QList<app::ShotStats::ValueCount> {{2.8, 2}, {4.0, 1}}));
+    // 35.6891 and 35.6899 round to one place; a latitude alone gives none.
+    EXPECT_EQ(model->state().shotStats.places, (QList<app::ShotStats::Place> {{35.69, 139.7}}));
+    QSignalSpy stats(model.get(), &AppModel::shotStatsChanged);
+    QSignalSpy models(model.get(), &AppModel::libraryModelsChanged);
+    model->setShotInfo(model->state().shotInfo);
+    EXPECT_EQ(stats.count(), 1);
+    EXPECT_EQ(models.count(), 0);
+    world.cameras.names.insert(QString(), QStringLiteral("unused"));
+    QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
+    infos[idOf("new")].model = QStringLiteral("b-model");
+    infos[idOf("mid")].model = QStringLiteral("B-model");
+    infos[idOf("old")].model = QStringLiteral("b-model");
+    model->setShotInfo(infos);
+    EXPECT_EQ(model->libraryModels(), (QStringList {"B-model", "b-model"}));
+    EXPECT_EQ(models.count(), 1);
+}
+
+TEST_F(AppModelGallery, FacetsCountEachDimensionWithoutItsOwnCondition)
+{
+    EXPECT_FALSE(model->state().facets.has_value());
+    GalleryFilter filter;
+    filter.lenses = {QStringLiteral("Lens A")};
+    filter.days = GalleryFilter::Days::custom(gmtDay(2024, 5, 1), gmtDay(2024, 5, 31));
+    model->setFilter(filter);
+    ASSERT_TRUE(model->state().facets.has_value());
+    const app::Facets& facets = *model->state().facets;
+    // March, April, May: the lens condition still holds, the date condition does not.
+    EXPECT_EQ(facets.months, (QList<int> {0, 1, 1}));
+    EXPECT_EQ(facets.lenses, (std::map<QString, int> {{"Lens A", 1}, {"Lens B", 1}}));
+    EXPECT_EQ(facets.aperture, (std::map<double, int> {{2.8, 1}}));
+    model->setFilter(GalleryFilter());
+    EXPECT_FALSE(model->state().facets.has_value());
+}
+
+TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)
+{
+    GalleryFilter without;
+    without.location.kind = GalleryFilter::Location::Kind::without;
+    model->setFilter(without);
+    EXPECT_TRUE(model->listing(Scope::vault).shown.isEmpty());
+    QList<uint64_t> ids;
+    for (const app::MapShot& shot : model->mapShots())
+        ids.append(shot.id);
+    // "old" has a latitude but no longitude.
+    EXPECT_EQ(ids, (QList<uint64_t> {idOf("new"), idOf("mid")}));
+}
+
+TEST_F(AppModelGallery, TheSelectionFollowsThePageAndTheListings)
+{
+    model->setSelection({idOf("new"), idOf("mid")});
+    model->setPage(app::Page::map);
+    EXPECT_EQ(model->state().selection.size(), 2);
+    model->setPage(app::Page::gallery);
+    EXPECT_EQ(model->state().selection, app::ItemIDs {idOf("mid")});
+    model->setPage(app::Page::vault);
+    EXPECT_EQ(model->state().selection, app::ItemIDs {idOf("mid")});
+    GalleryFilter lensA;
+    lensA.lenses = {QStringLiteral("Lens A")};
+    model->setFilter(lensA);
+    EXPECT_TRUE(model->state().selection.isEmpty());
+}
+
+TEST_F(AppModelGallery, PropertiesNotifyOnlyOnChange)
+{
+    QSignalSpy page(model.get(), &AppModel::pageChanged);
+    QSignalSpy selectMode(model.get(), &AppModel::selectModeChanged);
+    QSignalSpy selection(model.get(), &AppModel::selectionChanged);
+    model->setPage(app::Page::vault);
+    EXPECT_EQ(page.count(), 0);
+    model->setSelection({idOf("new")});
+    model->setSelectMode(false);
+    EXPECT_EQ(selectMode.count(), 0);
+    EXPECT_TRUE(model->state().selection.isEmpty());
+    EXPECT_EQ(selection.count(), 2);
+    model->setSelectMode(true);
+    model->setSelection({idOf("new")});
+    model->setSelectMode(true);
+    EXPECT_EQ(selectMode.count(), 1);
+    EXPECT_EQ(model->state().selection.size(), 1);
+}
+
+TEST(AppModelPreferences, ReadTheStoredValues)
+{
+    struct Case {
+        const char* name;
+        QVariant stored;
+        double tileSize;
+    };
+    const QList<Case> cases {{"absent", QVariant(), 150},        {"in range", QStringLiteral("200"), 200},
+                             {"too large", QStringLiteral("1000"), 360}, {"too small", QStringLiteral("10"), 80},
+                             {"text", QStringLiteral("big"), 150},     {"not a number", QStringLiteral("nan"), 150},
+                             {"infinite", QStringLiteral("inf"), 150},   {"negative", QStringLiteral("-5"), 150}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("prefs.conf");
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            if (c.stored.isValid())
+                settings.setValue("tileSize", c.stored);
+            settings.setValue("connectWhenOn", "yes");
+            settings.setValue("connectOnDemand", false);
+            settings.setValue("autoImport", 1);
+            settings.setValue("sortOrder", "OldestFirst");
+        }
+        const app::StoredPreferences read = app::readPreferences(file);
+        EXPECT_EQ(read.tileSize, c.tileSize);
+        EXPECT_TRUE(read.connectWhenOn);
+        EXPECT_FALSE(read.connectOnDemand);
+        EXPECT_FALSE(read.backupWhileCharging);
+        EXPECT_TRUE(read.autoImport);
+        EXPECT_FALSE(read.allowHotspot);
+        EXPECT_EQ(read.sortOrder, app::GallerySort::newestFirst);
+    }
+}
+
+TEST(AppModelPreferences, AssignmentsAreWrittenAndBecomeFacts)
+{
+    ModelWorld world;
+    auto model = world.make();
+    world.journal->clear();
+    QSignalSpy onDemand(model.get(), &AppModel::connectOnDemandChanged);
+    QSignalSpy tile(model.get(), &AppModel::tileSizeChanged);
+    model->setConnectOnDemand(true);
+    model->setAutoImport(false);
+    EXPECT_EQ(onDemand.count(), 0);
+    EXPECT_TRUE(world.journal->isEmpty());
+    model->setAutoImport(true);
+    model->setAllowHotspot(false);
+    model->setPaused(true);
+    model->setPaused(true);
+    model->setTileSize(1000);
+    model->setTileSize(std::numeric_limits<double>::quiet_NaN());
+    model->setSortOrder(app::GallerySort::oldestFirst);
+    EXPECT_EQ(*world.journal, (QStringList {"cameras 打开自动导入新照片", "permissions refresh off", "global 暂停"}));
+    EXPECT_EQ(tile.count(), 2);
+    EXPECT_EQ(model->tileSize(), 150);
+    world.archive->writable = true;
+    model->feedVaultWritable();
+    model->feedVaultWritable();
+    EXPECT_EQ(world.journal->count("global 可用"), 1);
+    EXPECT_EQ(model->preferenceFacts().at(3), (std::pair<QString, bool>("自动导入新照片", true)));
+    runTask([&] { return model->preferencesWritten(); });
+    const QSettings settings(world.settingsFile(), QSettings::IniFormat);
+    EXPECT_EQ(settings.value("autoImport").toString(), "true");
+    EXPECT_EQ(settings.value("connectOnDemand").toString(), "true");
+    EXPECT_EQ(settings.value("tileSize").toDouble(), 150);
+    EXPECT_EQ(settings.value("sortOrder").toString(), "oldestFirst");
+    const app::StoredPreferences read = app::readPreferences(world.settingsFile());
+    EXPECT_TRUE(read.autoImport);
+    EXPECT_EQ(read.sortOrder, app::GallerySort::oldestFirst);
+}
+
+TEST(AppModelAccessors, FollowTheVault)
+{
+    ModelWorld world;
+    world.withVault = false;
+    auto none = world.make();
+    EXPECT_FALSE(none->vaultFolderURL());
+    EXPECT_EQ(none->writableDatabase(), nullptr);
+
+    ModelWorld shared;
+    auto model = shared.make();
+    shared.archive->cache = QStringLiteral("/cache/vault");
+    EXPECT_EQ(model->vaultFolderURL(), QStringLiteral("/cache/vault"));
+    shared.archive->writable = false;
+    EXPECT_EQ(model->writableDatabase(), nullptr);
+    shared.archive->writable = true;
+    EXPECT_EQ(model->writableDatabase(), &shared.index());
+}
+
+TEST(AppModelThumbnails, StoreWritesTheLooseFileAndRecordsIt)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), QStringLiteral("2024/0001"), wallClock(2024, 5, 1));
+    auto model = world.make();
+    const kit::CameraItem item = still(QStringLiteral("2024/0001"), wallClock(2024, 5, 1));
+    const QString file = kit::ThumbnailPacks::localFile(item.key, world.library->thumbsFolder());
+    for (const QByteArray& data : {QByteArray("first"), QByteArray("second")}) {
+        runTask([&] { return model->storeThumbnailFile(data, item, model->vault()); });
+        QFile written(file);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), data);
+    }
+    EXPECT_EQ(world.index().thumbnailKeys(), QSet<QString> {item.key});
+}
+
+TEST(AppModelThumbnails, NothingIsRecordedInAVaultThatIsNotWritable)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
+    auto model = world.make();
+    world.archive->writable = false;
+    runTask([&] { return model->recordThumbnailInIndex(still("A", wallClock(2024, 5, 1)), model->vault()); });
+    EXPECT_TRUE(world.index().thumbnailKeys().isEmpty());
+}
