@@ -176,8 +176,7 @@ void AppModel::writePreference(QString key, QVariant value)
     kit::spawn(&AppModel::writeSettings, m_settingsWrites, m_services.settingsFile, std::move(key), std::move(value));
 }
 
-QCoro::Task<> AppModel::writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key,
-                                      QVariant value)
+QCoro::Task<> AppModel::writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key, QVariant value)
 {
     auto guard = co_await lock->scopedLock();
     auto write = [file = std::move(file), key = std::move(key), value = std::move(value)] {

@@ -16,10 +16,10 @@ class Archive;
 class CloudSync {
 public:
     struct Hooks {
-        std::function<Archive*()> vault;                          // the vault in use, if any
-        std::function<void()> onChange;                           // the library may have changed
+        std::function<Archive*()> vault;                           // the vault in use, if any
+        std::function<void()> onChange;                            // the library may have changed
         std::function<void(const QSet<QString>& keys)> onFailures; // keys whose upload met another file
-        std::function<QCoro::Task<QSet<QString>>()> keep;         // vault paths to keep in the cache
+        std::function<QCoro::Task<QSet<QString>>()> keep;          // vault paths to keep in the cache
     };
 
     virtual ~CloudSync() = default;

@@ -78,10 +78,11 @@ TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
     ModelWorld world;
     world.bluetooth = true;
     auto model = world.make();
-    const QStringList expected {
-        "permissions made", "cloud made", "runner made", "notifier made", "archive", "cloud hooks", "vault 找",
-        "cloud 重新开始", "runner model", "camera sessions", "runner start", "permission callbacks", "watcher",
-        "global run", "permissions refresh off"};
+    const QStringList expected {"permissions made", "cloud made",     "runner made",
+                                "notifier made",    "archive",        "cloud hooks",
+                                "vault 找",         "cloud 重新开始", "runner model",
+                                "camera sessions",  "runner start",   "permission callbacks",
+                                "watcher",          "global run",     "permissions refresh off"};
     EXPECT_EQ(*world.journal, expected);
     ASSERT_NE(model->vault(), nullptr);
     EXPECT_FALSE(model->state().libraryReadFailed);
@@ -126,8 +127,7 @@ TEST(AppModelReload, BuildsTheLibraryFromTheIndexAndTheUploads)
     addVaultShot(index, "vault", wallClock(2024, 5, 1));
     index.addImported("waits", QString(), wallClock(2024, 4, 1), wallClock(2024, 4, 1),
                       {{Version::raw, "waits.ARW", 5}});
-    index.addImported("idle", QString(), wallClock(2024, 3, 1), wallClock(2024, 3, 1),
-                      {{Version::raw, "idle.ARW", 5}});
+    index.addImported("idle", QString(), wallClock(2024, 3, 1), wallClock(2024, 3, 1), {{Version::raw, "idle.ARW", 5}});
     world.appDatabase->addUploads({{"first.ARW", 5, "waits", Version::raw},
                                    {"later.ARW", 5, "waits", Version::raw},
                                    {"nobody.ARW", 5, "unknown", Version::raw}});
@@ -302,8 +302,7 @@ TEST_F(AppModelGallery, RebuildsOnlyOnAChangedFilterOrOrder)
 
 TEST_F(AppModelGallery, StatisticsAndModels)
 {
-    EXPECT_EQ(model->state().shotStats.aperture,
-              (QList<app::ShotStats::ValueCount> {{2.8, 2}, {4.0, 1}}));
+    EXPECT_EQ(model->state().shotStats.aperture, (QList<app::ShotStats::ValueCount> {{2.8, 2}, {4.0, 1}}));
     // 35.6891 and 35.6899 round to one place; a latitude alone gives none.
     EXPECT_EQ(model->state().shotStats.places, (QList<app::ShotStats::Place> {{35.69, 139.7}}));
     QSignalSpy stats(model.get(), &AppModel::shotStatsChanged);
@@ -392,10 +391,14 @@ TEST(AppModelPreferences, ReadTheStoredValues)
         QVariant stored;
         double tileSize;
     };
-    const QList<Case> cases {{"absent", QVariant(), 150},        {"in range", QStringLiteral("200"), 200},
-                             {"too large", QStringLiteral("1000"), 360}, {"too small", QStringLiteral("10"), 80},
-                             {"text", QStringLiteral("big"), 150},     {"not a number", QStringLiteral("nan"), 150},
-                             {"infinite", QStringLiteral("inf"), 150},   {"negative", QStringLiteral("-5"), 150}};
+    const QList<Case> cases {{"absent", QVariant(), 150},
+                             {"in range", QStringLiteral("200"), 200},
+                             {"too large", QStringLiteral("1000"), 360},
+                             {"too small", QStringLiteral("10"), 80},
+                             {"text", QStringLiteral("big"), 150},
+                             {"not a number", QStringLiteral("nan"), 150},
+                             {"infinite", QStringLiteral("inf"), 150},
+                             {"negative", QStringLiteral("-5"), 150}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;

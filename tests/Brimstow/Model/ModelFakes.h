@@ -73,7 +73,8 @@ struct FakePermissions : app::Permissions {
     }
     void refresh(bool allowHotspot) override
     {
-        journal->append(QStringLiteral("permissions refresh ") + (allowHotspot ? QStringLiteral("on") : QStringLiteral("off")));
+        journal->append(QStringLiteral("permissions refresh ")
+                        + (allowHotspot ? QStringLiteral("on") : QStringLiteral("off")));
     }
     bool bluetoothAllowed() const override { return bluetooth; }
     bool post(const QString& word) override
@@ -122,10 +123,7 @@ struct ModelWorld {
         library = kit::VaultLibrary::open(QStringLiteral("folder-T"), dir.filePath(QStringLiteral("copies")));
     }
 
-    ~ModelWorld()
-    {
-        library->close();
-    }
+    ~ModelWorld() { library->close(); }
 
     kit::LibraryDatabase& index() const { return library->database(); }
     QString settingsFile() const { return dir.filePath(QStringLiteral("prefs.conf")); }
