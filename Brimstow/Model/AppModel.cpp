@@ -32,6 +32,13 @@ QCoro::Task<> askApprovalSoon(QPointer<AppModel> model)
         model->permissions().post(QStringLiteral("自动请求批准"));
 }
 
+// The library reload the cloud engine asks for after a change, unless the model is gone by then.
+QCoro::Task<> reloadFor(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->reloadLibrary();
+}
+
 QCoro::Task<QSet<QString>> emptyPaths()
 {
     co_return QSet<QString>();
@@ -85,10 +92,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     QPointer<AppModel> self(this);
     CloudSync::Hooks hooks;
     hooks.vault = [self]() -> Archive* { return self ? self->vault() : nullptr; };
-    hooks.onChange = [self] {
-        if (self)
-            kit::spawn(&AppModel::reloadLibrary, self.data());
-    };
+    hooks.onChange = [self] { kit::spawn(reloadFor, self); };
     hooks.onFailures = [self](const QSet<QString>& keys) {
         if (self)
             self->uploadFailuresChanged(keys);

@@ -182,10 +182,10 @@ signals:
 public:
     // What construction reads off the main thread (AppModelStart.h).
     struct Start;
-
-private:
+    // One library read, made off the main thread (AppModelReload.cpp).
     struct LibraryRead;
 
+private:
     AppModel(AppServices services, Start start);
     QCoro::Task<> construct();
 
@@ -193,6 +193,29 @@ private:
     void setPageValue(int page);
     bool oldestFirst() const { return m_state.sortOrder == GallerySort::oldestFirst; }
     void setOldestFirst(bool on) { setSortOrder(on ? GallerySort::oldestFirst : GallerySort::newestFirst); }
+
+    // What the listings, facets and statistics make of a state; pure, so a reload runs them off
+    // the main thread.
+    static std::map<Scope, Listing> listingsOf(const ModelState& state);
+    static std::optional<Facets> facetsOf(const ModelState& state);
+    static QStringList modelsOf(const ModelState& state);
+
+    // Swaps in a value read off the main thread, whose difference from `before` was found there;
+    // when the field no longer holds `before`, it is compared here. The old value is left in `value`.
+    template<class T>
+    void swapIn(T& field, T& value, const T& before, bool changed, void (AppModel::*signal)())
+    {
+        if (!field.isSharedWith(before)) {
+            const bool differs = !(field == value);
+            std::swap(field, value);
+            if (differs)
+                emit(this->*signal)();
+            return;
+        }
+        std::swap(field, value);
+        if (changed)
+            emit(this->*signal)();
+    }
 
     // Stores the value; emits the signal only when it differs from the stored one.
     template<class T>

@@ -76,80 +76,94 @@ std::optional<QString> AppModel::modelName(const kit::CameraItem& shot) const
     return FilterCheck::modelName(shot, info == m_state.shotInfo.cend() ? nullptr : &*info, m_state.cameras.names);
 }
 
-void AppModel::rebuildListings()
+std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state)
 {
-    const ShotRecords records {m_state.synced, m_state.shotInfo, m_state.marks, m_state.cameras.names};
-    ShownShots passing = passingShots(m_state.items, m_state.localTimes, FilterCheck(m_state.filter), records);
+    const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
+    ShownShots passing = passingShots(state.items, state.localTimes, FilterCheck(state.filter), records);
     QList<qsizetype> hearted;
     for (const qsizetype position : std::as_const(passing.positions())) {
-        const auto mark = m_state.marks.constFind(m_state.items.at(position).id);
-        if (mark != m_state.marks.cend() && mark->favorite)
+        const auto mark = state.marks.constFind(state.items.at(position).id);
+        if (mark != state.marks.cend() && mark->favorite)
             hearted.append(position);
     }
-    ShownShots favorites(m_state.items, std::move(hearted));
-    arrange(passing, m_state.sortOrder);
-    arrange(favorites, m_state.sortOrder);
+    ShownShots favorites(state.items, std::move(hearted));
+    arrange(passing, state.sortOrder);
+    arrange(favorites, state.sortOrder);
     std::map<Scope, Listing> listings;
     listings.emplace(Scope::vault, buildDaySections(passing));
     listings.emplace(Scope::gallery, buildDaySections(favorites));
-    m_state.listings = std::move(listings);
+    return listings;
+}
+
+void AppModel::rebuildListings()
+{
+    m_state.listings = listingsOf(m_state);
     emit listingsChanged();
     recomputeFacets();
     pruneSelection();
 }
 
-void AppModel::recomputeFacets()
+std::optional<Facets> AppModel::facetsOf(const ModelState& state)
 {
-    const GalleryFilter& filter = m_state.filter;
-    if (filter.isDefault()) {
-        m_state.facets.reset();
-        emit facetsChanged();
-        return;
-    }
-    const ShotRecords records {m_state.synced, m_state.shotInfo, m_state.marks, m_state.cameras.names};
+    const GalleryFilter& filter = state.filter;
+    if (filter.isDefault())
+        return std::nullopt;
+    const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
     const auto relaxed = [&](auto reset) {
         GalleryFilter copy = filter;
         reset(copy);
-        return passingShots(m_state.items, m_state.localTimes, FilterCheck(copy), records);
+        return passingShots(state.items, state.localTimes, FilterCheck(copy), records);
     };
     Facets facets;
 
     QHash<int64_t, int> monthPosition;
-    for (qsizetype n = m_state.monthCounts.months.size() - 1; n >= 0; --n)
-        monthPosition.insert(m_state.monthCounts.months.at(n).toMSecsSinceEpoch(), int(n));
-    facets.months.fill(0, m_state.monthCounts.months.size());
+    for (qsizetype n = state.monthCounts.months.size() - 1; n >= 0; --n)
+        monthPosition.insert(state.monthCounts.months.at(n).toMSecsSinceEpoch(), int(n));
+    facets.months.fill(0, state.monthCounts.months.size());
     const GmtCalendar& calendar = gmtCalendar();
     const ShownShots anyDay = relaxed([](GalleryFilter& f) { f.days = {}; });
     for (const qsizetype position : anyDay.positions()) {
-        const QDateTime month = calendar.startOfMonth(calendar.instant(m_state.localTimes.at(position)));
+        const QDateTime month = calendar.startOfMonth(calendar.instant(state.localTimes.at(position)));
         const auto found = monthPosition.constFind(month.toMSecsSinceEpoch());
         if (found != monthPosition.cend())
             ++facets.months[*found];
     }
 
-    facets.aperture = tally(relaxed([](GalleryFilter& f) { f.aperture.reset(); }), m_state.shotInfo, apertureOf);
-    facets.exposure = tally(relaxed([](GalleryFilter& f) { f.exposure.reset(); }), m_state.shotInfo, exposureOf);
-    facets.iso = tally(relaxed([](GalleryFilter& f) { f.iso.reset(); }), m_state.shotInfo, isoOf);
-    facets.focal = tally(relaxed([](GalleryFilter& f) { f.focal.reset(); }), m_state.shotInfo, focalOf);
-    facets.lenses = ordered(statsOf(relaxed([](GalleryFilter& f) { f.lenses.clear(); }), m_state.shotInfo).lensCounts);
-    facets.looks = ordered(statsOf(relaxed([](GalleryFilter& f) { f.looks.clear(); }), m_state.shotInfo).lookCounts);
-    facets.places = statsOf(relaxed([](GalleryFilter& f) { f.location = {}; }), m_state.shotInfo).places;
-    m_state.facets = std::move(facets);
+    facets.aperture = tally(relaxed([](GalleryFilter& f) { f.aperture.reset(); }), state.shotInfo, apertureOf);
+    facets.exposure = tally(relaxed([](GalleryFilter& f) { f.exposure.reset(); }), state.shotInfo, exposureOf);
+    facets.iso = tally(relaxed([](GalleryFilter& f) { f.iso.reset(); }), state.shotInfo, isoOf);
+    facets.focal = tally(relaxed([](GalleryFilter& f) { f.focal.reset(); }), state.shotInfo, focalOf);
+    facets.lenses = ordered(statsOf(relaxed([](GalleryFilter& f) { f.lenses.clear(); }), state.shotInfo).lensCounts);
+    facets.looks = ordered(statsOf(relaxed([](GalleryFilter& f) { f.looks.clear(); }), state.shotInfo).lookCounts);
+    facets.places = statsOf(relaxed([](GalleryFilter& f) { f.location = {}; }), state.shotInfo).places;
+    return facets;
+}
+
+void AppModel::recomputeFacets()
+{
+    m_state.facets = facetsOf(m_state);
     emit facetsChanged();
+}
+
+QStringList AppModel::modelsOf(const ModelState& state)
+{
+    QSet<QString> names;
+    for (const kit::CameraItem& shot : std::as_const(state.items)) {
+        const auto info = state.shotInfo.constFind(shot.id);
+        if (std::optional<QString> name =
+                FilterCheck::modelName(shot, info == state.shotInfo.cend() ? nullptr : &*info, state.cameras.names))
+            names.insert(std::move(*name));
+    }
+    QStringList models(names.begin(), names.end());
+    std::sort(models.begin(), models.end(), [](const QString& a, const QString& b) { return utf8Before(a, b); });
+    return models;
 }
 
 void AppModel::updateShotStats()
 {
     m_state.shotStats = ShotStats::of(m_state.shotInfo.values());
     emit shotStatsChanged();
-    QSet<QString> names;
-    for (const kit::CameraItem& shot : std::as_const(m_state.items)) {
-        if (std::optional<QString> name = modelName(shot))
-            names.insert(std::move(*name));
-    }
-    QStringList models(names.begin(), names.end());
-    std::sort(models.begin(), models.end(), [](const QString& a, const QString& b) { return utf8Before(a, b); });
-    assign(m_state.libraryModels, std::move(models), &AppModel::libraryModelsChanged);
+    assign(m_state.libraryModels, modelsOf(m_state), &AppModel::libraryModelsChanged);
 }
 
 void AppModel::pruneSelection()

@@ -4,6 +4,7 @@
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
@@ -19,30 +20,33 @@ const QString conflictText =
 
 } // namespace
 
-// One read of the library and everything derived from it, made off the main thread.
+// One read of the library and everything derived from it, made off the main thread: the new
+// values in `next`, the model's values when the read began in `before`, and which of them differ.
 struct AppModel::LibraryRead {
     std::optional<QString> failure;
-    QList<kit::CameraItem> items;
-    QList<int64_t> localTimes;
-    QHash<uint64_t, kit::CameraItem> byID;
-    QHash<uint64_t, std::map<kit::Version, QString>> waiting;
-    QHash<uint64_t, Versions> synced;
-    MonthCounts monthCounts;
-    QHash<uint64_t, kit::ShotInfo> shotInfo;
-    QHash<uint64_t, kit::PhotoMark> marks;
-    uint64_t cardBytes = 0;
-    int cardFiles = 0;
+    ModelState before;
+    ModelState next;
+    bool itemsChanged = false;
+    bool byIDChanged = false;
+    bool waitingChanged = false;
+    bool syncedChanged = false;
+    bool shotInfoChanged = false;
+    bool marksChanged = false;
 
     // Blocking. Without a library (no vault, or another computer's lease) no shots; without an
-    // app database no uploads.
-    static LibraryRead of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase, const QString& cardCamera);
+    // app database no uploads. The listings, facets and statistics are made for before's filter,
+    // order and cameras.
+    static LibraryRead of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase, ModelState before);
 };
 
 AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase,
-                                                const QString& cardCamera)
+                                                ModelState before)
 {
     kit::assertMayBlock();
     LibraryRead read;
+    read.before = std::move(before);
+    const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
+    ModelState& next = read.next;
     QList<kit::CameraItem> shots;
     QHash<QString, kit::ShotInfo> infos;
     QHash<QString, kit::PhotoMark> marks;
@@ -65,39 +69,66 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     for (const kit::AppDatabase::Upload& upload : uploads)
         uploadsByKey[upload.key][upload.version] = upload.path;
 
-    read.items.reserve(shots.size());
+    next.items.reserve(shots.size());
     for (kit::CameraItem& shot : shots) {
         if (shot.onCard || !shot.localPaths.empty() || uploadsByKey.contains(shot.key))
-            read.items.append(std::move(shot));
+            next.items.append(std::move(shot));
     }
-    read.localTimes = app::localTimes(read.items);
-    read.byID.reserve(read.items.size());
-    read.synced.reserve(read.items.size());
-    for (const kit::CameraItem& shot : read.items) {
+    shots = {};
+    next.localTimes = app::localTimes(next.items);
+    next.byID.reserve(next.items.size());
+    next.synced.reserve(next.items.size());
+    for (const kit::CameraItem& shot : std::as_const(next.items)) {
         if (shot.onCard && shot.camera == cardCamera) {
             for (const auto& [version, file] : shot.files) {
-                read.cardBytes += file.size;
-                ++read.cardFiles;
+                next.cardBytes += file.size;
+                ++next.cardFiles;
             }
         }
-        read.byID.insert(shot.id, shot);
+        next.byID.insert(shot.id, shot);
         Versions versions;
         for (const auto& [version, path] : shot.localPaths)
             versions.insert(version);
         if (auto upload = uploadsByKey.constFind(shot.key); upload != uploadsByKey.cend()) {
-            read.waiting.insert(shot.id, *upload);
+            next.waiting.insert(shot.id, *upload);
             for (const auto& [version, path] : *upload)
                 versions.insert(version);
         }
-        read.synced.insert(shot.id, std::move(versions));
+        next.synced.insert(shot.id, std::move(versions));
         if (auto info = infos.constFind(shot.key); info != infos.cend())
-            read.shotInfo.insert(shot.id, *info);
+            next.shotInfo.insert(shot.id, *info);
         if (auto mark = marks.constFind(shot.key); mark != marks.cend())
-            read.marks.insert(shot.id, *mark);
+            next.marks.insert(shot.id, *mark);
     }
-    read.monthCounts = countMonths(read.localTimes);
+    next.monthCounts = countMonths(next.localTimes);
+    next.filter = read.before.filter;
+    next.sortOrder = read.before.sortOrder;
+    next.cameras = read.before.cameras;
+    next.listings = listingsOf(next);
+    next.facets = facetsOf(next);
+    next.shotStats = ShotStats::of(next.shotInfo.values());
+    next.libraryModels = modelsOf(next);
+
+    read.itemsChanged = !(next.items == read.before.items);
+    read.byIDChanged = !(next.byID == read.before.byID);
+    read.waitingChanged = !(next.waiting == read.before.waiting);
+    read.syncedChanged = !(next.synced == read.before.synced);
+    read.shotInfoChanged = !(next.shotInfo == read.before.shotInfo);
+    read.marksChanged = !(next.marks == read.before.marks);
     return read;
 }
+
+namespace {
+
+// Frees the values a publication replaced, which for a large library takes longer than the
+// publication itself.
+QCoro::Task<> dropOffMain(std::shared_ptr<AppModel::LibraryRead> read)
+{
+    auto drop = [read] { *read = AppModel::LibraryRead(); };
+    co_await kit::offMain(std::move(drop));
+}
+
+} // namespace
 
 int64_t AppModel::libraryChanges() const
 {
@@ -132,9 +163,18 @@ QCoro::Task<bool> AppModel::readAndPublish()
         library = m_vault->library();
     const int64_t libraryCount = libraryChanges();
     const int64_t appCount = m_appWrites->load();
-    auto read = [library, appDatabase = m_appDatabase,
-                 camera = m_state.cameras.activeKey.value_or(QStringLiteral("default"))] {
-        return LibraryRead::of(library.get(), appDatabase.get(), camera);
+    ModelState before;
+    before.cameras = m_state.cameras;
+    before.filter = m_state.filter;
+    before.sortOrder = m_state.sortOrder;
+    before.items = m_state.items;
+    before.byID = m_state.byID;
+    before.waiting = m_state.waiting;
+    before.synced = m_state.synced;
+    before.shotInfo = m_state.shotInfo;
+    before.marks = m_state.marks;
+    auto read = [library, appDatabase = m_appDatabase, before = std::move(before)]() mutable {
+        return LibraryRead::of(library.get(), appDatabase.get(), std::move(before));
     };
     LibraryRead result = co_await kit::offMain(std::move(read));
     if (!self)
@@ -156,20 +196,40 @@ void AppModel::publish(LibraryRead read)
         return;
     }
     assign(m_state.libraryReadFailed, false, &AppModel::libraryReadFailedChanged);
-    m_state.localTimes = std::move(read.localTimes);
-    assign(m_state.items, std::move(read.items), &AppModel::itemsChanged);
-    assign(m_state.cardBytes, read.cardBytes, &AppModel::cardBytesChanged);
-    assign(m_state.cardFiles, read.cardFiles, &AppModel::cardFilesChanged);
-    assign(m_state.byID, std::move(read.byID), &AppModel::byIDChanged);
-    assign(m_state.waiting, std::move(read.waiting), &AppModel::waitingChanged);
-    setSynced(std::move(read.synced));
-    m_state.monthCounts = std::move(read.monthCounts);
+    ModelState& next = read.next;
+    const ModelState& before = read.before;
+    std::swap(m_state.localTimes, next.localTimes);
+    swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
+    assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
+    assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
+    swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
+    swapIn(m_state.waiting, next.waiting, before.waiting, read.waitingChanged, &AppModel::waitingChanged);
+    swapIn(m_state.synced, next.synced, before.synced, read.syncedChanged, &AppModel::syncedChanged);
+    std::swap(m_state.monthCounts, next.monthCounts);
     emit monthCountsChanged();
-    setShotInfo(std::move(read.shotInfo));
-    setMarks(std::move(read.marks));
-    rebuildListings();
+    swapIn(m_state.shotInfo, next.shotInfo, before.shotInfo, read.shotInfoChanged, &AppModel::shotInfoChanged);
+    const bool sameCameras = m_state.cameras == before.cameras;
+    if (sameCameras) {
+        std::swap(m_state.shotStats, next.shotStats);
+        emit shotStatsChanged();
+        assign(m_state.libraryModels, std::move(next.libraryModels), &AppModel::libraryModelsChanged);
+    } else {
+        updateShotStats();
+    }
+    swapIn(m_state.marks, next.marks, before.marks, read.marksChanged, &AppModel::marksChanged);
+    // The listings were made for the filter, order and cameras of when the read began.
+    if (sameCameras && m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
+        std::swap(m_state.listings, next.listings);
+        emit listingsChanged();
+        std::swap(m_state.facets, next.facets);
+        emit facetsChanged();
+        pruneSelection();
+    } else {
+        rebuildListings();
+    }
     m_state.makeCursor = 0;
     assign(m_state.damaged, knownShots(m_state.damaged, m_state.byID), &AppModel::damagedChanged);
+    kit::spawn(dropOffMain, std::make_shared<LibraryRead>(std::move(read)));
 }
 
 QCoro::Task<> AppModel::loadThumbnailIndex()
