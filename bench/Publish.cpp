@@ -116,7 +116,14 @@ void publishAgainstPlainCopy(benchmark::State& state)
         library->close();
     }
 }
-BENCHMARK(publishAgainstPlainCopy)->Arg(100'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+// Three runs, each with one publication and one plain copy: the median of each figure is reported.
+BENCHMARK(publishAgainstPlainCopy)
+    ->Arg(100'000)
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 

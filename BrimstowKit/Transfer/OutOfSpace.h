@@ -9,4 +9,8 @@ namespace kit {
 // whose nested underlying error is one.
 bool isOutOfSpace(const std::exception_ptr& error);
 
+// Whether `error`, or an error nested inside it at any depth, is a SystemError or a POSIX
+// std::system_error whose error number `matches`.
+bool carriesErrorCode(const std::exception_ptr& error, bool (*matches)(int code));
+
 } // namespace kit

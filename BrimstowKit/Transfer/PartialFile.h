@@ -4,6 +4,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Transfer/DownloadCallbacks.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <QCoroTask>
@@ -18,11 +19,15 @@ namespace kit {
 // half-written file for a finished one, an interrupted download resumes where its durable bytes
 // end, and an existing different file is never written over.
 //
-// The bytes go to a side file next to the final name (it + "." + UnfinishedMark::sideSuffix),
-// which carries the source it came from and how many of its leading bytes were flushed to disk
-// in extended attributes; when it is complete and flushed it is linked (or renamed without
-// replacing) to its final name. Every step works relative to the open folder of the file and
-// never follows a symbolic link at its name. All file work runs off the main thread.
+// Where the folder can give a file a name without replacing one (side-file mode), the bytes go
+// to a side file next to the final name (it + "." + UnfinishedMark::sideSuffix), which carries
+// the source it came from and how many of its leading bytes were flushed to disk in extended
+// attributes; when it is complete and flushed it is linked (or renamed without replacing) to its
+// final name. Where it cannot (in-place mode), the bytes go to the final name itself, marked
+// unfinished until complete. A folder whose file system has no user attributes takes side files
+// without marks: such downloads start from byte 0 every time. Every step works relative to the
+// open folder of the file and never follows a symbolic link at its name. All file work runs off
+// the main thread.
 struct PartialFile {
     static constexpr const char* sourceAttribute = "user.app.brimstow.source";
     static constexpr const char* keptAttribute = "user.app.brimstow.kept";
@@ -64,6 +69,34 @@ struct PartialFile {
     // `writer` from 0, flushed and published the same way, never resumed.
     static QCoro::Task<QString> receive(QString root, QString path, uint64_t expected, Writer writer,
                                         CancellationToken cancel = {});
+
+    // What a folder's file system can do for a download, found by probing the folder itself
+    // with a hidden throwaway file and kept per folder (device and inode) for the process. Only a
+    // definite answer is kept: a probe that fails for a passing reason (a full disk, an I/O
+    // error) throws a ProtocolError with the SystemError nested, a write failure.
+    struct FolderAbilities {
+        bool noReplaceName = false;  // a hard link or a rename that never replaces a file
+        bool userAttributes = false; // a user attribute can be set and read back
+        bool operator==(const FolderAbilities&) const = default;
+    };
+    static FolderAbilities abilities(int folder);
+    // Side-file mode: the folder can name a file without replacing one.
+    static bool sideFileSupported(int folder);
+    // Makes every probe answer `forced` (none: probe again), for tests of modes no file system
+    // here has. Clears the kept answers.
+    static void forceAbilities(std::optional<FolderAbilities> forced);
+
+    // Empties the unfinished copy of the file at `path` in the vault `root` (the side file, or in
+    // place a file marked unfinished) so that its next download starts from byte 0. Best effort.
+    static void reset(const QString& path, const QString& root);
+    // The bytes of the unfinished download of `path` a resume with `source` would keep; 0 when
+    // there is none. Best effort.
+    static uint64_t resumableBytes(const QString& path, const QString& root, const std::optional<QString>& source);
+    // Deletes side files under the vault's DCIM and PRIVATE folders left by earlier runs: those
+    // modified before `launched` and either older than `window` seconds or without a source mark.
+    // Stops when `cancel` is cancelled; returns how many it deleted.
+    static int removeStale(const QString& root, const QDateTime& launched, double window,
+                           const CancellationToken& cancel = {});
 
     // Where a resume may begin: the recorded durable bytes when the recorded source equals
     // `source`, else 0.

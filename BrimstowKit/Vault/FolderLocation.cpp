@@ -108,9 +108,23 @@ void moveFolderAside(int folder, const QString& name, const QString& path)
                + QStringLiteral(" beside it."));
 }
 
-// Copies the rest of one file into another; 0 or the error number.
+// Copies the rest of one file into another; 0 or the error number. The kernel copies where it
+// can (within one file system, without the bytes passing through here); a read and write loop
+// goes on from where it stopped elsewhere.
 int copyAll(int from, int to)
 {
+    for (;;) {
+        const ssize_t copied = ::copy_file_range(from, nullptr, to, nullptr, std::size_t(1) << 30, 0);
+        if (copied > 0)
+            continue;
+        if (copied == 0)
+            return 0;
+        if (errno == EINTR)
+            continue;
+        if (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)
+            break;
+        return errno;
+    }
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(from, buffer, sizeof buffer);

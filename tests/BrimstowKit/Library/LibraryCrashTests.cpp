@@ -40,6 +40,40 @@ QMap<QString, QByteArray> filesOutsideHidden(const QString& vault)
     return files;
 }
 
+// The environment of a child computer: the vault, the copies folder and a home of its own, the
+// same in every round, so that a killed computer comes back as itself and this process's hold on
+// its own computer id does not stop it.
+QProcessEnvironment childEnvironment(const TempFolder& temp, const QString& vault, const QString& copies)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(vaultVariable, vault);
+    environment.insert(copiesVariable, copies);
+    const QString home = temp.path("home");
+    for (const auto& [name, folder] : {std::pair {"BRIMSTOW_TEST_HOME", ""},
+                                       {"HOME", ""},
+                                       {"XDG_DATA_HOME", "/.local/share"},
+                                       {"XDG_CACHE_HOME", "/.cache"},
+                                       {"XDG_STATE_HOME", "/.local/state"},
+                                       {"XDG_CONFIG_HOME", "/.config"}})
+        environment.insert(name, home + folder);
+    return environment;
+}
+
+// Runs one test of this program as a child and waits for it to end.
+void runChild(QProcess& child, const QProcessEnvironment& environment, const char* test)
+{
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString("--gtest_filter=LibraryCrash.") + test, "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(child.waitForStarted());
+    ASSERT_TRUE(child.waitForFinished(120000));
+}
+
+// The files a vault holds outside its hidden folder in these tests.
+const QMap<QString, QByteArray> outsideFiles = {{"DCIM/100MSDCF/DSC00001.JPG", "photo"}, {"notes.txt", "notes"}};
+
 void append(const QString& path, const QString& line)
 {
     QFile file(path);
@@ -94,20 +128,7 @@ TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
     for (int round = 0; round < rounds; ++round) {
         QFile::remove(copies + "/ready");
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(vaultVariable, vault);
-        environment.insert(copiesVariable, copies);
-        // A home of its own, the same in every round: the killed computer comes back as itself,
-        // and this process's hold on its own computer id does not stop it.
-        const QString home = temp.path("home");
-        for (const auto& [name, folder] : {std::pair {"BRIMSTOW_TEST_HOME", ""},
-                                           {"HOME", ""},
-                                           {"XDG_DATA_HOME", "/.local/share"},
-                                           {"XDG_CACHE_HOME", "/.cache"},
-                                           {"XDG_STATE_HOME", "/.local/state"},
-                                           {"XDG_CONFIG_HOME", "/.config"}})
-            environment.insert(name, home + folder);
-        child.setProcessEnvironment(environment);
+        child.setProcessEnvironment(childEnvironment(temp, vault, copies));
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         child.setStandardOutputFile(QProcess::nullDevice());
         child.start(QCoreApplication::applicationFilePath(),
@@ -157,4 +178,102 @@ TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
     TwoComputers::shot(*library, "last", 0, thumbnailOf("last"));
     EXPECT_TRUE(runTask([&] { return library->publish(location, holds); }));
     library->close();
+}
+
+namespace {
+
+const char* const killAtVariable = "BRIMSTOW_CRASH_KILL_AT";
+
+} // namespace
+
+// One computer taking the vault's index and publishing one new shot, killing itself at the
+// given point of its calls on the vault (before or after each), or ending when it passes them all.
+TEST(LibraryCrash, DISABLED_PublishingOnce)
+{
+    const QString copies = qEnvironmentVariable(copiesVariable);
+    HookedLocation location(qEnvironmentVariable(vaultVariable));
+    const int killAt = qEnvironmentVariableIntValue(killAtVariable);
+    int point = 0;
+    const auto step = [&](const QString&, const QString&) {
+        if (point++ == killAt)
+            ::raise(SIGKILL);
+    };
+    location.before = step;
+    location.after = step;
+    const auto library = VaultLibrary::open("folder-sweep", copies);
+    runTask([&] { return library->take(location); });
+    const QString key = QString("sweep-%1").arg(killAt);
+    TwoComputers::shot(*library, key, 1, thumbnailOf(key));
+    EXPECT_TRUE(runTask([&] { return library->publish(location, holds); }));
+    library->close();
+}
+
+// A fresh computer's look at the vault: the manifest names an index that opens and passes
+// quick_check, every thumbnail it lists reads back, and the files outside the hidden folder are
+// as they were.
+TEST(LibraryCrash, DISABLED_CheckingComputer)
+{
+    const QString vault = qEnvironmentVariable(vaultVariable);
+    const QString copies = qEnvironmentVariable(copiesVariable);
+    QMap<QString, QByteArray> outside;
+    for (const auto& [path, bytes] : filesOutsideHidden(vault).asKeyValueRange())
+        outside.insert(QDir(vault).relativeFilePath(path), bytes);
+    EXPECT_EQ(outside, outsideFiles);
+    const auto manifest = Vault::readManifest(vault);
+    ASSERT_TRUE(manifest);
+    if (!manifest->publication)
+        return;
+    FolderLocation location(vault);
+    const auto checker = VaultLibrary::open("folder-check", copies);
+    ASSERT_NO_THROW(runTask([&] { return checker->take(location); }));
+    EXPECT_EQ(checker->database().publication(), manifest->publication);
+    EXPECT_EQ(checker->database().texts("PRAGMA quick_check"), QStringList {"ok"});
+    const auto rows = checker->database().packedThumbnails();
+    EXPECT_FALSE(rows.isEmpty());
+    QStringList read;
+    runTask([&] {
+        return ThumbnailPacks::unpack(checker->database(), checker->thumbsFolder(), location, copies + "/scratch",
+                                      [&](const QStringList& keys) { read += keys; });
+    });
+    EXPECT_EQ(read.size(), rows.size());
+    for (const auto& row : rows) {
+        QFile file(ThumbnailPacks::localFile(row.key, checker->thumbsFolder()));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << row.key.toStdString();
+        EXPECT_EQ(file.readAll(), thumbnailOf(row.key)) << row.key.toStdString();
+    }
+    checker->close();
+}
+
+// A publication killed at each of its calls on the vault in turn, and the take that recovers
+// from the kill before it: after each, a fresh process finds the vault sound.
+TEST(LibraryCrash, APublicationKilledAtEachStepLeavesASoundVault)
+{
+    TempFolder temp;
+    const QString vault = temp.path("vault");
+    const QString copies = temp.path("copies");
+    Vault::open(vault);
+    for (const auto& [path, bytes] : outsideFiles.asKeyValueRange())
+        temp.make("vault/" + path, bytes);
+    QProcessEnvironment environment = childEnvironment(temp, vault, copies);
+    int killAt = 0;
+    for (;; ++killAt) {
+        ASSERT_LT(killAt, 200) << "the publication never ends";
+        environment.insert(killAtVariable, QString::number(killAt));
+        QProcess publishing;
+        runChild(publishing, environment, "DISABLED_PublishingOnce");
+        const bool killed = publishing.exitStatus() == QProcess::CrashExit;
+        if (!killed) {
+            EXPECT_EQ(publishing.exitCode(), 0) << "point " << killAt;
+        }
+
+        QDir(copies + "/folder-check").removeRecursively();
+        QProcess checking;
+        runChild(checking, environment, "DISABLED_CheckingComputer");
+        EXPECT_EQ(checking.exitStatus(), QProcess::NormalExit) << "point " << killAt;
+        EXPECT_EQ(checking.exitCode(), 0) << "point " << killAt;
+        if (!killed)
+            break;
+    }
+    EXPECT_GT(killAt, 5);
+    EXPECT_GE(Vault::readManifest(vault)->generation, 1);
 }

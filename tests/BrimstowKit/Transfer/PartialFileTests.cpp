@@ -1,6 +1,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/OperationRefused.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
@@ -9,6 +10,8 @@
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
+#include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Transfer/CameraDownload.h"
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
 
@@ -97,6 +100,8 @@ protected:
     {
         ASSERT_TRUE(vault.isValid());
         camera->bytes = pattern(10'000);
+        // Each test's file systems are new: no probe answer of an earlier one applies.
+        PartialFile::forceAbilities(std::nullopt);
     }
 
     QString finalPath() const { return vault.filePath("DCIM/a.jpg"); }
@@ -539,6 +544,313 @@ TEST_F(PartialFileTest, TheGeneralFormPublishesWhatItsWriterWrites)
         EXPECT_FALSE(QFile::exists(sidePath()));
         EXPECT_EQ(keptOf(finalPath()), "none");
     }
+}
+
+// Makes every folder probe answer as a file system that this machine does not have.
+class ForcedAbilities {
+public:
+    explicit ForcedAbilities(PartialFile::FolderAbilities forced) { PartialFile::forceAbilities(forced); }
+    ~ForcedAbilities() { PartialFile::forceAbilities(std::nullopt); }
+    ForcedAbilities(const ForcedAbilities&) = delete;
+    ForcedAbilities& operator=(const ForcedAbilities&) = delete;
+};
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+PartialFile::FolderAbilities abilitiesOf(const QString& folder)
+{
+    const FileDescriptor descriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return PartialFile::abilities(descriptor.get());
+}
+
+TEST_F(PartialFileTest, TheProbeTellsWhatEachFileSystemCanDoAndLeavesNothingBehind)
+{
+    const QString tmpfs = vault.filePath("tmpfs");
+    const QString ramfs = vault.filePath("ramfs");
+    const testsupport::ScratchMount tmpfsMount(tmpfs, "tmpfs");
+    const testsupport::ScratchMount ramfsMount(ramfs, "ramfs");
+    REQUIRE_SCRATCH_MOUNT(tmpfsMount);
+    REQUIRE_SCRATCH_MOUNT(ramfsMount);
+    const struct {
+        const char* name;
+        QString folder;
+        PartialFile::FolderAbilities expected;
+        QStringList entries; // what the folder holds after probing: never the probe file
+    } cases[] = {
+        {"the test's own folder", vault.path(), {true, true}, {"ramfs", "tmpfs"}},
+        {"tmpfs", tmpfs, {true, true}, {}},
+        {"ramfs, without user attributes", ramfs, {true, false}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(abilitiesOf(c.folder), c.expected);
+        EXPECT_EQ(abilitiesOf(c.folder), c.expected);
+        EXPECT_EQ(entriesOf(c.folder), c.entries);
+    }
+}
+
+QString logText()
+{
+    QFile log(QDir::homePath() + QStringLiteral("/.local/state/Brimstow/Brimstow.log"));
+    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
+}
+
+TEST_F(PartialFileTest, WithoutUserAttributesSideFilesAreWrittenUntrackedFromTheStart)
+{
+    testsupport::ScratchMount scratch(vault.filePath("DCIM"), "ramfs");
+    REQUIRE_SCRATCH_MOUNT(scratch);
+    const qsizetype logged = logText().size();
+    // A partial of an earlier run, which nothing can show to be ours, is written again from 0.
+    plant(sidePath(), camera->bytes.left(6000));
+    camera->failAt = 1;
+    EXPECT_THROW(runTask([&] { return receive(); }), DownloadTarget::LinkFailed);
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {0, 4096}));
+    EXPECT_FALSE(QFile::exists(sidePath()));
+
+    camera->failAt = -1;
+    camera->offsets.clear();
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {0, 4096, 8192}));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+    EXPECT_EQ(entriesOf(vault.filePath("DCIM")), QStringList {QStringLiteral("a.jpg")});
+    EXPECT_EQ(logText().mid(logged).count(QStringLiteral("cannot mark unfinished downloads")), 1);
+}
+
+TEST_F(PartialFileTest, InPlaceTheFinalNameCarriesTheUnfinishedMarkUntilComplete)
+{
+    const ForcedAbilities inPlace({false, true});
+    camera->answer = [this](uint64_t offset, uint32_t count) {
+        const BlockingAllowed peek;
+        EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::marked) << offset;
+        return camera->bytes.mid(qsizetype(offset), count);
+    };
+    camera->failAt = 2;
+    EXPECT_THROW(runTask([&] { return receive(); }), DownloadTarget::LinkFailed);
+    EXPECT_EQ(keptOf(finalPath()), "8192");
+    EXPECT_EQ(sourceOf(finalPath()), source);
+    EXPECT_FALSE(QFile::exists(sidePath()));
+
+    camera->failAt = -1;
+    camera->offsets.clear();
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {8192}));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+    EXPECT_EQ(unfinishedMark(finalPath()), DownloadTarget::Mark::none);
+    EXPECT_EQ(keptOf(finalPath()), "none");
+    EXPECT_EQ(sourceOf(finalPath()), "none");
+    EXPECT_EQ(entriesOf(vault.filePath("DCIM")), QStringList {QStringLiteral("a.jpg")});
+}
+
+TEST_F(PartialFileTest, InPlaceWhatStandsAtTheFinalNameDecides)
+{
+    const ForcedAbilities inPlace({false, true});
+    const struct {
+        const char* name;
+        std::function<void()> plantAt;
+        std::string expected; // "done", or the error's text
+    } cases[] = {
+        {"a finished file of the right size", [&] { plant(finalPath(), camera->bytes); }, "done"},
+        {"a finished file of another size", [&] { plant(finalPath(), "short"); },
+         "A different file already exists at " + finalPath().toStdString() + " (5 bytes, expected 10000)."},
+        {"a folder", [&] { QDir().mkpath(finalPath()); }, "Cannot open DCIM/a.jpg: Is a directory."},
+        {"a symbolic link",
+         [&] {
+             QDir().mkpath(vault.filePath("DCIM"));
+             QFile::link(vault.filePath("elsewhere"), finalPath());
+         },
+         "Cannot open DCIM/a.jpg: Too many levels of symbolic links."},
+        {"a marked partial of another source, restarted",
+         [&] {
+             plant(finalPath(), "partial");
+             mark(finalPath(), UnfinishedMark::attribute, "1");
+             mark(finalPath(), PartialFile::sourceAttribute, "another");
+             mark(finalPath(), PartialFile::keptAttribute, "7");
+         },
+         "ok"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        c.plantAt();
+        camera->offsets.clear();
+        std::string outcome;
+        try {
+            runTask([&] { return receive(); });
+            outcome = camera->offsets.isEmpty() ? "done" : "ok";
+        } catch (const std::exception& error) {
+            outcome = error.what();
+        }
+        EXPECT_EQ(outcome, c.expected);
+        if (c.expected == "ok") {
+            EXPECT_EQ(camera->offsets.first(), 0u);
+            EXPECT_EQ(contents(finalPath()), camera->bytes);
+        }
+    }
+}
+
+TEST_F(PartialFileTest, InPlaceFailuresWhileMarkingOrRestartingSayWhichFile)
+{
+    const ForcedAbilities inPlace({false, true});
+    // No file system takes an attribute value above 64 KiB.
+    const QString oversized(70'000, u's');
+    const struct {
+        const char* name;
+        const char* mount; // a file system of its own for DCIM, or none
+        std::function<void()> plantAt;
+        QString identity;
+        std::string expected;
+        QStringList left;
+    } cases[] = {
+        {"a new file that cannot be marked",
+         "ramfs",
+         [] {},
+         source,
+         "ProtocolError: Cannot mark DCIM/a.jpg as unfinished: Operation not supported.",
+         {}},
+        {"a marked partial that cannot be restarted",
+         nullptr,
+         [&] {
+             plant(finalPath(), "partial");
+             mark(finalPath(), UnfinishedMark::attribute, "1");
+         },
+         oversized,
+         "other: Cannot restart DCIM/a.jpg: Cannot record user.app.brimstow.source on an unfinished "
+         "download: Argument list too long.",
+         {QStringLiteral("a.jpg")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(vault.filePath("DCIM")).removeRecursively();
+        QDir().mkpath(vault.filePath("DCIM"));
+        std::optional<testsupport::ScratchMount> scratch;
+        if (c.mount) {
+            scratch.emplace(vault.filePath("DCIM"), c.mount);
+            REQUIRE_SCRATCH_MOUNT(*scratch);
+        }
+        c.plantAt();
+        EXPECT_EQ(std::string(testsupport::failureOf([&] { return receive(c.identity); })), c.expected);
+        EXPECT_TRUE(camera->offsets.isEmpty());
+        EXPECT_EQ(entriesOf(vault.filePath("DCIM")), c.left);
+    }
+}
+
+TEST_F(PartialFileTest, InPlaceWithoutUserAttributesNothingIsWritten)
+{
+    const ForcedAbilities neither({false, false});
+    EXPECT_EQ(std::string(testsupport::failureOf([&] { return receive(); })),
+              "ProtocolError: This location cannot mark unfinished downloads, so nothing is written to it.");
+    EXPECT_TRUE(camera->offsets.isEmpty());
+    EXPECT_EQ(entriesOf(vault.filePath("DCIM")), QStringList {});
+}
+
+// tmpfs keeps extended attributes in a small room of its own per file system: once a filler file
+// has taken it, no download mark can be recorded there. Removing the filler gives it back.
+void fillAttributeRoom(const QString& filler)
+{
+    int filled = 0;
+    for (const qsizetype size : {2000, 200, 20, 1}) {
+        const QByteArray value(size, 'x');
+        for (;;) {
+            const QByteArray name = "user.f" + QByteArray::number(filled++);
+            if (::setxattr(QFile::encodeName(filler).constData(), name.constData(), value.constData(),
+                           size_t(value.size()), 0)
+                != 0)
+                break;
+        }
+    }
+}
+
+// How a download into the vault ends: "ok", the write failure's reason with " (out of space)"
+// where it is one, or the other error's text.
+std::string downloadOutcome(const QString& root, const std::shared_ptr<FakeCamera>& camera,
+                            const std::optional<QString>& source)
+{
+    CameraDownload::ChunkReader read = [fake = camera](uint64_t offset, uint32_t count, DataSink sink) {
+        return serve(fake, offset, count, std::move(sink));
+    };
+    CameraDownload::ShouldYield shouldYield = [] { return answerWith(false); };
+    try {
+        runTask([&] {
+            return CameraDownload::downloadWithReader(
+                root, QStringLiteral("DCIM/a.jpg"), uint64_t(camera->bytes.size()), source, {},
+                QStringLiteral("DCIM/a.jpg"), 4096, {}, std::move(shouldYield), std::move(read));
+        });
+        return "ok";
+    } catch (const DownloadWriteFailed& failed) {
+        return failed.reason().toStdString() + (failed.outOfSpace ? " (out of space)" : "");
+    } catch (const std::exception& other) {
+        return other.what();
+    }
+}
+
+TEST_F(PartialFileTest, AFullDiskWhilePreparingIsAWriteFailureNotAConflict)
+{
+    const QString small = vault.filePath("DCIM");
+    const testsupport::ScratchMount scratch(small, "tmpfs", "size=1m,nr_inodes=8");
+    REQUIRE_SCRATCH_MOUNT(scratch);
+    plant(sidePath(), {});
+    plant(vault.filePath("DCIM/filler"), {});
+    fillAttributeRoom(vault.filePath("DCIM/filler"));
+    EXPECT_EQ(
+        downloadOutcome(vault.path(), camera, source),
+        "Cannot record user.app.brimstow.kept on an unfinished download: No space left on device. (out of space)");
+    EXPECT_TRUE(camera->offsets.isEmpty());
+
+    // The same room is shared with inodes and second names: with the room of one file left the
+    // probe file is made, but its second name and its attribute meet the full disk. Nothing of
+    // that answer is kept.
+    PartialFile::forceAbilities(std::nullopt);
+    ASSERT_TRUE(QFile::remove(sidePath()));
+    EXPECT_EQ(downloadOutcome(vault.path(), camera, source),
+              "Cannot write a trial file in the download's folder: No space left on device. (out of space)");
+    EXPECT_TRUE(camera->offsets.isEmpty());
+    EXPECT_EQ(entriesOf(small), QStringList {QStringLiteral("filler")});
+
+    // Once there is room again the folder is what it is: marks work, so a resume is possible.
+    ASSERT_TRUE(QFile::remove(vault.filePath("DCIM/filler")));
+    camera->failAt = 2;
+    EXPECT_THROW(runTask([&] { return receive(); }), DownloadTarget::LinkFailed);
+    EXPECT_EQ(keptOf(sidePath()), "8192");
+    camera->failAt = -1;
+    camera->offsets.clear();
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_EQ(camera->offsets, (QList<uint64_t> {8192}));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+}
+
+TEST_F(PartialFileTest, AFullDiskWhileRestartingInPlaceIsAWriteFailure)
+{
+    const QString small = vault.filePath("DCIM");
+    const testsupport::ScratchMount scratch(small, "tmpfs", "size=1m,nr_inodes=8");
+    REQUIRE_SCRATCH_MOUNT(scratch);
+    const ForcedAbilities inPlace({false, true});
+    plant(finalPath(), "partial");
+    mark(finalPath(), UnfinishedMark::attribute, "1");
+    mark(finalPath(), PartialFile::sourceAttribute, "another");
+    plant(vault.filePath("DCIM/filler"), {});
+    fillAttributeRoom(vault.filePath("DCIM/filler"));
+    EXPECT_EQ(
+        downloadOutcome(vault.path(), camera, source),
+        "Cannot record user.app.brimstow.kept on an unfinished download: No space left on device. (out of space)");
+    EXPECT_TRUE(camera->offsets.isEmpty());
+}
+
+TEST_F(PartialFileTest, ASideNameLeftByAnInterruptedPublishGoesWhenTheFileIsFound)
+{
+    plant(finalPath(), camera->bytes);
+    ASSERT_EQ(::link(QFile::encodeName(finalPath()).constData(), QFile::encodeName(sidePath()).constData()), 0);
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_TRUE(camera->offsets.isEmpty());
+    EXPECT_FALSE(QFile::exists(sidePath()));
+    EXPECT_EQ(contents(finalPath()), camera->bytes);
+
+    // A side file of its own beside a finished file is someone's partial: it stays.
+    plant(sidePath(), "other");
+    EXPECT_EQ(runTask([&] { return receive(); }), finalPath());
+    EXPECT_EQ(contents(sidePath()), "other");
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "BrimstowKit/Values/SSHCredentials.h"
+
+#include <QString>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <memory>
+
+namespace kit {
+
+// Where a tunnel's traffic goes: the camera's SSH port and, as the camera sees it, its PTP/IP
+// port; and the ciphers and MACs offered, in order (empty: the tunnel's own choice, AES-GCM
+// first). Tests and benchmarks change them.
+struct SSHRoute {
+    uint16_t sshPort = 22;
+    QString destination = QStringLiteral("localhost");
+    uint16_t destinationPort = 15740;
+    QString ciphers;
+    QString macs;
+};
+
+// Reaches a camera on the local network through its SSH server: logs in with the credentials it
+// reported over Bluetooth (after checking its host key) and forwards a port on 127.0.0.1 to the
+// camera's own PTP/IP port, so that a PTPSession connects to 127.0.0.1 and that port as if the
+// camera were there. Both PTP/IP connections (command and event) travel as direct-tcpip channels
+// of one SSH session.
+//
+// One thread per tunnel ("brimstow.ssh") owns every libssh call, socket and the port, and runs a
+// non-blocking pump. The local port takes only connections from this process, and at most two at
+// a time. stop() and the destructor return at once; the thread then ends within 2 seconds.
+class SSHTunnel {
+public:
+    using Route = SSHRoute;
+
+    SSHTunnel(QString host, SSHCredentials credentials, Route route = {});
+    ~SSHTunnel();
+    SSHTunnel(const SSHTunnel&) = delete;
+    SSHTunnel& operator=(const SSHTunnel&) = delete;
+
+    // Starts the tunnel's thread and returns the local port once the login succeeded and the port
+    // listens; every network wait of the setup is bounded by `timeout` seconds. Throws
+    // ProtocolError with the setup's first failure. A tunnel starts once; a second start throws.
+    QCoro::Task<uint16_t> start(double timeout);
+    // Asks the thread to end; returns at once. Further calls do nothing.
+    void stop();
+
+    // Whether a session to `host` with these credentials can be opened (connection, host-key check
+    // and login); never throws. The attempt runs off the main thread and is closed at once.
+    static QCoro::Task<bool> canLogIn(QString host, SSHCredentials credentials, double timeout, Route route = {});
+
+    struct Shared;
+
+private:
+    QString m_host;
+    SSHCredentials m_credentials;
+    Route m_route;
+    std::shared_ptr<Shared> m_shared;
+    bool m_started = false;
+};
+
+} // namespace kit
