@@ -1,7 +1,8 @@
 // The application model's reload of a 100,000-shot library, in interleaved rounds beside the
 // floor: reload_floor, the same three statements through SQLite's C interface into plain structs,
 // with and without the ORDER BY. Per round: (a) the reads of a reload (the index's three reads),
-// (b) a filter change alone (both listings, facets, statistics), (c) the main thread's share of a
+// (b) a filter change alone (both listings and the facets, one pass over the shots), beside the
+// statistics of the whole library, which a change of the photo information recomputes, (c) the main thread's share of a
 // reload (its longest stretch without a turn of the event loop), (d) the whole reload.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
@@ -182,7 +183,7 @@ void modelReload(benchmark::State& state)
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, filter, mainShare, whole;
+    QList<double> ordered, unordered, reads, filter, stats, mainShare, whole;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ordered.append(floorSeconds(file, true));
@@ -202,18 +203,21 @@ void modelReload(benchmark::State& state)
 
             timer.restart();
             model->setFilter(round % 2 ? app::GalleryFilter() : lens);
-            model->updateShotStats();
             filter.append(seconds(timer));
+            timer.restart();
+            model->updateShotStats();
+            stats.append(seconds(timer));
 
             double longest = 0;
             timer.restart();
             await(model->reloadLibrary(), &longest);
             whole.append(seconds(timer));
             mainShare.append(longest);
-            std::printf("round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s, (b) filter %.1f ms, "
-                        "(c) main thread %.1f ms, (d) reload %.3f s\n",
-                        round + 1, ordered.last(), unordered.last(), reads.last(), filter.last() * 1e3,
-                        mainShare.last() * 1e3, whole.last());
+            std::printf(
+                "round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s, (b) filter %.1f ms + statistics %.1f ms, "
+                "(c) main thread %.1f ms, (d) reload %.3f s\n",
+                round + 1, ordered.last(), unordered.last(), reads.last(), filter.last() * 1e3, stats.last() * 1e3,
+                mainShare.last() * 1e3, whole.last());
         }
     }
     const double floor = median(ordered);
@@ -221,6 +225,7 @@ void modelReload(benchmark::State& state)
     state.counters["floor_unordered_s"] = median(unordered);
     state.counters["a_reads_x_floor"] = median(reads) / floor;
     state.counters["b_filter_ms"] = median(filter) * 1e3;
+    state.counters["b_statistics_ms"] = median(stats) * 1e3;
     state.counters["c_main_ms"] = median(mainShare) * 1e3;
     state.counters["d_reload_s"] = median(whole);
     state.counters["d_reload_x_floor"] = median(whole) / floor;

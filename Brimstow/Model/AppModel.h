@@ -196,8 +196,11 @@ private:
 
     // What the listings, facets and statistics make of a state; pure, so a reload runs them off
     // the main thread.
-    static std::map<Scope, Listing> listingsOf(const ModelState& state);
+    // listingsOf also gives the facets of the same pass over the shots when asked.
+    static std::map<Scope, Listing> listingsOf(const ModelState& state, std::optional<Facets>* facets = nullptr);
     static std::optional<Facets> facetsOf(const ModelState& state);
+    // The positions in items of the shots that pass the filter, and with facets given, the facets.
+    static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
     static QStringList modelsOf(const ModelState& state);
 
     // Swaps in a value read off the main thread, whose difference from `before` was found there;

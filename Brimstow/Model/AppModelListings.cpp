@@ -5,57 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <vector>
 
 namespace app {
 
 namespace {
-
-// The value a numeric facet counts a shot under, if it has one.
-using Field = std::optional<double> (*)(const kit::ShotInfo&);
-
-std::optional<double> apertureOf(const kit::ShotInfo& info)
-{
-    return info.aperture;
-}
-
-std::optional<double> exposureOf(const kit::ShotInfo& info)
-{
-    return info.exposure;
-}
-
-std::optional<double> isoOf(const kit::ShotInfo& info)
-{
-    return info.iso ? std::optional<double>(double(*info.iso)) : std::nullopt;
-}
-
-std::optional<double> focalOf(const kit::ShotInfo& info)
-{
-    return info.focal ? std::optional<double>(std::round(*info.focal)) : std::nullopt;
-}
-
-std::map<double, int> tally(const ShownShots& shots, const QHash<uint64_t, kit::ShotInfo>& shotInfo, Field field)
-{
-    std::map<double, int> counts;
-    for (const kit::CameraItem& shot : shots) {
-        const auto info = shotInfo.constFind(shot.id);
-        if (info == shotInfo.cend())
-            continue;
-        if (const std::optional<double> value = field(*info))
-            ++counts[*value];
-    }
-    return counts;
-}
-
-ShotStats statsOf(const ShownShots& shots, const QHash<uint64_t, kit::ShotInfo>& shotInfo)
-{
-    QList<kit::ShotInfo> infos;
-    for (const kit::CameraItem& shot : shots) {
-        const auto info = shotInfo.constFind(shot.id);
-        if (info != shotInfo.cend())
-            infos.append(*info);
-    }
-    return ShotStats::of(infos);
-}
 
 std::map<QString, int> ordered(const QHash<QString, int>& counts)
 {
@@ -76,10 +31,9 @@ std::optional<QString> AppModel::modelName(const kit::CameraItem& shot) const
     return FilterCheck::modelName(shot, info == m_state.shotInfo.cend() ? nullptr : &*info, m_state.cameras.names);
 }
 
-std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state)
+std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
 {
-    const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
-    ShownShots passing = passingShots(state.items, state.localTimes, FilterCheck(state.filter), records);
+    ShownShots passing(state.items, filterPass(state, facets));
     QList<qsizetype> hearted;
     for (const qsizetype position : std::as_const(passing.positions())) {
         const auto mark = state.marks.constFind(state.items.at(position).id);
@@ -90,52 +44,95 @@ std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state)
     arrange(passing, state.sortOrder);
     arrange(favorites, state.sortOrder);
     std::map<Scope, Listing> listings;
-    listings.emplace(Scope::vault, buildDaySections(passing));
-    listings.emplace(Scope::gallery, buildDaySections(favorites));
+    listings.emplace(Scope::vault, buildDaySections(passing, state.localTimes));
+    listings.emplace(Scope::gallery, buildDaySections(favorites, state.localTimes));
     return listings;
 }
 
 void AppModel::rebuildListings()
 {
-    m_state.listings = listingsOf(m_state);
+    std::optional<Facets> facets;
+    m_state.listings = listingsOf(m_state, &facets);
     emit listingsChanged();
-    recomputeFacets();
+    m_state.facets = std::move(facets);
+    emit facetsChanged();
     pruneSelection();
+}
+
+QList<qsizetype> AppModel::filterPass(const ModelState& state, std::optional<Facets>* facetsOut)
+{
+    const GalleryFilter& filter = state.filter;
+    if (facetsOut)
+        facetsOut->reset();
+    if (filter.isDefault()) {
+        QList<qsizetype> every(state.items.size());
+        std::iota(every.begin(), every.end(), qsizetype(0));
+        return every;
+    }
+    // A facet counts the shots that pass the filter with its own condition reset, that is the
+    // shots that pass and those that fail that condition alone, so one pass finds them all.
+    using Condition = FilterCheck::Condition;
+    const auto counted = [](unsigned failed, Condition condition) { return failed == 0 || failed == 1U << condition; };
+    const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
+    const FilterCheck check(filter);
+    QList<qsizetype> passing;
+    Facets facets;
+
+    // The months' first instants and the end of the last one, ascending.
+    const QList<QDateTime>& months = state.monthCounts.months;
+    facets.months.fill(0, months.size());
+    std::vector<int64_t> bounds;
+    bounds.reserve(size_t(months.size()) + 1);
+    for (const QDateTime& month : months)
+        bounds.push_back(month.toMSecsSinceEpoch());
+    if (!months.isEmpty())
+        bounds.push_back(gmtCalendar().addingMonths(months.last(), 1).toMSecsSinceEpoch());
+
+    QHash<QString, int> lenses;
+    QHash<QString, int> looks;
+    ShotStats::PlaceSet places;
+    for (qsizetype position = 0; position < state.items.size(); ++position) {
+        const kit::CameraItem& shot = state.items.at(position);
+        const int64_t time = state.localTimes.at(position);
+        const auto found = state.shotInfo.constFind(shot.id);
+        const kit::ShotInfo* info = found == state.shotInfo.cend() ? nullptr : &*found;
+        const unsigned failed = check.failures(shot, time, info, records);
+        if (failed == 0)
+            passing.append(position);
+        if (!facetsOut || (failed & (failed - 1)) != 0 || failed == 1U << Condition::other)
+            continue;
+        if (counted(failed, Condition::days) && !bounds.empty() && bounds.front() <= time && time < bounds.back())
+            ++facets.months[qsizetype(std::upper_bound(bounds.begin(), bounds.end(), time) - bounds.begin()) - 1];
+        if (!info)
+            continue;
+        if (counted(failed, Condition::aperture) && info->aperture)
+            ++facets.aperture[*info->aperture];
+        if (counted(failed, Condition::exposure) && info->exposure)
+            ++facets.exposure[*info->exposure];
+        if (counted(failed, Condition::iso) && info->iso)
+            ++facets.iso[double(*info->iso)];
+        if (counted(failed, Condition::focal) && info->focal)
+            ++facets.focal[std::round(*info->focal)];
+        if (counted(failed, Condition::lenses) && info->lens)
+            ++lenses[*info->lens];
+        if (counted(failed, Condition::looks) && info->look)
+            ++looks[*info->look];
+        if (counted(failed, Condition::location))
+            places.add(*info);
+    }
+    if (facetsOut) {
+        facets.lenses = ordered(lenses);
+        facets.looks = ordered(looks);
+        facets.places = places.places();
+        *facetsOut = std::move(facets);
+    }
+    return passing;
 }
 
 std::optional<Facets> AppModel::facetsOf(const ModelState& state)
 {
-    const GalleryFilter& filter = state.filter;
-    if (filter.isDefault())
-        return std::nullopt;
-    const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
-    const auto relaxed = [&](auto reset) {
-        GalleryFilter copy = filter;
-        reset(copy);
-        return passingShots(state.items, state.localTimes, FilterCheck(copy), records);
-    };
-    Facets facets;
-
-    QHash<int64_t, int> monthPosition;
-    for (qsizetype n = state.monthCounts.months.size() - 1; n >= 0; --n)
-        monthPosition.insert(state.monthCounts.months.at(n).toMSecsSinceEpoch(), int(n));
-    facets.months.fill(0, state.monthCounts.months.size());
-    const GmtCalendar& calendar = gmtCalendar();
-    const ShownShots anyDay = relaxed([](GalleryFilter& f) { f.days = {}; });
-    for (const qsizetype position : anyDay.positions()) {
-        const QDateTime month = calendar.startOfMonth(calendar.instant(state.localTimes.at(position)));
-        const auto found = monthPosition.constFind(month.toMSecsSinceEpoch());
-        if (found != monthPosition.cend())
-            ++facets.months[*found];
-    }
-
-    facets.aperture = tally(relaxed([](GalleryFilter& f) { f.aperture.reset(); }), state.shotInfo, apertureOf);
-    facets.exposure = tally(relaxed([](GalleryFilter& f) { f.exposure.reset(); }), state.shotInfo, exposureOf);
-    facets.iso = tally(relaxed([](GalleryFilter& f) { f.iso.reset(); }), state.shotInfo, isoOf);
-    facets.focal = tally(relaxed([](GalleryFilter& f) { f.focal.reset(); }), state.shotInfo, focalOf);
-    facets.lenses = ordered(statsOf(relaxed([](GalleryFilter& f) { f.lenses.clear(); }), state.shotInfo).lensCounts);
-    facets.looks = ordered(statsOf(relaxed([](GalleryFilter& f) { f.looks.clear(); }), state.shotInfo).lookCounts);
-    facets.places = statsOf(relaxed([](GalleryFilter& f) { f.location = {}; }), state.shotInfo).places;
+    std::optional<Facets> facets;
+    filterPass(state, &facets);
     return facets;
 }
 

@@ -104,8 +104,7 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     next.filter = read.before.filter;
     next.sortOrder = read.before.sortOrder;
     next.cameras = read.before.cameras;
-    next.listings = listingsOf(next);
-    next.facets = facetsOf(next);
+    next.listings = listingsOf(next, &next.facets);
     next.shotStats = ShotStats::of(next.shotInfo.values());
     next.libraryModels = modelsOf(next);
 

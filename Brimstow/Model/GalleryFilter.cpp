@@ -146,7 +146,7 @@ bool FilterCheck::passesDay(int64_t localTime) const
     return m_first <= day && day <= m_last;
 }
 
-bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const
+bool FilterCheck::passesMarksAndSync(const kit::CameraItem& shot, const ShotRecords& records) const
 {
     const GalleryFilter& filter = m_filter;
     if (m_needsMark) {
@@ -167,11 +167,33 @@ bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& 
         if (synced != (filter.sync == GalleryFilter::Sync::synced))
             return false;
     }
+    return true;
+}
 
+bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const
+{
+    if (!passesMarksAndSync(shot, records))
+        return false;
     if (!m_needsInfo)
         return true;
     const auto found = records.shotInfo.constFind(shot.id);
     return passesInfo(shot, found == records.shotInfo.cend() ? nullptr : &*found, records);
+}
+
+bool FilterCheck::passesLocation(const kit::ShotInfo* info) const
+{
+    const GalleryFilter::Location& location = m_filter.location;
+    switch (location.kind) {
+    case GalleryFilter::Location::Kind::any:
+        return true;
+    case GalleryFilter::Location::Kind::with:
+        return info && info->latitude;
+    case GalleryFilter::Location::Kind::without:
+        return info && !info->latitude;
+    case GalleryFilter::Location::Kind::region:
+        return info && info->latitude && info->longitude && location.area.contains(*info->latitude, *info->longitude);
+    }
+    return true;
 }
 
 bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* info, const ShotRecords& records) const
@@ -180,23 +202,8 @@ bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* i
     if (!filter.models.empty() && !named(filter.models, modelName(shot, info, records.cameraNames)))
         return false;
 
-    switch (filter.location.kind) {
-    case GalleryFilter::Location::Kind::any:
-        break;
-    case GalleryFilter::Location::Kind::with:
-        if (!info || !info->latitude)
-            return false;
-        break;
-    case GalleryFilter::Location::Kind::without:
-        if (!info || info->latitude)
-            return false;
-        break;
-    case GalleryFilter::Location::Kind::region:
-        if (!info || !info->latitude || !info->longitude
-            || !filter.location.area.contains(*info->latitude, *info->longitude))
-            return false;
-        break;
-    }
+    if (!passesLocation(info))
+        return false;
 
     if (!info) {
         // Without photo information only the conditions on it that are not set pass.
@@ -209,6 +216,38 @@ bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* i
     const std::optional<double> focal = info->focal ? std::optional<double>(std::round(*info->focal)) : std::nullopt;
     return inRange(filter.aperture, info->aperture) && inRange(filter.exposure, info->exposure)
         && inRange(filter.iso, iso) && inRange(filter.focal, focal);
+}
+
+unsigned FilterCheck::failures(const kit::CameraItem& shot, int64_t localTime, const kit::ShotInfo* info,
+                               const ShotRecords& records) const
+{
+    const GalleryFilter& filter = m_filter;
+    constexpr unsigned other = 1U << Condition::other;
+    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
+        return other;
+    if (!passesMarksAndSync(shot, records))
+        return other;
+    unsigned failed = passesDay(localTime) ? 0 : 1U << Condition::days;
+    if (!m_needsInfo)
+        return failed;
+    if (!filter.models.empty() && !named(filter.models, modelName(shot, info, records.cameraNames)))
+        return other;
+    const auto fail = [&failed](Condition condition, bool passes) {
+        if (!passes)
+            failed |= 1U << condition;
+    };
+    static const std::optional<QString> noName;
+    const std::optional<double> none;
+    const std::optional<double> iso = info && info->iso ? std::optional<double>(double(*info->iso)) : none;
+    const std::optional<double> focal = info && info->focal ? std::optional<double>(std::round(*info->focal)) : none;
+    fail(Condition::location, passesLocation(info));
+    fail(Condition::lenses, named(filter.lenses, info ? info->lens : noName));
+    fail(Condition::looks, named(filter.looks, info ? info->look : noName));
+    fail(Condition::aperture, inRange(filter.aperture, info ? info->aperture : none));
+    fail(Condition::exposure, inRange(filter.exposure, info ? info->exposure : none));
+    fail(Condition::iso, inRange(filter.iso, iso));
+    fail(Condition::focal, inRange(filter.focal, focal));
+    return failed;
 }
 
 ShownShots passingShots(const QList<kit::CameraItem>& shots, const QList<int64_t>& times, const FilterCheck& check,

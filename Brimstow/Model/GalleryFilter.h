@@ -128,13 +128,23 @@ public:
     // The same with the shot's local time taken beforehand (localTimes, LocalTimes.h).
     bool passes(const kit::CameraItem& shot, int64_t localTime, const ShotRecords& records) const;
 
+    // The conditions the facets count without, one bit each (1 << condition), and the rest.
+    enum Condition : unsigned { days, aperture, exposure, iso, focal, lenses, looks, location, other };
+    // The conditions the shot fails, as bits; 0 when it passes. Once the shot fails other, the
+    // remaining conditions are not looked at.
+    // info is the shot's photo information in records, if it has one.
+    unsigned failures(const kit::CameraItem& shot, int64_t localTime, const kit::ShotInfo* info,
+                      const ShotRecords& records) const;
+
     // The camera model name of a shot: its photo information's, else its paired camera's name.
     static std::optional<QString> modelName(const kit::CameraItem& shot, const kit::ShotInfo* info,
                                             const QHash<QString, QString>& cameraNames);
 
 private:
     bool passesDay(int64_t localTime) const;
+    bool passesMarksAndSync(const kit::CameraItem& shot, const ShotRecords& records) const;
     bool passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const;
+    bool passesLocation(const kit::ShotInfo* info) const;
     bool passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* info, const ShotRecords& records) const;
 
     GalleryFilter m_filter;

@@ -2,6 +2,7 @@
 #include "Shots.h"
 
 #include "Brimstow/Model/AppModelStart.h"
+#include "Brimstow/Model/GmtCalendar.h"
 
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
@@ -335,6 +336,108 @@ TEST_F(AppModelGallery, FacetsCountEachDimensionWithoutItsOwnCondition)
     EXPECT_EQ(facets.aperture, (std::map<double, int> {{2.8, 1}}));
     model->setFilter(GalleryFilter());
     EXPECT_FALSE(model->state().facets.has_value());
+}
+
+// The facets come from one pass over the shots; each must equal its definition: the counts over
+// the shots that pass the filter with that dimension's condition alone reset. The shots are given
+// values that make some fail one condition, some two, some a condition no facet resets.
+TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
+{
+    QHash<uint64_t, kit::ShotInfo> infos;
+    for (const kit::CameraItem& shot : model->state().items) {
+        if (shot.key == QLatin1String("bare"))
+            continue;
+        const int n = int(infos.size());
+        kit::ShotInfo made =
+            info(n % 2 ? 2.8 : 4.0, n % 3 ? QStringLiteral("Lens A") : QStringLiteral("Lens B"), 35.0 + n, 139.0);
+        made.exposure = n ? 0.01 : 0.004;
+        made.iso = 100 * (n + 1);
+        made.focal = 24.5 + n;
+        made.look = n % 2 ? QStringLiteral("ST") : QStringLiteral("PT");
+        infos.insert(shot.id, made);
+    }
+    model->setShotInfo(infos);
+
+    const app::ModelState& state = model->state();
+    const app::ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
+    const auto passing = [&](const GalleryFilter& filter) {
+        QList<kit::ShotInfo> found;
+        QList<QDateTime> months;
+        for (const kit::CameraItem& shot :
+             app::passingShots(state.items, state.localTimes, app::FilterCheck(filter), records)) {
+            months.append(app::gmtCalendar().startOfMonth(shot.localDate()));
+            if (state.shotInfo.contains(shot.id))
+                found.append(state.shotInfo.value(shot.id));
+        }
+        return std::pair(found, months);
+    };
+    const auto tally = [](const QList<kit::ShotInfo>& infos, auto field) {
+        std::map<double, int> counts;
+        for (const kit::ShotInfo& info : infos) {
+            if (const std::optional<double> value = field(info))
+                ++counts[*value];
+        }
+        return counts;
+    };
+    const auto definition = [&](const GalleryFilter& filter) {
+        const auto without = [&](auto reset) {
+            GalleryFilter copy = filter;
+            reset(copy);
+            return passing(copy);
+        };
+        const auto ordered = [](const QHash<QString, int>& counts) {
+            return std::map<QString, int>(counts.keyValueBegin(), counts.keyValueEnd());
+        };
+        app::Facets facets;
+        const QList<QDateTime> months = without([](GalleryFilter& f) { f.days = {}; }).second;
+        for (const QDateTime& month : state.monthCounts.months)
+            facets.months.append(int(months.count(month)));
+        facets.aperture = tally(without([](GalleryFilter& f) { f.aperture.reset(); }).first,
+                                [](const kit::ShotInfo& i) { return i.aperture; });
+        facets.exposure = tally(without([](GalleryFilter& f) { f.exposure.reset(); }).first,
+                                [](const kit::ShotInfo& i) { return i.exposure; });
+        facets.iso = tally(without([](GalleryFilter& f) { f.iso.reset(); }).first,
+                           [](const kit::ShotInfo& i) { return i.iso ? std::optional<double>(*i.iso) : std::nullopt; });
+        facets.focal = tally(without([](GalleryFilter& f) { f.focal.reset(); }).first, [](const kit::ShotInfo& i) {
+            return i.focal ? std::optional<double>(std::round(*i.focal)) : std::nullopt;
+        });
+        facets.lenses =
+            ordered(app::ShotStats::of(without([](GalleryFilter& f) { f.lenses.clear(); }).first).lensCounts);
+        facets.looks = ordered(app::ShotStats::of(without([](GalleryFilter& f) { f.looks.clear(); }).first).lookCounts);
+        facets.places = app::ShotStats::of(without([](GalleryFilter& f) { f.location = {}; }).first).places;
+        return facets;
+    };
+
+    GalleryFilter lensAndMay;
+    lensAndMay.lenses = {QStringLiteral("Lens A")};
+    lensAndMay.days = GalleryFilter::Days::custom(gmtDay(2024, 5, 1), gmtDay(2024, 5, 31));
+    GalleryFilter apertureAndPlace;
+    apertureAndPlace.aperture = GalleryFilter::Range {2.8, 2.8};
+    apertureAndPlace.location = GalleryFilter::Location::region({34.5, 35.5, 138, 140});
+    GalleryFilter heartedLook;
+    heartedLook.favorite = GalleryFilter::Favorite::favorites;
+    heartedLook.looks = {QStringLiteral("ST")};
+    GalleryFilter everyRange;
+    everyRange.exposure = GalleryFilter::Range {0.005, 1};
+    everyRange.iso = GalleryFilter::Range {100, 200};
+    everyRange.focal = GalleryFilter::Range {25, 25};
+    everyRange.location.kind = GalleryFilter::Location::Kind::with;
+    GalleryFilter nothingPasses;
+    nothingPasses.lenses = {QStringLiteral("Lens C")};
+    nothingPasses.minRating = 5;
+    for (const GalleryFilter& filter : {lensAndMay, apertureAndPlace, heartedLook, everyRange, nothingPasses}) {
+        model->setFilter(filter);
+        ASSERT_TRUE(state.facets.has_value());
+        const app::Facets expected = definition(filter);
+        EXPECT_EQ(state.facets->months, expected.months);
+        EXPECT_EQ(state.facets->aperture, expected.aperture);
+        EXPECT_EQ(state.facets->exposure, expected.exposure);
+        EXPECT_EQ(state.facets->iso, expected.iso);
+        EXPECT_EQ(state.facets->focal, expected.focal);
+        EXPECT_EQ(state.facets->lenses, expected.lenses);
+        EXPECT_EQ(state.facets->looks, expected.looks);
+        EXPECT_EQ(state.facets->places, expected.places);
+    }
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)
