@@ -172,8 +172,12 @@ QCoro::Task<bool> AppModel::readAndPublish()
     before.synced = m_state.synced;
     before.shotInfo = m_state.shotInfo;
     before.marks = m_state.marks;
-    auto read = [library, appDatabase = m_appDatabase, before = std::move(before)]() mutable {
-        return LibraryRead::of(library.get(), appDatabase.get(), std::move(before));
+    auto read = [library, appDatabase = m_appDatabase, before = std::move(before),
+                 readEnded = m_services.libraryRead]() mutable {
+        LibraryRead result = LibraryRead::of(library.get(), appDatabase.get(), std::move(before));
+        if (readEnded)
+            readEnded();
+        return result;
     };
     LibraryRead result = co_await kit::offMain(std::move(read));
     if (!self)

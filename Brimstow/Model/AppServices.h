@@ -40,6 +40,9 @@ struct AppServices {
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
     std::function<std::unique_ptr<Notifier>()> makeNotifier;
+    // Called off the main thread when a reload's read has ended, before it is checked against the
+    // writes made meanwhile; tests hold a read there. May be empty.
+    std::function<void()> libraryRead;
 };
 
 } // namespace app

@@ -11,12 +11,14 @@
 #include "support/RunTask.h"
 
 #include <QFile>
+#include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -210,13 +212,24 @@ TEST(AppModelReload, AReadThatRacedAWriteIsReadAgain)
         addVaultShot(world.index(), "A", wallClock(2024, 4, 1));
         auto model = world.make();
         ASSERT_EQ(model->state().items.size(), 1);
+        // The first read is held once it has ended until the write has landed; a read after it
+        // runs through.
+        QSemaphore readEnded;
+        QSemaphore written;
+        std::atomic<bool> hold = true;
+        world.libraryRead = [&] {
+            if (hold.exchange(false)) {
+                readEnded.release();
+                written.acquire();
+            }
+        };
         auto reload = startTask([&] { return model->reloadLibrary(); });
-        // The read has long ended when the write lands; it is published only after.
-        QThread::msleep(200);
+        readEnded.acquire();
         if (library)
             world.index().recordBackup("W", Version::raw, "W.ARW", 5);
         else
             world.appDatabase->addUploads({{"W.ARW", 5, "W", Version::raw}});
+        written.release();
         runTask(std::move(reload));
         EXPECT_EQ(model->state().items.size(), 2);
         EXPECT_EQ(model->state().synced.value(idOf("W")), app::Versions {Version::raw});

@@ -116,6 +116,7 @@ struct ModelWorld {
     bool leaseIsOther = false;
     bool onShare = false;
     app::PairedCameras cameras;
+    std::function<void()> libraryRead; // the model's seam after a reload's read
 
     ModelWorld()
     {
@@ -170,6 +171,10 @@ struct ModelWorld {
         services.makeNotifier = [this] {
             journal->append(QStringLiteral("notifier made"));
             return std::unique_ptr<app::Notifier>(std::make_unique<FakeNotifier>());
+        };
+        services.libraryRead = [this] {
+            if (libraryRead)
+                libraryRead();
         };
         return services;
     }
