@@ -2,8 +2,9 @@
 // floor: reload_floor, the same three statements through SQLite's C interface into plain structs,
 // with and without the ORDER BY. Per round: (a) the reads of a reload (the index's three reads),
 // (b) a filter change alone (both listings and the facets, one pass over the shots), beside the
-// statistics of the whole library, which a change of the photo information recomputes, (c) the main thread's share of a
-// reload (its longest stretch without a turn of the event loop), (d) the whole reload.
+// statistics of the whole library, which a change of the photo information recomputes, (c) the
+// main thread's share of a reload (its longest stretch without a turn of the event loop), (d) the
+// whole reload.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
