@@ -56,6 +56,15 @@ class AppModel : public QObject {
     Q_PROPERTY(bool thumbnailsComplete READ thumbnailsComplete NOTIFY thumbnailsCompleteChanged)
     Q_PROPERTY(bool libraryReadFailed READ libraryReadFailed NOTIFY libraryReadFailedChanged)
     Q_PROPERTY(QStringList libraryModels READ libraryModels NOTIFY libraryModelsChanged)
+    Q_PROPERTY(bool showManage READ showManage WRITE setShowManage NOTIFY showManageChanged)
+    Q_PROPERTY(int manageTab READ manageTabValue WRITE setManageTabValue NOTIFY manageTabChanged)
+    Q_PROPERTY(int guidePage READ guidePageValue WRITE setGuidePageValue NOTIFY guidePageChanged)
+    Q_PROPERTY(bool showDisplay READ showDisplay WRITE setShowDisplay NOTIFY showDisplayChanged)
+    Q_PROPERTY(bool mapImagery READ mapImagery WRITE setMapImagery NOTIFY mapImageryChanged)
+    Q_PROPERTY(bool closing READ closing WRITE setClosing NOTIFY closingChanged)
+    Q_PROPERTY(bool readingTimes READ readingTimes NOTIFY readingTimesChanged)
+    Q_PROPERTY(bool makingThumbnails READ makingThumbnails NOTIFY makingThumbnailsChanged)
+    Q_PROPERTY(double bytesPerSecond READ bytesPerSecond NOTIFY bytesPerSecondChanged)
 
 public:
     static constexpr double defaultTileSize = 150;
@@ -145,6 +154,73 @@ public:
     bool libraryReadFailed() const { return m_state.libraryReadFailed; }
     QStringList libraryModels() const { return m_state.libraryModels; }
 
+    // View state: stored and notified on change, with no hook.
+    bool showManage() const { return m_state.showManage; }
+    void setShowManage(bool on) { assign(m_state.showManage, on, &AppModel::showManageChanged); }
+    void setManageTab(ManageTab tab) { assign(m_state.manageTab, tab, &AppModel::manageTabChanged); }
+    void setGuidePage(GuidePage page) { assign(m_state.guidePage, page, &AppModel::guidePageChanged); }
+    bool showDisplay() const { return m_state.showDisplay; }
+    void setShowDisplay(bool on) { assign(m_state.showDisplay, on, &AppModel::showDisplayChanged); }
+    void setGridsAtTop(std::set<Scope> scopes)
+    {
+        assign(m_state.gridsAtTop, std::move(scopes), &AppModel::gridsAtTopChanged);
+    }
+    bool mapImagery() const { return m_state.mapImagery; }
+    void setMapImagery(bool on) { assign(m_state.mapImagery, on, &AppModel::mapImageryChanged); }
+    void setHoveredID(std::optional<uint64_t> id) { assign(m_state.hoveredID, id, &AppModel::hoveredIDChanged); }
+    void setPreviewID(std::optional<uint64_t> id) { assign(m_state.previewID, id, &AppModel::previewIDChanged); }
+    void setPreviewVersion(std::optional<kit::Version> version)
+    {
+        assign(m_state.previewVersion, version, &AppModel::previewVersionChanged);
+    }
+    bool closing() const { return m_state.closing; }
+    void setClosing(bool on) { assign(m_state.closing, on, &AppModel::closingChanged); }
+    bool readingTimes() const { return m_state.readingTimes; }
+    void setReadingTimes(bool on) { assign(m_state.readingTimes, on, &AppModel::readingTimesChanged); }
+    void setNewItems(ItemIDs ids) { assign(m_state.newItems, std::move(ids), &AppModel::newItemsChanged); }
+    void setAnchor(std::optional<uint64_t> id) { assign(m_state.anchor, id, &AppModel::anchorChanged); }
+    void setPendingRemoval(std::optional<ItemIDs> ids)
+    {
+        assign(m_state.pendingRemoval, std::move(ids), &AppModel::pendingRemovalChanged);
+    }
+    void setPendingItemDeletion(std::optional<ItemIDs> ids)
+    {
+        assign(m_state.pendingItemDeletion, std::move(ids), &AppModel::pendingItemDeletionChanged);
+    }
+    void setThumbnailRevision(QHash<uint64_t, int> revisions)
+    {
+        assign(m_state.thumbnailRevision, std::move(revisions), &AppModel::thumbnailRevisionChanged);
+    }
+    void setFailedThumbnails(ItemIDs ids)
+    {
+        assign(m_state.failedThumbnails, std::move(ids), &AppModel::failedThumbnailsChanged);
+    }
+    bool makingThumbnails() const { return m_state.makingThumbnails; }
+    void setMakingThumbnails(bool on) { assign(m_state.makingThumbnails, on, &AppModel::makingThumbnailsChanged); }
+
+    // Download progress: stored and notified on change, with no hook.
+    void setQueue(QHash<uint64_t, Versions> queue) { assign(m_state.queue, std::move(queue), &AppModel::queueChanged); }
+    void setQueueOrder(QList<uint64_t> order)
+    {
+        assign(m_state.queueOrder, std::move(order), &AppModel::queueOrderChanged);
+    }
+    void setCurrentBase(uint64_t bytes) { assign(m_state.currentBase, bytes, &AppModel::currentBaseChanged); }
+    void setBatchDone(uint64_t bytes) { assign(m_state.batchDone, bytes, &AppModel::batchDoneChanged); }
+    void setPartial(QHash<uint64_t, uint64_t> partial)
+    {
+        assign(m_state.partial, std::move(partial), &AppModel::partialChanged);
+    }
+    double bytesPerSecond() const { return m_state.bytesPerSecond; }
+    void setBytesPerSecond(double speed) { assign(m_state.bytesPerSecond, speed, &AppModel::bytesPerSecondChanged); }
+    void setDownloadStop(std::optional<DownloadStop> stop)
+    {
+        assign(m_state.downloadStop, stop, &AppModel::downloadStopChanged);
+    }
+    void setDownloadStopAlert(std::optional<DownloadStop> stop)
+    {
+        assign(m_state.downloadStopAlert, stop, &AppModel::downloadStopAlertChanged);
+    }
+
 signals:
     void pageChanged();
     void selectModeChanged();
@@ -173,6 +249,32 @@ signals:
     void damagedChanged();
     void thumbnailsChanged();
     void failuresChanged();
+    void showManageChanged();
+    void manageTabChanged();
+    void guidePageChanged();
+    void showDisplayChanged();
+    void gridsAtTopChanged();
+    void mapImageryChanged();
+    void hoveredIDChanged();
+    void previewIDChanged();
+    void previewVersionChanged();
+    void closingChanged();
+    void readingTimesChanged();
+    void newItemsChanged();
+    void anchorChanged();
+    void pendingRemovalChanged();
+    void pendingItemDeletionChanged();
+    void thumbnailRevisionChanged();
+    void failedThumbnailsChanged();
+    void makingThumbnailsChanged();
+    void queueChanged();
+    void queueOrderChanged();
+    void currentBaseChanged();
+    void batchDoneChanged();
+    void partialChanged();
+    void bytesPerSecondChanged();
+    void downloadStopChanged();
+    void downloadStopAlertChanged();
     // These notify on every assignment.
     void listingsChanged();
     void shotStatsChanged();
@@ -189,6 +291,18 @@ private:
     AppModel(AppServices services, Start start);
     QCoro::Task<> construct();
 
+    int manageTabValue() const { return int(m_state.manageTab); }
+    void setManageTabValue(int tab)
+    {
+        if (tab >= 0 && tab < int(allManageTabs.size()))
+            setManageTab(ManageTab(tab));
+    }
+    int guidePageValue() const { return int(m_state.guidePage); }
+    void setGuidePageValue(int page)
+    {
+        if (const std::optional<GuidePage> known = guidePageFromRaw(page))
+            setGuidePage(*known);
+    }
     int pageValue() const { return int(m_state.page); }
     void setPageValue(int page);
     bool oldestFirst() const { return m_state.sortOrder == GallerySort::oldestFirst; }

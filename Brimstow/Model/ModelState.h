@@ -1,10 +1,13 @@
 #pragma once
 
 #include "Brimstow/Model/AppServices.h"
+#include "Brimstow/Model/DownloadStop.h"
 #include "Brimstow/Model/Facets.h"
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Model/GallerySort.h"
+#include "Brimstow/Model/GuidePage.h"
 #include "Brimstow/Model/Listing.h"
+#include "Brimstow/Model/ManageTab.h"
 #include "Brimstow/Model/MonthCounts.h"
 #include "Brimstow/Model/Page.h"
 #include "Brimstow/Model/Scope.h"
@@ -40,7 +43,17 @@ struct ModelState {
     int cardFiles = 0;
 
     Page page = Page::vault;
+    bool showManage = false;
+    ManageTab manageTab = ManageTab::devices;
+    GuidePage guidePage = GuidePage::permissions;
+    bool showDisplay = false;
+    std::set<Scope> gridsAtTop {Scope::gallery, Scope::vault};
+    bool mapImagery = false;
     double tileSize = 150;
+    std::optional<uint64_t> hoveredID;
+    std::optional<uint64_t> previewID;
+    std::optional<kit::Version> previewVersion;
+    bool closing = false;
 
     QList<kit::CameraItem> items;
     QList<int64_t> localTimes; // of items, position by position
@@ -54,14 +67,31 @@ struct ModelState {
     MonthCounts monthCounts;
     std::optional<Facets> facets;
     QStringList libraryModels;
+    bool readingTimes = false;
     ItemIDs damaged;
+    ItemIDs newItems;
     int makeCursor = 0;
 
     ItemIDs selection;
+    std::optional<uint64_t> anchor;
     bool selectMode = false;
+    std::optional<ItemIDs> pendingRemoval;
+    std::optional<ItemIDs> pendingItemDeletion;
 
     ItemIDs thumbnails;
+    QHash<uint64_t, int> thumbnailRevision;
+    ItemIDs failedThumbnails;
     bool thumbnailsComplete = false;
+    bool makingThumbnails = false;
+
+    QHash<uint64_t, Versions> queue;
+    QList<uint64_t> queueOrder;
+    uint64_t currentBase = 0;
+    uint64_t batchDone = 0;
+    QHash<uint64_t, uint64_t> partial;
+    double bytesPerSecond = 0;
+    std::optional<DownloadStop> downloadStop;
+    std::optional<DownloadStop> downloadStopAlert;
 
     QHash<uint64_t, Versions> synced;
     bool paused = false;

@@ -20,7 +20,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 using namespace modeltest;
 using app::AppModel;
@@ -574,6 +576,99 @@ TEST(AppModelPreferences, AssignmentsAreWrittenAndBecomeFacts)
     const app::StoredPreferences read = app::readPreferences(world.settingsFile());
     EXPECT_TRUE(read.autoImport);
     EXPECT_EQ(read.sortOrder, app::GallerySort::oldestFirst);
+}
+
+// The view and download values start as the model's data gives them, and each notifies only when
+// an assignment changes it.
+TEST(AppModelProperties, ViewAndDownloadValuesStartAsGivenAndNotifyOnlyOnChange)
+{
+    ModelWorld world;
+    auto model = world.make();
+    const app::ModelState& state = model->state();
+    EXPECT_FALSE(state.showManage);
+    EXPECT_EQ(state.manageTab, app::ManageTab::devices);
+    EXPECT_EQ(state.guidePage, app::GuidePage::permissions);
+    EXPECT_FALSE(state.showDisplay);
+    EXPECT_EQ(state.gridsAtTop, (std::set<Scope> {Scope::gallery, Scope::vault}));
+    EXPECT_FALSE(state.mapImagery);
+    EXPECT_FALSE(state.hoveredID || state.previewID || state.previewVersion || state.anchor);
+    EXPECT_FALSE(state.closing || state.readingTimes || state.makingThumbnails);
+    EXPECT_TRUE(state.newItems.isEmpty() && state.failedThumbnails.isEmpty() && state.thumbnailRevision.isEmpty());
+    EXPECT_FALSE(state.pendingRemoval || state.pendingItemDeletion);
+    EXPECT_TRUE(state.queue.isEmpty() && state.queueOrder.isEmpty() && state.partial.isEmpty());
+    EXPECT_EQ(state.currentBase, 0u);
+    EXPECT_EQ(state.batchDone, 0u);
+    EXPECT_EQ(state.bytesPerSecond, 0);
+    EXPECT_FALSE(state.downloadStop || state.downloadStopAlert);
+
+    AppModel& m = *model;
+    // Each assigns a value other than the first one when asked, else the first one again.
+    const std::vector<std::pair<void (AppModel::*)(), std::function<void(bool)>>> properties {
+        {&AppModel::showManageChanged, [&](bool other) { m.setShowManage(other); }},
+        {&AppModel::manageTabChanged,
+         [&](bool other) { m.setManageTab(other ? app::ManageTab::sync : app::ManageTab::devices); }},
+        {&AppModel::guidePageChanged,
+         [&](bool other) { m.setGuidePage(other ? app::GuidePage::vault : app::GuidePage::permissions); }},
+        {&AppModel::showDisplayChanged, [&](bool other) { m.setShowDisplay(other); }},
+        {&AppModel::gridsAtTopChanged,
+         [&](bool other) {
+             m.setGridsAtTop(other ? std::set<Scope> {Scope::vault} : std::set<Scope> {Scope::gallery, Scope::vault});
+         }},
+        {&AppModel::mapImageryChanged, [&](bool other) { m.setMapImagery(other); }},
+        {&AppModel::hoveredIDChanged,
+         [&](bool other) { m.setHoveredID(other ? std::optional<uint64_t>(7) : std::nullopt); }},
+        {&AppModel::previewIDChanged,
+         [&](bool other) { m.setPreviewID(other ? std::optional<uint64_t>(7) : std::nullopt); }},
+        {&AppModel::previewVersionChanged,
+         [&](bool other) { m.setPreviewVersion(other ? std::optional(Version::raw) : std::nullopt); }},
+        {&AppModel::closingChanged, [&](bool other) { m.setClosing(other); }},
+        {&AppModel::readingTimesChanged, [&](bool other) { m.setReadingTimes(other); }},
+        {&AppModel::newItemsChanged, [&](bool other) { m.setNewItems(other ? app::ItemIDs {7} : app::ItemIDs()); }},
+        {&AppModel::anchorChanged, [&](bool other) { m.setAnchor(other ? std::optional<uint64_t>(0) : std::nullopt); }},
+        {&AppModel::pendingRemovalChanged,
+         [&](bool other) { m.setPendingRemoval(other ? std::optional(app::ItemIDs()) : std::nullopt); }},
+        {&AppModel::pendingItemDeletionChanged,
+         [&](bool other) { m.setPendingItemDeletion(other ? std::optional(app::ItemIDs {7}) : std::nullopt); }},
+        {&AppModel::thumbnailRevisionChanged,
+         [&](bool other) {
+             m.setThumbnailRevision(other ? QHash<uint64_t, int> {{7, 1}} : QHash<uint64_t, int>());
+         }},
+        {&AppModel::failedThumbnailsChanged,
+         [&](bool other) { m.setFailedThumbnails(other ? app::ItemIDs {7} : app::ItemIDs()); }},
+        {&AppModel::makingThumbnailsChanged, [&](bool other) { m.setMakingThumbnails(other); }},
+        {&AppModel::queueChanged,
+         [&](bool other) {
+             m.setQueue(other ? QHash<uint64_t, app::Versions> {{7, {Version::raw}}}
+                              : QHash<uint64_t, app::Versions>());
+         }},
+        {&AppModel::queueOrderChanged,
+         [&](bool other) { m.setQueueOrder(other ? QList<uint64_t> {7} : QList<uint64_t>()); }},
+        {&AppModel::currentBaseChanged, [&](bool other) { m.setCurrentBase(other ? 5 : 0); }},
+        {&AppModel::batchDoneChanged, [&](bool other) { m.setBatchDone(other ? 5 : 0); }},
+        {&AppModel::partialChanged,
+         [&](bool other) {
+             m.setPartial(other ? QHash<uint64_t, uint64_t> {{7, 5}} : QHash<uint64_t, uint64_t>());
+         }},
+        {&AppModel::bytesPerSecondChanged, [&](bool other) { m.setBytesPerSecond(other ? 1e6 : 0); }},
+        {&AppModel::downloadStopChanged,
+         [&](bool other) { m.setDownloadStop(other ? std::optional(app::DownloadStop::noSpace) : std::nullopt); }},
+        {&AppModel::downloadStopAlertChanged,
+         [&](bool other) {
+             m.setDownloadStopAlert(other ? std::optional(app::DownloadStop::cannotWrite) : std::nullopt);
+         }},
+    };
+    for (size_t n = 0; n < properties.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto& [signal, assign] = properties[n];
+        QSignalSpy changed(model.get(), signal);
+        assign(false);
+        EXPECT_EQ(changed.count(), 0);
+        assign(true);
+        assign(true);
+        EXPECT_EQ(changed.count(), 1);
+        assign(false);
+        EXPECT_EQ(changed.count(), 2);
+    }
 }
 
 TEST(AppModelAccessors, FollowTheVault)
