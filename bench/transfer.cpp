@@ -13,6 +13,8 @@
 #include "BrimstowKit/Transfer/CameraDownload.h"
 #include "tests/support/RunTask.h"
 
+#include "RateRatios.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -32,7 +34,6 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
 #include <thread>
 
@@ -280,38 +281,6 @@ void rawTCP(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
 }
 
-// The console report, then the download path's rate as a ratio of each other one's.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            const auto rate = run.counters.find("bytes_per_second");
-            if (!run.error_occurred && rate != run.counters.end())
-                m_rates[run.run_name.function_name] = rate->second.value;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        const auto download = m_rates.find("transfer/download");
-        if (download == m_rates.end())
-            return;
-        std::printf("\ntransfer/download at %.0f MiB/s is\n", download->second / (1 << 20));
-        for (const auto& [name, rate] : m_rates) {
-            if (name != download->first)
-                std::printf("  %.2f x %s (%.0f MiB/s)\n", download->second / rate, name.c_str(), rate / (1 << 20));
-        }
-    }
-
-private:
-    std::map<std::string, double> m_rates;
-};
-
 } // namespace
 
 BENCHMARK(download)->Name("transfer/download")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -333,7 +302,7 @@ int main(int argc, char** argv)
     // The card's gigabyte reaches the disk first, so that its write-back does not weigh on the
     // first download measured.
     ::sync();
-    RatioReporter reporter;
+    RateRatios reporter("transfer/download", 1 << 20, "MiB/s");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -14,6 +14,8 @@
 #include "tests/BrimstowKit/Transfer/SSHServer.h"
 #include "tests/support/RunTask.h"
 
+#include "RateRatios.h"
+
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -24,7 +26,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -155,41 +156,19 @@ void direct(benchmark::State& state)
     measure(state, peers().camera.port());
 }
 
-// The console report, then the tunnel's rate as a ratio of each other one's, and the
-// algorithms sshd negotiated.
-class RatioReporter : public benchmark::ConsoleReporter {
+// The rate ratios, then the algorithms sshd negotiated.
+class TunnelReport : public RateRatios {
 public:
-    RatioReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
-
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& run : reports) {
-            const auto rate = run.counters.find("bytes_per_second");
-            if (!run.error_occurred && rate != run.counters.end())
-                m_rates[run.run_name.function_name] = rate->second.value;
-        }
-    }
+    TunnelReport() : RateRatios("tunnel/tunnel", 1e6, "MB/s") {}
 
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
-        const auto tunnel = m_rates.find("tunnel/tunnel");
-        if (tunnel != m_rates.end()) {
-            std::printf("\ntunnel/tunnel at %.0f MB/s is\n", tunnel->second / 1e6);
-            for (const auto& [name, rate] : m_rates) {
-                if (name != tunnel->first)
-                    std::printf("  %.2f x %s (%.0f MB/s)\n", tunnel->second / rate, name.c_str(), rate / 1e6);
-            }
-        }
+        RateRatios::Finalize();
         const QRegularExpression negotiated(QStringLiteral("kex: server->client cipher: [^\\n]*"));
         auto found = negotiated.globalMatch(peers().server.log());
         while (found.hasNext())
             std::printf("sshd: %s\n", found.next().captured().toUtf8().constData());
     }
-
-private:
-    std::map<std::string, double> m_rates;
 };
 
 } // namespace
@@ -221,7 +200,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     payload();
-    RatioReporter reporter;
+    TunnelReport reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

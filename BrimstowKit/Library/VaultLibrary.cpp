@@ -184,6 +184,26 @@ void VaultLibrary::Changes::bump()
         save(true);
 }
 
+void VaultLibrary::Changes::uncounted(const std::function<void()>& body)
+{
+    {
+        std::lock_guard guard(lock);
+        quiet = true;
+    }
+    std::exception_ptr failure;
+    try {
+        body();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    {
+        std::lock_guard guard(lock);
+        quiet = false;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
 bool VaultLibrary::Changes::save(bool pending)
 {
     nlohmann::json state = {{"pending", pending}};
@@ -289,27 +309,7 @@ std::optional<QString> VaultLibrary::recogniseOwnPublication(const Vault::Manife
     if (!switching)
         return std::nullopt;
     if (manifest.publication == switching) {
-        m_database->sql().whileLocked([&] {
-            const bool readOnly = isReadOnly();
-            setReadOnly(false);
-            {
-                std::lock_guard guard(m_changes->lock);
-                m_changes->quiet = true;
-            }
-            std::exception_ptr failure;
-            try {
-                m_database->sql().run(metaStatement, {*switching});
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            {
-                std::lock_guard guard(m_changes->lock);
-                m_changes->quiet = false;
-            }
-            setReadOnly(readOnly);
-            if (failure)
-                std::rethrow_exception(failure);
-        });
+        writeLocked([&] { m_changes->uncounted([&] { m_database->sql().run(metaStatement, {*switching}); }); });
     }
     if (manifest.publication != switching)
         return switching;
@@ -334,20 +334,12 @@ void VaultLibrary::forgetPublication()
     assertMayBlock();
     if (!m_database->publication())
         return;
-    m_database->sql().whileLocked([&] {
-        const bool readOnly = isReadOnly();
-        setReadOnly(false);
-        try {
-            m_database->transaction([&] {
-                m_database->sql().run(QStringLiteral("DELETE FROM meta WHERE key = 'publication'"));
-                m_database->sql().run(
-                    QStringLiteral("UPDATE thumbs SET pack = NULL, offset = 0, length = 0 WHERE pack IS NOT NULL"));
-            });
-        } catch (...) {
-            setReadOnly(readOnly);
-            throw;
-        }
-        setReadOnly(readOnly);
+    writeLocked([&] {
+        m_database->transaction([&] {
+            m_database->sql().run(QStringLiteral("DELETE FROM meta WHERE key = 'publication'"));
+            m_database->sql().run(
+                QStringLiteral("UPDATE thumbs SET pack = NULL, offset = 0, length = 0 WHERE pack IS NOT NULL"));
+        });
     });
     m_changes->bump();
     appLog(QStringLiteral("The vault has no index; this computer's copy of it goes back into the vault."));
@@ -356,27 +348,26 @@ void VaultLibrary::forgetPublication()
 void VaultLibrary::restoreCopy(const QString& file, const QString& id)
 {
     assertMayBlock();
+    writeLocked([&] {
+        m_changes->uncounted([&] {
+            m_database->sql().restore(file);
+            m_database->sql().run(metaStatement, {id});
+        });
+    });
+}
+
+void VaultLibrary::writeLocked(const std::function<void()>& body)
+{
     m_database->sql().whileLocked([&] {
         const bool readOnly = isReadOnly();
         setReadOnly(false);
-        {
-            std::lock_guard guard(m_changes->lock);
-            m_changes->quiet = true;
-        }
-        std::exception_ptr failure;
         try {
-            m_database->sql().restore(file);
-            m_database->sql().run(metaStatement, {id});
+            body();
         } catch (...) {
-            failure = std::current_exception();
-        }
-        {
-            std::lock_guard guard(m_changes->lock);
-            m_changes->quiet = false;
+            setReadOnly(readOnly);
+            throw;
         }
         setReadOnly(readOnly);
-        if (failure)
-            std::rethrow_exception(failure);
     });
 }
 
@@ -539,22 +530,8 @@ QCoro::Task<bool> VaultLibrary::publish(VaultLocation& location, StillHolds stil
         co_await location.write(switched.encode(), Vault::markerFile);
         auto record = [self, id, noted = made.noted] {
             Changes& changes = self->changes();
-            self->database().sql().whileLocked([&] {
-                {
-                    std::lock_guard counter(changes.lock);
-                    changes.quiet = true;
-                }
-                std::exception_ptr failed;
-                try {
-                    self->database().sql().run(metaStatement, {id});
-                } catch (...) {
-                    failed = std::current_exception();
-                }
-                std::lock_guard counter(changes.lock);
-                changes.quiet = false;
-                if (failed)
-                    std::rethrow_exception(failed);
-            });
+            self->database().sql().whileLocked(
+                [&] { changes.uncounted([&] { self->database().sql().run(metaStatement, {id}); }); });
             std::lock_guard counter(changes.lock);
             changes.writtenThrough = std::max(changes.writtenThrough, noted);
             changes.publishing.reset();

@@ -46,6 +46,8 @@ public:
         // Writes "state.json" with `pending` and the publication being switched to, if any. A
         // failure is printed, not passed on, and answers false. Called with the lock held.
         bool save(bool pending);
+        // Runs the body with its writes not counted: the copy recording its own publication.
+        void uncounted(const std::function<void()>& body);
 
         const QString& file() const { return m_file; }
 
@@ -123,6 +125,9 @@ public:
     VaultLibrary(std::shared_ptr<LibraryDatabase> database, QString directory, std::shared_ptr<Changes> changes);
 
 private:
+    // Runs the body under the database's lock with the copy writable, and puts the read-only
+    // switch back as it was.
+    void writeLocked(const std::function<void()>& body);
     QCoro::Task<Vault::Manifest> readManifest(VaultLocation& location);
     // Records the vault's publication as the copy's own when it is the one this computer was
     // switching to when its last publication ended early. Answers that id when the manifest does

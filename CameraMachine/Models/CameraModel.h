@@ -40,7 +40,7 @@ struct CameraModel {
     // ("L" + position from 1, minutes × 60) for each (name, minutes) of the ladder.
     static std::vector<std::pair<std::string, double>>
     ladderSeconds(const std::vector<std::pair<std::string, double>>& ladder);
-    // The ids of the node specifications, in order.
+    // The ids of the nodes, in order.
     static std::vector<std::string> ids(const std::vector<NodeSpec>& nodes);
     // (s, value) for each s, in order.
     static std::vector<std::pair<std::string, std::string>> pairs(const std::vector<std::string>& list,

@@ -1,17 +1,15 @@
 #!/usr/bin/python3
-"""Tests of tools/lint/coawait on small pieces of C++."""
-import importlib.machinery
-import importlib.util
+"""Tests of tools/lint/coawait on small C++ sources."""
 import pathlib
+import runpy
 import tempfile
 import textwrap
+import types
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
-loader = importlib.machinery.SourceFileLoader('coawait', str(HERE / 'coawait'))
-spec = importlib.util.spec_from_loader('coawait', loader)
-coawait = importlib.util.module_from_spec(spec)
-loader.exec_module(coawait)
+# The checker is a script without a .py name: run its definitions and use them by name.
+coawait = types.SimpleNamespace(**runpy.run_path(str(HERE / 'coawait')))
 
 
 def found(source):

@@ -1,16 +1,14 @@
 #!/usr/bin/python3
 """Tests of tools/lint/layers on includes in a small tree of its own."""
-import importlib.machinery
-import importlib.util
 import pathlib
+import runpy
 import tempfile
+import types
 import unittest
 
 HERE = pathlib.Path(__file__).resolve().parent
-loader = importlib.machinery.SourceFileLoader('layers', str(HERE / 'layers'))
-spec = importlib.util.spec_from_loader('layers', loader)
-layers = importlib.util.module_from_spec(spec)
-loader.exec_module(layers)
+# The checker is a script without a .py name: run its definitions and use them by name.
+layers = types.SimpleNamespace(**runpy.run_path(str(HERE / 'layers')))
 
 LAYERS = '''
 [CameraMachine]

@@ -6,13 +6,12 @@
 
 #include "Shots.h"
 #include "support/QtPrinters.h"
+#include "support/ZoneGuard.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <ctime>
 #include <limits>
 
 using namespace app;
@@ -20,22 +19,6 @@ using namespace modeltest;
 using kit::Version;
 
 namespace {
-
-// Runs a block with TZ set, then restores the zone the process had.
-template<typename Block>
-void inZone(const char* zone, Block block)
-{
-    const QByteArray previous = qgetenv("TZ");
-    const bool had = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    block();
-    if (had)
-        qputenv("TZ", previous);
-    else
-        qunsetenv("TZ");
-    tzset();
-}
 
 QList<QDateTime> sectionDays(const Listing& listing)
 {
@@ -70,13 +53,12 @@ TEST(BuildDaySections, DaysAreTheCamerasWhateverThisComputersZone)
                                         still("early", wallClock(2025, 2, 1, 0, 0, 0))};
     for (const char* zone : {"UTC", "Asia/Tokyo", "America/Los_Angeles", "Pacific/Kiritimati"}) {
         SCOPED_TRACE(zone);
-        inZone(zone, [&] {
-            const Listing listing = buildDaySections(shots);
-            EXPECT_EQ(sectionDays(listing), (QList<QDateTime> {gmtDay(2025, 1, 31), gmtDay(2025, 2, 1)}));
-            const MonthCounts months = countMonths(shots);
-            EXPECT_EQ(months.months, (QList<QDateTime> {gmtDay(2025, 1, 1), gmtDay(2025, 2, 1)}));
-            EXPECT_EQ(months.counts, (QList<int> {1, 1}));
-        });
+        const testsupport::ZoneGuard inZone(zone);
+        const Listing listing = buildDaySections(shots);
+        EXPECT_EQ(sectionDays(listing), (QList<QDateTime> {gmtDay(2025, 1, 31), gmtDay(2025, 2, 1)}));
+        const MonthCounts months = countMonths(shots);
+        EXPECT_EQ(months.months, (QList<QDateTime> {gmtDay(2025, 1, 1), gmtDay(2025, 2, 1)}));
+        EXPECT_EQ(months.counts, (QList<int> {1, 1}));
     }
 }
 

@@ -2,6 +2,8 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Log/LogFile.h"
 
+#include "support/ZoneGuard.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
 #include <functional>
 #include <sys/stat.h>
 #include <thread>
@@ -35,23 +35,6 @@ void writeBytes(const QString& path, qint64 size)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_TRUE(file.resize(size));
-}
-
-// Runs a block with TZ set, then restores the zone the process had.
-template<typename Block>
-void inZone(const char* zone, Block block)
-{
-    const QByteArray previous = qgetenv("TZ");
-    const bool had = qEnvironmentVariableIsSet("TZ");
-    qputenv("TZ", zone);
-    tzset();
-    block();
-    if (had) {
-        qputenv("TZ", previous);
-    } else {
-        qunsetenv("TZ");
-    }
-    tzset();
 }
 
 struct LogFileTest : testing::Test {
@@ -83,8 +66,14 @@ TEST(LogTimeStamp, OffsetWithoutColonAndZForUtc)
 TEST(LogTimeStamp, FollowsTheCurrentZone)
 {
     // POSIX zone names count the other way round: Etc/GMT-1 is one hour east of UTC.
-    inZone("Etc/GMT-1", [] { EXPECT_TRUE(LogFile::timeStamp(QDateTime::currentDateTime()).endsWith("+0100")); });
-    inZone("UTC", [] { EXPECT_TRUE(LogFile::timeStamp(QDateTime::currentDateTime()).endsWith("Z")); });
+    {
+        const testsupport::ZoneGuard inZone("Etc/GMT-1");
+        EXPECT_TRUE(LogFile::timeStamp(QDateTime::currentDateTime()).endsWith("+0100"));
+    }
+    {
+        const testsupport::ZoneGuard inZone("UTC");
+        EXPECT_TRUE(LogFile::timeStamp(QDateTime::currentDateTime()).endsWith("Z"));
+    }
 }
 
 TEST_F(LogFileTest, MakesTheFolderAndWritesOneStampedLinePerCall)

@@ -414,7 +414,8 @@ TEST_F(Lease, TheFileGoneOrTheTaskCancelledDuringTheWait)
 TEST_F(Lease, ReadFailuresArePassedOnExceptByIsCurrentAndRelease)
 {
     // The vault's own folder is a link: it is not followed, and the lease cannot be read.
-    temp.make("elsewhere/lease.json", leaseOf("OTHER", "O").encode());
+    const QByteArray foreign = leaseOf("OTHER", "O").encode();
+    temp.make("elsewhere/lease.json", foreign);
     temp.link(temp.path("elsewhere"), "V/.brimstow");
     const VaultLease lease = leaseOf("ME", "T");
     EXPECT_THROW(runTask([&] { return VaultLease::read(location); }), VaultFiles::FolderError);
@@ -422,7 +423,7 @@ TEST_F(Lease, ReadFailuresArePassedOnExceptByIsCurrentAndRelease)
     EXPECT_THROW(runTask([&] { return VaultLease::renew(lease, location); }), VaultFiles::FolderError);
     EXPECT_FALSE(runTask([&] { return VaultLease::isCurrent(lease, location); }));
     EXPECT_NO_THROW(runTask([&] { return VaultLease::release(lease, location); }));
-    EXPECT_EQ(temp.read("elsewhere/lease.json"), leaseOf("OTHER", "O").encode());
+    EXPECT_EQ(temp.read("elsewhere/lease.json"), foreign);
     EXPECT_EQ(temp.entries("elsewhere"), QStringList {"lease.json"});
 }
 
