@@ -117,6 +117,8 @@ public:
     // Library reload. Reloads are coalesced: when it returns, a read that began after the call
     // has been published (or the model is gone).
     QCoro::Task<> reloadLibrary();
+    // Starts a reload that nobody awaits; it ends early when the model is gone.
+    void reloadSoon();
     QCoro::Task<> loadThumbnailIndex();
     void uploadFailuresChanged(const QSet<QString>& keys);
     QCoro::Task<QSet<QString>> cloudKeepPaths() const;
@@ -487,8 +489,10 @@ private:
         return true;
     }
 
-    // False when the read was dropped because the library or the uploads changed meanwhile.
-    QCoro::Task<bool> readAndPublish();
+    enum class ReadOutcome { published, dropped, publishedRaced };
+    // Drops the read when the library's shots or the upload rows changed meanwhile, unless
+    // `evenIfRaced`; then it is published all the same and says so.
+    QCoro::Task<ReadOutcome> readAndPublish(bool evenIfRaced);
     void publish(LibraryRead read);
     void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
     void writePreference(QString key, QVariant value);
@@ -511,7 +515,7 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
-    // Writes of the app database, counted on the writing thread.
+    // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 
     // Held by each preference write, so that they reach the file in the order made.
