@@ -272,22 +272,23 @@ public:
     // Notifies when the watcher object is another one.
     void setWatcher(std::unique_ptr<kit::CameraWatcher> watcher);
 
-    // Window, preview and library values of plain storage, never notified.
-    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // Window, preview and library values that notify on change.
     void setFlight(std::optional<Flight> flight)
     {
         assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
     }
-    // The serial of the next fly-in.
-    int nextFlightSerial() { return ++m_state.flightSerial; }
-    void setIndexing(bool on) { m_state.indexing = on; }
-    void setIndexAgain(bool on) { m_state.indexAgain = on; }
-    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
     void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
     void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
     {
         assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
     }
+    // Window, preview and library values of plain storage, never notified.
+    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // The serial of the next fly-in.
+    int nextFlightSerial() { return ++m_state.flightSerial; }
+    void setIndexing(bool on) { m_state.indexing = on; }
+    void setIndexAgain(bool on) { m_state.indexAgain = on; }
+    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
 
     // Thumbnails: the observed ones notify on change; the maker's bookkeeping is plain storage.
     void setThumbnails(ItemIDs ids) { assign(m_state.thumbnails, std::move(ids), &AppModel::thumbnailsChanged); }

@@ -5,7 +5,6 @@
 #include "Brimstow/Model/GmtCalendar.h"
 
 #include "BrimstowKit/Async/Sleep.h"
-#include "BrimstowKit/Library/ThumbnailPacks.h"
 
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
@@ -1024,14 +1023,21 @@ TEST(AppModelThumbnails, StoreWritesTheLooseFileAndRecordsIt)
     addVaultShot(world.index(), QStringLiteral("2024/0001"), wallClock(2024, 5, 1));
     auto model = world.make();
     const kit::CameraItem item = still(QStringLiteral("2024/0001"), wallClock(2024, 5, 1));
-    const QString file = kit::ThumbnailPacks::localFile(item.key, world.library->thumbsFolder());
+    const QString file = world.library->thumbsFolder() + QStringLiteral("/2024|0001.heic");
+    // A row that pointed into a pack comes to point at the loose file alone.
+    world.index().sql().run(QStringLiteral("INSERT INTO thumbs (item_key, pack, offset, length) VALUES (?, ?, 40, 9)"),
+                            {item.key, QStringLiteral("pack-1")});
     for (const QByteArray& data : {QByteArray("first"), QByteArray("second")}) {
         runTask([&] { return model->storeThumbnailFile(data, item, model->vault()); });
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), data);
+        EXPECT_EQ(world.index().thumbnailKeys(), QSet<QString> {item.key});
+        EXPECT_TRUE(world.index().packedThumbnails().isEmpty());
+        EXPECT_EQ(world.index().sql().queryNumber(
+                      QStringLiteral("SELECT COUNT(*) FROM thumbs WHERE pack IS NULL AND offset = 0 AND length = 0")),
+                  1);
     }
-    EXPECT_EQ(world.index().thumbnailKeys(), QSet<QString> {item.key});
 }
 
 TEST(AppModelThumbnails, NothingIsRecordedInAVaultThatIsNotWritable)
