@@ -76,13 +76,15 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
         m_appDatabase->setOnUploadsChanged([writes] { writes->fetch_add(1); });
     }
     m_place = std::move(start.place);
+    std::unique_ptr<Archive> vault;
     if (m_place) {
         try {
-            m_vault = m_services.makeArchive(*m_place, m_appDatabase);
+            vault = m_services.makeArchive(*m_place, m_appDatabase);
         } catch (const std::exception&) {
-            m_vault.reset();
+            vault.reset();
         }
     }
+    setVault(std::move(vault));
 
     QPointer<AppModel> self(this);
     CloudSync::Hooks hooks;
@@ -104,6 +106,12 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
 }
 
 AppModel::~AppModel() = default;
+
+void AppModel::setVault(std::unique_ptr<Archive> vault)
+{
+    m_vault = std::move(vault);
+    emit vaultReplaced();
+}
 
 void AppModel::setWatcher(std::unique_ptr<kit::CameraWatcher> watcher)
 {

@@ -83,6 +83,8 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
+    // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
+    void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
     CameraRuntime& runner() const { return *m_runner; }
     CloudSync& cloudSync() const { return *m_cloudSync; }
@@ -418,6 +420,8 @@ signals:
     void ignoredChanged();
     void cleanupChanged();
     // These notify on every assignment (networkSetup and current also on every in-place edit).
+    // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
+    void vaultReplaced();
     void sessionChanged();
     void networkSetupChanged();
     void currentChanged();

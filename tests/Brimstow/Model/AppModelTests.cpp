@@ -1017,6 +1017,26 @@ TEST(AppModelAccessors, FollowTheVault)
     EXPECT_EQ(model->writableDatabase(), &shared.index());
 }
 
+TEST(AppModelAccessors, EveryVaultAssignmentNotifies)
+{
+    ModelWorld world;
+    world.withVault = false;
+    auto model = world.make();
+    QSignalSpy replaced(model.get(), &AppModel::vaultReplaced);
+    model->setVault(nullptr);
+    EXPECT_EQ(replaced.count(), 1);
+    auto archive = std::make_unique<FakeArchive>();
+    archive->journal = world.journal;
+    archive->copy = world.library;
+    app::Archive* made = archive.get();
+    model->setVault(std::move(archive));
+    EXPECT_EQ(model->vault(), made);
+    EXPECT_EQ(model->writableDatabase(), &world.index());
+    model->setVault(nullptr);
+    EXPECT_EQ(replaced.count(), 3);
+    EXPECT_EQ(model->vault(), nullptr);
+}
+
 TEST(AppModelThumbnails, StoreWritesTheLooseFileAndRecordsIt)
 {
     ModelWorld world;
