@@ -191,14 +191,14 @@ int main(int argc, char** argv)
         return 1;
     }
     const int ordered = atoi(argv[2]);
-    const char* files =
-        ordered ? "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, "
-                  "f.slot, f.content_id, b.path, i.camera FROM items i JOIN files f ON f.item_key = i.key "
-                  "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version "
-                  "ORDER BY i.local DESC, i.key"
-                : "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, "
-                  "f.slot, f.content_id, b.path, i.camera FROM items i JOIN files f ON f.item_key = i.key "
-                  "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version";
+    const char* files = ordered
+        ? "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, "
+          "f.slot, f.content_id, b.path, i.camera FROM items i JOIN files f ON f.item_key = i.key "
+          "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version "
+          "ORDER BY i.local DESC, i.key"
+        : "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, "
+          "f.slot, f.content_id, b.path, i.camera FROM items i JOIN files f ON f.item_key = i.key "
+          "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version";
     sqlite3* db = NULL;
     if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, NULL) != SQLITE_OK) {
         fprintf(stderr, "cannot open %s\n", argv[1]);

@@ -287,8 +287,8 @@ TEST(SQLiteTransaction, TheTableCallbackHearsOnlyItsTables)
         {"INSERT INTO child (a) VALUES (1)", 1},
         {"INSERT INTO child (a) VALUES (2)", 2},
         {"UPDATE child SET a = 1 WHERE a = 99", 2}, // changes no row
-        {"DELETE FROM t WHERE a = 1", 3},            // the cascade deletes a child row
-        {"DELETE FROM child", 4},                    // emptied at once, its table not named
+        {"DELETE FROM t WHERE a = 1", 3},           // the cascade deletes a child row
+        {"DELETE FROM child", 4},                   // emptied at once, its table not named
         {"DELETE FROM t", 4},
     };
     for (const Case& test : cases) {
