@@ -126,14 +126,6 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
 
 namespace {
 
-// Frees the values a publication replaced, which for a large library takes longer than the
-// publication itself.
-QCoro::Task<> dropOffMain(std::shared_ptr<AppModel::LibraryRead> read)
-{
-    auto drop = [read] { *read = AppModel::LibraryRead(); };
-    co_await kit::offMain(std::move(drop));
-}
-
 QCoro::Task<> reloadFor(QPointer<AppModel> model)
 {
     if (model)
@@ -268,7 +260,10 @@ void AppModel::publish(LibraryRead read)
     }
     m_state.makeCursor = 0;
     assign(m_state.damaged, knownShots(m_state.damaged, m_state.byID), &AppModel::damagedChanged);
-    kit::spawn(dropOffMain, std::make_shared<LibraryRead>(std::move(read)));
+    // Frees the values the publication replaced, which for a large library takes longer than the
+    // publication itself.
+    auto drop = [replaced = std::make_shared<LibraryRead>(std::move(read))]() mutable { replaced.reset(); };
+    kit::offMainDetached(std::move(drop));
 }
 
 QCoro::Task<> AppModel::loadThumbnailIndex()
