@@ -14,7 +14,11 @@ Listing buildDaySections(const QList<kit::CameraItem>& shots)
     return buildDaySections(ShownShots(shots));
 }
 
-Listing buildDaySections(const ShownShots& shots)
+namespace {
+
+// The listing with the local time of the shot shown at each position taken from timeOf.
+template<typename TimeOf>
+Listing sectioned(const ShownShots& shots, TimeOf timeOf)
 {
     const GmtCalendar& calendar = gmtCalendar();
     Listing listing;
@@ -26,7 +30,7 @@ Listing buildDaySections(const ShownShots& shots)
     int64_t lastDay = 0;
     for (qsizetype position = 0; position < shots.size(); ++position) {
         const kit::CameraItem& shot = shots.at(position);
-        const int64_t day = GmtCalendar::dayStart(localMilliseconds(shot));
+        const int64_t day = GmtCalendar::dayStart(timeOf(position));
         if (listing.sections.isEmpty() || day != lastDay) {
             listing.sections.append(DaySection {calendar.instant(day), int(position), 0, 0, 0});
             lastDay = day;
@@ -38,6 +42,19 @@ Listing buildDaySections(const ShownShots& shots)
     for (qsizetype position = listing.sections.size() - 1; position >= 0; --position)
         listing.sectionIndex.insert(listing.sections.at(position).id, int(position));
     return listing;
+}
+
+} // namespace
+
+Listing buildDaySections(const ShownShots& shots)
+{
+    return sectioned(shots, [&shots](qsizetype position) { return localMilliseconds(shots.at(position)); });
+}
+
+Listing buildDaySections(const ShownShots& shots, const QList<int64_t>& times)
+{
+    const QList<qsizetype>& positions = shots.positions();
+    return sectioned(shots, [&](qsizetype position) { return times.at(positions.at(position)); });
 }
 
 MonthCounts countMonths(const QList<kit::CameraItem>& shots)

@@ -16,6 +16,8 @@ namespace app {
 // Only the last section is compared, so a day that returns opens a second section. A time outside
 // the calendar's shown range falls on the nearest day within it (GmtCalendar::dayStart).
 Listing buildDaySections(const ShownShots& shots);
+// The same with the local times of the list the shots are positions of (localTimes, LocalTimes.h).
+Listing buildDaySections(const ShownShots& shots, const QList<int64_t>& times);
 Listing buildDaySections(const QList<kit::CameraItem>& shots);
 
 // Shots per month of local capture time over shots in any order, from the earliest shot's month

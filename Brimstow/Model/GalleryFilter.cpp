@@ -16,7 +16,9 @@ unsigned bit(GalleryFilter::Format format)
     return 1U << unsigned(format);
 }
 
-unsigned formatMask(const kit::CameraItem& shot)
+} // namespace
+
+unsigned formatBits(const kit::CameraItem& shot)
 {
     unsigned mask = 0;
     if (shot.files.count(kit::Version::raw))
@@ -30,6 +32,8 @@ unsigned formatMask(const kit::CameraItem& shot)
         mask |= bit(GalleryFilter::Format::video);
     return mask;
 }
+
+namespace {
 
 bool inRange(const std::optional<GalleryFilter::Range>& range, std::optional<double> value)
 {
@@ -81,7 +85,7 @@ bool GalleryFilter::MapArea::contains(double latitude, double longitude) const
 
 std::set<GalleryFilter::Format> itemFormats(const kit::CameraItem& shot)
 {
-    const unsigned mask = formatMask(shot);
+    const unsigned mask = formatBits(shot);
     std::set<GalleryFilter::Format> formats;
     for (GalleryFilter::Format format : GalleryFilter::allFormats) {
         if (mask & bit(format))
@@ -122,7 +126,7 @@ std::optional<QString> FilterCheck::modelName(const kit::CameraItem& shot, const
 
 bool FilterCheck::passes(const kit::CameraItem& shot, const ShotRecords& records) const
 {
-    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
+    if (m_formats && (formatBits(shot) & m_formats) != m_formats)
         return false;
     if (m_hasRange && !passesDay(localMilliseconds(shot)))
         return false;
@@ -133,7 +137,7 @@ bool FilterCheck::passes(const kit::CameraItem& shot, int64_t localTime, const S
 {
     if (!passesDay(localTime))
         return false;
-    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
+    if (m_formats && (formatBits(shot) & m_formats) != m_formats)
         return false;
     return passesRecords(shot, records);
 }
@@ -146,11 +150,11 @@ bool FilterCheck::passesDay(int64_t localTime) const
     return m_first <= day && day <= m_last;
 }
 
-bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const
+bool FilterCheck::passesMarksAndSync(uint64_t id, const ShotRecords& records) const
 {
     const GalleryFilter& filter = m_filter;
     if (m_needsMark) {
-        const auto found = records.marks.constFind(shot.id);
+        const auto found = records.marks.constFind(id);
         const kit::PhotoMark* mark = found == records.marks.cend() ? nullptr : &*found;
         const bool favorite = mark && mark->favorite;
         if (filter.favorite == GalleryFilter::Favorite::favorites && !favorite)
@@ -162,16 +166,38 @@ bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& 
     }
 
     if (filter.sync != GalleryFilter::Sync::all) {
-        const auto found = records.synced.constFind(shot.id);
+        const auto found = records.synced.constFind(id);
         const bool synced = found != records.synced.cend() && !found->empty();
         if (synced != (filter.sync == GalleryFilter::Sync::synced))
             return false;
     }
+    return true;
+}
 
+bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const
+{
+    if (!passesMarksAndSync(shot.id, records))
+        return false;
     if (!m_needsInfo)
         return true;
     const auto found = records.shotInfo.constFind(shot.id);
     return passesInfo(shot, found == records.shotInfo.cend() ? nullptr : &*found, records);
+}
+
+bool FilterCheck::passesLocation(const kit::ShotInfo* info) const
+{
+    const GalleryFilter::Location& location = m_filter.location;
+    switch (location.kind) {
+    case GalleryFilter::Location::Kind::any:
+        return true;
+    case GalleryFilter::Location::Kind::with:
+        return info && info->latitude;
+    case GalleryFilter::Location::Kind::without:
+        return info && !info->latitude;
+    case GalleryFilter::Location::Kind::region:
+        return info && info->latitude && info->longitude && location.area.contains(*info->latitude, *info->longitude);
+    }
+    return true;
 }
 
 bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* info, const ShotRecords& records) const
@@ -180,23 +206,8 @@ bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* i
     if (!filter.models.empty() && !named(filter.models, modelName(shot, info, records.cameraNames)))
         return false;
 
-    switch (filter.location.kind) {
-    case GalleryFilter::Location::Kind::any:
-        break;
-    case GalleryFilter::Location::Kind::with:
-        if (!info || !info->latitude)
-            return false;
-        break;
-    case GalleryFilter::Location::Kind::without:
-        if (!info || info->latitude)
-            return false;
-        break;
-    case GalleryFilter::Location::Kind::region:
-        if (!info || !info->latitude || !info->longitude
-            || !filter.location.area.contains(*info->latitude, *info->longitude))
-            return false;
-        break;
-    }
+    if (!passesLocation(info))
+        return false;
 
     if (!info) {
         // Without photo information only the conditions on it that are not set pass.

@@ -39,9 +39,7 @@ ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
 {
     std::map<double, int> aperture, exposure, iso, focal;
     ShotStats stats;
-    // The places that come first by (latitude, longitude), so that the same shots keep the same
-    // places in the same order whatever order they are given in.
-    std::set<std::pair<double, double>> places;
+    PlaceSet places;
     for (const kit::ShotInfo& info : infos) {
         count(aperture, info.aperture);
         count(exposure, info.exposure);
@@ -49,15 +47,9 @@ ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
         count(focal, info.focal);
         count(stats.lensCounts, info.lens);
         count(stats.lookCounts, info.look);
-        if (info.latitude && info.longitude && std::isfinite(*info.latitude) && std::isfinite(*info.longitude)) {
-            places.emplace(roundedCoordinate(*info.latitude), roundedCoordinate(*info.longitude));
-            if (places.size() > size_t(maxPlaces))
-                places.erase(std::prev(places.end()));
-        }
+        places.add(info);
     }
-    stats.places.reserve(qsizetype(places.size()));
-    for (const auto& [latitude, longitude] : places)
-        stats.places.append({latitude, longitude});
+    stats.places = places.places();
     stats.aperture = listed(aperture);
     stats.exposure = listed(exposure);
     stats.iso = listed(iso);
@@ -65,6 +57,29 @@ ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
     stats.lenses = rankedNames(stats.lensCounts);
     stats.looks = rankedNames(stats.lookCounts);
     return stats;
+}
+
+void ShotStats::PlaceSet::add(const kit::ShotInfo& info)
+{
+    // The places that come first by (latitude, longitude) are kept, so that the same shots keep the
+    // same places in the same order whatever order they are given in.
+    if (!info.latitude || !info.longitude || !std::isfinite(*info.latitude) || !std::isfinite(*info.longitude))
+        return;
+    const std::pair<double, double> place(roundedCoordinate(*info.latitude), roundedCoordinate(*info.longitude));
+    if (m_places.size() == size_t(maxPlaces) && !(place < *m_places.rbegin()))
+        return;
+    m_places.insert(place);
+    if (m_places.size() > size_t(maxPlaces))
+        m_places.erase(std::prev(m_places.end()));
+}
+
+QList<ShotStats::Place> ShotStats::PlaceSet::places() const
+{
+    QList<Place> places;
+    places.reserve(qsizetype(m_places.size()));
+    for (const auto& [latitude, longitude] : m_places)
+        places.append({latitude, longitude});
+    return places;
 }
 
 double ShotStats::roundedCoordinate(double degrees)

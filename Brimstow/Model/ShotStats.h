@@ -7,6 +7,9 @@
 #include <QList>
 #include <QString>
 
+#include <set>
+#include <utility>
+
 namespace app {
 
 // Statistics of the whole library's photo information.
@@ -23,6 +26,16 @@ struct ShotStats {
         friend bool operator==(const Place&, const Place&) = default;
     };
     static constexpr int maxPlaces = 500;
+
+    // The places of some photo information, gathered one at a time.
+    class PlaceSet {
+    public:
+        void add(const kit::ShotInfo& info);
+        QList<Place> places() const;
+
+    private:
+        std::set<std::pair<double, double>> m_places;
+    };
 
     QList<ValueCount> aperture; // each ascending by value
     QList<ValueCount> exposure;

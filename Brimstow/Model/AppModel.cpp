@@ -1,0 +1,236 @@
+#include "Brimstow/Model/AppModel.h"
+
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Model/AppModelStart.h"
+#include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudSync.h"
+
+#include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
+
+#include <QPointer>
+
+#include <chrono>
+
+namespace app {
+
+namespace {
+
+// Asks for the automatic Wi-Fi approval a second after start; a cancelled sleep still asks.
+QCoro::Task<> askApprovalSoon(QPointer<AppModel> model)
+{
+    try {
+        co_await kit::sleepFor(std::chrono::seconds(1));
+    } catch (const kit::CancellationError&) {
+    }
+    if (model)
+        model->permissions().post(QStringLiteral("自动请求批准"));
+}
+
+QCoro::Task<QSet<QString>> emptyPaths()
+{
+    co_return QSet<QString>();
+}
+
+} // namespace
+
+QCoro::Task<std::unique_ptr<AppModel>> AppModel::make(AppServices services)
+{
+    auto read = [services] { return readStart(services); };
+    Start start = co_await kit::offMain(std::move(read));
+    std::unique_ptr<AppModel> model(new AppModel(std::move(services), std::move(start)));
+    co_await model->construct();
+    co_return model;
+}
+
+AppModel::AppModel(AppServices services, Start start) : m_services(std::move(services))
+{
+    Q_ASSERT(kit::isMainThread());
+    m_state.cameras = std::move(start.cameras);
+    m_state.sortOrder = start.preferences.sortOrder;
+    m_state.shotStats = ShotStats::of({});
+    m_state.monthCounts = countMonths(QList<kit::CameraItem>());
+    m_state.tileSize = start.preferences.tileSize;
+    m_state.connectWhenOn = start.preferences.connectWhenOn;
+    m_state.connectOnDemand = start.preferences.connectOnDemand;
+    m_state.backupWhileCharging = start.preferences.backupWhileCharging;
+    m_state.autoImport = start.preferences.autoImport;
+    m_state.allowHotspot = start.preferences.allowHotspot;
+    m_permissions = m_services.makePermissions();
+    m_cloudSync = m_services.makeCloudSync();
+    m_runner = m_services.makeRuntime();
+    m_notifier = m_services.makeNotifier();
+    m_state.launched = QDateTime::currentDateTimeUtc();
+    m_state.ignored = std::move(start.preferences.ignored);
+
+    m_appDatabase = std::move(start.appDatabase);
+    if (m_appDatabase) {
+        // Counted so that a library read that raced a recorded upload is not published.
+        std::shared_ptr<std::atomic<int64_t>> writes = m_appWrites;
+        m_appDatabase->setOnUploadsChanged([writes] { writes->fetch_add(1); });
+    }
+    m_place = std::move(start.place);
+    std::unique_ptr<Archive> vault;
+    if (m_place) {
+        try {
+            vault = m_services.makeArchive(*m_place, m_appDatabase);
+        } catch (const std::exception&) {
+            vault.reset();
+        }
+    }
+    setVault(std::move(vault));
+
+    QPointer<AppModel> self(this);
+    CloudSync::Hooks hooks;
+    hooks.vault = [self]() -> Archive* { return self ? self->vault() : nullptr; };
+    hooks.onChange = [self] {
+        if (self)
+            self->reloadSoon();
+    };
+    hooks.onFailures = [self](const QSet<QString>& keys) {
+        if (self)
+            self->uploadFailuresChanged(keys);
+    };
+    hooks.keep = [self]() -> QCoro::Task<QSet<QString>> {
+        if (!self)
+            return emptyPaths();
+        return self->cloudKeepPaths();
+    };
+    m_cloudSync->install(std::move(hooks));
+}
+
+AppModel::~AppModel() = default;
+
+void AppModel::setVault(std::unique_ptr<Archive> vault)
+{
+    m_vault = std::move(vault);
+    emit vaultReplaced();
+}
+
+void AppModel::setWatcher(std::unique_ptr<kit::CameraWatcher> watcher)
+{
+    if (watcher == m_watcher)
+        return;
+    m_watcher = std::move(watcher);
+    emit watcherChanged();
+}
+
+QCoro::Task<> AppModel::construct()
+{
+    QPointer self(this);
+    co_await reloadLibrary();
+    if (!self)
+        co_return;
+    co_await loadThumbnailIndex();
+    if (!self)
+        co_return;
+    if (m_vault)
+        m_vault->post(QStringLiteral("找"));
+    m_cloudSync->post(QStringLiteral("重新开始"));
+    m_runner->setModel(this);
+    if (m_vault)
+        m_runner->startCameraSessions();
+    m_runner->start();
+    kit::spawn(askApprovalSoon, QPointer<AppModel>(this));
+    m_permissions->install(
+        [self] {
+            if (self)
+                self->m_runner->startWatcher();
+        },
+        [self] {
+            if (self)
+                self->permissions().post(QStringLiteral("用户请求批准"));
+        });
+    if (m_permissions->bluetoothAllowed())
+        m_runner->startWatcher();
+    m_runner->createGlobal();
+    m_permissions->refresh(m_state.allowHotspot);
+}
+
+void AppModel::setPage(Page page)
+{
+    if (assign(m_state.page, page, &AppModel::pageChanged))
+        pruneSelection();
+}
+
+void AppModel::setPageValue(int page)
+{
+    if (page >= 0 && page < int(allPages.size()))
+        setPage(Page(page));
+}
+
+void AppModel::setSelectMode(bool on)
+{
+    assign(m_state.selectMode, on, &AppModel::selectModeChanged);
+    if (!on)
+        setSelection({});
+}
+
+void AppModel::setSelection(ItemIDs selection)
+{
+    assign(m_state.selection, std::move(selection), &AppModel::selectionChanged);
+}
+
+void AppModel::setFilter(GalleryFilter filter)
+{
+    if (assign(m_state.filter, std::move(filter), &AppModel::filterChanged))
+        rebuildListings();
+}
+
+void AppModel::setSortOrder(GallerySort sort)
+{
+    const bool changed = assign(m_state.sortOrder, sort, &AppModel::sortOrderChanged);
+    writePreference(sortOrderKey, rawValue(sort));
+    if (changed)
+        rebuildListings();
+}
+
+void AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
+{
+    assign(m_state.shotInfo, std::move(shotInfo), &AppModel::shotInfoChanged);
+    updateShotStats();
+}
+
+void AppModel::setMarks(QHash<uint64_t, kit::PhotoMark> marks)
+{
+    assign(m_state.marks, std::move(marks), &AppModel::marksChanged);
+}
+
+void AppModel::setSynced(QHash<uint64_t, Versions> synced)
+{
+    assign(m_state.synced, std::move(synced), &AppModel::syncedChanged);
+}
+
+void AppModel::setCameras(PairedCameras cameras)
+{
+    assign(m_state.cameras, std::move(cameras), &AppModel::camerasChanged);
+}
+
+void AppModel::setFailures(QHash<uint64_t, QString> failures)
+{
+    assign(m_state.failures, std::move(failures), &AppModel::failuresChanged);
+}
+
+std::optional<QString> AppModel::vaultFolderURL() const
+{
+    if (!m_vault)
+        return std::nullopt;
+    if (std::optional<QString> url = m_vault->url())
+        return url;
+    return m_vault->cacheFolder();
+}
+
+kit::LibraryDatabase* AppModel::writableDatabase() const
+{
+    if (!m_vault || !m_vault->isWritable() || !m_vault->library())
+        return nullptr;
+    return &m_vault->library()->database();
+}
+
+} // namespace app

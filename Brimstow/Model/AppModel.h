@@ -1,0 +1,530 @@
+#pragma once
+
+#include "Brimstow/Model/AppServices.h"
+#include "Brimstow/Model/MapShot.h"
+#include "Brimstow/Model/ModelState.h"
+
+#include "BrimstowKit/Async/AsyncMutex.h"
+#include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoroTask>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace kit {
+class CameraWatcher;
+}
+
+namespace app {
+
+class Archive;
+class CameraRuntime;
+class CloudSync;
+class Notifier;
+class Permissions;
+
+// The one application model: the state every view, menu and runner shares, on the main thread.
+// Its source is split by family of operations: construction and property hooks (AppModel.cpp),
+// the library reload (AppModelReload.cpp), listings, statistics, facets and map shots
+// (AppModelListings.cpp), preferences and workflow facts (AppModelPreferences.cpp) and the
+// thumbnail files (AppModelThumbnails.cpp). Every value lives in state(); a setter stores a value
+// and emits its signal only when it changed, except where a comment says otherwise.
+class AppModel : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application makes the one model.")
+
+    Q_PROPERTY(int page READ pageValue WRITE setPageValue NOTIFY pageChanged)
+    Q_PROPERTY(bool selectMode READ selectMode WRITE setSelectMode NOTIFY selectModeChanged)
+    Q_PROPERTY(double tileSize READ tileSize WRITE setTileSize NOTIFY tileSizeChanged)
+    Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY sortOrderChanged)
+    Q_PROPERTY(bool connectWhenOn READ connectWhenOn WRITE setConnectWhenOn NOTIFY connectWhenOnChanged)
+    Q_PROPERTY(bool connectOnDemand READ connectOnDemand WRITE setConnectOnDemand NOTIFY connectOnDemandChanged)
+    Q_PROPERTY(bool backupWhileCharging READ backupWhileCharging WRITE setBackupWhileCharging NOTIFY
+                   backupWhileChargingChanged)
+    Q_PROPERTY(bool autoImport READ autoImport WRITE setAutoImport NOTIFY autoImportChanged)
+    Q_PROPERTY(bool allowHotspot READ allowHotspot WRITE setAllowHotspot NOTIFY allowHotspotChanged)
+    Q_PROPERTY(bool paused READ paused WRITE setPaused NOTIFY pausedChanged)
+    Q_PROPERTY(quint64 cardBytes READ cardBytes NOTIFY cardBytesChanged)
+    Q_PROPERTY(int cardFiles READ cardFiles NOTIFY cardFilesChanged)
+    Q_PROPERTY(bool thumbnailsComplete READ thumbnailsComplete NOTIFY thumbnailsCompleteChanged)
+    Q_PROPERTY(bool libraryReadFailed READ libraryReadFailed NOTIFY libraryReadFailedChanged)
+    Q_PROPERTY(QStringList libraryModels READ libraryModels NOTIFY libraryModelsChanged)
+    Q_PROPERTY(bool showManage READ showManage WRITE setShowManage NOTIFY showManageChanged)
+    Q_PROPERTY(int manageTab READ manageTabValue WRITE setManageTabValue NOTIFY manageTabChanged)
+    Q_PROPERTY(int guidePage READ guidePageValue WRITE setGuidePageValue NOTIFY guidePageChanged)
+    Q_PROPERTY(bool showDisplay READ showDisplay WRITE setShowDisplay NOTIFY showDisplayChanged)
+    Q_PROPERTY(bool mapImagery READ mapImagery WRITE setMapImagery NOTIFY mapImageryChanged)
+    Q_PROPERTY(bool closing READ closing WRITE setClosing NOTIFY closingChanged)
+    Q_PROPERTY(bool readingTimes READ readingTimes NOTIFY readingTimesChanged)
+    Q_PROPERTY(bool makingThumbnails READ makingThumbnails NOTIFY makingThumbnailsChanged)
+    Q_PROPERTY(double bytesPerSecond READ bytesPerSecond NOTIFY bytesPerSecondChanged)
+    Q_PROPERTY(bool downloadsHeld READ downloadsHeld NOTIFY downloadsHeldChanged)
+
+public:
+    static constexpr double defaultTileSize = 150;
+    static constexpr double smallestTile = 80;
+    static constexpr double largestTile = 360;
+
+    // Builds the model and starts every workflow, in the order the application relies on; the
+    // blocking reads (cameras, app database, preferences) run off the main thread. Never fails.
+    static QCoro::Task<std::unique_ptr<AppModel>> make(AppServices services);
+    ~AppModel() override;
+
+    const ModelState& state() const { return m_state; }
+    Archive* vault() const { return m_vault.get(); }
+    // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
+    void setVault(std::unique_ptr<Archive> vault);
+    const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
+    CameraRuntime& runner() const { return *m_runner; }
+    CloudSync& cloudSync() const { return *m_cloudSync; }
+    Permissions& permissions() const { return *m_permissions; }
+    // The Bluetooth advertisement watcher, once made.
+    kit::CameraWatcher* watcher() const { return m_watcher.get(); }
+    // Filled in by the gallery; plain storage.
+    FlightGeometry& flightGeometry() { return m_state.flightGeometry; }
+
+    // Property hooks.
+    Page page() const { return m_state.page; }
+    void setPage(Page page);
+    bool selectMode() const { return m_state.selectMode; }
+    void setSelectMode(bool on);
+    void setSelection(ItemIDs selection);
+    void setFilter(GalleryFilter filter);
+    GallerySort sortOrder() const { return m_state.sortOrder; }
+    void setSortOrder(GallerySort sort);
+    // Every assignment recomputes the statistics and the library's camera models.
+    void setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
+    void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
+    void setSynced(QHash<uint64_t, Versions> synced);
+    void setCameras(PairedCameras cameras);
+    void setFailures(QHash<uint64_t, QString> failures);
+
+    // Accessors for the code that reaches the vault.
+    // The local folder of the vault's files: a folder vault's folder, a shared vault's cache.
+    std::optional<QString> vaultFolderURL() const;
+    // The vault's index, only while this computer may write the vault.
+    kit::LibraryDatabase* writableDatabase() const;
+
+    // Library reload. Reloads are coalesced: when it returns, a read that began after the call
+    // has been published (or the model is gone).
+    QCoro::Task<> reloadLibrary();
+    // Starts a reload that nobody awaits; it ends early when the model is gone.
+    void reloadSoon();
+    QCoro::Task<> loadThumbnailIndex();
+    void uploadFailuresChanged(const QSet<QString>& keys);
+    QCoro::Task<QSet<QString>> cloudKeepPaths() const;
+
+    // Listings.
+    Listing listing(Scope scope) const;
+    void rebuildListings();
+    void recomputeFacets();
+    void updateShotStats();
+    void pruneSelection();
+    QList<MapShot> mapShots() const;
+    std::optional<QString> modelName(const kit::CameraItem& shot) const;
+
+    // Preferences and workflow facts.
+    double tileSize() const { return m_state.tileSize; }
+    void setTileSize(double size);
+    bool connectWhenOn() const { return m_state.connectWhenOn; }
+    void setConnectWhenOn(bool on);
+    bool connectOnDemand() const { return m_state.connectOnDemand; }
+    void setConnectOnDemand(bool on);
+    bool backupWhileCharging() const { return m_state.backupWhileCharging; }
+    void setBackupWhileCharging(bool on);
+    bool autoImport() const { return m_state.autoImport; }
+    void setAutoImport(bool on);
+    bool allowHotspot() const { return m_state.allowHotspot; }
+    void setAllowHotspot(bool on);
+    bool paused() const { return m_state.paused; }
+    void setPaused(bool paused);
+    QList<std::pair<QString, bool>> preferenceFacts() const;
+    void feedVaultWritable();
+    // Completes once every preference written so far is in the settings file.
+    QCoro::Task<> preferencesWritten();
+
+    // Thumbnail files. Writes the shot's loose thumbnail into the vault's working copy and records
+    // it; throws when the file cannot be written.
+    QCoro::Task<> storeThumbnailFile(QByteArray data, kit::CameraItem shot, Archive* vault);
+    // Records a loose thumbnail of the shot in the vault's index when the vault is writable; logs
+    // a failure and never throws.
+    QCoro::Task<> recordThumbnailInIndex(kit::CameraItem shot, Archive* vault);
+
+    uint64_t cardBytes() const { return m_state.cardBytes; }
+    int cardFiles() const { return m_state.cardFiles; }
+    bool thumbnailsComplete() const { return m_state.thumbnailsComplete; }
+    bool libraryReadFailed() const { return m_state.libraryReadFailed; }
+    QStringList libraryModels() const { return m_state.libraryModels; }
+
+    // View state: stored and notified on change, with no hook.
+    bool showManage() const { return m_state.showManage; }
+    void setShowManage(bool on) { assign(m_state.showManage, on, &AppModel::showManageChanged); }
+    void setManageTab(ManageTab tab) { assign(m_state.manageTab, tab, &AppModel::manageTabChanged); }
+    void setGuidePage(GuidePage page) { assign(m_state.guidePage, page, &AppModel::guidePageChanged); }
+    bool showDisplay() const { return m_state.showDisplay; }
+    void setShowDisplay(bool on) { assign(m_state.showDisplay, on, &AppModel::showDisplayChanged); }
+    void setGridsAtTop(std::set<Scope> scopes)
+    {
+        assign(m_state.gridsAtTop, std::move(scopes), &AppModel::gridsAtTopChanged);
+    }
+    bool mapImagery() const { return m_state.mapImagery; }
+    void setMapImagery(bool on) { assign(m_state.mapImagery, on, &AppModel::mapImageryChanged); }
+    void setHoveredID(std::optional<uint64_t> id) { assign(m_state.hoveredID, id, &AppModel::hoveredIDChanged); }
+    void setPreviewID(std::optional<uint64_t> id) { assign(m_state.previewID, id, &AppModel::previewIDChanged); }
+    void setPreviewVersion(std::optional<kit::Version> version)
+    {
+        assign(m_state.previewVersion, version, &AppModel::previewVersionChanged);
+    }
+    bool closing() const { return m_state.closing; }
+    void setClosing(bool on) { assign(m_state.closing, on, &AppModel::closingChanged); }
+    bool readingTimes() const { return m_state.readingTimes; }
+    void setReadingTimes(bool on) { assign(m_state.readingTimes, on, &AppModel::readingTimesChanged); }
+    void setNewItems(ItemIDs ids) { assign(m_state.newItems, std::move(ids), &AppModel::newItemsChanged); }
+    void setAnchor(std::optional<uint64_t> id) { assign(m_state.anchor, id, &AppModel::anchorChanged); }
+    void setPendingRemoval(std::optional<ItemIDs> ids)
+    {
+        assign(m_state.pendingRemoval, std::move(ids), &AppModel::pendingRemovalChanged);
+    }
+    void setPendingItemDeletion(std::optional<ItemIDs> ids)
+    {
+        assign(m_state.pendingItemDeletion, std::move(ids), &AppModel::pendingItemDeletionChanged);
+    }
+    void setThumbnailRevision(QHash<uint64_t, int> revisions)
+    {
+        assign(m_state.thumbnailRevision, std::move(revisions), &AppModel::thumbnailRevisionChanged);
+    }
+    void setFailedThumbnails(ItemIDs ids)
+    {
+        assign(m_state.failedThumbnails, std::move(ids), &AppModel::failedThumbnailsChanged);
+    }
+    bool makingThumbnails() const { return m_state.makingThumbnails; }
+    void setMakingThumbnails(bool on) { assign(m_state.makingThumbnails, on, &AppModel::makingThumbnailsChanged); }
+
+    // Download progress: stored and notified on change, with no hook.
+    void setQueue(QHash<uint64_t, Versions> queue) { assign(m_state.queue, std::move(queue), &AppModel::queueChanged); }
+    void setQueueOrder(QList<uint64_t> order)
+    {
+        assign(m_state.queueOrder, std::move(order), &AppModel::queueOrderChanged);
+    }
+    void setCurrentBase(uint64_t bytes) { assign(m_state.currentBase, bytes, &AppModel::currentBaseChanged); }
+    void setBatchDone(uint64_t bytes) { assign(m_state.batchDone, bytes, &AppModel::batchDoneChanged); }
+    void setPartial(QHash<uint64_t, uint64_t> partial)
+    {
+        assign(m_state.partial, std::move(partial), &AppModel::partialChanged);
+    }
+    double bytesPerSecond() const { return m_state.bytesPerSecond; }
+    void setBytesPerSecond(double speed) { assign(m_state.bytesPerSecond, speed, &AppModel::bytesPerSecondChanged); }
+    void setDownloadStop(std::optional<DownloadStop> stop)
+    {
+        assign(m_state.downloadStop, stop, &AppModel::downloadStopChanged);
+    }
+    void setDownloadStopAlert(std::optional<DownloadStop> stop)
+    {
+        assign(m_state.downloadStopAlert, stop, &AppModel::downloadStopAlertChanged);
+    }
+
+    // Cameras and devices: stored and notified on change, except where a comment says otherwise.
+    void setInfo(std::optional<kit::CameraInfo> info) { assign(m_state.info, std::move(info), &AppModel::infoChanged); }
+    void setPendingCameraRemoval(std::optional<QUuid> camera)
+    {
+        assign(m_state.pendingCameraRemoval, camera, &AppModel::pendingCameraRemovalChanged);
+    }
+    // Notifies on every assignment.
+    void setSession(std::shared_ptr<kit::PTPSession> session)
+    {
+        m_state.session = std::move(session);
+        emit sessionChanged();
+    }
+    void setSessionCamera(std::optional<QUuid> camera)
+    {
+        assign(m_state.sessionCamera, camera, &AppModel::sessionCameraChanged);
+    }
+    void setPairing(std::optional<PairingStep> step)
+    {
+        assign(m_state.pairing, std::move(step), &AppModel::pairingChanged);
+    }
+    void setSetupCamera(std::optional<QUuid> camera)
+    {
+        assign(m_state.setupCamera, camera, &AppModel::setupCameraChanged);
+    }
+    void setNetworkSetup(std::optional<NetworkSetup> setup)
+    {
+        assign(m_state.networkSetup, std::move(setup), &AppModel::networkSetupChanged);
+    }
+    // Edits the network setup in place, when there is one, and notifies once, whatever the edit did.
+    template<class Edit>
+    void editNetworkSetup(Edit&& edit)
+    {
+        if (!m_state.networkSetup)
+            return;
+        std::forward<Edit>(edit)(*m_state.networkSetup);
+        emit networkSetupChanged();
+    }
+    // Notifies when the watcher object is another one.
+    void setWatcher(std::unique_ptr<kit::CameraWatcher> watcher);
+
+    // Window, preview and library values that notify on change.
+    void setFlight(std::optional<Flight> flight)
+    {
+        assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
+    }
+    void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
+    void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
+    {
+        assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
+    }
+    // Window, preview and library values of plain storage, never notified.
+    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // The serial of the next fly-in.
+    int nextFlightSerial() { return ++m_state.flightSerial; }
+    void setIndexing(bool on) { m_state.indexing = on; }
+    void setIndexAgain(bool on) { m_state.indexAgain = on; }
+    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
+
+    // Thumbnails: the observed ones notify on change; the maker's bookkeeping is plain storage.
+    void setThumbnails(ItemIDs ids) { assign(m_state.thumbnails, std::move(ids), &AppModel::thumbnailsChanged); }
+    void setThumbnailsComplete(bool on)
+    {
+        assign(m_state.thumbnailsComplete, on, &AppModel::thumbnailsCompleteChanged);
+    }
+    void setVideoThumbnails(QHash<uint64_t, bool> known) { m_state.videoThumbnails = std::move(known); }
+    void setThumbnailsAtStart(int count) { m_state.thumbnailsAtStart = count; }
+    void setWanted(QList<uint64_t> ids) { m_state.wanted = std::move(ids); }
+    void setMakeCursor(int position) { m_state.makeCursor = position; }
+    void setMaking(RunningTask task) { m_state.making = std::move(task); }
+    void setNotNow(ItemIDs ids) { m_state.notNow = std::move(ids); }
+    void setWaitingForCheck(bool on) { m_state.waitingForCheck = on; }
+    void setCheckedMeanwhile(bool on) { m_state.checkedMeanwhile = on; }
+
+    // Downloads: the observed ones notify on change, except where a comment says otherwise.
+    void setQueueSource(QHash<uint64_t, kit::QueueSource> sources) { m_state.queueSource = std::move(sources); }
+    void setCurrent(std::optional<ActiveDownload> download)
+    {
+        assign(m_state.current, std::move(download), &AppModel::currentChanged);
+    }
+    // Edits the current download in place, when there is one, and notifies once, whatever the edit did.
+    template<class Edit>
+    void editCurrent(Edit&& edit)
+    {
+        if (!m_state.current)
+            return;
+        std::forward<Edit>(edit)(*m_state.current);
+        emit currentChanged();
+    }
+    void setSamples(QList<ProgressSample> samples)
+    {
+        assign(m_state.samples, std::move(samples), &AppModel::samplesChanged);
+    }
+    bool downloadsHeld() const { return m_state.downloadsHeld; }
+    void setDownloadsHeld(bool held) { assign(m_state.downloadsHeld, held, &AppModel::downloadsHeldChanged); }
+    void setBackupBatch(QHash<QUuid, ItemIDs> batches) { m_state.backupBatch = std::move(batches); }
+    void setBackupReport(std::optional<BackupReport> report)
+    {
+        assign(m_state.backupReport, std::move(report), &AppModel::backupReportChanged);
+    }
+    void setRestoredQueue(bool on) { m_state.restoredQueue = on; }
+    void setWaitingForTime(ItemIDs ids) { m_state.waitingForTime = std::move(ids); }
+    // A shot's paths compare by the choice they were made in: a new choice always notifies.
+    void setChosenPaths(QHash<uint64_t, std::shared_ptr<const ChosenPaths>> paths)
+    {
+        assign(m_state.chosenPaths, std::move(paths), &AppModel::chosenPathsChanged);
+    }
+
+    // Vault and cloud values.
+    void setFetched(QHash<uint64_t, Versions> fetched)
+    {
+        assign(m_state.fetched, std::move(fetched), &AppModel::fetchedChanged);
+    }
+    // Also writes the preference "ignoredProblems".
+    void setIgnored(QHash<QString, QStringList> ignored);
+    void setCleanup(RunningTask task) { assign(m_state.cleanup, std::move(task), &AppModel::cleanupChanged); }
+
+signals:
+    void pageChanged();
+    void selectModeChanged();
+    void selectionChanged();
+    void tileSizeChanged();
+    void sortOrderChanged();
+    void filterChanged();
+    void connectWhenOnChanged();
+    void connectOnDemandChanged();
+    void backupWhileChargingChanged();
+    void autoImportChanged();
+    void allowHotspotChanged();
+    void pausedChanged();
+    void cardBytesChanged();
+    void cardFilesChanged();
+    void thumbnailsCompleteChanged();
+    void libraryReadFailedChanged();
+    void libraryModelsChanged();
+    void camerasChanged();
+    void itemsChanged();
+    void byIDChanged();
+    void waitingChanged();
+    void syncedChanged();
+    void shotInfoChanged();
+    void marksChanged();
+    void damagedChanged();
+    void thumbnailsChanged();
+    void failuresChanged();
+    void showManageChanged();
+    void manageTabChanged();
+    void guidePageChanged();
+    void showDisplayChanged();
+    void gridsAtTopChanged();
+    void mapImageryChanged();
+    void hoveredIDChanged();
+    void previewIDChanged();
+    void previewVersionChanged();
+    void closingChanged();
+    void readingTimesChanged();
+    void newItemsChanged();
+    void anchorChanged();
+    void pendingRemovalChanged();
+    void pendingItemDeletionChanged();
+    void thumbnailRevisionChanged();
+    void failedThumbnailsChanged();
+    void makingThumbnailsChanged();
+    void queueChanged();
+    void queueOrderChanged();
+    void currentBaseChanged();
+    void batchDoneChanged();
+    void partialChanged();
+    void bytesPerSecondChanged();
+    void downloadStopChanged();
+    void downloadStopAlertChanged();
+    void infoChanged();
+    void pendingCameraRemovalChanged();
+    void sessionCameraChanged();
+    void pairingChanged();
+    void setupCameraChanged();
+    void watcherChanged();
+    void flightChanged();
+    void pendingPermanentDeletionChanged();
+    void samplesChanged();
+    void downloadsHeldChanged();
+    void backupReportChanged();
+    void chosenPathsChanged();
+    void fetchedChanged();
+    void ignoredChanged();
+    void cleanupChanged();
+    // These notify on every assignment (networkSetup and current also on every in-place edit).
+    // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
+    void vaultReplaced();
+    void sessionChanged();
+    void networkSetupChanged();
+    void currentChanged();
+    void listingsChanged();
+    void shotStatsChanged();
+    void monthCountsChanged();
+    void facetsChanged();
+
+public:
+    // What construction reads off the main thread (AppModelStart.h).
+    struct Start;
+    // One library read, made off the main thread (AppModelReload.cpp).
+    struct LibraryRead;
+
+private:
+    AppModel(AppServices services, Start start);
+    QCoro::Task<> construct();
+
+    int manageTabValue() const { return int(m_state.manageTab); }
+    void setManageTabValue(int tab)
+    {
+        if (tab >= 0 && tab < int(allManageTabs.size()))
+            setManageTab(ManageTab(tab));
+    }
+    int guidePageValue() const { return int(m_state.guidePage); }
+    void setGuidePageValue(int page)
+    {
+        if (const std::optional<GuidePage> known = guidePageFromRaw(page))
+            setGuidePage(*known);
+    }
+    int pageValue() const { return int(m_state.page); }
+    void setPageValue(int page);
+    bool oldestFirst() const { return m_state.sortOrder == GallerySort::oldestFirst; }
+    void setOldestFirst(bool on) { setSortOrder(on ? GallerySort::oldestFirst : GallerySort::newestFirst); }
+
+    // What the listings, facets and statistics make of a state; pure, so a reload runs them off
+    // the main thread.
+    // listingsOf also gives the facets of the same pass over the shots when asked.
+    static std::map<Scope, Listing> listingsOf(const ModelState& state, std::optional<Facets>* facets = nullptr);
+    static std::optional<Facets> facetsOf(const ModelState& state);
+    // The positions in items of the shots that pass the filter, and with facets given, the facets.
+    static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
+    static QStringList modelsOf(const ModelState& state);
+
+    // Swaps in a value read off the main thread, whose difference from `before` was found there;
+    // when the field no longer holds `before`, it is compared here. The old value is left in `value`.
+    template<class T>
+    void swapIn(T& field, T& value, const T& before, bool changed, void (AppModel::*signal)())
+    {
+        if (!field.isSharedWith(before)) {
+            const bool differs = !(field == value);
+            std::swap(field, value);
+            if (differs)
+                emit(this->*signal)();
+            return;
+        }
+        std::swap(field, value);
+        if (changed)
+            emit(this->*signal)();
+    }
+
+    // Stores the value; emits the signal only when it differs from the stored one.
+    template<class T>
+    bool assign(T& field, T value, void (AppModel::*changed)())
+    {
+        if (field == value)
+            return false;
+        field = std::move(value);
+        emit(this->*changed)();
+        return true;
+    }
+
+    enum class ReadOutcome { published, dropped, publishedRaced };
+    // Drops the read when the library's shots or the upload rows changed meanwhile, unless
+    // `evenIfRaced`; then it is published all the same and says so.
+    QCoro::Task<ReadOutcome> readAndPublish(bool evenIfRaced);
+    void publish(LibraryRead read);
+    void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
+    void writePreference(QString key, QVariant value);
+    static QCoro::Task<> writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key,
+                                       QVariant value);
+    int64_t libraryChanges() const;
+
+    AppServices m_services;
+    ModelState m_state;
+    std::shared_ptr<kit::AppDatabase> m_appDatabase;
+    std::optional<kit::AppDatabase::Place> m_place;
+    std::unique_ptr<Permissions> m_permissions;
+    std::unique_ptr<CloudSync> m_cloudSync;
+    std::unique_ptr<CameraRuntime> m_runner;
+    std::unique_ptr<Notifier> m_notifier;
+    std::unique_ptr<Archive> m_vault;
+    std::unique_ptr<kit::CameraWatcher> m_watcher;
+
+    // Reloads: requested counts calls, published the requests the last published read covers.
+    std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
+    uint64_t m_reloadsRequested = 0;
+    uint64_t m_reloadsPublished = 0;
+    // Writes of the app database's upload rows, counted on the writing thread.
+    std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
+
+    // Held by each preference write, so that they reach the file in the order made.
+    std::shared_ptr<kit::AsyncMutex> m_settingsWrites = std::make_shared<kit::AsyncMutex>();
+};
+
+} // namespace app

@@ -1,0 +1,210 @@
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/GmtCalendar.h"
+#include "Brimstow/Model/TextOrder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+namespace app {
+
+Listing AppModel::listing(Scope scope) const
+{
+    const auto found = m_state.listings.find(scope);
+    return found == m_state.listings.end() ? Listing() : found->second;
+}
+
+std::optional<QString> AppModel::modelName(const kit::CameraItem& shot) const
+{
+    const auto info = m_state.shotInfo.constFind(shot.id);
+    return FilterCheck::modelName(shot, info == m_state.shotInfo.cend() ? nullptr : &*info, m_state.cameras.names);
+}
+
+std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
+{
+    ShownShots passing(state.items, filterPass(state, facets));
+    QList<qsizetype> hearted;
+    for (const qsizetype position : std::as_const(passing.positions())) {
+        const auto mark = state.marks.constFind(state.items.at(position).id);
+        if (mark != state.marks.cend() && mark->favorite)
+            hearted.append(position);
+    }
+    ShownShots favorites(state.items, std::move(hearted));
+    arrange(passing, state.sortOrder);
+    arrange(favorites, state.sortOrder);
+    std::map<Scope, Listing> listings;
+    listings.emplace(Scope::vault, buildDaySections(passing, state.localTimes));
+    listings.emplace(Scope::gallery, buildDaySections(favorites, state.localTimes));
+    return listings;
+}
+
+void AppModel::rebuildListings()
+{
+    // Kept for the filter changes to come, which then read the table made here.
+    if (!m_state.filter.isDefault()
+        && (!m_state.shotFields || !m_state.shotFields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names)))
+        m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
+    std::optional<Facets> facets;
+    m_state.listings = listingsOf(m_state, &facets);
+    emit listingsChanged();
+    m_state.facets = std::move(facets);
+    emit facetsChanged();
+    pruneSelection();
+}
+
+QList<qsizetype> AppModel::filterPass(const ModelState& state, std::optional<Facets>* facetsOut)
+{
+    const GalleryFilter& filter = state.filter;
+    if (facetsOut)
+        facetsOut->reset();
+    if (filter.isDefault()) {
+        QList<qsizetype> every(state.items.size());
+        std::iota(every.begin(), every.end(), qsizetype(0));
+        return every;
+    }
+    std::shared_ptr<const ShotFields> fields = state.shotFields;
+    if (!fields || !fields->isFor(state.items, state.shotInfo, state.cameras.names))
+        fields = ShotFields::of(state.items, state.shotInfo, state.cameras.names);
+
+    // A facet counts the shots that pass the filter with its own condition reset, that is the
+    // shots that pass and those that fail that condition alone, so one pass finds them all. The
+    // counts go by the table's numbering of names, values and places.
+    using Condition = FilterCheck::Condition;
+    const auto counted = [](unsigned failed, Condition condition) { return failed == 0 || failed == 1U << condition; };
+    const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
+    const FilterCheck filterCheck(filter);
+    const FieldCheck check(filterCheck, *fields);
+    const std::vector<ShotFields::Row>& rows = fields->rows();
+    QList<qsizetype> passing;
+    Facets facets;
+
+    // The months' first instants and the end of the last one, ascending.
+    const QList<QDateTime>& months = state.monthCounts.months;
+    facets.months.fill(0, months.size());
+    std::vector<int64_t> bounds;
+    bounds.reserve(size_t(months.size()) + 1);
+    for (const QDateTime& month : months)
+        bounds.push_back(month.toMSecsSinceEpoch());
+    if (!months.isEmpty())
+        bounds.push_back(gmtCalendar().addingMonths(months.last(), 1).toMSecsSinceEpoch());
+
+    static constexpr std::array<Condition, ShotFields::numbers> numberConditions {
+        Condition::aperture, Condition::exposure, Condition::iso, Condition::focal};
+    std::array<std::vector<int>, ShotFields::numbers> numberCounts;
+    if (facetsOut) {
+        for (int number = 0; number < ShotFields::numbers; ++number)
+            numberCounts[size_t(number)].resize(fields->values(ShotFields::Number(number)).size());
+    }
+    std::vector<int> lenses(facetsOut ? size_t(fields->names().size()) : 0);
+    std::vector<int> looks(lenses.size());
+    std::vector<bool> places(facetsOut ? fields->places().size() : 0);
+    for (qsizetype position = 0; position < state.items.size(); ++position) {
+        const int64_t time = state.localTimes.at(position);
+        const unsigned failed = check.failures(position, time, records);
+        if (failed == 0)
+            passing.append(position);
+        if (!facetsOut || (failed & (failed - 1)) != 0 || failed == 1U << Condition::other)
+            continue;
+        if (counted(failed, Condition::days) && !bounds.empty() && bounds.front() <= time && time < bounds.back())
+            ++facets.months[qsizetype(std::upper_bound(bounds.begin(), bounds.end(), time) - bounds.begin()) - 1];
+        const ShotFields::Row& row = rows[size_t(position)];
+        if (!row.hasInfo)
+            continue;
+        for (int number = 0; number < ShotFields::numbers; ++number) {
+            if (row.number[size_t(number)] != ShotFields::none && counted(failed, numberConditions[size_t(number)]))
+                ++numberCounts[size_t(number)][size_t(row.number[size_t(number)])];
+        }
+        if (row.lens != ShotFields::none && counted(failed, Condition::lenses))
+            ++lenses[size_t(row.lens)];
+        if (row.look != ShotFields::none && counted(failed, Condition::looks))
+            ++looks[size_t(row.look)];
+        if (row.place != ShotFields::none && counted(failed, Condition::location))
+            places[size_t(row.place)] = true;
+    }
+    if (facetsOut) {
+        std::array<std::map<double, int>*, ShotFields::numbers> numberFacets {&facets.aperture, &facets.exposure,
+                                                                              &facets.iso, &facets.focal};
+        for (int number = 0; number < ShotFields::numbers; ++number) {
+            const std::vector<double>& values = fields->values(ShotFields::Number(number));
+            const std::vector<int>& counts = numberCounts[size_t(number)];
+            for (size_t n = 0; n < counts.size(); ++n) {
+                if (counts[n])
+                    numberFacets[size_t(number)]->emplace(values[n], counts[n]);
+            }
+        }
+        const QList<QString>& names = fields->names();
+        for (size_t n = 0; n < lenses.size(); ++n) {
+            if (lenses[n])
+                facets.lenses.emplace(names.at(qsizetype(n)), lenses[n]);
+            if (looks[n])
+                facets.looks.emplace(names.at(qsizetype(n)), looks[n]);
+        }
+        for (size_t n = 0; n < places.size() && facets.places.size() < ShotStats::maxPlaces; ++n) {
+            if (places[n])
+                facets.places.append(fields->places()[n]);
+        }
+        *facetsOut = std::move(facets);
+    }
+    return passing;
+}
+
+std::optional<Facets> AppModel::facetsOf(const ModelState& state)
+{
+    std::optional<Facets> facets;
+    filterPass(state, &facets);
+    return facets;
+}
+
+void AppModel::recomputeFacets()
+{
+    m_state.facets = facetsOf(m_state);
+    emit facetsChanged();
+}
+
+QStringList AppModel::modelsOf(const ModelState& state)
+{
+    QSet<QString> names;
+    for (const kit::CameraItem& shot : std::as_const(state.items)) {
+        const auto info = state.shotInfo.constFind(shot.id);
+        if (std::optional<QString> name =
+                FilterCheck::modelName(shot, info == state.shotInfo.cend() ? nullptr : &*info, state.cameras.names))
+            names.insert(std::move(*name));
+    }
+    QStringList models(names.begin(), names.end());
+    std::sort(models.begin(), models.end(), [](const QString& a, const QString& b) { return utf8Before(a, b); });
+    return models;
+}
+
+void AppModel::updateShotStats()
+{
+    m_state.shotStats = ShotStats::of(m_state.shotInfo.values());
+    emit shotStatsChanged();
+    assign(m_state.libraryModels, modelsOf(m_state), &AppModel::libraryModelsChanged);
+}
+
+void AppModel::pruneSelection()
+{
+    setSelection(shownShots(m_state.selection, listing(scopeOf(m_state.page))));
+}
+
+QList<MapShot> AppModel::mapShots() const
+{
+    GalleryFilter anywhere = m_state.filter;
+    anywhere.location = {};
+    const FilterCheck check(anywhere);
+    const ShotRecords records {m_state.synced, m_state.shotInfo, m_state.marks, m_state.cameras.names};
+    QList<MapShot> shots;
+    for (qsizetype position = 0; position < m_state.items.size(); ++position) {
+        const kit::CameraItem& shot = m_state.items.at(position);
+        const auto info = m_state.shotInfo.constFind(shot.id);
+        if (info == m_state.shotInfo.cend() || !info->latitude || !info->longitude)
+            continue;
+        if (check.passes(shot, m_state.localTimes.at(position), records))
+            shots.append({shot.id, shot.localDate(), *info->latitude, *info->longitude});
+    }
+    return shots;
+}
+
+} // namespace app

@@ -1,0 +1,233 @@
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/AppModelStart.h"
+#include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/VaultSession/Archive.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+
+#include <QPointer>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+const QString connectWhenOnKey = QStringLiteral("connectWhenOn");
+const QString connectOnDemandKey = QStringLiteral("connectOnDemand");
+const QString backupWhileChargingKey = QStringLiteral("backupWhileCharging");
+const QString autoImportKey = QStringLiteral("autoImport");
+const QString allowHotspotKey = QStringLiteral("allowHotspot");
+const QString tileSizeKey = QStringLiteral("tileSize");
+const QString ignoredKey = QStringLiteral("ignoredProblems");
+
+const QString connectWhenOnFact = QStringLiteral("相机变成开机时连接");
+const QString connectOnDemandFact = QStringLiteral("按需连接");
+const QString backupWhileChargingFact = QStringLiteral("充电时备份");
+const QString autoImportFact = QStringLiteral("自动导入新照片");
+const QString allowHotspotFact = QStringLiteral("允许热点");
+
+// A stored Boolean: the settings file keeps it as the text "true" or "false"; any other value
+// gives the fallback.
+bool storedBoolean(const QSettings& settings, const QString& key, bool fallback)
+{
+    const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool();
+    const QString text = value.toString();
+    if (text == QLatin1String("true"))
+        return true;
+    if (text == QLatin1String("false"))
+        return false;
+    return fallback;
+}
+
+QString switched(bool on, const QString& fact)
+{
+    return (on ? QStringLiteral("打开") : QStringLiteral("关闭")) + fact;
+}
+
+} // namespace
+
+double storedTileSize(const QVariant& value)
+{
+    bool ok = false;
+    const double size = value.toDouble(&ok);
+    if (!ok || !std::isfinite(size) || size <= 0)
+        return AppModel::defaultTileSize;
+    return std::clamp(size, AppModel::smallestTile, AppModel::largestTile);
+}
+
+QHash<QString, QStringList> storedIgnored(const QVariant& value)
+{
+    const int type = value.typeId();
+    if (type != QMetaType::QVariantMap && type != QMetaType::QVariantHash)
+        return {};
+    QHash<QString, QStringList> ignored;
+    const QVariantHash entries = value.toHash();
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        const QVariant& keys = entry.value();
+        if (keys.typeId() != QMetaType::QStringList && keys.typeId() != QMetaType::QVariantList)
+            return {};
+        QStringList texts;
+        for (const QVariant& key : keys.toList()) {
+            if (key.typeId() != QMetaType::QString)
+                return {};
+            texts.append(key.toString());
+        }
+        ignored.insert(entry.key(), texts);
+    }
+    return ignored;
+}
+
+StoredPreferences readPreferences(const QString& settingsFile)
+{
+    kit::assertMayBlock();
+    const QSettings settings(settingsFile, QSettings::IniFormat);
+    StoredPreferences stored;
+    stored.sortOrder = readSortOrder(settings);
+    if (settings.contains(tileSizeKey))
+        stored.tileSize = storedTileSize(settings.value(tileSizeKey));
+    stored.connectWhenOn = storedBoolean(settings, connectWhenOnKey, true);
+    stored.connectOnDemand = storedBoolean(settings, connectOnDemandKey, true);
+    stored.backupWhileCharging = storedBoolean(settings, backupWhileChargingKey, false);
+    stored.autoImport = settings.value(autoImportKey).toBool();
+    stored.allowHotspot = settings.value(allowHotspotKey).toBool();
+    stored.ignored = storedIgnored(settings.value(ignoredKey));
+    return stored;
+}
+
+AppModel::Start readStart(const AppServices& services)
+{
+    kit::assertMayBlock();
+    AppModel::Start start;
+    try {
+        start.cameras = services.loadCameras();
+    } catch (const std::exception&) {
+        start.cameras = {};
+    }
+    start.preferences = readPreferences(services.settingsFile);
+    try {
+        start.appDatabase = services.openAppDatabase();
+    } catch (const std::exception&) {
+        start.appDatabase.reset();
+    }
+    if (start.appDatabase) {
+        try {
+            start.place = start.appDatabase->loadVault();
+        } catch (const std::exception&) {
+            start.place.reset();
+        }
+    }
+    return start;
+}
+
+void AppModel::setTileSize(double size)
+{
+    const double kept = std::isfinite(size) && size > 0 ? std::clamp(size, smallestTile, largestTile) : defaultTileSize;
+    assign(m_state.tileSize, kept, &AppModel::tileSizeChanged);
+    writePreference(tileSizeKey, kept);
+}
+
+void AppModel::setIgnored(QHash<QString, QStringList> ignored)
+{
+    QVariantMap stored;
+    for (auto entry = ignored.cbegin(); entry != ignored.cend(); ++entry)
+        stored.insert(entry.key(), entry.value());
+    assign(m_state.ignored, std::move(ignored), &AppModel::ignoredChanged);
+    writePreference(ignoredKey, stored);
+}
+
+void AppModel::setPreference(bool& field, bool value, const QString& key, const QString& fact,
+                             void (AppModel::*changed)())
+{
+    const bool didChange = assign(field, value, changed);
+    writePreference(key, value);
+    if (didChange)
+        m_runner->broadcast(switched(value, fact));
+}
+
+void AppModel::setConnectWhenOn(bool on)
+{
+    setPreference(m_state.connectWhenOn, on, connectWhenOnKey, connectWhenOnFact, &AppModel::connectWhenOnChanged);
+}
+
+void AppModel::setConnectOnDemand(bool on)
+{
+    setPreference(m_state.connectOnDemand, on, connectOnDemandKey, connectOnDemandFact,
+                  &AppModel::connectOnDemandChanged);
+}
+
+void AppModel::setBackupWhileCharging(bool on)
+{
+    setPreference(m_state.backupWhileCharging, on, backupWhileChargingKey, backupWhileChargingFact,
+                  &AppModel::backupWhileChargingChanged);
+}
+
+void AppModel::setAutoImport(bool on)
+{
+    setPreference(m_state.autoImport, on, autoImportKey, autoImportFact, &AppModel::autoImportChanged);
+}
+
+void AppModel::setAllowHotspot(bool on)
+{
+    setPreference(m_state.allowHotspot, on, allowHotspotKey, allowHotspotFact, &AppModel::allowHotspotChanged);
+    m_permissions->refresh(on);
+}
+
+void AppModel::setPaused(bool paused)
+{
+    if (assign(m_state.paused, paused, &AppModel::pausedChanged))
+        m_runner->postGlobal(paused ? QStringLiteral("暂停") : QStringLiteral("继续"));
+}
+
+QList<std::pair<QString, bool>> AppModel::preferenceFacts() const
+{
+    return {{connectWhenOnFact, m_state.connectWhenOn},
+            {connectOnDemandFact, m_state.connectOnDemand},
+            {backupWhileChargingFact, m_state.backupWhileCharging},
+            {autoImportFact, m_state.autoImport},
+            {allowHotspotFact, m_state.allowHotspot}};
+}
+
+void AppModel::feedVaultWritable()
+{
+    const bool writable = m_vault && m_vault->isWritable();
+    if (m_state.fedWritable == writable)
+        return;
+    m_state.fedWritable = writable;
+    m_runner->postGlobal(writable ? QStringLiteral("可用") : QStringLiteral("不可用"));
+}
+
+void AppModel::writePreference(QString key, QVariant value)
+{
+    kit::spawn(&AppModel::writeSettings, m_settingsWrites, m_services.settingsFile, std::move(key), std::move(value));
+}
+
+QCoro::Task<> AppModel::writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key, QVariant value)
+{
+    auto guard = co_await lock->scopedLock();
+    auto write = [file = std::move(file), key = std::move(key), value = std::move(value)] {
+        kit::assertMayBlock();
+        QSettings settings(file, QSettings::IniFormat);
+        settings.setValue(key, value);
+        settings.sync();
+    };
+    co_await kit::offMain(std::move(write));
+}
+
+QCoro::Task<> AppModel::preferencesWritten()
+{
+    std::shared_ptr<kit::AsyncMutex> lock = m_settingsWrites;
+    // Spawned writes start on the next turn of the loop; let them queue on the lock first.
+    auto turn = [] {};
+    co_await kit::offMain(std::move(turn));
+    auto guard = co_await lock->scopedLock();
+}
+
+} // namespace app

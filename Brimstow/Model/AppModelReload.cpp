@@ -1,0 +1,334 @@
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/LocalTimes.h"
+#include "Brimstow/VaultSession/Archive.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
+
+#include <QPointer>
+
+namespace app {
+
+namespace {
+
+const QString conflictText =
+    QStringLiteral("A different file with this name is already in the vault, so this photo was skipped.");
+
+} // namespace
+
+// One read of the library and everything derived from it, made off the main thread: the new
+// values in `next`, the model's values when the read began in `before`, and which of them differ.
+struct AppModel::LibraryRead {
+    std::optional<QString> failure;
+    ModelState before;
+    ModelState next;
+    bool itemsChanged = false;
+    bool byIDChanged = false;
+    bool waitingChanged = false;
+    bool syncedChanged = false;
+    bool shotInfoChanged = false;
+    bool marksChanged = false;
+
+    // Blocking. Without a library (no vault, or another computer's lease) no shots; without an
+    // app database no uploads. The listings, facets and statistics are made for before's filter,
+    // order and cameras.
+    static LibraryRead of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase, ModelState before);
+};
+
+AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase,
+                                                ModelState before)
+{
+    kit::assertMayBlock();
+    LibraryRead read;
+    read.before = std::move(before);
+    const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
+    ModelState& next = read.next;
+    QList<kit::CameraItem> shots;
+    QHash<QString, kit::ShotInfo> infos;
+    QHash<QString, kit::PhotoMark> marks;
+    QList<kit::AppDatabase::Upload> uploads;
+    // kit::Error's what() is its message in UTF-8.
+    try {
+        if (library) {
+            const kit::LibraryDatabase& database = library->database();
+            shots = database.allItems();
+            infos = database.allShotInfo();
+            marks = database.allMarks();
+        }
+    } catch (const std::exception& error) {
+        read.failure = QString::fromUtf8(error.what());
+        return read;
+    }
+    // Uploads that cannot be read count as none; the library read stands.
+    try {
+        if (appDatabase)
+            uploads = appDatabase->pendingUploads();
+    } catch (const std::exception&) {
+        uploads.clear();
+    }
+
+    QHash<QString, std::map<kit::Version, QString>> uploadsByKey;
+    for (const kit::AppDatabase::Upload& upload : uploads)
+        uploadsByKey[upload.key][upload.version] = upload.path;
+
+    next.items.reserve(shots.size());
+    for (kit::CameraItem& shot : shots) {
+        if (shot.onCard || !shot.localPaths.empty() || uploadsByKey.contains(shot.key))
+            next.items.append(std::move(shot));
+    }
+    shots = {};
+    next.localTimes = app::localTimes(next.items);
+    next.byID.reserve(next.items.size());
+    next.synced.reserve(next.items.size());
+    for (const kit::CameraItem& shot : std::as_const(next.items)) {
+        if (shot.onCard && shot.camera == cardCamera) {
+            for (const auto& [version, file] : shot.files) {
+                next.cardBytes += file.size;
+                ++next.cardFiles;
+            }
+        }
+        next.byID.insert(shot.id, shot);
+        Versions versions;
+        for (const auto& [version, path] : shot.localPaths)
+            versions.insert(version);
+        if (auto upload = uploadsByKey.constFind(shot.key); upload != uploadsByKey.cend()) {
+            next.waiting.insert(shot.id, *upload);
+            for (const auto& [version, path] : *upload)
+                versions.insert(version);
+        }
+        next.synced.insert(shot.id, std::move(versions));
+        if (auto info = infos.constFind(shot.key); info != infos.cend())
+            next.shotInfo.insert(shot.id, *info);
+        if (auto mark = marks.constFind(shot.key); mark != marks.cend())
+            next.marks.insert(shot.id, *mark);
+    }
+    next.monthCounts = countMonths(next.localTimes);
+    next.filter = read.before.filter;
+    next.sortOrder = read.before.sortOrder;
+    next.cameras = read.before.cameras;
+    next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
+    next.listings = listingsOf(next, &next.facets);
+    next.shotStats = ShotStats::of(next.shotInfo.values());
+    next.libraryModels = modelsOf(next);
+
+    read.itemsChanged = !(next.items == read.before.items);
+    read.byIDChanged = !(next.byID == read.before.byID);
+    read.waitingChanged = !(next.waiting == read.before.waiting);
+    read.syncedChanged = !(next.synced == read.before.synced);
+    read.shotInfoChanged = !(next.shotInfo == read.before.shotInfo);
+    read.marksChanged = !(next.marks == read.before.marks);
+    return read;
+}
+
+namespace {
+
+QCoro::Task<> reloadFor(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->reloadLibrary();
+}
+
+} // namespace
+
+int64_t AppModel::libraryChanges() const
+{
+    if (!m_vault || !m_vault->library())
+        return 0;
+    return m_vault->library()->shotChanges();
+}
+
+QCoro::Task<> AppModel::reloadLibrary()
+{
+    // Reads that keep racing writes are published on this try all the same, so that a caller
+    // never waits on a stream of writes; one more reload then brings in what they missed.
+    constexpr int triesBeforePublishing = 3;
+    QPointer self(this);
+    const uint64_t request = ++m_reloadsRequested;
+    bool again = false;
+    {
+        std::shared_ptr<kit::AsyncMutex> reloading = m_reloading;
+        auto guard = co_await reloading->scopedLock();
+        // The reload that held the lock began after this call: its read answers this one too.
+        for (int tries = 1; self && m_reloadsPublished < request; ++tries) {
+            const uint64_t covers = m_reloadsRequested;
+            const ReadOutcome outcome = co_await readAndPublish(tries >= triesBeforePublishing);
+            if (self && outcome != ReadOutcome::dropped)
+                m_reloadsPublished = covers;
+            again = outcome == ReadOutcome::publishedRaced;
+        }
+    }
+    if (self && again)
+        reloadSoon();
+}
+
+void AppModel::reloadSoon()
+{
+    kit::spawn(reloadFor, QPointer<AppModel>(this));
+}
+
+QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
+{
+    QPointer self(this);
+    assign(m_state.thumbnailsComplete, false, &AppModel::thumbnailsCompleteChanged);
+    std::shared_ptr<kit::VaultLibrary> library;
+    if (m_vault && !m_vault->leaseIsOther())
+        library = m_vault->library();
+    const int64_t libraryCount = libraryChanges();
+    const int64_t appCount = m_appWrites->load();
+    ModelState before;
+    before.cameras = m_state.cameras;
+    before.filter = m_state.filter;
+    before.sortOrder = m_state.sortOrder;
+    before.items = m_state.items;
+    before.byID = m_state.byID;
+    before.waiting = m_state.waiting;
+    before.synced = m_state.synced;
+    before.shotInfo = m_state.shotInfo;
+    before.marks = m_state.marks;
+    // Whatever fails off the main thread fails the read, which then keeps the library as it is.
+    auto read = [library, appDatabase = m_appDatabase, before = std::move(before),
+                 readEnded = m_services.libraryRead]() mutable {
+        try {
+            LibraryRead result = LibraryRead::of(library.get(), appDatabase.get(), std::move(before));
+            if (readEnded)
+                readEnded();
+            return result;
+        } catch (const std::exception& error) {
+            LibraryRead failed;
+            failed.failure = QString::fromUtf8(error.what());
+            return failed;
+        }
+    };
+    LibraryRead result = co_await kit::offMain(std::move(read));
+    if (!self)
+        co_return ReadOutcome::dropped;
+    const std::shared_ptr<kit::VaultLibrary> now =
+        m_vault && !m_vault->leaseIsOther() ? m_vault->library() : std::shared_ptr<kit::VaultLibrary>();
+    if (now != library)
+        co_return ReadOutcome::dropped;
+    // A write recorded meanwhile may already be applied in memory; the read would undo it.
+    const bool raced = libraryChanges() != libraryCount || m_appWrites->load() != appCount;
+    if (raced && !evenIfRaced)
+        co_return ReadOutcome::dropped;
+    publish(std::move(result));
+    co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
+}
+
+void AppModel::publish(LibraryRead read)
+{
+    if (read.failure) {
+        kit::appLog(QStringLiteral("Cannot read the vault index:"), *read.failure);
+        assign(m_state.libraryReadFailed, true, &AppModel::libraryReadFailedChanged);
+        return;
+    }
+    assign(m_state.libraryReadFailed, false, &AppModel::libraryReadFailedChanged);
+    ModelState& next = read.next;
+    const ModelState& before = read.before;
+    std::swap(m_state.localTimes, next.localTimes);
+    std::swap(m_state.shotFields, next.shotFields);
+    swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
+    assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
+    assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
+    swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
+    swapIn(m_state.waiting, next.waiting, before.waiting, read.waitingChanged, &AppModel::waitingChanged);
+    swapIn(m_state.synced, next.synced, before.synced, read.syncedChanged, &AppModel::syncedChanged);
+    std::swap(m_state.monthCounts, next.monthCounts);
+    emit monthCountsChanged();
+    swapIn(m_state.shotInfo, next.shotInfo, before.shotInfo, read.shotInfoChanged, &AppModel::shotInfoChanged);
+    const bool sameCameras = m_state.cameras == before.cameras;
+    if (sameCameras) {
+        std::swap(m_state.shotStats, next.shotStats);
+        emit shotStatsChanged();
+        assign(m_state.libraryModels, std::move(next.libraryModels), &AppModel::libraryModelsChanged);
+    } else {
+        updateShotStats();
+    }
+    swapIn(m_state.marks, next.marks, before.marks, read.marksChanged, &AppModel::marksChanged);
+    // The listings were made for the filter, order and cameras of when the read began.
+    if (sameCameras && m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
+        std::swap(m_state.listings, next.listings);
+        emit listingsChanged();
+        std::swap(m_state.facets, next.facets);
+        emit facetsChanged();
+        pruneSelection();
+    } else {
+        rebuildListings();
+    }
+    m_state.makeCursor = 0;
+    assign(m_state.damaged, knownShots(m_state.damaged, m_state.byID), &AppModel::damagedChanged);
+    // Frees the values the publication replaced, which for a large library takes longer than the
+    // publication itself.
+    auto drop = [replaced = std::make_shared<LibraryRead>(std::move(read))]() mutable { replaced.reset(); };
+    kit::offMainDetached(std::move(drop));
+}
+
+QCoro::Task<> AppModel::loadThumbnailIndex()
+{
+    QPointer self(this);
+    // Without a working copy, as without a vault, no shot has a thumbnail in the index.
+    std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
+    if (!library) {
+        assign(m_state.thumbnails, ItemIDs(), &AppModel::thumbnailsChanged);
+        co_return;
+    }
+    auto prune = [library]() -> std::variant<ItemIDs, QString> {
+        try {
+            ItemIDs ids;
+            for (const QString& key : library->pruneThumbs())
+                ids.insert(kit::CameraItem::idFor(key));
+            return ids;
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
+        }
+    };
+    std::variant<ItemIDs, QString> result = co_await kit::offMain(std::move(prune));
+    if (!self)
+        co_return;
+    if (const QString* failure = std::get_if<QString>(&result)) {
+        kit::appLog(QStringLiteral("Cannot compare the thumbnails with the vault index:"), *failure);
+        co_return;
+    }
+    assign(m_state.thumbnails, std::get<ItemIDs>(std::move(result)), &AppModel::thumbnailsChanged);
+}
+
+void AppModel::uploadFailuresChanged(const QSet<QString>& keys)
+{
+    QHash<uint64_t, QString> failures = m_state.failures;
+    for (const kit::CameraItem& shot : std::as_const(m_state.items)) {
+        const bool was = m_state.uploadFailedKeys.contains(shot.key);
+        const bool now = keys.contains(shot.key);
+        if (now && !was)
+            failures.insert(shot.id, conflictText);
+        // Another cause may have written the shot's failure since; only the conflict's own text goes.
+        else if (was && !now && failures.value(shot.id) == conflictText)
+            failures.remove(shot.id);
+    }
+    assign(m_state.failures, std::move(failures), &AppModel::failuresChanged);
+    m_state.uploadFailedKeys = keys;
+}
+
+QCoro::Task<QSet<QString>> AppModel::cloudKeepPaths() const
+{
+    if (!m_vault || !m_vault->isOnShare())
+        co_return QSet<QString>();
+    std::shared_ptr<kit::VaultLibrary> library = m_vault->library();
+    if (!library)
+        co_return QSet<QString>();
+    auto read = [library] {
+        QSet<QString> paths;
+        try {
+            for (const kit::LibraryDatabase::KeyedPath& backup : library->database().backupsNeedingExif())
+                paths.insert(backup.path);
+        } catch (const std::exception&) {
+            paths.clear();
+        }
+        return paths;
+    };
+    co_return co_await kit::offMain(std::move(read));
+}
+
+} // namespace app

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BrimstowKit/Library/VaultLibrary.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+namespace app {
+
+// The session of the vault in use, as the model sees it: its working copy, its lease and its run.
+// The session itself (place, lease, check) lives behind this interface.
+class Archive {
+public:
+    virtual ~Archive() = default;
+
+    // The working copy of the vault's index.
+    virtual std::shared_ptr<kit::VaultLibrary> library() const = 0;
+    // Another computer holds the vault's lease.
+    virtual bool leaseIsOther() const = 0;
+    // The vault is reachable and its lease is this computer's.
+    virtual bool isWritable() const = 0;
+    // The vault is on a share rather than in a folder.
+    virtual bool isOnShare() const = 0;
+    // The vault folder of a vault in a folder; none for a vault on a share.
+    virtual std::optional<QString> url() const = 0;
+    // This computer's cache folder of a vault on a share; none for a folder vault.
+    virtual std::optional<QString> cacheFolder() const = 0;
+    // Hands an input word to the vault's run; false when the run has stopped.
+    virtual bool post(const QString& word) = 0;
+};
+
+} // namespace app
