@@ -181,14 +181,16 @@ TEST(SSHTunnelRSA, AServerWithOnlyAnRSAKeyIsCheckedByItsFingerprintLikeAnyOther)
 
 TEST_F(SSHTunnelTest, ARefusedDestinationClosesThatClientAndTheTunnelKeepsServing)
 {
-    const uint16_t later = freePort();
-    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(later));
+    // Held from the start: a port only found free could be taken by any socket on this computer
+    // (the tunnel's own listener too) before the echo listens on it.
+    const int later = reservePort();
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(portOf(later)));
     const uint16_t port = runTask([&] { return tunnel.start(5); });
     const int refused = connectTo(port);
     EXPECT_TRUE(closedWithin(refused, 5s));
     ::close(refused);
 
-    LoopbackPeer echo(LoopbackPeer::Kind::echo, later);
+    LoopbackPeer echo(later, LoopbackPeer::Kind::echo);
     const int client = connectTo(port);
     ASSERT_TRUE(sendAll(client, "hello"));
     EXPECT_EQ(receiveUpTo(client, 5), "hello") << server.log().toStdString();
