@@ -213,7 +213,12 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 
     VaultLease lease = std::move(candidate);
     lease.heartbeat = time;
-    co_await location.write(lease.encode(), file);
+    // Where there is no lease file, the new one never replaces one that another computer writes
+    // at the same moment; the read-back below then finds that one.
+    if (current)
+        co_await location.write(lease.encode(), file);
+    else
+        co_await location.writeNew(lease.encode(), file);
     co_await sleepFor(readBackWait, token);
 
     const std::optional<VaultLease> back = co_await read(location);
