@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Values/RemoteConfig.h"
+#include "BrimstowKit/Vault/FileListing.h"
 #include "BrimstowKit/Vault/VaultLocation.h"
 #include "BrimstowKit/Vault/VaultStore.h"
 
@@ -25,15 +26,9 @@ namespace kit {
 // copies may be used from several tasks at once. Files the application replaces are copied under
 // a temporary name (FolderLocation::temporaryName) and moved into place; media uploads and the
 // first manifest and lease never replace a file.
-class RemoteStore : public VaultStore, public VaultLocation {
+class RemoteStore : public VaultStore, public VaultLocation, public FileListing {
 public:
-    // One file of the full listing.
-    struct File {
-        QString path;
-        qint64 size = 0;                    // never negative
-        std::optional<QDateTime> modified; // none when the share gave none or it does not parse
-        bool operator==(const File&) const = default;
-    };
+    using File = StoredFile;
 
     // The outcome of an upload: stored (the destination holds a file of the expected size), or a
     // conflict with another file, of size `existing`, that was left as it was.
@@ -64,7 +59,7 @@ public:
     const QString& fs() const noexcept { return m_fs; }
 
     // Every file below the vault folder, in the library's order. Throws Rclone::Failure.
-    QCoro::Task<QList<File>> listAll() const;
+    QCoro::Task<QList<File>> listAll() const override;
     // Never throws: a failed call is unknown, a folder unknown, nothing there absent.
     QCoro::Task<VaultFiles::Presence> stat(QString path) const;
     // Uploads a local file of `size` bytes to `path` without ever replacing a file: under a
