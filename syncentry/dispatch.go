@@ -34,6 +34,7 @@ var allowed = map[string]bool{
 	"core/obscure":          true,
 	"core/stats":            true,
 	"job/status":            true,
+	"job/stop":              true,
 	"brimstow/read":         true,
 }
 

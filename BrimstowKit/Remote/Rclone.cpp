@@ -5,9 +5,12 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QRegularExpression>
+#include <QThread>
+#include <QUuid>
 
 #include <libsyncentry.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <mutex>
 
@@ -24,6 +27,91 @@ void tryOnce(nlohmann::json& params)
     if (!config.is_object())
         config = nlohmann::json::object();
     config["LowLevelRetries"] = 1;
+}
+
+struct Reply {
+    int status = 0;
+    QByteArray text;
+};
+
+// One call of the library as it stands.
+Reply rpc(const QString& method, const std::string& input)
+{
+    std::call_once(initialised, [] { RcloneInitialize(); });
+    QByteArray name = method.toUtf8();
+    std::string in = input;
+    const RcloneRPCResult result = RcloneRPC(name.data(), in.data());
+    Reply reply {result.Status, {}};
+    if (result.Output) {
+        reply.text = QByteArray(result.Output);
+        RcloneFreeString(result.Output);
+    }
+    return reply;
+}
+
+nlohmann::json objectOf(const QByteArray& text)
+{
+    nlohmann::json parsed = nlohmann::json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+    return parsed.is_object() ? parsed : nlohmann::json::object();
+}
+
+nlohmann::json answer(const QString& method, const Reply& reply)
+{
+    if (reply.status != 200)
+        throw Failure(method, reply.status, failureMessage(reply.text));
+    return objectOf(reply.text);
+}
+
+// A copy runs as a job of its own that is watched: when the share goes away in the middle of a
+// transfer, the SMB client can wait for ever for credits the server will never grant, so a copy
+// whose bytes stop moving for transferStall is stopped and fails.
+constexpr std::chrono::seconds transferStall {20};
+constexpr std::chrono::milliseconds transferPoll {100};
+
+nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
+{
+    const std::string group = "brimstow/" + QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+    params["_async"] = true;
+    params["_group"] = group;
+    const nlohmann::json started = answer(method, rpc(method, params.dump()));
+    const auto id = started.find("jobid");
+    if (id == started.end() || !id->is_number_integer())
+        throw Failure(method, 500, QStringLiteral("no job id in the reply"));
+    const std::string status = nlohmann::json {{"jobid", *id}}.dump();
+    const std::string stats = nlohmann::json {{"group", group}}.dump();
+
+    int64_t bytes = -1;
+    auto moved = std::chrono::steady_clock::now();
+    bool stopped = false;
+    for (;;) {
+        QThread::msleep(transferPoll.count());
+        const nlohmann::json job = answer(QStringLiteral("job/status"), rpc(QStringLiteral("job/status"), status));
+        if (job.value("finished", false)) {
+            if (job.value("success", false)) {
+                const auto output = job.find("output");
+                return output != job.end() && output->is_object() ? *output : nlohmann::json::object();
+            }
+            const auto error = job.find("error");
+            const QString text = error != job.end() && error->is_string()
+                ? redacted(QString::fromStdString(error->get<std::string>()))
+                : QStringLiteral("no error text");
+            throw Failure(method, 500,
+                          stopped ? QStringLiteral("the transfer stopped moving for %1 s: ").arg(transferStall.count())
+                                  + text
+                                  : text);
+        }
+        if (stopped)
+            continue;
+        const nlohmann::json progress = objectOf(rpc(QStringLiteral("core/stats"), stats).text);
+        const int64_t now = progress.value("bytes", int64_t(0));
+        if (now != bytes) {
+            bytes = now;
+            moved = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - moved > transferStall) {
+            rpc(QStringLiteral("job/stop"), status);
+            stopped = true;
+        }
+    }
 }
 
 } // namespace
@@ -70,21 +158,9 @@ nlohmann::json callNow(const QString& method, nlohmann::json params, Calling cal
     } catch (const nlohmann::json::exception&) {
         throw ProtocolError(QStringLiteral("The parameters of ") + method + QStringLiteral(" cannot be written as JSON."));
     }
-    std::call_once(initialised, [] { RcloneInitialize(); });
-
-    QByteArray name = method.toUtf8();
-    const RcloneRPCResult result = RcloneRPC(name.data(), input.data());
-    QByteArray reply;
-    if (result.Output) {
-        reply = QByteArray(result.Output);
-        RcloneFreeString(result.Output);
-    }
-    if (result.Status != 200)
-        throw Failure(method, result.Status, failureMessage(reply));
-    nlohmann::json parsed = nlohmann::json::parse(reply.constData(), reply.constData() + reply.size(), nullptr, false);
-    if (!parsed.is_object())
-        return nlohmann::json::object();
-    return parsed;
+    if (method == QLatin1String("operations/copyfile"))
+        return watchedTransfer(method, std::move(params));
+    return answer(method, rpc(method, input));
 }
 
 QCoro::Task<nlohmann::json> call(QString method, nlohmann::json params, Calling calling)

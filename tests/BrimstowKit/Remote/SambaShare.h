@@ -103,7 +103,10 @@ public:
                          .arg(root, m_share)
                          .toUtf8());
         config.close();
-        if (QProcess::execute("id", {"-u", user}) != 0)
+        QProcess id;
+        id.start("id", {"-u", user});
+        id.waitForFinished(5000);
+        if (id.exitCode() != 0)
             QProcess::execute("useradd", {"-M", "-d", "/nonexistent", "-s", "/usr/sbin/nologin", user});
         QProcess::execute("chown", {QString(user) + ":", m_share});
         QProcess passwd;
