@@ -77,7 +77,9 @@ const json& listOf(const json& reply)
 // The blocking calls of one share folder, run by the store on the worker pool.
 class Share {
 public:
-    explicit Share(QString fs) : m_fs(std::move(fs)) {}
+    Share(QString fs, Rclone::Calling calling) : m_fs(std::move(fs)), m_calling(calling) {}
+
+    json call(const QString& method, json params) const { return Rclone::callNow(method, std::move(params), m_calling); }
 
     json on(const QString& path) const { return json {{"fs", text(m_fs)}, {"remote", text(path)}}; }
 
@@ -100,7 +102,7 @@ public:
     {
         json reply;
         try {
-            reply = Rclone::callNow(QStringLiteral("operations/stat"), on(path));
+            reply = call(QStringLiteral("operations/stat"), on(path));
         } catch (const std::exception&) {
             return VaultFiles::Presence::unknown();
         }
@@ -115,7 +117,7 @@ public:
         return VaultFiles::Presence::present(size->get<uint64_t>());
     }
 
-    void deleteFile(const QString& path) const { Rclone::callNow(QStringLiteral("operations/deletefile"), on(path)); }
+    void deleteFile(const QString& path) const { call(QStringLiteral("operations/deletefile"), on(path)); }
 
     // Deletes a file that may not be there, for clean-ups whose failure changes nothing.
     void dropQuietly(const QString& path) const
@@ -143,7 +145,7 @@ public:
         const QFileInfo local(localFile);
         const QString temporary = temporaryBeside(path);
         try {
-            Rclone::callNow(QStringLiteral("operations/copyfile"),
+            call(QStringLiteral("operations/copyfile"),
                             copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
         } catch (...) {
             dropQuietly(temporary);
@@ -156,7 +158,7 @@ public:
     {
         QFile::remove(localFile);
         const QFileInfo local(localFile);
-        Rclone::callNow(QStringLiteral("operations/copyfile"),
+        call(QStringLiteral("operations/copyfile"),
                         copyParams(m_fs, path, local.absolutePath(), local.fileName()));
     }
 
@@ -164,7 +166,7 @@ public:
     {
         json params = on(QString());
         params["opt"] = json {{"recurse", true}, {"filesOnly", true}, {"noMimeType", true}};
-        const json reply = Rclone::callNow(QStringLiteral("operations/list"), params);
+        const json reply = call(QStringLiteral("operations/list"), params);
         QList<RemoteStore::File> files;
         for (const json& entry : listOf(reply)) {
             if (!entry.is_object())
@@ -186,7 +188,7 @@ public:
     {
         json params = on(folder);
         params["opt"] = json {{"filesOnly", true}, {"noMimeType", true}};
-        const json reply = Rclone::callNow(QStringLiteral("operations/list"), params);
+        const json reply = call(QStringLiteral("operations/list"), params);
         QList<std::pair<QString, std::optional<QDateTime>>> names;
         for (const json& entry : listOf(reply)) {
             if (!entry.is_object() || !entry.contains("Name") || !entry["Name"].is_string())
@@ -201,6 +203,7 @@ public:
 
 private:
     QString m_fs;
+    Rclone::Calling m_calling;
 };
 
 // Runs a blocking operation of the share on the worker pool.
@@ -267,7 +270,7 @@ void putNow(const Share& share, const QString& localFile, const QString& path)
 {
     const QString temporary = share.putTemporary(localFile, path);
     // A failed move leaves the temporary beside the destination, for the stale sweep.
-    Rclone::callNow(QStringLiteral("operations/movefile"), share.copyParams(share.fs(), temporary, share.fs(), path));
+    share.call(QStringLiteral("operations/movefile"), share.copyParams(share.fs(), temporary, share.fs(), path));
 }
 
 } // namespace
@@ -310,23 +313,23 @@ QCoro::Task<RemoteStore> RemoteStore::open(RemoteConfig config, QString password
 
 QCoro::Task<QList<RemoteStore::File>> RemoteStore::listAll() const
 {
-    auto work = [share = Share(m_fs)] { return share.listAll(); };
+    auto work = [share = Share(m_fs, m_calling)] { return share.listAll(); };
     co_return co_await onPool(std::move(work));
 }
 
 QCoro::Task<VaultFiles::Presence> RemoteStore::stat(QString path) const
 {
-    auto work = [share = Share(m_fs), path = std::move(path)] { return share.stat(path); };
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { return share.stat(path); };
     co_return co_await onPool(std::move(work));
 }
 
 QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64 size, QString path) const
 {
-    auto work = [share = Share(m_fs), localFile = std::move(localFile), size, path = std::move(path)] {
+    auto work = [share = Share(m_fs, m_calling), localFile = std::move(localFile), size, path = std::move(path)] {
         const QString temporary = share.putTemporary(localFile, path);
         try {
             json move = Share::keepExisting(share.copyParams(share.fs(), temporary, share.fs(), path));
-            Rclone::callNow(QStringLiteral("operations/movefile"), std::move(move));
+            share.call(QStringLiteral("operations/movefile"), std::move(move));
         } catch (...) {
             share.dropQuietly(temporary);
             throw;
@@ -344,10 +347,10 @@ QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64 s
 
 QCoro::Task<QString> RemoteStore::download(QString path) const
 {
-    auto work = [share = Share(m_fs), path = std::move(path)] {
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] {
         ScratchFolder scratch;
         const QString local = scratch.path() + QLatin1Char('/') + nameOf(path);
-        Rclone::callNow(QStringLiteral("operations/copyfile"),
+        share.call(QStringLiteral("operations/copyfile"),
                         share.copyParams(share.fs(), path, scratch.path(), nameOf(path)));
         scratch.release();
         return local;
@@ -358,7 +361,7 @@ QCoro::Task<QString> RemoteStore::download(QString path) const
 QCoro::Task<QByteArray> RemoteStore::readRange(QString path, uint64_t offset, int64_t count) const
 {
     json params {{"fs", text(m_fs)}, {"remote", text(path)}, {"offset", offset}, {"count", count}};
-    const json reply = co_await Rclone::call(QStringLiteral("brimstow/read"), std::move(params));
+    const json reply = co_await Rclone::call(QStringLiteral("brimstow/read"), std::move(params), m_calling);
     const auto data = reply.find("data");
     if (data != reply.end() && data->is_string()) {
         const std::string encoded = data->get<std::string>();
@@ -389,18 +392,18 @@ std::function<QCoro::Task<QByteArray>(QString, uint64_t, uint64_t)> RemoteStore:
 
 QCoro::Task<std::optional<QByteArray>> RemoteStore::readWhole(QString path) const
 {
-    auto work = [share = Share(m_fs), path = std::move(path)] { return readWholeNow(share, path); };
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { return readWholeNow(share, path); };
     co_return co_await onPool(std::move(work));
 }
 
 QCoro::Task<bool> RemoteStore::writeNew(QByteArray bytes, QString path)
 {
-    auto work = [share = Share(m_fs), bytes = std::move(bytes), path = std::move(path)] {
+    auto work = [share = Share(m_fs, m_calling), bytes = std::move(bytes), path = std::move(path)] {
         {
             ScratchFolder scratch;
             writeLocal(scratch.file(), bytes);
             json copy = Share::keepExisting(share.copyParams(scratch.path(), QStringLiteral("file"), share.fs(), path));
-            Rclone::callNow(QStringLiteral("operations/copyfile"), std::move(copy));
+            share.call(QStringLiteral("operations/copyfile"), std::move(copy));
         }
         // The copy succeeds whether or not a file was there: what is there now tells.
         const std::optional<QByteArray> there = readWholeNow(share, path);
@@ -411,11 +414,11 @@ QCoro::Task<bool> RemoteStore::writeNew(QByteArray bytes, QString path)
 
 QCoro::Task<> RemoteStore::removeStaleTemporaries(QString folder) const
 {
-    auto work = [share = Share(m_fs), folder = std::move(folder)] {
+    auto work = [share = Share(m_fs, m_calling), folder = std::move(folder)] {
         try {
             json params = share.on(folder);
             params["opt"] = json {{"recurse", true}, {"filesOnly", true}, {"noMimeType", true}};
-            const json reply = Rclone::callNow(QStringLiteral("operations/list"), params);
+            const json reply = share.call(QStringLiteral("operations/list"), params);
             const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(
                 -std::chrono::duration_cast<std::chrono::seconds>(FolderLocation::staleAfter).count());
             for (const json& entry : listOf(reply)) {
@@ -436,7 +439,7 @@ QCoro::Task<> RemoteStore::removeStaleTemporaries(QString folder) const
 
 QCoro::Task<bool> RemoteStore::replacementUnderWay(QString path) const
 {
-    auto work = [share = Share(m_fs), path = std::move(path)] {
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] {
         const QString prefix = nameOf(path) + QLatin1Char('.');
         const QDateTime now = QDateTime::currentDateTimeUtc();
         try {
@@ -474,7 +477,7 @@ QCoro::Task<VaultFiles::Disposal> RemoteStore::trash(QString)
 
 QCoro::Task<> RemoteStore::deleteFile(QString path)
 {
-    auto work = [share = Share(m_fs), path = std::move(path)] { share.deleteFile(path); };
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { share.deleteFile(path); };
     co_await onPool(std::move(work));
 }
 
@@ -496,7 +499,7 @@ QCoro::Task<std::optional<QByteArray>> RemoteStore::read(QString path)
 
 QCoro::Task<> RemoteStore::write(QByteArray bytes, QString path)
 {
-    auto work = [share = Share(m_fs), bytes = std::move(bytes), path = std::move(path)] {
+    auto work = [share = Share(m_fs, m_calling), bytes = std::move(bytes), path = std::move(path)] {
         ScratchFolder scratch;
         writeLocal(scratch.file(), bytes);
         putNow(share, scratch.file(), path);
@@ -506,7 +509,7 @@ QCoro::Task<> RemoteStore::write(QByteArray bytes, QString path)
 
 QCoro::Task<> RemoteStore::put(QString localFile, QString path)
 {
-    auto work = [share = Share(m_fs), localFile = std::move(localFile), path = std::move(path)] {
+    auto work = [share = Share(m_fs, m_calling), localFile = std::move(localFile), path = std::move(path)] {
         putNow(share, localFile, path);
     };
     co_await onPool(std::move(work));
@@ -514,7 +517,7 @@ QCoro::Task<> RemoteStore::put(QString localFile, QString path)
 
 QCoro::Task<> RemoteStore::fetch(QString path, QString localFile)
 {
-    auto work = [share = Share(m_fs), path = std::move(path), localFile = std::move(localFile)] {
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path), localFile = std::move(localFile)] {
         share.fetch(path, localFile);
     };
     co_await onPool(std::move(work));
@@ -522,13 +525,13 @@ QCoro::Task<> RemoteStore::fetch(QString path, QString localFile)
 
 QCoro::Task<> RemoteStore::remove(QString path)
 {
-    auto work = [share = Share(m_fs), path = std::move(path)] { share.removeIfPresent(path); };
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { share.removeIfPresent(path); };
     co_await onPool(std::move(work));
 }
 
 QCoro::Task<QStringList> RemoteStore::list(QString folder)
 {
-    auto work = [share = Share(m_fs), folder = std::move(folder)] {
+    auto work = [share = Share(m_fs, m_calling), folder = std::move(folder)] {
         QStringList names;
         try {
             for (const auto& entry : share.files(folder))

@@ -41,8 +41,12 @@ public:
         bool operator==(const Upload&) const = default;
     };
 
-    // A store made from a description and the connection string already built for it.
-    RemoteStore(RemoteConfig config, QString fs) : m_config(std::move(config)), m_fs(std::move(fs)) {}
+    // A store made from a description and the connection string already built for it; an
+    // interactive store (the browser's) tries each library call once.
+    RemoteStore(RemoteConfig config, QString fs, Rclone::Calling calling = Rclone::Calling::background)
+        : m_config(std::move(config)), m_fs(std::move(fs)), m_calling(calling)
+    {
+    }
 
     // The store of a description and its password; throws the library's failure of the
     // obscuring call.
@@ -115,6 +119,7 @@ private:
 
     RemoteConfig m_config;
     QString m_fs;
+    Rclone::Calling m_calling = Rclone::Calling::background;
 };
 
 } // namespace kit
