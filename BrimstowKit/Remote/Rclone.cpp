@@ -66,6 +66,8 @@ nlohmann::json answer(const QString& method, const Reply& reply)
 // transfer, the SMB client can wait for ever for credits the server will never grant, so a copy
 // whose bytes stop moving for transferStall is stopped and fails.
 constexpr std::chrono::seconds transferStall {20};
+// The job is asked often at first, so a small copy ends soon, then every 100 ms.
+constexpr std::chrono::milliseconds firstPoll {2};
 constexpr std::chrono::milliseconds transferPoll {100};
 
 nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
@@ -83,8 +85,10 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
     int64_t bytes = -1;
     auto moved = std::chrono::steady_clock::now();
     bool stopped = false;
+    std::chrono::milliseconds poll = firstPoll;
     for (;;) {
-        QThread::msleep(transferPoll.count());
+        QThread::msleep(poll.count());
+        poll = std::min(poll * 2, transferPoll);
         const nlohmann::json job = answer(QStringLiteral("job/status"), rpc(QStringLiteral("job/status"), status));
         if (job.value("finished", false)) {
             if (job.value("success", false)) {

@@ -61,6 +61,7 @@ public:
 
     const RemoteConfig& config() const noexcept { return m_config; }
     const QString& fs() const noexcept { return m_fs; }
+    Rclone::Calling calling() const noexcept { return m_calling; }
 
     // Every file below the vault folder, in the library's order. Throws Rclone::Failure.
     QCoro::Task<QList<File>> listAll() const override;
@@ -84,6 +85,14 @@ public:
     // Deletes this computer's temporary files below the folder older than
     // FolderLocation::staleAfter: what uploads and writes that were cut off left. Never fails.
     QCoro::Task<> removeStaleTemporaries(QString folder = {}) const;
+
+    // A diagnostic run against the share, in a folder ".brimstow-rclone-test" of its own that it
+    // removes at the end: how long the listings take, the speed of an upload of `megabytes` MiB
+    // and the names seen during it, and what the library does when a copy or a rename meets an
+    // existing file. Each finding is one line to `log`. A failing step ends the run with its error
+    // (the test folder stays), except the copy and the rename onto an existing file, which log a
+    // refusal and go on.
+    QCoro::Task<> selfTest(int megabytes, std::function<void(const QString&)> log) const;
 
     // A new, empty local folder for one operation: the system's temporary folder +
     // "/brimstow-remote-" + a new UUID. Throws ProtocolError when it cannot be made.
