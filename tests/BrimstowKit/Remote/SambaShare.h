@@ -4,7 +4,7 @@
 // and the browser's probe fix) with one share, "share", and one user, started by the test and
 // stopped with the value. Needs root; the tests that use it hold the ctest lock "smbd-445".
 
-#include "support/SkipUnlessCI.h"
+#include "tests/support/SkipUnlessCI.h"
 
 #include <QByteArray>
 #include <QDir>
