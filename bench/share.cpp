@@ -106,8 +106,7 @@ void measureUploads(benchmark::State& state, Upload upload)
 void upload(benchmark::State& state)
 {
     measureUploads(state, [](Setup& running, const QString& path) {
-        return runTask([&] { return running.store->upload(running.file, uploadSize, path); },
-                       std::chrono::minutes(5))
+        return runTask([&] { return running.store->upload(running.file, uploadSize, path); }, std::chrono::minutes(5))
             == RemoteStore::Upload::stored();
     });
 }
@@ -134,7 +133,8 @@ void read64k(benchmark::State& state)
     QFile::copy(running.file, running.samba.folder() + QStringLiteral("/Vault/read.bin"));
     uint64_t offset = 0;
     for (auto _ : state) {
-        const QByteArray bytes = runTask([&] { return running.store->readRange(QStringLiteral("read.bin"), offset, rangeSize); });
+        const QByteArray bytes =
+            runTask([&] { return running.store->readRange(QStringLiteral("read.bin"), offset, rangeSize); });
         if (bytes.size() != rangeSize) {
             state.SkipWithError("a short read");
             return;

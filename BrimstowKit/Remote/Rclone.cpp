@@ -141,8 +141,8 @@ QString redacted(QString text)
 
 QString failureMessage(const QByteArray& reply)
 {
-    const nlohmann::json parsed = nlohmann::json::parse(reply.constData(), reply.constData() + reply.size(), nullptr,
-                                                        false);
+    const nlohmann::json parsed =
+        nlohmann::json::parse(reply.constData(), reply.constData() + reply.size(), nullptr, false);
     if (parsed.is_object()) {
         const auto error = parsed.find("error");
         if (error != parsed.end() && error->is_string())
@@ -160,7 +160,8 @@ nlohmann::json callNow(const QString& method, nlohmann::json params, Calling cal
     try {
         input = params.dump(-1, ' ', false, nlohmann::json::error_handler_t::strict);
     } catch (const nlohmann::json::exception&) {
-        throw ProtocolError(QStringLiteral("The parameters of ") + method + QStringLiteral(" cannot be written as JSON."));
+        throw ProtocolError(QStringLiteral("The parameters of ") + method
+                            + QStringLiteral(" cannot be written as JSON."));
     }
     if (method == QLatin1String("operations/copyfile"))
         return watchedTransfer(method, std::move(params));

@@ -117,9 +117,7 @@ QCoro::Task<> runSelfTest(RemoteStore store, QString scratch, int megabytes, std
                      {"dstRemote", to.toStdString()},
                      {"_config", {{"IgnoreExisting", true}}}};
     };
-    const auto onPath = [&](const QString& path) {
-        return json {{"fs", fs}, {"remote", path.toStdString()}};
-    };
+    const auto onPath = [&](const QString& path) { return json {{"fs", fs}, {"remote", path.toStdString()}}; };
     const QString statMethod = QStringLiteral("operations/stat");
     const QString copyMethod = QStringLiteral("operations/copyfile");
     const QString moveMethod = QStringLiteral("operations/movefile");

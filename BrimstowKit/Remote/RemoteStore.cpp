@@ -79,7 +79,10 @@ class Share {
 public:
     Share(QString fs, Rclone::Calling calling) : m_fs(std::move(fs)), m_calling(calling) {}
 
-    json call(const QString& method, json params) const { return Rclone::callNow(method, std::move(params), m_calling); }
+    json call(const QString& method, json params) const
+    {
+        return Rclone::callNow(method, std::move(params), m_calling);
+    }
 
     json on(const QString& path) const { return json {{"fs", text(m_fs)}, {"remote", text(path)}}; }
 
@@ -146,7 +149,7 @@ public:
         const QString temporary = temporaryBeside(path);
         try {
             call(QStringLiteral("operations/copyfile"),
-                            copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
+                 copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
         } catch (...) {
             dropQuietly(temporary);
             throw;
@@ -158,8 +161,7 @@ public:
     {
         QFile::remove(localFile);
         const QFileInfo local(localFile);
-        call(QStringLiteral("operations/copyfile"),
-                        copyParams(m_fs, path, local.absolutePath(), local.fileName()));
+        call(QStringLiteral("operations/copyfile"), copyParams(m_fs, path, local.absolutePath(), local.fileName()));
     }
 
     QList<RemoteStore::File> listAll() const
@@ -224,8 +226,7 @@ QByteArray readLocal(const QString& file)
 void writeLocal(const QString& file, const QByteArray& bytes)
 {
     QFile local(file);
-    if (!local.open(QIODevice::WriteOnly | QIODevice::Truncate) || local.write(bytes) != bytes.size()
-        || !local.flush())
+    if (!local.open(QIODevice::WriteOnly | QIODevice::Truncate) || local.write(bytes) != bytes.size() || !local.flush())
         throw ProtocolError(QStringLiteral("Cannot write ") + file + QStringLiteral(": ") + local.errorString());
 }
 
@@ -351,7 +352,7 @@ QCoro::Task<QString> RemoteStore::download(QString path) const
         ScratchFolder scratch;
         const QString local = scratch.path() + QLatin1Char('/') + nameOf(path);
         share.call(QStringLiteral("operations/copyfile"),
-                        share.copyParams(share.fs(), path, scratch.path(), nameOf(path)));
+                   share.copyParams(share.fs(), path, scratch.path(), nameOf(path)));
         scratch.release();
         return local;
     };
@@ -365,8 +366,8 @@ QCoro::Task<QByteArray> RemoteStore::readRange(QString path, uint64_t offset, in
     const auto data = reply.find("data");
     if (data != reply.end() && data->is_string()) {
         const std::string encoded = data->get<std::string>();
-        auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(encoded),
-                                                      QByteArray::AbortOnBase64DecodingErrors);
+        auto decoded =
+            QByteArray::fromBase64Encoding(QByteArray::fromStdString(encoded), QByteArray::AbortOnBase64DecodingErrors);
         if (decoded)
             co_return *decoded;
     }
@@ -425,8 +426,8 @@ QCoro::Task<> RemoteStore::removeStaleTemporaries(QString folder) const
                 if (!entry.is_object() || !entry.contains("Path") || !entry["Path"].is_string())
                     continue;
                 const QString path = QString::fromStdString(entry["Path"].get<std::string>());
-                const std::optional<QDateTime> modified = entry.contains("ModTime") ? parseTime(entry["ModTime"])
-                                                                                     : std::nullopt;
+                const std::optional<QDateTime> modified =
+                    entry.contains("ModTime") ? parseTime(entry["ModTime"]) : std::nullopt;
                 if (modified && *modified <= cutoff && FolderLocation::isOwnTemporary(nameOf(path)))
                     share.dropQuietly(joined(folder, path));
             }
@@ -459,7 +460,7 @@ QCoro::Task<bool> RemoteStore::hasVault()
 {
     try {
         const std::optional<QByteArray> bytes = co_await read(Vault::markerFile);
-        co_return bytes && Vault::Manifest::decode(*bytes).format == Vault::format;
+        co_return bytes&& Vault::Manifest::decode(*bytes).format == Vault::format;
     } catch (const std::exception&) {
         co_return false;
     }

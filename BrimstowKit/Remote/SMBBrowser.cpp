@@ -134,7 +134,8 @@ QCoro::Task<std::optional<QString>> resolve(QString host, double timeout)
 
 QCoro::Task<QStringList> listFolders(QString fs, QString remote)
 {
-    json params {{"fs", fs.toStdString()}, {"remote", remote.toStdString()}, {"opt", {{"dirsOnly", true}, {"noModTime", true}}}};
+    json params {
+        {"fs", fs.toStdString()}, {"remote", remote.toStdString()}, {"opt", {{"dirsOnly", true}, {"noModTime", true}}}};
     const json reply = co_await Rclone::call(QStringLiteral("operations/list"), std::move(params), interactive);
     QStringList names;
     const auto list = reply.find("list");

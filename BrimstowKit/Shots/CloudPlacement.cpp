@@ -97,9 +97,8 @@ QList<LibraryDatabase::StemRecord> stemRecords(const QString& stem, const Librar
 bool isSafeExtension(QStringView extension)
 {
     return !extension.isEmpty() && extension.size() <= 8
-        && std::all_of(extension.begin(), extension.end(), [](QChar c) {
-               return c.unicode() < 128 && (c.isLetterOrNumber());
-           });
+        && std::all_of(extension.begin(), extension.end(),
+                       [](QChar c) { return c.unicode() < 128 && (c.isLetterOrNumber()); });
 }
 
 std::optional<QString> existingStem(const CameraItem& item)
@@ -219,8 +218,10 @@ QCoro::Task<Decision> renumber(QString path, CameraItem item, QString cache, Lib
     StemChoice::OccupantHook occupant = [presence = cloud.presence](QString at) {
         return occupantOf(presence, std::move(at));
     };
-    const StemChoice::Choice choice = co_await StemChoice::choose(item, candidates, {}, recordsAt(library, others),
-                                                                   std::move(occupant), cloud.time);
+    const StemChoice::Paths fixed;
+    StemChoice::RecordsHook records = recordsAt(library, others);
+    const StemChoice::Choice choice =
+        co_await StemChoice::choose(item, candidates, fixed, std::move(records), std::move(occupant), cloud.time);
     switch (choice.kind) {
     case StemChoice::Choice::Kind::paths:
         break;
@@ -238,8 +239,8 @@ QCoro::Task<Decision> renumber(QString path, CameraItem item, QString cache, Lib
         if (target == choice.paths.end())
             co_return Decision::failed();
         if (target->second != upload.path) {
-            const Decision moved = co_await moveInCache(upload.path, target->second, upload.version, upload.size,
-                                                        item, cache, appDatabase, cloud);
+            const Decision moved = co_await moveInCache(upload.path, target->second, upload.version, upload.size, item,
+                                                        cache, appDatabase, cloud);
             if (moved.kind != Decision::Kind::moved)
                 co_return Decision::failed();
         }

@@ -27,9 +27,9 @@ namespace CloudPlacement {
 struct Decision {
     enum class Kind { upload, record, adopt, moved, failed, retry, wait };
     Kind kind = Kind::failed;
-    QString path;                       // upload, record
-    QString importKey;                  // adopt
-    std::map<Version, QString> paths;   // adopt: the imported shot's paths; moved: where each waits now
+    QString path;                     // upload, record
+    QString importKey;                // adopt
+    std::map<Version, QString> paths; // adopt: the imported shot's paths; moved: where each waits now
 
     static Decision upload(QString path) { return {Kind::upload, std::move(path), {}, {}}; }
     static Decision record(QString path) { return {Kind::record, std::move(path), {}, {}}; }

@@ -12,8 +12,8 @@ namespace kit {
 
 // One file of a store's full listing.
 struct StoredFile {
-    QString path;                       // relative to the vault folder, "/"-separated
-    qint64 size = 0;                    // bytes, never negative
+    QString path;                      // relative to the vault folder, "/"-separated
+    qint64 size = 0;                   // bytes, never negative
     std::optional<QDateTime> modified; // none when the store gave none or it did not parse
     bool operator==(const StoredFile&) const = default;
 };

@@ -107,8 +107,8 @@ TEST_F(ShareRclone, AnInteractiveCallWithAWrongPasswordFailsAtOnce)
     const QString wrong = runTask([&] { return RemoteStore::connectionString(config, "Wrong-Pass-1"); });
     QElapsedTimer took;
     took.start();
-    const Rclone::Failure failure = failed("operations/list", {{"fs", wrong.toStdString()}, {"remote", ""}},
-                                           Rclone::Calling::interactive);
+    const Rclone::Failure failure =
+        failed("operations/list", {{"fs", wrong.toStdString()}, {"remote", ""}}, Rclone::Calling::interactive);
     EXPECT_LT(took.elapsed(), 3000);
     EXPECT_TRUE(failure.text().contains("The attempted logon is invalid")) << failure.what();
     // Neither the password nor its obscured form is in the error.

@@ -146,8 +146,7 @@ TEST_F(ShareStore, UploadsNeverReplaceAndLeaveNoTemporary)
     EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/same.ARW"); }), RemoteStore::Upload::stored());
     EXPECT_EQ(onDisk("DCIM/same.ARW"), QByteArray(4096, 'x'));
     make("DCIM/other.ARW", "small");
-    EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/other.ARW"); }),
-              RemoteStore::Upload::conflict(5));
+    EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/other.ARW"); }), RemoteStore::Upload::conflict(5));
     EXPECT_EQ(onDisk("DCIM/other.ARW"), QByteArray("small"));
     EXPECT_EQ(names("DCIM"), (QStringList {"other.ARW", "same.ARW", "shot.ARW"}));
 }
@@ -213,8 +212,7 @@ TEST_F(ShareStore, TheShareTopStaysFreeOfTheFullwidthDotFolder)
     const QString local = temp.make("top.JPG", "top");
     EXPECT_EQ(runTask([&] { return atTop.upload(local, 3, "top.JPG"); }), RemoteStore::Upload::stored());
     runTask([&] { return const_cast<RemoteStore&>(atTop).write("w", "written.txt"); });
-    QStringList atTopNames
-        = QDir(samba.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList atTopNames = QDir(samba.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     atTopNames.sort();
     EXPECT_EQ(atTopNames, (QStringList {"Vault", "top.JPG", "written.txt"}));
 }

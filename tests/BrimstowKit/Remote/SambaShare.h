@@ -62,8 +62,9 @@ public:
             m_why = "something already listens on 127.0.0.1:445";
             return;
         }
-        QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QFile::setPermissions(m_root.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         for (const char* folder : {"private", "lock", "state", "cache", "run", "ncalrpc", "log", "binddns"})
             QDir().mkpath(m_root.path() + "/" + folder);
         QDir().mkpath(m_share);

@@ -19,7 +19,8 @@ using namespace kit;
 struct ShareTest : ::testing::Test {
     TempFolder temp;
     testsupport::SambaShare samba;
-    RemoteConfig config {"smb", "127.0.0.1", testsupport::SambaShare::shareName, "Vault", testsupport::SambaShare::user};
+    RemoteConfig config {"smb", "127.0.0.1", testsupport::SambaShare::shareName, "Vault",
+                         testsupport::SambaShare::user};
     std::optional<RemoteStore> store;
 
     void SetUp() override

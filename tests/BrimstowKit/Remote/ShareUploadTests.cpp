@@ -34,9 +34,8 @@ TEST_F(ShareUpload, ToAStoppedShareFails)
 {
     const QString local = randomFile(temp, "a.ARW", 100000);
     samba.stop();
-    const QString error = failure([&] {
-        runTask([&] { return store->upload(local, 100000, "DCIM/a.ARW"); }, std::chrono::seconds(120));
-    });
+    const QString error = failure(
+        [&] { runTask([&] { return store->upload(local, 100000, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
     EXPECT_TRUE(error.contains("connection refused")) << error.toStdString();
     EXPECT_FALSE(error.contains("pass=\"")) << error.toStdString();
@@ -49,9 +48,8 @@ TEST_F(ShareUpload, IntoAFolderTheUserMayNotWriteFails)
     ::chown(QFile::encodeName(disk("DCIM")).constData(), 0, 0);
     ::chmod(QFile::encodeName(disk("DCIM")).constData(), 0555);
     const QString local = randomFile(temp, "a.ARW", 1000);
-    const QString error = failure([&] {
-        runTask([&] { return store->upload(local, 1000, "DCIM/a.ARW"); }, std::chrono::seconds(120));
-    });
+    const QString error =
+        failure([&] { runTask([&] { return store->upload(local, 1000, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
     expectNothingUploaded("DCIM");
 }
@@ -63,9 +61,8 @@ TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
         std::this_thread::sleep_for(std::chrono::milliseconds(700));
         samba.stop();
     });
-    const QString error = failure([&] {
-        runTask([&] { return store->upload(local, 400 << 20, "DCIM/big.MP4"); }, std::chrono::seconds(120));
-    });
+    const QString error = failure(
+        [&] { runTask([&] { return store->upload(local, 400 << 20, "DCIM/big.MP4"); }, std::chrono::seconds(120)); });
     cut.join();
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(disk("DCIM/big.MP4"))) << "a partial file under the vault name";
@@ -95,9 +92,8 @@ struct ShareFull : ::testing::Test {
 TEST_F(ShareFull, AnUploadThatDoesNotFitFailsAndLeavesNothing)
 {
     const QString local = randomFile(temp, "a.ARW", 3 << 20);
-    const QString error = ShareTest::failure([&] {
-        runTask([&] { return store->upload(local, 3 << 20, "DCIM/a.ARW"); }, std::chrono::seconds(120));
-    });
+    const QString error = ShareTest::failure(
+        [&] { runTask([&] { return store->upload(local, 3 << 20, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
     EXPECT_TRUE(QDir(temp.path("small/Vault/DCIM")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // What fits still goes.

@@ -40,11 +40,13 @@ TEST_F(ShareVault, PreparesOnceAndKeepsAManifestOtherComputersMade)
 TEST_F(ShareVault, TheLeaseIsTakenRenewedRefusedAndReleased)
 {
     runTask([&] { return Vault::prepare(*store); });
-    const VaultLease::Claim mine = runTask([&] { return VaultLease::acquire(leaseOf("A"), *store); }, std::chrono::seconds(60));
+    const VaultLease::Claim mine =
+        runTask([&] { return VaultLease::acquire(leaseOf("A"), *store); }, std::chrono::seconds(60));
     ASSERT_EQ(mine.kind, VaultLease::Claim::Kind::mine);
     EXPECT_TRUE(onDisk(".brimstow/lease.json").has_value());
 
-    const VaultLease::Claim other = runTask([&] { return VaultLease::acquire(leaseOf("B"), *store); }, std::chrono::seconds(60));
+    const VaultLease::Claim other =
+        runTask([&] { return VaultLease::acquire(leaseOf("B"), *store); }, std::chrono::seconds(60));
     EXPECT_EQ(other.kind, VaultLease::Claim::Kind::other);
     EXPECT_EQ(other.lease.holder, "A");
 

@@ -64,9 +64,7 @@ struct Placement : ::testing::Test {
         hooks.presence = [share = share](QString path) { return presenceOn(share, std::move(path)); };
         hooks.time = [share = share](QString path, Version) { return timeOn(share, std::move(path)); };
         if (cacheRead)
-            hooks.cacheTime = [read = *cacheRead](QString, Version) -> QCoro::Task<ShotTime::Read> {
-                co_return read;
-            };
+            hooks.cacheTime = [read = *cacheRead](QString, Version) -> QCoro::Task<ShotTime::Read> { co_return read; };
         return hooks;
     }
 
