@@ -72,10 +72,14 @@ struct Setup {
     }
 };
 
+// Made on first use and let go at the end of main, which stops the Samba server.
+std::unique_ptr<Setup> shared;
+
 Setup& setup()
 {
-    static Setup* once = new Setup;
-    return *once;
+    if (!shared)
+        shared = std::make_unique<Setup>();
+    return *shared;
 }
 
 template<typename Upload>
@@ -158,5 +162,6 @@ int main(int argc, char** argv)
     RateRatios reporter("share/upload", 1e6, "MB/s");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    shared.reset();
     return 0;
 }
