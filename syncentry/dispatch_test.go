@@ -102,6 +102,9 @@ func TestRangedRead(t *testing.T) {
 	if status != 200 || string(data) != string(content[10:]) {
 		t.Errorf("read past the end: %d %q", status, data)
 	}
+	if reply, status := read(60, 10); status != 200 || reply["data"] != "" {
+		t.Errorf("a read past the end: %d %v", status, reply)
+	}
 	for _, count := range []interface{}{0, -5} {
 		if reply, status := read(0, count); status != 200 || len(reply) != 0 {
 			t.Errorf("count %v: %d %v", count, status, reply)

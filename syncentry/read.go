@@ -51,11 +51,23 @@ func readRange(ctx context.Context, in rc.Params) (rc.Params, error) {
 	if err != nil {
 		return nil, err
 	}
+	// One buffer of the whole range, so that the back end reads it in as few requests as it can
+	// (an SMB read is one round trip for each Read call); never more than the file still holds.
+	if size := object.Size(); size >= 0 && offset+count > size {
+		count = size - offset
+		if count <= 0 {
+			return rc.Params{"data": ""}, nil
+		}
+	}
 	stream, err := object.Open(ctx, &fs.RangeOption{Start: offset, End: offset + count - 1})
 	if err != nil {
 		return nil, err
 	}
-	data, err := io.ReadAll(io.LimitReader(stream, count))
+	data := make([]byte, count)
+	n, err := io.ReadFull(stream, data)
+	if err == io.ErrUnexpectedEOF || err == io.EOF {
+		err = nil
+	}
 	closeErr := stream.Close()
 	if err != nil {
 		return nil, err
@@ -63,5 +75,5 @@ func readRange(ctx context.Context, in rc.Params) (rc.Params, error) {
 	if closeErr != nil {
 		return nil, closeErr
 	}
-	return rc.Params{"data": base64.StdEncoding.EncodeToString(data)}, nil
+	return rc.Params{"data": base64.StdEncoding.EncodeToString(data[:n])}, nil
 }
