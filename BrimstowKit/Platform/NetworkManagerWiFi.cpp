@@ -1,5 +1,8 @@
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
+#include "BrimstowKit/Platform/NetworkManagerActivations.h"
+
+#include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 
 #include <QCoroDBusPendingCall>
@@ -9,6 +12,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QMap>
+#include <QUuid>
 
 namespace kit {
 
@@ -205,19 +209,78 @@ QCoro::Task<bool> NetworkManagerWiFi::remembers(QString ssid)
     co_return false;
 }
 
+namespace {
+
+// How long a scan for one network may take to show it, and how often its outcome is looked at.
+constexpr std::chrono::milliseconds scanWait {4000};
+constexpr std::chrono::milliseconds scanLook {250};
+// How long an activation may take to be activated or to fail, and how often it is looked at.
+constexpr std::chrono::milliseconds activationWait {30000};
+constexpr std::chrono::milliseconds activationLook {200};
+
+// NetworkManager's state of an active connection that is up; the ones above it are its end.
+constexpr uint activated = 2;
+
+// The access point of the device's that carries `ssid`; nothing when it sees none.
+QCoro::Task<std::optional<QString>> accessPointNamed(QDBusConnection bus, QString device, QString ssid)
+{
+    const std::optional<QVariant> seen =
+        co_await property(bus, device, wirelessInterface, QStringLiteral("AccessPoints"));
+    for (const QDBusObjectPath& candidate : seen ? objectPaths(*seen) : QList<QDBusObjectPath>()) {
+        if (co_await accessPointSSID(bus, candidate.path()) == ssid)
+            co_return candidate.path();
+    }
+    co_return std::nullopt;
+}
+
+// The text of NetworkManager's reason for ending an activation.
+QString activationFailure(uint reason)
+{
+    QString text;
+    switch (reason) {
+    case 3:
+        text = QStringLiteral("The Wi-Fi device disconnected");
+        break;
+    case 6:
+        text = QStringLiteral("The connection timed out");
+        break;
+    case 9:
+        text = QStringLiteral("The network's password was missing or not accepted");
+        break;
+    case 10:
+        text = QStringLiteral("The network refused the login");
+        break;
+    case 11:
+        text = QStringLiteral("The connection was removed");
+        break;
+    case 14:
+        text = QStringLiteral("The Wi-Fi device was removed");
+        break;
+    default:
+        text = QStringLiteral("NetworkManager ended the connection");
+        break;
+    }
+    return text + QStringLiteral(" (reason %1)").arg(reason);
+}
+
+} // namespace
+
 QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)
 {
     const std::optional<QString> device = co_await wifiDevice();
     if (!device)
         throw ProtocolError(QStringLiteral("No Wi-Fi interface found."));
-    const std::optional<QVariant> seen =
-        co_await property(m_bus, *device, wirelessInterface, QStringLiteral("AccessPoints"));
-    std::optional<QString> accessPoint;
-    for (const QDBusObjectPath& candidate : seen ? objectPaths(*seen) : QList<QDBusObjectPath>()) {
-        if (co_await accessPointSSID(m_bus, candidate.path()) == ssid) {
-            accessPoint = candidate.path();
-            break;
-        }
+    // A scan for the network by name, since a camera's access point that has just come up may
+    // not be among the ones the device saw last; the service may refuse a scan right after
+    // another, which leaves the ones it has.
+    qDBusRegisterMetaType<QList<QByteArray>>();
+    QVariantMap scanOptions {{QStringLiteral("ssids"), QVariant::fromValue(QList<QByteArray> {ssid.toUtf8()})}};
+    QVariantList scanArguments {scanOptions};
+    co_await call(m_bus, *device, wirelessInterface, QStringLiteral("RequestScan"), std::move(scanArguments));
+    std::optional<QString> accessPoint = co_await accessPointNamed(m_bus, *device, ssid);
+    for (auto waited = std::chrono::milliseconds(0); !accessPoint && waited < scanWait; waited += scanLook) {
+        co_await sleepFor(scanLook);
+        accessPoint = co_await accessPointNamed(m_bus, *device, ssid);
     }
     if (!accessPoint)
         co_return std::nullopt;
@@ -229,9 +292,13 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
             (co_await pathProperty(m_bus, *active, activeInterface, QStringLiteral("Connection"))).value_or(QString());
 
     qDBusRegisterMetaType<Settings>();
+    // Ours alone, so that an activation whose reply never came can still be found.
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const Settings settings {
         {QStringLiteral("connection"),
-         {{QStringLiteral("type"), QStringLiteral("802-11-wireless")}, {QStringLiteral("id"), ssid}}},
+         {{QStringLiteral("type"), QStringLiteral("802-11-wireless")},
+          {QStringLiteral("id"), ssid},
+          {QStringLiteral("uuid"), uuid}}},
         {QStringLiteral("802-11-wireless"), {{QStringLiteral("ssid"), ssid.toUtf8()}}},
         {QStringLiteral("802-11-wireless-security"),
          {{QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk")}, {QStringLiteral("psk"), password}}},
@@ -242,9 +309,24 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
         QStringLiteral("AddAndActivateConnection2"));
     message.setArguments({QVariant::fromValue(settings), QVariant::fromValue(QDBusObjectPath(*device)),
                           QVariant::fromValue(QDBusObjectPath(*accessPoint)), options});
+    const ActivationReasons reasons(m_bus);
     const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
     const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage) {
+        // Without a reply the activation may have begun all the same: it is undone.
+        if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply") {
+            const std::optional<QVariant> actives =
+                co_await property(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
+                                  QStringLiteral("ActiveConnections"));
+            for (const QDBusObjectPath& active : actives ? objectPaths(*actives) : QList<QDBusObjectPath>()) {
+                const std::optional<QVariant> id =
+                    co_await property(m_bus, active.path(), activeInterface, QStringLiteral("Uuid"));
+                if (id && id->toString() == uuid) {
+                    WiFiJoin unanswered {active.path(), joined.previous};
+                    co_await leave(std::move(unanswered));
+                }
+            }
+        }
         throw ProtocolError(reply.errorMessage().isEmpty()
                                 ? reply.errorName()
                                 : reply.errorMessage() + QStringLiteral(" (") + reply.errorName() + u')');
@@ -252,7 +334,30 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
     if (reply.arguments().size() < 2 || !reply.arguments().at(1).canConvert<QDBusObjectPath>())
         throw ProtocolError(QStringLiteral("NetworkManager gave no connection for the network."));
     joined.active = reply.arguments().at(1).value<QDBusObjectPath>().path();
-    co_return joined;
+
+    // The reply only says the activation began; it is joined once activated, and failed once it
+    // is deactivating, deactivated or gone.
+    for (auto waited = std::chrono::milliseconds(0);; waited += activationLook) {
+        const std::optional<QVariant> state =
+            co_await property(m_bus, joined.active, activeInterface, QStringLiteral("State"));
+        const std::optional<std::pair<uint, uint>> signalled = reasons.last(joined.active);
+        const uint now = state ? state->toUInt() : (signalled ? signalled->first : 4);
+        if (now == activated)
+            co_return joined;
+        if (now > activated) {
+            // The device is left on no network: the previous connection comes back for the
+            // next try to find, and for the computer to stay online.
+            WiFiJoin failed = joined;
+            co_await leave(std::move(failed));
+            throw ProtocolError(activationFailure(signalled && signalled->first > activated ? signalled->second : 0));
+        }
+        if (waited >= activationWait) {
+            WiFiJoin unfinished = joined;
+            co_await leave(std::move(unfinished));
+            throw ProtocolError(QStringLiteral("NetworkManager did not complete the connection in time"));
+        }
+        co_await sleepFor(activationLook);
+    }
 }
 
 QCoro::Task<> NetworkManagerWiFi::leave(WiFiJoin joined)
