@@ -34,8 +34,19 @@ struct Reply {
     QByteArray text;
 };
 
-// One call of the library as it stands.
-Reply rpc(const QString& method, const std::string& input)
+// A copy runs as a job of its own that is watched: when the share goes away in the middle of a
+// transfer, the SMB client can wait for ever for credits the server will never grant, so a copy
+// whose bytes stop moving for the stall limit is stopped and fails. A job that still runs when
+// the stop limit has passed after it was stopped is left to the library and the call fails.
+struct Watch {
+    std::chrono::milliseconds stall {std::chrono::seconds(20)};
+    std::chrono::milliseconds stopWait {std::chrono::seconds(10)};
+};
+Watch watch;
+const ScopedStandIn::Library* standIn = nullptr;
+
+// One call of the linked library.
+Reply library(const QString& method, const std::string& input)
 {
     std::call_once(initialised, [] { RcloneInitialize(); });
     QByteArray name = method.toUtf8();
@@ -47,6 +58,15 @@ Reply rpc(const QString& method, const std::string& input)
         RcloneFreeString(result.Output);
     }
     return reply;
+}
+
+// One call of the library as it stands: the linked one, or a test's stand-in.
+Reply rpc(const QString& method, const std::string& input)
+{
+    if (!standIn)
+        return library(method, input);
+    auto [status, text] = (*standIn)(method, input);
+    return {status, std::move(text)};
 }
 
 nlohmann::json objectOf(const QByteArray& text)
@@ -62,10 +82,6 @@ nlohmann::json answer(const QString& method, const Reply& reply)
     return objectOf(reply.text);
 }
 
-// A copy runs as a job of its own that is watched: when the share goes away in the middle of a
-// transfer, the SMB client can wait for ever for credits the server will never grant, so a copy
-// whose bytes stop moving for transferStall is stopped and fails.
-constexpr std::chrono::seconds transferStall {20};
 // The job is asked often at first, so a small copy ends soon, then every 100 ms.
 constexpr std::chrono::milliseconds firstPoll {2};
 constexpr std::chrono::milliseconds transferPoll {100};
@@ -82,9 +98,11 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
     const std::string status = nlohmann::json {{"jobid", *id}}.dump();
     const std::string stats = nlohmann::json {{"group", group}}.dump();
 
+    const auto seconds = [](std::chrono::milliseconds limit) { return QString::number(limit.count() / 1000.0); };
     int64_t bytes = -1;
     auto moved = std::chrono::steady_clock::now();
     bool stopped = false;
+    std::chrono::steady_clock::time_point stoppedAt;
     std::chrono::milliseconds poll = firstPoll;
     for (;;) {
         QThread::msleep(poll.count());
@@ -100,25 +118,51 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
                 ? redacted(QString::fromStdString(error->get<std::string>()))
                 : QStringLiteral("no error text");
             throw Failure(method, 500,
-                          stopped ? QStringLiteral("the transfer stopped moving for %1 s: ").arg(transferStall.count())
+                          stopped ? QStringLiteral("the transfer stopped moving for %1 s: ").arg(seconds(watch.stall))
                                   + text
                                   : text);
         }
-        if (stopped)
+        if (stopped) {
+            if (std::chrono::steady_clock::now() - stoppedAt > watch.stopWait)
+                throw Failure(method, 500,
+                              QStringLiteral("the transfer stopped moving for %1 s and did not end within %2 s of "
+                                             "being stopped")
+                                  .arg(seconds(watch.stall), seconds(watch.stopWait)));
             continue;
+        }
         const nlohmann::json progress = objectOf(rpc(QStringLiteral("core/stats"), stats).text);
         const int64_t now = progress.value("bytes", int64_t(0));
         if (now != bytes) {
             bytes = now;
             moved = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - moved > transferStall) {
+        } else if (std::chrono::steady_clock::now() - moved > watch.stall) {
             rpc(QStringLiteral("job/stop"), status);
             stopped = true;
+            stoppedAt = std::chrono::steady_clock::now();
         }
     }
 }
 
 } // namespace
+
+ScopedStandIn::ScopedStandIn(Library library, std::chrono::milliseconds stall, std::chrono::milliseconds stopWait)
+    : m_library(std::move(library)), m_watch {watch.stall, watch.stopWait}
+{
+    watch = {stall, stopWait};
+    standIn = &m_library;
+}
+
+ScopedStandIn::~ScopedStandIn()
+{
+    standIn = nullptr;
+    watch = {m_watch.first, m_watch.second};
+}
+
+std::pair<int, QByteArray> ScopedStandIn::passOn(const QString& method, const std::string& input)
+{
+    Reply reply = library(method, input);
+    return {reply.status, std::move(reply.text)};
+}
 
 Failure::Failure(QString method, qint64 status, QString message)
     : Error(QStringLiteral("rclone ") + method + QStringLiteral(" failed (") + QString::number(status)

@@ -4,7 +4,13 @@
 
 #include <QString>
 
+#include <QByteArray>
+
 #include <QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -48,5 +54,24 @@ QString failureMessage(const QByteArray& reply);
 // The text with every password of a connection string (pass=…) or a JSON object ("pass": …)
 // replaced by "***".
 QString redacted(QString text);
+
+// For tests only: while it lives, every call goes to `library` (which answers a status and the
+// reply text) instead of the linked rclone, and a watched copy is stopped after `stall` without
+// progress and fails `stopWait` after that if it has not ended. Make it before the calls it
+// serves, from one thread.
+class ScopedStandIn {
+public:
+    using Library = std::function<std::pair<int, QByteArray>(const QString& method, const std::string& input)>;
+    ScopedStandIn(Library library, std::chrono::milliseconds stall, std::chrono::milliseconds stopWait);
+    ~ScopedStandIn();
+    // The linked library's answer, for a stand-in that changes only some calls.
+    static std::pair<int, QByteArray> passOn(const QString& method, const std::string& input);
+    ScopedStandIn(const ScopedStandIn&) = delete;
+    ScopedStandIn& operator=(const ScopedStandIn&) = delete;
+
+private:
+    Library m_library;
+    std::pair<std::chrono::milliseconds, std::chrono::milliseconds> m_watch;
+};
 
 } // namespace kit::Rclone

@@ -157,6 +157,21 @@ public:
         return temporary;
     }
 
+    // Copies a local file to a temporary beside `path` and moves it there unless a file is
+    // there already, so the name never holds a part of the file; leaves no temporary.
+    void placeNew(const QString& localFile, const QString& path) const
+    {
+        const QString temporary = putTemporary(localFile, path);
+        try {
+            call(QStringLiteral("operations/movefile"), keepExisting(copyParams(m_fs, temporary, m_fs, path)));
+        } catch (...) {
+            dropQuietly(temporary);
+            throw;
+        }
+        // A move that found the name taken left the temporary.
+        dropQuietly(temporary);
+    }
+
     void fetch(const QString& path, const QString& localFile) const
     {
         QFile::remove(localFile);
@@ -327,17 +342,8 @@ QCoro::Task<VaultFiles::Presence> RemoteStore::stat(QString path) const
 QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64 size, QString path) const
 {
     auto work = [share = Share(m_fs, m_calling), localFile = std::move(localFile), size, path = std::move(path)] {
-        const QString temporary = share.putTemporary(localFile, path);
-        try {
-            json move = Share::keepExisting(share.copyParams(share.fs(), temporary, share.fs(), path));
-            share.call(QStringLiteral("operations/movefile"), std::move(move));
-        } catch (...) {
-            share.dropQuietly(temporary);
-            throw;
-        }
+        share.placeNew(localFile, path);
         const VaultFiles::Presence there = share.stat(path);
-        // A move that found the destination taken left the temporary.
-        share.dropQuietly(temporary);
         if (there.kind != VaultFiles::Presence::Kind::present)
             throw VaultFiles::Failure(VaultFiles::Failure::Kind::notOnRemote,
                                       path + QStringLiteral(" is not on the remote after uploading it."));
@@ -400,13 +406,14 @@ QCoro::Task<std::optional<QByteArray>> RemoteStore::readWhole(QString path) cons
 QCoro::Task<bool> RemoteStore::writeNew(QByteArray bytes, QString path)
 {
     auto work = [share = Share(m_fs, m_calling), bytes = std::move(bytes), path = std::move(path)] {
+        // The bytes go to a temporary first: the share writes a copy in place, so a copy straight
+        // onto the name would let another computer read a part of the file.
         {
             ScratchFolder scratch;
             writeLocal(scratch.file(), bytes);
-            json copy = Share::keepExisting(share.copyParams(scratch.path(), QStringLiteral("file"), share.fs(), path));
-            share.call(QStringLiteral("operations/copyfile"), std::move(copy));
+            share.placeNew(scratch.file(), path);
         }
-        // The copy succeeds whether or not a file was there: what is there now tells.
+        // The move succeeds whether or not a file was there: what is there now tells.
         const std::optional<QByteArray> there = readWholeNow(share, path);
         return there && *there == bytes;
     };
@@ -487,8 +494,10 @@ QCoro::Task<std::optional<QByteArray>> RemoteStore::read(QString path)
     std::optional<QByteArray> bytes = co_await readWhole(path);
     if (bytes || (path != Vault::markerFile && path != VaultLease::file))
         co_return bytes;
+    // Without a fresh temporary the file is absent, unless a move ended between the read and
+    // the listing: one more read tells.
     if (!co_await replacementUnderWay(path))
-        co_return bytes;
+        co_return co_await readWhole(path);
     for (const auto wait : {std::chrono::seconds(1), std::chrono::seconds(2)}) {
         co_await sleepFor(wait);
         bytes = co_await readWhole(path);

@@ -188,13 +188,17 @@ QCoro::Task<Decision> moveInCache(QString from, QString to, Version version, uin
             || (noTime && isVideoFile(*file)));
     if (!twin)
         co_return Decision::failed();
+    // The row goes to the twin and the own copy is deleted in one unit: a delete that fails
+    // rolls the row back.
     auto adoptTwin = [&appDatabase, cache, from, to] {
-        appDatabase.renameUpload(from, to);
-        QFile own(cache + QLatin1Char('/') + from);
-        if (!own.remove())
-            throw VaultFiles::Failure(VaultFiles::Failure::Kind::other,
-                                      QStringLiteral("Cannot delete ") + own.fileName() + QStringLiteral(": ")
-                                          + own.errorString());
+        appDatabase.sql().transaction([&] {
+            appDatabase.renameUpload(from, to);
+            QFile own(cache + QLatin1Char('/') + from);
+            if (!own.remove())
+                throw VaultFiles::Failure(VaultFiles::Failure::Kind::other,
+                                          QStringLiteral("Cannot delete ") + own.fileName() + QStringLiteral(": ")
+                                              + own.errorString());
+        });
     };
     co_await offMain(std::move(adoptTwin));
     co_return Decision::moved({{version, to}});

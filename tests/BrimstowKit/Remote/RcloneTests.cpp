@@ -5,6 +5,8 @@
 
 #include <QElapsedTimer>
 
+#include <atomic>
+#include <future>
 #include <thread>
 
 using namespace remotetest;
@@ -98,6 +100,52 @@ TEST(Rclone, RangedReadsAreBounded)
     json withoutCount = base;
     withoutCount["offset"] = 0;
     EXPECT_NE(failed("brimstow/read", withoutCount).status(), 200);
+}
+
+TEST(Rclone, AStalledCopyIsStoppedAndAStopThatNeverEndsItFails)
+{
+    // A job whose bytes never move; after job/stop it ends with an error, or (as when stopping
+    // does not free the SMB client) never.
+    struct Case {
+        bool endsWhenStopped;
+        const char* message;
+    };
+    const Case cases[] = {
+        {true, "the transfer stopped moving for 0.05 s: context canceled"},
+        {false, "the transfer stopped moving for 0.05 s and did not end within 0.2 s of being stopped"},
+    };
+    for (const Case& c : cases) {
+        std::atomic<bool> stopAsked = false;
+        std::atomic<bool> release = false;
+        Rclone::ScopedStandIn standIn(
+            [&](const QString& method, const std::string&) -> std::pair<int, QByteArray> {
+                if (method == "operations/copyfile")
+                    return {200, R"({"jobid":7})"};
+                if (method == "core/stats")
+                    return {200, R"({"bytes":5})"};
+                if (method == "job/stop") {
+                    stopAsked = true;
+                    return {200, "{}"};
+                }
+                if ((stopAsked && c.endsWhenStopped) || release)
+                    return {200, R"({"finished":true,"success":false,"error":"context canceled"})"};
+                return {200, R"({"finished":false})"};
+            },
+            std::chrono::milliseconds(50), std::chrono::milliseconds(200));
+        auto copy = std::async(std::launch::async, [] {
+            try {
+                Rclone::callNow("operations/copyfile", {{"srcFs", "/a"}, {"dstFs", "/b"}});
+            } catch (const Rclone::Failure& failure) {
+                return failure.text();
+            }
+            return QString("succeeded");
+        });
+        const bool ended = copy.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        release = true;
+        EXPECT_TRUE(ended) << "the copy still waits " << c.message;
+        EXPECT_TRUE(stopAsked) << c.message;
+        EXPECT_EQ(copy.get(), c.message);
+    }
 }
 
 struct ShareRclone : ShareTest {};

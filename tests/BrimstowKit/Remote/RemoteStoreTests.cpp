@@ -9,8 +9,11 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
+#include <sys/stat.h>
 #include <utime.h>
 
 using namespace remotetest;
@@ -190,6 +193,49 @@ TEST_F(ShareStore, AReaderWaitsOutAReplacementOfTheManifest)
     took.restart();
     EXPECT_EQ(runTask([&] { return store->read(VaultLease::file); }), std::nullopt);
     EXPECT_LT(took.elapsed(), 900);
+}
+
+// A replacement whose move ends between the reader's read and its listing leaves no temporary
+// to see: the reader reads once more.
+TEST_F(ShareStore, AReaderReadsAgainWhenTheMoveEndedBeforeItsListing)
+{
+    const QString temporary = FolderLocation::temporaryName("manifest.json");
+    make(".brimstow/" + temporary, "new");
+    bool moved = false;
+    Rclone::ScopedStandIn moveBeforeListing(
+        [&](const QString& method, const std::string& input) {
+            if (method == "operations/list" && !moved) {
+                moved = QFile::rename(disk(".brimstow/" + temporary), disk(".brimstow/manifest.json"));
+            }
+            return Rclone::ScopedStandIn::passOn(method, input);
+        },
+        std::chrono::seconds(20), std::chrono::seconds(10));
+    EXPECT_EQ(runTask([&] { return store->read(Vault::markerFile); }), QByteArray("new"));
+    EXPECT_TRUE(moved);
+}
+
+// The share writes a copy in place: a first write goes to a temporary that is moved onto the
+// name, so a reader on another computer never sees a part of it.
+TEST_F(ShareStore, AFirstWriteNeverShowsAPartOfTheFile)
+{
+    const QByteArray bytes = pattern(12 * 1024 * 1024);
+    std::atomic<bool> done = false;
+    std::vector<qint64> partial;
+    std::thread reader([&] {
+        const QByteArray name = QFile::encodeName(disk(".brimstow/manifest.json"));
+        while (!done) {
+            struct stat status {};
+            if (::stat(name.constData(), &status) == 0 && status.st_size != bytes.size())
+                partial.push_back(status.st_size);
+        }
+    });
+    const bool written = runTask([&] { return store->writeNew(bytes, Vault::markerFile); });
+    done = true;
+    reader.join();
+    EXPECT_TRUE(written);
+    EXPECT_EQ(partial.size(), 0u) << "first partial size " << (partial.empty() ? 0 : partial.front());
+    EXPECT_EQ(onDisk(".brimstow/manifest.json"), bytes);
+    EXPECT_EQ(names(".brimstow"), QStringList {"manifest.json"});
 }
 
 TEST_F(ShareStore, HasVaultOnlyWithAManifestOfTheCurrentFormat)

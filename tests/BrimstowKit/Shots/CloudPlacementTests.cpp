@@ -218,6 +218,22 @@ TEST_F(Placement, AClashWithTheUploadsTwinInTheCacheTakesTheTwin)
     }
 }
 
+// Taking the twin moves the row and deletes the own copy together: a copy that cannot be
+// deleted (here a folder in its place) leaves the row where it was.
+TEST_F(Placement, ATwinWhoseOwnCopyCannotBeDeletedMovesNoRow)
+{
+    CameraItem item = shot();
+    item.localPaths[Version::still] = "CAM/DSC01234-2.JPG";
+    const auto upload = pending("CAM/DSC01234.ARW", 500, item.key, Version::raw);
+    QFile::remove(cache + "/CAM/DSC01234.ARW");
+    ASSERT_TRUE(QDir().mkpath(cache + "/CAM/DSC01234.ARW/inside"));
+    cached("CAM/DSC01234-2.ARW", QByteArray(500, 't'));
+    cacheRead = sameTime;
+    EXPECT_ANY_THROW(decide(upload, item));
+    EXPECT_EQ(rows(), QStringList {"CAM/DSC01234.ARW"});
+    EXPECT_TRUE(inCache("CAM/DSC01234.ARW"));
+}
+
 TEST_F(Placement, ATakenNameRenumbersEveryPendingVersionOfANewShot)
 {
     const auto raw = pending("CAM/DSC01234.ARW", 500, "2000000-DSC01234", Version::raw);
