@@ -4,6 +4,10 @@
 
 #include <QRandomGenerator>
 
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <atomic>
 #include <thread>
 
 using namespace remotetest;
@@ -54,17 +58,29 @@ TEST_F(ShareUpload, IntoAFolderTheUserMayNotWriteFails)
     expectNothingUploaded("DCIM");
 }
 
+// The share stops once the temporary has grown on its disk, in the middle of the transfer.
 TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
 {
     const QString local = randomFile(temp, "big.MP4", 400 << 20);
+    // The library as it is, with a stall limit short enough for a test.
+    Rclone::ScopedStandIn shortStall(Rclone::ScopedStandIn::passOn, std::chrono::seconds(3), std::chrono::seconds(5));
+    std::atomic<qint64> grown = 0;
     std::thread cut([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        QElapsedTimer waited;
+        waited.start();
+        while (grown < (8 << 20) && waited.elapsed() < 60000) {
+            for (const QFileInfo& file : QDir(disk("DCIM")).entryInfoList({"*.tmp"}, QDir::Files | QDir::Hidden))
+                grown = std::max(grown.load(), file.size());
+            QThread::msleep(5);
+        }
         samba.stop();
     });
     const QString error = failure(
         [&] { runTask([&] { return store->upload(local, 400 << 20, "DCIM/big.MP4"); }, std::chrono::seconds(120)); });
     cut.join();
+    EXPECT_GE(grown, 8 << 20) << "the share stopped before the transfer was under way";
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.contains("the transfer stopped moving for 3 s")) << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(disk("DCIM/big.MP4"))) << "a partial file under the vault name";
 }
 
