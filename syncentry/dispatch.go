@@ -34,8 +34,10 @@ var allowed = map[string]bool{
 	"core/obscure":          true,
 	"core/stats":            true,
 	"job/status":            true,
-	"job/stop":              true,
-	"brimstow/read":         true,
+	// A copy whose bytes stop moving (a share gone silent) is stopped, so nothing waits on it
+	// for ever.
+	"job/stop":      true,
+	"brimstow/read": true,
 }
 
 var initOnce sync.Once

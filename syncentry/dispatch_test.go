@@ -38,6 +38,14 @@ func TestRefusesMethodsOutsideTheList(t *testing.T) {
 	}
 }
 
+func TestAdmitsTheStopOfAJob(t *testing.T) {
+	// Admitted, it runs: an unknown job is its own error, not a 404.
+	reply, status := call(t, "job/stop", map[string]interface{}{"jobid": 999999})
+	if status == 404 || !strings.Contains(reply["error"].(string), "job not found") {
+		t.Errorf("job/stop answered %d %v", status, reply)
+	}
+}
+
 func TestAPanicIsAnErrorReply(t *testing.T) {
 	rc.Add(rc.Call{Path: "brimstow/test-panic", Fn: func(ctx context.Context, in rc.Params) (rc.Params, error) {
 		panic("deliberate")

@@ -61,7 +61,7 @@ TEST_F(KeyringSecretStore, AnswersPromptlyOnEveryThread)
     timer.start();
     bool written = false;
     SecretStore::Reading reading;
-    onThread([&] { written = store->write("camera/threads", "first"); });
+    onThread([&] { written = store->write("camera/threads", "first").stored; });
     onThread([&] { reading = store->read("camera/threads"); });
     EXPECT_TRUE(written);
     EXPECT_EQ(reading.status, SecretStore::Status::found);

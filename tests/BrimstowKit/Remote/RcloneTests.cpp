@@ -74,6 +74,10 @@ TEST(Rclone, RefusesMethodsOutsideItsListWithoutRunningThem)
         const Rclone::Failure failure = failed(method, {{"command", "true"}});
         EXPECT_EQ(failure.status(), 404) << method;
     }
+    // The stall stop's method runs: an unknown job is its own error.
+    const Rclone::Failure stop = failed("job/stop", {{"jobid", 999999}});
+    EXPECT_NE(stop.status(), 404);
+    EXPECT_TRUE(stop.text().contains("job not found")) << stop.what();
 }
 
 TEST(Rclone, ParametersThatAreNotJSONSendNothing)

@@ -1,12 +1,18 @@
 #include "BrimstowKit/Remote/ShareFixture.h"
 
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Shots/ShotTime.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultLease.h"
 
+#include "support/SessionKeyring.h"
+#include "support/SkipUnlessCI.h"
+
 #include <QDirIterator>
+#include <QProcess>
 #include <QElapsedTimer>
 
 #include <atomic>
@@ -236,6 +242,58 @@ TEST_F(ShareStore, AFirstWriteNeverShowsAPartOfTheFile)
     EXPECT_EQ(partial.size(), 0u) << "first partial size " << (partial.empty() ? 0 : partial.front());
     EXPECT_EQ(onDisk(".brimstow/manifest.json"), bytes);
     EXPECT_EQ(names(".brimstow"), QStringList {"manifest.json"});
+}
+
+// The password goes to the keyring clear and once; neither it nor its obscured form reaches a
+// file of the share, the store's temporary folders or the log.
+TEST_F(ShareStore, NoPasswordReachesAFileOrAnotherKeyringItem)
+{
+    if (!testsupport::SessionKeyring::shared().ready())
+        SKIP_UNLESS_CI("dbus-daemon and gnome-keyring-daemon are needed for the keyring tests");
+    const QString password = testsupport::SambaShare::password;
+    std::unique_ptr<SecretStore> secrets = RemotePasswords::keyring();
+    std::optional<QString> loaded;
+    std::thread([&] {
+        RemotePasswords::save(*secrets, password, config.account());
+        loaded = RemotePasswords::load(*secrets, config.account());
+    }).join();
+    ASSERT_EQ(loaded, password);
+    const QString fs = runTask([&] { return RemoteStore::connectionString(config, *loaded); });
+    const QString obscured = fs.section("pass=\"", 1).section('"', 0, 0);
+    ASSERT_FALSE(obscured.isEmpty());
+    const RemoteStore share(config, fs);
+    const QString local = temp.make("shot.ARW", pattern(1000));
+    EXPECT_EQ(runTask([&] { return share.upload(local, 1000, "DCIM/shot.ARW"); }), RemoteStore::Upload::stored());
+    EXPECT_NE(failure([&] { runTask([&] { return share.download("DCIM/none.ARW"); }); }), "<no failure>");
+    runTask([&] { return Vault::prepare(*store); });
+
+    QProcess tool;
+    tool.start("secret-tool", {"search", "--all", "--unlock", "server", RemotePasswords::service()});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    const QString items = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_EQ(items.count("secret = "), 1) << items.toStdString();
+    EXPECT_TRUE(items.contains("secret = " + password)) << items.toStdString();
+    EXPECT_FALSE(items.contains(obscured)) << items.toStdString();
+
+    QStringList scanned {samba.folder(), temp.path()};
+    for (const QString& folder : QDir(QDir::tempPath()).entryList({"brimstow-remote-*"}, QDir::Dirs))
+        scanned.append(QDir::tempPath() + "/" + folder);
+    QStringList files;
+    for (const QString& folder : scanned) {
+        QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files.append(it.next());
+    }
+    files.append(AppPaths::logFile());
+    for (const QString& path : files) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray bytes = file.readAll();
+        EXPECT_FALSE(bytes.contains(obscured.toUtf8())) << path.toStdString();
+        EXPECT_FALSE(bytes.contains(password.toUtf8())) << path.toStdString();
+    }
+    std::thread([&] { RemotePasswords::remove(*secrets, config.account()); }).join();
 }
 
 TEST_F(ShareStore, HasVaultOnlyWithAManifestOfTheCurrentFormat)
