@@ -3,8 +3,13 @@
 // - upload: RemoteStore::upload (rclone's SMB back end, in-process through the bridge: a copy to
 //   a temporary name and a move into place);
 // - smbclient: Samba's own client putting the same file to the same share;
-// and a ranged read of 64 KiB through the bridge (read64k). Each upload's bytes are compared on
-// the share's disk. At the end the bridge's upload rate is given as a ratio of smbclient's.
+// and a ranged read of 64 KiB through the bridge (read64k), timed by the wall clock. Each
+// upload's bytes are compared on the share's disk. At the end the bridge's upload rate is given
+// as a ratio of smbclient's (the read is left out of the ratios: it moves another amount).
+// The two uploads are not timed alike: each smbclient iteration pays for starting the process,
+// connecting and signing in, while the bridge keeps its signed-in connection from one call to
+// the next; and the bridge's time includes the watch on its copy job, which asks the job's state
+// every 100 ms at most, so up to 100 ms after the last byte.
 // Needs root (a throw-away Samba account), samba and smbclient.
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "tests/BrimstowKit/Remote/SambaShare.h"
@@ -145,14 +150,16 @@ void read64k(benchmark::State& state)
         }
         offset = (offset + 7 * rangeSize) % uint64_t(uploadSize - rangeSize);
     }
-    state.SetBytesProcessed(state.iterations() * rangeSize);
+    // Not bytes_per_second, which the ratios compare.
+    state.counters["read_MB"] =
+        benchmark::Counter(double(state.iterations() * rangeSize) / 1e6, benchmark::Counter::kIsRate);
 }
 
 } // namespace
 
 BENCHMARK(upload)->Name("share/upload")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(smbclient)->Name("share/smbclient")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(read64k)->Name("share/read64k")->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(read64k)->Name("share/read64k")->Iterations(200)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

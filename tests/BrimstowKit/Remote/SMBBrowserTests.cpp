@@ -5,6 +5,10 @@
 
 #include <QElapsedTimer>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace remotetest;
 
 TEST(SMBBrowser, ClassifiesSignInFailuresByTheirWords)
@@ -111,4 +115,51 @@ TEST_F(ShareBrowser, ListsFoldersTellsWhatTheyHoldAndMakesOne)
     EXPECT_TRUE(QFileInfo(disk("New")).isDir());
     RemoteConfig wrong = config;
     EXPECT_THROW(runTask([&] { return SMBBrowser::folders(wrong, "wrong", "Vault"); }), Rclone::Failure);
+}
+
+TEST_F(ShareBrowser, AMissingShareIsAClearErrorAndHoldsNothing)
+{
+    RemoteConfig missing = config;
+    missing.share = "NoSuchShare";
+    const QString password = testsupport::SambaShare::password;
+    try {
+        runTask([&] { return SMBBrowser::folders(missing, password, ""); });
+        ADD_FAILURE() << "a missing share was listed";
+    } catch (const Rclone::Failure& failure) {
+        EXPECT_TRUE(failure.text().contains("The specified share name cannot be found")) << failure.what();
+        EXPECT_FALSE(failure.text().contains("pass=\"")) << failure.what();
+    }
+    EXPECT_EQ(runTask([&] { return SMBBrowser::contents(missing, password); }), std::nullopt);
+    const RemoteStore there(missing, runTask([&] { return RemoteStore::connectionString(missing, password); }),
+                            Rclone::Calling::interactive);
+    EXPECT_THROW(runTask([&] { return there.listAll(); }), Rclone::Failure);
+}
+
+// A host that never answers: port 445 on loopback listens with a full queue of connections it
+// never accepts, so the kernel drops the probe's SYN and the probe waits out its limit.
+TEST(ShareSilentHost, AProbeOfAHostThatNeverAnswersEndsAtItsLimit)
+{
+    const auto socketAt = [](sockaddr_in& address) {
+        address = {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(445);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        return ::socket(AF_INET, SOCK_STREAM, 0);
+    };
+    sockaddr_in address;
+    const int listener = socketAt(address);
+    const int on = 1;
+    ::setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "port 445 is taken";
+    ASSERT_EQ(::listen(listener, 0), 0);
+    const int filler = socketAt(address);
+    ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(runTask([&] { return SMBBrowser::reachable("127.0.0.1", 1.0); }));
+    EXPECT_GE(took.elapsed(), 1000);
+    EXPECT_LT(took.elapsed(), 2500);
+    ::close(filler);
+    ::close(listener);
 }
