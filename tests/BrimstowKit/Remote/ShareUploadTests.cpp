@@ -84,10 +84,10 @@ TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
     EXPECT_FALSE(QFileInfo::exists(disk("DCIM/big.MP4"))) << "a partial file under the vault name";
 }
 
-// The share's files on a small file system of their own, which fills up.
+// The share's files on a small loop-mounted file system of their own, which fills up.
 struct ShareFull : ::testing::Test {
     TempFolder temp;
-    testsupport::ScratchMount mount {temp.path("small"), "tmpfs", "size=1m,mode=0755"};
+    testsupport::LoopMount mount {temp.path("small"), 4};
     std::optional<testsupport::SambaShare> samba;
     std::optional<RemoteStore> store;
 
@@ -107,10 +107,11 @@ struct ShareFull : ::testing::Test {
 
 TEST_F(ShareFull, AnUploadThatDoesNotFitFailsAndLeavesNothing)
 {
-    const QString local = randomFile(temp, "a.ARW", 3 << 20);
+    const QString local = randomFile(temp, "a.ARW", 6 << 20);
     const QString error = ShareTest::failure(
-        [&] { runTask([&] { return store->upload(local, 3 << 20, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
+        [&] { runTask([&] { return store->upload(local, 6 << 20, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.contains("the disk was full")) << error.toStdString();
     EXPECT_TRUE(QDir(temp.path("small/Vault/DCIM")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // What fits still goes.
     const QString small = randomFile(temp, "b.JPG", 1000);
