@@ -82,8 +82,7 @@ struct Outcome {
 
 class KeyringSecretStore : public SecretStore {
 public:
-    KeyringSecretStore(std::chrono::milliseconds limit, QString service)
-        : m_limit(limit), m_service(std::move(service))
+    KeyringSecretStore(std::chrono::milliseconds limit, QString service) : m_limit(limit), m_service(std::move(service))
     {
     }
 

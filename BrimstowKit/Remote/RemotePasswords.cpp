@@ -7,8 +7,8 @@
 
 #include <QDBusArgument>
 #include <QDBusConnection>
-#include <QDBusMetaType>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QStringDecoder>
@@ -102,9 +102,9 @@ std::optional<QString> loadSystemSMBPassword(const QString& server, const QStrin
         {QStringLiteral("server"), server},
         {QStringLiteral("user"), account},
     };
-    const QDBusMessage found = callSecrets(QStringLiteral("/org/freedesktop/secrets"),
-                                           QStringLiteral("org.freedesktop.Secret.Service"),
-                                           QStringLiteral("SearchItems"), {QVariant::fromValue(attributes)});
+    const QDBusMessage found =
+        callSecrets(QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
+                    QStringLiteral("SearchItems"), {QVariant::fromValue(attributes)});
     if (found.type() != QDBusMessage::ReplyMessage || found.arguments().isEmpty())
         return std::nullopt;
     const auto unlocked = qdbus_cast<QList<QDBusObjectPath>>(found.arguments().first());
@@ -114,8 +114,7 @@ std::optional<QString> loadSystemSMBPassword(const QString& server, const QStrin
     // A plain session: the secret travels over the session bus as the keyring holds it.
     const QDBusMessage opened = callSecrets(
         QStringLiteral("/org/freedesktop/secrets"), QStringLiteral("org.freedesktop.Secret.Service"),
-        QStringLiteral("OpenSession"),
-        {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
+        QStringLiteral("OpenSession"), {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
     if (opened.type() != QDBusMessage::ReplyMessage || opened.arguments().size() < 2)
         return std::nullopt;
     const QDBusObjectPath session = qdbus_cast<QDBusObjectPath>(opened.arguments().at(1));

@@ -66,8 +66,9 @@ public:
             return;
         }
         file.close();
-        if (QProcess::execute(QStringLiteral("mkfs.ext4"), {QStringLiteral("-q"), QStringLiteral("-F"),
-                                                            QStringLiteral("-m"), QStringLiteral("0"), image})
+        if (QProcess::execute(
+                QStringLiteral("mkfs.ext4"),
+                {QStringLiteral("-q"), QStringLiteral("-F"), QStringLiteral("-m"), QStringLiteral("0"), image})
             != 0) {
             m_why = "mkfs.ext4 failed";
             return;

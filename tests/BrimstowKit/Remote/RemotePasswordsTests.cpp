@@ -87,8 +87,8 @@ TEST_F(RemotePasswordsInKeyring, TheDesktopsSMBPasswordIsReadBack)
     EXPECT_EQ(load("nas.local", "anna"), QString("Desktop-Pass"));
     EXPECT_EQ(load("nas.local", "bert"), std::nullopt);
     EXPECT_EQ(load("other", "anna"), std::nullopt);
-    EXPECT_EQ(secretTool(QStringList {"store", "--label=ftp"} + QStringList {"protocol", "ftp", "server", "ftp.local",
-                                                                           "user", "anna"},
+    EXPECT_EQ(secretTool(QStringList {"store", "--label=ftp"}
+                             + QStringList {"protocol", "ftp", "server", "ftp.local", "user", "anna"},
                          "Ftp-Pass"),
               "");
     EXPECT_EQ(load("ftp.local", "anna"), std::nullopt) << "another protocol's password";

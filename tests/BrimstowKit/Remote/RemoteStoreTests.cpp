@@ -12,8 +12,8 @@
 #include "support/SkipUnlessCI.h"
 
 #include <QDirIterator>
-#include <QProcess>
 #include <QElapsedTimer>
+#include <QProcess>
 
 #include <atomic>
 #include <thread>
