@@ -1,6 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QUuid>
+
+#include <functional>
+#include <optional>
 
 namespace app {
 
@@ -25,6 +30,25 @@ public:
     virtual bool postGlobal(const QString& word) = 0;
     // Posts a word to the machine of every tracked camera.
     virtual void broadcast(const QString& word) = 0;
+
+    // Per camera. The cameras the runner holds a machine state for, in the order of its table.
+    virtual QList<QUuid> trackedCameras() const = 0;
+    // The node id of the domain (by display name) in the camera's state; none without a state.
+    virtual std::optional<QString> nodeID(const QUuid& camera, const QString& domain) const = 0;
+    // The failure text the runner keeps for the camera.
+    virtual std::optional<QString> failure(const QUuid& camera) const = 0;
+    virtual void post(const QUuid& camera, const QString& word) = 0;
+    // Starts the camera's machine unless it runs already.
+    virtual void track(const QUuid& camera) = 0;
+    // Forgets the camera: its link, channel, timers and state.
+    virtual void remove(const QUuid& camera) = 0;
+    // Some camera has a user or backup session open.
+    virtual bool inSession() const = 0;
+    virtual bool hasWatcher() const = 0;
+    // The cameras the advertisement watcher looks for.
+    virtual void watchCameras(const QList<QUuid>& cameras) = 0;
+    // Called after each change of the states or the failure texts.
+    virtual void setOnStatesChanged(std::function<void()> changed) = 0;
 };
 
 } // namespace app
