@@ -169,7 +169,7 @@ void modelReload(benchmark::State& state)
 
     app::AppServices services;
     services.settingsFile = dir.filePath(QStringLiteral("prefs.conf"));
-    services.loadCameras = [] { return app::PairedCameras(); };
+    services.loadCameras = [] { return kit::CameraList(); };
     services.openAppDatabase = [appDatabase] { return appDatabase; };
     services.makeArchive = [library](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
         auto vault = std::make_unique<Vault>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/CameraLink/BluetoothRecords.h"
+
 #include <QList>
 #include <QString>
 #include <QUuid>
@@ -18,12 +20,10 @@ public:
 
     // The model the runner works for; it keeps it weakly.
     virtual void setModel(AppModel* model) = 0;
-    // Starts the camera machine of every paired camera.
-    virtual void startCameraSessions() = 0;
     // Starts the presence ticker and the discovery task.
     virtual void start() = 0;
-    // Makes the advertisement watcher, when there is none.
-    virtual void startWatcher() = 0;
+    // An advertisement the watcher heard from a paired camera.
+    virtual void watcherReport(const QUuid& camera, const kit::AdvertisementState& state) = 0;
     // Creates the app-wide run.
     virtual void createGlobal() = 0;
     // Posts a word to the app-wide run; false when it has stopped or is not made yet.
@@ -44,9 +44,6 @@ public:
     virtual void remove(const QUuid& camera) = 0;
     // Some camera has a user or backup session open.
     virtual bool inSession() const = 0;
-    virtual bool hasWatcher() const = 0;
-    // The cameras the advertisement watcher looks for.
-    virtual void watchCameras(const QList<QUuid>& cameras) = 0;
     // Called after each change of the states or the failure texts.
     virtual void setOnStatesChanged(std::function<void()> changed) = 0;
 };

@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 using namespace kit;
-using testsupport::runTask;
+
 
 namespace {
 

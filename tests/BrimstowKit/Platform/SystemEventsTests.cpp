@@ -57,12 +57,12 @@ public:
     // Has the mock emit PrepareForSleep(sleeping), as logind does around a suspend.
     static void prepareForSleep(QDBusConnection& bus, bool sleeping)
     {
-        QDBusMessage emit = QDBusMessage::createMethodCall(
+        QDBusMessage signal = QDBusMessage::createMethodCall(
             QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
-        emit << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
+        signal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
              << QStringLiteral("b") << QVariantList {QVariant::fromValue(QDBusVariant(sleeping))};
-        const QDBusMessage reply = bus.call(emit);
+        const QDBusMessage reply = bus.call(signal);
         EXPECT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
     }
 
