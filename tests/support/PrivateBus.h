@@ -7,11 +7,17 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEventLoop>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
 #include <QTimer>
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 
@@ -69,6 +75,45 @@ bool spinUntil(Condition condition, std::chrono::milliseconds limit = std::chron
     }
     return true;
 }
+
+
+// python3-dbusmock's logind on the private bus, which stands for the system bus.
+class LogindMock {
+public:
+    bool start(const QString& address, QDBusConnection& bus)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+        m_mock.setProcessEnvironment(environment);
+        m_mock.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "logind", "--system"});
+        if (!m_mock.waitForStarted(5000))
+            return false;
+        return spinUntil([&bus] { return bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")); });
+    }
+    ~LogindMock()
+    {
+        m_mock.terminate();
+        if (!m_mock.waitForFinished(3000))
+            m_mock.kill();
+    }
+
+    QString errors() { return QString::fromUtf8(m_mock.readAllStandardError()); }
+
+    // Has the mock emit PrepareForSleep(sleeping), as logind does around a suspend.
+    static void prepareForSleep(QDBusConnection& bus, bool sleeping)
+    {
+        QDBusMessage signal = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        signal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
+             << QStringLiteral("b") << QVariantList {QVariant::fromValue(QDBusVariant(sleeping))};
+        const QDBusMessage reply = bus.call(signal);
+        EXPECT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
+    }
+
+private:
+    QProcess m_mock;
+};
 
 } // namespace testsupport
 
