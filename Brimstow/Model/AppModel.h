@@ -429,8 +429,9 @@ public:
     bool selectionIsQueued() const;
     bool selectionHasLocalFiles() const;
     bool canRemoveLocalFiles(const ItemIDs& ids) const;
-    void removeLocalFiles(const ItemIDs& ids, bool confirmed);
-    void deleteFromLibrary(const ItemIDs& ids, bool confirmed);
+    // The ids are taken by value: the dialog confirms with the parked value, which the call clears.
+    void removeLocalFiles(ItemIDs ids, bool confirmed);
+    void deleteFromLibrary(ItemIDs ids, bool confirmed);
     void deletePermanently();
     bool isSynced(uint64_t id) const;
     std::optional<kit::Version> firstSyncedVersion(const kit::CameraItem& shot) const;

@@ -108,7 +108,7 @@ bool AppModel::canRemoveLocalFiles(const ItemIDs& ids) const
     return std::any_of(ids.cbegin(), ids.cend(), [&](uint64_t id) { return isSynced(id) && id != current; });
 }
 
-void AppModel::removeLocalFiles(const ItemIDs& ids, bool confirmed)
+void AppModel::removeLocalFiles(ItemIDs ids, bool confirmed)
 {
     if (!m_vault || !m_vault->isWritable())
         return;
@@ -135,12 +135,12 @@ void AppModel::removeLocalFiles(const ItemIDs& ids, bool confirmed)
     kit::spawn(removeFiles, QPointer<AppModel>(this), std::move(kept));
 }
 
-void AppModel::deleteFromLibrary(const ItemIDs& ids, bool confirmed)
+void AppModel::deleteFromLibrary(ItemIDs ids, bool confirmed)
 {
     if (ids.isEmpty() || !m_vault || !m_vault->isWritable())
         return;
     if (!confirmed) {
-        setPendingItemDeletion(ids);
+        setPendingItemDeletion(std::move(ids));
         return;
     }
     if (m_state.pendingItemDeletion)
