@@ -8,25 +8,25 @@ namespace app {
 
 namespace {
 
-// The bytes of the shot's files of the versions.
-uint64_t sizeOf(const kit::CameraItem& shot, const Versions& versions)
-{
+// The queued versions of the shot that are not in the vault yet, and the bytes of its files of
+// them (a version without a file adds none). Allocates nothing: it runs for every queued shot.
+struct StillToCome {
+    bool any = false;
     uint64_t size = 0;
-    for (kit::Version version : versions) {
-        if (const auto file = shot.files.find(version); file != shot.files.end())
-            size += file->second.size;
-    }
-    return size;
-}
+};
 
-// The queued versions of the shot that are not in the vault yet.
-Versions stillToCome(const Versions& queued, const QHash<uint64_t, Versions>& synced, uint64_t id)
+StillToCome stillToCome(const kit::CameraItem& shot, const Versions& queued, const QHash<uint64_t, Versions>& synced)
 {
-    const auto done = synced.constFind(id);
-    if (done == synced.cend() || done->empty())
-        return queued;
-    Versions left;
-    std::set_difference(queued.begin(), queued.end(), done->begin(), done->end(), std::inserter(left, left.end()));
+    const auto done = synced.constFind(shot.id);
+    const Versions* vault = done == synced.cend() ? nullptr : &*done;
+    StillToCome left;
+    for (kit::Version version : queued) {
+        if (vault && vault->contains(version))
+            continue;
+        left.any = true;
+        if (const auto file = shot.files.find(version); file != shot.files.end())
+            left.size += file->second.size;
+    }
     return left;
 }
 
@@ -50,12 +50,11 @@ std::pair<uint64_t, uint64_t> AppModel::queueProgressOf(const ModelState& state)
         const auto shot = state.byID.constFind(id);
         if (shot == state.byID.cend())
             continue;
-        const Versions left = stillToCome(entry.value(), state.synced, id);
-        if (left.empty())
+        const StillToCome left = stillToCome(*shot, entry.value(), state.synced);
+        if (!left.any)
             continue;
-        const uint64_t size = sizeOf(*shot, left);
-        total += size;
-        done += std::min(state.partial.value(id, 0), size);
+        total += left.size;
+        done += std::min(state.partial.value(id, 0), left.size);
     }
     done += state.batchDone;
     total += state.batchDone;
@@ -70,7 +69,7 @@ TileState AppModel::tileStateOf(const ModelState& state, const kit::CameraItem& 
     const auto queued = state.queue.constFind(shot.id);
     if (queued == state.queue.cend())
         return TileState::idle();
-    const uint64_t size = sizeOf(shot, stillToCome(*queued, state.synced, shot.id));
+    const uint64_t size = stillToCome(shot, *queued, state.synced).size;
     const auto partial = state.partial.constFind(shot.id);
     if (partial == state.partial.cend() || size == 0)
         return TileState::queued(0);
@@ -96,12 +95,13 @@ Versions AppModel::unsyncedVersions(const kit::CameraItem& shot, kit::SyncFormat
     if (!shot.onCard)
         return {};
     const Versions wanted = kit::versions(format);
-    Versions onCamera;
+    const Versions vault = m_state.synced.value(shot.id);
+    Versions left;
     for (kit::Version version : shot.versions()) {
-        if (wanted.contains(version))
-            onCamera.insert(version);
+        if (wanted.contains(version) && !vault.contains(version))
+            left.insert(version);
     }
-    return stillToCome(onCamera, m_state.synced, shot.id);
+    return left;
 }
 
 void AppModel::clickTile(const kit::CameraItem& shot, quint64 modifiers)
