@@ -18,6 +18,7 @@
 #include "Brimstow/Model/PairingStep.h"
 #include "Brimstow/Model/Scope.h"
 #include "Brimstow/Model/Selections.h"
+#include "Brimstow/Model/ShotFields.h"
 #include "Brimstow/Model/ShotStats.h"
 
 #include "BrimstowKit/Async/TaskGroup.h"
@@ -98,6 +99,9 @@ struct ModelState {
 
     QList<kit::CameraItem> items;
     QList<int64_t> localTimes; // of items, position by position
+    // What the filter reads of items, made with them; a table made for other items, photo
+    // information or camera names is made again when the filter next needs it.
+    std::shared_ptr<const ShotFields> shotFields;
     QHash<uint64_t, kit::CameraItem> byID;
     std::map<Scope, Listing> listings;
     GalleryFilter filter;

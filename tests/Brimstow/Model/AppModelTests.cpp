@@ -471,6 +471,38 @@ TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
     }
 }
 
+// A filter change reads a table of the shots' fields made with the library; it must follow
+// photo information and camera names assigned since, not the ones it was made with.
+TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
+{
+    GalleryFilter lensA;
+    lensA.lenses = {QStringLiteral("Lens A")};
+    model->setFilter(lensA);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "old"}));
+    QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
+    infos[idOf("old")].lens = QStringLiteral("Lens B");
+    for (kit::ShotInfo& shotInfo : infos)
+        shotInfo.model = QStringLiteral("A7C");
+    model->setShotInfo(infos);
+    GalleryFilter lensB;
+    lensB.lenses = {QStringLiteral("Lens B")};
+    model->setFilter(lensB);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"mid", "old"}));
+    EXPECT_EQ(model->state().facets->lenses, (std::map<QString, int> {{"Lens A", 1}, {"Lens B", 2}}));
+
+    // "bare" has no photo information: its model is its paired camera's.
+    GalleryFilter a7;
+    a7.models = {QStringLiteral("A7")};
+    model->setFilter(a7);
+    EXPECT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
+    app::PairedCameras cameras = model->state().cameras;
+    cameras.names.insert(QString(), QStringLiteral("A7"));
+    model->setCameras(cameras);
+    model->setFilter(GalleryFilter());
+    model->setFilter(a7);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+}
+
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)
 {
     GalleryFilter without;
