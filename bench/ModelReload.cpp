@@ -216,8 +216,12 @@ void modelReload(benchmark::State& state)
     services.makeRuntime = [] { return std::unique_ptr<app::CameraRuntime>(std::make_unique<Runtime>()); };
     services.makeNotifier = [] { return std::unique_ptr<app::Notifier>(std::make_unique<Notifier>()); };
     services.makeTransfers = [] { return std::unique_ptr<app::Transfers>(std::make_unique<Transfers>()); };
-    services.makeSystemEvents = [] { return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::FakeSystemEvents>()); };
-    services.makeFileManager = [] { return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>()); };
+    services.makeSystemEvents = [] {
+        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::FakeSystemEvents>());
+    };
+    services.makeFileManager = [] {
+        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
+    };
     std::unique_ptr<app::AppModel> model = await(app::AppModel::make(std::move(services)));
 
     app::GalleryFilter lens;

@@ -121,7 +121,8 @@ void AppModel::removeLocalFiles(ItemIDs ids, bool confirmed)
     }
     if (!confirmed) {
         // A shot no longer on the card would lose its only copy: the user confirms first.
-        const bool onlyCopy = std::any_of(kept.cbegin(), kept.cend(), [](const kit::CameraItem& s) { return !s.onCard; });
+        const bool onlyCopy =
+            std::any_of(kept.cbegin(), kept.cend(), [](const kit::CameraItem& s) { return !s.onCard; });
         if (onlyCopy) {
             ItemIDs parked;
             for (const kit::CameraItem& shot : kept)

@@ -12,9 +12,9 @@ namespace app {
 // action's key; the centre keeps, per id, the request identifier and user information it posted,
 // and drops an answer for an id it does not know.
 struct NotificationAnswer {
-    QString request;                    // the request identifier the notification was posted with
-    QString action;                     // the action's key; defaultAction for a click on the notification
-    QHash<QString, QString> userInfo;   // the user information it was posted with
+    QString request;                  // the request identifier the notification was posted with
+    QString action;                   // the action's key; defaultAction for a click on the notification
+    QHash<QString, QString> userInfo; // the user information it was posted with
 
     friend bool operator==(const NotificationAnswer&, const NotificationAnswer&) = default;
 };

@@ -20,9 +20,9 @@ public:
 
     // What the session calls in the model.
     struct Hooks {
-        std::function<void()> onChange;   // the library may have changed
-        std::function<void()> onWritable; // the writability may have changed
-        std::function<void()> onReady;    // the vault was checked and is ready
+        std::function<void()> onChange;                         // the library may have changed
+        std::function<void()> onWritable;                       // the writability may have changed
+        std::function<void()> onReady;                          // the vault was checked and is ready
         std::function<QHash<QString, QString>()> cameraFolders; // camera key -> vault sub-folder
     };
 

@@ -6,7 +6,8 @@ namespace kit {
 
 const CameraRecord* CameraList::record(const QUuid& id) const
 {
-    const auto found = std::find_if(records.cbegin(), records.cend(), [&id](const CameraRecord& r) { return r.id == id; });
+    const auto found =
+        std::find_if(records.cbegin(), records.cend(), [&id](const CameraRecord& r) { return r.id == id; });
     return found == records.cend() ? nullptr : &*found;
 }
 
@@ -24,7 +25,8 @@ const CameraRecord* CameraList::activeRecord() const
 
 void CameraList::remove(const QUuid& id)
 {
-    const auto found = std::find_if(records.cbegin(), records.cend(), [&id](const CameraRecord& r) { return r.id == id; });
+    const auto found =
+        std::find_if(records.cbegin(), records.cend(), [&id](const CameraRecord& r) { return r.id == id; });
     if (found == records.cend())
         return;
     const qsizetype position = found - records.cbegin();

@@ -96,8 +96,7 @@ void DesktopSystemEvents::aboutToQuit()
 void DesktopSystemEvents::terminationRequested()
 {
     char bytes[16];
-    while (::read(s_pipe[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(s_pipe[0], bytes, sizeof bytes) > 0) {}
     m_quit();
 }
 

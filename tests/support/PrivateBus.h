@@ -76,7 +76,6 @@ bool spinUntil(Condition condition, std::chrono::milliseconds limit = std::chron
     return true;
 }
 
-
 // python3-dbusmock's logind on the private bus, which stands for the system bus.
 class LogindMock {
 public:
@@ -88,7 +87,8 @@ public:
         m_mock.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "logind", "--system"});
         if (!m_mock.waitForStarted(5000))
             return false;
-        return spinUntil([&bus] { return bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")); });
+        return spinUntil(
+            [&bus] { return bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")); });
     }
     ~LogindMock()
     {
@@ -106,7 +106,7 @@ public:
             QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
             QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
         signal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
-             << QStringLiteral("b") << QVariantList {QVariant::fromValue(QDBusVariant(sleeping))};
+               << QStringLiteral("b") << QVariantList {QVariant::fromValue(QDBusVariant(sleeping))};
         const QDBusMessage reply = bus.call(signal);
         EXPECT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
     }

@@ -84,24 +84,12 @@ TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
     world.bluetooth = true;
     world.cameras.records.append({QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"), "ILCE-7M4", {}, "cam", {}});
     auto model = world.make();
-    const QStringList expected {"permissions made",
-                                "cloud made",
-                                "runner made",
-                                "notifier made",
-                                "archive",
-                                "cloud hooks",
-                                "vault hooks",
-                                "vault 找",
-                                "cloud 重新开始",
-                                "runner model",
-                                "track aaaaaaaa",
-                                "runner start",
-                                "permission callbacks",
-                                "watcher",
-                                "global run",
-                                "notification answers",
-                                "system events",
-                                "permissions refresh off"};
+    const QStringList expected {"permissions made",     "cloud made",     "runner made",
+                                "notifier made",        "archive",        "cloud hooks",
+                                "vault hooks",          "vault 找",       "cloud 重新开始",
+                                "runner model",         "track aaaaaaaa", "runner start",
+                                "permission callbacks", "watcher",        "global run",
+                                "notification answers", "system events",  "permissions refresh off"};
     EXPECT_EQ(*world.journal, expected);
     ASSERT_NE(model->vault(), nullptr);
     EXPECT_FALSE(model->state().libraryReadFailed);

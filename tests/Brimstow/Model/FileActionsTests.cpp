@@ -47,8 +47,9 @@ struct FilesWorld {
         world.cameras.active = cameraA;
         kit::LibraryDatabase& index = world.index();
         const auto onCard = [&index](const char* key, const char* camera) {
-            index.recordCardShot(key, camera,
-                                 shot(key, wallClock(2024, 5, 1), {{Version::raw, "A.ARW", 100}, {Version::still, "A.JPG", 10}}));
+            index.recordCardShot(
+                key, camera,
+                shot(key, wallClock(2024, 5, 1), {{Version::raw, "A.ARW", 100}, {Version::still, "A.JPG", 10}}));
         };
         onCard("card", "cam-a");
         onCard("both", "cam-a");
@@ -56,13 +57,17 @@ struct FilesWorld {
         onCard("plain", "cam-b");
         index.recordBackup("both", Version::raw, "2024/both.ARW", 100);
         index.recordBackup("other", Version::still, "2024/other.JPG", 10);
-        index.addImported("only", QString(), 1, 1, {{Version::still, "2024/only.JPG", 5}, {Version::raw, "2024/only.ARW", 9}});
+        index.addImported("only", QString(), 1, 1,
+                          {{Version::still, "2024/only.JPG", 5}, {Version::raw, "2024/only.ARW", 9}});
         index.recordBackup("only", Version::still, "2024/only.JPG", 5);
         index.recordBackup("only", Version::raw, "2024/only.ARW", 9);
         model = world.make();
     }
 
-    QStringList work() const { return world.journal->filter(QRegularExpression("^(enqueue|dequeue|remove|delete|camera) ")); }
+    QStringList work() const
+    {
+        return world.journal->filter(QRegularExpression("^(enqueue|dequeue|remove|delete|camera) "));
+    }
 };
 
 ItemIDs ids(std::initializer_list<const char*> keys)
@@ -112,7 +117,9 @@ TEST(SelectionPredicates, FollowTheQueueTheVaultAndTheUploads)
     model.setSelection(ids({"card", "both", "plain", "other", "gone"}));
     model.setQueue({{idOf("card"), {Version::raw}}});
     EXPECT_TRUE(model.selectionIsQueued());
-    model.setQueue({{idOf("card"), {Version::raw}}, {idOf("both"), {Version::still}}, {idOf("plain"), {Version::raw}},
+    model.setQueue({{idOf("card"), {Version::raw}},
+                    {idOf("both"), {Version::still}},
+                    {idOf("plain"), {Version::raw}},
                     {idOf("other"), {Version::raw}}});
     EXPECT_FALSE(model.canSyncSelection(Format::both)) << "every shot is queued";
 
@@ -140,7 +147,10 @@ TEST(RemoveLocalFiles, AsksOnlyForAShotWhoseOnlyCopyIsInTheVault)
     const Case cases[] = {
         {"all still on the card", ids({"both", "other", "card"}), std::nullopt, {"remove " + all + " to trash"}},
         {"one no longer on the card", ids({"both", "only", "other", "card"}), ids({"both", "only", "other"}), {}},
-        {"the shot being downloaded left out", ids({"both", "only", "other"}), std::nullopt, {"remove " + all + " to trash"}},
+        {"the shot being downloaded left out",
+         ids({"both", "only", "other"}),
+         std::nullopt,
+         {"remove " + all + " to trash"}},
         {"nothing downloaded", ids({"card", "plain"}), std::nullopt, {"remove  to trash"}},
     };
     for (const Case& c : cases) {
@@ -211,7 +221,8 @@ TEST(DeletePermanently, DroppedWhileAnotherComputerHoldsTheVault)
         w.model->deletePermanently();
         EXPECT_EQ(w.model->state().pendingPermanentDeletion, std::nullopt);
         settle();
-        EXPECT_EQ(w.world.journal->filter("delete for good"), writable ? QStringList {"delete for good 2"} : QStringList {});
+        EXPECT_EQ(w.world.journal->filter("delete for good"),
+                  writable ? QStringList {"delete for good 2"} : QStringList {});
     }
 }
 

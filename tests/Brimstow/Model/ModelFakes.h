@@ -211,7 +211,8 @@ struct FakeTransfers : app::Transfers {
     }
     QCoro::Task<> removeLocalFiles(QList<kit::CameraItem> shots, bool trash, bool deleteWithoutTrash) override
     {
-        journal->append(QStringLiteral("remove ") + shotsText(shots) + (trash && !deleteWithoutTrash ? " to trash" : ""));
+        journal->append(QStringLiteral("remove ") + shotsText(shots)
+                        + (trash && !deleteWithoutTrash ? " to trash" : ""));
         co_return;
     }
     QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem> shots) override
@@ -290,7 +291,7 @@ struct ModelWorld {
     kit::FakeFileManager* files = nullptr;
     std::optional<QString> chosenFolder; // what the folder panel answers
     std::optional<QString> panelStart;   // where it was opened
-    std::function<void()> libraryRead; // the model's seam after a reload's read
+    std::function<void()> libraryRead;   // the model's seam after a reload's read
     std::optional<kit::CameraList> savedCameras;
 
     static QCoro::Task<std::optional<QString>> answerPanel(ModelWorld* world, std::optional<QString> start)

@@ -23,9 +23,9 @@ uint64_t idOf(const char* key)
 ModelState smallQueue()
 {
     ModelState state;
-    for (const kit::CameraItem& item : {shot("A", 1, {{Version::raw, "A.ARW", 1000}, {Version::still, "A.JPG", 200}}),
-                                        shot("B", 2, {{Version::raw, "B.ARW", 500}}),
-                                        shot("C", 3, {{Version::raw, "C.ARW", 300}})})
+    for (const kit::CameraItem& item :
+         {shot("A", 1, {{Version::raw, "A.ARW", 1000}, {Version::still, "A.JPG", 200}}),
+          shot("B", 2, {{Version::raw, "B.ARW", 500}}), shot("C", 3, {{Version::raw, "C.ARW", 300}})})
         state.byID.insert(item.id, item);
     return state;
 }
@@ -128,8 +128,7 @@ TEST(TileStates, FollowTheCurrentDownloadAndTheQueue)
     const uint64_t b = idOf("B");
     const Case cases[] = {
         {"neither", "B", [](ModelState&) {}, TileState::idle()},
-        {"the current shot, whatever its base",
-         "A",
+        {"the current shot, whatever its base", "A",
          [&](ModelState& s) {
              s.current = app::ActiveDownload {a, "A", 250, 1000};
              s.currentBase = 900;
@@ -137,26 +136,29 @@ TEST(TileStates, FollowTheCurrentDownloadAndTheQueue)
          },
          TileState::syncing(0.25)},
         {"the current shot before its size is known", "A",
-         [&](ModelState& s) { s.current = app::ActiveDownload {a, "A", 250, 0}; }, TileState::syncing(0)},
-        {"queued without partial bytes", "B", [&](ModelState& s) { s.queue = {{b, {Version::raw}}}; },
+         [&](ModelState& s) {
+             s.current = app::ActiveDownload {a, "A", 250, 0};
+         },
+         TileState::syncing(0)},
+        {"queued without partial bytes", "B",
+         [&](ModelState& s) {
+             s.queue = {{b, {Version::raw}}};
+         },
          TileState::queued(0)},
-        {"queued with partial bytes",
-         "B",
+        {"queued with partial bytes", "B",
          [&](ModelState& s) {
              s.queue = {{b, {Version::raw}}};
              s.partial = {{b, 100}};
          },
          TileState::queued(0.2)},
-        {"partial bytes above the size left",
-         "A",
+        {"partial bytes above the size left", "A",
          [&](ModelState& s) {
              s.queue = {{a, {Version::raw, Version::still}}};
              s.synced = {{a, {Version::raw}}};
              s.partial = {{a, 900}};
          },
          TileState::queued(1)},
-        {"every queued version synced, with partial bytes",
-         "B",
+        {"every queued version synced, with partial bytes", "B",
          [&](ModelState& s) {
              s.queue = {{b, {Version::raw}}};
              s.synced = {{b, {Version::raw}}};
@@ -216,7 +218,10 @@ struct ClickWorld {
         model = world.make();
     }
 
-    const kit::CameraItem& at(int position) const { return model->state().listings.at(app::Scope::vault).shown.at(position); }
+    const kit::CameraItem& at(int position) const
+    {
+        return model->state().listings.at(app::Scope::vault).shown.at(position);
+    }
     uint64_t idAt(int position) const { return at(position).id; }
 };
 

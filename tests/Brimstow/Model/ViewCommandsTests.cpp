@@ -118,7 +118,7 @@ TEST(ZoomCommands, TilesWithinTheirLimitsOrThePreview)
         double after;
     };
     const Case cases[] = {
-        {300, &AppModel::zoomIn, 360}, {100, &AppModel::zoomIn, 125},   {90, &AppModel::zoomOut, 80},
+        {300, &AppModel::zoomIn, 360},  {100, &AppModel::zoomIn, 125},      {90, &AppModel::zoomOut, 80},
         {200, &AppModel::zoomOut, 160}, {300, &AppModel::defaultSize, 150},
     };
     ModelWorld world;

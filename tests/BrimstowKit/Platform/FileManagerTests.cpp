@@ -12,7 +12,6 @@
 
 using namespace kit;
 
-
 namespace {
 
 // org.freedesktop.FileManager1 in this process, recording what it is asked to show.

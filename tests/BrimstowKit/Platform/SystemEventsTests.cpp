@@ -23,8 +23,7 @@ struct Counts {
 
 SystemEvents::Handlers counting(Counts& counts)
 {
-    return {[&counts] { ++counts.woke; }, [&counts] { ++counts.willTerminate; },
-            [&counts] { ++counts.becameActive; }};
+    return {[&counts] { ++counts.woke; }, [&counts] { ++counts.willTerminate; }, [&counts] { ++counts.becameActive; }};
 }
 
 } // namespace
