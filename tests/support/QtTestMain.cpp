@@ -1,16 +1,12 @@
 // Test entry for the Qt-based modules: coroutines, sockets and timers need an event loop object.
-#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
-#include <QTimer>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -67,20 +63,6 @@ public:
     }
 };
 
-// Lets the work a test left running (blocking work on the pool, posts to the main thread) end
-// while the application object lives: it posts to the application when it ends, and a post to an
-// application that is gone stops the program. Bounded, in case something never ends.
-void finishLeftWork()
-{
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (kit::detail::mainWorkInFlight.load(std::memory_order_acquire) > 0
-           && std::chrono::steady_clock::now() < end) {
-        QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(5), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -93,7 +75,6 @@ int main(int argc, char** argv)
     // tasks with blocking closed, so that stretch is checked as well.
     const kit::BlockingAllowed testBodies;
     const int failed = RUN_ALL_TESTS();
-    finishLeftWork();
     // Removed while the application object still lives, so that nothing slow runs once it is
     // gone: a camera session's detached event thread may still be winding down and post to it.
     home.remove();

@@ -11,6 +11,7 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
+#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Platform/FakeBluetoothCentral.h"
 #include "BrimstowKit/Platform/FakeFileManager.h"
@@ -19,10 +20,13 @@
 
 #include "support/RunTask.h"
 
+#include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace modeltest {
@@ -307,7 +311,19 @@ struct ModelWorld {
         library = kit::VaultLibrary::open(QStringLiteral("folder-T"), dir.filePath(QStringLiteral("copies")));
     }
 
-    ~ModelWorld() { library->close(); }
+    // Lets the work the model left running (a reload's freeing of the replaced values, preference
+    // writes) end first: it posts to the application when it ends, which may be gone by then.
+    ~ModelWorld()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (kit::detail::mainWorkInFlight.load(std::memory_order_acquire) > 0
+               && std::chrono::steady_clock::now() < end) {
+            QEventLoop loop;
+            QTimer::singleShot(std::chrono::milliseconds(5), &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        library->close();
+    }
 
     kit::LibraryDatabase& index() const { return library->database(); }
     QString settingsFile() const { return dir.filePath(QStringLiteral("prefs.conf")); }
