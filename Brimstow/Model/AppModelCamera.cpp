@@ -76,10 +76,10 @@ QCoro::Task<> removedCameraOffCard(QPointer<AppModel> model, QString cameraKey)
 PairedCameras PairedCameras::of(const kit::CameraList& list)
 {
     PairedCameras paired;
-    if (const kit::CameraRecord* active = list.activeRecord())
-        paired.activeKey = active->cameraKey;
-    for (const kit::CameraRecord& record : list.records)
-        paired.names.insert(record.cameraKey, record.name);
+    if (const std::optional<kit::CameraRecord> active = list.activeRecord())
+        paired.activeKey = active->cameraKey();
+    for (const kit::CameraRecord& record : list.cameras)
+        paired.names.insert(record.cameraKey(), record.name);
     return paired;
 }
 
@@ -126,14 +126,14 @@ void AppModel::startNetworkSetup(const QUuid& camera)
 
 void AppModel::removeCamera(const QUuid& camera, bool confirmed)
 {
-    const kit::CameraRecord* record = m_state.cameraList.record(camera);
+    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
     if (!record)
         return;
     if (!confirmed) {
         setPendingCameraRemoval(camera);
         return;
     }
-    const QString cameraKey = record->cameraKey;
+    const QString cameraKey = record->cameraKey();
     setPendingCameraRemoval(std::nullopt);
     if (m_state.setupCamera == camera)
         setup().post(QStringLiteral("取消"));

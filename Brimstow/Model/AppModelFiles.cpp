@@ -45,9 +45,9 @@ void AppModel::syncSelection(const ItemIDs& ids, kit::SyncFormat format)
         const auto shot = m_state.byID.constFind(id);
         if (shot == m_state.byID.cend())
             continue;
-        const kit::CameraRecord* record = m_state.cameraList.record(shot->camera);
-        if (record && !cameras.contains(record->id))
-            cameras.append(record->id);
+        const std::optional<kit::CameraRecord> record = m_state.cameraList.record(shot->camera);
+        if (record && !cameras.contains(record->identifier))
+            cameras.append(record->identifier);
     }
     for (const QUuid& camera : cameras)
         m_runner->post(camera, QStringLiteral("用户加入队列"));

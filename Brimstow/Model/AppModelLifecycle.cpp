@@ -76,8 +76,8 @@ void AppModel::startCameraSessions()
 {
     if (!m_vault)
         return;
-    for (const kit::CameraRecord& record : m_state.cameraList.records)
-        m_runner->track(record.id);
+    for (const kit::CameraRecord& record : m_state.cameraList.cameras)
+        m_runner->track(record.identifier);
 }
 
 void AppModel::startWatcher()
@@ -99,8 +99,8 @@ void AppModel::updateWatchedCameras()
     if (!m_watcher)
         return;
     QSet<QUuid> cameras;
-    for (const kit::CameraRecord& record : m_state.cameraList.records)
-        cameras.insert(record.id);
+    for (const kit::CameraRecord& record : m_state.cameraList.cameras)
+        cameras.insert(record.identifier);
     m_watcher->watch(std::move(cameras));
 }
 
@@ -210,9 +210,9 @@ void AppModel::vaultChanged()
 QHash<QString, QString> AppModel::cameraFolders() const
 {
     QHash<QString, QString> folders;
-    for (const kit::CameraRecord& record : m_state.cameraList.records) {
+    for (const kit::CameraRecord& record : m_state.cameraList.cameras) {
         if (record.folder)
-            folders.insert(record.cameraKey, *record.folder);
+            folders.insert(record.cameraKey(), *record.folder);
     }
     return folders;
 }

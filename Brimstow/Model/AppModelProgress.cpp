@@ -84,10 +84,10 @@ int AppModel::syncedIDs() const
 
 QString AppModel::activeCameraName() const
 {
-    const kit::CameraRecord* record = m_state.cameraList.activeRecord();
+    const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return QCoreApplication::translate("AppModel", "No Camera");
-    return kit::CameraList::displayName(*record, false);
+    return m_state.cameraList.displayName(*record);
 }
 
 Versions AppModel::unsyncedVersions(const kit::CameraItem& shot, kit::SyncFormat format) const

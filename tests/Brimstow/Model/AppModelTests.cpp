@@ -82,7 +82,8 @@ TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
 {
     ModelWorld world;
     world.bluetooth = true;
-    world.cameras.records.append({QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"), "ILCE-7M4", {}, "cam", {}});
+    world.cameras.cameras.push_back(pairedCamera(QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"),
+                                                 QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
     auto model = world.make();
     const QStringList expected {"permissions made",     "cloud made",     "runner made",
                                 "notifier made",        "archive",        "cloud hooks",
@@ -103,7 +104,8 @@ TEST(AppModelConstruction, WithoutAVaultOrWithOneThatCannotBeMade)
         world.withVault = fails;
         world.archiveFails = fails;
         world.bluetooth = true;
-        world.cameras.records.append({QUuid::createUuid(), "ILCE-7M4", {}, "cam", {}});
+        world.cameras.cameras.push_back(
+            pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
         addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
         auto model = world.make();
         EXPECT_EQ(model->vault(), nullptr);
@@ -128,8 +130,9 @@ TEST(AppModelConstruction, AsksForApprovalAfterASecond)
 TEST(AppModelReload, BuildsTheLibraryFromTheIndexAndTheUploads)
 {
     ModelWorld world;
-    world.cameras.records.append({QUuid::createUuid(), QStringLiteral("ILCE-7M4"), {}, QStringLiteral("cam"), {}});
-    world.cameras.active = world.cameras.records[0].id;
+    world.cameras.cameras.push_back(
+        pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
+    world.cameras.active = world.cameras.cameras[0].identifier;
     kit::LibraryDatabase& index = world.index();
     addCardShot(index, "card", wallClock(2024, 5, 3), "cam", 700);
     addCardShot(index, "other", wallClock(2024, 5, 2), "cam2", 900);
@@ -330,7 +333,7 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     model->setShotInfo(model->state().shotInfo);
     EXPECT_EQ(stats.count(), 1);
     EXPECT_EQ(models.count(), 0);
-    world.cameras.records.append({QUuid::createUuid(), QStringLiteral("unused"), {}, QString(), {}});
+    world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("unused"), QString()));
     QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
     infos[idOf("new")].model = QStringLiteral("b-model");
     infos[idOf("mid")].model = QStringLiteral("B-model");

@@ -23,9 +23,10 @@ const QUuid third("{cccccccc-0000-0000-0000-000000000003}");
 kit::CameraList threeCameras(std::optional<QUuid> active)
 {
     kit::CameraList list;
-    list.records = {{first, "ILCE-7M4", {}, "cam-a", {}},
-                    {second, "ZV-E10", QStringLiteral("Vlog"), "cam-b", {}},
-                    {third, "ILCE-6700", {}, "cam-c", {}}};
+    list.cameras = {
+        pairedCamera(first, QStringLiteral("ILCE-7M4"), QStringLiteral("cam-a")),
+        pairedCamera(second, QStringLiteral("ZV-E10"), QStringLiteral("cam-b"), QStringLiteral("Vlog"), std::nullopt),
+        pairedCamera(third, QStringLiteral("ILCE-6700"), QStringLiteral("cam-c"))};
     list.active = active;
     return list;
 }
@@ -129,7 +130,7 @@ TEST(RemoveCamera, UnconfirmedOnlyParksTheCamera)
     EXPECT_EQ(model->state().pendingCameraRemoval, std::nullopt);
     model->removeCamera(second, false);
     EXPECT_EQ(model->state().pendingCameraRemoval, second);
-    EXPECT_EQ(model->cameraList().records.size(), 3);
+    EXPECT_EQ(model->cameraList().cameras.size(), 3);
     EXPECT_TRUE(world.journal->isEmpty());
 }
 
@@ -142,7 +143,7 @@ TEST(RemoveCamera, ConfirmedInOrderAndTheNextCameraBecomesActive)
         std::optional<QUuid> active;
     };
     kit::CameraList one;
-    one.records = {threeCameras(first).records[0]};
+    one.cameras = {threeCameras(first).cameras[0]};
     one.active = first;
     const Case cases[] = {
         {"the active camera at position 2", threeCameras(second), second, third},
@@ -162,12 +163,12 @@ TEST(RemoveCamera, ConfirmedInOrderAndTheNextCameraBecomesActive)
         const QString removed = c.removed.toString(QUuid::WithoutBraces).left(8);
         EXPECT_EQ(posts(world), (QStringList {"setup 取消", "forget " + removed})) << c.name;
         EXPECT_EQ(model->state().pendingCameraRemoval, std::nullopt) << c.name;
-        EXPECT_EQ(model->cameraList().record(c.removed), nullptr) << c.name;
+        EXPECT_EQ(model->cameraList().record(c.removed), std::nullopt) << c.name;
         EXPECT_EQ(model->cameraList().active, c.active) << c.name;
         EXPECT_EQ(model->state().info, std::nullopt) << c.name;
         settle();
         ASSERT_TRUE(world.savedCameras) << c.name;
-        EXPECT_EQ(world.savedCameras->records.size(), c.list.records.size() - 1) << c.name;
+        EXPECT_EQ(world.savedCameras->cameras.size(), c.list.cameras.size() - 1) << c.name;
     }
 }
 

@@ -33,6 +33,16 @@ namespace modeltest {
 
 using Journal = std::shared_ptr<QStringList>;
 
+// A paired camera whose shots are recorded under `key` (its serial).
+inline kit::CameraRecord pairedCamera(const QUuid& id, const QString& name, const QString& key,
+                                      std::optional<QString> nickname = {}, std::optional<QString> folder = {})
+{
+    kit::CameraRecord record = kit::CameraRecord::make(name, id, kit::CameraRecord::makePTPGUID(), std::move(folder));
+    record.serial = key;
+    record.nickname = std::move(nickname);
+    return record;
+}
+
 struct FakeArchive : app::Archive {
     Journal journal;
     std::shared_ptr<kit::VaultLibrary> copy;

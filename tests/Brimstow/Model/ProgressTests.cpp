@@ -177,14 +177,14 @@ TEST(ProgressCounts, SyncedShotsUnsyncedVersionsAndTheCameraName)
 {
     ModelWorld world;
     const QUuid camera = QUuid::createUuid();
-    world.cameras.records = {{camera, "ILCE-7M4", {}, "cam", {}}};
+    world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
     auto model = world.make();
     EXPECT_EQ(model->activeCameraName(), "No Camera");
     kit::CameraList list = model->cameraList();
     list.active = camera;
     model->setCameraList(list);
-    EXPECT_EQ(model->activeCameraName(), "ILCE-7M4");
-    list.records[0].nickname = QStringLiteral("Street");
+    EXPECT_EQ(model->activeCameraName(), "α7 IV");
+    list.cameras[0].nickname = QStringLiteral("Street");
     model->setCameraList(list);
     EXPECT_EQ(model->activeCameraName(), "Street");
 
@@ -209,8 +209,8 @@ struct ClickWorld {
 
     ClickWorld()
     {
-        world.cameras.records = {{QUuid::createUuid(), "ILCE-7M4", {}, "cam", {}}};
-        world.cameras.active = world.cameras.records[0].id;
+        world.cameras.cameras = {pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
+        world.cameras.active = world.cameras.cameras[0].identifier;
         for (int n = 0; n < 10; ++n) {
             const QString key = QStringLiteral("S%1").arg(n);
             world.index().recordCardShot(key, "cam", shot(key, wallClock(2024, 5, 1 + n), {{Version::raw, "S.ARW"}}));
