@@ -36,13 +36,14 @@ QString versionsText(const std::set<Version>& versions)
 // Version 6 added it; a version-5 file gains it in place.
 QString removedCamerasTable()
 {
-    return QStringLiteral("-- Removed cameras whose shots are to be marked off the card once the index of the vault they\n"
-                          "-- were removed under can be written, with that vault's identity.\n"
-                          "CREATE TABLE removed_cameras (\n"
-                          "    camera_key TEXT NOT NULL,\n"
-                          "    vault TEXT NOT NULL,\n"
-                          "    PRIMARY KEY (camera_key, vault)\n"
-                          ");\n");
+    return QStringLiteral(
+        "-- Removed cameras whose shots are to be marked off the card once the index of the vault they\n"
+        "-- were removed under can be written, with that vault's identity.\n"
+        "CREATE TABLE removed_cameras (\n"
+        "    camera_key TEXT NOT NULL,\n"
+        "    vault TEXT NOT NULL,\n"
+        "    PRIMARY KEY (camera_key, vault)\n"
+        ");\n");
 }
 
 } // namespace
@@ -86,7 +87,7 @@ QString AppDatabase::schema()
                           "    position INTEGER NOT NULL,\n"
                           "    source TEXT NOT NULL\n"
                           ");\n")
-                          + removedCamerasTable();
+        + removedCamerasTable();
 }
 
 std::map<int32_t, QString> AppDatabase::upgrades()

@@ -256,8 +256,7 @@ TEST(SelectionFiles, OneLocalFilePerShotWithADownloadedVersion)
     // A file the desktop cannot open is logged, and the others are still opened.
     w.world.files->opens = false;
     w.world.files->opened.clear();
-    const QByteArray said =
-        testsupport::standardOutputOf([&] { runTask([&] { return model.openSelectionTask(); }); });
+    const QByteArray said = testsupport::standardOutputOf([&] { runTask([&] { return model.openSelectionTask(); }); });
     EXPECT_EQ(w.world.files->opened.size(), 2);
     for (const QString& file : files)
         EXPECT_TRUE(said.contains(("Cannot open " + file).toUtf8())) << said.toStdString();
