@@ -61,9 +61,9 @@ void addCardShot(kit::LibraryDatabase& index, const QString& key, uint64_t local
     index.recordCardShot(key, camera, shot(key, local, {{Version::raw, "DSC.ARW", size}}, camera));
 }
 
-void addVaultShot(kit::LibraryDatabase& index, const QString& key, uint64_t local)
+void addVaultShot(kit::LibraryDatabase& index, const QString& key, uint64_t local, const QString& camera = QString())
 {
-    index.addImported(key, QString(), local, local, {{Version::still, key + QStringLiteral(".JPG"), 5}});
+    index.addImported(key, camera, local, local, {{Version::still, key + QStringLiteral(".JPG"), 5}});
     index.recordBackup(key, Version::still, key + QStringLiteral(".JPG"), 5);
 }
 
@@ -84,12 +84,15 @@ TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
 {
     ModelWorld world;
     world.bluetooth = true;
+    world.cameras.cameras.push_back(pairedCamera(QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"),
+                                                 QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
     auto model = world.make();
-    const QStringList expected {"permissions made", "cloud made",     "runner made",
-                                "notifier made",    "archive",        "cloud hooks",
-                                "vault 找",         "cloud 重新开始", "runner model",
-                                "camera sessions",  "runner start",   "permission callbacks",
-                                "watcher",          "global run",     "permissions refresh off"};
+    const QStringList expected {"permissions made",     "cloud made",     "runner made",
+                                "notifier made",        "archive",        "cloud hooks",
+                                "vault hooks",          "vault 找",       "cloud 重新开始",
+                                "runner model",         "track aaaaaaaa", "runner start",
+                                "permission callbacks", "watcher",        "global run",
+                                "notification answers", "system events",  "permissions refresh off"};
     EXPECT_EQ(*world.journal, expected);
     ASSERT_NE(model->vault(), nullptr);
     EXPECT_FALSE(model->state().libraryReadFailed);
@@ -103,14 +106,16 @@ TEST(AppModelConstruction, WithoutAVaultOrWithOneThatCannotBeMade)
         world.withVault = fails;
         world.archiveFails = fails;
         world.bluetooth = true;
+        world.cameras.cameras.push_back(
+            pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
         addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
         auto model = world.make();
         EXPECT_EQ(model->vault(), nullptr);
         EXPECT_TRUE(model->state().items.isEmpty());
         EXPECT_TRUE(world.journal->contains("cloud 重新开始"));
         EXPECT_FALSE(world.journal->contains("vault 找"));
-        EXPECT_FALSE(world.journal->contains("camera sessions"));
-        EXPECT_TRUE(world.journal->contains("watcher"));
+        EXPECT_TRUE(world.journal->filter("track ").isEmpty());
+        EXPECT_NE(model->watcher(), nullptr);
     }
 }
 
@@ -127,7 +132,9 @@ TEST(AppModelConstruction, AsksForApprovalAfterASecond)
 TEST(AppModelReload, BuildsTheLibraryFromTheIndexAndTheUploads)
 {
     ModelWorld world;
-    world.cameras.activeKey = QStringLiteral("cam");
+    world.cameras.cameras.push_back(
+        pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
+    world.cameras.active = world.cameras.cameras[0].identifier;
     kit::LibraryDatabase& index = world.index();
     addCardShot(index, "card", wallClock(2024, 5, 3), "cam", 700);
     addCardShot(index, "other", wallClock(2024, 5, 2), "cam2", 900);
@@ -416,7 +423,7 @@ protected:
         addVaultShot(index, "new", wallClock(2024, 5, 3));
         addVaultShot(index, "mid", wallClock(2024, 5, 2));
         addVaultShot(index, "old", wallClock(2024, 4, 1));
-        addVaultShot(index, "bare", wallClock(2024, 3, 1));
+        addVaultShot(index, "bare", wallClock(2024, 3, 1), "cam");
         index.setFavorite({"mid", "old"}, true);
         index.saveShotInfo(info(2.8, QStringLiteral("Lens A"), 35.6891, 139.7), "new");
         index.saveShotInfo(info(2.8, QStringLiteral("Lens B"), 35.6899, 139.7), "mid");
@@ -465,7 +472,7 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     model->setShotInfo(model->state().shotInfo);
     EXPECT_EQ(stats.count(), 1);
     EXPECT_EQ(models.count(), 0);
-    world.cameras.names.insert(QString(), QStringLiteral("unused"));
+    world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("unused"), QString()));
     QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
     infos[idOf("new")].model = QStringLiteral("b-model");
     infos[idOf("mid")].model = QStringLiteral("B-model");
@@ -618,9 +625,9 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     a7.models = {QStringLiteral("A7")};
     model->setFilter(a7);
     EXPECT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
-    app::PairedCameras cameras = model->state().cameras;
-    cameras.names.insert(QString(), QStringLiteral("A7"));
-    model->setCameras(cameras);
+    kit::CameraList cameras;
+    cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+    model->setCameraList(cameras);
     model->setFilter(GalleryFilter());
     model->setFilter(a7);
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
