@@ -2,7 +2,8 @@
 
 // A throw-away Samba server for one test: smbd on 127.0.0.1:445 (the port the connection string
 // and the browser's probe fix) with one share, "share", and one user, started by the test and
-// stopped with the value. Needs root; the tests that use it hold the ctest lock "smbd-445".
+// stopped with the value. Needs root; the tests that use it hold the ctest lock "smbd-445", and the
+// fixture waits for a lock file so test runs of other build folders on this computer take turns too.
 
 #include "tests/support/SkipUnlessCI.h"
 
@@ -22,6 +23,7 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +42,26 @@ inline bool listening(int port)
     ::close(socket);
     return connected;
 }
+
+// Holds the computer-wide turn at port 445 for as long as it lives.
+class PortTurn {
+public:
+    PortTurn() : m_fd(::open("/tmp/brimstow-smbd-445.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666))
+    {
+        if (m_fd >= 0)
+            ::flock(m_fd, LOCK_EX);
+    }
+    ~PortTurn()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    PortTurn(const PortTurn&) = delete;
+    PortTurn& operator=(const PortTurn&) = delete;
+
+private:
+    int m_fd;
+};
 
 class SambaShare {
 public:
@@ -194,6 +216,7 @@ public:
 private:
     QString configPath() const { return m_root.path() + "/smb.conf"; }
 
+    PortTurn m_turn;
     QTemporaryDir m_root;
     QString m_share;
     pid_t m_pid = -1;
