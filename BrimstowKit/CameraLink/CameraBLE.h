@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/CameraLink/BluetoothRecords.h"
 #include "BrimstowKit/CameraLink/CameraInfo.h"
+#include "BrimstowKit/CameraLink/NetworkJoin.h"
 #include "BrimstowKit/CameraLink/NotificationStream.h"
 #include "BrimstowKit/Platform/BluetoothCentral.h"
 #include "BrimstowKit/Values/SSHCredentials.h"
@@ -86,6 +87,17 @@ public:
     // Whether the camera's Wi-Fi function is on; its steps have fixed limits.
     QCoro::Task<bool> readWiFiFunction(CancellationToken token = {});
     QCoro::Task<> turnOnWiFi(double timeout, CancellationToken token = {});
+
+    // The networks the camera sees within `duration` seconds of the scan request, each name once
+    // (the first record of a name wins), in order of arrival, each also handed to onFound. A
+    // cancelled scan gives what it found so far.
+    QCoro::Task<std::vector<ScannedNetwork>> scanNetworks(LogLine log,
+                                                          std::function<void(const ScannedNetwork&)> onFound,
+                                                          double duration, CancellationToken token = {});
+    // Sends the network's name, password and up to three option bytes and gives the camera's
+    // first answer, waited for at most `answerLimit` seconds.
+    QCoro::Task<AccessPointResult> joinNetwork(QString ssid, QString password, QByteArray options, LogLine log,
+                                               double answerLimit, CancellationToken token = {});
 
 private:
     template<typename T>

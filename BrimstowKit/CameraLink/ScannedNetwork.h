@@ -20,6 +20,13 @@ struct ScannedNetwork {
         return value < 1 ? 1 : (value > 4 ? 4 : value);
     }
 
+    // The tail's first byte is the band: 2 is 5 GHz.
+    bool is5GHz() const { return !tail.isEmpty() && tail.at(0) == 2; }
+
+    // The tail's third byte is the security: 0 and 1 are open; 2 and above, or no such byte,
+    // secured.
+    bool secured() const { return tail.size() < 3 || static_cast<unsigned char>(tail.at(2)) >= 2; }
+
     friend bool operator==(const ScannedNetwork&, const ScannedNetwork&) = default;
 };
 

@@ -57,12 +57,34 @@ CCCD = '00002902-0000-1000-8000-00805f9b34fb'
 
 SERVICES = {
     'CC': ('8000cc00-cc00-ffff-ffff-ffffffffffff',
-           ['CC02', 'CC06', 'CC07', 'CC08', 'CC09', 'CC0A', 'CC0B', 'CC10', 'CC17']),
+           ['CC02', 'CC06', 'CC07', 'CC08', 'CC09', 'CC0A', 'CC0B', 'CC10', 'CC17',
+            'CC71', 'CC72', 'CC73', 'CC74', 'CC75', 'CC76', 'CC77', 'CCA8', 'CCA9']),
     'EE': ('8000ee00-ee00-ffff-ffff-ffffffffffff', ['EE01', 'EE03']),
     'BB': ('8000bb00-bb00-ffff-ffff-ffffffffffff', ['BB01', 'BB03', 'BB04', 'BB08', 'BB21', 'BB23']),
     'DD': ('8000dd00-dd00-ffff-ffff-ffffffffffff', ['DD01', 'DD21', 'DD30', 'DD31', 'DD32', 'DD33']),
 }
-NOTIFYING = {'CC09', 'CC10', 'EE03', 'BB04', 'BB08', 'DD01'}
+NOTIFYING = {'CC09', 'CC10', 'CC71', 'CCA9', 'EE03', 'BB04', 'BB08', 'DD01'}
+
+# The networks the camera finds when asked to scan: (name bytes, tail). The same name twice (two
+# bands), a record cut short and a name that is not UTF-8 among them.
+SCANNED = [
+    (b'home', bytes.fromhex('010302')),
+    (b'home', bytes.fromhex('020402')),
+    ('Cafe\u0301'.encode(), bytes.fromhex('010100')),
+    ('Caf\u00e9'.encode(), bytes.fromhex('010400')),
+    (b'\xc3\x28', bytes.fromhex('010100')),
+    (b'guest', b''),
+]
+JOIN_NETWORK = 'home'
+JOIN_PASSWORD = 'wifi-secret'
+
+
+def scanned_record(name, tail):
+    return bytes(8) + bytes([len(name)]) + name + tail
+
+
+def unframed(value):
+    return value[4:]
 
 
 def uuid_of(code):
@@ -338,6 +360,18 @@ class Camera:
 
     def react(self, code, value):
         """What the camera does after a write."""
+        if code in ('CC73', 'CC74'):
+            self.values[code] = value
+        if code == 'CCA8' and value == bytes.fromhex('03000000'):
+            for name, tail in SCANNED:
+                self.notify('CCA9', scanned_record(name, tail))
+            self.notify('CCA9', bytes(9))
+            self.notify('CCA9', bytes(8) + bytes([5]) + b'abc')
+        if code == 'CC72' and value == bytes.fromhex('03000001') and 'silent-join' not in self.misbehaviour:
+            name = unframed(self.values.get('CC73', b'')).decode(errors='replace')
+            password = unframed(self.values.get('CC74', b'')).decode(errors='replace')
+            result = 2 if name != JOIN_NETWORK else (0 if password == JOIN_PASSWORD else 3)
+            self.notify('CC71', bytes([0, 0, 0, result]))
         if code == 'EE01' and value == bytes.fromhex('06080100000000') and 'no-confirm' not in self.misbehaviour:
             self.notify('EE03', bytes.fromhex('0701'))
         elif code == 'CC08' and value == b'\x01':

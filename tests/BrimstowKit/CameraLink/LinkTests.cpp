@@ -12,6 +12,7 @@
 #include "tests/support/RunTask.h"
 
 #include <QBluetoothLocalDevice>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -393,5 +394,75 @@ TEST_F(LinkOnTheMock, AGivenUpBondingIsCancelledAtBlueZ)
     caller.cancel();
     EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
     EXPECT_TRUE(peer.waitFor("cancel pairing", 5s));
+    link.disconnect();
+}
+
+// The camera's scan: each name once (the first record of it, a composed and a decomposed
+// spelling being one name), the records that do not decode logged and dropped.
+TEST_F(LinkOnTheMock, ScansNetworksThroughTheCamera)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+
+    QStringList found;
+    const std::vector<ScannedNetwork> networks = runTask([&] {
+        return link.scanNetworks(
+            logLine(), [&found](const ScannedNetwork& network) { found.append(network.ssid); }, 1);
+    });
+    EXPECT_TRUE(peer.saw("write CCA8 03000000"));
+    const std::vector<ScannedNetwork> expected {
+        {QStringLiteral("home"), QByteArray("\x01\x03\x02", 3)},
+        {QStringLiteral("Cafe\u0301"), QByteArray("\x01\x01\x00", 3)},
+        {QStringLiteral("guest"), QByteArray()},
+    };
+    EXPECT_EQ(networks, expected);
+    EXPECT_EQ(found, (QStringList {"home", "Cafe\u0301", "guest"}));
+    EXPECT_TRUE(log.contains("CCA9 000000000000000000")) << log.join('\n').toStdString();
+    link.disconnect();
+}
+
+// Joining through the camera: the framed requests in order, and each of the camera's answers.
+TEST_F(LinkOnTheMock, JoinsANetworkThroughTheCamera)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+
+    using Kind = AccessPointResult::Kind;
+    const QByteArray options("\x00\x00\x01", 3);
+    EXPECT_EQ(runTask([&] { return link.joinNetwork("home", "wifi-secret", options, logLine(), 10); }).kind,
+              Kind::joined);
+    const QStringList writes = peer.lines().filter(QRegularExpression("^write CC7"));
+    EXPECT_EQ(writes,
+              (QStringList {"write CC72 03000000", "write CC73 00060000686f6d65",
+                            "write CC74 000d0000776966692d736563726574", "write CC75 0003000000",
+                            "write CC76 0003000000", "write CC77 0003000001", "write CC72 03000001"}));
+    EXPECT_TRUE(log.contains("Sent; waiting for the camera's answer."));
+    EXPECT_TRUE(log.contains("CC71 00000000"));
+    EXPECT_EQ(runTask([&] { return link.joinNetwork("home", "wrong", {}, logLine(), 10); }).kind, Kind::wrongPassword);
+    EXPECT_EQ(runTask([&] { return link.joinNetwork("elsewhere", "", {}, logLine(), 10); }).kind, Kind::notFound);
+    EXPECT_EQ(failure([&] { return link.joinNetwork(QString(65534, u'x'), "", {}, logLine(), 10); }),
+              "The network's name, password or option is too long to send.");
+    link.disconnect();
+}
+
+// A camera that never answers a join: the answer limit's text.
+TEST_F(LinkOnTheMock, AJoinWithoutAnAnswerTimesOut)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "silent-join"});
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+    EXPECT_EQ(failure([&] { return link.joinNetwork("home", "wifi-secret", {}, logLine(), 0.5); }),
+              "The camera did not answer on CC71.");
     link.disconnect();
 }

@@ -1,0 +1,238 @@
+#include "BrimstowKit/Platform/WiFiNetwork.h"
+
+#include "BrimstowKit/Base/ProtocolError.h"
+
+#include <QCoroDBusPendingCall>
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QMap>
+
+namespace kit {
+
+namespace {
+
+constexpr const char* service = "org.freedesktop.NetworkManager";
+constexpr const char* managerPath = "/org/freedesktop/NetworkManager";
+constexpr const char* managerInterface = "org.freedesktop.NetworkManager";
+constexpr int answerLimit = 5000; // milliseconds
+constexpr uint wifiDeviceType = 2;
+const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
+const QString wirelessInterface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
+const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+
+using Settings = QMap<QString, QVariantMap>;
+
+QCoro::Task<std::optional<QVariant>> call(QDBusConnection bus, QString path, QString interface, QString method,
+                                          QVariantList arguments = {})
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(service), path, interface, method);
+    message.setArguments(arguments);
+    const QDBusPendingCall pending = bus.asyncCall(message, answerLimit);
+    const QDBusMessage reply = co_await pending;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        co_return std::nullopt;
+    co_return reply.arguments().first();
+}
+
+QCoro::Task<std::optional<QVariant>> property(QDBusConnection bus, QString path, QString interface, QString name)
+{
+    QVariantList arguments {interface, name};
+    const std::optional<QVariant> value = co_await call(bus, path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                        QStringLiteral("Get"), std::move(arguments));
+    if (!value)
+        co_return std::nullopt;
+    co_return value->value<QDBusVariant>().variant();
+}
+
+QList<QDBusObjectPath> objectPaths(const QVariant& value)
+{
+    if (value.canConvert<QDBusArgument>())
+        return qdbus_cast<QList<QDBusObjectPath>>(value.value<QDBusArgument>());
+    return value.value<QList<QDBusObjectPath>>();
+}
+
+QCoro::Task<bool> isWiFiDevice(QDBusConnection bus, QString path)
+{
+    const std::optional<QVariant> type = co_await property(
+        bus, path, QStringLiteral("org.freedesktop.NetworkManager.Device"), QStringLiteral("DeviceType"));
+    co_return type && type->typeId() == QMetaType::UInt && type->toUInt() == wifiDeviceType;
+}
+
+} // namespace
+
+NetworkManagerWiFi::NetworkManagerWiFi(QDBusConnection bus) : m_bus(std::move(bus))
+{
+}
+
+QCoro::Task<std::optional<QString>> NetworkManagerWiFi::wifiDevice()
+{
+    const std::optional<QVariant> devices = co_await call(
+        m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface), QStringLiteral("GetDevices"));
+    if (!devices)
+        co_return std::nullopt;
+    for (const QDBusObjectPath& device : objectPaths(*devices)) {
+        if (co_await isWiFiDevice(m_bus, device.path()))
+            co_return device.path();
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> NetworkManagerWiFi::wifiInterface()
+{
+    const std::optional<QString> device = co_await wifiDevice();
+    if (!device)
+        co_return std::nullopt;
+    const std::optional<QVariant> name =
+        co_await property(m_bus, *device, deviceInterface, QStringLiteral("Interface"));
+    if (name && name->typeId() == QMetaType::QString && !name->toString().isEmpty())
+        co_return name->toString();
+    co_return std::nullopt;
+}
+
+QCoro::Task<bool> NetworkManagerWiFi::isWiFiPrimary()
+{
+    const std::optional<QVariant> primary =
+        co_await property(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
+                          QStringLiteral("PrimaryConnection"));
+    if (!primary || !primary->canConvert<QDBusObjectPath>())
+        co_return false;
+    const QString path = primary->value<QDBusObjectPath>().path();
+    if (path.isEmpty() || path == u"/")
+        co_return false;
+    const std::optional<QVariant> devices = co_await property(
+        m_bus, path, QStringLiteral("org.freedesktop.NetworkManager.Connection.Active"), QStringLiteral("Devices"));
+    if (!devices)
+        co_return false;
+    for (const QDBusObjectPath& device : objectPaths(*devices)) {
+        if (co_await isWiFiDevice(m_bus, device.path()))
+            co_return true;
+    }
+    co_return false;
+}
+
+QCoro::Task<WiFiApproval> NetworkManagerWiFi::approval()
+{
+    const std::optional<QVariant> answer =
+        co_await call(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
+                      QStringLiteral("GetPermissions"));
+    if (!answer || !answer->canConvert<QDBusArgument>())
+        co_return WiFiApproval::notAsked;
+    const auto permissions = qdbus_cast<QMap<QString, QString>>(answer->value<QDBusArgument>());
+    const QString control = permissions.value(QStringLiteral("org.freedesktop.NetworkManager.network-control"));
+    const QString modify = permissions.value(QStringLiteral("org.freedesktop.NetworkManager.settings.modify.own"));
+    if (control == u"no" || modify == u"no")
+        co_return WiFiApproval::refused;
+    if (control == u"yes" && modify == u"yes")
+        co_return WiFiApproval::approved;
+    co_return WiFiApproval::notAsked;
+}
+
+namespace {
+
+// The object a path property names; nothing for none or "/".
+QCoro::Task<std::optional<QString>> pathProperty(QDBusConnection bus, QString path, QString interface, QString name)
+{
+    const std::optional<QVariant> value = co_await property(bus, path, interface, name);
+    if (!value || !value->canConvert<QDBusObjectPath>())
+        co_return std::nullopt;
+    const QString target = value->value<QDBusObjectPath>().path();
+    if (target.isEmpty() || target == u"/")
+        co_return std::nullopt;
+    co_return target;
+}
+
+QCoro::Task<std::optional<QString>> accessPointSSID(QDBusConnection bus, QString accessPoint)
+{
+    const std::optional<QVariant> ssid = co_await property(
+        bus, accessPoint, QStringLiteral("org.freedesktop.NetworkManager.AccessPoint"), QStringLiteral("Ssid"));
+    if (!ssid || ssid->typeId() != QMetaType::QByteArray)
+        co_return std::nullopt;
+    co_return QString::fromUtf8(ssid->toByteArray());
+}
+
+} // namespace
+
+QCoro::Task<std::optional<QString>> NetworkManagerWiFi::currentSSID()
+{
+    const std::optional<QString> device = co_await wifiDevice();
+    if (!device)
+        co_return std::nullopt;
+    const std::optional<QString> active =
+        co_await pathProperty(m_bus, *device, deviceInterface, QStringLiteral("ActiveConnection"));
+    if (!active)
+        co_return std::nullopt;
+    const std::optional<QString> accessPoint =
+        co_await pathProperty(m_bus, *active, activeInterface, QStringLiteral("SpecificObject"));
+    if (!accessPoint)
+        co_return std::nullopt;
+    co_return co_await accessPointSSID(m_bus, *accessPoint);
+}
+
+QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)
+{
+    const std::optional<QString> device = co_await wifiDevice();
+    if (!device)
+        throw ProtocolError(QStringLiteral("No Wi-Fi interface found."));
+    const std::optional<QVariant> seen =
+        co_await property(m_bus, *device, wirelessInterface, QStringLiteral("AccessPoints"));
+    std::optional<QString> accessPoint;
+    for (const QDBusObjectPath& candidate : seen ? objectPaths(*seen) : QList<QDBusObjectPath>()) {
+        if (co_await accessPointSSID(m_bus, candidate.path()) == ssid) {
+            accessPoint = candidate.path();
+            break;
+        }
+    }
+    if (!accessPoint)
+        co_return std::nullopt;
+
+    WiFiJoin joined;
+    if (const std::optional<QString> active =
+            co_await pathProperty(m_bus, *device, deviceInterface, QStringLiteral("ActiveConnection")))
+        joined.previous =
+            (co_await pathProperty(m_bus, *active, activeInterface, QStringLiteral("Connection"))).value_or(QString());
+
+    qDBusRegisterMetaType<Settings>();
+    const Settings settings {
+        {QStringLiteral("connection"),
+         {{QStringLiteral("type"), QStringLiteral("802-11-wireless")}, {QStringLiteral("id"), ssid}}},
+        {QStringLiteral("802-11-wireless"), {{QStringLiteral("ssid"), ssid.toUtf8()}}},
+        {QStringLiteral("802-11-wireless-security"),
+         {{QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk")}, {QStringLiteral("psk"), password}}},
+    };
+    const QVariantMap options {{QStringLiteral("persist"), QStringLiteral("volatile")}};
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QString::fromLatin1(service), QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
+        QStringLiteral("AddAndActivateConnection2"));
+    message.setArguments({QVariant::fromValue(settings), QVariant::fromValue(QDBusObjectPath(*device)),
+                          QVariant::fromValue(QDBusObjectPath(*accessPoint)), options});
+    const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
+    const QDBusMessage reply = co_await pending;
+    if (reply.type() != QDBusMessage::ReplyMessage)
+        throw ProtocolError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+    if (reply.arguments().size() < 2 || !reply.arguments().at(1).canConvert<QDBusObjectPath>())
+        throw ProtocolError(QStringLiteral("NetworkManager gave no connection for the network."));
+    joined.active = reply.arguments().at(1).value<QDBusObjectPath>().path();
+    co_return joined;
+}
+
+QCoro::Task<> NetworkManagerWiFi::leave(WiFiJoin joined)
+{
+    const QString manager = QString::fromLatin1(managerPath);
+    const QString interface = QString::fromLatin1(managerInterface);
+    QVariantList ending {QVariant::fromValue(QDBusObjectPath(joined.active))};
+    co_await call(m_bus, manager, interface, QStringLiteral("DeactivateConnection"), std::move(ending));
+    if (joined.previous.isEmpty())
+        co_return;
+    const std::optional<QString> device = co_await wifiDevice();
+    if (!device)
+        co_return;
+    QVariantList again {QVariant::fromValue(QDBusObjectPath(joined.previous)),
+                        QVariant::fromValue(QDBusObjectPath(*device)),
+                        QVariant::fromValue(QDBusObjectPath(QStringLiteral("/")))};
+    co_await call(m_bus, manager, interface, QStringLiteral("ActivateConnection"), std::move(again));
+}
+
+} // namespace kit

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QCoroTask>
+#include <QDBusConnection>
+#include <QString>
+
+#include <optional>
+
+namespace kit {
+
+// Whether this computer may change its Wi-Fi connections, as the system's network service says,
+// without joining anything to find out.
+enum class WiFiApproval { approved, refused, notAsked };
+
+// A connection this computer made to join a network: the active connection, which lasts only
+// until it is deactivated (nothing is saved), and the settings of the connection the Wi-Fi device
+// had before, empty when it had none.
+struct WiFiJoin {
+    QString active;
+    QString previous;
+};
+
+// This computer's Wi-Fi as its network service sees it.
+class WiFiNetwork {
+public:
+    virtual ~WiFiNetwork() = default;
+
+    // The name of the Wi-Fi interface; nothing when there is none or the service does not answer.
+    virtual QCoro::Task<std::optional<QString>> wifiInterface() = 0;
+    // Whether the primary connection runs over a Wi-Fi device; false whenever anything is missing.
+    virtual QCoro::Task<bool> isWiFiPrimary() = 0;
+    virtual QCoro::Task<WiFiApproval> approval() = 0;
+    // The SSID of the network the Wi-Fi device is on; nothing when it is on none.
+    virtual QCoro::Task<std::optional<QString>> currentSSID() = 0;
+    // Joins the network named `ssid` that the Wi-Fi device sees, with a WPA password, through a
+    // connection that is never saved. Nothing when the device sees no such network; the service's
+    // refusal is thrown as a ProtocolError with its text.
+    virtual QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) = 0;
+    // Ends the joined connection and brings the previous one back; failures are left to the
+    // service, which falls back on its own.
+    virtual QCoro::Task<> leave(WiFiJoin joined) = 0;
+};
+
+// WiFiNetwork through NetworkManager on D-Bus. Which device is Wi-Fi comes from its DeviceType
+// (2) and Interface, not from the kernel's wireless folders, which some Wi-Fi links lack. Every
+// call waits at most 5 s for an answer.
+class NetworkManagerWiFi final : public WiFiNetwork {
+public:
+    explicit NetworkManagerWiFi(QDBusConnection bus = QDBusConnection::systemBus());
+
+    QCoro::Task<std::optional<QString>> wifiInterface() override;
+    QCoro::Task<bool> isWiFiPrimary() override;
+    // From GetPermissions: network-control and settings.modify.own both "yes" is approved,
+    // either "no" refused, anything else (an answer of "auth", none, no service) not asked.
+    QCoro::Task<WiFiApproval> approval() override;
+    QCoro::Task<std::optional<QString>> currentSSID() override;
+    QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) override;
+    QCoro::Task<> leave(WiFiJoin joined) override;
+
+private:
+    QCoro::Task<std::optional<QString>> wifiDevice();
+
+    QDBusConnection m_bus;
+};
+
+} // namespace kit

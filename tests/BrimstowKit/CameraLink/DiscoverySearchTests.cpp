@@ -1,0 +1,224 @@
+// The SSDP search against our own responder (tests/peers/ssdp_camera.py) in network namespaces
+// this test makes: the test's main thread moves into an app namespace with two networks, each
+// leading to a camera namespace; neither has a default route or a route for multicast, so a search
+// that does not choose its interfaces reaches nobody. Needs root.
+
+#include "BrimstowKit/CameraLink/CameraSearch.h"
+
+#include "support/QtPrinters.h"
+#include "support/RunTask.h"
+#include "support/SkipUnlessCI.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <string>
+
+using kit::CameraSearch;
+using kit::LANCamera;
+
+namespace {
+
+bool run(const QStringList& command)
+{
+    return QProcess::execute(command.first(), command.mid(1)) == 0;
+}
+
+// One responder process inside a camera namespace.
+class Responder {
+public:
+    bool start(const QString& space, const QStringList& arguments)
+    {
+        const QString script = QStringLiteral(TEST_SOURCE_DIR "/../../peers/ssdp_camera.py");
+        m_process.start(QStringLiteral("ip"),
+                        QStringList {QStringLiteral("netns"), QStringLiteral("exec"), space,
+                                     QStringLiteral("/usr/bin/python3"), script}
+                            + arguments);
+        if (!m_process.waitForStarted(5000))
+            return false;
+        while (!lines().contains(QStringLiteral("ready"))) {
+            if (!m_process.waitForReadyRead(10000))
+                return false;
+        }
+        return true;
+    }
+
+    ~Responder()
+    {
+        m_process.kill();
+        m_process.waitForFinished(2000);
+    }
+
+    QStringList lines()
+    {
+        m_buffer += m_process.readAllStandardOutput();
+        for (qsizetype end; (end = m_buffer.indexOf('\n')) >= 0;) {
+            m_lines.append(QString::fromUtf8(m_buffer.left(end)));
+            m_buffer.remove(0, end + 1);
+        }
+        return m_lines;
+    }
+
+    qsizetype requestsTo(const QString& host)
+    {
+        const QStringList all = lines();
+        return std::count_if(all.begin(), all.end(), [&](const QString& line) {
+            return line.startsWith(QStringLiteral("GET ") + host + u' ');
+        });
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_buffer;
+    QStringList m_lines;
+};
+
+class DiscoverySearchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty()) {
+            s_problem = "needs root and iproute2 for its network namespaces";
+            return;
+        }
+        const QString tag = QString::number(::getpid());
+        s_app = QStringLiteral("bs-ssdp-app-") + tag;
+        s_cameraA = QStringLiteral("bs-ssdp-a-") + tag;
+        s_cameraB = QStringLiteral("bs-ssdp-b-") + tag;
+        const QString app0 = QStringLiteral("app0"), app1 = QStringLiteral("app1");
+        const QList<QStringList> steps {
+            {"ip", "netns", "add", s_app},
+            {"ip", "netns", "add", s_cameraA},
+            {"ip", "netns", "add", s_cameraB},
+            {"ip", "-n", s_app, "link", "set", "lo", "up"},
+            {"ip", "-n", s_app, "link", "add", app0, "type", "veth", "peer", "name", "wlan0", "netns", s_cameraA},
+            {"ip", "-n", s_app, "link", "add", app1, "type", "veth", "peer", "name", "wlan0", "netns", s_cameraB},
+            {"ip", "-n", s_app, "addr", "add", "192.168.122.2/24", "dev", app0},
+            {"ip", "-n", s_app, "addr", "add", "192.168.123.2/24", "dev", app1},
+            {"ip", "-n", s_cameraA, "addr", "add", "192.168.122.1/24", "dev", "wlan0"},
+            {"ip", "-n", s_cameraB, "addr", "add", "192.168.123.1/24", "dev", "wlan0"},
+            {"ip", "-n", s_app, "link", "set", app0, "up"},
+            {"ip", "-n", s_app, "link", "set", app1, "up"},
+            {"ip", "-n", s_cameraA, "link", "set", "wlan0", "up"},
+            {"ip", "-n", s_cameraB, "link", "set", "wlan0", "up"},
+        };
+        for (const QStringList& step : steps) {
+            if (!run(step)) {
+                s_problem = "cannot set up the network namespaces";
+                return;
+            }
+        }
+        // The impostors and the other cameras of network A are further addresses of its camera. The
+        // flood answers last: a socket's buffer holds only so many answers, and those that come
+        // after a flood are lost as on any network.
+        for (int last = 3; last <= 9; ++last) {
+            if (!run({"ip", "-n", s_cameraA, "addr", "add", QStringLiteral("192.168.122.%1/24").arg(last), "dev",
+                      "wlan0"})) {
+                s_problem = "cannot add the impostors' addresses";
+                return;
+            }
+        }
+        s_responderA = new Responder;
+        s_responderB = new Responder;
+        if (!s_responderA->start(s_cameraA, {"--join",    "192.168.122.1",
+                                             "--witness", "192.168.122.9",
+                                             "--persona", "192.168.122.1=good:12345678",
+                                             "--persona", "192.168.122.3=otherhost",
+                                             "--persona", "192.168.122.4=file",
+                                             "--persona", "192.168.122.5=huge:55555555",
+                                             "--persona", "192.168.122.6=trickle:66666666",
+                                             "--persona", "192.168.122.8=failing:88888888",
+                                             "--persona", "192.168.122.9=witness",
+                                             "--persona", "192.168.122.7=flood:77777777"})
+            || !s_responderB->start(s_cameraB,
+                                    {"--join", "192.168.123.1", "--persona", "192.168.123.1=good:23456789"})) {
+            s_problem = "cannot start the SSDP responders";
+            return;
+        }
+        // This thread, and the threads it starts from now on, live in the app namespace.
+        s_home = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
+        const int app =
+            ::open(QFile::encodeName(QStringLiteral("/run/netns/") + s_app).constData(), O_RDONLY | O_CLOEXEC);
+        const bool entered = s_home >= 0 && app >= 0 && ::setns(app, CLONE_NEWNET) == 0;
+        if (app >= 0)
+            ::close(app);
+        if (!entered)
+            s_problem = "cannot enter the app namespace";
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (s_home >= 0) {
+            ::setns(s_home, CLONE_NEWNET);
+            ::close(s_home);
+            s_home = -1;
+        }
+        delete s_responderA;
+        delete s_responderB;
+        s_responderA = s_responderB = nullptr;
+        for (const QString& space : {s_app, s_cameraA, s_cameraB}) {
+            if (!space.isEmpty())
+                run({"ip", "netns", "del", space});
+        }
+    }
+
+    void SetUp() override
+    {
+        if (s_problem)
+            SKIP_UNLESS_CI(s_problem);
+    }
+
+    static inline const char* s_problem = nullptr;
+    static inline QString s_app, s_cameraA, s_cameraB;
+    static inline Responder* s_responderA = nullptr;
+    static inline Responder* s_responderB = nullptr;
+    static inline int s_home = -1;
+};
+
+// Each camera as "host model serial MAC", sorted, so that a difference reads plainly.
+std::vector<std::string> described(const std::vector<LANCamera>& cameras)
+{
+    std::vector<std::string> lines;
+    for (const LANCamera& camera : cameras)
+        lines.push_back(
+            QStringList {camera.host, camera.model, camera.serialTail, camera.wifiMAC}.join(u' ').toStdString());
+    std::sort(lines.begin(), lines.end());
+    return lines;
+}
+
+} // namespace
+
+// The cameras of both networks answer, each once, the flooding one included; the impostors give
+// nothing, the witness that another host's LOCATION names is never asked, the huge description is
+// refused and the trickling one cannot hold the search beyond its fetch limit.
+TEST_F(DiscoverySearchTest, FindsTheCamerasOfEveryNetworkAndNoImpostor)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const std::vector<LANCamera> cameras = runTask([] { return CameraSearch::search(2); });
+    const auto took = std::chrono::steady_clock::now() - start;
+
+    const std::vector<std::string> expected {
+        "192.168.122.1 ILCE-7M4 12345678 aa:bb:cc:dd:ee:ff", "192.168.122.7 ILCE-7M4 77777777 aa:bb:cc:dd:ee:ff",
+        "192.168.122.8 ILCE-7M4 88888888 aa:bb:cc:dd:ee:ff", "192.168.123.1 ILCE-7M4 23456789 aa:bb:cc:dd:ee:ff"};
+    EXPECT_EQ(described(cameras), expected);
+    EXPECT_EQ(s_responderA->requestsTo(QStringLiteral("192.168.122.9")), 0);
+    EXPECT_EQ(s_responderA->requestsTo(QStringLiteral("192.168.122.7")), 2); // one description of each kind
+    EXPECT_LT(took, std::chrono::seconds(2 + 3 + 3));
+}
+
+// A search without time for answers sends and gives nothing at once.
+TEST_F(DiscoverySearchTest, NoTimeGivesNothing)
+{
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(runTask([] { return CameraSearch::search(0); }).empty());
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
