@@ -28,6 +28,10 @@ FreedesktopNotifications::FreedesktopNotifications(QDBusConnection bus) : m_bus(
 
 QCoro::Task<std::optional<uint>> FreedesktopNotifications::notify(DesktopNotification notification, uint replaces)
 {
+    if (!m_bus.isConnected()) {
+        appLog(QStringLiteral("The desktop did not show a notification: no session bus."));
+        co_return std::nullopt;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("Notify"));
     // Shown as a banner that stays in the list, with the desktop's sound for a new message.
     const QVariantMap hints {
