@@ -36,11 +36,43 @@ QCoro::Task<bool> CameraWiFi::isWiFiPrimary()
     co_return co_await m_network->isWiFiPrimary();
 }
 
-QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, std::function<void()> onJoinRequest,
-                                      CancellationToken token)
+QCoro::Task<CameraWiFiApproval> CameraWiFi::probeApproval(WiFiNetwork& network)
 {
-    if (co_await m_network->currentSSID() == ssid)
+    CameraWiFiApproval probe;
+    if (!co_await network.wifiInterface()) {
+        probe.notes.append(QStringLiteral("no Wi-Fi interface"));
+        co_return probe;
+    }
+    WiFiApprovalAnswer answer = co_await network.approval();
+    probe.approval = answer.approval;
+    probe.notes.append(std::move(answer.note));
+    co_return probe;
+}
+
+QCoro::Task<bool> CameraWiFi::systemJoined(QString ssid, CancellationToken token)
+{
+    for (int check = 0; check < m_limits.systemJoinChecks; ++check) {
+        co_await sleepFor(m_limits.systemJoinPause, token);
+        if (co_await m_network->currentSSID() == ssid)
+            co_return true;
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitForSystemJoin,
+                                      std::function<void()> onJoinRequest, CancellationToken token)
+{
+    if (co_await m_network->wifiInterface() != m_interface)
+        throw ProtocolError(QStringLiteral("No Wi-Fi interface found."));
+    const std::optional<QString> current = co_await m_network->currentSSID();
+    if (current == ssid)
         co_return true;
+    // The service joins a network it remembers by itself; it is given the time only while the
+    // interface is on no network, as it would not leave another one for it.
+    if (waitForSystemJoin && !current && co_await m_network->remembers(ssid)) {
+        if (co_await systemJoined(ssid, token))
+            co_return true;
+    }
     onJoinRequest();
     std::optional<QString> lastError;
     for (int attempt = 1; attempt <= m_limits.tries; ++attempt) {
@@ -64,15 +96,15 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, std::funct
         }
     }
     if (lastError)
-        throw ProtocolError(QStringLiteral("Joining the camera's Wi-Fi failed: ") + *lastError);
+        throw ProtocolError(QStringLiteral("Joining the camera's Wi-Fi failed: ") + *lastError + u'.');
     throw ProtocolError(QStringLiteral("The camera's Wi-Fi network was not found."));
 }
 
 QCoro::Task<bool> CameraWiFi::join(QString ssid, QString password, QString host, double reachWithin, quint16 port,
-                                   std::function<void()> onJoinRequest, CancellationToken token)
+                                   bool waitForSystemJoin, std::function<void()> onJoinRequest, CancellationToken token)
 {
-    auto joining = [this, ssid, password, onJoinRequest](CancellationToken group) {
-        return attempt(ssid, password, onJoinRequest, group);
+    auto joining = [this, ssid, password, waitForSystemJoin, onJoinRequest](CancellationToken group) {
+        return attempt(ssid, password, waitForSystemJoin, onJoinRequest, group);
     };
     auto abandon = [] {};
     const bool joinedBySystem =

@@ -16,28 +16,41 @@ class FakeWiFiNetwork : public WiFiNetwork {
 public:
     std::optional<QString> interface = QStringLiteral("wlan0");
     std::optional<QString> current;
-    QStringList visible;            // the SSIDs a join can find
+    QStringList visible;    // the SSIDs a join can find
+    QStringList remembered; // the SSIDs of saved connections
+    // The network the system joins by itself once the current network has been asked this many
+    // more times (0: never).
+    std::optional<QString> systemJoins;
+    int systemJoinAfter = 0;
     std::optional<QString> refusal; // the text every join fails with
     int refusals = 0;               // how many joins fail with it before joins succeed (0: all)
     std::chrono::milliseconds joinTime {0};
     bool primary = false;
-    WiFiApproval approvalAnswer = WiFiApproval::notAsked;
+    WiFiApprovalAnswer approvalAnswer;
 
     QStringList calls; // "join SSID", "leave ACTIVE"
 
-    // Each answer is a copy: g++ 12 moves a member named in co_return.
+    // Each answer is a copy: QCoro moves from a member named in co_return.
     QCoro::Task<std::optional<QString>> wifiInterface() override
     {
         std::optional<QString> answer = interface;
         co_return answer;
     }
     QCoro::Task<bool> isWiFiPrimary() override { co_return primary; }
-    QCoro::Task<WiFiApproval> approval() override { co_return approvalAnswer; }
+    QCoro::Task<WiFiApprovalAnswer> approval() override
+    {
+        WiFiApprovalAnswer answer = approvalAnswer;
+        co_return answer;
+    }
     QCoro::Task<std::optional<QString>> currentSSID() override
     {
+        if (systemJoinAfter > 0 && --systemJoinAfter == 0)
+            current = systemJoins;
         std::optional<QString> answer = current;
         co_return answer;
     }
+
+    QCoro::Task<bool> remembers(QString ssid) override { co_return remembered.contains(ssid); }
 
     QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) override
     {

@@ -22,6 +22,8 @@ constexpr uint wifiDeviceType = 2;
 const QString deviceInterface = QStringLiteral("org.freedesktop.NetworkManager.Device");
 const QString wirelessInterface = QStringLiteral("org.freedesktop.NetworkManager.Device.Wireless");
 const QString activeInterface = QStringLiteral("org.freedesktop.NetworkManager.Connection.Active");
+const QString connectionInterface = QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection");
+constexpr uint volatileFlag = 0x4; // NM_SETTINGS_CONNECTION_FLAG_VOLATILE: gone once deactivated
 
 using Settings = QMap<QString, QVariantMap>;
 
@@ -113,21 +115,27 @@ QCoro::Task<bool> NetworkManagerWiFi::isWiFiPrimary()
     co_return false;
 }
 
-QCoro::Task<WiFiApproval> NetworkManagerWiFi::approval()
+QCoro::Task<WiFiApprovalAnswer> NetworkManagerWiFi::approval()
 {
     const std::optional<QVariant> answer =
         co_await call(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
                       QStringLiteral("GetPermissions"));
-    if (!answer || !answer->canConvert<QDBusArgument>())
-        co_return WiFiApproval::notAsked;
+    WiFiApprovalAnswer result;
+    if (!answer || !answer->canConvert<QDBusArgument>()) {
+        result.note = QStringLiteral("NetworkManager did not tell its permissions");
+        co_return result;
+    }
     const auto permissions = qdbus_cast<QMap<QString, QString>>(answer->value<QDBusArgument>());
     const QString control = permissions.value(QStringLiteral("org.freedesktop.NetworkManager.network-control"));
     const QString modify = permissions.value(QStringLiteral("org.freedesktop.NetworkManager.settings.modify.own"));
     if (control == u"no" || modify == u"no")
-        co_return WiFiApproval::refused;
-    if (control == u"yes" && modify == u"yes")
-        co_return WiFiApproval::approved;
-    co_return WiFiApproval::notAsked;
+        result.approval = WiFiApproval::refused;
+    else if (control == u"yes" && modify == u"yes")
+        result.approval = WiFiApproval::approved;
+    const auto told = [](const QString& value) { return value.isEmpty() ? QStringLiteral("absent") : value; };
+    result.note = QStringLiteral("NetworkManager permits network-control %1, settings.modify.own %2")
+                      .arg(told(control), told(modify));
+    co_return result;
 }
 
 namespace {
@@ -171,6 +179,32 @@ QCoro::Task<std::optional<QString>> NetworkManagerWiFi::currentSSID()
     co_return co_await accessPointSSID(m_bus, *accessPoint);
 }
 
+QCoro::Task<bool> NetworkManagerWiFi::remembers(QString ssid)
+{
+    const QString settingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
+    const std::optional<QVariant> connections =
+        co_await call(m_bus, settingsPath, QStringLiteral("org.freedesktop.NetworkManager.Settings"),
+                      QStringLiteral("ListConnections"));
+    if (!connections)
+        co_return false;
+    qDBusRegisterMetaType<Settings>();
+    const QByteArray wanted = ssid.toUtf8();
+    for (const QDBusObjectPath& connection : objectPaths(*connections)) {
+        const std::optional<QVariant> settings =
+            co_await call(m_bus, connection.path(), connectionInterface, QStringLiteral("GetSettings"));
+        if (!settings || !settings->canConvert<QDBusArgument>())
+            continue;
+        const Settings parsed = qdbus_cast<Settings>(settings->value<QDBusArgument>());
+        if (parsed.value(QStringLiteral("802-11-wireless")).value(QStringLiteral("ssid")).toByteArray() != wanted)
+            continue;
+        const std::optional<QVariant> flags =
+            co_await property(m_bus, connection.path(), connectionInterface, QStringLiteral("Flags"));
+        if (!flags || (flags->toUInt() & volatileFlag) == 0)
+            co_return true;
+    }
+    co_return false;
+}
+
 QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)
 {
     const std::optional<QString> device = co_await wifiDevice();
@@ -210,8 +244,11 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
                           QVariant::fromValue(QDBusObjectPath(*accessPoint)), options});
     const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
     const QDBusMessage reply = co_await pending;
-    if (reply.type() != QDBusMessage::ReplyMessage)
-        throw ProtocolError(reply.errorMessage().isEmpty() ? reply.errorName() : reply.errorMessage());
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        throw ProtocolError(reply.errorMessage().isEmpty()
+                                ? reply.errorName()
+                                : reply.errorMessage() + QStringLiteral(" (") + reply.errorName() + u')');
+    }
     if (reply.arguments().size() < 2 || !reply.arguments().at(1).canConvert<QDBusObjectPath>())
         throw ProtocolError(QStringLiteral("NetworkManager gave no connection for the network."));
     joined.active = reply.arguments().at(1).value<QDBusObjectPath>().path();

@@ -12,6 +12,12 @@ namespace kit {
 // without joining anything to find out.
 enum class WiFiApproval { approved, refused, notAsked };
 
+// The service's approval answer and one line on what it was read from, for the log.
+struct WiFiApprovalAnswer {
+    WiFiApproval approval = WiFiApproval::notAsked;
+    QString note;
+};
+
 // A connection this computer made to join a network: the active connection, which lasts only
 // until it is deactivated (nothing is saved), and the settings of the connection the Wi-Fi device
 // had before, empty when it had none.
@@ -29,12 +35,15 @@ public:
     virtual QCoro::Task<std::optional<QString>> wifiInterface() = 0;
     // Whether the primary connection runs over a Wi-Fi device; false whenever anything is missing.
     virtual QCoro::Task<bool> isWiFiPrimary() = 0;
-    virtual QCoro::Task<WiFiApproval> approval() = 0;
+    virtual QCoro::Task<WiFiApprovalAnswer> approval() = 0;
     // The SSID of the network the Wi-Fi device is on; nothing when it is on none.
     virtual QCoro::Task<std::optional<QString>> currentSSID() = 0;
+    // Whether the service keeps a saved connection for the network named `ssid`, which it joins by
+    // itself when it sees that network; false when it does not answer.
+    virtual QCoro::Task<bool> remembers(QString ssid) = 0;
     // Joins the network named `ssid` that the Wi-Fi device sees, with a WPA password, through a
     // connection that is never saved. Nothing when the device sees no such network; the service's
-    // refusal is thrown as a ProtocolError with its text.
+    // refusal is thrown as a ProtocolError with its text and, in parentheses, the name of its error.
     virtual QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) = 0;
     // Ends the joined connection and brings the previous one back; failures are left to the
     // service, which falls back on its own.
@@ -52,8 +61,10 @@ public:
     QCoro::Task<bool> isWiFiPrimary() override;
     // From GetPermissions: network-control and settings.modify.own both "yes" is approved,
     // either "no" refused, anything else (an answer of "auth", none, no service) not asked.
-    QCoro::Task<WiFiApproval> approval() override;
+    QCoro::Task<WiFiApprovalAnswer> approval() override;
     QCoro::Task<std::optional<QString>> currentSSID() override;
+    // A volatile connection, such as the ones join() makes, is not remembered.
+    QCoro::Task<bool> remembers(QString ssid) override;
     QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) override;
     QCoro::Task<> leave(WiFiJoin joined) override;
 

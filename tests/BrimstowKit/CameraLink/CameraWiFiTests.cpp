@@ -27,6 +27,7 @@ CameraWiFi::Limits quick()
     limits.retryPause = 20ms;
     limits.reachPause = 20ms;
     limits.probeLimit = 200ms;
+    limits.systemJoinPause = 10ms;
     return limits;
 }
 
@@ -41,12 +42,35 @@ protected:
     }
 
     // The join of CAM-AP with the service on the loopback listener; counts the join requests.
-    QCoro::Task<bool> join(kit::CancellationToken token = {}, double reachWithin = 1)
+    QCoro::Task<bool> join(kit::CancellationToken token = {}, double reachWithin = 1, bool waitForSystemJoin = false)
     {
         CameraWiFi wifi = co_await CameraWiFi::make(m_network, quick());
         std::function<void()> onJoinRequest = [this] { ++m_requests; };
         co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"),
-                                     reachWithin, m_server.serverPort(), std::move(onJoinRequest), token);
+                                     reachWithin, m_server.serverPort(), waitForSystemJoin, std::move(onJoinRequest),
+                                     token);
+    }
+
+    // The join, cancelled `delay` after it starts.
+    QCoro::Task<bool> joinCancelledAfter(std::chrono::milliseconds delay, bool waitForSystemJoin = false)
+    {
+        kit::CancellationSource source;
+        auto cancelling = [&source, delay]() -> QCoro::Task<> {
+            co_await kit::sleepFor(delay);
+            source.cancel();
+        };
+        QCoro::Task<> canceller = cancelling();
+        std::exception_ptr error;
+        bool result = false;
+        try {
+            result = co_await join(source.token(), 1, waitForSystemJoin);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        co_await canceller;
+        if (error)
+            std::rethrow_exception(error);
+        co_return result;
     }
 
     static QString failure(const std::function<void()>& run)
@@ -83,6 +107,48 @@ TEST_F(CameraWiFiTest, AlreadyOnTheNetworkAsksNothing)
     EXPECT_EQ(m_requests, 0);
 }
 
+// A remembered network is left to the system to join only when asked to wait and the interface
+// is on no network; the system gets 15 looks, one per pause, after the first look at the network.
+TEST_F(CameraWiFiTest, KnownNetworkWaitsForTheSystemsOwnJoin)
+{
+    const struct {
+        const char* name;
+        bool remembered;
+        bool wait;
+        std::optional<QString> current;
+        int systemJoinAfter; // looks at the current network before the system is on CAM-AP
+        bool joinedBySystem;
+    } cases[] = {
+        {"joined by the system at the third check", true, true, std::nullopt, 4, true},
+        {"joined by the system at the fifteenth check", true, true, std::nullopt, 16, true},
+        {"not joined within fifteen checks", true, true, std::nullopt, 17, false},
+        {"on another network", true, true, QStringLiteral("home"), 2, false},
+        {"not waiting", true, false, std::nullopt, 2, false},
+        {"not remembered", false, true, std::nullopt, 2, false},
+    };
+    for (const auto& test : cases) {
+        m_network.calls.clear();
+        m_requests = 0;
+        m_network.current = test.current;
+        m_network.remembered = test.remembered ? QStringList {"CAM-AP"} : QStringList {};
+        m_network.systemJoins = QStringLiteral("CAM-AP");
+        m_network.systemJoinAfter = test.systemJoinAfter;
+        EXPECT_EQ(runTask([&] { return join({}, 1, test.wait); }), test.joinedBySystem) << test.name;
+        EXPECT_EQ(m_requests, test.joinedBySystem ? 0 : 1) << test.name;
+        EXPECT_EQ(m_network.calls, test.joinedBySystem ? QStringList {} : QStringList {"join CAM-AP"}) << test.name;
+    }
+}
+
+// Cancelled while waiting for the system's own join: the wait ends there, nothing is asked.
+TEST_F(CameraWiFiTest, ACancelledSystemJoinWaitAsksNothing)
+{
+    m_network.current.reset();
+    m_network.remembered = {QStringLiteral("CAM-AP")};
+    EXPECT_THROW(runTask([&] { return joinCancelledAfter(50ms, true); }), kit::CancellationError);
+    EXPECT_EQ(m_requests, 0);
+    EXPECT_TRUE(m_network.calls.isEmpty());
+}
+
 TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
 {
     m_network.visible.clear();
@@ -91,10 +157,12 @@ TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
     EXPECT_EQ(m_network.calls.size(), 6);
 
     m_network.calls.clear();
-    m_network.refusal = QStringLiteral("Not authorized to control networking.");
+    m_network.refusal =
+        QStringLiteral("Not authorized to control networking. (org.freedesktop.NetworkManager.PermissionDenied)");
     m_network.refusals = 1; // the first try's error stays the last one while later tries miss
     EXPECT_EQ(failure([&] { runTask([&] { return join(); }); }),
-              QStringLiteral("Joining the camera's Wi-Fi failed: Not authorized to control networking."));
+              QStringLiteral("Joining the camera's Wi-Fi failed: Not authorized to control networking. "
+                             "(org.freedesktop.NetworkManager.PermissionDenied)."));
 
     m_network.refusal.reset();
     m_network.visible = {QStringLiteral("CAM-AP")};
@@ -104,6 +172,20 @@ TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
 
     m_network.interface.reset();
     EXPECT_EQ(failure([&] { runTask([&] { return join(); }); }), QStringLiteral("No Wi-Fi interface found."));
+
+    // The interface the join was made for is gone when it starts: nothing is asked.
+    m_network.calls.clear();
+    m_network.interface = QStringLiteral("lo");
+    m_network.current.reset();
+    auto renamed = [&]() -> QCoro::Task<bool> {
+        CameraWiFi wifi = co_await CameraWiFi::make(m_network, quick());
+        m_network.interface = QStringLiteral("wlan1");
+        std::function<void()> onJoinRequest = [] {};
+        co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"), 1,
+                                     m_server.serverPort(), false, std::move(onJoinRequest));
+    };
+    EXPECT_EQ(failure([&] { runTask(renamed); }), QStringLiteral("No Wi-Fi interface found."));
+    EXPECT_TRUE(m_network.calls.isEmpty());
 }
 
 // A join that completes only after the limit is undone: the previous connection is back.
@@ -119,28 +201,23 @@ TEST_F(CameraWiFiTest, AJoinCompletedAfterTheLimitIsLeftAgain)
 TEST_F(CameraWiFiTest, ACancelledJoinIsLeftAgain)
 {
     m_network.joinTime = 300ms;
-    kit::CancellationSource source;
-    auto cancelling = [&]() -> QCoro::Task<> {
-        co_await kit::sleepFor(100ms);
-        source.cancel();
-    };
-    auto both = [&]() -> QCoro::Task<bool> {
-        QCoro::Task<> canceller = cancelling();
-        std::exception_ptr error;
-        bool result = false;
-        try {
-            result = co_await join(source.token());
-        } catch (...) {
-            error = std::current_exception();
-        }
-        co_await canceller;
-        if (error)
-            std::rethrow_exception(error);
-        co_return result;
-    };
-    EXPECT_THROW(runTask(both), kit::CancellationError);
+    EXPECT_THROW(runTask([&] { return joinCancelledAfter(100ms); }), kit::CancellationError);
     EXPECT_EQ(m_network.calls, (QStringList {"join CAM-AP", "leave /active/1"}));
     EXPECT_EQ(m_network.current, QStringLiteral("home"));
+}
+
+// The approval is the service's answer with its note; without a Wi-Fi interface nothing is asked.
+TEST_F(CameraWiFiTest, ApprovalProbeAsksTheServiceOnlyWithAWiFiInterface)
+{
+    m_network.approvalAnswer = {kit::WiFiApproval::refused, QStringLiteral("what the service said")};
+    kit::CameraWiFiApproval probe = runTask([&] { return CameraWiFi::probeApproval(m_network); });
+    EXPECT_EQ(probe.approval, CameraWiFi::Approval::refused);
+    EXPECT_EQ(probe.notes, QStringList {"what the service said"});
+
+    m_network.interface.reset();
+    probe = runTask([&] { return CameraWiFi::probeApproval(m_network); });
+    EXPECT_EQ(probe.approval, CameraWiFi::Approval::notAsked);
+    EXPECT_EQ(probe.notes, QStringList {"no Wi-Fi interface"});
 }
 
 TEST_F(CameraWiFiTest, ProbeAnswersOnlyWhatListens)

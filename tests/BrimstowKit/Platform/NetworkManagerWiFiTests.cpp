@@ -6,22 +6,11 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 
+#include "support/NetworkManagerMock.h"
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 
-#include <QDBusConnectionInterface>
-#include <QDBusInterface>
-#include <QDBusObjectPath>
-#include <QDBusReply>
-#include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
-#include <QStandardPaths>
-#include <QThread>
-
 #include <gtest/gtest.h>
-
-#include <memory>
 
 using kit::NetworkManagerWiFi;
 using kit::WiFiApproval;
@@ -29,52 +18,21 @@ using kit::WiFiJoin;
 
 namespace {
 
-const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
-const QString managerPath = QStringLiteral("/org/freedesktop/NetworkManager");
-const QString mockInterface = QStringLiteral("org.freedesktop.DBus.Mock");
+const QString nm = NetworkManagerMock::nm;
+const QString managerPath = NetworkManagerMock::managerPath;
 
 class NetworkManagerWiFiTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
-            || !QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/dbusmock/templates/networkmanager.py")))
+        if (!NetworkManagerMock::available())
             SKIP_UNLESS_CI("needs dbus-daemon and python3-dbusmock");
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
-        ASSERT_TRUE(m_daemon.waitForReadyRead(5000));
-        const QString address = QString::fromUtf8(m_daemon.readLine().trimmed());
-        m_bus = std::make_unique<QDBusConnection>(
-            QDBusConnection::connectToBus(address, QStringLiteral("nm-%1").arg(quintptr(this))));
-        ASSERT_TRUE(m_bus->isConnected());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
-        m_mock.setProcessEnvironment(environment);
-        m_mock.start(QStringLiteral("/usr/bin/python3"),
-                     {"-m", "dbusmock", "--template", "networkmanager", "--system"});
-        ASSERT_TRUE(m_mock.waitForStarted(5000));
-        for (int tries = 0; tries < 100 && !m_bus->interface()->isServiceRegistered(nm); ++tries)
-            QThread::msleep(50);
-        ASSERT_TRUE(m_bus->interface()->isServiceRegistered(nm)) << m_mock.readAllStandardError().toStdString();
+        ASSERT_NO_FATAL_FAILURE(m_mock.start());
     }
 
-    void TearDown() override
-    {
-        m_mock.kill();
-        m_mock.waitForFinished(5000);
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
-
-    // Calls the mock's control method on `path`; fails the test when it does not answer.
     QVariant control(const QString& method, const QVariantList& arguments, const QString& path = managerPath)
     {
-        QDBusMessage message = QDBusMessage::createMethodCall(nm, path, mockInterface, method);
-        message.setArguments(arguments);
-        const QDBusMessage reply = m_bus->call(message, QDBus::Block, 5000);
-        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
-            << method.toStdString() << ": " << reply.errorMessage().toStdString();
-        return reply.arguments().value(0);
+        return m_mock.control(method, arguments, path);
     }
 
     void setPermissions(const QString& answer)
@@ -93,58 +51,16 @@ protected:
 
     void addAccessPoint(const QString& wifiDevice, const QString& name, const QString& ssid)
     {
-        control(QStringLiteral("AddAccessPoint"),
-                {wifiDevice, name, ssid, QStringLiteral("11:22:33:44:55:66"), 2u, 2437u, 54000u,
-                 QVariant::fromValue(uchar(80)), 0x100u}); // WPA with a password
+        m_mock.addAccessPoint(wifiDevice, name, ssid);
     }
-
-    // NetworkManager's call for a connection that is never saved, which the template lacks; it
-    // refuses any other kind of connection.
-    void addVolatileActivation()
-    {
-        control(QStringLiteral("AddMethod"),
-                {nm, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
-                 QStringLiteral("ooa{sv}"),
-                 QStringLiteral(
-                     "if args[3].get('persist') != 'volatile':\n"
-                     "    raise dbus.exceptions.DBusException('saved', name='org.freedesktop.NetworkManager.Failed')\n"
-                     "ret = (*self.add_and_activate_connection(self, args[0], args[1], args[2]), {})")});
-    }
-
-    // A settings connection for a network "home" that the Wi-Fi device sees.
-    QString homeConnection(const QString& wifiDevice)
-    {
-        addAccessPoint(wifiDevice, QStringLiteral("homeAP"), QStringLiteral("home"));
-        return control(QStringLiteral("AddWiFiConnection"),
-                       {wifiDevice, QStringLiteral("home"), QStringLiteral("home"), QStringLiteral("wpa-psk")})
-            .toString();
-    }
-
-    // An active connection of `connection` over `device` to `accessPoint`, named `name`.
+    void addVolatileActivation() { m_mock.addVolatileActivation(); }
+    QString homeConnection(const QString& wifiDevice) { return m_mock.homeConnection(wifiDevice); }
     QString activeOver(const QString& device, const QString& connection, const QString& name,
                        const QString& accessPoint = QStringLiteral("/"))
     {
-        return control(QStringLiteral("AddActiveConnection"), {QStringList {device}, connection, accessPoint, name, 2u})
-            .toString();
+        return m_mock.activeOver(device, connection, name, accessPoint);
     }
-
-    // The settings connection active on `device`, read straight from the mock.
-    QString activeSettings(const QString& device)
-    {
-        const auto get = [&](const QString& path, const QString& interface, const QString& name) {
-            QDBusMessage message = QDBusMessage::createMethodCall(
-                nm, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-            message.setArguments({interface, name});
-            const QDBusMessage reply = m_bus->call(message, QDBus::Block, 5000);
-            return reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
-        };
-        const QString active =
-            get(device, QStringLiteral("org.freedesktop.NetworkManager.Device"), QStringLiteral("ActiveConnection"));
-        if (active.isEmpty() || active == u"/")
-            return QString();
-        return get(active, QStringLiteral("org.freedesktop.NetworkManager.Connection.Active"),
-                   QStringLiteral("Connection"));
-    }
+    QString activeSettings(const QString& device) { return m_mock.activeSettings(device); }
 
     QString addEthernet()
     {
@@ -152,17 +68,11 @@ protected:
                        {QStringLiteral("mock_Ethernet"), QStringLiteral("eth0"), 100})
             .toString();
     }
-    QString addWiFi()
-    {
-        return control(QStringLiteral("AddWiFiDevice"), {QStringLiteral("mock_WiFi"), QStringLiteral("wlan0"), 100})
-            .toString();
-    }
+    QString addWiFi() { return m_mock.addWiFi(); }
 
-    NetworkManagerWiFi wifi() { return NetworkManagerWiFi(*m_bus); }
+    NetworkManagerWiFi wifi() { return NetworkManagerWiFi(m_mock.bus()); }
 
-    QProcess m_daemon;
-    QProcess m_mock;
-    std::unique_ptr<QDBusConnection> m_bus;
+    NetworkManagerMock m_mock;
 };
 
 } // namespace
@@ -200,37 +110,42 @@ TEST_F(NetworkManagerWiFiTest, WiFiIsPrimaryOnlyWhenThePrimaryConnectionUsesIt)
     EXPECT_FALSE(runTask([&] { return network.isWiFiPrimary(); }));
 }
 
-// The approval comes from GetPermissions alone.
+// The approval comes from GetPermissions alone, and the note says what was read.
 TEST_F(NetworkManagerWiFiTest, ApprovalFromPermissions)
 {
     const struct {
         const char* answer;
         WiFiApproval approval;
+        const char* note;
     } cases[] = {
         {"{'org.freedesktop.NetworkManager.network-control': 'yes', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'yes'}",
-         WiFiApproval::approved},
+         WiFiApproval::approved, "NetworkManager permits network-control yes, settings.modify.own yes"},
         {"{'org.freedesktop.NetworkManager.network-control': 'yes', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'no'}",
-         WiFiApproval::refused},
+         WiFiApproval::refused, "NetworkManager permits network-control yes, settings.modify.own no"},
         {"{'org.freedesktop.NetworkManager.network-control': 'no', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'auth'}",
-         WiFiApproval::refused},
+         WiFiApproval::refused, "NetworkManager permits network-control no, settings.modify.own auth"},
         {"{'org.freedesktop.NetworkManager.network-control': 'auth', "
          "'org.freedesktop.NetworkManager.settings.modify.own': 'yes'}",
-         WiFiApproval::notAsked},
-        {"{'org.freedesktop.NetworkManager.network-control': 'yes'}", WiFiApproval::notAsked},
-        {"{}", WiFiApproval::notAsked},
+         WiFiApproval::notAsked, "NetworkManager permits network-control auth, settings.modify.own yes"},
+        {"{'org.freedesktop.NetworkManager.network-control': 'yes'}", WiFiApproval::notAsked,
+         "NetworkManager permits network-control yes, settings.modify.own absent"},
+        {"{}", WiFiApproval::notAsked, "NetworkManager permits network-control absent, settings.modify.own absent"},
     };
     NetworkManagerWiFi network = wifi();
     for (const auto& test : cases) {
         setPermissions(QString::fromLatin1(test.answer));
-        EXPECT_EQ(runTask([&] { return network.approval(); }), test.approval) << test.answer;
+        const kit::WiFiApprovalAnswer answer = runTask([&] { return network.approval(); });
+        EXPECT_EQ(answer.approval, test.approval) << test.answer;
+        EXPECT_EQ(answer.note, QString::fromLatin1(test.note));
     }
     // No NetworkManager on the bus: nothing was asked.
-    m_mock.kill();
-    m_mock.waitForFinished(5000);
-    EXPECT_EQ(runTask([&] { return network.approval(); }), WiFiApproval::notAsked);
+    m_mock.stopService();
+    const kit::WiFiApprovalAnswer none = runTask([&] { return network.approval(); });
+    EXPECT_EQ(none.approval, WiFiApproval::notAsked);
+    EXPECT_EQ(none.note, QStringLiteral("NetworkManager did not tell its permissions"));
     EXPECT_FALSE(runTask([&] { return network.isWiFiPrimary(); }));
     EXPECT_EQ(runTask([&] { return network.wifiInterface(); }), std::nullopt);
 }
@@ -262,6 +177,30 @@ TEST_F(NetworkManagerWiFiTest, JoinsThroughAVolatileConnectionAndLeavesToThePrev
     EXPECT_EQ(activeSettings(wireless), home);
 }
 
+// A network is remembered by a saved connection with its SSID; a volatile one does not count.
+TEST_F(NetworkManagerWiFiTest, RemembersSavedConnectionsBySSID)
+{
+    NetworkManagerWiFi network = wifi();
+    const QString wireless = addWiFi();
+    homeConnection(wireless);
+    addAccessPoint(wireless, QStringLiteral("camAP"), QStringLiteral("CAM-AP"));
+    EXPECT_TRUE(runTask([&] { return network.remembers(QStringLiteral("home")); }));
+    EXPECT_FALSE(runTask([&] { return network.remembers(QStringLiteral("CAM-AP")); }));
+    const QString camera =
+        control(QStringLiteral("AddWiFiConnection"),
+                {wireless, QStringLiteral("camera"), QStringLiteral("CAM-AP"), QStringLiteral("wpa-psk")})
+            .toString();
+    EXPECT_TRUE(runTask([&] { return network.remembers(QStringLiteral("CAM-AP")); }));
+    control(QStringLiteral("AddProperty"),
+            {QStringLiteral("org.freedesktop.NetworkManager.Settings.Connection"), QStringLiteral("Flags"),
+             QVariant::fromValue(QDBusVariant(QVariant::fromValue(0x4u)))},
+            camera);
+    EXPECT_FALSE(runTask([&] { return network.remembers(QStringLiteral("CAM-AP")); }));
+    EXPECT_TRUE(runTask([&] { return network.remembers(QStringLiteral("home")); }));
+    m_mock.stopService();
+    EXPECT_FALSE(runTask([&] { return network.remembers(QStringLiteral("home")); }));
+}
+
 // A join the service refuses fails with the service's text; without a Wi-Fi device there is none.
 TEST_F(NetworkManagerWiFiTest, RefusedJoinFailsWithTheServicesText)
 {
@@ -279,7 +218,9 @@ TEST_F(NetworkManagerWiFiTest, RefusedJoinFailsWithTheServicesText)
         runTask([&] { return network.join(QStringLiteral("CAM-AP"), QStringLiteral("secret")); });
         ADD_FAILURE() << "the join went through";
     } catch (const kit::ProtocolError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("Not authorized to control networking."));
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Not authorized to control networking. "
+                                 "(org.freedesktop.NetworkManager.PermissionDenied)"));
     }
     EXPECT_EQ(runTask([&] { return network.currentSSID(); }), std::nullopt);
 }

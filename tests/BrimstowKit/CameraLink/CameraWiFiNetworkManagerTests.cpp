@@ -1,0 +1,100 @@
+// Joining a camera's access point through NetworkManager, on python3-dbusmock's networkmanager
+// template: the mock's Wi-Fi device is this computer's loopback interface, where a listener stands
+// in for the camera's service.
+
+#include "BrimstowKit/CameraLink/CameraWiFi.h"
+
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Platform/WiFiNetwork.h"
+
+#include "support/NetworkManagerMock.h"
+#include "support/RunTask.h"
+#include "support/SkipUnlessCI.h"
+
+#include <QTcpServer>
+
+#include <gtest/gtest.h>
+
+using kit::CameraWiFi;
+using namespace std::chrono_literals;
+
+namespace {
+
+class CameraWiFiNetworkManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!NetworkManagerMock::available())
+            SKIP_UNLESS_CI("needs dbus-daemon and python3-dbusmock");
+        ASSERT_NO_FATAL_FAILURE(m_mock.start());
+        ASSERT_TRUE(m_server.listen(QHostAddress::LocalHost));
+        m_device = m_mock.addWiFi(QStringLiteral("lo"));
+        m_home = m_mock.homeConnection(m_device);
+        m_mock.activeOver(m_device, m_home, QStringLiteral("homeActive"),
+                          QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
+        m_mock.addAccessPoint(m_device, QStringLiteral("camAP"), QStringLiteral("CAM-AP"));
+    }
+
+    // Joins CAM-AP and waits for the listener, tells whether NetworkManager was on CAM-AP then,
+    // and leaves it again.
+    QCoro::Task<bool> join(CameraWiFi::Limits limits, bool* joinedCamera = nullptr)
+    {
+        kit::NetworkManagerWiFi network(m_mock.bus());
+        CameraWiFi wifi = co_await CameraWiFi::make(network, limits);
+        std::function<void()> onJoinRequest = [] {};
+        const bool bySystem =
+            co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"), 2,
+                               m_server.serverPort(), false, std::move(onJoinRequest));
+        if (joinedCamera)
+            *joinedCamera = co_await network.currentSSID() == QStringLiteral("CAM-AP");
+        co_await wifi.leave();
+        co_return bySystem;
+    }
+
+    NetworkManagerMock m_mock;
+    QTcpServer m_server;
+    QString m_device;
+    QString m_home;
+};
+
+} // namespace
+
+// The join goes through NetworkManager to the camera's network and the service there; leaving it
+// brings the home network back.
+TEST_F(CameraWiFiNetworkManagerTest, JoinsTheCamerasNetworkAndLeavesItForTheHomeOne)
+{
+    m_mock.addVolatileActivation();
+    bool joinedCamera = false;
+    EXPECT_FALSE(runTask([&] { return join({}, &joinedCamera); }));
+    EXPECT_TRUE(joinedCamera);
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
+// NetworkManager completes the activation only after the time limit: the connection is undone
+// before the failure reaches the caller, and the home network is back.
+TEST_F(CameraWiFiNetworkManagerTest, AnActivationAfterTheLimitIsUndone)
+{
+    m_mock.addVolatileActivation(QStringLiteral("__import__('time').sleep(1)\n"));
+    CameraWiFi::Limits limits;
+    limits.attempt = 0.3;
+    try {
+        runTask([&] { return join(limits); });
+        ADD_FAILURE() << "the join went through";
+    } catch (const kit::ProtocolError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Joining the camera Wi-Fi timed out."));
+    }
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
+// The approval read ahead of camera sessions is NetworkManager's permissions answer.
+TEST_F(CameraWiFiNetworkManagerTest, ApprovalProbeReadsThePermissions)
+{
+    m_mock.control(QStringLiteral("AddMethod"),
+                   {NetworkManagerMock::nm, QStringLiteral("GetPermissions"), QString(), QStringLiteral("a{ss}"),
+                    QStringLiteral("ret = {'org.freedesktop.NetworkManager.network-control': 'yes', "
+                                   "'org.freedesktop.NetworkManager.settings.modify.own': 'yes'}")});
+    kit::NetworkManagerWiFi network(m_mock.bus());
+    const kit::CameraWiFiApproval probe = runTask([&] { return CameraWiFi::probeApproval(network); });
+    EXPECT_EQ(probe.approval, CameraWiFi::Approval::approved);
+    EXPECT_EQ(probe.notes, QStringList {"NetworkManager permits network-control yes, settings.modify.own yes"});
+}

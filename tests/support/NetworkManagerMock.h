@@ -1,0 +1,150 @@
+#pragma once
+
+// python3-dbusmock's networkmanager template on a private bus that stands in for the system bus,
+// and the mock's control calls that tests shape it with. Each start is a fresh bus and mock.
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class NetworkManagerMock {
+public:
+    static inline const QString nm = QStringLiteral("org.freedesktop.NetworkManager");
+    static inline const QString managerPath = QStringLiteral("/org/freedesktop/NetworkManager");
+
+    // Whether dbus-daemon and the template are installed.
+    static bool available()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
+            && QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/dbusmock/templates/networkmanager.py"));
+    }
+
+    ~NetworkManagerMock() { stop(); }
+
+    // Starts the bus and the mock; check with ASSERT_NO_FATAL_FAILURE.
+    void start()
+    {
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
+        ASSERT_TRUE(m_daemon.waitForReadyRead(5000));
+        const QString address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        m_bus = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("nm-%1").arg(quintptr(this))));
+        ASSERT_TRUE(m_bus->isConnected());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+        m_mock.setProcessEnvironment(environment);
+        m_mock.start(QStringLiteral("/usr/bin/python3"),
+                     {"-m", "dbusmock", "--template", "networkmanager", "--system"});
+        ASSERT_TRUE(m_mock.waitForStarted(5000));
+        for (int tries = 0; tries < 100 && !m_bus->interface()->isServiceRegistered(nm); ++tries)
+            QThread::msleep(50);
+        ASSERT_TRUE(m_bus->interface()->isServiceRegistered(nm)) << m_mock.readAllStandardError().toStdString();
+    }
+
+    // Ends the mock only: NetworkManager is gone from the bus.
+    void stopService()
+    {
+        m_mock.kill();
+        m_mock.waitForFinished(5000);
+    }
+
+    void stop()
+    {
+        stopService();
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+
+    QDBusConnection& bus() { return *m_bus; }
+
+    // Calls the mock's control method on `path`; fails the test when it does not answer.
+    QVariant control(const QString& method, const QVariantList& arguments, const QString& path = managerPath)
+    {
+        QDBusMessage message =
+            QDBusMessage::createMethodCall(nm, path, QStringLiteral("org.freedesktop.DBus.Mock"), method);
+        message.setArguments(arguments);
+        const QDBusMessage reply = m_bus->call(message, QDBus::Block, 5000);
+        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage)
+            << method.toStdString() << ": " << reply.errorMessage().toStdString();
+        return reply.arguments().value(0);
+    }
+
+    QString addWiFi(const QString& interface = QStringLiteral("wlan0"))
+    {
+        return control(QStringLiteral("AddWiFiDevice"), {QStringLiteral("mock_WiFi"), interface, 100}).toString();
+    }
+
+    void addAccessPoint(const QString& wifiDevice, const QString& name, const QString& ssid)
+    {
+        control(QStringLiteral("AddAccessPoint"),
+                {wifiDevice, name, ssid, QStringLiteral("11:22:33:44:55:66"), 2u, 2437u, 54000u,
+                 QVariant::fromValue(uchar(80)), 0x100u}); // WPA with a password
+    }
+
+    // NetworkManager's call for a connection that is never saved, which the template lacks; it
+    // refuses any other kind of connection. `before` runs in the mock first (Python).
+    void addVolatileActivation(const QString& before = QString())
+    {
+        control(
+            QStringLiteral("AddMethod"),
+            {nm, QStringLiteral("AddAndActivateConnection2"), QStringLiteral("a{sa{sv}}ooa{sv}"),
+             QStringLiteral("ooa{sv}"),
+             before
+                 + QStringLiteral("if args[3].get('persist') != 'volatile':\n"
+                                  "    raise dbus.exceptions.DBusException('saved', "
+                                  "name='org.freedesktop.NetworkManager.Failed')\n"
+                                  "ret = (*self.add_and_activate_connection(self, args[0], args[1], args[2]), {})")});
+    }
+
+    // A settings connection for a network "home" that the Wi-Fi device sees.
+    QString homeConnection(const QString& wifiDevice)
+    {
+        addAccessPoint(wifiDevice, QStringLiteral("homeAP"), QStringLiteral("home"));
+        return control(QStringLiteral("AddWiFiConnection"),
+                       {wifiDevice, QStringLiteral("home"), QStringLiteral("home"), QStringLiteral("wpa-psk")})
+            .toString();
+    }
+
+    // An active connection of `connection` over `device` to `accessPoint`, named `name`.
+    QString activeOver(const QString& device, const QString& connection, const QString& name,
+                       const QString& accessPoint = QStringLiteral("/"))
+    {
+        return control(QStringLiteral("AddActiveConnection"), {QStringList {device}, connection, accessPoint, name, 2u})
+            .toString();
+    }
+
+    // The settings connection active on `device`, read straight from the mock.
+    QString activeSettings(const QString& device)
+    {
+        const auto get = [&](const QString& path, const QString& interface, const QString& name) {
+            QDBusMessage message = QDBusMessage::createMethodCall(
+                nm, path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+            message.setArguments({interface, name});
+            const QDBusMessage reply = m_bus->call(message, QDBus::Block, 5000);
+            return reply.arguments().value(0).value<QDBusVariant>().variant().value<QDBusObjectPath>().path();
+        };
+        const QString active =
+            get(device, QStringLiteral("org.freedesktop.NetworkManager.Device"), QStringLiteral("ActiveConnection"));
+        if (active.isEmpty() || active == u"/")
+            return QString();
+        return get(active, QStringLiteral("org.freedesktop.NetworkManager.Connection.Active"),
+                   QStringLiteral("Connection"));
+    }
+
+private:
+    QProcess m_daemon;
+    QProcess m_mock;
+    std::unique_ptr<QDBusConnection> m_bus;
+};
