@@ -1,0 +1,119 @@
+#include "Brimstow/Runners/RelaunchRunner.h"
+
+#include "Brimstow/Runners/SystemPrimitives.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Platform/InstanceLock.h"
+
+#include "CameraMachine/Models/RelaunchModel.h"
+#include "CameraMachine/Models/RelaunchWords.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace app {
+
+using machine::RelaunchAction;
+using Words = machine::RelaunchWords;
+using namespace std::chrono_literals;
+
+RelaunchRunner::Services RelaunchRunner::systemServices(kit::InstanceLock& lock)
+{
+    Services services;
+    services.markEnding = [&lock](bool ending) { lock.markEnding(ending); };
+    services.openNewCopy = []() -> std::optional<QString> {
+        QProcess process;
+        process.setProgram(QCoreApplication::applicationFilePath());
+        if (process.startDetached())
+            return std::nullopt;
+        return process.errorString();
+    };
+    services.otherInstanceRunning = [] { return SystemPrimitives::otherInstanceRunning(); };
+    services.quit = [] { QCoreApplication::quit(); };
+    return services;
+}
+
+RelaunchRunner::RelaunchRunner(Services services)
+    : m_stepper(machine::RelaunchModel::machine(), QStringLiteral("Relaunch")), m_services(std::move(services))
+{
+    m_stepper.react = [this](const std::vector<RelaunchAction>& actions, machine::MachineState old,
+                             machine::MachineState now) { react(actions, old, now); };
+}
+
+RelaunchRunner::~RelaunchRunner()
+{
+    if (m_watch)
+        m_watch->cancel();
+}
+
+void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::MachineState old,
+                           machine::MachineState now)
+{
+    if (now != old) {
+        if (m_stepper.nodeName(Words::Domains::relaunch) == Words::Relaunch::waiting) {
+            if (!m_watch) {
+                m_watch = std::make_unique<kit::CancellationSource>();
+                kit::spawn(&RelaunchRunner::watch, QPointer(this), m_watch->token());
+            }
+        } else if (m_watch) {
+            m_watch->cancel();
+            m_watch.reset();
+        }
+    }
+    for (const RelaunchAction action : actions) {
+        switch (action) {
+        case RelaunchAction::open:
+            kit::spawn(&RelaunchRunner::open, QPointer(this), m_services);
+            break;
+        case RelaunchAction::quit:
+            m_services.quit();
+            break;
+        case RelaunchAction::giveUp:
+            kit::appLog(QStringLiteral("No new copy of Brimstow appeared within 10 seconds; this one stays open."));
+            kit::spawn(&RelaunchRunner::clearMark, m_services);
+            break;
+        }
+    }
+}
+
+QCoro::Task<> RelaunchRunner::watch(QPointer<RelaunchRunner> self, kit::CancellationToken token)
+{
+    while (self && !token.isCancelled()) {
+        if (self->m_services.otherInstanceRunning()) {
+            self->m_stepper.post(Words::Inputs::newCopyUp);
+            co_return;
+        }
+        try {
+            co_await kit::sleepFor(100ms, token);
+        } catch (const kit::CancellationError&) {
+            co_return;
+        }
+    }
+}
+
+QCoro::Task<> RelaunchRunner::open(QPointer<RelaunchRunner> self, Services services)
+{
+    // The newcomer must find this copy marked ending before it looks at the single-instance file.
+    auto mark = [services] { services.markEnding(true); };
+    co_await kit::offMain(std::move(mark));
+    auto opening = [services] { return services.openNewCopy(); };
+    const std::optional<QString> failure = co_await kit::offMain(std::move(opening));
+    if (!failure)
+        co_return;
+    kit::appLog(QStringLiteral("Could not open a new copy of Brimstow: ") + *failure);
+    auto clear = [services] { services.markEnding(false); };
+    co_await kit::offMain(std::move(clear));
+    if (self)
+        self->m_stepper.post(Words::Inputs::openFailed);
+}
+
+QCoro::Task<> RelaunchRunner::clearMark(Services services)
+{
+    auto clear = [services] { services.markEnding(false); };
+    co_await kit::offMain(std::move(clear));
+}
+
+} // namespace app
