@@ -49,11 +49,16 @@ RelaunchRunner::~RelaunchRunner()
         m_watch->cancel();
 }
 
+bool RelaunchRunner::isWaiting() const
+{
+    return m_stepper.nodeName(Words::Domains::relaunch) == Words::Relaunch::waiting;
+}
+
 void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::MachineState old,
                            machine::MachineState now)
 {
     if (now != old) {
-        if (m_stepper.nodeName(Words::Domains::relaunch) == Words::Relaunch::waiting) {
+        if (isWaiting()) {
             if (!m_watch) {
                 m_watch = std::make_unique<kit::CancellationSource>();
                 kit::spawn(&RelaunchRunner::watch, QPointer(this), m_watch->token());
@@ -69,7 +74,8 @@ void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::
             kit::spawn(&RelaunchRunner::open, QPointer(this), m_services);
             break;
         case RelaunchAction::quit:
-            m_services.quit();
+            m_quitting = true;
+            kit::spawn(&RelaunchRunner::quit, m_services);
             break;
         case RelaunchAction::giveUp:
             kit::appLog(QStringLiteral("No new copy of Brimstow appeared within 10 seconds; this one stays open."));
@@ -99,15 +105,28 @@ QCoro::Task<> RelaunchRunner::open(QPointer<RelaunchRunner> self, Services servi
     // The newcomer must find this copy marked ending before it looks at the single-instance file.
     auto mark = [services] { services.markEnding(true); };
     co_await kit::offMain(std::move(mark));
-    auto opening = [services] { return services.openNewCopy(); };
-    const std::optional<QString> failure = co_await kit::offMain(std::move(opening));
-    if (!failure)
-        co_return;
-    kit::appLog(QStringLiteral("Could not open a new copy of Brimstow: ") + *failure);
-    auto clear = [services] { services.markEnding(false); };
-    co_await kit::offMain(std::move(clear));
-    if (self)
+    std::optional<QString> failure;
+    if (self && self->isWaiting()) {
+        auto opening = [services] { return services.openNewCopy(); };
+        failure = co_await kit::offMain(std::move(opening));
+        if (failure)
+            kit::appLog(QStringLiteral("Could not open a new copy of Brimstow: ") + *failure);
+    }
+    // A copy that stays (it gave up meanwhile, or the open failed) must not stay marked.
+    if (!self || (!self->isWaiting() && !self->m_quitting) || failure) {
+        auto clear = [services] { services.markEnding(false); };
+        co_await kit::offMain(std::move(clear));
+    }
+    if (failure && self)
         self->m_stepper.post(Words::Inputs::openFailed);
+}
+
+QCoro::Task<> RelaunchRunner::quit(Services services)
+{
+    // Marked before it goes, also when the other copy was there before this one opened any.
+    auto mark = [services] { services.markEnding(true); };
+    co_await kit::offMain(std::move(mark));
+    services.quit();
 }
 
 QCoro::Task<> RelaunchRunner::clearMark(Services services)

@@ -22,8 +22,9 @@ class InstanceLock;
 namespace app {
 
 // Restarts the application: marks this copy as ending in the single-instance file, opens a new
-// copy of the program, watches every 0.1 s until another copy runs and then quits this one; after
-// 10 s without one it gives up, clears the mark and stays. The relaunch machine decides; the
+// copy of the program, watches every 0.1 s until another copy runs and then quits this one, still
+// marked, so the newcomer waits for it; after 10 s without one it gives up, clears the mark and
+// stays. The relaunch machine decides; the
 // runner opens, watches and quits. Main thread only.
 class RelaunchRunner final : public QObject {
     Q_OBJECT
@@ -51,15 +52,18 @@ public:
     bool isWatching() const { return m_watch != nullptr; }
 
 private:
+    bool isWaiting() const;
     void react(const std::vector<machine::RelaunchAction>& actions, machine::MachineState old,
                machine::MachineState now);
     static QCoro::Task<> watch(QPointer<RelaunchRunner> self, kit::CancellationToken token);
     static QCoro::Task<> open(QPointer<RelaunchRunner> self, Services services);
+    static QCoro::Task<> quit(Services services);
     static QCoro::Task<> clearMark(Services services);
 
     MachineRun<machine::RelaunchAction> m_stepper;
     Services m_services;
     std::unique_ptr<kit::CancellationSource> m_watch;
+    bool m_quitting = false;
 };
 
 } // namespace app
