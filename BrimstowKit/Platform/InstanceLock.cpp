@@ -1,5 +1,7 @@
 #include "BrimstowKit/Platform/InstanceLock.h"
 
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDir>
@@ -7,7 +9,7 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -39,23 +41,27 @@ std::optional<InstanceLock> InstanceLock::tryTake(const QString& path)
     return lock;
 }
 
-std::optional<InstanceLock> InstanceLock::take(const QString& path, BootTime::duration patience,
-                                               BootTime::duration endingPatience)
+QCoro::Task<std::optional<InstanceLock>> InstanceLock::take(QString path, BootTime::duration patience,
+                                                            BootTime::duration endingPatience)
 {
-    assertMayBlock();
-    const BootTime::time_point start = BootTime::now();
+    const BootTime::time_point start = Clock::current().now();
     std::optional<BootTime::time_point> endingSince;
     for (;;) {
-        if (std::optional<InstanceLock> lock = tryTake(path))
-            return lock;
-        const BootTime::time_point now = BootTime::now();
-        const std::optional<Holder> held = holder(path);
+        auto attempt = [path] {
+            std::pair<std::optional<InstanceLock>, std::optional<Holder>> seen {tryTake(path), std::nullopt};
+            if (!seen.first)
+                seen.second = holder(path);
+            return seen;
+        };
+        auto [lock, held] = co_await offMain(std::move(attempt));
+        if (lock)
+            co_return std::move(lock);
+        const BootTime::time_point now = Clock::current().now();
         if (held && held->ending && !endingSince)
             endingSince = now;
-        const bool waited = endingSince ? now - *endingSince >= endingPatience : now - start >= patience;
-        if (waited)
-            return std::nullopt;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (endingSince ? now - *endingSince >= endingPatience : now - start >= patience)
+            co_return std::nullopt;
+        co_await sleepFor(std::chrono::milliseconds(100));
     }
 }
 

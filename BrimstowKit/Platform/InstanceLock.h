@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/Clock.h"
 
+#include <QCoroTask>
 #include <QString>
 
 #include <optional>
@@ -29,9 +30,9 @@ public:
     static std::optional<InstanceLock> tryTake(const QString& path);
     // Takes the lock, looking every 100 ms on the boot-time clock: for at most `patience` while
     // the holder goes on running, for at most `endingPatience` from when it is seen marked ending.
-    // Nothing when the lock stays held. Blocks: start-up, before the event loop.
-    static std::optional<InstanceLock> take(const QString& path, BootTime::duration patience,
-                                            BootTime::duration endingPatience);
+    // Nothing when the lock stays held. The file is read off the main thread.
+    static QCoro::Task<std::optional<InstanceLock>> take(QString path, BootTime::duration patience,
+                                                         BootTime::duration endingPatience);
     // What the holder wrote; nothing when the file is missing or holds no process id.
     static std::optional<Holder> holder(const QString& path);
 
