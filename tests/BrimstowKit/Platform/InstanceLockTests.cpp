@@ -1,0 +1,58 @@
+// The single-instance lock file: one holder at a time, its pid and ending mark, and a newcomer's
+// wait, which is longer while the holder is marked ending.
+#include "BrimstowKit/Platform/InstanceLock.h"
+
+#include "support/RunTask.h"
+
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using kit::InstanceLock;
+using namespace std::chrono_literals;
+
+namespace {
+
+class InstanceLockTest : public ::testing::Test {
+protected:
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Brimstow/instance.lock"));
+};
+
+TEST_F(InstanceLockTest, oneHolderWithItsPidAndMark)
+{
+    EXPECT_FALSE(InstanceLock::holder(path));
+    std::optional<InstanceLock> held = InstanceLock::tryTake(path);
+    ASSERT_TRUE(held);
+    EXPECT_FALSE(InstanceLock::tryTake(path));
+    std::optional<InstanceLock::Holder> holder = InstanceLock::holder(path);
+    ASSERT_TRUE(holder);
+    EXPECT_EQ(holder->pid, ::getpid());
+    EXPECT_FALSE(holder->ending);
+    held->markEnding(true);
+    EXPECT_TRUE(InstanceLock::holder(path)->ending);
+    held->markEnding(false);
+    EXPECT_FALSE(InstanceLock::holder(path)->ending);
+    held.reset();
+    EXPECT_TRUE(InstanceLock::tryTake(path));
+}
+
+TEST_F(InstanceLockTest, aNewcomerWaitsLongerForAHolderMarkedEnding)
+{
+    std::optional<InstanceLock> held = InstanceLock::tryTake(path);
+    ASSERT_TRUE(held);
+    // A holder that goes on running: given up after the short patience.
+    EXPECT_FALSE(runTask([&] { return InstanceLock::take(path, 200ms, 10s); }));
+
+    // Marked ending, it lets go after 1 s, past the short patience: the newcomer gets the lock.
+    held->markEnding(true);
+    QTimer::singleShot(1000, [&held] { held.reset(); });
+    std::optional<InstanceLock> taken = runTask([&] { return InstanceLock::take(path, 200ms, 10s); });
+    ASSERT_TRUE(taken);
+    EXPECT_FALSE(InstanceLock::holder(path)->ending);
+}
+
+} // namespace
