@@ -64,7 +64,7 @@ public:
     MachineRun& operator=(const MachineRun&) = delete;
 
     // Set by the owner right after construction, before the first post.
-    std::set<std::string, std::less<>> routine; // inputs counted instead of logged
+    std::set<std::string, std::less<>> routine;  // inputs counted instead of logged
     std::set<std::string, std::less<>> unlogged; // domains (display names) left out of step lines
     React react;
     Restarts restarts;
@@ -201,8 +201,8 @@ private:
         const std::vector<machine::MachineTimer>& timers = m_machine->timers;
         if (timers.empty())
             return;
-        const std::set<std::string, std::less<>> restarted = restarts ? restarts(actions)
-                                                                      : std::set<std::string, std::less<>> {};
+        const std::set<std::string, std::less<>> restarted =
+            restarts ? restarts(actions) : std::set<std::string, std::less<>> {};
         for (size_t index = 0; index < timers.size(); ++index) {
             const machine::MachineTimer& timer = timers[index];
             const bool wasAt = old.node(timer.domain) == timer.state;

@@ -60,8 +60,8 @@ struct SettingsApplication {
 // Location has no page in KDE's settings; the local network is the network page on both.
 constexpr std::array<SettingsApplication, 2> settingsApplications {{
     {"gnome-control-center", {"bluetooth", "network", "notifications", "location", "wifi"}},
-    {"systemsettings", {"kcm_bluetooth", "kcm_networkmanagement", "kcm_notifications", nullptr,
-                        "kcm_networkmanagement"}},
+    {"systemsettings",
+     {"kcm_bluetooth", "kcm_networkmanagement", "kcm_notifications", nullptr, "kcm_networkmanagement"}},
 }};
 
 QString pageName(SettingsPage page)

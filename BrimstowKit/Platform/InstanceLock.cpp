@@ -79,7 +79,9 @@ std::optional<InstanceLock::Holder> InstanceLock::holder(const QString& path)
     return Holder {pid, words.value(1) == "ending"};
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1))
+{
+}
 
 InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept
 {
@@ -108,8 +110,7 @@ void InstanceLock::write(bool ending)
     const QByteArray text = QByteArray::number(::getpid()) + (ending ? " ending\n" : "\n");
     // One write from the start after cutting the file, so a reader sees the old or the new text.
     if (::ftruncate(m_fd, 0) == 0)
-        while (::pwrite(m_fd, text.constData(), size_t(text.size()), 0) < 0 && errno == EINTR) {
-        }
+        while (::pwrite(m_fd, text.constData(), size_t(text.size()), 0) < 0 && errno == EINTR) {}
 }
 
 } // namespace kit

@@ -61,8 +61,8 @@ RunningProcess ownProcess()
 
 bool isOtherInstance(const RunningProcess& process, const RunningProcess& own)
 {
-    return process.executable && own.executable && *process.executable == *own.executable && process.user
-        && own.user && *process.user == *own.user && process.pid != own.pid && !process.zombie;
+    return process.executable && own.executable && *process.executable == *own.executable && process.user && own.user
+        && *process.user == *own.user && process.pid != own.pid && !process.zombie;
 }
 
 } // namespace kit

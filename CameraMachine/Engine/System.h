@@ -218,7 +218,8 @@ void System<A>::validateDomain(const Domain<A>& domain, std::vector<std::string>
             const Domain<A>* taker = domainNamed(emitting.domain);
             if (!taker
                 || std::find(taker->alphabet.begin(), taker->alphabet.end(), emitting.input) == taker->alphabet.end())
-                report(name + ": emits " + emitting.domain + "/" + emitting.input + ", which that domain does not take");
+                report(name + ": emits " + emitting.domain + "/" + emitting.input
+                       + ", which that domain does not take");
         }
     }
 

@@ -35,7 +35,21 @@ inline constexpr std::array<std::string_view, 15> channelActionRawValues {
 };
 
 // Case names by case index: the declared identifiers, which step log lines print.
-inline constexpr std::array<std::string_view, 15> channelActionCaseNames {"pick", "startListing", "startListingWithImport", "grantWork", "grantVideo", "grantListing", "refuseWork", "refuseVideo", "refuseListing", "endHotspotPress", "endHotspotRelease", "closeSession", "cancelConnection", "activity", "dropped"};
+inline constexpr std::array<std::string_view, 15> channelActionCaseNames {"pick",
+                                                                          "startListing",
+                                                                          "startListingWithImport",
+                                                                          "grantWork",
+                                                                          "grantVideo",
+                                                                          "grantListing",
+                                                                          "refuseWork",
+                                                                          "refuseVideo",
+                                                                          "refuseListing",
+                                                                          "endHotspotPress",
+                                                                          "endHotspotRelease",
+                                                                          "closeSession",
+                                                                          "cancelConnection",
+                                                                          "activity",
+                                                                          "dropped"};
 
 template<>
 struct ActionTraits<ChannelAction> : ActionTable<ChannelAction, channelActionRawValues, channelActionCaseNames> {};

@@ -33,7 +33,8 @@ inline constexpr std::array<std::string_view, 6> globalActionRawValues {
 };
 
 // Case names by case index: the declared identifiers, which step log lines print.
-inline constexpr std::array<std::string_view, 6> globalActionCaseNames {"buildChannel", "notifyStopped", "withdrawNotice", "available", "unavailable", "stopCurrent"};
+inline constexpr std::array<std::string_view, 6> globalActionCaseNames {
+    "buildChannel", "notifyStopped", "withdrawNotice", "available", "unavailable", "stopCurrent"};
 
 template<>
 struct ActionTraits<GlobalAction> : ActionTable<GlobalAction, globalActionRawValues, globalActionCaseNames> {};

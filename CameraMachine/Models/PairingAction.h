@@ -28,7 +28,8 @@ inline constexpr std::array<std::string_view, 6> pairingActionRawValues {
 };
 
 // Case names by case index: the declared identifiers, which step log lines print.
-inline constexpr std::array<std::string_view, 6> pairingActionCaseNames {"search", "pair", "stop", "addCamera", "paired", "setUpNetwork"};
+inline constexpr std::array<std::string_view, 6> pairingActionCaseNames {"search",    "pair",   "stop",
+                                                                         "addCamera", "paired", "setUpNetwork"};
 
 template<>
 struct ActionTraits<PairingAction> : ActionTable<PairingAction, pairingActionRawValues, pairingActionCaseNames> {};

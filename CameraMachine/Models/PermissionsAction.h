@@ -30,9 +30,12 @@ inline constexpr std::array<std::string_view, 11> permissionsActionRawValues {
 };
 
 // Case names by case index: the declared identifiers, which step log lines print.
-inline constexpr std::array<std::string_view, 11> permissionsActionCaseNames {"makeCentral", "dropCentral", "startWatching", "markLocalNetworkAsked", "probe", "requestNotifications", "readNotifications", "requestLocation", "showAlert", "requestApproval", "later"};
+inline constexpr std::array<std::string_view, 11> permissionsActionCaseNames {
+    "makeCentral",       "dropCentral",     "startWatching", "markLocalNetworkAsked", "probe", "requestNotifications",
+    "readNotifications", "requestLocation", "showAlert",     "requestApproval",       "later"};
 
 template<>
-struct ActionTraits<PermissionsAction> : ActionTable<PermissionsAction, permissionsActionRawValues, permissionsActionCaseNames> {};
+struct ActionTraits<PermissionsAction>
+    : ActionTable<PermissionsAction, permissionsActionRawValues, permissionsActionCaseNames> {};
 
 } // namespace machine

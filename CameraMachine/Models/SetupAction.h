@@ -44,7 +44,9 @@ inline constexpr std::array<std::string_view, 12> setupActionRawValues {
 };
 
 // Case names by case index: the declared identifiers, which step log lines print.
-inline constexpr std::array<std::string_view, 12> setupActionCaseNames {"checkShared", "connectOwn", "dropOwn", "scan", "join", "checkFunction", "enableFunction", "findRound", "stop", "beginSetup", "networkReady", "endSetup"};
+inline constexpr std::array<std::string_view, 12> setupActionCaseNames {
+    "checkShared",    "connectOwn", "dropOwn", "scan",       "join",         "checkFunction",
+    "enableFunction", "findRound",  "stop",    "beginSetup", "networkReady", "endSetup"};
 
 template<>
 struct ActionTraits<SetupAction> : ActionTable<SetupAction, setupActionRawValues, setupActionCaseNames> {};

@@ -36,7 +36,9 @@ inline constexpr std::array<std::string_view, 17> vaultActionRawValues {
 };
 
 // Case names by case index: the declared identifiers, which step log lines print.
-inline constexpr std::array<std::string_view, 17> vaultActionCaseNames {"find", "reached", "drop", "retire", "acquire", "renew", "promote", "demote", "close", "open", "renewed", "writeBack", "giveBack", "check", "repair", "refresh", "ready"};
+inline constexpr std::array<std::string_view, 17> vaultActionCaseNames {
+    "find", "reached", "drop",      "retire",   "acquire", "renew",  "promote", "demote", "close",
+    "open", "renewed", "writeBack", "giveBack", "check",   "repair", "refresh", "ready"};
 
 template<>
 struct ActionTraits<VaultAction> : ActionTable<VaultAction, vaultActionRawValues, vaultActionCaseNames> {};

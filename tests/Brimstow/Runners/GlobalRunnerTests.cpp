@@ -152,10 +152,16 @@ TEST_F(GlobalRunnerTest, stopsAndRetriesOfTheVaultWrite)
         {In::cannotWrite, "FAILED", true, {DownloadStop::noSpace, DownloadStop::cannotWrite}, 0},
         {In::resume, "RETRY_FAILED", false, {DownloadStop::noSpace, DownloadStop::cannotWrite}, 0},
         {In::written, "NONE", false, {DownloadStop::noSpace, DownloadStop::cannotWrite}, 1},
-        {In::cannotWrite, "FAILED", true,
-         {DownloadStop::noSpace, DownloadStop::cannotWrite, DownloadStop::cannotWrite}, 1},
-        {In::noticeVoid, "NONE", false,
-         {DownloadStop::noSpace, DownloadStop::cannotWrite, DownloadStop::cannotWrite}, 2},
+        {In::cannotWrite,
+         "FAILED",
+         true,
+         {DownloadStop::noSpace, DownloadStop::cannotWrite, DownloadStop::cannotWrite},
+         1},
+        {In::noticeVoid,
+         "NONE",
+         false,
+         {DownloadStop::noSpace, DownloadStop::cannotWrite, DownloadStop::cannotWrite},
+         2},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.input);

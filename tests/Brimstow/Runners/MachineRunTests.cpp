@@ -97,10 +97,7 @@ protected:
     MachineRunTest() { kit::Clock::use(&clock); }
     ~MachineRunTest() override { kit::Clock::use(nullptr); }
 
-    const std::string& node(const MachineRun<TestAction>& run, const char* domain)
-    {
-        return run.nodeID(domain);
-    }
+    const std::string& node(const MachineRun<TestAction>& run, const char* domain) { return run.nodeID(domain); }
 
     kit::VirtualClock clock;
 };
@@ -112,12 +109,13 @@ TEST_F(MachineRunTest, aStepLineListsTheChangedDomainsAndTheCaseNamesOfItsAction
         EXPECT_TRUE(run.post("推"));
         EXPECT_TRUE(run.post("风"));
     });
-    EXPECT_EQ(lines(said),
-              (std::vector<std::string> {
-                  // The light goes on and off again within the step: no change of its own.
-                  "Door push: door SHUT→OPEN; bell IDLE→RINGING; cat SLEEP→AWAKE do: 响铃, send",
-                  "Door wind: door OPEN→SHUT; bell RINGING→IDLE; cat AWAKE→SLEEP; counter ZERO→ONE do: 记下, 记下, send",
-              }));
+    EXPECT_EQ(
+        lines(said),
+        (std::vector<std::string> {
+            // The light goes on and off again within the step: no change of its own.
+            "Door push: door SHUT→OPEN; bell IDLE→RINGING; cat SLEEP→AWAKE do: 响铃, send",
+            "Door wind: door OPEN→SHUT; bell RINGING→IDLE; cat AWAKE→SLEEP; counter ZERO→ONE do: 记下, 记下, send",
+        }));
 }
 
 TEST_F(MachineRunTest, theRealChannelMachinePrintsItsCaseNamesAndCountsItsRoutineSteps)
@@ -145,8 +143,8 @@ TEST_F(MachineRunTest, quietSteps)
     int reactions = 0;
     run.react = [&](const auto&, MachineState, MachineState) { ++reactions; };
     const QByteArray said = testsupport::standardOutputOf([&] {
-        EXPECT_TRUE(run.post("开")); // only the unlogged lamp changes, with an action
-        EXPECT_TRUE(run.post("闪")); // no change, an action
+        EXPECT_TRUE(run.post("开"));   // only the unlogged lamp changes, with an action
+        EXPECT_TRUE(run.post("闪"));   // no change, an action
         EXPECT_TRUE(run.post("别的")); // no change, no action
     });
     EXPECT_EQ(said, "");
@@ -166,8 +164,8 @@ TEST_F(MachineRunTest, anInputWhoseDuringConditionsFailIsDroppedSilently)
     run.react = [&](const auto&, MachineState, MachineState) { ++reactions; };
     std::optional<bool> completed;
     // The machine would take "关" in OFF (it ignores it), but its during condition wants the lamp on.
-    const QByteArray said = testsupport::standardOutputOf(
-        [&] { EXPECT_FALSE(run.post("关", [&](bool result) { completed = result; })); });
+    const QByteArray said =
+        testsupport::standardOutputOf([&] { EXPECT_FALSE(run.post("关", [&](bool result) { completed = result; })); });
     EXPECT_EQ(said, "");
     EXPECT_EQ(reactions, 0);
     EXPECT_EQ(completed, false);

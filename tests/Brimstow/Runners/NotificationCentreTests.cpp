@@ -28,10 +28,12 @@ protected:
     // Runs the turns of the event loop that deliver what was added.
     static void settle() { QCoreApplication::processEvents(); }
 
-    NotificationRequest request(const QString& identifier, const QString& category,
-                                const QString& camera = cameraText)
+    NotificationRequest request(const QString& identifier, const QString& category, const QString& camera = cameraText)
     {
-        return {identifier, QStringLiteral("Title"), QStringLiteral("Body"), category,
+        return {identifier,
+                QStringLiteral("Title"),
+                QStringLiteral("Body"),
+                category,
                 {{QStringLiteral("camera"), camera}, {QStringLiteral("shots"), QStringLiteral("1,2")}}};
     }
 
@@ -149,7 +151,8 @@ TEST_F(NotificationCentreTest, theModelsHandlerGetsRequestAndAction)
     centre.add(request(QStringLiteral("left-on-") + cameraText, QStringLiteral("left-on")));
     settle();
     emit service.actionInvoked(service.shown[0].id, QStringLiteral("switch-off"));
-    EXPECT_EQ(got, (std::vector<std::pair<QString, QString>> {{QStringLiteral("left-on-") + cameraText, "switch-off"}}));
+    EXPECT_EQ(got,
+              (std::vector<std::pair<QString, QString>> {{QStringLiteral("left-on-") + cameraText, "switch-off"}}));
 }
 
 } // namespace

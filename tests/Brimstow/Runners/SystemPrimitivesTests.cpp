@@ -81,8 +81,7 @@ TEST(SettingsPages, theDesktopsSettingsApplicationOrNothing)
     const std::vector<Case> cases {
         {SettingsPage::bluetooth, "gnome-control-center", QStringList {"gnome-control-center", "bluetooth"}},
         {SettingsPage::localNetwork, "gnome-control-center", QStringList {"gnome-control-center", "network"}},
-        {SettingsPage::notifications, "gnome-control-center",
-         QStringList {"gnome-control-center", "notifications"}},
+        {SettingsPage::notifications, "gnome-control-center", QStringList {"gnome-control-center", "notifications"}},
         {SettingsPage::wifi, "gnome-control-center", QStringList {"gnome-control-center", "wifi"}},
         {SettingsPage::bluetooth, "systemsettings", QStringList {"systemsettings", "kcm_bluetooth"}},
         {SettingsPage::wifi, "systemsettings", QStringList {"systemsettings", "kcm_networkmanagement"}},

@@ -107,18 +107,20 @@ TEST_F(FreedesktopNotificationsTest, showsReplacesAndReportsTheUsersAction)
     QObject::connect(&notifications, &kit::NotificationService::actionInvoked,
                      [&](uint id, const QString& key) { actions.emplace_back(id, key); });
 
-    kit::DesktopNotification shown {QStringLiteral("Camera is on"), QStringLiteral("Connect now?"),
-                                    {"default", "", "connect", "Connect"}};
+    kit::DesktopNotification shown {
+        QStringLiteral("Camera is on"), QStringLiteral("Connect now?"), {"default", "", "connect", "Connect"}};
     const std::optional<uint> id = runTask([&] { return notifications.notify(shown, 0); });
     ASSERT_TRUE(id);
     const std::optional<uint> again = runTask([&] { return notifications.notify(shown, *id); });
     EXPECT_EQ(again, id);
     const QByteArray logged = calls();
-    EXPECT_TRUE(logged.contains("Notify \"Brimstow\" 0 \"\" \"Camera is on\" \"Connect now?\"")) << logged.toStdString();
+    EXPECT_TRUE(logged.contains("Notify \"Brimstow\" 0 \"\" \"Camera is on\" \"Connect now?\""))
+        << logged.toStdString();
     EXPECT_TRUE(logged.contains("[\"default\", \"\", \"connect\", \"Connect\"]")) << logged.toStdString();
     EXPECT_TRUE(logged.contains("message-new-instant")) << logged.toStdString();
 
-    emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"), {QVariant::fromValue(*id), QStringLiteral("connect")});
+    emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
+               {QVariant::fromValue(*id), QStringLiteral("connect")});
     ASSERT_TRUE(waitFor([&] { return !actions.empty(); }));
     EXPECT_EQ(actions, (std::vector<std::pair<uint, QString>> {{*id, "connect"}}));
 }
@@ -129,8 +131,9 @@ TEST_F(FreedesktopNotificationsTest, closeIsReportedBackAsClosed)
     std::vector<std::pair<uint, uint>> closed;
     QObject::connect(&notifications, &kit::NotificationService::notificationClosed,
                      [&](uint id, uint reason) { closed.emplace_back(id, reason); });
-    const std::optional<uint> id =
-        runTask([&] { return notifications.notify({QStringLiteral("Downloads stopped"), QString(), {}}, 0); });
+    const std::optional<uint> id = runTask([&] {
+        return notifications.notify({QStringLiteral("Downloads stopped"), QString(), {}}, 0);
+    });
     ASSERT_TRUE(id);
     notifications.close(*id);
     ASSERT_TRUE(waitFor([&] { return !closed.empty(); }));

@@ -124,8 +124,7 @@ TEST(GatewayFromRoutes, layouts)
         {"a truncated message ends the walk", good.left(good.size() - 4), std::nullopt},
         {"the bytes after the last whole message are left", good + good.left(10), router},
         {"a message with a truncated attribute counts for nothing", truncatedAttribute + good, router},
-        {"a header too short for a route", QByteArray(good).replace(0, 4, QByteArray("\x14\0\0\0", 4)),
-         std::nullopt},
+        {"a header too short for a route", QByteArray(good).replace(0, 4, QByteArray("\x14\0\0\0", 4)), std::nullopt},
     };
     for (const Case& each : cases)
         EXPECT_EQ(kit::gatewayFromRoutes(each.routes, broadcast, names), each.gateway) << each.what;
@@ -164,12 +163,12 @@ protected:
 TEST_F(ProcTree, anotherCopyIsTheSameExecutableAndUserAliveUnderAnotherId)
 {
     const QString program = QStringLiteral("/usr/bin/brimstow");
-    process(10, "S (sleeping)", 1000, program);                                   // this process
-    process(11, "Z (zombie)", 1000, program);                                     // ended, not reaped
-    process(12, "S (sleeping)", 1001, program);                                   // another user
-    process(13, "R (running)", 1000, QStringLiteral("/usr/bin/other"));           // another program
-    process(14, "S (sleeping)", 1000, QString());                                 // no executable to read
-    process(15, "S (sleeping)", 1000, program + QStringLiteral(" (deleted)"));    // replaced on disk
+    process(10, "S (sleeping)", 1000, program);                                // this process
+    process(11, "Z (zombie)", 1000, program);                                  // ended, not reaped
+    process(12, "S (sleeping)", 1001, program);                                // another user
+    process(13, "R (running)", 1000, QStringLiteral("/usr/bin/other"));        // another program
+    process(14, "S (sleeping)", 1000, QString());                              // no executable to read
+    process(15, "S (sleeping)", 1000, program + QStringLiteral(" (deleted)")); // replaced on disk
     ASSERT_TRUE(QDir().mkpath(root.filePath("self")));
     const std::vector<kit::RunningProcess> processes = kit::runningProcesses(root.path());
     ASSERT_EQ(processes.size(), 6u);
