@@ -80,6 +80,8 @@ protected:
 TEST_F(RelaunchRunnerTest, marksItselfEndingBeforeTheNewCopyOpensAndQuitsWhenItRuns)
 {
     EXPECT_TRUE(runner->stepper().post(In::relaunch));
+    // The open is a task of its own, started on a later turn of the event loop, not inside the step.
+    EXPECT_TRUE(system.done().empty());
     clock.settle();
     EXPECT_EQ(system.done(), (std::vector<std::string> {"mark ending", "open"}));
     clock.advance(300ms);
