@@ -1,10 +1,10 @@
 // The application model's reload of a 100,000-shot library, in interleaved rounds beside the
 // floor: reload_floor, the same three statements through SQLite's C interface into plain structs,
-// with and without the ORDER BY. Per round: (a) the reads of a reload (the index's three reads),
-// (b) a filter change alone (both listings and the facets, one pass over the shots), beside the
-// statistics of the whole library, which a change of the photo information recomputes, (c) the
-// main thread's share of a reload (its longest stretch without a turn of the event loop), (d) the
-// whole reload.
+// with and without the ORDER BY. Per round: (a) the reads of a reload (the index's three reads,
+// without freeing what they read, which is timed apart), (b) a filter change alone (both listings
+// and the facets, one pass over the shots), beside the statistics of the whole library, which a
+// change of the photo information recomputes, (c) the main thread's share of a reload (its
+// longest stretch without a turn of the event loop), (d) the whole reload.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -184,7 +184,7 @@ void modelReload(benchmark::State& state)
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, filter, stats, mainShare, whole;
+    QList<double> ordered, unordered, reads, freeing, filter, stats, mainShare, whole;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ordered.append(floorSeconds(file, true));
@@ -199,8 +199,11 @@ void modelReload(benchmark::State& state)
                 benchmark::DoNotOptimize(items);
                 benchmark::DoNotOptimize(infos);
                 benchmark::DoNotOptimize(marks);
+                // The floor frees nothing, and a reload keeps what it read: freeing is timed apart.
+                reads.append(seconds(timer));
+                timer.restart();
             }
-            reads.append(seconds(timer));
+            freeing.append(seconds(timer));
 
             timer.restart();
             model->setFilter(round % 2 ? app::GalleryFilter() : lens);
@@ -215,16 +218,17 @@ void modelReload(benchmark::State& state)
             whole.append(seconds(timer));
             mainShare.append(longest);
             std::printf(
-                "round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s, (b) filter %.1f ms + statistics %.1f ms, "
-                "(c) main thread %.1f ms, (d) reload %.3f s\n",
-                round + 1, ordered.last(), unordered.last(), reads.last(), filter.last() * 1e3, stats.last() * 1e3,
-                mainShare.last() * 1e3, whole.last());
+                "round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing them %.3f s), "
+                "(b) filter %.1f ms + statistics %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
+                round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
+                freeing.last(), filter.last() * 1e3, stats.last() * 1e3, mainShare.last() * 1e3, whole.last());
         }
     }
     const double floor = median(ordered);
     state.counters["floor_s"] = floor;
     state.counters["floor_unordered_s"] = median(unordered);
     state.counters["a_reads_x_floor"] = median(reads) / floor;
+    state.counters["a_freeing_s"] = median(freeing);
     state.counters["b_filter_ms"] = median(filter) * 1e3;
     state.counters["b_statistics_ms"] = median(stats) * 1e3;
     state.counters["c_main_ms"] = median(mainShare) * 1e3;

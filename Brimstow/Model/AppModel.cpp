@@ -12,6 +12,7 @@
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
 
 #include <QPointer>
 
@@ -73,6 +74,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();
     m_state.launched = QDateTime::currentDateTimeUtc();
+    m_state.ignored = std::move(start.preferences.ignored);
 
     m_appDatabase = std::move(start.appDatabase);
     if (m_appDatabase) {
@@ -106,6 +108,14 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
 }
 
 AppModel::~AppModel() = default;
+
+void AppModel::setWatcher(std::unique_ptr<kit::CameraWatcher> watcher)
+{
+    if (watcher == m_watcher)
+        return;
+    m_watcher = std::move(watcher);
+    emit watcherChanged();
+}
 
 QCoro::Task<> AppModel::construct()
 {

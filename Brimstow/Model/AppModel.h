@@ -21,6 +21,10 @@
 #include <optional>
 #include <utility>
 
+namespace kit {
+class CameraWatcher;
+}
+
 namespace app {
 
 class Archive;
@@ -65,6 +69,7 @@ class AppModel : public QObject {
     Q_PROPERTY(bool readingTimes READ readingTimes NOTIFY readingTimesChanged)
     Q_PROPERTY(bool makingThumbnails READ makingThumbnails NOTIFY makingThumbnailsChanged)
     Q_PROPERTY(double bytesPerSecond READ bytesPerSecond NOTIFY bytesPerSecondChanged)
+    Q_PROPERTY(bool downloadsHeld READ downloadsHeld NOTIFY downloadsHeldChanged)
 
 public:
     static constexpr double defaultTileSize = 150;
@@ -82,6 +87,10 @@ public:
     CameraRuntime& runner() const { return *m_runner; }
     CloudSync& cloudSync() const { return *m_cloudSync; }
     Permissions& permissions() const { return *m_permissions; }
+    // The Bluetooth advertisement watcher, once made.
+    kit::CameraWatcher* watcher() const { return m_watcher.get(); }
+    // Filled in by the gallery; plain storage.
+    FlightGeometry& flightGeometry() { return m_state.flightGeometry; }
 
     // Property hooks.
     Page page() const { return m_state.page; }
@@ -221,6 +230,121 @@ public:
         assign(m_state.downloadStopAlert, stop, &AppModel::downloadStopAlertChanged);
     }
 
+    // Cameras and devices: stored and notified on change, except where a comment says otherwise.
+    void setInfo(std::optional<kit::CameraInfo> info) { assign(m_state.info, std::move(info), &AppModel::infoChanged); }
+    void setPendingCameraRemoval(std::optional<QUuid> camera)
+    {
+        assign(m_state.pendingCameraRemoval, camera, &AppModel::pendingCameraRemovalChanged);
+    }
+    // Notifies on every assignment.
+    void setSession(std::shared_ptr<kit::PTPSession> session)
+    {
+        m_state.session = std::move(session);
+        emit sessionChanged();
+    }
+    void setSessionCamera(std::optional<QUuid> camera)
+    {
+        assign(m_state.sessionCamera, camera, &AppModel::sessionCameraChanged);
+    }
+    void setPairing(std::optional<PairingStep> step)
+    {
+        assign(m_state.pairing, std::move(step), &AppModel::pairingChanged);
+    }
+    void setSetupCamera(std::optional<QUuid> camera)
+    {
+        assign(m_state.setupCamera, camera, &AppModel::setupCameraChanged);
+    }
+    void setNetworkSetup(std::optional<NetworkSetup> setup)
+    {
+        assign(m_state.networkSetup, std::move(setup), &AppModel::networkSetupChanged);
+    }
+    // Edits the network setup in place, when there is one, and notifies once, whatever the edit did.
+    template<class Edit>
+    void editNetworkSetup(Edit&& edit)
+    {
+        if (!m_state.networkSetup)
+            return;
+        std::forward<Edit>(edit)(*m_state.networkSetup);
+        emit networkSetupChanged();
+    }
+    // Notifies when the watcher object is another one.
+    void setWatcher(std::unique_ptr<kit::CameraWatcher> watcher);
+
+    // Window, preview and library values of plain storage, never notified.
+    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    void setFlight(std::optional<Flight> flight)
+    {
+        assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
+    }
+    // The serial of the next fly-in.
+    int nextFlightSerial() { return ++m_state.flightSerial; }
+    void setIndexing(bool on) { m_state.indexing = on; }
+    void setIndexAgain(bool on) { m_state.indexAgain = on; }
+    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
+    void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
+    void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
+    {
+        assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
+    }
+
+    // Thumbnails: the observed ones notify on change; the maker's bookkeeping is plain storage.
+    void setThumbnails(ItemIDs ids) { assign(m_state.thumbnails, std::move(ids), &AppModel::thumbnailsChanged); }
+    void setThumbnailsComplete(bool on)
+    {
+        assign(m_state.thumbnailsComplete, on, &AppModel::thumbnailsCompleteChanged);
+    }
+    void setVideoThumbnails(QHash<uint64_t, bool> known) { m_state.videoThumbnails = std::move(known); }
+    void setThumbnailsAtStart(int count) { m_state.thumbnailsAtStart = count; }
+    void setWanted(QList<uint64_t> ids) { m_state.wanted = std::move(ids); }
+    void setMakeCursor(int position) { m_state.makeCursor = position; }
+    void setMaking(RunningTask task) { m_state.making = std::move(task); }
+    void setNotNow(ItemIDs ids) { m_state.notNow = std::move(ids); }
+    void setWaitingForCheck(bool on) { m_state.waitingForCheck = on; }
+    void setCheckedMeanwhile(bool on) { m_state.checkedMeanwhile = on; }
+
+    // Downloads: the observed ones notify on change, except where a comment says otherwise.
+    void setQueueSource(QHash<uint64_t, kit::QueueSource> sources) { m_state.queueSource = std::move(sources); }
+    void setCurrent(std::optional<ActiveDownload> download)
+    {
+        assign(m_state.current, std::move(download), &AppModel::currentChanged);
+    }
+    // Edits the current download in place, when there is one, and notifies once, whatever the edit did.
+    template<class Edit>
+    void editCurrent(Edit&& edit)
+    {
+        if (!m_state.current)
+            return;
+        std::forward<Edit>(edit)(*m_state.current);
+        emit currentChanged();
+    }
+    void setSamples(QList<ProgressSample> samples)
+    {
+        assign(m_state.samples, std::move(samples), &AppModel::samplesChanged);
+    }
+    bool downloadsHeld() const { return m_state.downloadsHeld; }
+    void setDownloadsHeld(bool held) { assign(m_state.downloadsHeld, held, &AppModel::downloadsHeldChanged); }
+    void setBackupBatch(QHash<QUuid, ItemIDs> batches) { m_state.backupBatch = std::move(batches); }
+    void setBackupReport(std::optional<BackupReport> report)
+    {
+        assign(m_state.backupReport, std::move(report), &AppModel::backupReportChanged);
+    }
+    void setRestoredQueue(bool on) { m_state.restoredQueue = on; }
+    void setWaitingForTime(ItemIDs ids) { m_state.waitingForTime = std::move(ids); }
+    // A shot's paths compare by the choice they were made in: a new choice always notifies.
+    void setChosenPaths(QHash<uint64_t, std::shared_ptr<const ChosenPaths>> paths)
+    {
+        assign(m_state.chosenPaths, std::move(paths), &AppModel::chosenPathsChanged);
+    }
+
+    // Vault and cloud values.
+    void setFetched(QHash<uint64_t, Versions> fetched)
+    {
+        assign(m_state.fetched, std::move(fetched), &AppModel::fetchedChanged);
+    }
+    // Also writes the preference "ignoredProblems".
+    void setIgnored(QHash<QString, QStringList> ignored);
+    void setCleanup(RunningTask task) { assign(m_state.cleanup, std::move(task), &AppModel::cleanupChanged); }
+
 signals:
     void pageChanged();
     void selectModeChanged();
@@ -275,7 +399,25 @@ signals:
     void bytesPerSecondChanged();
     void downloadStopChanged();
     void downloadStopAlertChanged();
-    // These notify on every assignment.
+    void infoChanged();
+    void pendingCameraRemovalChanged();
+    void sessionCameraChanged();
+    void pairingChanged();
+    void setupCameraChanged();
+    void watcherChanged();
+    void flightChanged();
+    void pendingPermanentDeletionChanged();
+    void samplesChanged();
+    void downloadsHeldChanged();
+    void backupReportChanged();
+    void chosenPathsChanged();
+    void fetchedChanged();
+    void ignoredChanged();
+    void cleanupChanged();
+    // These notify on every assignment (networkSetup and current also on every in-place edit).
+    void sessionChanged();
+    void networkSetupChanged();
+    void currentChanged();
     void listingsChanged();
     void shotStatsChanged();
     void monthCountsChanged();
@@ -363,6 +505,7 @@ private:
     std::unique_ptr<CameraRuntime> m_runner;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
+    std::unique_ptr<kit::CameraWatcher> m_watcher;
 
     // Reloads: requested counts calls, published the requests the last published read covers.
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();

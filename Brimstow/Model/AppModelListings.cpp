@@ -10,15 +10,6 @@
 
 namespace app {
 
-namespace {
-
-std::map<QString, int> ordered(const QHash<QString, int>& counts)
-{
-    return std::map<QString, int>(counts.keyValueBegin(), counts.keyValueEnd());
-}
-
-} // namespace
-
 Listing AppModel::listing(Scope scope) const
 {
     const auto found = m_state.listings.find(scope);
@@ -51,6 +42,10 @@ std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::opti
 
 void AppModel::rebuildListings()
 {
+    // Kept for the filter changes to come, which then read the table made here.
+    if (!m_state.filter.isDefault()
+        && (!m_state.shotFields || !m_state.shotFields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names)))
+        m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
     std::optional<Facets> facets;
     m_state.listings = listingsOf(m_state, &facets);
     emit listingsChanged();
@@ -69,12 +64,19 @@ QList<qsizetype> AppModel::filterPass(const ModelState& state, std::optional<Fac
         std::iota(every.begin(), every.end(), qsizetype(0));
         return every;
     }
+    std::shared_ptr<const ShotFields> fields = state.shotFields;
+    if (!fields || !fields->isFor(state.items, state.shotInfo, state.cameras.names))
+        fields = ShotFields::of(state.items, state.shotInfo, state.cameras.names);
+
     // A facet counts the shots that pass the filter with its own condition reset, that is the
-    // shots that pass and those that fail that condition alone, so one pass finds them all.
+    // shots that pass and those that fail that condition alone, so one pass finds them all. The
+    // counts go by the table's numbering of names, values and places.
     using Condition = FilterCheck::Condition;
     const auto counted = [](unsigned failed, Condition condition) { return failed == 0 || failed == 1U << condition; };
     const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
-    const FilterCheck check(filter);
+    const FilterCheck filterCheck(filter);
+    const FieldCheck check(filterCheck, *fields);
+    const std::vector<ShotFields::Row>& rows = fields->rows();
     QList<qsizetype> passing;
     Facets facets;
 
@@ -88,42 +90,61 @@ QList<qsizetype> AppModel::filterPass(const ModelState& state, std::optional<Fac
     if (!months.isEmpty())
         bounds.push_back(gmtCalendar().addingMonths(months.last(), 1).toMSecsSinceEpoch());
 
-    QHash<QString, int> lenses;
-    QHash<QString, int> looks;
-    ShotStats::PlaceSet places;
+    static constexpr std::array<Condition, ShotFields::numbers> numberConditions {
+        Condition::aperture, Condition::exposure, Condition::iso, Condition::focal};
+    std::array<std::vector<int>, ShotFields::numbers> numberCounts;
+    if (facetsOut) {
+        for (int number = 0; number < ShotFields::numbers; ++number)
+            numberCounts[size_t(number)].resize(fields->values(ShotFields::Number(number)).size());
+    }
+    std::vector<int> lenses(facetsOut ? size_t(fields->names().size()) : 0);
+    std::vector<int> looks(lenses.size());
+    std::vector<bool> places(facetsOut ? fields->places().size() : 0);
     for (qsizetype position = 0; position < state.items.size(); ++position) {
-        const kit::CameraItem& shot = state.items.at(position);
         const int64_t time = state.localTimes.at(position);
-        const auto found = state.shotInfo.constFind(shot.id);
-        const kit::ShotInfo* info = found == state.shotInfo.cend() ? nullptr : &*found;
-        const unsigned failed = check.failures(shot, time, info, records);
+        const unsigned failed = check.failures(position, time, records);
         if (failed == 0)
             passing.append(position);
         if (!facetsOut || (failed & (failed - 1)) != 0 || failed == 1U << Condition::other)
             continue;
         if (counted(failed, Condition::days) && !bounds.empty() && bounds.front() <= time && time < bounds.back())
             ++facets.months[qsizetype(std::upper_bound(bounds.begin(), bounds.end(), time) - bounds.begin()) - 1];
-        if (!info)
+        const ShotFields::Row& row = rows[size_t(position)];
+        if (!row.hasInfo)
             continue;
-        if (counted(failed, Condition::aperture) && info->aperture)
-            ++facets.aperture[*info->aperture];
-        if (counted(failed, Condition::exposure) && info->exposure)
-            ++facets.exposure[*info->exposure];
-        if (counted(failed, Condition::iso) && info->iso)
-            ++facets.iso[double(*info->iso)];
-        if (counted(failed, Condition::focal) && info->focal)
-            ++facets.focal[std::round(*info->focal)];
-        if (counted(failed, Condition::lenses) && info->lens)
-            ++lenses[*info->lens];
-        if (counted(failed, Condition::looks) && info->look)
-            ++looks[*info->look];
-        if (counted(failed, Condition::location))
-            places.add(*info);
+        for (int number = 0; number < ShotFields::numbers; ++number) {
+            if (row.number[size_t(number)] != ShotFields::none && counted(failed, numberConditions[size_t(number)]))
+                ++numberCounts[size_t(number)][size_t(row.number[size_t(number)])];
+        }
+        if (row.lens != ShotFields::none && counted(failed, Condition::lenses))
+            ++lenses[size_t(row.lens)];
+        if (row.look != ShotFields::none && counted(failed, Condition::looks))
+            ++looks[size_t(row.look)];
+        if (row.place != ShotFields::none && counted(failed, Condition::location))
+            places[size_t(row.place)] = true;
     }
     if (facetsOut) {
-        facets.lenses = ordered(lenses);
-        facets.looks = ordered(looks);
-        facets.places = places.places();
+        std::array<std::map<double, int>*, ShotFields::numbers> numberFacets {&facets.aperture, &facets.exposure,
+                                                                              &facets.iso, &facets.focal};
+        for (int number = 0; number < ShotFields::numbers; ++number) {
+            const std::vector<double>& values = fields->values(ShotFields::Number(number));
+            const std::vector<int>& counts = numberCounts[size_t(number)];
+            for (size_t n = 0; n < counts.size(); ++n) {
+                if (counts[n])
+                    numberFacets[size_t(number)]->emplace(values[n], counts[n]);
+            }
+        }
+        const QList<QString>& names = fields->names();
+        for (size_t n = 0; n < lenses.size(); ++n) {
+            if (lenses[n])
+                facets.lenses.emplace(names.at(qsizetype(n)), lenses[n]);
+            if (looks[n])
+                facets.looks.emplace(names.at(qsizetype(n)), looks[n]);
+        }
+        for (size_t n = 0; n < places.size() && facets.places.size() < ShotStats::maxPlaces; ++n) {
+            if (places[n])
+                facets.places.append(fields->places()[n]);
+        }
         *facetsOut = std::move(facets);
     }
     return passing;

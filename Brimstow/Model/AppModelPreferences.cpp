@@ -24,6 +24,7 @@ const QString backupWhileChargingKey = QStringLiteral("backupWhileCharging");
 const QString autoImportKey = QStringLiteral("autoImport");
 const QString allowHotspotKey = QStringLiteral("allowHotspot");
 const QString tileSizeKey = QStringLiteral("tileSize");
+const QString ignoredKey = QStringLiteral("ignoredProblems");
 
 const QString connectWhenOnFact = QStringLiteral("相机变成开机时连接");
 const QString connectOnDemandFact = QStringLiteral("按需连接");
@@ -62,6 +63,28 @@ double storedTileSize(const QVariant& value)
     return std::clamp(size, AppModel::smallestTile, AppModel::largestTile);
 }
 
+QHash<QString, QStringList> storedIgnored(const QVariant& value)
+{
+    const int type = value.typeId();
+    if (type != QMetaType::QVariantMap && type != QMetaType::QVariantHash)
+        return {};
+    QHash<QString, QStringList> ignored;
+    const QVariantHash entries = value.toHash();
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        const QVariant& keys = entry.value();
+        if (keys.typeId() != QMetaType::QStringList && keys.typeId() != QMetaType::QVariantList)
+            return {};
+        QStringList texts;
+        for (const QVariant& key : keys.toList()) {
+            if (key.typeId() != QMetaType::QString)
+                return {};
+            texts.append(key.toString());
+        }
+        ignored.insert(entry.key(), texts);
+    }
+    return ignored;
+}
+
 StoredPreferences readPreferences(const QString& settingsFile)
 {
     kit::assertMayBlock();
@@ -75,6 +98,7 @@ StoredPreferences readPreferences(const QString& settingsFile)
     stored.backupWhileCharging = storedBoolean(settings, backupWhileChargingKey, false);
     stored.autoImport = settings.value(autoImportKey).toBool();
     stored.allowHotspot = settings.value(allowHotspotKey).toBool();
+    stored.ignored = storedIgnored(settings.value(ignoredKey));
     return stored;
 }
 
@@ -108,6 +132,15 @@ void AppModel::setTileSize(double size)
     const double kept = std::isfinite(size) && size > 0 ? std::clamp(size, smallestTile, largestTile) : defaultTileSize;
     assign(m_state.tileSize, kept, &AppModel::tileSizeChanged);
     writePreference(tileSizeKey, kept);
+}
+
+void AppModel::setIgnored(QHash<QString, QStringList> ignored)
+{
+    QVariantMap stored;
+    for (auto entry = ignored.cbegin(); entry != ignored.cend(); ++entry)
+        stored.insert(entry.key(), entry.value());
+    assign(m_state.ignored, std::move(ignored), &AppModel::ignoredChanged);
+    writePreference(ignoredKey, stored);
 }
 
 void AppModel::setPreference(bool& field, bool value, const QString& key, const QString& fact,

@@ -104,6 +104,7 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     next.filter = read.before.filter;
     next.sortOrder = read.before.sortOrder;
     next.cameras = read.before.cameras;
+    next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     next.listings = listingsOf(next, &next.facets);
     next.shotStats = ShotStats::of(next.shotInfo.values());
     next.libraryModels = modelsOf(next);
@@ -202,6 +203,7 @@ void AppModel::publish(LibraryRead read)
     ModelState& next = read.next;
     const ModelState& before = read.before;
     std::swap(m_state.localTimes, next.localTimes);
+    std::swap(m_state.shotFields, next.shotFields);
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);

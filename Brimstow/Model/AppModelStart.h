@@ -13,6 +13,7 @@ struct StoredPreferences {
     bool backupWhileCharging = false;
     bool autoImport = false;
     bool allowHotspot = false;
+    QHash<QString, QStringList> ignored;
 };
 
 // What construction reads before the model is made, off the main thread.
@@ -29,5 +30,8 @@ AppModel::Start readStart(const AppServices& services);
 StoredPreferences readPreferences(const QString& settingsFile);
 // A stored tile size: a finite positive number, kept within the tile limits; else the default.
 double storedTileSize(const QVariant& value);
+// Stored ignored problems: a dictionary whose every value is a list of texts; anything else gives
+// none at all.
+QHash<QString, QStringList> storedIgnored(const QVariant& value);
 
 } // namespace app

@@ -16,7 +16,9 @@ unsigned bit(GalleryFilter::Format format)
     return 1U << unsigned(format);
 }
 
-unsigned formatMask(const kit::CameraItem& shot)
+} // namespace
+
+unsigned formatBits(const kit::CameraItem& shot)
 {
     unsigned mask = 0;
     if (shot.files.count(kit::Version::raw))
@@ -30,6 +32,8 @@ unsigned formatMask(const kit::CameraItem& shot)
         mask |= bit(GalleryFilter::Format::video);
     return mask;
 }
+
+namespace {
 
 bool inRange(const std::optional<GalleryFilter::Range>& range, std::optional<double> value)
 {
@@ -81,7 +85,7 @@ bool GalleryFilter::MapArea::contains(double latitude, double longitude) const
 
 std::set<GalleryFilter::Format> itemFormats(const kit::CameraItem& shot)
 {
-    const unsigned mask = formatMask(shot);
+    const unsigned mask = formatBits(shot);
     std::set<GalleryFilter::Format> formats;
     for (GalleryFilter::Format format : GalleryFilter::allFormats) {
         if (mask & bit(format))
@@ -122,7 +126,7 @@ std::optional<QString> FilterCheck::modelName(const kit::CameraItem& shot, const
 
 bool FilterCheck::passes(const kit::CameraItem& shot, const ShotRecords& records) const
 {
-    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
+    if (m_formats && (formatBits(shot) & m_formats) != m_formats)
         return false;
     if (m_hasRange && !passesDay(localMilliseconds(shot)))
         return false;
@@ -133,7 +137,7 @@ bool FilterCheck::passes(const kit::CameraItem& shot, int64_t localTime, const S
 {
     if (!passesDay(localTime))
         return false;
-    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
+    if (m_formats && (formatBits(shot) & m_formats) != m_formats)
         return false;
     return passesRecords(shot, records);
 }
@@ -146,11 +150,11 @@ bool FilterCheck::passesDay(int64_t localTime) const
     return m_first <= day && day <= m_last;
 }
 
-bool FilterCheck::passesMarksAndSync(const kit::CameraItem& shot, const ShotRecords& records) const
+bool FilterCheck::passesMarksAndSync(uint64_t id, const ShotRecords& records) const
 {
     const GalleryFilter& filter = m_filter;
     if (m_needsMark) {
-        const auto found = records.marks.constFind(shot.id);
+        const auto found = records.marks.constFind(id);
         const kit::PhotoMark* mark = found == records.marks.cend() ? nullptr : &*found;
         const bool favorite = mark && mark->favorite;
         if (filter.favorite == GalleryFilter::Favorite::favorites && !favorite)
@@ -162,7 +166,7 @@ bool FilterCheck::passesMarksAndSync(const kit::CameraItem& shot, const ShotReco
     }
 
     if (filter.sync != GalleryFilter::Sync::all) {
-        const auto found = records.synced.constFind(shot.id);
+        const auto found = records.synced.constFind(id);
         const bool synced = found != records.synced.cend() && !found->empty();
         if (synced != (filter.sync == GalleryFilter::Sync::synced))
             return false;
@@ -172,7 +176,7 @@ bool FilterCheck::passesMarksAndSync(const kit::CameraItem& shot, const ShotReco
 
 bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const
 {
-    if (!passesMarksAndSync(shot, records))
+    if (!passesMarksAndSync(shot.id, records))
         return false;
     if (!m_needsInfo)
         return true;
@@ -216,38 +220,6 @@ bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* i
     const std::optional<double> focal = info->focal ? std::optional<double>(std::round(*info->focal)) : std::nullopt;
     return inRange(filter.aperture, info->aperture) && inRange(filter.exposure, info->exposure)
         && inRange(filter.iso, iso) && inRange(filter.focal, focal);
-}
-
-unsigned FilterCheck::failures(const kit::CameraItem& shot, int64_t localTime, const kit::ShotInfo* info,
-                               const ShotRecords& records) const
-{
-    const GalleryFilter& filter = m_filter;
-    constexpr unsigned other = 1U << Condition::other;
-    if (m_formats && (formatMask(shot) & m_formats) != m_formats)
-        return other;
-    if (!passesMarksAndSync(shot, records))
-        return other;
-    unsigned failed = passesDay(localTime) ? 0 : 1U << Condition::days;
-    if (!m_needsInfo)
-        return failed;
-    if (!filter.models.empty() && !named(filter.models, modelName(shot, info, records.cameraNames)))
-        return other;
-    const auto fail = [&failed](Condition condition, bool passes) {
-        if (!passes)
-            failed |= 1U << condition;
-    };
-    static const std::optional<QString> noName;
-    const std::optional<double> none;
-    const std::optional<double> iso = info && info->iso ? std::optional<double>(double(*info->iso)) : none;
-    const std::optional<double> focal = info && info->focal ? std::optional<double>(std::round(*info->focal)) : none;
-    fail(Condition::location, passesLocation(info));
-    fail(Condition::lenses, named(filter.lenses, info ? info->lens : noName));
-    fail(Condition::looks, named(filter.looks, info ? info->look : noName));
-    fail(Condition::aperture, inRange(filter.aperture, info ? info->aperture : none));
-    fail(Condition::exposure, inRange(filter.exposure, info ? info->exposure : none));
-    fail(Condition::iso, inRange(filter.iso, iso));
-    fail(Condition::focal, inRange(filter.focal, focal));
-    return failed;
 }
 
 ShownShots passingShots(const QList<kit::CameraItem>& shots, const QList<int64_t>& times, const FilterCheck& check,

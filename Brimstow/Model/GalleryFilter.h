@@ -102,6 +102,8 @@ struct GalleryFilter {
 // The formats a shot counts as: raw with a raw file; heif for a still file whose extension,
 // upper-cased, is "HIF" or "HEIF", jpeg for any other still; video with a video file.
 std::set<GalleryFilter::Format> itemFormats(const kit::CameraItem& shot);
+// The same as bits, 1 << format each.
+unsigned formatBits(const kit::CameraItem& shot);
 
 // The model's records the filter reads besides the shots, by item id: the versions in the vault
 // or waiting for upload, the photo information and the marks (a shot may have none of each), and
@@ -128,21 +130,19 @@ public:
     // The same with the shot's local time taken beforehand (localTimes, LocalTimes.h).
     bool passes(const kit::CameraItem& shot, int64_t localTime, const ShotRecords& records) const;
 
-    // The conditions the facets count without, one bit each (1 << condition), and the rest.
+    // The conditions the facets count without, one bit each (1 << condition), and the rest; a
+    // FieldCheck tells which a shot fails.
     enum Condition : unsigned { days, aperture, exposure, iso, focal, lenses, looks, location, other };
-    // The conditions the shot fails, as bits; 0 when it passes. Once the shot fails other, the
-    // remaining conditions are not looked at.
-    // info is the shot's photo information in records, if it has one.
-    unsigned failures(const kit::CameraItem& shot, int64_t localTime, const kit::ShotInfo* info,
-                      const ShotRecords& records) const;
 
     // The camera model name of a shot: its photo information's, else its paired camera's name.
     static std::optional<QString> modelName(const kit::CameraItem& shot, const kit::ShotInfo* info,
                                             const QHash<QString, QString>& cameraNames);
 
 private:
+    friend class FieldCheck;
+
     bool passesDay(int64_t localTime) const;
-    bool passesMarksAndSync(const kit::CameraItem& shot, const ShotRecords& records) const;
+    bool passesMarksAndSync(uint64_t id, const ShotRecords& records) const;
     bool passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const;
     bool passesLocation(const kit::ShotInfo* info) const;
     bool passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* info, const ShotRecords& records) const;

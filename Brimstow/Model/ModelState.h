@@ -1,22 +1,34 @@
 #pragma once
 
+#include "Brimstow/Model/ActiveDownload.h"
 #include "Brimstow/Model/AppServices.h"
+#include "Brimstow/Model/BackupReport.h"
+#include "Brimstow/Model/ChosenPaths.h"
 #include "Brimstow/Model/DownloadStop.h"
 #include "Brimstow/Model/Facets.h"
+#include "Brimstow/Model/Flight.h"
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Model/GallerySort.h"
 #include "Brimstow/Model/GuidePage.h"
 #include "Brimstow/Model/Listing.h"
 #include "Brimstow/Model/ManageTab.h"
 #include "Brimstow/Model/MonthCounts.h"
+#include "Brimstow/Model/NetworkSetup.h"
 #include "Brimstow/Model/Page.h"
+#include "Brimstow/Model/PairingStep.h"
 #include "Brimstow/Model/Scope.h"
 #include "Brimstow/Model/Selections.h"
+#include "Brimstow/Model/ShotFields.h"
 #include "Brimstow/Model/ShotStats.h"
 
+#include "BrimstowKit/Async/TaskGroup.h"
+#include "BrimstowKit/CameraLink/CameraInfo.h"
+#include "BrimstowKit/Library/FileJob.h"
 #include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Values/PhotoMark.h"
+#include "BrimstowKit/Values/QueueSource.h"
 #include "BrimstowKit/Values/ShotInfo.h"
+#include "BrimstowKit/Values/SyncFormat.h"
 #include "BrimstowKit/Values/Version.h"
 
 #include <QDateTime>
@@ -25,20 +37,44 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QUuid>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
+
+namespace kit {
+class PTPSession;
+}
 
 namespace app {
 
 using Versions = std::set<kit::Version>;
 
+// A task the model started and may cancel or wait for: a group holding it; none while none runs.
+using RunningTask = std::shared_ptr<kit::TaskGroup>;
+
+// One progress sample of the download speed: when, and the bytes done by then.
+struct ProgressSample {
+    QDateTime time;
+    uint64_t bytes = 0;
+
+    friend bool operator==(const ProgressSample&, const ProgressSample&) = default;
+};
+
 // Every stored value of the model, in one place. AppModel owns one and changes it only through
 // its setters, which notify when a value changes.
 struct ModelState {
     PairedCameras cameras;
+    std::optional<kit::CameraInfo> info;
+    std::optional<QUuid> pendingCameraRemoval;
+    std::shared_ptr<kit::PTPSession> session;
+    std::optional<QUuid> sessionCamera; // the paired camera whose session is open
+    std::optional<PairingStep> pairing;
+    std::optional<QUuid> setupCamera;
+    std::optional<NetworkSetup> networkSetup;
     uint64_t cardBytes = 0;
     int cardFiles = 0;
 
@@ -51,12 +87,20 @@ struct ModelState {
     bool mapImagery = false;
     double tileSize = 150;
     std::optional<uint64_t> hoveredID;
+    QList<uint64_t> onScreen; // the visible tiles, in display order
+
     std::optional<uint64_t> previewID;
     std::optional<kit::Version> previewVersion;
+    std::optional<Flight> flight;
+    FlightGeometry flightGeometry;
+    int flightSerial = 0;
     bool closing = false;
 
     QList<kit::CameraItem> items;
     QList<int64_t> localTimes; // of items, position by position
+    // What the filter reads of items, made with them; a table made for other items, photo
+    // information or camera names is made again when the filter next needs it.
+    std::shared_ptr<const ShotFields> shotFields;
     QHash<uint64_t, kit::CameraItem> byID;
     std::map<Scope, Listing> listings;
     GalleryFilter filter;
@@ -67,40 +111,65 @@ struct ModelState {
     MonthCounts monthCounts;
     std::optional<Facets> facets;
     QStringList libraryModels;
+    bool indexing = false;
+    bool indexAgain = false;
     bool readingTimes = false;
+    ItemIDs rereading;
     ItemIDs damaged;
     ItemIDs newItems;
-    int makeCursor = 0;
 
     ItemIDs selection;
     std::optional<uint64_t> anchor;
     bool selectMode = false;
     std::optional<ItemIDs> pendingRemoval;
     std::optional<ItemIDs> pendingItemDeletion;
+    std::optional<QList<kit::FileJob>> pendingPermanentDeletion;
 
     ItemIDs thumbnails;
+    QHash<uint64_t, bool> videoThumbnails; // whether the shot's "T01.JPG" thumbnail file exists
     QHash<uint64_t, int> thumbnailRevision;
     ItemIDs failedThumbnails;
     bool thumbnailsComplete = false;
     bool makingThumbnails = false;
+    int thumbnailsAtStart = 0;
+    QList<uint64_t> wanted;
+    int makeCursor = 0; // the maker's position in wanted
+    RunningTask making;
+    ItemIDs notNow;
+    bool waitingForCheck = false;
+    bool checkedMeanwhile = false;
 
     QHash<uint64_t, Versions> queue;
     QList<uint64_t> queueOrder;
+    QHash<uint64_t, kit::QueueSource> queueSource;
+    std::optional<ActiveDownload> current;
     uint64_t currentBase = 0;
     uint64_t batchDone = 0;
     QHash<uint64_t, uint64_t> partial;
     double bytesPerSecond = 0;
+    QList<ProgressSample> samples;
     std::optional<DownloadStop> downloadStop;
     std::optional<DownloadStop> downloadStopAlert;
+    bool downloadsHeld = false;
+    QHash<QUuid, ItemIDs> backupBatch; // per camera
+    std::optional<BackupReport> backupReport;
 
     QHash<uint64_t, Versions> synced;
     bool paused = false;
     QHash<uint64_t, QString> failures;
+    static constexpr kit::SyncFormat format = kit::SyncFormat::both;
+    inline static const QString stillLabel = QStringLiteral("JPEG/HEIF");
+    bool restoredQueue = false;
+    ItemIDs waitingForTime;
+    QHash<uint64_t, std::shared_ptr<const ChosenPaths>> chosenPaths;
 
+    QHash<uint64_t, Versions> fetched;
     QHash<uint64_t, std::map<kit::Version, QString>> waiting;
     QSet<QString> uploadFailedKeys;
     std::optional<bool> fedWritable;
     bool libraryReadFailed = false;
+    QHash<QString, QStringList> ignored; // per vault location
+    RunningTask cleanup;
     QDateTime launched;
 
     bool connectWhenOn = true;

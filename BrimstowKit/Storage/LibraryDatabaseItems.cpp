@@ -24,10 +24,12 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
             "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version\n")
         + clause + QStringLiteral("\nORDER BY i.local DESC, i.key");
 
-    // The rows of one shot are adjacent: they share the whole sort key (local, key).
+    // The rows of one shot are adjacent: they share the whole sort key (local, key). A row's key
+    // and version are compared as SQLite's bytes, and the key and camera converted once per shot.
     QList<CameraItem> shots;
+    QByteArray lastKey;
     m_sql->query(sql, values, [&](const SQLite::Row& row) {
-        const auto version = versionFromRaw(row.text(4).value_or(QString()));
+        const auto version = versionFromRaw(row.utf8(4));
         if (!version)
             return;
         const int64_t created = row.int64(1);
@@ -40,9 +42,12 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         if (created < 0 || local < 0 || size < 0 || !fitsUInt32(format) || !fitsUInt32(slot) || !fitsUInt32(contentID))
             return;
 
-        const QString key = row.text(0).value_or(QString());
-        if (shots.isEmpty() || shots.last().key != key)
-            shots.append(CameraItem(key, row.int64(3) != 0, row.text(12).value_or(QString())));
+        const QByteArrayView key = row.utf8(0);
+        if (shots.isEmpty() || lastKey != key) {
+            shots.append(CameraItem(QString::fromUtf8(key), row.int64(3) != 0, row.text(12).value_or(QString())));
+            lastKey.truncate(0);
+            lastKey.append(key.data(), key.size());
+        }
         CameraItem& shot = shots.last();
 
         ContentFile file;

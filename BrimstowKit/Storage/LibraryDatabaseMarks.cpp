@@ -38,6 +38,29 @@ std::optional<int64_t> integerColumn(const SQLite::Row& row, int column)
     return row.isNull(column) ? std::nullopt : std::optional(row.int64(column));
 }
 
+// The texts of a column whose values repeat from row to row (camera models, lenses, looks), each
+// made once and shared by the rows that hold it; past a few hundred distinct values the rest are
+// made row by row.
+class SharedTexts {
+public:
+    std::optional<QString> text(QByteArrayView utf8)
+    {
+        if (utf8.isNull())
+            return std::nullopt;
+        const QByteArray bytes = QByteArray::fromRawData(utf8.data(), utf8.size());
+        if (const auto found = m_texts.constFind(bytes); found != m_texts.cend())
+            return *found;
+        QString text = QString::fromUtf8(utf8);
+        if (m_texts.size() < maxTexts)
+            m_texts.insert(QByteArray(utf8.data(), utf8.size()), text);
+        return text;
+    }
+
+private:
+    static constexpr qsizetype maxTexts = 512;
+    QHash<QByteArray, QString> m_texts;
+};
+
 } // namespace
 
 QHash<QString, PhotoMark> LibraryDatabase::allMarks() const
@@ -115,13 +138,18 @@ void LibraryDatabase::saveShotInfo(const ShotInfo& info, const QString& key)
 QHash<QString, ShotInfo> LibraryDatabase::allShotInfo() const
 {
     QHash<QString, ShotInfo> infos;
+    // Sized once: growing it row by row moves every entry several times.
+    infos.reserve(qsizetype(m_sql->queryNumber(QStringLiteral("SELECT count(*) FROM exif"))));
+    SharedTexts models;
+    SharedTexts lenses;
+    SharedTexts looks;
     m_sql->query(
         QStringLiteral(
             "SELECT item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look FROM exif"),
         {}, [&](const SQLite::Row& row) {
             ShotInfo info;
-            info.model = row.text(1);
-            info.lens = row.text(2);
+            info.model = models.text(row.utf8(1));
+            info.lens = lenses.text(row.utf8(2));
             info.aperture = realColumn(row, 3);
             info.exposure = realColumn(row, 4);
             info.iso = integerColumn(row, 5);
@@ -129,7 +157,7 @@ QHash<QString, ShotInfo> LibraryDatabase::allShotInfo() const
             info.focal35 = integerColumn(row, 7);
             info.latitude = realColumn(row, 8);
             info.longitude = realColumn(row, 9);
-            info.look = row.text(10);
+            info.look = looks.text(row.utf8(10));
             infos.insert(row.text(0).value_or(QString()), std::move(info));
         });
     return infos;

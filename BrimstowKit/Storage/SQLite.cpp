@@ -171,6 +171,14 @@ std::optional<QString> SQLite::Row::text(int column) const
     return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
 }
 
+QByteArrayView SQLite::Row::utf8(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    if (!text)
+        return {};
+    return QByteArrayView(text, sqlite3_column_bytes(m_statement, column));
+}
+
 std::optional<QByteArray> SQLite::Row::blob(int column) const
 {
     const void* data = sqlite3_column_blob(m_statement, column);

@@ -5,6 +5,7 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 
@@ -60,6 +61,9 @@ public:
         double real(int column) const;
         // NULL reads as absent.
         std::optional<QString> text(int column) const;
+        // The text's UTF-8 bytes as SQLite holds them, valid until the next step; NULL reads as a
+        // null view. For comparing a column with the row before without converting it.
+        QByteArrayView utf8(int column) const;
         // NULL and zero-length blobs read as absent.
         std::optional<QByteArray> blob(int column) const;
         bool isNull(int column) const;

@@ -26,6 +26,18 @@ std::optional<Version> versionFromRaw(QStringView text)
     return std::nullopt;
 }
 
+std::optional<Version> versionFromRaw(QByteArrayView utf8)
+{
+    // The raw texts are ASCII, which has one UTF-8 spelling.
+    static const std::array<QByteArray, allVersions.size()> raw {
+        rawValue(Version::raw).toLatin1(), rawValue(Version::still).toLatin1(), rawValue(Version::video).toLatin1()};
+    for (size_t n = 0; n < allVersions.size(); ++n) {
+        if (utf8 == raw[n])
+            return allVersions[n];
+    }
+    return std::nullopt;
+}
+
 std::optional<Version> versionFromFileExtension(QStringView upperExtension)
 {
     if (upperExtension == u"ARW")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QHashFunctions>
 #include <QString>
 #include <QStringView>
@@ -22,6 +23,8 @@ QString rawValue(Version version);
 
 // Exactly "raw", "still" or "video"; any other text (other letter case included) gives none.
 std::optional<Version> versionFromRaw(QStringView text);
+// The same for the text's UTF-8 bytes.
+std::optional<Version> versionFromRaw(QByteArrayView utf8);
 
 // An upper-cased file extension: "ARW" raw; "HIF", "HEIF", "JPG", "JPEG" still; "MP4" video.
 std::optional<Version> versionFromFileExtension(QStringView upperExtension);

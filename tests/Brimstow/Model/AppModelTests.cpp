@@ -455,6 +455,38 @@ TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
     }
 }
 
+// A filter change reads a table of the shots' fields made with the library; it must follow
+// photo information and camera names assigned since, not the ones it was made with.
+TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
+{
+    GalleryFilter lensA;
+    lensA.lenses = {QStringLiteral("Lens A")};
+    model->setFilter(lensA);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "old"}));
+    QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
+    infos[idOf("old")].lens = QStringLiteral("Lens B");
+    for (kit::ShotInfo& shotInfo : infos)
+        shotInfo.model = QStringLiteral("A7C");
+    model->setShotInfo(infos);
+    GalleryFilter lensB;
+    lensB.lenses = {QStringLiteral("Lens B")};
+    model->setFilter(lensB);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"mid", "old"}));
+    EXPECT_EQ(model->state().facets->lenses, (std::map<QString, int> {{"Lens A", 1}, {"Lens B", 2}}));
+
+    // "bare" has no photo information: its model is its paired camera's.
+    GalleryFilter a7;
+    a7.models = {QStringLiteral("A7")};
+    model->setFilter(a7);
+    EXPECT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
+    app::PairedCameras cameras = model->state().cameras;
+    cameras.names.insert(QString(), QStringLiteral("A7"));
+    model->setCameras(cameras);
+    model->setFilter(GalleryFilter());
+    model->setFilter(a7);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+}
+
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)
 {
     GalleryFilter without;
@@ -669,6 +701,163 @@ TEST(AppModelProperties, ViewAndDownloadValuesStartAsGivenAndNotifyOnlyOnChange)
         assign(false);
         EXPECT_EQ(changed.count(), 2);
     }
+}
+
+// The ignored problems are taken only as a whole: one value of another shape drops them all.
+TEST(AppModelPreferences, IgnoredProblemsAreReadAsAWholeAndWritten)
+{
+    const QVariantMap good {{"folder:/a", QStringList {"k1", "k2"}}, {"share:/b", QStringList()}};
+    struct Case {
+        const char* name;
+        QVariant stored;
+        QHash<QString, QStringList> ignored;
+    };
+    const QList<Case> cases {
+        {"absent", QVariant(), {}},
+        {"lists of texts", good, {{"folder:/a", {"k1", "k2"}}, {"share:/b", {}}}},
+        {"one value a text", QVariantMap {{"folder:/a", QStringList {"k1"}}, {"share:/b", QStringLiteral("k2")}}, {}},
+        {"one list holding a number", QVariantMap {{"folder:/a", QVariantList {QStringLiteral("k1"), 5}}}, {}},
+        {"not a dictionary", QStringList {"k1"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelWorld world;
+        if (c.stored.isValid())
+            QSettings(world.settingsFile(), QSettings::IniFormat).setValue("ignoredProblems", c.stored);
+        auto model = world.make();
+        EXPECT_EQ(model->state().ignored, c.ignored);
+    }
+
+    ModelWorld world;
+    auto model = world.make();
+    QSignalSpy changed(model.get(), &AppModel::ignoredChanged);
+    const QHash<QString, QStringList> ignored {{"folder:/a", {"k1"}}};
+    model->setIgnored(ignored);
+    model->setIgnored(ignored);
+    EXPECT_EQ(changed.count(), 1);
+    runTask([&] { return model->preferencesWritten(); });
+    EXPECT_EQ(app::readPreferences(world.settingsFile()).ignored, ignored);
+}
+
+// The camera, preview, download and vault values start empty, each notifies only when an
+// assignment changes it, and the session and the in-place edits notify every time.
+TEST(AppModelProperties, DeviceAndTransferValuesStartEmptyAndNotifyAsTheirRuleSays)
+{
+    ModelWorld world;
+    auto model = world.make();
+    const app::ModelState& state = model->state();
+    EXPECT_FALSE(state.info || state.pendingCameraRemoval || state.session || state.sessionCamera);
+    EXPECT_FALSE(state.pairing || state.setupCamera || state.networkSetup || model->watcher());
+    EXPECT_FALSE(state.flight || state.pendingPermanentDeletion || state.current || state.backupReport);
+    EXPECT_FALSE(state.making || state.cleanup);
+    EXPECT_FALSE(state.indexing || state.indexAgain || state.waitingForCheck || state.checkedMeanwhile);
+    EXPECT_FALSE(state.downloadsHeld || state.restoredQueue);
+    EXPECT_TRUE(state.onScreen.isEmpty() && state.rereading.isEmpty() && state.videoThumbnails.isEmpty());
+    EXPECT_TRUE(state.wanted.isEmpty() && state.notNow.isEmpty() && state.queueSource.isEmpty());
+    EXPECT_TRUE(state.samples.isEmpty() && state.backupBatch.isEmpty() && state.waitingForTime.isEmpty());
+    EXPECT_TRUE(state.chosenPaths.isEmpty() && state.fetched.isEmpty() && state.ignored.isEmpty());
+    EXPECT_EQ(state.flightSerial, 0);
+    EXPECT_EQ(state.thumbnailsAtStart, 0);
+    EXPECT_EQ(state.makeCursor, 0);
+    EXPECT_EQ(state.format, kit::SyncFormat::both);
+    EXPECT_EQ(state.stillLabel, "JPEG/HEIF");
+    EXPECT_FALSE(model->flightGeometry().frame(7));
+    EXPECT_TRUE(model->flightGeometry().windowSize.isNull());
+
+    AppModel& m = *model;
+    const QUuid camera = QUuid::createUuid();
+    const auto task = std::make_shared<kit::TaskGroup>();
+    const auto chosen = std::make_shared<const app::ChosenPaths>(app::ChosenPaths {nullptr, {}});
+    kit::CameraInfo cameraInfo;
+    cameraInfo.model = QStringLiteral("ILCE-7CM2");
+    kit::FileJob job;
+    job.id = 7;
+    app::BackupReport report;
+    report.camera = QStringLiteral("A7C");
+    app::Flight flight;
+    flight.id = 7;
+    flight.to = QRectF(0, 0, 10, 10);
+    // Each assigns a value other than the first one when asked, else the first one again.
+    const std::vector<std::pair<void (AppModel::*)(), std::function<void(bool)>>> properties {
+        {&AppModel::infoChanged, [&](bool other) { m.setInfo(other ? std::optional(cameraInfo) : std::nullopt); }},
+        {&AppModel::pendingCameraRemovalChanged,
+         [&](bool other) { m.setPendingCameraRemoval(other ? std::optional(camera) : std::nullopt); }},
+        {&AppModel::sessionCameraChanged,
+         [&](bool other) { m.setSessionCamera(other ? std::optional(camera) : std::nullopt); }},
+        {&AppModel::pairingChanged,
+         [&](bool other) { m.setPairing(other ? std::optional(app::PairingStep::searching()) : std::nullopt); }},
+        {&AppModel::setupCameraChanged,
+         [&](bool other) { m.setSetupCamera(other ? std::optional(camera) : std::nullopt); }},
+        {&AppModel::networkSetupChanged,
+         [&](bool other) { m.setNetworkSetup(other ? std::optional(app::NetworkSetup()) : std::nullopt); }},
+        {&AppModel::flightChanged, [&](bool other) { m.setFlight(other ? std::optional(flight) : std::nullopt); }},
+        {&AppModel::damagedChanged, [&](bool other) { m.setDamaged(other ? app::ItemIDs {7} : app::ItemIDs()); }},
+        {&AppModel::pendingPermanentDeletionChanged,
+         [&](bool other) {
+             m.setPendingPermanentDeletion(other ? std::optional(QList<kit::FileJob> {job}) : std::nullopt);
+         }},
+        {&AppModel::thumbnailsChanged, [&](bool other) { m.setThumbnails(other ? app::ItemIDs {7} : app::ItemIDs()); }},
+        {&AppModel::thumbnailsCompleteChanged, [&](bool other) { m.setThumbnailsComplete(other); }},
+        {&AppModel::currentChanged,
+         [&](bool other) {
+             m.setCurrent(other ? std::optional(app::ActiveDownload {7, "A", 0, 0}) : std::nullopt);
+         }},
+        {&AppModel::samplesChanged,
+         [&](bool other) {
+             m.setSamples(other ? QList<app::ProgressSample> {{QDateTime::fromSecsSinceEpoch(5), 10}}
+                                : QList<app::ProgressSample>());
+         }},
+        {&AppModel::downloadsHeldChanged, [&](bool other) { m.setDownloadsHeld(other); }},
+        {&AppModel::backupReportChanged,
+         [&](bool other) { m.setBackupReport(other ? std::optional(report) : std::nullopt); }},
+        {&AppModel::chosenPathsChanged,
+         [&](bool other) {
+             m.setChosenPaths(other ? QHash<uint64_t, std::shared_ptr<const app::ChosenPaths>> {{7, chosen}}
+                                    : QHash<uint64_t, std::shared_ptr<const app::ChosenPaths>>());
+         }},
+        {&AppModel::fetchedChanged,
+         [&](bool other) {
+             m.setFetched(other ? QHash<uint64_t, app::Versions> {{7, {Version::raw}}}
+                                : QHash<uint64_t, app::Versions>());
+         }},
+        {&AppModel::cleanupChanged, [&](bool other) { m.setCleanup(other ? task : nullptr); }},
+    };
+    for (size_t n = 0; n < properties.size(); ++n) {
+        SCOPED_TRACE(n);
+        const auto& [signal, assign] = properties[n];
+        QSignalSpy changed(model.get(), signal);
+        assign(false);
+        EXPECT_EQ(changed.count(), 0);
+        assign(true);
+        assign(true);
+        EXPECT_EQ(changed.count(), 1);
+        assign(false);
+        EXPECT_EQ(changed.count(), 2);
+    }
+
+    QSignalSpy session(model.get(), &AppModel::sessionChanged);
+    m.setSession(nullptr);
+    m.setSession(nullptr);
+    EXPECT_EQ(session.count(), 2);
+
+    QSignalSpy setup(model.get(), &AppModel::networkSetupChanged);
+    m.editNetworkSetup([](app::NetworkSetup& edited) { edited.scanning = true; });
+    EXPECT_EQ(setup.count(), 0); // none to edit
+    m.setNetworkSetup(app::NetworkSetup());
+    m.editNetworkSetup([](app::NetworkSetup&) {});
+    m.editNetworkSetup([](app::NetworkSetup& edited) { edited.scanning = true; });
+    EXPECT_EQ(setup.count(), 3);
+    EXPECT_TRUE(state.networkSetup->scanning);
+
+    QSignalSpy current(model.get(), &AppModel::currentChanged);
+    m.setCurrent(app::ActiveDownload {7, "A", 0, 0});
+    m.editCurrent([](app::ActiveDownload& edited) { edited.received = 5; });
+    m.editCurrent([](app::ActiveDownload&) {});
+    EXPECT_EQ(current.count(), 3);
+    EXPECT_EQ(state.current->received, 5u);
+
+    EXPECT_EQ(m.nextFlightSerial(), 1);
+    EXPECT_EQ(m.nextFlightSerial(), 2);
 }
 
 TEST(AppModelAccessors, FollowTheVault)

@@ -2,6 +2,7 @@
 #include "Brimstow/Model/GallerySort.h"
 #include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/Model/ModelSettings.h"
+#include "Brimstow/Model/ShotFields.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
 
@@ -231,6 +232,9 @@ bool passes(const GalleryFilter& filter, const Subject& subject)
     const ShotRecords records {synced, shotInfo, marks, subject.cameraNames};
     const bool passed = check.passes(subject.shot, records);
     EXPECT_EQ(check.passes(subject.shot, localMilliseconds(subject.shot), records), passed);
+    // The table a filter change reads gives the same answer.
+    const auto fields = ShotFields::of({subject.shot}, shotInfo, subject.cameraNames);
+    EXPECT_EQ(FieldCheck(check, *fields).failures(0, localMilliseconds(subject.shot), records) == 0, passed);
     return passed;
 }
 

@@ -70,6 +70,28 @@ TEST_F(LibraryMarks, SummariesRoundTripWithAbsentValues)
               "Database error in library.sqlite: FOREIGN KEY constraint failed.");
 }
 
+// Repeated names are read once and shared; a NULL, an empty text and texts that differ only
+// slightly stay apart.
+TEST_F(LibraryMarks, SummariesKeepEachRowsOwnTexts)
+{
+    const QList<std::pair<const char*, std::optional<QString>>> lenses {
+        {"a", "FE 35mm F1.8"}, {"b", std::nullopt}, {"c", ""}, {"d", "FE 35mm F1.8"}, {"e", "FE 35mm F1.4"}, {"f", ""}};
+    for (const auto& [key, lens] : lenses) {
+        shot(key, "", 1, 1);
+        ShotInfo info;
+        info.lens = lens;
+        info.model = QStringLiteral("ILCE-7M4");
+        db->saveShotInfo(info, key);
+    }
+    const QHash<QString, ShotInfo> read = db->allShotInfo();
+    ASSERT_EQ(read.size(), lenses.size());
+    for (const auto& [key, lens] : lenses) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(read.value(key).lens, lens);
+        EXPECT_EQ(read.value(key).model, QStringLiteral("ILCE-7M4"));
+    }
+}
+
 TEST_F(LibraryMarks, BackupsNeedingExifPreferTheStill)
 {
     for (const char* key : {"both", "video", "old", "done", "raw"})

@@ -51,6 +51,14 @@ TEST(VersionText, RawValuesAndExtensions)
     EXPECT_EQ(versionFromRaw(u"video"), Version::video);
     EXPECT_EQ(versionFromRaw(u"RAW"), std::nullopt);
     EXPECT_EQ(versionFromRaw(u""), std::nullopt);
+    // The same from a database's UTF-8 bytes.
+    const std::pair<QByteArrayView, std::optional<Version>> bytes[] = {
+        {"raw", Version::raw}, {"still", Version::still},    {"video", Version::video},
+        {"RAW", std::nullopt}, {"raw ", std::nullopt},       {"", std::nullopt},
+        {{}, std::nullopt},    {"r\xc3\xa1w", std::nullopt}, {QByteArrayView("raw\0", 4), std::nullopt},
+    };
+    for (const auto& [utf8, version] : bytes)
+        EXPECT_EQ(versionFromRaw(utf8), version) << utf8.toByteArray().toStdString();
 
     const std::pair<const char16_t*, std::optional<Version>> extensions[] = {
         {u"ARW", Version::raw},   {u"HIF", Version::still},  {u"HEIF", Version::still},
