@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,11 @@ enum class CameraBody { fullFrame, rangefinder, compact, rx1r, bridge, cinema, f
 QString rawValue(CameraBody body);
 // Exact, case-sensitive: any other text gives nothing.
 std::optional<CameraBody> cameraBodyFromRaw(const QString& raw);
+// As its raw value text.
+inline size_t qHash(CameraBody body, size_t seed = 0)
+{
+    return qHash(rawValue(body), seed);
+}
 
 // One entry of the model catalogue: the code cameras report, the marketing name and the body.
 struct CameraModel {

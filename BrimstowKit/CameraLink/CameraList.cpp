@@ -338,12 +338,17 @@ QStringList CameraList::refreshProfiles(const QDateTime& modified)
         CameraProfile& profile = *found;
         if (std::ranges::count(profile.identifiers, record.identifier) == 0)
             profile.identifiers.push_back(record.identifier);
+        // An empty password the secret store never gave (it could not be read, or the item is
+        // missing) says nothing of the camera's password: the profile keeps its own.
+        std::optional<SSHCredentials> ssh = record.ssh;
+        if (ssh && profile.ssh && ssh->password.isEmpty() && !storedSecrets.value(recordSecretKey(record)).has_value())
+            ssh->password = profile.ssh->password;
         const bool changed =
-            profile.nickname != record.nickname || profile.ssh != record.ssh || (!profile.folder && record.folder);
+            profile.nickname != record.nickname || profile.ssh != ssh || (!profile.folder && record.folder);
         if (!changed)
             continue;
         profile.nickname = record.nickname;
-        profile.ssh = record.ssh;
+        profile.ssh = std::move(ssh);
         if (!profile.folder)
             profile.folder = record.folder;
         profile.modified = modified;

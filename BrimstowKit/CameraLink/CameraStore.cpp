@@ -1,5 +1,6 @@
 #include "BrimstowKit/CameraLink/CameraStore.h"
 
+#include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/DurableWrite.h"
@@ -132,6 +133,14 @@ void storePassword(const std::optional<SSHCredentials>& ssh, const QString& key,
         list.storedSecrets.insert(key, ssh->password);
 }
 
+// Loads and saves take turns in the order they were asked for, so an older list never replaces
+// a newer file and each sees the secret store as the one before left it.
+AsyncMutex& turns()
+{
+    static AsyncMutex mutex;
+    return mutex;
+}
+
 FileDescriptor openFolder(const QString& folder)
 {
     return FileDescriptor(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -200,8 +209,16 @@ void CameraStore::saveNow(CameraList& list, const QString& folder, SecretStore& 
         storePassword(record.ssh, recordSecretKey(record), secrets, list);
     for (const CameraProfile& profile : list.profiles)
         storePassword(profile.ssh, profileSecretKey(profile), secrets, list);
-    // The passwords of cameras and profiles no longer listed; one the store cannot delete now is
-    // tried again at the next save.
+    const std::string text = encodeCameraList(list).dump(2) + '\n';
+    const QByteArray temporary =
+        "." + fileName + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
+    const DurableWrite::Outcome outcome =
+        DurableWrite::write(directory.get(), fileName, temporary, QByteArray::fromStdString(text), true, 0600);
+    if (!outcome.ok())
+        throw SystemError(QStringLiteral("Cannot write the camera list: ") + systemErrorText(outcome.error),
+                          outcome.error);
+    // The passwords of cameras and profiles no longer listed, once the file no longer lists
+    // them; one the store cannot delete now is tried again at the next save.
     QSet<QString> listed;
     for (const CameraRecord& record : list.cameras)
         listed.insert(recordSecretKey(record));
@@ -211,18 +228,11 @@ void CameraStore::saveNow(CameraList& list, const QString& folder, SecretStore& 
         if (!listed.contains(key) && secrets.remove(key))
             list.storedSecrets.remove(key);
     }
-    const std::string text = encodeCameraList(list).dump(2) + '\n';
-    const QByteArray temporary =
-        "." + fileName + "." + QByteArray::number(QRandomGenerator::global()->generate64(), 16) + ".tmp";
-    const DurableWrite::Outcome outcome =
-        DurableWrite::write(directory.get(), fileName, temporary, QByteArray::fromStdString(text), true, 0600);
-    if (!outcome.ok())
-        throw SystemError(QStringLiteral("Cannot write the camera list: ") + systemErrorText(outcome.error),
-                          outcome.error);
 }
 
 QCoro::Task<CameraList> CameraStore::load(QString folder, std::shared_ptr<SecretStore> secrets, LogLine log)
 {
+    auto guard = co_await turns().scopedLock();
     // The lines are written on this thread once the work is done.
     auto work = [folder = std::move(folder), secrets = std::move(secrets)] {
         QStringList lines;
@@ -241,6 +251,7 @@ QCoro::Task<CameraList> CameraStore::save(CameraList list, QString folder, std::
         saveNow(list, folder, *secrets);
         return std::move(list);
     };
+    auto guard = co_await turns().scopedLock();
     co_return co_await offMain(std::move(work));
 }
 

@@ -30,7 +30,9 @@ public:
     static QCoro::Task<CameraList> load(QString folder, std::shared_ptr<SecretStore> secrets, LogLine log);
     // Stores each password that differs from what the store holds, then writes the file
     // atomically with mode 0600. Gives the list with its secret bookkeeping brought up to date;
-    // throws SystemError when the folder or the file cannot be written.
+    // throws SystemError when the folder or the file cannot be written. Passwords of cameras and
+    // profiles no longer listed leave the store once the file is written. Loads and saves (on
+    // the main thread) take turns in the order they are called.
     static QCoro::Task<CameraList> save(CameraList list, QString folder, std::shared_ptr<SecretStore> secrets);
 
     // The same, blocking, on the calling thread.

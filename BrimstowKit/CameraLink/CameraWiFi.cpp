@@ -73,7 +73,9 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitF
         if (co_await systemJoined(ssid, token))
             co_return true;
     }
-    onJoinRequest();
+    token.throwIfCancelled();
+    if (onJoinRequest)
+        onJoinRequest();
     std::optional<QString> lastError;
     for (int attempt = 1; attempt <= m_limits.tries; ++attempt) {
         if (attempt > 1)
@@ -95,8 +97,12 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitF
             lastError = error.message();
         }
     }
-    if (lastError)
-        throw ProtocolError(QStringLiteral("Joining the camera's Wi-Fi failed: ") + *lastError + u'.');
+    if (lastError) {
+        QString text = QStringLiteral("Joining the camera's Wi-Fi failed: ") + *lastError;
+        if (!text.endsWith(u'.'))
+            text += u'.';
+        throw ProtocolError(text);
+    }
     throw ProtocolError(QStringLiteral("The camera's Wi-Fi network was not found."));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHashFunctions>
 #include <QString>
 
 namespace kit {
@@ -28,6 +29,13 @@ struct ScannedNetwork {
     bool secured() const { return tail.size() < 3 || static_cast<unsigned char>(tail.at(2)) >= 2; }
 
     friend bool operator==(const ScannedNetwork&, const ScannedNetwork&) = default;
+
+    // Over the name, the tail's length and each tail byte.
+    friend size_t qHash(const ScannedNetwork& network, size_t seed = 0)
+    {
+        return qHashRange(network.tail.cbegin(), network.tail.cend(),
+                          qHashMulti(seed, network.ssid, network.tail.size()));
+    }
 };
 
 } // namespace kit

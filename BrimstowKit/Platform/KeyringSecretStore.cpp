@@ -2,13 +2,19 @@
 
 #include "BrimstowKit/Base/ThreadRules.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QEventLoop>
-#include <QTimer>
+#include <QThread>
 
 #include <qt6keychain/keychain.h>
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <utility>
 
 namespace kit {
 
@@ -16,19 +22,81 @@ namespace {
 
 const QString service = QStringLiteral("Brimstow");
 
+// The thread every keyring job of the process runs on. qtkeychain queues all jobs in one
+// executor that learns of a finished job through the event loop of the thread that first used
+// it, and that executor is not safe to use from several threads; one long-lived thread with its
+// own event loop meets both needs. It ends when the application object goes.
+class KeyringThread {
+public:
+    static KeyringThread& instance()
+    {
+        static KeyringThread* thread = new KeyringThread;
+        return *thread;
+    }
+
+    // Runs `start` on the keyring thread; false when that thread is gone.
+    bool post(std::function<void(QObject* context)> start)
+    {
+        std::lock_guard lock(m_mutex);
+        if (!m_context)
+            return false;
+        QObject* context = m_context;
+        return QMetaObject::invokeMethod(context, [context, start = std::move(start)] { start(context); });
+    }
+
+private:
+    KeyringThread()
+    {
+        m_context = new QObject;
+        m_context->moveToThread(&m_thread);
+        m_thread.setObjectName(QStringLiteral("keyring"));
+        m_thread.start();
+        qAddPostRoutine([] { instance().stop(); });
+    }
+
+    void stop()
+    {
+        QObject* context = nullptr;
+        {
+            std::lock_guard lock(m_mutex);
+            context = std::exchange(m_context, nullptr);
+        }
+        m_thread.quit();
+        m_thread.wait();
+        // Jobs still running are the context's children and go with it.
+        delete context;
+    }
+
+    std::mutex m_mutex;
+    QThread m_thread;
+    QObject* m_context = nullptr;
+};
+
+// What a job answered, filled in on the keyring thread and read by the caller that waits.
+struct Outcome {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool finished = false;
+    QKeychain::Error error = QKeychain::OtherError;
+    QString text;
+};
+
 class KeyringSecretStore : public SecretStore {
 public:
     explicit KeyringSecretStore(std::chrono::milliseconds limit) : m_limit(limit) {}
 
     Reading read(const QString& key) override
     {
-        QKeychain::ReadPasswordJob job(service);
-        job.setKey(key);
-        if (!run(job))
+        const std::optional<Answer> answer = run([key](QObject* parent) {
+            auto* job = new QKeychain::ReadPasswordJob(service, parent);
+            job->setKey(key);
+            return job;
+        });
+        if (!answer)
             return {};
-        switch (job.error()) {
+        switch (answer->error) {
         case QKeychain::NoError:
-            return {Status::found, job.textData()};
+            return {Status::found, answer->text};
         case QKeychain::EntryNotFound:
             // qtkeychain says the same of an item in a locked collection.
             return defaultCollectionUnlocked() ? Reading {Status::absent, {}} : Reading {};
@@ -39,24 +107,35 @@ public:
 
     bool write(const QString& key, const QString& secret) override
     {
-        QKeychain::WritePasswordJob job(service);
-        job.setKey(key);
-        job.setTextData(secret);
-        return run(job) && job.error() == QKeychain::NoError;
+        const std::optional<Answer> answer = run([key, secret](QObject* parent) {
+            auto* job = new QKeychain::WritePasswordJob(service, parent);
+            job->setKey(key);
+            job->setTextData(secret);
+            return job;
+        });
+        return answer && answer->error == QKeychain::NoError;
     }
 
     bool remove(const QString& key) override
     {
-        QKeychain::DeletePasswordJob job(service);
-        job.setKey(key);
-        if (!run(job))
+        const std::optional<Answer> answer = run([key](QObject* parent) {
+            auto* job = new QKeychain::DeletePasswordJob(service, parent);
+            job->setKey(key);
+            return job;
+        });
+        if (!answer)
             return false;
-        if (job.error() == QKeychain::EntryNotFound)
+        if (answer->error == QKeychain::EntryNotFound)
             return defaultCollectionUnlocked();
-        return job.error() == QKeychain::NoError;
+        return answer->error == QKeychain::NoError;
     }
 
 private:
+    struct Answer {
+        QKeychain::Error error;
+        QString text;
+    };
+
     // Whether the Secret Service's default collection is there and unlocked; false when the
     // service does not answer.
     bool defaultCollectionUnlocked() const
@@ -72,23 +151,32 @@ private:
         return locked.typeId() == QMetaType::Bool && !locked.toBool();
     }
 
-    // Runs the job in an event loop of this thread; false when the limit passed first, in which
-    // case the job is left to end by itself and its answer is not used.
-    bool run(QKeychain::Job& job) const
+    // Makes the job with `make` on the keyring thread, starts it there and waits for its answer;
+    // nothing when the limit passed first. A job that finishes later deletes itself there and its
+    // answer goes unread.
+    std::optional<Answer> run(std::function<QKeychain::Job*(QObject* parent)> make) const
     {
         assertMayBlock();
-        job.setAutoDelete(false);
-        QEventLoop loop;
-        bool finished = false;
-        QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
-            finished = true;
-            loop.quit();
+        auto outcome = std::make_shared<Outcome>();
+        const bool posted = KeyringThread::instance().post([make = std::move(make), outcome](QObject* context) {
+            QKeychain::Job* job = make(context);
+            job->setAutoDelete(true);
+            QObject::connect(job, &QKeychain::Job::finished, job, [job, outcome] {
+                std::lock_guard lock(outcome->mutex);
+                outcome->finished = true;
+                outcome->error = job->error();
+                if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
+                    outcome->text = read->textData();
+                outcome->changed.notify_all();
+            });
+            job->start();
         });
-        QTimer::singleShot(m_limit, &loop, &QEventLoop::quit);
-        job.start();
-        if (!finished)
-            loop.exec();
-        return finished;
+        if (!posted)
+            return std::nullopt;
+        std::unique_lock lock(outcome->mutex);
+        if (!outcome->changed.wait_for(lock, m_limit, [&] { return outcome->finished; }))
+            return std::nullopt;
+        return Answer {outcome->error, outcome->text};
     }
 
     std::chrono::milliseconds m_limit;

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
+#include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 
 #include <QCoroDBusPendingCall>
@@ -205,19 +206,112 @@ QCoro::Task<bool> NetworkManagerWiFi::remembers(QString ssid)
     co_return false;
 }
 
+namespace {
+
+// How long a scan for one network may take to show it, and how often its outcome is looked at.
+constexpr std::chrono::milliseconds scanWait {4000};
+constexpr std::chrono::milliseconds scanLook {250};
+// How long an activation may take to be activated or to fail, and how often it is looked at.
+constexpr std::chrono::milliseconds activationWait {30000};
+constexpr std::chrono::milliseconds activationLook {200};
+
+// NetworkManager's state of an active connection that is up; the ones above it are its end.
+constexpr uint activated = 2;
+
+// The access point of the device's that carries `ssid`; nothing when it sees none.
+QCoro::Task<std::optional<QString>> accessPointNamed(QDBusConnection bus, QString device, QString ssid)
+{
+    const std::optional<QVariant> seen =
+        co_await property(bus, device, wirelessInterface, QStringLiteral("AccessPoints"));
+    for (const QDBusObjectPath& candidate : seen ? objectPaths(*seen) : QList<QDBusObjectPath>()) {
+        if (co_await accessPointSSID(bus, candidate.path()) == ssid)
+            co_return candidate.path();
+    }
+    co_return std::nullopt;
+}
+
+// The text of NetworkManager's reason for ending an activation.
+QString activationFailure(uint reason)
+{
+    QString text;
+    switch (reason) {
+    case 3:
+        text = QStringLiteral("The Wi-Fi device disconnected");
+        break;
+    case 6:
+        text = QStringLiteral("The connection timed out");
+        break;
+    case 9:
+        text = QStringLiteral("The network's password was missing or not accepted");
+        break;
+    case 10:
+        text = QStringLiteral("The network refused the login");
+        break;
+    case 11:
+        text = QStringLiteral("The connection was removed");
+        break;
+    case 14:
+        text = QStringLiteral("The Wi-Fi device was removed");
+        break;
+    default:
+        text = QStringLiteral("NetworkManager ended the connection");
+        break;
+    }
+    return text + QStringLiteral(" (reason %1)").arg(reason);
+}
+
+} // namespace
+
+// The reasons NetworkManager gives as activations end, by active connection; it sends them only
+// as signals, so they are collected from before the activation is asked for.
+class ActivationReasons : public QObject {
+    Q_OBJECT
+public:
+    explicit ActivationReasons(QDBusConnection bus) : m_bus(std::move(bus))
+    {
+        m_bus.connect(QString::fromLatin1(service), QString(), activeInterface, QStringLiteral("StateChanged"), this,
+                      SLOT(stateChanged(uint, uint, QDBusMessage)));
+    }
+    ~ActivationReasons() override
+    {
+        m_bus.disconnect(QString::fromLatin1(service), QString(), activeInterface, QStringLiteral("StateChanged"), this,
+                         SLOT(stateChanged(uint, uint, QDBusMessage)));
+    }
+
+    // The last state and reason signalled for the active connection at `path`.
+    std::optional<std::pair<uint, uint>> last(const QString& path) const
+    {
+        const auto found = m_last.constFind(path);
+        return found == m_last.cend() ? std::nullopt : std::optional(*found);
+    }
+
+private slots:
+    void stateChanged(uint state, uint reason, const QDBusMessage& message)
+    {
+        m_last.insert(message.path(), {state, reason});
+    }
+
+private:
+    QDBusConnection m_bus;
+    QHash<QString, std::pair<uint, uint>> m_last;
+};
+
 QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)
 {
     const std::optional<QString> device = co_await wifiDevice();
     if (!device)
         throw ProtocolError(QStringLiteral("No Wi-Fi interface found."));
-    const std::optional<QVariant> seen =
-        co_await property(m_bus, *device, wirelessInterface, QStringLiteral("AccessPoints"));
-    std::optional<QString> accessPoint;
-    for (const QDBusObjectPath& candidate : seen ? objectPaths(*seen) : QList<QDBusObjectPath>()) {
-        if (co_await accessPointSSID(m_bus, candidate.path()) == ssid) {
-            accessPoint = candidate.path();
-            break;
-        }
+    // A scan for the network by name, since a camera's access point that has just come up may
+    // not be among the ones the device saw last; the service may refuse a scan right after
+    // another, which leaves the ones it has.
+    qDBusRegisterMetaType<QList<QByteArray>>();
+    QVariantMap scanOptions {{QStringLiteral("ssids"), QVariant::fromValue(QList<QByteArray> {ssid.toUtf8()})}};
+    QVariantList scanArguments {scanOptions};
+    co_await call(m_bus, *device, wirelessInterface, QStringLiteral("RequestScan"), std::move(scanArguments));
+    std::optional<QString> accessPoint = co_await accessPointNamed(m_bus, *device, ssid);
+    for (auto waited = std::chrono::milliseconds(0); !accessPoint && waited < scanWait; waited += scanLook) {
+        co_await sleepFor(scanLook);
+        accessPoint = co_await accessPointNamed(m_bus, *device, ssid);
     }
     if (!accessPoint)
         co_return std::nullopt;
@@ -242,6 +336,7 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
         QStringLiteral("AddAndActivateConnection2"));
     message.setArguments({QVariant::fromValue(settings), QVariant::fromValue(QDBusObjectPath(*device)),
                           QVariant::fromValue(QDBusObjectPath(*accessPoint)), options});
+    const ActivationReasons reasons(m_bus);
     const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
     const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage) {
@@ -252,7 +347,30 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
     if (reply.arguments().size() < 2 || !reply.arguments().at(1).canConvert<QDBusObjectPath>())
         throw ProtocolError(QStringLiteral("NetworkManager gave no connection for the network."));
     joined.active = reply.arguments().at(1).value<QDBusObjectPath>().path();
-    co_return joined;
+
+    // The reply only says the activation began; it is joined once activated, and failed once it
+    // is deactivating, deactivated or gone.
+    for (auto waited = std::chrono::milliseconds(0);; waited += activationLook) {
+        const std::optional<QVariant> state =
+            co_await property(m_bus, joined.active, activeInterface, QStringLiteral("State"));
+        const std::optional<std::pair<uint, uint>> signalled = reasons.last(joined.active);
+        const uint now = state ? state->toUInt() : (signalled ? signalled->first : 4);
+        if (now == activated)
+            co_return joined;
+        if (now > activated) {
+            // The device is left on no network: the previous connection comes back for the
+            // next try to find, and for the computer to stay online.
+            WiFiJoin failed = joined;
+            co_await leave(std::move(failed));
+            throw ProtocolError(activationFailure(signalled && signalled->first > activated ? signalled->second : 0));
+        }
+        if (waited >= activationWait) {
+            WiFiJoin unfinished = joined;
+            co_await leave(std::move(unfinished));
+            throw ProtocolError(QStringLiteral("NetworkManager did not complete the connection in time"));
+        }
+        co_await sleepFor(activationLook);
+    }
 }
 
 QCoro::Task<> NetworkManagerWiFi::leave(WiFiJoin joined)
@@ -273,3 +391,5 @@ QCoro::Task<> NetworkManagerWiFi::leave(WiFiJoin joined)
 }
 
 } // namespace kit
+
+#include "NetworkManagerWiFi.moc"

@@ -3,6 +3,7 @@
 // python3-dbusmock's networkmanager template on a private bus that stands in for the system bus,
 // and the mock's control calls that tests shape it with. Each start is a fresh bus and mock.
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -95,7 +96,8 @@ public:
 
     // NetworkManager's call for a connection that is never saved, which the template lacks; it
     // refuses any other kind of connection. `before` runs in the mock first (Python).
-    void addVolatileActivation(const QString& before = QString())
+    // `after` runs once the activation is made, with `ret` its reply.
+    void addVolatileActivation(const QString& before = QString(), const QString& after = QString())
     {
         control(
             QStringLiteral("AddMethod"),
@@ -105,7 +107,61 @@ public:
                  + QStringLiteral("if args[3].get('persist') != 'volatile':\n"
                                   "    raise dbus.exceptions.DBusException('saved', "
                                   "name='org.freedesktop.NetworkManager.Failed')\n"
-                                  "ret = (*self.add_and_activate_connection(self, args[0], args[1], args[2]), {})")});
+                                  "ret = (*self.add_and_activate_connection(self, args[0], args[1], args[2]), {})\n")
+                 + after});
+    }
+
+    // The volatile-connection call whose activations start in the activating state and end
+    // `delay` milliseconds later in the next of `endings` (state, reason), the last one over and
+    // over, announced as NetworkManager does with StateChanged; a deactivated one goes.
+    void addActivationEnding(const QList<std::pair<uint, uint>>& endings, int delay)
+    {
+        QStringList listed;
+        for (const auto& [state, reason] : endings)
+            listed.append(QStringLiteral("(%1, %2)").arg(state).arg(reason));
+        addVolatileActivation(
+            QString(),
+            QStringLiteral("active = get_object(ret[1])\n"
+                           "face = 'org.freedesktop.NetworkManager.Connection.Active'\n"
+                           "active.Set(face, 'State', dbus.UInt32(1))\n"
+                           "if not hasattr(self, 'endings'):\n"
+                           "    self.endings = [%1]\n"
+                           "state, reason = self.endings.pop(0) if len(self.endings) > 1 else self.endings[0]\n"
+                           "end = lambda manager=self, device=args[1], path=ret[1], active=active, face=face, "
+                           "state=state, reason=reason: (\n"
+                           "    active.Set(face, 'State', dbus.UInt32(state)),\n"
+                           "    active.EmitSignal(face, 'StateChanged', 'uu', [dbus.UInt32(state), "
+                           "dbus.UInt32(reason)]),\n"
+                           "    manager.RemoveActiveConnection(device, path) if state == 4 else None,\n"
+                           "    False)[-1]\n"
+                           "__import__('gi.repository.GLib', fromlist=['GLib']).timeout_add(%2, end)\n")
+                .arg(listed.join(QStringLiteral(", ")))
+                .arg(delay));
+    }
+
+    // How often the mock's object at `path` was called with `method`.
+    int callCount(const QString& method, const QString& path = managerPath)
+    {
+        QDBusMessage message = QDBusMessage::createMethodCall(nm, path, QStringLiteral("org.freedesktop.DBus.Mock"),
+                                                              QStringLiteral("GetMethodCalls"));
+        message.setArguments({method});
+        const QDBusMessage reply = m_bus->call(message, QDBus::Block, 5000);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+            return -1;
+        const QDBusArgument calls = reply.arguments().first().value<QDBusArgument>();
+        int count = 0;
+        calls.beginArray();
+        while (!calls.atEnd()) {
+            calls.beginStructure();
+            qulonglong time = 0;
+            calls >> time;
+            QVariantList arguments;
+            calls >> arguments;
+            calls.endStructure();
+            ++count;
+        }
+        calls.endArray();
+        return count;
     }
 
     // A settings connection for a network "home" that the Wi-Fi device sees.

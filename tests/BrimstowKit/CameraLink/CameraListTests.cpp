@@ -2,6 +2,8 @@
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "tests/support/QtPrinters.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -46,6 +48,13 @@ TEST(CameraCatalog, BodyRawValuesAreExact)
     for (const CameraBody body : {CameraBody::fullFrame, CameraBody::rangefinder, CameraBody::compact, CameraBody::rx1r,
                                   CameraBody::bridge, CameraBody::cinema, CameraBody::fx2, CameraBody::cube})
         EXPECT_EQ(cameraBodyFromRaw(rawValue(body)), body);
+}
+
+TEST(CameraCatalog, BodiesHashAsTheirRawValues)
+{
+    QSet<CameraBody> bodies {CameraBody::fullFrame, CameraBody::cube, CameraBody::cube};
+    EXPECT_EQ(bodies.size(), 2);
+    EXPECT_EQ(qHash(CameraBody::cinema, 3), qHash(rawValue(CameraBody::cinema), 3));
 }
 
 TEST(CameraRecord, KeysGUIDAndVaultPath)

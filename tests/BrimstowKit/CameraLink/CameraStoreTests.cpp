@@ -5,10 +5,15 @@
 #include "tests/support/RunTask.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <semaphore>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -169,6 +174,36 @@ TEST_F(CameraStoreTest, APasswordThatCannotBeReadIsNeverWrittenOver)
     EXPECT_EQ(secrets.secrets.value(recordSecretKey(loaded.cameras[0])), QStringLiteral("reported"));
 }
 
+// A secret store that cannot give the cameras' items but gives the profiles'.
+class CameraItemsLocked : public FakeSecretStore {
+public:
+    Reading read(const QString& key) override
+    {
+        return key.startsWith(QStringLiteral("camera/")) ? Reading {} : FakeSecretStore::read(key);
+    }
+};
+
+// A record whose password the store does not give passes no empty password on to its profile.
+TEST_F(CameraStoreTest, AProfileKeepsItsPasswordWhenTheRecordsIsNotKnown)
+{
+    for (const bool missing : {false, true}) {
+        SCOPED_TRACE(missing ? "the camera's item is missing" : "the camera's item cannot be read");
+        CameraItemsLocked locked;
+        FakeSecretStore plain;
+        FakeSecretStore& store = missing ? plain : locked;
+        CameraList list = withLogin();
+        CameraStore::saveNow(list, folder(), store);
+        if (missing)
+            store.secrets.remove(recordSecretKey(list.cameras[0]));
+        CameraList loaded = CameraStore::loadNow(folder(), store, {});
+        loaded.rename(first, "Studio");
+        EXPECT_EQ(loaded.refreshProfiles(loadTime), QStringList {"0123"});
+        EXPECT_EQ(loaded.profiles[0].nickname, QStringLiteral("Studio"));
+        CameraStore::saveNow(loaded, folder(), store);
+        EXPECT_EQ(store.secrets.value(QStringLiteral("profile/123")), QStringLiteral("secret"));
+    }
+}
+
 TEST_F(CameraStoreTest, APasswordInTheFileMovesIntoTheSecretStore)
 {
     writeFile(R"({"cameras": [{"name": "ILCE-7M4", "identifier": "6f1c2a3b-0000-4000-8000-000000000002",
@@ -202,6 +237,48 @@ TEST_F(CameraStoreTest, LoadAndSaveRunOffTheMainThread)
     EXPECT_EQ(logged.size(), 1);
 }
 
+// A secret store whose first write waits until the test opens the gate.
+class GatedSecretStore : public FakeSecretStore {
+public:
+    bool write(const QString& key, const QString& secret) override
+    {
+        if (!m_first.exchange(true)) {
+            m_entered.release();
+            m_gate.acquire();
+        }
+        return FakeSecretStore::write(key, secret);
+    }
+
+    void awaitEntered() { m_entered.acquire(); }
+    void open() { m_gate.release(); }
+
+private:
+    std::atomic<bool> m_first = false;
+    std::binary_semaphore m_entered {0};
+    std::binary_semaphore m_gate {0};
+};
+
+// A save held up in the secret store keeps the one asked for after it waiting: the newer list is
+// the file.
+TEST_F(CameraStoreTest, SavesEndInTheOrderTheyWereAskedFor)
+{
+    auto store = std::make_shared<GatedSecretStore>();
+    CameraList older = withLogin();
+    older.rename(first, "Older");
+    CameraList newer = withLogin();
+    newer.rename(first, "Newer");
+    auto olderSave = startTask([&] { return CameraStore::save(older, folder(), store); });
+    store->awaitEntered();
+    auto newerSave = startTask([&] { return CameraStore::save(newer, folder(), store); });
+    QEventLoop loop;
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+    store->open();
+    runTask(std::move(olderSave));
+    runTask(std::move(newerSave));
+    EXPECT_EQ(load().record(first)->nickname, QStringLiteral("Newer"));
+}
+
 // A removed camera's password leaves the secret store with the save that drops it; its profile's
 // stays, as the profile does. A store that cannot delete now is asked again at the next save.
 TEST_F(CameraStoreTest, ARemovedCamerasPasswordLeavesTheSecretStore)
@@ -225,4 +302,18 @@ TEST_F(CameraStoreTest, ARemovedCamerasPasswordLeavesTheSecretStore)
 
     CameraStore::saveNow(loaded, folder(), secrets);
     EXPECT_EQ(secrets.removed, QStringList {cameraKey});
+}
+
+// A save whose file cannot be written keeps the password of the camera the old file still lists.
+TEST_F(CameraStoreTest, AFailedSaveKeepsTheRemovedCamerasPassword)
+{
+    CameraList list = withLogin();
+    CameraStore::saveNow(list, folder(), secrets);
+    CameraList loaded = load();
+    loaded.remove(first, loadTime);
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral("cameras.json"))); // the rename onto it fails
+    EXPECT_THROW(CameraStore::saveNow(loaded, folder(), secrets), SystemError);
+    EXPECT_TRUE(secrets.removed.isEmpty());
+    EXPECT_EQ(secrets.secrets.value("camera/" + uuidText(first)), QStringLiteral("secret"));
 }

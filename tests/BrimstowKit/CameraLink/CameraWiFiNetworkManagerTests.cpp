@@ -4,6 +4,7 @@
 
 #include "BrimstowKit/CameraLink/CameraWiFi.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
@@ -12,6 +13,7 @@
 #include "support/SkipUnlessCI.h"
 
 #include <QTcpServer>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -37,14 +39,14 @@ protected:
 
     // Joins CAM-AP and waits for the listener, tells whether NetworkManager was on CAM-AP then,
     // and leaves it again.
-    QCoro::Task<bool> join(CameraWiFi::Limits limits, bool* joinedCamera = nullptr)
+    QCoro::Task<bool> join(CameraWiFi::Limits limits, bool* joinedCamera = nullptr, kit::CancellationToken token = {})
     {
         kit::NetworkManagerWiFi network(m_mock.bus());
         CameraWiFi wifi = co_await CameraWiFi::make(network, limits);
         std::function<void()> onJoinRequest = [] {};
         const bool bySystem =
             co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"), 2,
-                               m_server.serverPort(), false, std::move(onJoinRequest));
+                               m_server.serverPort(), false, std::move(onJoinRequest), std::move(token));
         if (joinedCamera)
             *joinedCamera = co_await network.currentSSID() == QStringLiteral("CAM-AP");
         co_await wifi.leave();
@@ -83,6 +85,69 @@ TEST_F(CameraWiFiNetworkManagerTest, AnActivationAfterTheLimitIsUndone)
     } catch (const kit::ProtocolError& error) {
         EXPECT_EQ(error.message(), QStringLiteral("Joining the camera Wi-Fi timed out."));
     }
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
+// An activation that NetworkManager ends is a failed try: the next try asks again, and when every
+// try fails the join fails with NetworkManager's reason.
+TEST_F(CameraWiFiNetworkManagerTest, AFailedActivationIsTriedAgain)
+{
+    CameraWiFi::Limits limits;
+    limits.retryPause = 20ms;
+    limits.tries = 3;
+    m_mock.addActivationEnding({{4, 9}, {2, 0}}, 100);
+    bool joinedCamera = false;
+    EXPECT_FALSE(runTask([&] { return join(limits, &joinedCamera); }));
+    EXPECT_TRUE(joinedCamera);
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("AddAndActivateConnection2")), 2);
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
+TEST_F(CameraWiFiNetworkManagerTest, ActivationsThatAllFailGiveNetworkManagersReason)
+{
+    CameraWiFi::Limits limits;
+    limits.retryPause = 20ms;
+    limits.tries = 3;
+    m_mock.addActivationEnding({{4, 9}}, 100);
+    try {
+        runTask([&] { return join(limits); });
+        ADD_FAILURE() << "the join went through";
+    } catch (const kit::ProtocolError& error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Joining the camera's Wi-Fi failed: The network's password was "
+                                 "missing or not accepted (reason 9)."));
+    }
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("AddAndActivateConnection2")), 3);
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
+// Cancelled while NetworkManager activates: no further try, and the activation is undone once it
+// completes.
+TEST_F(CameraWiFiNetworkManagerTest, AJoinCancelledWhileActivatingIsUndone)
+{
+    m_mock.addActivationEnding({{2, 0}}, 500);
+    kit::CancellationSource source;
+    QTimer::singleShot(100, [&] { source.cancel(); });
+    EXPECT_THROW(runTask([&] { return join({}, nullptr, source.token()); }), kit::CancellationError);
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("AddAndActivateConnection2")), 1);
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), 1);
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
+// NetworkManager answers at once but activates only after the time limit: the activation is
+// undone and the home network is back.
+TEST_F(CameraWiFiNetworkManagerTest, AnActivationCompletedAfterTheLimitIsUndone)
+{
+    m_mock.addActivationEnding({{2, 0}}, 1500);
+    CameraWiFi::Limits limits;
+    limits.attempt = 0.8;
+    try {
+        runTask([&] { return join(limits); });
+        ADD_FAILURE() << "the join went through";
+    } catch (const kit::ProtocolError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Joining the camera Wi-Fi timed out."));
+    }
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), 1);
     EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
 }
 

@@ -163,6 +163,10 @@ TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
     EXPECT_EQ(failure([&] { runTask([&] { return join(); }); }),
               QStringLiteral("Joining the camera's Wi-Fi failed: Not authorized to control networking. "
                              "(org.freedesktop.NetworkManager.PermissionDenied)."));
+    m_network.refusal = QStringLiteral("Secrets were required.");
+    m_network.refusals = 0;
+    EXPECT_EQ(failure([&] { runTask([&] { return join(); }); }),
+              QStringLiteral("Joining the camera's Wi-Fi failed: Secrets were required."));
 
     m_network.refusal.reset();
     m_network.visible = {QStringLiteral("CAM-AP")};
@@ -186,6 +190,45 @@ TEST_F(CameraWiFiTest, FailuresCarryTheirTexts)
     };
     EXPECT_EQ(failure([&] { runTask(renamed); }), QStringLiteral("No Wi-Fi interface found."));
     EXPECT_TRUE(m_network.calls.isEmpty());
+}
+
+// A service that cancels the join while it is asked whether it remembers the network.
+class CancellingWhenAsked : public FakeWiFiNetwork {
+public:
+    kit::CancellationSource source;
+    QCoro::Task<bool> remembers(QString ssid) override
+    {
+        Q_UNUSED(ssid);
+        source.cancel();
+        co_return false;
+    }
+};
+
+// Cancelled before the first own join request: it is not announced; a join without a callback
+// for it goes ahead.
+TEST_F(CameraWiFiTest, TheJoinRequestIsAnnouncedOnlyWhenItIsMade)
+{
+    CancellingWhenAsked network;
+    network.interface = QStringLiteral("lo");
+    network.visible = {QStringLiteral("CAM-AP")};
+    int announced = 0;
+    auto cancelled = [&]() -> QCoro::Task<bool> {
+        CameraWiFi wifi = co_await CameraWiFi::make(network, quick());
+        std::function<void()> onJoinRequest = [&announced] { ++announced; };
+        co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"), 1,
+                                     m_server.serverPort(), true, std::move(onJoinRequest), network.source.token());
+    };
+    EXPECT_THROW(runTask(cancelled), kit::CancellationError);
+    EXPECT_EQ(announced, 0);
+    EXPECT_TRUE(network.calls.isEmpty());
+
+    auto unannounced = [&]() -> QCoro::Task<bool> {
+        CameraWiFi wifi = co_await CameraWiFi::make(m_network, quick());
+        co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"), QStringLiteral("127.0.0.1"), 1,
+                                     m_server.serverPort(), false, std::function<void()>());
+    };
+    EXPECT_FALSE(runTask(unannounced));
+    EXPECT_EQ(m_network.calls, QStringList {"join CAM-AP"});
 }
 
 // A join that completes only after the limit is undone: the previous connection is back.

@@ -13,7 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <thread>
+#include <vector>
 
 using namespace kit;
 
@@ -116,6 +119,45 @@ TEST_F(KeyringSecretStore, WritesReadsAndTellsAnAbsentSecret)
     EXPECT_TRUE(store->remove("camera/written"));
     EXPECT_EQ(store->read("camera/written").status, SecretStore::Status::absent);
     EXPECT_TRUE(store->remove("camera/written")); // gone already
+}
+
+// Callers run on the pool threads of offMain, several at once and each on any thread.
+TEST_F(KeyringSecretStore, AnswersPromptlyOnEveryThread)
+{
+    ASSERT_TRUE(store->write("camera/threads", "main"));
+    const auto onThread = [](auto work) {
+        std::thread thread(work);
+        thread.join();
+    };
+    QElapsedTimer timer;
+    timer.start();
+    bool written = false;
+    SecretStore::Reading reading;
+    onThread([&] { written = store->write("camera/threads", "first"); });
+    onThread([&] { reading = store->read("camera/threads"); });
+    EXPECT_TRUE(written);
+    EXPECT_EQ(reading.status, SecretStore::Status::found);
+    EXPECT_EQ(reading.secret, QStringLiteral("first"));
+
+    constexpr int count = 4;
+    std::array<SecretStore::Reading, count> readings;
+    std::vector<std::thread> threads;
+    for (int i = 0; i < count; ++i) {
+        threads.emplace_back([&, i] {
+            const QString key = QStringLiteral("camera/thread-%1").arg(i);
+            if (store->write(key, QString::number(i)))
+                readings[i] = store->read(key);
+            store->remove(key);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int i = 0; i < count; ++i) {
+        EXPECT_EQ(readings[i].status, SecretStore::Status::found) << i;
+        EXPECT_EQ(readings[i].secret, QString::number(i)) << i;
+    }
+    EXPECT_LT(timer.elapsed(), 4000); // no call waited out its limit
+    EXPECT_TRUE(store->remove("camera/threads"));
 }
 
 TEST_F(KeyringSecretStore, ALockedKeyringIsUnknownAndTakesNoWrite)

@@ -10,6 +10,8 @@
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using kit::NetworkManagerWiFi;
@@ -175,6 +177,21 @@ TEST_F(NetworkManagerWiFiTest, JoinsThroughAVolatileConnectionAndLeavesToThePrev
 
     runTask([&] { return network.leave(*joined); });
     EXPECT_EQ(activeSettings(wireless), home);
+}
+
+// Each join asks for a scan for the network and waits for it to show: an access point that has
+// just come up is joined.
+TEST_F(NetworkManagerWiFiTest, AJoinScansForTheNetwork)
+{
+    NetworkManagerWiFi network = wifi();
+    const QString wireless = addWiFi();
+    addVolatileActivation();
+    QTimer::singleShot(500, [&] { addAccessPoint(wireless, QStringLiteral("camAP"), QStringLiteral("CAM-AP")); });
+    const std::optional<WiFiJoin> joined =
+        runTask([&] { return network.join(QStringLiteral("CAM-AP"), QStringLiteral("secret")); });
+    EXPECT_TRUE(joined);
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("RequestScan"), wireless), 1);
+    EXPECT_EQ(runTask([&] { return network.currentSSID(); }), std::optional<QString>(QStringLiteral("CAM-AP")));
 }
 
 // A network is remembered by a saved connection with its SSID; a volatile one does not count.
