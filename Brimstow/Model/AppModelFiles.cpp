@@ -46,8 +46,8 @@ void AppModel::syncSelection(const ItemIDs& ids, kit::SyncFormat format)
         if (shot == m_state.byID.cend())
             continue;
         const std::optional<kit::CameraRecord> record = m_state.cameraList.record(shot->camera);
-        if (record && !cameras.contains(record->id()))
-            cameras.append(record->id());
+        if (record && !cameras.contains(record->identifier))
+            cameras.append(record->identifier);
     }
     for (const QUuid& camera : cameras)
         m_runner->post(camera, QStringLiteral("用户加入队列"));

@@ -77,7 +77,7 @@ void AppModel::startCameraSessions()
     if (!m_vault)
         return;
     for (const kit::CameraRecord& record : m_state.cameraList.cameras)
-        m_runner->track(record.id());
+        m_runner->track(record.identifier);
 }
 
 void AppModel::startWatcher()
@@ -100,7 +100,7 @@ void AppModel::updateWatchedCameras()
         return;
     QSet<QUuid> cameras;
     for (const kit::CameraRecord& record : m_state.cameraList.cameras)
-        cameras.insert(record.id());
+        cameras.insert(record.identifier);
     m_watcher->watch(std::move(cameras));
 }
 

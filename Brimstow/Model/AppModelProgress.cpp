@@ -87,7 +87,7 @@ QString AppModel::activeCameraName() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return QCoreApplication::translate("AppModel", "No Camera");
-    return m_state.cameraList.displayName(*record, false);
+    return m_state.cameraList.displayName(*record);
 }
 
 Versions AppModel::unsyncedVersions(const kit::CameraItem& shot, kit::SyncFormat format) const

@@ -82,7 +82,8 @@ TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
 {
     ModelWorld world;
     world.bluetooth = true;
-    world.cameras.cameras.push_back(pairedCamera(QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"), "ILCE-7M4", "cam"));
+    world.cameras.cameras.push_back(pairedCamera(QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"),
+                                                 QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
     auto model = world.make();
     const QStringList expected {"permissions made",     "cloud made",     "runner made",
                                 "notifier made",        "archive",        "cloud hooks",
@@ -103,7 +104,8 @@ TEST(AppModelConstruction, WithoutAVaultOrWithOneThatCannotBeMade)
         world.withVault = fails;
         world.archiveFails = fails;
         world.bluetooth = true;
-        world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), "ILCE-7M4", "cam"));
+        world.cameras.cameras.push_back(
+            pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
         addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
         auto model = world.make();
         EXPECT_EQ(model->vault(), nullptr);
@@ -128,7 +130,8 @@ TEST(AppModelConstruction, AsksForApprovalAfterASecond)
 TEST(AppModelReload, BuildsTheLibraryFromTheIndexAndTheUploads)
 {
     ModelWorld world;
-    world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
+    world.cameras.cameras.push_back(
+        pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
     world.cameras.active = world.cameras.cameras[0].identifier;
     kit::LibraryDatabase& index = world.index();
     addCardShot(index, "card", wallClock(2024, 5, 3), "cam", 700);

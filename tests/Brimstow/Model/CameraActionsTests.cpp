@@ -23,9 +23,10 @@ const QUuid third("{cccccccc-0000-0000-0000-000000000003}");
 kit::CameraList threeCameras(std::optional<QUuid> active)
 {
     kit::CameraList list;
-    list.cameras = {pairedCamera(first, "ILCE-7M4", "cam-a"),
-                    pairedCamera(second, "ZV-E10", "cam-b", QStringLiteral("Vlog")),
-                    pairedCamera(third, "ILCE-6700", "cam-c")};
+    list.cameras = {
+        pairedCamera(first, QStringLiteral("ILCE-7M4"), QStringLiteral("cam-a")),
+        pairedCamera(second, QStringLiteral("ZV-E10"), QStringLiteral("cam-b"), QStringLiteral("Vlog"), std::nullopt),
+        pairedCamera(third, QStringLiteral("ILCE-6700"), QStringLiteral("cam-c"))};
     list.active = active;
     return list;
 }

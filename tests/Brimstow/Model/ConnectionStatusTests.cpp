@@ -17,7 +17,7 @@ const QUuid camera("{aaaaaaaa-0000-0000-0000-000000000001}");
 kit::CameraList oneCamera(bool active)
 {
     kit::CameraList list;
-    list.cameras = {pairedCamera(camera, "ILCE-7M4", "cam")};
+    list.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
     if (active)
         list.active = camera;
     return list;

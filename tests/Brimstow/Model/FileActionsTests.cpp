@@ -43,7 +43,8 @@ struct FilesWorld {
     explicit FilesWorld(bool withVault = true)
     {
         world.withVault = withVault;
-        world.cameras.cameras = {pairedCamera(cameraA, "ILCE-7M4", "cam-a"), pairedCamera(cameraB, "ZV-E10", "cam-b")};
+        world.cameras.cameras = {pairedCamera(cameraA, QStringLiteral("ILCE-7M4"), QStringLiteral("cam-a")),
+                                 pairedCamera(cameraB, QStringLiteral("ZV-E10"), QStringLiteral("cam-b"))};
         world.cameras.active = cameraA;
         kit::LibraryDatabase& index = world.index();
         const auto onCard = [&index](const char* key, const char* camera) {

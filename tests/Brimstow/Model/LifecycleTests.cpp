@@ -25,7 +25,9 @@ const QUuid second("{bbbbbbbb-0000-0000-0000-000000000002}");
 kit::CameraList twoCameras(std::optional<QUuid> active)
 {
     kit::CameraList list;
-    list.cameras = {pairedCamera(first, "ILCE-7M4", "cam-a", {}, QStringLiteral("A7")), pairedCamera(second, "ZV-E10", "cam-b")};
+    list.cameras = {
+        pairedCamera(first, QStringLiteral("ILCE-7M4"), QStringLiteral("cam-a"), std::nullopt, QStringLiteral("A7")),
+        pairedCamera(second, QStringLiteral("ZV-E10"), QStringLiteral("cam-b"))};
     list.active = active;
     return list;
 }

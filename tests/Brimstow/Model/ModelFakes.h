@@ -33,6 +33,16 @@ namespace modeltest {
 
 using Journal = std::shared_ptr<QStringList>;
 
+// A paired camera whose shots are recorded under `key` (its serial).
+inline kit::CameraRecord pairedCamera(const QUuid& id, const QString& name, const QString& key,
+                                      std::optional<QString> nickname = {}, std::optional<QString> folder = {})
+{
+    kit::CameraRecord record = kit::CameraRecord::make(name, id, kit::CameraRecord::makePTPGUID(), std::move(folder));
+    record.serial = key;
+    record.nickname = std::move(nickname);
+    return record;
+}
+
 struct FakeArchive : app::Archive {
     Journal journal;
     std::shared_ptr<kit::VaultLibrary> copy;
@@ -272,21 +282,6 @@ struct RecordedEvents : kit::FakeSystemEvents {
 };
 
 // A working copy and an app database in a temporary folder, and the services built on them.
-// A paired camera whose shots the index keeps under key, its serial; an empty key leaves the
-// serial unknown.
-inline kit::CameraRecord pairedCamera(const QUuid& id, const QString& name, const QString& key,
-                                      std::optional<QString> nickname = {}, std::optional<QString> folder = {})
-{
-    kit::CameraRecord record;
-    record.name = name;
-    record.identifier = id;
-    if (!key.isEmpty())
-        record.serial = key;
-    record.nickname = std::move(nickname);
-    record.folder = std::move(folder);
-    return record;
-}
-
 struct ModelWorld {
     QTemporaryDir dir;
     Journal journal = std::make_shared<QStringList>();

@@ -177,13 +177,13 @@ TEST(ProgressCounts, SyncedShotsUnsyncedVersionsAndTheCameraName)
 {
     ModelWorld world;
     const QUuid camera = QUuid::createUuid();
-    world.cameras.cameras = {pairedCamera(camera, "ILCE-7M4", "cam")};
+    world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
     auto model = world.make();
     EXPECT_EQ(model->activeCameraName(), "No Camera");
     kit::CameraList list = model->cameraList();
     list.active = camera;
     model->setCameraList(list);
-    EXPECT_EQ(model->activeCameraName(), "α7 IV"); // the catalogue's name of the model code
+    EXPECT_EQ(model->activeCameraName(), "α7 IV");
     list.cameras[0].nickname = QStringLiteral("Street");
     model->setCameraList(list);
     EXPECT_EQ(model->activeCameraName(), "Street");
@@ -209,7 +209,7 @@ struct ClickWorld {
 
     ClickWorld()
     {
-        world.cameras.cameras = {pairedCamera(QUuid::createUuid(), "ILCE-7M4", "cam")};
+        world.cameras.cameras = {pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
         world.cameras.active = world.cameras.cameras[0].identifier;
         for (int n = 0; n < 10; ++n) {
             const QString key = QStringLiteral("S%1").arg(n);
