@@ -97,6 +97,8 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
+    // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
+    void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
     CameraRuntime& runner() const { return *m_runner; }
     CloudSync& cloudSync() const { return *m_cloudSync; }
@@ -132,6 +134,8 @@ public:
     // Library reload. Reloads are coalesced: when it returns, a read that began after the call
     // has been published (or the model is gone).
     QCoro::Task<> reloadLibrary();
+    // Starts a reload that nobody awaits; it ends early when the model is gone.
+    void reloadSoon();
     QCoro::Task<> loadThumbnailIndex();
     void uploadFailuresChanged(const QSet<QString>& keys);
     QCoro::Task<QSet<QString>> cloudKeepPaths() const;
@@ -285,22 +289,23 @@ public:
     // Notifies when the watcher object is another one.
     void setWatcher(std::unique_ptr<kit::CameraWatcher> watcher);
 
-    // Window, preview and library values of plain storage, never notified.
-    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // Window, preview and library values that notify on change.
     void setFlight(std::optional<Flight> flight)
     {
         assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
     }
-    // The serial of the next fly-in.
-    int nextFlightSerial() { return ++m_state.flightSerial; }
-    void setIndexing(bool on) { m_state.indexing = on; }
-    void setIndexAgain(bool on) { m_state.indexAgain = on; }
-    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
     void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
     void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
     {
         assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
     }
+    // Window, preview and library values of plain storage, never notified.
+    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // The serial of the next fly-in.
+    int nextFlightSerial() { return ++m_state.flightSerial; }
+    void setIndexing(bool on) { m_state.indexing = on; }
+    void setIndexAgain(bool on) { m_state.indexAgain = on; }
+    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
 
     // Thumbnails: the observed ones notify on change; the maker's bookkeeping is plain storage.
     void setThumbnails(ItemIDs ids) { assign(m_state.thumbnails, std::move(ids), &AppModel::thumbnailsChanged); }
@@ -529,6 +534,8 @@ signals:
     void ignoredChanged();
     void cleanupChanged();
     // These notify on every assignment (networkSetup and current also on every in-place edit).
+    // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
+    void vaultReplaced();
     void sessionChanged();
     void networkSetupChanged();
     void currentChanged();
@@ -606,8 +613,10 @@ private:
         return true;
     }
 
-    // False when the read was dropped because the library or the uploads changed meanwhile.
-    QCoro::Task<bool> readAndPublish();
+    enum class ReadOutcome { published, dropped, publishedRaced };
+    // Drops the read when the library's shots or the upload rows changed meanwhile, unless
+    // `evenIfRaced`; then it is published all the same and says so.
+    QCoro::Task<ReadOutcome> readAndPublish(bool evenIfRaced);
     void publish(LibraryRead read);
     void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
     void writePreference(QString key, QVariant value);
@@ -637,7 +646,7 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
-    // Writes of the app database, counted on the writing thread.
+    // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 
     // Held by each preference write, so that they reach the file in the order made.

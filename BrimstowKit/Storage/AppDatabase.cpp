@@ -203,6 +203,11 @@ void AppDatabase::removeUpload(const QString& path)
     m_sql->run(QStringLiteral("DELETE FROM uploads WHERE path = ?"), {path});
 }
 
+void AppDatabase::setOnUploadsChanged(std::function<void()> onChange)
+{
+    m_sql->setOnWriteTo({QByteArrayLiteral("uploads")}, std::move(onChange));
+}
+
 void AppDatabase::enqueue(const QList<QueuedShot>& entries, End end)
 {
     if (entries.isEmpty())

@@ -81,6 +81,8 @@ public:
     bool hasUpload(const QString& path) const;
     void renameUpload(const QString& oldPath, const QString& newPath);
     void removeUpload(const QString& path);
+    // Called after every statement that changed upload rows, on the changing thread.
+    void setOnUploadsChanged(std::function<void()> onChange);
 
     // Adds shots to the queue or moves them there, keeping the list's own order.
     void enqueue(const QList<QueuedShot>& entries, End end);
