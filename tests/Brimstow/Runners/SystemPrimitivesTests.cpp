@@ -19,6 +19,7 @@
 
 #include <cstdlib>
 #include <sched.h>
+#include <thread>
 #include <unistd.h>
 
 namespace SystemPrimitives = app::SystemPrimitives;
@@ -70,6 +71,15 @@ TEST(LocalNetworkProbe, onTheInterfacesOfANetworkNamespace)
     EXPECT_EQ(child.receive(), "with a veth: 10.9.0.1 探测·发出");
     EXPECT_EQ(child.receive().toStdString(), "gateway unreachable: 10.9.0.3 探测·不可达");
     EXPECT_EQ(child.wait(), 0);
+}
+
+// The probe and the same-application check are short system calls made in place on the main
+// thread; called from another they stop the program.
+TEST(SystemPrimitivesThread, theCallsMadeInPlaceRefuseAnotherThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(std::thread([] { SystemPrimitives::probeLocalNetwork(); }).join(), "isMainThread");
+    EXPECT_DEATH(std::thread([] { SystemPrimitives::otherInstanceRunning(); }).join(), "isMainThread");
 }
 
 TEST(SettingsPages, theDesktopsSettingsApplicationOrNothing)
