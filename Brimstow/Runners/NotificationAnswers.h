@@ -13,7 +13,7 @@ namespace app {
 // and drops an answer for an id it does not know.
 struct NotificationAnswer {
     QString request;                  // the request identifier the notification was posted with
-    QString action;                   // the action's key; defaultAction for a click on the notification
+    QString action;                   // the action's key; defaultNotificationAction or dismissNotificationAction
     QHash<QString, QString> userInfo; // the user information it was posted with
 
     friend bool operator==(const NotificationAnswer&, const NotificationAnswer&) = default;
@@ -21,6 +21,8 @@ struct NotificationAnswer {
 
 // The action key of a click on the notification itself (org.freedesktop.Notifications).
 inline const QString defaultNotificationAction = QStringLiteral("default");
+// The action the centre reports when the user dismisses a "camera-on" notification.
+inline const QString dismissNotificationAction = QStringLiteral("dismiss");
 
 using NotificationAnswerHandler = std::function<void(const NotificationAnswer&)>;
 

@@ -12,19 +12,24 @@
 namespace machine {
 
 // The label hook of an action enumeration whose raw values are listed once, by case index. A
-// model declares its cases, their raw values in the same order, and hooks the two up:
+// model declares its cases, their raw values and their case names in the same order, and hooks
+// them up:
 //
 //   enum class VaultAction : std::uint8_t { find, reached, ... };
 //   inline constexpr std::array<std::string_view, 17> vaultActionRawValues{"找", "报可达", ...};
-//   template <> struct ActionTraits<VaultAction> : ActionTable<VaultAction, vaultActionRawValues> {};
+//   inline constexpr std::array<std::string_view, 17> vaultActionCaseNames{"find", "reached", ...};
+//   template <> struct ActionTraits<VaultAction>
+//       : ActionTable<VaultAction, vaultActionRawValues, vaultActionCaseNames> {};
 //
-// The table then gives rawValue(action), allActions<VaultAction> and
-// actionFromRawValue<VaultAction>(text), all usable in constant expressions.
-template<class A, const auto& values>
+// The table then gives rawValue(action), actionCaseName(action), allActions<VaultAction> and
+// actionFromRawValue<VaultAction>(text), all usable in constant expressions. Without case names
+// the raw values stand in for them.
+template<class A, const auto& values, const auto& names = values>
 struct ActionTable {
     static constexpr const auto& rawValues = values;
 
     static constexpr std::string_view label(A action) { return values[static_cast<std::size_t>(action)]; }
+    static constexpr std::string_view caseName(A action) { return names[static_cast<std::size_t>(action)]; }
 
 private:
     // A lookup by text finds one case only if no two cases share a raw value; an empty one is a
@@ -43,6 +48,7 @@ private:
 
     static_assert(std::is_enum_v<A>);
     static_assert(distinctAndNonEmpty(), "an action's raw values must be distinct and non-empty");
+    static_assert(names.size() == values.size(), "every case needs one case name");
 };
 
 // An action type whose label hook is an ActionTable.

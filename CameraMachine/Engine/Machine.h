@@ -168,8 +168,8 @@ Machine<A>::Machine(const System<A>& system)
             const std::string what = "domain " + domain.name + ": the rule " + rule.source + "/" + rule.order;
             CompiledRule<A> compiled {
                 rule.order, nodeIndex(d, rule.target, what), conditions(rule.when), rule.actions, {}};
-            for (const Emit& emit : rule.emits)
-                compiled.emits.push_back(indexOfInput(emit.input, what));
+            for (const Emit& emitting : rule.emits)
+                compiled.emits.push_back(indexOfInput(emitting.input, what));
             byNode[static_cast<size_t>(nodeIndex(d, rule.source, what))].push_back(std::move(compiled));
         }
         auto& enteredByNode = entered.emplace_back();

@@ -34,4 +34,15 @@ std::string_view actionLabel(A action)
     return ActionTraits<A>::label(action);
 }
 
+// The declared identifier of an action's case (`grantWork`), which runners print in their step
+// lines; an action type whose traits name no cases prints its label instead.
+template<MachineAction A>
+std::string_view actionCaseName(A action)
+{
+    if constexpr (requires { ActionTraits<A>::caseName(action); })
+        return ActionTraits<A>::caseName(action);
+    else
+        return ActionTraits<A>::label(action);
+}
+
 } // namespace machine

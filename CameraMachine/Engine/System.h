@@ -214,11 +214,12 @@ void System<A>::validateDomain(const Domain<A>& domain, std::vector<std::string>
                 if (!named->nodeIDNamed(value))
                     report(name + ": condition " + condition + " names no state " + value + " of " + split->domain);
         }
-        for (const Emit& emit : rule.emits) {
-            const Domain<A>* taker = domainNamed(emit.domain);
+        for (const Emit& emitting : rule.emits) {
+            const Domain<A>* taker = domainNamed(emitting.domain);
             if (!taker
-                || std::find(taker->alphabet.begin(), taker->alphabet.end(), emit.input) == taker->alphabet.end())
-                report(name + ": emits " + emit.domain + "/" + emit.input + ", which that domain does not take");
+                || std::find(taker->alphabet.begin(), taker->alphabet.end(), emitting.input) == taker->alphabet.end())
+                report(name + ": emits " + emitting.domain + "/" + emitting.input
+                       + ", which that domain does not take");
         }
     }
 

@@ -61,7 +61,14 @@ inline constexpr std::array<std::string_view, 22> cameraActionRawValues {
     "要通道",
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 22> cameraActionCaseNames {
+    "clearAnswers",      "withdrawNotice", "notifyNotFound", "resetCameras",  "notifyLeftOn",        "restartTimer",
+    "connect",           "watch",          "hangUp",         "sendSleep",     "notifyConnectFailed", "notifyNoLAN",
+    "notifyPairingLost", "listWithImport", "list",           "notifyPaused",  "notifyIncomplete",    "notifyDone",
+    "startWork",         "stopWork",       "closeChannel",   "requestChannel"};
+
 template<>
-struct ActionTraits<CameraAction> : ActionTable<CameraAction, cameraActionRawValues> {};
+struct ActionTraits<CameraAction> : ActionTable<CameraAction, cameraActionRawValues, cameraActionCaseNames> {};
 
 } // namespace machine

@@ -34,7 +34,24 @@ inline constexpr std::array<std::string_view, 15> channelActionRawValues {
     "拒绝·列卡", "发关热点·按下", "发关热点·松开",  "发关会话",  "取消连接",  "有活动",    "传输断开",
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 15> channelActionCaseNames {"pick",
+                                                                          "startListing",
+                                                                          "startListingWithImport",
+                                                                          "grantWork",
+                                                                          "grantVideo",
+                                                                          "grantListing",
+                                                                          "refuseWork",
+                                                                          "refuseVideo",
+                                                                          "refuseListing",
+                                                                          "endHotspotPress",
+                                                                          "endHotspotRelease",
+                                                                          "closeSession",
+                                                                          "cancelConnection",
+                                                                          "activity",
+                                                                          "dropped"};
+
 template<>
-struct ActionTraits<ChannelAction> : ActionTable<ChannelAction, channelActionRawValues> {};
+struct ActionTraits<ChannelAction> : ActionTable<ChannelAction, channelActionRawValues, channelActionCaseNames> {};
 
 } // namespace machine

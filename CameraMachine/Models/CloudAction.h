@@ -24,7 +24,10 @@ inline constexpr std::array<std::string_view, 5> cloudActionRawValues {
     "作废", "开始一轮", "清理", "停止清理", VaultWords::Inputs::lost,
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 5> cloudActionCaseNames {"restart", "round", "trim", "stopTrim", "lost"};
+
 template<>
-struct ActionTraits<CloudAction> : ActionTable<CloudAction, cloudActionRawValues> {};
+struct ActionTraits<CloudAction> : ActionTable<CloudAction, cloudActionRawValues, cloudActionCaseNames> {};
 
 } // namespace machine

@@ -32,7 +32,11 @@ inline constexpr std::array<std::string_view, 6> globalActionRawValues {
     ChannelWords::Inputs::stopCurrent,
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 6> globalActionCaseNames {
+    "buildChannel", "notifyStopped", "withdrawNotice", "available", "unavailable", "stopCurrent"};
+
 template<>
-struct ActionTraits<GlobalAction> : ActionTable<GlobalAction, globalActionRawValues> {};
+struct ActionTraits<GlobalAction> : ActionTable<GlobalAction, globalActionRawValues, globalActionCaseNames> {};
 
 } // namespace machine

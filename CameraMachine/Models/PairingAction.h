@@ -27,7 +27,11 @@ inline constexpr std::array<std::string_view, 6> pairingActionRawValues {
     "搜配对相机", "配对", "停配对", "加入相机", CameraWords::Inputs::paired, SetupWords::Inputs::setUpNetwork,
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 6> pairingActionCaseNames {"search",    "pair",   "stop",
+                                                                         "addCamera", "paired", "setUpNetwork"};
+
 template<>
-struct ActionTraits<PairingAction> : ActionTable<PairingAction, pairingActionRawValues> {};
+struct ActionTraits<PairingAction> : ActionTable<PairingAction, pairingActionRawValues, pairingActionCaseNames> {};
 
 } // namespace machine

@@ -29,7 +29,13 @@ inline constexpr std::array<std::string_view, 11> permissionsActionRawValues {
     "读通知权限",   "请求定位权限",   "弹 Wi-Fi 提示", "请求 Wi-Fi 批准",  "留到第一次会话",
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 11> permissionsActionCaseNames {
+    "makeCentral",       "dropCentral",     "startWatching", "markLocalNetworkAsked", "probe", "requestNotifications",
+    "readNotifications", "requestLocation", "showAlert",     "requestApproval",       "later"};
+
 template<>
-struct ActionTraits<PermissionsAction> : ActionTable<PermissionsAction, permissionsActionRawValues> {};
+struct ActionTraits<PermissionsAction>
+    : ActionTable<PermissionsAction, permissionsActionRawValues, permissionsActionCaseNames> {};
 
 } // namespace machine

@@ -22,7 +22,10 @@ inline constexpr std::array<std::string_view, 3> relaunchActionRawValues {
     "不再等",
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 3> relaunchActionCaseNames {"open", "quit", "giveUp"};
+
 template<>
-struct ActionTraits<RelaunchAction> : ActionTable<RelaunchAction, relaunchActionRawValues> {};
+struct ActionTraits<RelaunchAction> : ActionTable<RelaunchAction, relaunchActionRawValues, relaunchActionCaseNames> {};
 
 } // namespace machine

@@ -43,7 +43,12 @@ inline constexpr std::array<std::string_view, 12> setupActionRawValues {
     CameraWords::Inputs::endSetup,
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 12> setupActionCaseNames {
+    "checkShared",    "connectOwn", "dropOwn", "scan",       "join",         "checkFunction",
+    "enableFunction", "findRound",  "stop",    "beginSetup", "networkReady", "endSetup"};
+
 template<>
-struct ActionTraits<SetupAction> : ActionTable<SetupAction, setupActionRawValues> {};
+struct ActionTraits<SetupAction> : ActionTable<SetupAction, setupActionRawValues, setupActionCaseNames> {};
 
 } // namespace machine

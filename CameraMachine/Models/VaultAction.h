@@ -35,7 +35,12 @@ inline constexpr std::array<std::string_view, 17> vaultActionRawValues {
     "打开", "记下续约", "写回", "写回后交还", "开始检查", "修复", "刷新", "就绪",
 };
 
+// Case names by case index: the declared identifiers, which step log lines print.
+inline constexpr std::array<std::string_view, 17> vaultActionCaseNames {
+    "find", "reached", "drop",      "retire",   "acquire", "renew",  "promote", "demote", "close",
+    "open", "renewed", "writeBack", "giveBack", "check",   "repair", "refresh", "ready"};
+
 template<>
-struct ActionTraits<VaultAction> : ActionTable<VaultAction, vaultActionRawValues> {};
+struct ActionTraits<VaultAction> : ActionTable<VaultAction, vaultActionRawValues, vaultActionCaseNames> {};
 
 } // namespace machine

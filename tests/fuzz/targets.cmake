@@ -1,7 +1,7 @@
 # The fuzz targets and the kit sources each one is built from: read by the clang project here
 # and by the corpus replay of the main build (Replay.cmake), so both build the same program.
 set(BRIMSTOW_FUZZ_TARGETS PacketReaderFuzzer ContentsDatasetFuzzer TIFFReaderFuzzer SidecarFuzzer
-  CameraRecordFuzzer CameraListFuzzer DeviceDescriptionFuzzer)
+  CameraRecordFuzzer CameraListFuzzer DeviceDescriptionFuzzer GatewayRoutesFuzzer)
 set(BRIMSTOW_FUZZ_SOURCES_PacketReaderFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/PTPSession/DatasetCursor.cpp
   BrimstowKit/PTPSession/Transaction.cpp BrimstowKit/PTPSession/PacketSocket.cpp
@@ -23,3 +23,4 @@ set(BRIMSTOW_FUZZ_SOURCES_CameraListFuzzer BrimstowKit/CameraLink/CameraList.cpp
   BrimstowKit/CameraLink/CameraCatalog.cpp BrimstowKit/CameraLink/BluetoothRecords.cpp
   BrimstowKit/Values/SSHCredentials.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_DeviceDescriptionFuzzer BrimstowKit/CameraLink/CameraDiscovery.cpp)
+set(BRIMSTOW_FUZZ_SOURCES_GatewayRoutesFuzzer BrimstowKit/Platform/LocalNetwork.cpp BrimstowKit/Base/FileDescriptor.cpp)

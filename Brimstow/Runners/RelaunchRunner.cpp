@@ -1,0 +1,141 @@
+#include "Brimstow/Runners/RelaunchRunner.h"
+
+#include "Brimstow/Runners/SystemPrimitives.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Platform/InstanceLock.h"
+
+#include "CameraMachine/Models/RelaunchModel.h"
+#include "CameraMachine/Models/RelaunchWords.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+namespace app {
+
+using machine::RelaunchAction;
+using Words = machine::RelaunchWords;
+using namespace std::chrono_literals;
+
+RelaunchRunner::Services RelaunchRunner::systemServices(kit::InstanceLock& lock)
+{
+    Services services;
+    services.markEnding = [&lock](bool ending) { lock.markEnding(ending); };
+    services.openNewCopy = []() -> std::optional<QString> {
+        QProcess process;
+        process.setProgram(QCoreApplication::applicationFilePath());
+        if (process.startDetached())
+            return std::nullopt;
+        return process.errorString();
+    };
+    services.otherInstanceRunning = [] { return SystemPrimitives::otherInstanceRunning(); };
+    services.quit = [] { QCoreApplication::quit(); };
+    return services;
+}
+
+RelaunchRunner::RelaunchRunner(Services services)
+    : m_stepper(machine::RelaunchModel::machine(), QStringLiteral("Relaunch")), m_services(std::move(services))
+{
+    m_stepper.react = [this](const std::vector<RelaunchAction>& actions, machine::MachineState old,
+                             machine::MachineState now) { react(actions, old, now); };
+}
+
+RelaunchRunner::~RelaunchRunner()
+{
+    if (m_watch)
+        m_watch->cancel();
+}
+
+bool RelaunchRunner::isWaiting() const
+{
+    return m_stepper.nodeName(Words::Domains::relaunch) == Words::Relaunch::waiting;
+}
+
+void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::MachineState old,
+                           machine::MachineState now)
+{
+    if (now != old) {
+        if (isWaiting()) {
+            if (!m_watch) {
+                m_watch = std::make_unique<kit::CancellationSource>();
+                kit::spawn(&RelaunchRunner::watch, QPointer(this), m_watch->token());
+            }
+        } else if (m_watch) {
+            m_watch->cancel();
+            m_watch.reset();
+        }
+    }
+    for (const RelaunchAction action : actions) {
+        switch (action) {
+        case RelaunchAction::open:
+            kit::spawn(&RelaunchRunner::open, QPointer(this), m_services, m_marks);
+            break;
+        case RelaunchAction::quit:
+            m_quitting = true;
+            kit::spawn(&RelaunchRunner::quit, m_services, m_marks);
+            break;
+        case RelaunchAction::giveUp:
+            kit::appLog(QStringLiteral("No new copy of Brimstow appeared within 10 seconds; this one stays open."));
+            kit::spawn(&RelaunchRunner::writeMark, m_services, m_marks, false);
+            break;
+        }
+    }
+}
+
+QCoro::Task<> RelaunchRunner::watch(QPointer<RelaunchRunner> self, kit::CancellationToken token)
+{
+    while (self && !token.isCancelled()) {
+        if (!self->m_opening && self->m_services.otherInstanceRunning()) {
+            self->m_stepper.post(Words::Inputs::newCopyUp);
+            co_return;
+        }
+        try {
+            co_await kit::sleepFor(100ms, token);
+        } catch (const kit::CancellationError&) {
+            co_return;
+        }
+    }
+}
+
+QCoro::Task<> RelaunchRunner::open(QPointer<RelaunchRunner> self, Services services,
+                                   std::shared_ptr<kit::AsyncMutex> marks)
+{
+    // The newcomer must find this copy marked ending before it looks at the single-instance file.
+    co_await writeMark(services, marks, true);
+    std::optional<QString> failure;
+    if (self && self->isWaiting()) {
+        // QProcess::startDetached returns once the new copy runs the program, or failed to.
+        self->m_opening = true;
+        auto opening = [services] { return services.openNewCopy(); };
+        failure = co_await kit::offMain(std::move(opening));
+        if (self)
+            self->m_opening = false;
+        if (failure)
+            kit::appLog(QStringLiteral("Could not open a new copy of Brimstow: ") + *failure);
+    }
+    // A copy that stays (it gave up meanwhile, or the open failed) must not stay marked.
+    if (!self || (!self->isWaiting() && !self->m_quitting) || failure)
+        co_await writeMark(services, marks, false);
+    if (failure && self)
+        self->m_stepper.post(Words::Inputs::openFailed);
+}
+
+QCoro::Task<> RelaunchRunner::quit(Services services, std::shared_ptr<kit::AsyncMutex> marks)
+{
+    // Marked before it goes, also when the other copy was there before this one opened any.
+    co_await writeMark(services, marks, true);
+    services.quit();
+}
+
+QCoro::Task<> RelaunchRunner::writeMark(Services services, std::shared_ptr<kit::AsyncMutex> marks, bool ending)
+{
+    // The lock goes to its waiters in the order they asked, which is the order of the calls.
+    const kit::AsyncMutex::Guard guard = co_await marks->scopedLock();
+    auto write = [services, ending] { services.markEnding(ending); };
+    co_await kit::offMain(std::move(write));
+}
+
+} // namespace app

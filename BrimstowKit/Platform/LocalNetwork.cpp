@@ -1,0 +1,217 @@
+#include "BrimstowKit/Platform/LocalNetwork.h"
+
+#include "BrimstowKit/Base/FileDescriptor.h"
+
+#include <QStringDecoder>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+namespace kit {
+
+namespace {
+
+struct Route {
+    bool defaultDestination = true;
+    std::optional<IPv4Address> gateway;
+    std::optional<int> outInterface;
+    std::uint32_t table = 0;
+};
+
+// Reads the attributes of one route message; nothing when one of them is truncated.
+std::optional<Route> readRoute(const nlmsghdr* message)
+{
+    if (message->nlmsg_len < NLMSG_LENGTH(sizeof(rtmsg)))
+        return std::nullopt;
+    const auto* route = static_cast<const rtmsg*>(NLMSG_DATA(message));
+    if (route->rtm_family != AF_INET || route->rtm_dst_len != 0 || route->rtm_type != RTN_UNICAST)
+        return std::nullopt;
+    Route read;
+    read.table = route->rtm_table;
+    int left = static_cast<int>(RTM_PAYLOAD(message));
+    for (const rtattr* attribute = RTM_RTA(route); left > 0; attribute = RTA_NEXT(attribute, left)) {
+        if (!RTA_OK(attribute, left))
+            return std::nullopt;
+        const size_t length = RTA_PAYLOAD(attribute);
+        const void* data = RTA_DATA(attribute);
+        switch (attribute->rta_type) {
+        case RTA_GATEWAY:
+            if (length == 4) {
+                IPv4Address address;
+                std::memcpy(address.data(), data, 4);
+                read.gateway = address;
+            }
+            break;
+        case RTA_DST:
+            if (length == 4) {
+                IPv4Address address;
+                std::memcpy(address.data(), data, 4);
+                read.defaultDestination = address == IPv4Address {0, 0, 0, 0};
+            }
+            break;
+        case RTA_OIF:
+            if (length == 4) {
+                std::int32_t index = 0;
+                std::memcpy(&index, data, 4);
+                read.outInterface = index;
+            }
+            break;
+        case RTA_TABLE:
+            if (length == 4)
+                std::memcpy(&read.table, data, 4);
+            break;
+        default:
+            break;
+        }
+    }
+    return read;
+}
+
+} // namespace
+
+QString cStringToString(QByteArrayView buffer)
+{
+    const qsizetype end = buffer.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? buffer : buffer.first(end));
+}
+
+std::optional<QString> systemInterfaceName(int index)
+{
+    char name[IF_NAMESIZE] = {};
+    if (index <= 0 || !::if_indextoname(static_cast<unsigned>(index), name))
+        return std::nullopt;
+    return cStringToString(QByteArrayView(name, sizeof name));
+}
+
+std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<QString>& interfaces,
+                                             const InterfaceNames& names)
+{
+    // The headers are read in place, so the bytes go into storage aligned for them first, of
+    // exactly their length, so that the sanitizer sees a read past them.
+    const auto length = static_cast<size_t>(routes.size());
+    const std::unique_ptr<std::byte[]> aligned = std::make_unique_for_overwrite<std::byte[]>(length);
+    if (length > 0)
+        std::memcpy(aligned.get(), routes.data(), length);
+    int left = static_cast<int>(routes.size());
+    for (auto* message = reinterpret_cast<const nlmsghdr*>(aligned.get()); NLMSG_OK(message, left);
+         message = NLMSG_NEXT(message, left)) {
+        if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR)
+            break;
+        if (message->nlmsg_type != RTM_NEWROUTE)
+            continue;
+        const std::optional<Route> route = readRoute(message);
+        if (!route || !route->defaultDestination || !route->gateway || !route->outInterface
+            || route->table != RT_TABLE_MAIN)
+            continue;
+        const std::optional<QString> name = names(*route->outInterface);
+        if (name && interfaces.contains(*name))
+            return route->gateway;
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> readRouteDump(int socket, std::uint32_t sequence)
+{
+    QByteArray messages;
+    std::vector<std::uint32_t> buffer(8192);
+    for (;;) {
+        iovec part {buffer.data(), buffer.size() * sizeof(std::uint32_t)};
+        msghdr header {};
+        header.msg_iov = &part;
+        header.msg_iovlen = 1;
+        const ssize_t got = ::recvmsg(socket, &header, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0 || (header.msg_flags & MSG_TRUNC))
+            return std::nullopt;
+        int left = static_cast<int>(got);
+        for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer.data()); NLMSG_OK(message, left);
+             message = NLMSG_NEXT(message, left)) {
+            if (message->nlmsg_seq != sequence)
+                continue;
+            if (message->nlmsg_type == NLMSG_DONE)
+                return messages;
+            if (message->nlmsg_type == NLMSG_ERROR)
+                return std::nullopt;
+            messages.append(reinterpret_cast<const char*>(message), NLMSG_ALIGN(message->nlmsg_len));
+        }
+    }
+}
+
+std::optional<QByteArray> routeMessages()
+{
+    const FileDescriptor socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
+    if (!socket.isOpen())
+        return std::nullopt;
+    // The kernel makes the dump as it is read, so it answers at once; the limit only bounds the
+    // wait of the main thread, which asks, should it not.
+    const timeval limit {0, 100'000};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    constexpr std::uint32_t sequence = 1;
+    struct {
+        nlmsghdr header;
+        rtmsg route;
+    } request {};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+    request.header.nlmsg_type = RTM_GETROUTE;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.header.nlmsg_seq = sequence;
+    request.route.rtm_family = AF_INET;
+    sockaddr_nl kernel {};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(socket.get(), &request, request.header.nlmsg_len, 0, reinterpret_cast<const sockaddr*>(&kernel),
+                 sizeof kernel)
+        < 0)
+        return std::nullopt;
+    return readRouteDump(socket.get(), sequence);
+}
+
+QSet<QString> broadcastInterfaces()
+{
+    QSet<QString> names;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0)
+        return names;
+    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next)
+        if ((entry->ifa_flags & IFF_UP) && (entry->ifa_flags & IFF_BROADCAST) && entry->ifa_name)
+            names.insert(QString::fromUtf8(entry->ifa_name));
+    ::freeifaddrs(list);
+    return names;
+}
+
+std::optional<IPv4Address> defaultGateway()
+{
+    const std::optional<QByteArray> routes = routeMessages();
+    if (!routes || routes->isEmpty())
+        return std::nullopt;
+    return gatewayFromRoutes(*routes, broadcastInterfaces());
+}
+
+ProbeOutcome sendProbe(const IPv4Address& address)
+{
+    const FileDescriptor socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!socket.isOpen())
+        return ProbeOutcome::failed;
+    sockaddr_in target {};
+    target.sin_family = AF_INET;
+    target.sin_port = htons(9);
+    std::memcpy(&target.sin_addr, address.data(), 4);
+    const char byte = 'x';
+    if (::sendto(socket.get(), &byte, 1, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 1)
+        return ProbeOutcome::sent;
+    return errno == EHOSTUNREACH ? ProbeOutcome::unreachable : ProbeOutcome::failed;
+}
+
+} // namespace kit

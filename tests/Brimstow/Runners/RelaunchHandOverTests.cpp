@@ -1,0 +1,77 @@
+// The relaunch hand-over with two real processes of a stand-in program that uses the
+// single-instance lock file: the new copy waits for the old one, which quits slowly, and runs.
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The steps of the log as "A start", "B running", ... naming the processes in order of appearance.
+std::vector<std::string> steps(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    std::vector<QByteArray> pids;
+    std::vector<std::string> named;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype blank = line.indexOf(' ');
+        if (blank < 0)
+            continue;
+        const QByteArray pid = line.left(blank);
+        auto known = std::find(pids.begin(), pids.end(), pid);
+        if (known == pids.end())
+            known = pids.insert(pids.end(), pid);
+        named.push_back(std::string(1, char('A' + (known - pids.begin()))) + ' ' + line.mid(blank + 1).toStdString());
+    }
+    return named;
+}
+
+TEST(RelaunchHandOver, theNewCopyWaitsForTheEndingOldOneAndThenRuns)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString log = folder.filePath(QStringLiteral("steps"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("BRIMSTOW_PEER_LOG"), log);
+    environment.insert(QStringLiteral("BRIMSTOW_PEER_LOCK"), folder.filePath(QStringLiteral("run/instance.lock")));
+    // The old copy takes 3 s to quit, three times as long as a newcomer waits for a copy that goes
+    // on running.
+    environment.insert(QStringLiteral("BRIMSTOW_PEER_PATIENCE_MS"), QStringLiteral("1000"));
+    environment.insert(QStringLiteral("BRIMSTOW_PEER_QUIT_MS"), QStringLiteral("3000"));
+    QProcess old;
+    old.setProcessEnvironment(environment);
+    old.setProcessChannelMode(QProcess::ForwardedChannels);
+    old.start(QStringLiteral(RELAUNCH_PEER), {QStringLiteral("--relaunch")});
+    ASSERT_TRUE(old.waitForFinished(60000));
+    EXPECT_EQ(old.exitCode(), 0);
+
+    QElapsedTimer waited;
+    waited.start();
+    std::vector<std::string> seen;
+    const auto finished = [&] {
+        seen = steps(log);
+        return seen.size() >= 6 && (seen.back() == "B running" || seen.back() == "B gave way");
+    };
+    while (!finished() && waited.elapsed() < 60000)
+        QThread::msleep(50);
+    // The old copy quits once it sees the new one, which may not have said so yet; the new one runs
+    // only after the old one ended, and does not give way.
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ(std::vector(seen.begin(), seen.begin() + 2), (std::vector<std::string> {"A start", "A running"}));
+    std::vector<std::string> meanwhile(seen.begin() + 2, seen.begin() + 4);
+    std::sort(meanwhile.begin(), meanwhile.end());
+    EXPECT_EQ(meanwhile, (std::vector<std::string> {"A quitting", "B start"}));
+    EXPECT_EQ(std::vector(seen.begin() + 4, seen.end()), (std::vector<std::string> {"A ended", "B running"}));
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// The default gateway from rtnetlink route messages built here byte by byte, and the running
+// processes read from a /proc made in a temporary folder and from real child processes.
+#include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Platform/LocalNetwork.h"
+#include "BrimstowKit/Platform/RunningProcesses.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using kit::IPv4Address;
+
+namespace {
+
+// One RTM_NEWROUTE message: an IPv4 unicast route of the main table with the given attributes.
+class RouteMessage {
+public:
+    explicit RouteMessage(unsigned char destinationLength = 0)
+    {
+        nlmsghdr header {};
+        header.nlmsg_type = RTM_NEWROUTE;
+        rtmsg route {};
+        route.rtm_family = AF_INET;
+        route.rtm_dst_len = destinationLength;
+        route.rtm_table = RT_TABLE_MAIN;
+        route.rtm_type = RTN_UNICAST;
+        m_bytes.append(reinterpret_cast<const char*>(&header), sizeof header);
+        m_bytes.append(reinterpret_cast<const char*>(&route), NLMSG_ALIGN(sizeof route));
+    }
+
+    RouteMessage& attribute(unsigned short type, QByteArray payload)
+    {
+        rtattr attribute {};
+        attribute.rta_type = type;
+        attribute.rta_len = static_cast<unsigned short>(RTA_LENGTH(payload.size()));
+        m_bytes.append(reinterpret_cast<const char*>(&attribute), sizeof attribute);
+        payload.resize(RTA_ALIGN(payload.size()), '\0');
+        m_bytes.append(payload);
+        return *this;
+    }
+    RouteMessage& gateway(IPv4Address address)
+    {
+        return attribute(RTA_GATEWAY, QByteArray(reinterpret_cast<const char*>(address.data()), 4));
+    }
+    RouteMessage& destination(IPv4Address address)
+    {
+        return attribute(RTA_DST, QByteArray(reinterpret_cast<const char*>(address.data()), 4));
+    }
+    RouteMessage& outInterface(std::int32_t index)
+    {
+        return attribute(RTA_OIF, QByteArray(reinterpret_cast<const char*>(&index), 4));
+    }
+
+    QByteArray bytes() const
+    {
+        QByteArray bytes = m_bytes;
+        const auto length = static_cast<std::uint32_t>(bytes.size());
+        std::memcpy(bytes.data(), &length, sizeof length);
+        return bytes;
+    }
+
+private:
+    QByteArray m_bytes;
+};
+
+std::optional<QString> names(int index)
+{
+    switch (index) {
+    case 2:
+        return QStringLiteral("eth0");
+    case 3:
+        return QStringLiteral("tun0");
+    case 4:
+        return QStringLiteral("wlan0");
+    default:
+        return std::nullopt;
+    }
+}
+
+const QSet<QString> broadcast {QStringLiteral("eth0"), QStringLiteral("wlan0")};
+constexpr IPv4Address router {192, 168, 1, 1};
+constexpr IPv4Address other {10, 0, 0, 1};
+
+TEST(GatewayFromRoutes, layouts)
+{
+    const QByteArray good = RouteMessage().gateway(router).outInterface(2).bytes();
+    QByteArray truncatedAttribute = RouteMessage().outInterface(2).gateway(other).bytes();
+    {
+        // The message ends 2 bytes into its gateway's address; the 2 bytes after it are still
+        // there, so only the attribute's own bounds check keeps the address from being read.
+        const auto length = static_cast<std::uint32_t>(truncatedAttribute.size() - 2);
+        std::memcpy(truncatedAttribute.data(), &length, sizeof length);
+    }
+    struct Case {
+        const char* what;
+        QByteArray routes;
+        std::optional<IPv4Address> gateway;
+    };
+    const std::vector<Case> cases {
+        {"nothing", QByteArray(), std::nullopt},
+        {"one default route", good, router},
+        {"a default route with its destination 0.0.0.0 spelled out",
+         RouteMessage().destination({0, 0, 0, 0}).gateway(router).outInterface(2).bytes(), router},
+        {"the first qualifying route wins", good + RouteMessage().gateway(other).outInterface(4).bytes(), router},
+        {"a route that is not the default is skipped",
+         RouteMessage(24).destination({192, 168, 1, 0}).gateway(other).outInterface(2).bytes() + good, router},
+        {"a destination other than 0.0.0.0 is skipped",
+         RouteMessage().destination({10, 0, 0, 0}).gateway(other).outInterface(2).bytes(), std::nullopt},
+        {"no gateway", RouteMessage().outInterface(2).bytes(), std::nullopt},
+        {"no output interface", RouteMessage().gateway(router).bytes(), std::nullopt},
+        {"an output interface without a name", RouteMessage().gateway(other).outInterface(9).bytes() + good, router},
+        {"an interface that cannot broadcast is skipped", RouteMessage().gateway(other).outInterface(3).bytes(),
+         std::nullopt},
+        {"a truncated message ends the walk", good.left(good.size() - 4), std::nullopt},
+        {"the bytes after the last whole message are left", good + good.left(10), router},
+        {"a message with a truncated attribute counts for nothing", truncatedAttribute + good, router},
+        {"a header too short for a route", QByteArray(good).replace(0, 4, QByteArray("\x14\0\0\0", 4)), std::nullopt},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(kit::gatewayFromRoutes(each.routes, broadcast, names), each.gateway) << each.what;
+}
+
+TEST(GatewayFromRoutes, unalignedBytes)
+{
+    const QByteArray shifted = QByteArray("x") + RouteMessage().gateway(router).outInterface(2).bytes();
+    EXPECT_EQ(kit::gatewayFromRoutes(QByteArrayView(shifted).sliced(1), broadcast, names), router);
+}
+
+// The dump is read from a datagram socket standing in for the kernel's netlink socket.
+TEST(ReadRouteDump, takesItsOwnAnswerAndRefusesATruncatedDatagram)
+{
+    const auto message = [](std::uint16_t type, std::uint32_t sequence, qsizetype payload = 0) {
+        QByteArray bytes(qsizetype(NLMSG_LENGTH(payload)), '\0');
+        nlmsghdr header {};
+        header.nlmsg_len = static_cast<std::uint32_t>(bytes.size());
+        header.nlmsg_type = type;
+        header.nlmsg_seq = sequence;
+        std::memcpy(bytes.data(), &header, sizeof header);
+        return bytes;
+    };
+    const QByteArray route = message(RTM_NEWROUTE, 7, 12);
+    struct Case {
+        const char* what;
+        std::vector<QByteArray> datagrams;
+        std::optional<QByteArray> read;
+    };
+    const std::vector<Case> cases {
+        {"one datagram", {route + message(NLMSG_DONE, 7, 4)}, route},
+        {"over two datagrams", {route, route + message(NLMSG_DONE, 7, 4)}, route + route},
+        {"another request's messages are left",
+         {message(RTM_NEWROUTE, 6, 12) + route, message(NLMSG_DONE, 6, 4) + message(NLMSG_DONE, 7, 4)},
+         route},
+        {"an error", {route + message(NLMSG_ERROR, 7, 20)}, std::nullopt},
+        {"a datagram longer than the buffer",
+         {route + QByteArray(40000, '\0'), message(NLMSG_DONE, 7, 4)},
+         std::nullopt},
+        {"no end before the time limit", {route}, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        int ends[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, ends), 0);
+        const kit::FileDescriptor reader(ends[0]);
+        const kit::FileDescriptor writer(ends[1]);
+        const timeval limit {0, 50'000};
+        ::setsockopt(reader.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const int size = 1 << 20;
+        ::setsockopt(writer.get(), SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+        for (const QByteArray& datagram : each.datagrams)
+            ASSERT_EQ(::send(writer.get(), datagram.constData(), size_t(datagram.size()), 0), datagram.size())
+                << each.what;
+        EXPECT_EQ(kit::readRouteDump(reader.get(), 7), each.read) << each.what;
+    }
+}
+
+TEST(CStringToString, stopsAtTheFirstZeroAndReplacesBadUTF8)
+{
+    EXPECT_EQ(kit::cStringToString(QByteArrayView("eth0\0junk", 9)), "eth0");
+    EXPECT_EQ(kit::cStringToString(QByteArrayView("wl\xff", 3)), QStringLiteral("wl\uFFFD"));
+}
+
+class ProcTree : public ::testing::Test {
+protected:
+    void process(int pid, const char* state, int user, const QString& executable)
+    {
+        const QString folder = root.filePath(QString::number(pid));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile status(folder + QStringLiteral("/status"));
+        ASSERT_TRUE(status.open(QIODevice::WriteOnly));
+        status.write(QByteArray("Name:\tbrimstow\nState:\t") + state + "\nUid:\t" + QByteArray::number(user) + "\t"
+                     + QByteArray::number(user) + "\t0\t0\n");
+        if (!executable.isEmpty()) {
+            ASSERT_TRUE(QFile::link(executable, folder + QStringLiteral("/exe")));
+        }
+    }
+
+    QTemporaryDir root;
+};
+
+TEST_F(ProcTree, anotherCopyIsTheSameExecutableAndUserAliveUnderAnotherId)
+{
+    const QString program = QStringLiteral("/usr/bin/brimstow");
+    process(10, "S (sleeping)", 1000, program);                                // this process
+    process(11, "Z (zombie)", 1000, program);                                  // ended, not reaped
+    process(12, "S (sleeping)", 1001, program);                                // another user
+    process(13, "R (running)", 1000, QStringLiteral("/usr/bin/other"));        // another program
+    process(14, "S (sleeping)", 1000, QString());                              // no executable to read
+    process(15, "S (sleeping)", 1000, program + QStringLiteral(" (deleted)")); // replaced on disk
+    ASSERT_TRUE(QDir().mkpath(root.filePath("self")));
+    const std::vector<kit::RunningProcess> processes = kit::runningProcesses(root.path());
+    ASSERT_EQ(processes.size(), 6u);
+    const kit::RunningProcess own {10, program, 1000, false};
+    std::vector<pid_t> others;
+    for (const kit::RunningProcess& each : processes)
+        if (kit::isOtherInstance(each, own))
+            others.push_back(each.pid);
+    EXPECT_EQ(others, std::vector<pid_t> {15});
+
+    // Without an identity of its own, nothing matches, not even another process without one.
+    const kit::RunningProcess anonymous {10, std::nullopt, 1000, false};
+    for (const kit::RunningProcess& each : processes)
+        EXPECT_FALSE(kit::isOtherInstance(each, anonymous)) << each.pid;
+}
+
+TEST(RunningProcesses, aChildOfTheSameProgramCountsUntilItIsAZombie)
+{
+    const kit::RunningProcess own = kit::ownProcess();
+    ASSERT_TRUE(own.executable);
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(ready[0]);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    const auto find = [&] {
+        for (const kit::RunningProcess& each : kit::runningProcesses())
+            if (each.pid == child)
+                return std::optional(each);
+        return std::optional<kit::RunningProcess>();
+    };
+    const std::optional<kit::RunningProcess> alive = find();
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(kit::isOtherInstance(*alive, own));
+    EXPECT_FALSE(kit::isOtherInstance(own, own));
+
+    ::kill(child, SIGKILL);
+    // Ended but not reaped: a zombie.
+    std::optional<kit::RunningProcess> ended;
+    for (int tries = 0; tries < 200 && !(ended = find(), ended && ended->zombie); ++tries)
+        ::usleep(10000);
+    ASSERT_TRUE(ended && ended->zombie);
+    EXPECT_FALSE(kit::isOtherInstance(*ended, own));
+    ::waitpid(child, nullptr, 0);
+    ::close(ready[0]);
+}
+
+} // namespace
