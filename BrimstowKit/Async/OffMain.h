@@ -70,7 +70,7 @@ private:
 
 } // namespace detail
 
-// Runs one piece of blocking work on a worker thread and resumes the waiting task on the main
+// Runs one blocking job on a worker thread and resumes the waiting task on the main
 // thread with its value. offMain never fails by itself and has no time limit; an exception that
 // the work throws is carried back and rethrown in the waiting task unchanged (not wrapped), which
 // is how work that can fail hands back its error. The work must not touch main-thread state.
@@ -85,7 +85,7 @@ QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)
     co_return co_await detail::OffMainAwaiter<Work>(work);
 }
 
-// Runs one piece of blocking work on a worker thread and forgets it: nothing resumes on the main
+// Runs one blocking job on a worker thread and forgets it: nothing resumes on the main
 // thread afterwards and nothing can wait for its end or see its failure, which the work must
 // therefore not throw. For work whose end nobody needs, such as freeing large values.
 template<typename Work>
