@@ -1,0 +1,392 @@
+// The camera adapter against real peers: the scripted Bluetooth camera on the BlueZ mock, and the
+// camera emulator behind a private sshd for the channels over the LAN.
+#include "Brimstow/CameraRuntime/CameraAdapter.h"
+
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/CameraLink/BlueZMock.h"
+#include "BrimstowKit/CameraLink/SonyUUID.h"
+#include "BrimstowKit/PTPSession/CameraEmulator.h"
+#include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Platform/BlueZCentral.h"
+#include "BrimstowKit/Platform/FakeWiFiNetwork.h"
+#include "BrimstowKit/Transfer/SSHServer.h"
+
+#include "support/RunTask.h"
+#include "support/SkipUnlessCI.h"
+#include "support/StandardStreams.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothLocalDevice>
+#include <QCoreApplication>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using app::CameraAdapter;
+using Kind = app::CameraEvent::Kind;
+using testsupport::CameraPeer;
+using namespace std::chrono_literals;
+
+namespace {
+
+[[maybe_unused]] ::testing::Environment* const bus =
+    ::testing::AddGlobalTestEnvironment(new testsupport::PrivateSystemBus);
+
+const QByteArray poweredOnAdvertisement = QByteArray::fromHex("2d01030005000000214000232000");
+const QUuid camera = QUuid::fromString(QStringLiteral("5e6f7a8b-0000-4000-8000-000000000002"));
+
+QUuid peerIdentifier()
+{
+    return kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(), QBluetoothAddress(CameraPeer::address));
+}
+
+std::string kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::battery:
+        return "battery";
+    case Kind::login:
+        return "login";
+    case Kind::info:
+        return "info";
+    case Kind::channelOpened:
+        return "channelOpened";
+    case Kind::linkUp:
+        return "linkUp";
+    case Kind::linkFailed:
+        return "linkFailed";
+    case Kind::pairingLost:
+        return "pairingLost";
+    case Kind::linkDropped:
+        return "linkDropped";
+    case Kind::awaitingWiFiApproval:
+        return "awaitingWiFiApproval";
+    case Kind::wiFiApprovalSettled:
+        return "wiFiApprovalSettled";
+    case Kind::wiFiApproved:
+        return "wiFiApproved";
+    case Kind::wiFiNotApproved:
+        return "wiFiNotApproved";
+    case Kind::channelFailed:
+        return "channelFailed";
+    case Kind::channelDropped:
+        return "channelDropped";
+    }
+    return "?";
+}
+
+// Runs the event loop until `done` holds or the limit passes.
+template<typename Done>
+bool waitUntil(Done done, std::chrono::milliseconds limit = 15s)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < until)
+        testsupport::spin(20ms);
+    return done();
+}
+
+QCoro::Task<> writeAndForget(std::shared_ptr<kit::CameraBLE> client)
+{
+    try {
+        co_await client->write(kit::SonyUUID::CC02(), QByteArray::fromHex("03080d00"), 5);
+    } catch (const std::exception&) {
+    }
+}
+
+class AdapterTest : public ::testing::Test {
+protected:
+    void make(app::CameraAdapterServices services = {})
+    {
+        if (!services.central)
+            services.central = &central();
+        services.wifi = &wifi;
+        adapter = std::make_unique<CameraAdapter>(std::move(services));
+        adapter->onEvent = [this](const QUuid& which, const app::CameraEvent& event) {
+            EXPECT_EQ(which, camera);
+            events.push_back(kindName(event.kind));
+            if (event.kind == Kind::info)
+                infos.push_back(event.info);
+            if (event.kind == Kind::login)
+                login = event.login;
+            if (event.kind == Kind::channelOpened)
+                opened = event.session;
+        };
+    }
+
+    kit::BlueZCentral& central()
+    {
+        if (!m_central)
+            m_central = std::make_unique<kit::BlueZCentral>();
+        return *m_central;
+    }
+
+    // The events with the battery reports before the link came up left out.
+    std::vector<std::string> withoutEarlyBattery() const
+    {
+        std::vector<std::string> kept;
+        bool up = false;
+        for (const std::string& event : events) {
+            up = up || event == "linkUp";
+            if (up || event != "battery")
+                kept.push_back(event);
+        }
+        return kept;
+    }
+
+    bool saw(const std::string& kind) const { return std::find(events.begin(), events.end(), kind) != events.end(); }
+
+    kit::FakeWiFiNetwork wifi;
+    std::unique_ptr<CameraAdapter> adapter;
+    std::vector<std::string> events;
+    std::vector<std::optional<kit::CameraInfo>> infos;
+    std::optional<kit::SSHCredentials> login;
+    std::shared_ptr<kit::PTPSession> opened;
+
+private:
+    std::unique_ptr<kit::BlueZCentral> m_central;
+};
+
+// The link on the BlueZ mock.
+
+TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
+{
+    struct Case {
+        QStringList misbehaviours;
+        bool active;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases {
+        {{}, true, {"login", "info", "linkUp", "battery"}},
+        {{}, false, {"login", "linkUp", "battery"}},
+        {{"--misbehave", "fail-read:CC10"}, true, {"login", "info", "linkUp"}},
+        {{"--misbehave", "fail-read:CC0B"}, true, {"login", "info", "linkUp", "battery"}},
+        {{"--misbehave", "fail-read:CC17"}, false, {"linkUp", "battery"}},
+    };
+    for (const Case& c : cases) {
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, c.misbehaviours);
+        events.clear();
+        infos.clear();
+        make();
+        const bool active = c.active;
+        adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [active] { return active; });
+        EXPECT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+        testsupport::spin(300ms);
+        // The camera notifies its battery as soon as it is subscribed to, which may come at any
+        // point before the link is up; after it the read's reading follows, if there was one.
+        EXPECT_EQ(withoutEarlyBattery(), c.events) << c.misbehaviours.join(' ').toStdString();
+        if (c.active) {
+            ASSERT_EQ(infos.size(), 1u);
+            EXPECT_EQ(infos[0].has_value(), !c.misbehaviours.contains(QStringLiteral("fail-read:CC0B")));
+        }
+        if (saw("login")) {
+            EXPECT_EQ(login->user, QStringLiteral("camuser"));
+        }
+        // A battery notification is reported while the link is current.
+        peer.send("notify CC10 00000000000000000000000000140000000001");
+        EXPECT_TRUE(waitUntil([&] { return events.back() == "battery"; }, 3s));
+        adapter->forgetLink(camera);
+        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        adapter.reset();
+    }
+}
+
+TEST_F(AdapterTest, aCameraThatLostThePairingIsReportedOnce)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--paired", "--misbehave", "forget-pairing"});
+    make();
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+        testsupport::spin(200ms);
+    });
+    EXPECT_EQ(events, (std::vector<std::string> {"pairingLost"}));
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: the camera no longer has this computer's pairing.\n"))
+        << said.toStdString();
+    EXPECT_EQ(adapter->linkClient(camera), nullptr);
+}
+
+TEST_F(AdapterTest, aReplacedOrDroppedLinkReportsNothing)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make();
+    // Nothing advertises the name, so the first connect is still scanning when it is replaced,
+    // and the second when it is dropped.
+    adapter->connect(camera, std::nullopt, QStringLiteral("NEX-5"), [] { return true; });
+    testsupport::spin(100ms);
+    adapter->connect(camera, std::nullopt, QStringLiteral("NEX-5"), [] { return true; });
+    testsupport::spin(100ms);
+    adapter->drop(camera);
+    testsupport::spin(500ms);
+    EXPECT_TRUE(events.empty());
+
+    // A link replaced while the camera asks whether it is active reports neither its
+    // information nor that it came up.
+    adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [this] {
+        adapter->forgetLink(camera);
+        return true;
+    });
+    EXPECT_TRUE(waitUntil([&] { return peer.saw("disconnect"); }));
+    testsupport::spin(500ms);
+    EXPECT_EQ(withoutEarlyBattery(), (std::vector<std::string> {"login"}));
+}
+
+TEST_F(AdapterTest, aDisconnectedLinkIsReportedDropped)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "drop-on-write:CC02"});
+    make();
+    adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+    ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+    // The camera drops the link under a write.
+    const std::shared_ptr<kit::CameraBLE> client = adapter->linkClient(camera);
+    kit::spawn(writeAndForget, client);
+    EXPECT_TRUE(waitUntil([&] { return saw("linkDropped"); }));
+    EXPECT_EQ(adapter->linkClient(camera), nullptr);
+}
+
+TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShouldHaveIt)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "fail-read:CC17"});
+    make();
+    // Not connected yet: nothing is written.
+    adapter->connect(camera, std::nullopt, QStringLiteral("NEX-5"), [] { return false; });
+    adapter->sendCC02AndDrop(camera, true, QStringLiteral("CC02 on removal failed"));
+    testsupport::spin(300ms);
+    EXPECT_FALSE(peer.lines().join('\n').contains(QStringLiteral("write CC02")));
+
+    adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+    ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+    adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 failed"));
+    EXPECT_TRUE(peer.waitFor("write CC02 03080d00", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_EQ(adapter->linkClient(camera), nullptr);
+    // Without a link each of them does nothing.
+    adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 failed"));
+    adapter->drop(camera);
+    adapter->forgetLink(camera);
+    testsupport::spin(200ms);
+    EXPECT_FALSE(saw("linkDropped"));
+}
+
+// The channels over the LAN, through a real sshd to the emulator.
+
+class LANChannelTest : public AdapterTest {
+protected:
+    void SetUp() override { REQUIRE_SSH_SERVER(server); }
+
+    void makeFor(const testsupport::CameraEmulator& emulator)
+    {
+        app::CameraAdapterServices services;
+        services.tunnelRoute = {server.port, QStringLiteral("127.0.0.1"), emulator.port(), {}, {}};
+        make(std::move(services));
+    }
+    kit::SSHCredentials credentials() const { return {server.user(), server.password(), server.fingerprint}; }
+
+    void openLAN()
+    {
+        adapter->openLANChannel(camera, QStringLiteral("127.0.0.1"), credentials(), testsupport::testGUID);
+    }
+
+    testsupport::SSHServer server;
+    testsupport::CardFolder card;
+};
+
+TEST_F(LANChannelTest, withoutAnAddressOrLoginTheChannelFailsAtOnce)
+{
+    testsupport::CameraEmulator emulator({card.path()});
+    makeFor(emulator);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openLANChannel(camera, std::nullopt, credentials(), testsupport::testGUID);
+        adapter->openLANChannel(camera, QStringLiteral("127.0.0.1"), std::nullopt, testsupport::testGUID);
+    });
+    EXPECT_EQ(events, (std::vector<std::string> {"channelFailed", "channelFailed"}));
+    EXPECT_EQ(said.count("Camera 5E6F7A8B: no LAN address or SSH login.\n"), 2);
+    EXPECT_TRUE(adapter->closeChannel(camera));
+    EXPECT_FALSE(adapter->closeChannel(camera));
+}
+
+TEST_F(LANChannelTest, anOpenedChannelIsClosedWithItsSessionAndTunnel)
+{
+    testsupport::CameraEmulator emulator({card.path()});
+    makeFor(emulator);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        openLAN();
+        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+    });
+    ASSERT_EQ(events, (std::vector<std::string> {"channelOpened"})) << said.toStdString();
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: connected over the LAN at 127.0.0.1.\n")) << said.toStdString();
+    EXPECT_EQ(adapter->channelSession(camera), opened);
+    const std::int64_t generation = *adapter->channelGeneration(camera);
+
+    // A forget with an older generation does nothing.
+    adapter->forgetChannel(camera, generation - 1);
+    EXPECT_EQ(adapter->channelSession(camera), opened);
+    EXPECT_TRUE(adapter->closeChannel(camera));
+    EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }));
+    EXPECT_EQ(emulator.operations(QStringLiteral("0x1003")).size(), 1);
+    testsupport::spin(300ms);
+    EXPECT_EQ(events, (std::vector<std::string> {"channelOpened"}));
+}
+
+TEST_F(LANChannelTest, aFailedConnectLeavesNoSessionBehindAndReportsNoDrop)
+{
+    testsupport::CameraEmulator emulator({card.path()}, {QStringLiteral("no-contents")});
+    makeFor(emulator);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        openLAN();
+        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+        // The half-open session's connections end with the failure, not once the tunnel's
+        // thread has wound down.
+        EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }, 150ms)) << emulator.ended().size();
+        testsupport::spin(2500ms);
+    });
+    EXPECT_EQ(events, (std::vector<std::string> {"channelFailed"})) << said.toStdString();
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: LAN connection failed: ")) << said.toStdString();
+    EXPECT_FALSE(said.contains("the data channel closed")) << said.toStdString();
+}
+
+TEST_F(LANChannelTest, aReplacedChannelEndsItsSessionAndTunnel)
+{
+    testsupport::CameraEmulator emulator({card.path()});
+    makeFor(emulator);
+    openLAN();
+    ASSERT_TRUE(waitUntil([&] { return saw("channelOpened"); }));
+    const std::shared_ptr<kit::PTPSession> first = opened;
+    openLAN();
+    ASSERT_TRUE(waitUntil([&] { return events.size() == 2; }));
+    EXPECT_EQ(events, (std::vector<std::string> {"channelOpened", "channelOpened"}));
+    EXPECT_NE(opened, first);
+    // The first session's two connections are gone; the second's stay.
+    EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }));
+    EXPECT_TRUE(first->isClosing());
+    EXPECT_FALSE(opened->isClosing());
+    adapter->closeChannel(camera);
+    EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 4; }));
+}
+
+TEST_F(LANChannelTest, aChannelClosedWhileItIsBuiltReportsNothingAndDropsAreReportedUntilItGoes)
+{
+    testsupport::CameraEmulator emulator({card.path()}, {QStringLiteral("drop-event:1500")});
+    makeFor(emulator);
+    openLAN();
+    EXPECT_TRUE(adapter->closeChannel(camera));
+    testsupport::spin(2s);
+    EXPECT_TRUE(events.empty());
+
+    // An open channel whose event connection the camera ends reports the drop and stays.
+    openLAN();
+    ASSERT_TRUE(waitUntil([&] { return saw("channelOpened"); }));
+    EXPECT_TRUE(waitUntil([&] { return saw("channelDropped"); }));
+    EXPECT_NE(adapter->channelGeneration(camera), std::nullopt);
+    adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
+    EXPECT_EQ(adapter->channelGeneration(camera), std::nullopt);
+}
+
+} // namespace
