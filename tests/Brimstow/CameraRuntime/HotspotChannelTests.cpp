@@ -36,6 +36,7 @@ namespace {
 
 const QUuid camera = QUuid::fromString(QStringLiteral("7c8d9eaf-0000-4000-8000-000000000003"));
 constexpr char insideVariable[] = "BRIMSTOW_TEST_APP_NAMESPACE";
+constexpr char halfOpenVariable[] = "BRIMSTOW_TEST_HALF_OPEN_LOG";
 const QString cameraAddress = QStringLiteral("192.168.122.1");
 
 bool run(const QStringList& command)
@@ -75,17 +76,16 @@ public:
         for (const QStringList& step : steps)
             if (!run(step))
                 return false;
-        const QString script = QStringLiteral(TEST_SOURCE_DIR "/../../peers/camera_emulator.py");
-        m_emulator.start(QStringLiteral("ip"),
-                         {"netns", "exec", m_camera, "/usr/bin/python3", script, "--host", cameraAddress, "--port",
-                          "15740", "--card", card, "--log", log, "--exit-with-stdin"});
-        return m_emulator.waitForReadyRead(10'000) && m_emulator.readLine().startsWith("PORT ");
+        return start(m_emulator, card, log, 15740, {})
+            && start(m_halfOpen, card, log + QStringLiteral(".half"), 15741, {"--misbehave", "no-contents"});
     }
 
     ~Namespaces()
     {
-        m_emulator.kill();
-        m_emulator.waitForFinished(5000);
+        for (QProcess* emulator : {&m_emulator, &m_halfOpen}) {
+            emulator->kill();
+            emulator->waitForFinished(5000);
+        }
         for (const QString& space : {m_app, m_camera})
             if (!space.isEmpty())
                 run({"ip", "netns", "del", space});
@@ -94,9 +94,21 @@ public:
     const QString& app() const { return m_app; }
 
 private:
+    // An emulator in the camera's namespace at the camera's address.
+    bool start(QProcess& emulator, const QString& card, const QString& log, int port, const QStringList& more)
+    {
+        const QString script = QStringLiteral(TEST_SOURCE_DIR "/../../peers/camera_emulator.py");
+        emulator.start(QStringLiteral("ip"),
+                       QStringList {"netns", "exec", m_camera, "/usr/bin/python3", script, "--host", cameraAddress,
+                                    "--port", QString::number(port), "--card", card, "--log", log, "--exit-with-stdin"}
+                           + more);
+        return emulator.waitForReadyRead(10'000) && emulator.readLine().startsWith("PORT ");
+    }
+
     QString m_camera;
     QString m_app;
     QProcess m_emulator;
+    QProcess m_halfOpen;
 };
 
 // The part that runs inside this computer's namespace, started by HotspotChannel.InANamespace
@@ -182,12 +194,13 @@ TEST_F(InsideTest, DISABLED_HotspotChannelOpensAndItsCloseEndsTheHotspot)
     EXPECT_FALSE(saw(Kind::channelDropped));
 }
 
-TEST_F(InsideTest, DISABLED_HotspotChannelThatCannotReachTheSessionLeavesTheCamerasNetwork)
+TEST_F(InsideTest, DISABLED_AFailedHotspotBuildLeavesNoSessionAndLeavesTheCamerasNetwork)
 {
     CameraPeer peer;
     START_CAMERA_PEER(peer);
-    // The join reaches the camera's service; the session goes to a port nobody listens on.
-    make(9);
+    // The join reaches the camera's service; the session goes to a second emulator, which offers
+    // no contents session, so the connect fails after both connections are made.
+    make(15741);
     connectLink(peer);
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->openHotspotChannel(camera, testsupport::testGUID);
@@ -197,8 +210,17 @@ TEST_F(InsideTest, DISABLED_HotspotChannelThatCannotReachTheSessionLeavesTheCame
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::wiFiApprovalSettled), 2);
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi through Brimstow.\n")) << said.toStdString();
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: camera Wi-Fi connection failed: ")) << said.toStdString();
-    // The hotspot was not ended: no Bluetooth command does that.
-    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+    // The half-open session's connections end with the failure.
+    const QString halfOpenLog = qEnvironmentVariable(halfOpenVariable);
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QFile log(halfOpenLog);
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray entries = log.readAll();
+            return entries.contains("{\"ended\": \"command\"}") && entries.contains("{\"ended\": \"event\"}");
+        },
+        2s));
 }
 
 TEST(HotspotChannel, InANamespace)
@@ -216,6 +238,7 @@ TEST(HotspotChannel, InANamespace)
     QProcess inside;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(insideVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(halfOpenVariable), logs.filePath(QStringLiteral("requests.jsonl.half")));
     inside.setProcessEnvironment(environment);
     inside.setProcessChannelMode(QProcess::MergedChannels);
     inside.start(QStringLiteral("ip"),
