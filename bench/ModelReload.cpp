@@ -8,10 +8,13 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Platform/FakeFileManager.h"
+#include "BrimstowKit/Platform/FakeSystemEvents.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QCoreApplication>
@@ -41,11 +44,20 @@ struct Vault : app::Archive {
     std::optional<QString> url() const override { return std::nullopt; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }
     bool post(const QString&) override { return true; }
+    void install(Hooks) override {}
+    Health health() const override { return Health::consistent; }
+    void wake() override {}
+    void setWaitOnLeave(bool) override {}
 };
 
 struct Cloud : app::CloudSync {
     void install(Hooks) override {}
     bool post(const QString&) override { return true; }
+    void clearSkipped() override {}
+    QStringList downloading() const override { return {}; }
+    QHash<QString, double> progress() const override { return {}; }
+    std::optional<Transfer> transfer() const override { return std::nullopt; }
+    void setOnProgress(std::function<void()>) override {}
 };
 
 struct Permissions : app::Permissions {
@@ -53,20 +65,43 @@ struct Permissions : app::Permissions {
     void refresh(bool) override {}
     bool bluetoothAllowed() const override { return false; }
     bool post(const QString&) override { return true; }
+    void recheck() override {}
+    Status bluetooth() const override { return Status::notAsked; }
+    Status localNetwork() const override { return Status::notAsked; }
 };
 
 struct Notifier : app::Notifier {
-    void install(std::function<void(const QString&, const QString&)>) override {}
+    void install(app::NotificationAnswerHandler) override {}
 };
 
 struct Runtime : app::CameraRuntime {
     void setModel(app::AppModel*) override {}
-    void startCameraSessions() override {}
     void start() override {}
-    void startWatcher() override {}
+    void watcherReport(const QUuid&, const kit::AdvertisementState&) override {}
     void createGlobal() override {}
     bool postGlobal(const QString&) override { return true; }
     void broadcast(const QString&) override {}
+    QList<QUuid> trackedCameras() const override { return {}; }
+    std::optional<QString> nodeID(const QUuid&, const QString&) const override { return std::nullopt; }
+    std::optional<QString> failure(const QUuid&) const override { return std::nullopt; }
+    void post(const QUuid&, const QString&) override {}
+    void track(const QUuid&) override {}
+    void remove(const QUuid&) override {}
+    bool inSession() const override { return false; }
+    void setOnStatesChanged(std::function<void()>) override {}
+};
+
+// The file work, which a reload does not reach.
+struct Transfers : app::Transfers {
+    int enqueue(const QSet<uint64_t>&, kit::SyncFormat, kit::QueueSource) override { return 0; }
+    void dequeue(const QSet<uint64_t>&, bool, bool) override {}
+    QCoro::Task<> removeLocalFiles(QList<kit::CameraItem>, bool, bool) override { co_return; }
+    QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem>) override { co_return; }
+    QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob>) override { co_return; }
+    QCoro::Task<std::optional<QString>> fetch(kit::CameraItem, kit::Version) override { co_return std::nullopt; }
+    void vaultWritable() override {}
+    void vaultChecked() override {}
+    void useVaultFolder(const QString&) override {}
 };
 
 void fill(kit::LibraryDatabase& db)
@@ -169,7 +204,7 @@ void modelReload(benchmark::State& state)
 
     app::AppServices services;
     services.settingsFile = dir.filePath(QStringLiteral("prefs.conf"));
-    services.loadCameras = [] { return app::PairedCameras(); };
+    services.loadCameras = [] { return kit::CameraList(); };
     services.openAppDatabase = [appDatabase] { return appDatabase; };
     services.makeArchive = [library](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
         auto vault = std::make_unique<Vault>();
@@ -180,6 +215,13 @@ void modelReload(benchmark::State& state)
     services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };
     services.makeRuntime = [] { return std::unique_ptr<app::CameraRuntime>(std::make_unique<Runtime>()); };
     services.makeNotifier = [] { return std::unique_ptr<app::Notifier>(std::make_unique<Notifier>()); };
+    services.makeTransfers = [] { return std::unique_ptr<app::Transfers>(std::make_unique<Transfers>()); };
+    services.makeSystemEvents = [] {
+        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::FakeSystemEvents>());
+    };
+    services.makeFileManager = [] {
+        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
+    };
     std::unique_ptr<app::AppModel> model = await(app::AppModel::make(std::move(services)));
 
     app::GalleryFilter lens;

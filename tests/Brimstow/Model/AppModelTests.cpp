@@ -82,12 +82,14 @@ TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
 {
     ModelWorld world;
     world.bluetooth = true;
+    world.cameras.cameras.push_back(pairedCamera(QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"), "ILCE-7M4", "cam"));
     auto model = world.make();
-    const QStringList expected {"permissions made", "cloud made",     "runner made",
-                                "notifier made",    "archive",        "cloud hooks",
-                                "vault 找",         "cloud 重新开始", "runner model",
-                                "camera sessions",  "runner start",   "permission callbacks",
-                                "watcher",          "global run",     "permissions refresh off"};
+    const QStringList expected {"permissions made",     "cloud made",     "runner made",
+                                "notifier made",        "archive",        "cloud hooks",
+                                "vault hooks",          "vault 找",       "cloud 重新开始",
+                                "runner model",         "track aaaaaaaa", "runner start",
+                                "permission callbacks", "watcher",        "global run",
+                                "notification answers", "system events",  "permissions refresh off"};
     EXPECT_EQ(*world.journal, expected);
     ASSERT_NE(model->vault(), nullptr);
     EXPECT_FALSE(model->state().libraryReadFailed);
@@ -101,14 +103,15 @@ TEST(AppModelConstruction, WithoutAVaultOrWithOneThatCannotBeMade)
         world.withVault = fails;
         world.archiveFails = fails;
         world.bluetooth = true;
+        world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), "ILCE-7M4", "cam"));
         addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
         auto model = world.make();
         EXPECT_EQ(model->vault(), nullptr);
         EXPECT_TRUE(model->state().items.isEmpty());
         EXPECT_TRUE(world.journal->contains("cloud 重新开始"));
         EXPECT_FALSE(world.journal->contains("vault 找"));
-        EXPECT_FALSE(world.journal->contains("camera sessions"));
-        EXPECT_TRUE(world.journal->contains("watcher"));
+        EXPECT_TRUE(world.journal->filter("track ").isEmpty());
+        EXPECT_NE(model->watcher(), nullptr);
     }
 }
 
@@ -125,7 +128,8 @@ TEST(AppModelConstruction, AsksForApprovalAfterASecond)
 TEST(AppModelReload, BuildsTheLibraryFromTheIndexAndTheUploads)
 {
     ModelWorld world;
-    world.cameras.activeKey = QStringLiteral("cam");
+    world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
+    world.cameras.active = world.cameras.cameras[0].identifier;
     kit::LibraryDatabase& index = world.index();
     addCardShot(index, "card", wallClock(2024, 5, 3), "cam", 700);
     addCardShot(index, "other", wallClock(2024, 5, 2), "cam2", 900);
@@ -326,7 +330,7 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     model->setShotInfo(model->state().shotInfo);
     EXPECT_EQ(stats.count(), 1);
     EXPECT_EQ(models.count(), 0);
-    world.cameras.names.insert(QString(), QStringLiteral("unused"));
+    world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("unused"), QString()));
     QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
     infos[idOf("new")].model = QStringLiteral("b-model");
     infos[idOf("mid")].model = QStringLiteral("B-model");
