@@ -88,12 +88,13 @@ bool waitUntil(Done done, std::chrono::milliseconds limit = 15s)
     return done();
 }
 
-QCoro::Task<> writeAndForget(std::shared_ptr<kit::CameraBLE> client)
+QCoro::Task<> writeAndForget(std::shared_ptr<kit::CameraBLE> client, std::shared_ptr<bool> ended)
 {
     try {
         co_await client->write(kit::SonyUUID::CC02(), QByteArray::fromHex("03080d00"), 5);
     } catch (const std::exception&) {
     }
+    *ended = true;
 }
 
 class AdapterTest : public ::testing::Test {
@@ -123,30 +124,26 @@ protected:
         return *m_central;
     }
 
-    // The events with the battery reports before the link came up left out.
-    std::vector<std::string> withoutEarlyBattery() const
+    // The events without the battery reports.
+    std::vector<std::string> withoutBattery() const
     {
         std::vector<std::string> kept;
-        bool up = false;
-        for (const std::string& event : events) {
-            up = up || event == "linkUp";
-            if (up || event != "battery")
+        for (const std::string& event : events)
+            if (event != "battery")
                 kept.push_back(event);
-        }
         return kept;
     }
 
     bool saw(const std::string& kind) const { return std::find(events.begin(), events.end(), kind) != events.end(); }
 
+    // The central outlives the adapter and every client of its links.
+    std::unique_ptr<kit::BlueZCentral> m_central;
     kit::FakeWiFiNetwork wifi;
     std::unique_ptr<CameraAdapter> adapter;
     std::vector<std::string> events;
     std::vector<std::optional<kit::CameraInfo>> infos;
     std::optional<kit::SSHCredentials> login;
     std::shared_ptr<kit::PTPSession> opened;
-
-private:
-    std::unique_ptr<kit::BlueZCentral> m_central;
 };
 
 // The link on the BlueZ mock.
@@ -159,11 +156,11 @@ TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
         std::vector<std::string> events;
     };
     const std::vector<Case> cases {
-        {{}, true, {"login", "info", "linkUp", "battery"}},
-        {{}, false, {"login", "linkUp", "battery"}},
+        {{}, true, {"login", "info", "linkUp"}},
+        {{}, false, {"login", "linkUp"}},
         {{"--misbehave", "fail-read:CC10"}, true, {"login", "info", "linkUp"}},
-        {{"--misbehave", "fail-read:CC0B"}, true, {"login", "info", "linkUp", "battery"}},
-        {{"--misbehave", "fail-read:CC17"}, false, {"linkUp", "battery"}},
+        {{"--misbehave", "fail-read:CC0B"}, true, {"login", "info", "linkUp"}},
+        {{"--misbehave", "fail-read:CC17"}, false, {"linkUp"}},
     };
     for (const Case& c : cases) {
         CameraPeer peer;
@@ -175,9 +172,14 @@ TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
         adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [active] { return active; });
         EXPECT_TRUE(waitUntil([&] { return saw("linkUp"); }));
         testsupport::spin(300ms);
-        // The camera notifies its battery as soon as it is subscribed to, which may come at any
-        // point before the link is up; after it the read's reading follows, if there was one.
-        EXPECT_EQ(withoutEarlyBattery(), c.events) << c.misbehaviours.join(' ').toStdString();
+        // The camera notifies its battery as soon as it is subscribed to, which may arrive at any
+        // point; the read's reading follows the link's coming up at once, when there was one.
+        EXPECT_EQ(withoutBattery(), c.events) << c.misbehaviours.join(' ').toStdString();
+        const auto up = std::find(events.begin(), events.end(), "linkUp");
+        if (!c.misbehaviours.contains(QStringLiteral("fail-read:CC10"))) {
+            ASSERT_NE(up + 1, events.end());
+            EXPECT_EQ(*(up + 1), "battery");
+        }
         if (c.active) {
             ASSERT_EQ(infos.size(), 1u);
             EXPECT_EQ(infos[0].has_value(), !c.misbehaviours.contains(QStringLiteral("fail-read:CC0B")));
@@ -233,7 +235,7 @@ TEST_F(AdapterTest, aReplacedOrDroppedLinkReportsNothing)
     });
     EXPECT_TRUE(waitUntil([&] { return peer.saw("disconnect"); }));
     testsupport::spin(500ms);
-    EXPECT_EQ(withoutEarlyBattery(), (std::vector<std::string> {"login"}));
+    EXPECT_EQ(withoutBattery(), (std::vector<std::string> {"login"}));
 }
 
 TEST_F(AdapterTest, aDisconnectedLinkIsReportedDropped)
@@ -245,9 +247,11 @@ TEST_F(AdapterTest, aDisconnectedLinkIsReportedDropped)
     ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
     // The camera drops the link under a write.
     const std::shared_ptr<kit::CameraBLE> client = adapter->linkClient(camera);
-    kit::spawn(writeAndForget, client);
+    auto writeEnded = std::make_shared<bool>(false);
+    kit::spawn(writeAndForget, client, writeEnded);
     EXPECT_TRUE(waitUntil([&] { return saw("linkDropped"); }));
     EXPECT_EQ(adapter->linkClient(camera), nullptr);
+    EXPECT_TRUE(waitUntil([&] { return *writeEnded; }, 10s));
 }
 
 TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShouldHaveIt)
