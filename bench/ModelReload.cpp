@@ -1,10 +1,12 @@
 // The application model's reload of a 100,000-shot library, in interleaved rounds beside the
-// floor: reload_floor, the same three statements through SQLite's C interface into plain structs,
-// with and without the ORDER BY. Per round: (a) the reads of a reload (the index's three reads,
-// without freeing what they read, which is timed apart), (b) a filter change alone (both listings
-// and the facets, one pass over the shots), beside the statistics of the whole library, which a
-// change of the photo information recomputes, (c) the main thread's share of a reload (its
-// longest stretch without a turn of the event loop), (d) the whole reload.
+// floor: reload_floor, the same three statements through SQLite's C interface into plain structs
+// converted as the model converts them, with and without the ORDER BY. Per round: (a) the reads of
+// a reload (the index's three reads, without freeing what they read, which is timed apart), (b) a
+// filter change alone from the default filter to one lens (both listings and the facets, one pass
+// over the shots), the same change right after new photo information (which makes the table of
+// filter fields again on the main thread), and the statistics of the whole library, which a change
+// of the photo information recomputes, (c) the main thread's share of a reload (its processor
+// time during the reload: the snapshot, the check and the publication), (d) the whole reload.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -21,7 +23,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -63,7 +65,6 @@ struct Cloud : app::CloudSync {
 struct Permissions : app::Permissions {
     void install(std::function<void()>, std::function<void()>) override {}
     void refresh(bool) override {}
-    bool bluetoothAllowed() const override { return false; }
     bool post(const QString&) override { return true; }
     void recheck() override {}
     Status bluetooth() const override { return Status::notAsked; }
@@ -140,35 +141,32 @@ double seconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// Runs the task to its end on the event loop; the longest stretch the main thread spent without
-// a turn of the loop meanwhile goes into `longest`.
-template<typename T>
-T await(QCoro::Task<T> task, double* longest = nullptr)
+double mainThreadSeconds()
 {
-    QElapsedTimer gap;
-    gap.start();
-    double worst = 0;
-    QTimer ticker;
-    ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        worst = std::max(worst, seconds(gap));
-        gap.restart();
-    });
-    ticker.start();
+    timespec spent {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
+
+// Runs the task to its end on the event loop; the processor time the main thread spent meanwhile
+// goes into `mainThread`.
+template<typename T>
+T await(QCoro::Task<T> task, double* mainThread = nullptr)
+{
+    const double before = mainThreadSeconds();
     T value = QCoro::waitFor(std::move(task));
-    worst = std::max(worst, seconds(gap));
-    if (longest)
-        *longest = worst;
+    if (mainThread)
+        *mainThread = mainThreadSeconds() - before;
     return value;
 }
 
-void await(QCoro::Task<> task, double* longest = nullptr)
+void await(QCoro::Task<> task, double* mainThread = nullptr)
 {
     auto wrapped = [](QCoro::Task<> inner) -> QCoro::Task<int> {
         co_await std::move(inner);
         co_return 0;
     };
-    await(wrapped(std::move(task)), longest);
+    await(wrapped(std::move(task)), mainThread);
 }
 
 double floorSeconds(const QString& path, bool ordered)
@@ -226,7 +224,7 @@ void modelReload(benchmark::State& state)
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, freeing, filter, stats, mainShare, whole;
+    QList<double> ordered, unordered, reads, freeing, filter, filterAfterInfo, stats, mainShare, whole;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ordered.append(floorSeconds(file, true));
@@ -247,23 +245,35 @@ void modelReload(benchmark::State& state)
             }
             freeing.append(seconds(timer));
 
+            model->setFilter(app::GalleryFilter());
             timer.restart();
-            model->setFilter(round % 2 ? app::GalleryFilter() : lens);
+            model->setFilter(lens);
             filter.append(seconds(timer));
             timer.restart();
             model->updateShotStats();
             stats.append(seconds(timer));
 
-            double longest = 0;
+            // New photo information for one shot, as indexing brings it; the change after it
+            // makes the table of filter fields again.
+            model->setFilter(app::GalleryFilter());
+            QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
+            infos.begin()->iso = 100 + round;
+            model->setShotInfo(std::move(infos));
             timer.restart();
-            await(model->reloadLibrary(), &longest);
+            model->setFilter(lens);
+            filterAfterInfo.append(seconds(timer));
+
+            double main = 0;
+            timer.restart();
+            await(model->reloadLibrary(), &main);
             whole.append(seconds(timer));
-            mainShare.append(longest);
-            std::printf(
-                "round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing them %.3f s), "
-                "(b) filter %.1f ms + statistics %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
-                round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
-                freeing.last(), filter.last() * 1e3, stats.last() * 1e3, mainShare.last() * 1e3, whole.last());
+            mainShare.append(main);
+            std::printf("round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing "
+                        "them %.3f s), (b) lens filter %.1f ms, after new photo information %.1f ms, statistics "
+                        "%.1f ms, filter + statistics %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
+                        round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
+                        freeing.last(), filter.last() * 1e3, filterAfterInfo.last() * 1e3, stats.last() * 1e3,
+                        (filter.last() + stats.last()) * 1e3, mainShare.last() * 1e3, whole.last());
         }
     }
     const double floor = median(ordered);
@@ -272,7 +282,12 @@ void modelReload(benchmark::State& state)
     state.counters["a_reads_x_floor"] = median(reads) / floor;
     state.counters["a_freeing_s"] = median(freeing);
     state.counters["b_filter_ms"] = median(filter) * 1e3;
+    state.counters["b_filter_after_info_ms"] = median(filterAfterInfo) * 1e3;
     state.counters["b_statistics_ms"] = median(stats) * 1e3;
+    QList<double> filterAndStats;
+    for (qsizetype n = 0; n < filter.size(); ++n)
+        filterAndStats.append(filter.at(n) + stats.at(n));
+    state.counters["b_filter_and_statistics_ms"] = median(filterAndStats) * 1e3;
     state.counters["c_main_ms"] = median(mainShare) * 1e3;
     state.counters["d_reload_s"] = median(whole);
     state.counters["d_reload_x_floor"] = median(whole) / floor;

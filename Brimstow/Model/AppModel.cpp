@@ -37,13 +37,6 @@ QCoro::Task<> askApprovalSoon(QPointer<AppModel> model)
         model->requestApproval(false);
 }
 
-// The library reload the cloud engine asks for after a change, unless the model is gone by then.
-QCoro::Task<> reloadFor(QPointer<AppModel> model)
-{
-    if (model)
-        co_await model->reloadLibrary();
-}
-
 QCoro::Task<QSet<QString>> emptyPaths()
 {
     co_return QSet<QString>();
@@ -88,21 +81,26 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     if (m_appDatabase) {
         // Counted so that a library read that raced a recorded upload is not published.
         std::shared_ptr<std::atomic<int64_t>> writes = m_appWrites;
-        m_appDatabase->sql().setOnWrite([writes] { writes->fetch_add(1); });
+        m_appDatabase->setOnUploadsChanged([writes] { writes->fetch_add(1); });
     }
     m_place = std::move(start.place);
+    std::unique_ptr<Archive> vault;
     if (m_place) {
         try {
-            m_vault = m_services.makeArchive(*m_place, m_appDatabase);
+            vault = m_services.makeArchive(*m_place, m_appDatabase);
         } catch (const std::exception&) {
-            m_vault.reset();
+            vault.reset();
         }
     }
+    setVault(std::move(vault));
 
     QPointer<AppModel> self(this);
     CloudSync::Hooks hooks;
     hooks.vault = [self]() -> Archive* { return self ? self->vault() : nullptr; };
-    hooks.onChange = [self] { kit::spawn(reloadFor, self); };
+    hooks.onChange = [self] {
+        if (self)
+            self->reloadSoon();
+    };
     hooks.onFailures = [self](const QSet<QString>& keys) {
         if (self)
             self->uploadFailuresChanged(keys);
@@ -126,6 +124,12 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
 }
 
 AppModel::~AppModel() = default;
+
+void AppModel::setVault(std::unique_ptr<Archive> vault)
+{
+    m_vault = std::move(vault);
+    emit vaultReplaced();
+}
 
 void AppModel::setWatcher(std::unique_ptr<kit::CameraWatcher> watcher)
 {
@@ -237,11 +241,6 @@ void AppModel::setSynced(QHash<uint64_t, Versions> synced)
     assign(m_state.synced, std::move(synced), &AppModel::syncedChanged);
 }
 
-void AppModel::setCameras(PairedCameras cameras)
-{
-    assign(m_state.cameras, std::move(cameras), &AppModel::camerasChanged);
-}
-
 void AppModel::setFailures(QHash<uint64_t, QString> failures)
 {
     assign(m_state.failures, std::move(failures), &AppModel::failuresChanged);
@@ -258,7 +257,7 @@ std::optional<QString> AppModel::vaultFolderURL() const
 
 kit::LibraryDatabase* AppModel::writableDatabase() const
 {
-    if (!m_vault || !m_vault->isWritable())
+    if (!m_vault || !m_vault->isWritable() || !m_vault->library())
         return nullptr;
     return &m_vault->library()->database();
 }

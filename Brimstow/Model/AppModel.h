@@ -97,6 +97,8 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
+    // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
+    void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
     CameraRuntime& runner() const { return *m_runner; }
     CloudSync& cloudSync() const { return *m_cloudSync; }
@@ -120,7 +122,6 @@ public:
     void setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
     void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
     void setSynced(QHash<uint64_t, Versions> synced);
-    void setCameras(PairedCameras cameras);
     void setFailures(QHash<uint64_t, QString> failures);
 
     // Accessors for the code that reaches the vault.
@@ -128,10 +129,15 @@ public:
     std::optional<QString> vaultFolderURL() const;
     // The vault's index, only while this computer may write the vault.
     kit::LibraryDatabase* writableDatabase() const;
+    // What the app database keeps a removed camera's key under: the vault's folder, or for a vault
+    // on a share this computer's cache folder of it; none without a vault.
+    std::optional<QString> vaultIdentity() const;
 
     // Library reload. Reloads are coalesced: when it returns, a read that began after the call
     // has been published (or the model is gone).
     QCoro::Task<> reloadLibrary();
+    // Starts a reload that nobody awaits; it ends early when the model is gone.
+    void reloadSoon();
     QCoro::Task<> loadThumbnailIndex();
     void uploadFailuresChanged(const QSet<QString>& keys);
     QCoro::Task<QSet<QString>> cloudKeepPaths() const;
@@ -285,22 +291,23 @@ public:
     // Notifies when the watcher object is another one.
     void setWatcher(std::unique_ptr<kit::CameraWatcher> watcher);
 
-    // Window, preview and library values of plain storage, never notified.
-    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // Window, preview and library values that notify on change.
     void setFlight(std::optional<Flight> flight)
     {
         assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
     }
-    // The serial of the next fly-in.
-    int nextFlightSerial() { return ++m_state.flightSerial; }
-    void setIndexing(bool on) { m_state.indexing = on; }
-    void setIndexAgain(bool on) { m_state.indexAgain = on; }
-    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
     void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
     void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
     {
         assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
     }
+    // Window, preview and library values of plain storage, never notified.
+    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // The serial of the next fly-in.
+    int nextFlightSerial() { return ++m_state.flightSerial; }
+    void setIndexing(bool on) { m_state.indexing = on; }
+    void setIndexAgain(bool on) { m_state.indexAgain = on; }
+    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
 
     // Thumbnails: the observed ones notify on change; the maker's bookkeeping is plain storage.
     void setThumbnails(ItemIDs ids) { assign(m_state.thumbnails, std::move(ids), &AppModel::thumbnailsChanged); }
@@ -419,6 +426,7 @@ public:
     Connection connectionStatus() const;
     std::optional<bool> activeCameraWoken() const;
     bool usingCameraHotspot() const;
+    // Changes with vaultHealthChanged, cloudProgressChanged and the notices of the state it reads.
     QList<Activity> activities() const;
     // The shots with a downloaded version and no thumbnail; a damaged one only while read again.
     int thumbnailProblemCounts() const;
@@ -529,6 +537,8 @@ signals:
     void ignoredChanged();
     void cleanupChanged();
     // These notify on every assignment (networkSetup and current also on every in-place edit).
+    // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
+    void vaultReplaced();
     void sessionChanged();
     void networkSetupChanged();
     void currentChanged();
@@ -537,6 +547,8 @@ signals:
     void cameraStatesChanged();
     // The cloud engine's fetches, progress or transfer changed.
     void cloudProgressChanged();
+    // The vault session's check of the vault changed its state (Archive::health).
+    void vaultHealthChanged();
     void listingsChanged();
     void shotStatsChanged();
     void monthCountsChanged();
@@ -606,8 +618,10 @@ private:
         return true;
     }
 
-    // False when the read was dropped because the library or the uploads changed meanwhile.
-    QCoro::Task<bool> readAndPublish();
+    enum class ReadOutcome { published, dropped, publishedRaced };
+    // Drops the read when the library's shots or the upload rows changed meanwhile, unless
+    // `evenIfRaced`; then it is published all the same and says so.
+    QCoro::Task<ReadOutcome> readAndPublish(bool evenIfRaced);
     void publish(LibraryRead read);
     void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
     void writePreference(QString key, QVariant value);
@@ -637,7 +651,7 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
-    // Writes of the app database, counted on the writing thread.
+    // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 
     // Held by each preference write, so that they reach the file in the order made.

@@ -6,6 +6,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/FileManager.h"
 
 #include <QFileInfo>
@@ -46,8 +47,8 @@ void AppModel::syncSelection(const ItemIDs& ids, kit::SyncFormat format)
         if (shot == m_state.byID.cend())
             continue;
         const std::optional<kit::CameraRecord> record = m_state.cameraList.record(shot->camera);
-        if (record && !cameras.contains(record->id()))
-            cameras.append(record->id());
+        if (record && !cameras.contains(record->identifier))
+            cameras.append(record->identifier);
     }
     for (const QUuid& camera : cameras)
         m_runner->post(camera, QStringLiteral("用户加入队列"));
@@ -233,8 +234,10 @@ QCoro::Task<> AppModel::openSelectionTask()
     const QStringList urls = co_await selectionFileURLs();
     if (!self)
         co_return;
-    for (const QString& url : urls)
-        m_fileManager->open(url);
+    for (const QString& url : urls) {
+        if (!m_fileManager->open(url))
+            kit::appLog(QStringLiteral("Cannot open ") + url);
+    }
 }
 
 size_t AppModel::selectionToken() const

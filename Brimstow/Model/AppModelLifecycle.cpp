@@ -26,10 +26,14 @@ QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model)
         co_await model->loadThumbnailIndex();
 }
 
-QCoro::Task<> thumbnailIndexOf(QPointer<AppModel> model)
+// The thumbnail maker works from the thumbnail index: it starts once the index is read again.
+QCoro::Task<> writableUpkeep(QPointer<AppModel> model)
 {
-    if (model)
-        co_await model->loadThumbnailIndex();
+    if (!model)
+        co_return;
+    co_await model->loadThumbnailIndex();
+    if (model && model->vault() && model->vault()->isWritable())
+        model->transfers().vaultWritable();
 }
 
 QCoro::Task<> removedCamerasOffCard(QPointer<AppModel> model)
@@ -68,6 +72,10 @@ void AppModel::attachVault(Archive* vault)
         if (self)
             self->vaultChanged();
     };
+    hooks.onHealth = [self, vault] {
+        if (self && self->m_vault.get() == vault)
+            emit self->vaultHealthChanged();
+    };
     hooks.cameraFolders = [self] { return self ? self->cameraFolders() : QHash<QString, QString>(); };
     vault->install(std::move(hooks));
 }
@@ -77,12 +85,12 @@ void AppModel::startCameraSessions()
     if (!m_vault)
         return;
     for (const kit::CameraRecord& record : m_state.cameraList.cameras)
-        m_runner->track(record.id());
+        m_runner->track(record.identifier);
 }
 
 void AppModel::startWatcher()
 {
-    if (m_watcher || !m_permissions->bluetoothAllowed())
+    if (m_watcher || m_permissions->bluetooth() != Permissions::Status::allowed)
         return;
     QPointer<AppModel> self(this);
     kit::CameraWatcher::Report report = [self](QUuid camera, kit::AdvertisementState state) {
@@ -100,7 +108,7 @@ void AppModel::updateWatchedCameras()
         return;
     QSet<QUuid> cameras;
     for (const kit::CameraRecord& record : m_state.cameraList.cameras)
-        cameras.insert(record.id());
+        cameras.insert(record.identifier);
     m_watcher->watch(std::move(cameras));
 }
 
@@ -193,9 +201,8 @@ void AppModel::vaultReady()
 {
     feedVaultWritable();
     if (m_vault && m_vault->isWritable()) {
-        m_transfers->vaultWritable();
+        kit::spawn(writableUpkeep, QPointer<AppModel>(this));
         kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
-        kit::spawn(thumbnailIndexOf, QPointer<AppModel>(this));
     }
     m_cloudSync->post(QStringLiteral("戳"));
 }

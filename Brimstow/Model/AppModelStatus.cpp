@@ -12,7 +12,7 @@ Connection AppModel::connectionStatus() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return Connection::offline();
-    const QUuid camera = record->id();
+    const QUuid& camera = record->identifier;
     const auto node = [&](const char* domain) { return m_runner->nodeID(camera, QString::fromUtf8(domain)); };
     const std::optional<QString> power = node("相机");
     if (!m_runner->trackedCameras().contains(camera))
@@ -50,7 +50,7 @@ std::optional<bool> AppModel::activeCameraWoken() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return std::nullopt;
-    const std::optional<QString> power = m_runner->nodeID(record->id(), QStringLiteral("相机"));
+    const std::optional<QString> power = m_runner->nodeID(record->identifier, QStringLiteral("相机"));
     if (power == QStringLiteral("ON"))
         return true;
     if (power == QStringLiteral("OFF") || power == QStringLiteral("WOKEN"))
@@ -63,7 +63,7 @@ bool AppModel::usingCameraHotspot() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return false;
-    const std::optional<QString> link = m_runner->nodeID(record->id(), QStringLiteral("传输链路"));
+    const std::optional<QString> link = m_runner->nodeID(record->identifier, QStringLiteral("传输链路"));
     return link == QStringLiteral("BUILD_AP") || link == QStringLiteral("UP_AP");
 }
 

@@ -13,7 +13,7 @@ namespace app {
 // and drops an answer for an id it does not know.
 struct NotificationAnswer {
     QString request;                  // the request identifier the notification was posted with
-    QString action; // the action's key; defaultNotificationAction or dismissNotificationAction
+    QString action;                   // the action's key; defaultNotificationAction or dismissNotificationAction
     QHash<QString, QString> userInfo; // the user information it was posted with
 
     friend bool operator==(const NotificationAnswer&, const NotificationAnswer&) = default;

@@ -17,7 +17,7 @@ const QUuid camera("{aaaaaaaa-0000-0000-0000-000000000001}");
 kit::CameraList oneCamera(bool active)
 {
     kit::CameraList list;
-    list.cameras = {pairedCamera(camera, "ILCE-7M4", "cam")};
+    list.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
     if (active)
         list.active = camera;
     return list;
@@ -228,6 +228,33 @@ TEST(ConnectionStatus, TheRunnersChangesReachTheViews)
     world.runtime->onStates();
     world.cloud->onProgress();
     EXPECT_EQ(changes, 11);
+}
+
+TEST(Activities, TheVaultsCheckUpdatesTheRows)
+{
+    using Health = app::Archive::Health;
+    ModelWorld world;
+    auto model = world.make();
+    ASSERT_TRUE(world.archive->hooks.onHealth);
+    int changes = 0;
+    QObject::connect(model.get(), &AppModel::vaultHealthChanged, [&changes] { ++changes; });
+    const std::pair<Health, QList<Activity>> steps[] = {
+        {Health::checking, {Activity::checking()}},
+        {Health::consistent, {}},
+        {Health::repairing, {Activity::repairing()}},
+    };
+    for (const auto& [health, rows] : steps) {
+        world.archive->state = health;
+        const int before = changes;
+        world.archive->hooks.onHealth();
+        EXPECT_EQ(changes, before + 1);
+        EXPECT_EQ(model->activities(), rows);
+    }
+    // Once the model is gone, the hook does nothing.
+    const app::Archive::Hooks hooks = world.archive->hooks;
+    model.reset();
+    hooks.onHealth();
+    EXPECT_EQ(changes, 3);
 }
 
 TEST(Activities, RowsInTheirOrder)

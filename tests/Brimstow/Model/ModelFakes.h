@@ -33,6 +33,16 @@ namespace modeltest {
 
 using Journal = std::shared_ptr<QStringList>;
 
+// A paired camera whose shots are recorded under `key` (its serial).
+inline kit::CameraRecord pairedCamera(const QUuid& id, const QString& name, const QString& key,
+                                      std::optional<QString> nickname = {}, std::optional<QString> folder = {})
+{
+    kit::CameraRecord record = kit::CameraRecord::make(name, id, kit::CameraRecord::makePTPGUID(), std::move(folder));
+    record.serial = key;
+    record.nickname = std::move(nickname);
+    return record;
+}
+
 struct FakeArchive : app::Archive {
     Journal journal;
     std::shared_ptr<kit::VaultLibrary> copy;
@@ -92,7 +102,6 @@ struct FakeCloud : app::CloudSync {
 
 struct FakePermissions : app::Permissions {
     Journal journal;
-    bool allowed = false; // Bluetooth
     std::function<void()> onBluetoothAllowed;
     std::function<void()> onRequestWiFi;
     void install(std::function<void()> bluetoothAllowed, std::function<void()> requestWiFi) override
@@ -106,7 +115,6 @@ struct FakePermissions : app::Permissions {
         journal->append(QStringLiteral("permissions refresh ")
                         + (allowHotspot ? QStringLiteral("on") : QStringLiteral("off")));
     }
-    bool bluetoothAllowed() const override { return allowed; }
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("permissions ") + word);
@@ -272,21 +280,6 @@ struct RecordedEvents : kit::FakeSystemEvents {
 };
 
 // A working copy and an app database in a temporary folder, and the services built on them.
-// A paired camera whose shots the index keeps under key, its serial; an empty key leaves the
-// serial unknown.
-inline kit::CameraRecord pairedCamera(const QUuid& id, const QString& name, const QString& key,
-                                      std::optional<QString> nickname = {}, std::optional<QString> folder = {})
-{
-    kit::CameraRecord record;
-    record.name = name;
-    record.identifier = id;
-    if (!key.isEmpty())
-        record.serial = key;
-    record.nickname = std::move(nickname);
-    record.folder = std::move(folder);
-    return record;
-}
-
 struct ModelWorld {
     QTemporaryDir dir;
     Journal journal = std::make_shared<QStringList>();
@@ -368,7 +361,7 @@ struct ModelWorld {
             journal->append(QStringLiteral("permissions made"));
             auto made = std::make_unique<FakePermissions>();
             made->journal = journal;
-            made->allowed = bluetooth;
+            made->bluetoothStatus = bluetooth ? app::Permissions::Status::allowed : app::Permissions::Status::notAsked;
             permissions = made.get();
             return std::unique_ptr<app::Permissions>(std::move(made));
         };

@@ -81,12 +81,19 @@ TEST(QueueProgress, SumsTheBatchOverSmallQueues)
              s.partial = {{c, 300}};
          },
          {0, 0}},
-        {"partial bytes above what is still to come",
+        // A shot's partial bytes count whole; only the sum is held to the total.
+        {"partial bytes above the shot's own size",
          [&](ModelState& s) {
              s.queue = {{b, {Version::raw}}, {c, {Version::raw}}};
              s.partial = {{b, 800}};
          },
-         {500, 800}},
+         {800, 800}},
+        {"partial bytes above the total",
+         [&](ModelState& s) {
+             s.queue = {{b, {Version::raw}}};
+             s.partial = {{b, 800}};
+         },
+         {500, 500}},
         {"the current shot's own entries counted once",
          [&](ModelState& s) {
              s.current = app::ActiveDownload {a, "A", 300, 1000};
@@ -177,13 +184,13 @@ TEST(ProgressCounts, SyncedShotsUnsyncedVersionsAndTheCameraName)
 {
     ModelWorld world;
     const QUuid camera = QUuid::createUuid();
-    world.cameras.cameras = {pairedCamera(camera, "ILCE-7M4", "cam")};
+    world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
     auto model = world.make();
     EXPECT_EQ(model->activeCameraName(), "No Camera");
     kit::CameraList list = model->cameraList();
     list.active = camera;
     model->setCameraList(list);
-    EXPECT_EQ(model->activeCameraName(), "α7 IV"); // the catalogue's name of the model code
+    EXPECT_EQ(model->activeCameraName(), "α7 IV");
     list.cameras[0].nickname = QStringLiteral("Street");
     model->setCameraList(list);
     EXPECT_EQ(model->activeCameraName(), "Street");
@@ -209,7 +216,7 @@ struct ClickWorld {
 
     ClickWorld()
     {
-        world.cameras.cameras = {pairedCamera(QUuid::createUuid(), "ILCE-7M4", "cam")};
+        world.cameras.cameras = {pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
         world.cameras.active = world.cameras.cameras[0].identifier;
         for (int n = 0; n < 10; ++n) {
             const QString key = QStringLiteral("S%1").arg(n);
