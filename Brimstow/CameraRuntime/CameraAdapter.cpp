@@ -277,7 +277,6 @@ void CameraAdapter::openLANChannel(const QUuid& camera, std::optional<QString> h
         report(camera, Event::Kind::channelFailed);
         return;
     }
-    channel->building = true;
     channel->tunnel = std::make_shared<kit::SSHTunnel>(*host, *login, m_services.tunnelRoute);
     kit::spawn(&CameraAdapter::buildLAN, this, camera, generation, channel, *host, std::move(guid));
 }
@@ -292,7 +291,9 @@ QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std
         const uint16_t port = co_await tunnel->start(tunnelLimit);
         if (!self)
             co_return;
-        session = std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), port, guid);
+        const QString local = QStringLiteral("127.0.0.1");
+        session = m_services.lanSession ? m_services.lanSession(local, port, guid)
+                                        : std::make_shared<kit::PTPSession>(local, port, guid);
         session->onClose = closeHandler(camera, generation);
         co_await session->connect(sessionLog());
     } catch (const std::exception& error) {
@@ -304,7 +305,6 @@ QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std
         tunnel->stop();
         if (!self)
             co_return;
-        channel->building = false;
         if (m_channels.isCurrent(camera, generation)) {
             kit::appLog(cameraPrefix(camera) + QStringLiteral(": LAN connection failed: ") + errorText(error));
             report(camera, Event::Kind::channelFailed);
@@ -317,7 +317,6 @@ QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std
         tunnel->stop();
         co_return;
     }
-    channel->building = false;
     channel->session = session;
     kit::appLog(cameraPrefix(camera) + QStringLiteral(": connected over the LAN at ") + host + QStringLiteral("."));
     Event event;
@@ -337,7 +336,6 @@ void CameraAdapter::openHotspotChannel(const QUuid& camera, QString guid)
         return;
     }
     channel->ble = ble;
-    channel->building = true;
     kit::spawn(&CameraAdapter::buildHotspot, this, camera, generation, channel, ble, std::move(guid));
 }
 
@@ -348,7 +346,6 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
     const kit::CancellationToken token = channel->cancel.token();
     std::optional<kit::CameraWiFi> wifi;
     std::shared_ptr<kit::PTPSession> session;
-    bool connected = false;
     bool failed = false;
     try {
         const kit::HotspotCredentials hotspot = co_await ble->startHotspot(hotspotLimit, sessionLog(), token);
@@ -380,16 +377,15 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         session = m_services.hotspotSession ? m_services.hotspotSession(guid) : std::make_shared<kit::PTPSession>(guid);
         session->onClose = closeHandler(camera, generation);
         co_await session->connect(sessionLog());
-        connected = true;
     } catch (const std::exception& error) {
-        if (session) {
+        if (session)
             session->onClose = nullptr;
-            session->cancel();
-        }
-        if (!self)
+        if (!self) {
+            if (session)
+                session->cancel();
             co_return;
+        }
         report(camera, Event::Kind::wiFiApprovalSettled);
-        channel->building = false;
         if (m_channels.isCurrent(camera, generation)) {
             kit::appLog(cameraPrefix(camera) + QStringLiteral(": camera Wi-Fi connection failed: ") + errorText(error));
             report(camera, Event::Kind::channelFailed);
@@ -397,17 +393,26 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         failed = true;
     }
     if (failed) {
+        // A newer build over the camera's access point uses the same hotspot and network, so it
+        // alone ends them.
+        const std::optional<std::shared_ptr<Channel>> newest = m_channels.value(camera);
+        const bool replaced = !m_channels.isCurrent(camera, generation) && newest && !(*newest)->ble.expired();
+        // A camera that answered the session keeps its hotspot running until told to end it; one
+        // that never answered is left as it is.
+        if (session && !replaced && !session->supported().isEmpty())
+            co_await endSession(session, true, camera, nullptr);
+        else if (session)
+            session->cancel();
         // This computer does not stay on the network of a camera it could not reach.
-        if (wifi)
+        if (wifi && !replaced)
             co_await wifi->leave();
         co_return;
     }
     if (!self || !m_channels.isCurrent(camera, generation)) {
         session->onClose = nullptr;
-        co_await endSession(session, connected, camera, nullptr);
+        co_await endSession(session, true, camera, nullptr);
         co_return;
     }
-    channel->building = false;
     channel->session = session;
     kit::appLog(cameraPrefix(camera) + QStringLiteral(": connected over its own Wi-Fi."));
     Event event;

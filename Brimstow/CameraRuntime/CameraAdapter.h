@@ -58,6 +58,9 @@ struct CameraAdapterServices {
     kit::CameraWiFiLimits wifiLimits;
     // Makes the session to the camera's access point; PTPSession(guid) when empty.
     std::function<std::shared_ptr<kit::PTPSession>(const QString& guid)> hotspotSession;
+    // Makes the session to the local end of a LAN channel's tunnel; PTPSession(host, port, guid)
+    // when empty.
+    std::function<std::shared_ptr<kit::PTPSession>(const QString& host, uint16_t port, const QString& guid)> lanSession;
 };
 
 // The transport under the camera runner: per paired camera at most one Bluetooth link and at most
@@ -106,7 +109,6 @@ private:
     };
     struct Channel {
         kit::CancellationSource cancel;
-        bool building = false;
         std::shared_ptr<kit::PTPSession> session;
         std::shared_ptr<kit::SSHTunnel> tunnel;
         bool overHotspot = false;

@@ -289,6 +289,11 @@ protected:
     {
         app::CameraAdapterServices services;
         services.tunnelRoute = {server.port, QStringLiteral("127.0.0.1"), emulator.port(), {}, {}};
+        services.lanSession = [this](const QString& host, uint16_t port, const QString& guid) {
+            auto session = std::make_shared<kit::PTPSession>(host, port, guid);
+            made.push_back(session);
+            return session;
+        };
         make(std::move(services));
     }
     kit::SSHCredentials credentials() const { return {server.user(), server.password(), server.fingerprint}; }
@@ -300,6 +305,7 @@ protected:
 
     testsupport::SSHServer server;
     testsupport::CardFolder card;
+    std::vector<std::shared_ptr<kit::PTPSession>> made; // every session the channels made
 };
 
 TEST_F(LANChannelTest, withoutAnAddressOrLoginTheChannelFailsAtOnce)
@@ -354,6 +360,10 @@ TEST_F(LANChannelTest, aFailedConnectLeavesNoSessionBehindAndReportsNoDrop)
     EXPECT_EQ(events, (std::vector<std::string> {"channelFailed"})) << said.toStdString();
     EXPECT_TRUE(said.contains("Camera 5E6F7A8B: LAN connection failed: ")) << said.toStdString();
     EXPECT_FALSE(said.contains("the data channel closed")) << said.toStdString();
+    // The session itself was cancelled and no longer reports its end.
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_TRUE(made.front()->isClosing());
+    EXPECT_FALSE(made.front()->onClose);
 }
 
 TEST_F(LANChannelTest, aReplacedChannelEndsItsSessionAndTunnel)

@@ -188,6 +188,12 @@ QCoro::Task<> askOnce(kit::Lane lane)
     co_await lane.request();
 }
 
+// A job that asks its lane once and keeps the answer.
+QCoro::Task<> askOnceInto(kit::Lane lane, std::shared_ptr<std::optional<bool>> answer)
+{
+    *answer = co_await lane.request();
+}
+
 QCoro::Task<> waitFor(kit::OneShot<> gate)
 {
     co_await gate.wait();
@@ -297,11 +303,16 @@ TEST_F(ChannelRunnerTest, aSecondWorkRequestRefusesTheWaitingOneAndTakesItsGrant
     const Asked video = ask(Line::video);
     ASSERT_EQ(*video.answer, true);
     // The first piece asks and waits behind the video read.
-    record.picks.push_back(job(record, 0, "succeeds"));
+    const Asked first;
+    record.picks.push_back(
+        SessionChannelRunner::Job([this, answer = first.answer] { return askOnceInto(record.lanes.at(0), answer); }));
     runner->run().post(In::startWork);
     settle();
     ASSERT_EQ(node(Dn::work), "WAIT");
+    ASSERT_FALSE(first.answer->has_value());
     const Asked second = ask(Line::work);
+    // The displaced waiter is answered with a refusal before the second takes its place.
+    EXPECT_EQ(*first.answer, false);
     EXPECT_FALSE(second.answer->has_value());
     finish(Line::video);
     EXPECT_EQ(*second.answer, true);

@@ -210,17 +210,39 @@ TEST_F(InsideTest, DISABLED_AFailedHotspotBuildLeavesNoSessionAndLeavesTheCamera
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::wiFiApprovalSettled), 2);
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi through Brimstow.\n")) << said.toStdString();
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: camera Wi-Fi connection failed: ")) << said.toStdString();
-    // The half-open session's connections end with the failure.
+    // The camera answered the session, so its hotspot is ended through it before the half-open
+    // session's connections end.
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << said.toStdString();
     const QString halfOpenLog = qEnvironmentVariable(halfOpenVariable);
+    QByteArray entries;
     EXPECT_TRUE(waitUntil(
         [&] {
             QFile log(halfOpenLog);
             if (!log.open(QIODevice::ReadOnly))
                 return false;
-            const QByteArray entries = log.readAll();
+            entries = log.readAll();
             return entries.contains("{\"ended\": \"command\"}") && entries.contains("{\"ended\": \"event\"}");
         },
         2s));
+    EXPECT_EQ(entries.count("\"op\": \"0x9207\""), 2) << entries.toStdString();
+}
+
+TEST_F(InsideTest, DISABLED_AHotspotBuildThatNeverReachedTheCameraLeavesItsHotspotAndItsNetwork)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    // Nothing listens on the session's port: the camera never answers, so nothing can end its
+    // hotspot, and this computer leaves its network all the same.
+    make(15749);
+    connectLink(peer);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelFailed); }));
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
+    });
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: camera Wi-Fi connection failed: ")) << said.toStdString();
+    EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
 }
 
 TEST(HotspotChannel, InANamespace)
@@ -247,7 +269,7 @@ TEST(HotspotChannel, InANamespace)
     ASSERT_TRUE(inside.waitForFinished(180'000));
     const QByteArray output = inside.readAll();
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 2 tests.")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 3 tests.")) << output.toStdString();
     // The closed channel ended the hotspot with the press and the release.
     QFile log(logs.filePath(QStringLiteral("requests.jsonl")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
