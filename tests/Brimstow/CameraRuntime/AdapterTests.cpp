@@ -279,6 +279,31 @@ TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShou
     EXPECT_FALSE(saw("linkDropped"));
 }
 
+TEST_F(AdapterTest, aHotspotChannelWithoutALinkOrWhoseHotspotCannotStartFails)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "hotspot-blocked"});
+    make();
+    // Without a link the channel fails at once and writes nothing.
+    const QByteArray unlinked =
+        testsupport::standardOutputOf([&] { adapter->openHotspotChannel(camera, testsupport::testGUID); });
+    EXPECT_EQ(events, (std::vector<std::string> {"channelFailed"}));
+    EXPECT_FALSE(unlinked.contains("Camera 5E6F7A8B")) << unlinked.toStdString();
+    EXPECT_TRUE(adapter->closeChannel(camera));
+
+    adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+    ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+    events.clear();
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw("channelFailed"); }));
+    });
+    EXPECT_EQ(withoutBattery(), (std::vector<std::string> {"wiFiApprovalSettled", "channelFailed"}));
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: camera Wi-Fi connection failed: ")) << said.toStdString();
+    adapter->forgetLink(camera);
+    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+}
+
 // The channels over the LAN, through a real sshd to the emulator.
 
 class LANChannelTest : public AdapterTest {
@@ -338,8 +363,12 @@ TEST_F(LANChannelTest, anOpenedChannelIsClosedWithItsSessionAndTunnel)
     // A forget with an older generation does nothing.
     adapter->forgetChannel(camera, generation - 1);
     EXPECT_EQ(adapter->channelSession(camera), opened);
-    EXPECT_TRUE(adapter->closeChannel(camera));
-    EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }));
+    // Closing a LAN channel writes no line.
+    const QByteArray closing = testsupport::standardOutputOf([&] {
+        EXPECT_TRUE(adapter->closeChannel(camera));
+        EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }));
+    });
+    EXPECT_FALSE(closing.contains("Camera 5E6F7A8B")) << closing.toStdString();
     EXPECT_EQ(emulator.operations(QStringLiteral("0x1003")).size(), 1);
     testsupport::spin(300ms);
     EXPECT_EQ(events, (std::vector<std::string> {"channelOpened"}));

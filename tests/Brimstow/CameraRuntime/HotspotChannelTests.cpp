@@ -226,6 +226,12 @@ TEST_F(InsideTest, DISABLED_AFailedHotspotBuildLeavesNoSessionAndLeavesTheCamera
         },
         2s));
     EXPECT_EQ(entries.count("\"op\": \"0x9207\""), 2) << entries.toStdString();
+    // The failed entry stays with its status handler, so the hotspot's end is still reported.
+    const QByteArray ended = testsupport::standardOutputOf([&] {
+        peer.send("notify CC09 0400010000");
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelDropped); }, 5s));
+    });
+    EXPECT_TRUE(ended.contains("Camera 7C8D9EAF: the data channel closed.\n")) << ended.toStdString();
 }
 
 TEST_F(InsideTest, DISABLED_AHotspotBuildThatNeverReachedTheCameraLeavesItsHotspotAndItsNetwork)
