@@ -414,6 +414,22 @@ TEST_F(LANChannelTest, aReplacedChannelEndsItsSessionAndTunnel)
     EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 4; }));
 }
 
+TEST_F(LANChannelTest, aChannelReplacedWhileItIsBuiltStopsItsTunnelAtOnce)
+{
+    testsupport::CameraEmulator emulator({card.path()});
+    makeFor(emulator);
+    openLAN();
+    openLAN();
+    ASSERT_TRUE(waitUntil([&] { return saw("channelOpened"); }));
+    testsupport::spin(1s);
+    // The first build's tunnel never came up, so it made no session.
+    EXPECT_EQ(events, (std::vector<std::string> {"channelOpened"}));
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_EQ(made.back(), opened);
+    adapter->closeChannel(camera);
+    EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }));
+}
+
 TEST_F(LANChannelTest, aChannelClosedWhileItIsBuiltReportsNothingAndDropsAreReportedUntilItGoes)
 {
     testsupport::CameraEmulator emulator({card.path()}, {QStringLiteral("drop-event:1500")});
