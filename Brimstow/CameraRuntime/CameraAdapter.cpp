@@ -394,17 +394,21 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
     }
     if (failed) {
         // A newer build over the camera's access point uses the same hotspot and network, so it
-        // alone ends them.
-        const std::optional<std::shared_ptr<Channel>> newest = m_channels.value(camera);
-        const bool replaced = !m_channels.isCurrent(camera, generation) && newest && !(*newest)->ble.expired();
+        // alone ends them; one may start while the hotspot is being ended.
+        const auto replaced = [&] {
+            if (!self || m_channels.isCurrent(camera, generation))
+                return false;
+            const std::optional<std::shared_ptr<Channel>> newest = m_channels.value(camera);
+            return newest && !(*newest)->ble.expired();
+        };
         // A camera that answered the session keeps its hotspot running until told to end it; one
         // that never answered is left as it is.
-        if (session && !replaced && !session->supported().isEmpty())
+        if (session && !replaced() && !session->supported().isEmpty())
             co_await endSession(session, true, camera, nullptr);
         else if (session)
             session->cancel();
         // This computer does not stay on the network of a camera it could not reach.
-        if (wifi && !replaced)
+        if (wifi && !replaced())
             co_await wifi->leave();
         co_return;
     }
