@@ -430,6 +430,26 @@ TEST_F(LANChannelTest, aChannelReplacedWhileItIsBuiltStopsItsTunnelAtOnce)
     EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }));
 }
 
+TEST_F(LANChannelTest, aChannelClosedWhileItsSessionConnectsCancelsTheSessionAtOnce)
+{
+    // Every packet the emulator sends comes late, so the connect is still under way.
+    testsupport::CameraEmulator emulator({card.path()}, {QStringLiteral("slow:300")});
+    makeFor(emulator);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        openLAN();
+        ASSERT_TRUE(waitUntil([&] { return !made.empty(); }));
+        testsupport::spin(100ms);
+        EXPECT_TRUE(adapter->closeChannel(camera));
+        EXPECT_TRUE(made.front()->isClosing());
+        testsupport::spin(1500ms);
+    });
+    EXPECT_FALSE(made.front()->onClose);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(said.contains("Camera 5E6F7A8B")) << said.toStdString();
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_TRUE(emulator.operations(QStringLiteral("0x1002")).empty());
+}
+
 TEST_F(LANChannelTest, aChannelClosedWhileItIsBuiltReportsNothingAndDropsAreReportedUntilItGoes)
 {
     testsupport::CameraEmulator emulator({card.path()}, {QStringLiteral("drop-event:1500")});
