@@ -18,11 +18,13 @@
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using app::CameraAdapter;
@@ -412,6 +414,65 @@ TEST_F(LANChannelTest, aReplacedChannelEndsItsSessionAndTunnel)
     EXPECT_FALSE(opened->isClosing());
     adapter->closeChannel(camera);
     EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 4; }));
+}
+
+// What the process holds: its threads and its open descriptors. A listing of /proc/self/task can
+// skip a live thread while another exits, so the most of a few listings is the count.
+struct Held {
+    qsizetype threads = 0;
+    qsizetype descriptors = 0;
+
+    static Held now()
+    {
+        Held held;
+        for (int listing = 0; listing < 3; ++listing) {
+            held.threads =
+                std::max(held.threads,
+                         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+            std::this_thread::sleep_for(5ms);
+        }
+        held.descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot).size();
+        return held;
+    }
+    bool atMost(const Held& other) const { return threads <= other.threads && descriptors <= other.descriptors; }
+};
+
+TEST_F(LANChannelTest, manyReplacementsLeaveNoThreadDescriptorOrSSHSessionBehind)
+{
+    testsupport::CameraEmulator emulator({card.path()});
+    makeFor(emulator);
+    // Each replaced session is ended by the adapter; the test then lets go of it, as a channel
+    // runner lets go of its session once the channel is gone.
+    const auto replaceOpenChannel = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            const size_t before = events.size();
+            openLAN();
+            ASSERT_TRUE(waitUntil([&] { return events.size() == before + 1; }));
+            ASSERT_EQ(events.back(), "channelOpened");
+            ASSERT_FALSE(made.back()->isClosing());
+            for (size_t replaced = 0; replaced + 1 < made.size(); ++replaced)
+                EXPECT_TRUE(waitUntil([&] { return made[replaced]->isClosing(); })) << "replacement " << time;
+            made.erase(made.begin(), made.end() - 1);
+        }
+    };
+    const auto closeAndSettle = [&](const Held& limit) {
+        adapter->closeChannel(camera);
+        EXPECT_TRUE(waitUntil([&] { return made.back()->isClosing(); }));
+        made.clear();
+        opened.reset();
+        return waitUntil([&] { return server.sessions().isEmpty() && Held::now().atMost(limit); });
+    };
+    // A first round lets the thread pools grow to what the channels use.
+    replaceOpenChannel(3);
+    ASSERT_TRUE(closeAndSettle({1 << 20, 1 << 20}));
+    const Held start = Held::now();
+
+    replaceOpenChannel(20);
+    const bool settled = closeAndSettle(start);
+    const Held end = Held::now();
+    EXPECT_TRUE(settled) << "threads " << start.threads << " -> " << end.threads << ", descriptors "
+                         << start.descriptors << " -> " << end.descriptors << ", sshd sessions "
+                         << server.sessions().size();
 }
 
 TEST_F(LANChannelTest, aChannelReplacedWhileItIsBuiltStopsItsTunnelAtOnce)
