@@ -281,6 +281,40 @@ TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShou
     EXPECT_FALSE(saw("linkDropped"));
 }
 
+TEST_F(AdapterTest, aLinkThatCannotConnectIsLoggedAndReportedFailed)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make();
+    peer.send("power off");
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }, 40s));
+        testsupport::spin(200ms);
+    });
+    EXPECT_EQ(events, (std::vector<std::string> {"linkFailed"}));
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: Bluetooth connection failed: ")) << said.toStdString();
+    EXPECT_EQ(adapter->linkClient(camera), nullptr);
+}
+
+TEST_F(AdapterTest, aFailedCC02WriteIsLoggedWithItsLabelBeforeTheDisconnect)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "drop-on-write:CC02"});
+    make();
+    adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+    ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+    // The camera drops the link under the write, so the write fails.
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 on removal failed"));
+        waitUntil([&] { return peer.saw("write CC02 03080d00"); }, 5s);
+        testsupport::spin(2s);
+    });
+    EXPECT_TRUE(peer.saw("write CC02 03080d00"));
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: CC02 on removal failed: ")) << said.toStdString();
+    EXPECT_FALSE(saw("linkDropped"));
+}
+
 TEST_F(AdapterTest, aHotspotChannelWithoutALinkOrWhoseHotspotCannotStartFails)
 {
     CameraPeer peer;
