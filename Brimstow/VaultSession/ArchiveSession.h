@@ -23,6 +23,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -167,10 +168,18 @@ private:
                                         std::shared_ptr<kit::VaultLocation> location);
 
 public:
+    // The longest the main thread waits for the lease to be given back at quit.
+    static constexpr std::chrono::seconds leaveWait {30};
+
     // Publishes the working copy into the vault under the guard and logs the outcome; never throws.
+    // Without waitForLock it writes only while the writing lock is free (publishIfFree).
     static QCoro::Task<> writeIndexBack(std::shared_ptr<kit::VaultLibrary> library,
                                         std::shared_ptr<kit::VaultLocation> location,
-                                        kit::VaultLibrary::StillHolds guard);
+                                        kit::VaultLibrary::StillHolds guard, bool waitForLock);
+    // Writes the index back under leaseIsCurrent, then releases the lease.
+    static QCoro::Task<> giveBack(std::shared_ptr<kit::VaultLibrary> library,
+                                  std::shared_ptr<kit::VaultLocation> location, kit::VaultLease lease,
+                                  bool waitForLock);
     // The guard of the write-back that gives the lease back: the lease is within its hold time and
     // still in the vault's lease file. Touches no session state.
     static QCoro::Task<bool> leaseIsCurrent(kit::VaultLease lease, std::shared_ptr<kit::VaultLocation> location);

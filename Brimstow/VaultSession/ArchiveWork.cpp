@@ -17,6 +17,9 @@
 #include <QDateTime>
 #include <QFile>
 
+#include <semaphore>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -309,14 +312,25 @@ QCoro::Task<bool> ArchiveSession::leaseIsCurrent(kit::VaultLease lease, std::sha
 
 QCoro::Task<> ArchiveSession::writeIndexBack(std::shared_ptr<kit::VaultLibrary> library,
                                              std::shared_ptr<kit::VaultLocation> location,
-                                             kit::VaultLibrary::StillHolds guard)
+                                             kit::VaultLibrary::StillHolds guard, bool waitForLock)
 {
     try {
-        if (co_await library->publish(*location, std::move(guard)))
+        const bool wrote = waitForLock ? co_await library->publish(*location, std::move(guard))
+                                       : co_await library->publishIfFree(*location, std::move(guard));
+        if (wrote)
             kit::appLog(QStringLiteral("Wrote the index of the vault back."));
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot write the index of the vault back: ") + describe(error));
     }
+}
+
+QCoro::Task<> ArchiveSession::giveBack(std::shared_ptr<kit::VaultLibrary> library,
+                                       std::shared_ptr<kit::VaultLocation> location, kit::VaultLease lease,
+                                       bool waitForLock)
+{
+    kit::VaultLibrary::StillHolds guard = [lease, location] { return leaseIsCurrent(lease, location); };
+    co_await writeIndexBack(library, location, std::move(guard), waitForLock);
+    co_await kit::VaultLease::release(lease, *location);
 }
 
 void ArchiveSession::writeBack()
@@ -330,7 +344,7 @@ void ArchiveSession::writeBack()
     kit::VaultLibrary::StillHolds guard = [self, token = m_held->token, where] {
         return stillHolds(self, token, where);
     };
-    kit::spawn(writeIndexBack, m_library, where, std::move(guard));
+    kit::spawn(writeIndexBack, m_library, where, std::move(guard), true);
 }
 
 void ArchiveSession::giveBackLease()
@@ -341,13 +355,26 @@ void ArchiveSession::giveBackLease()
     if (!m_held || !where)
         return;
     const kit::VaultLease held = *m_held;
-    auto giveBack = [](std::shared_ptr<kit::VaultLibrary> library, std::shared_ptr<kit::VaultLocation> location,
-                       kit::VaultLease lease) -> QCoro::Task<> {
-        kit::VaultLibrary::StillHolds guard = [lease, location] { return leaseIsCurrent(lease, location); };
-        co_await writeIndexBack(library, location, std::move(guard));
-        co_await kit::VaultLease::release(lease, *location);
-    };
-    kit::spawn(giveBack, m_library, where, held);
+    if (!waitOnLeave) {
+        kit::spawn(giveBack, m_library, where, held, true);
+        return;
+    }
+    // Quitting: the main thread waits without its event loop, so the give-back runs on a thread
+    // of its own on the values taken here, its waits done in place (InlineWork); the main thread
+    // stops waiting after leaveWait, and the lease then goes stale for other computers.
+    auto done = std::make_shared<std::binary_semaphore>(0);
+    std::thread worker([library = m_library, where, held, done] {
+        try {
+            auto work = [&] { return giveBack(library, where, held, false); };
+            kit::runInline(work);
+        } catch (const std::exception& error) {
+            kit::appLog(QStringLiteral("Cannot give the lease of the vault back: ") + describe(error));
+        }
+        done->release();
+    });
+    worker.detach();
+    if (!done->try_acquire_for(leaveWait))
+        kit::appLog(QStringLiteral("Giving the lease of the vault back took too long; quitting without it."));
 }
 
 struct ArchiveSession::CheckInputs {

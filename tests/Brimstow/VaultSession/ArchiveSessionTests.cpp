@@ -20,6 +20,11 @@ using LeaseKind = ArchiveSession::Lease::Kind;
 
 class Roads : public SessionWorld {};
 
+QCoro::Task<kit::AsyncLock::Guard> lockWriting(kit::VaultLibrary& library)
+{
+    co_return co_await library.writing().scopedLock();
+}
+
 // What one road leaves behind.
 struct Expect {
     std::string place;
@@ -340,6 +345,41 @@ TEST_F(Roads, WritableOnlyWhileTheHoldLasts)
     post(a, In::leave);
     EXPECT_FALSE(a.writes());
     EXPECT_FALSE(leaseFile());
+}
+
+// At quit the main thread waits for the give-back without running its event loop: the index is
+// written and the lease file gone when the post returns. A publication half-way (its writing lock
+// held) is not waited for: the lease is given back all the same and the changes stay unwritten.
+TEST_F(Roads, AtQuitTheLeaseIsGivenBackWhileTheMainThreadWaits)
+{
+    struct Case {
+        const char* name;
+        bool lockHeld;
+        int written;
+    };
+    for (const Case& test : {Case {"lock free", false, 1}, Case {"lock held", true, 0}}) {
+        SCOPED_TRACE(test.name);
+        QDir(vault).removeRecursively();
+        QDir().mkpath(vault);
+        kit::Vault::open(vault);
+        open(a, QStringLiteral("A"));
+        hold(a);
+        addShot(*a.library, QStringLiteral("k1"));
+        std::optional<kit::AsyncLock::Guard> guard;
+        if (test.lockHeld)
+            guard.emplace(runTask([&] { return lockWriting(*a.library); }));
+        a.session->waitOnLeave = true;
+        const LogMark log;
+        a.session->post(QString::fromUtf8(In::leave));
+        EXPECT_FALSE(leaseFile());
+        EXPECT_EQ(log.count(QStringLiteral("Wrote the index of the vault back.")), test.written);
+        EXPECT_EQ(a.library->hasUnwrittenChanges(), test.lockHeld);
+        guard.reset();
+        a.session.reset();
+        clock.settle();
+        a.library->close();
+        a.library.reset();
+    }
 }
 
 // A check with nothing to list fails, so a repair waiting on it does not wait for ever: a share
