@@ -1,5 +1,7 @@
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
+#include "BrimstowKit/Platform/NetworkManagerActivations.h"
+
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 
@@ -10,6 +12,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QMap>
+#include <QUuid>
 
 namespace kit {
 
@@ -262,40 +265,6 @@ QString activationFailure(uint reason)
 
 } // namespace
 
-// The reasons NetworkManager gives as activations end, by active connection; it sends them only
-// as signals, so they are collected from before the activation is asked for.
-class ActivationReasons : public QObject {
-    Q_OBJECT
-public:
-    explicit ActivationReasons(QDBusConnection bus) : m_bus(std::move(bus))
-    {
-        m_bus.connect(QString::fromLatin1(service), QString(), activeInterface, QStringLiteral("StateChanged"), this,
-                      SLOT(stateChanged(uint, uint, QDBusMessage)));
-    }
-    ~ActivationReasons() override
-    {
-        m_bus.disconnect(QString::fromLatin1(service), QString(), activeInterface, QStringLiteral("StateChanged"), this,
-                         SLOT(stateChanged(uint, uint, QDBusMessage)));
-    }
-
-    // The last state and reason signalled for the active connection at `path`.
-    std::optional<std::pair<uint, uint>> last(const QString& path) const
-    {
-        const auto found = m_last.constFind(path);
-        return found == m_last.cend() ? std::nullopt : std::optional(*found);
-    }
-
-private slots:
-    void stateChanged(uint state, uint reason, const QDBusMessage& message)
-    {
-        m_last.insert(message.path(), {state, reason});
-    }
-
-private:
-    QDBusConnection m_bus;
-    QHash<QString, std::pair<uint, uint>> m_last;
-};
-
 QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)
 {
     const std::optional<QString> device = co_await wifiDevice();
@@ -323,9 +292,13 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
             (co_await pathProperty(m_bus, *active, activeInterface, QStringLiteral("Connection"))).value_or(QString());
 
     qDBusRegisterMetaType<Settings>();
+    // Ours alone, so that an activation whose reply never came can still be found.
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const Settings settings {
         {QStringLiteral("connection"),
-         {{QStringLiteral("type"), QStringLiteral("802-11-wireless")}, {QStringLiteral("id"), ssid}}},
+         {{QStringLiteral("type"), QStringLiteral("802-11-wireless")},
+          {QStringLiteral("id"), ssid},
+          {QStringLiteral("uuid"), uuid}}},
         {QStringLiteral("802-11-wireless"), {{QStringLiteral("ssid"), ssid.toUtf8()}}},
         {QStringLiteral("802-11-wireless-security"),
          {{QStringLiteral("key-mgmt"), QStringLiteral("wpa-psk")}, {QStringLiteral("psk"), password}}},
@@ -340,6 +313,20 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
     const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
     const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage) {
+        // Without a reply the activation may have begun all the same: it is undone.
+        if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply") {
+            const std::optional<QVariant> actives =
+                co_await property(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
+                                  QStringLiteral("ActiveConnections"));
+            for (const QDBusObjectPath& active : actives ? objectPaths(*actives) : QList<QDBusObjectPath>()) {
+                const std::optional<QVariant> id =
+                    co_await property(m_bus, active.path(), activeInterface, QStringLiteral("Uuid"));
+                if (id && id->toString() == uuid) {
+                    WiFiJoin unanswered {active.path(), joined.previous};
+                    co_await leave(std::move(unanswered));
+                }
+            }
+        }
         throw ProtocolError(reply.errorMessage().isEmpty()
                                 ? reply.errorName()
                                 : reply.errorMessage() + QStringLiteral(" (") + reply.errorName() + u')');
@@ -391,5 +378,3 @@ QCoro::Task<> NetworkManagerWiFi::leave(WiFiJoin joined)
 }
 
 } // namespace kit
-
-#include "NetworkManagerWiFi.moc"

@@ -41,9 +41,11 @@ public:
     // Whether the service keeps a saved connection for the network named `ssid`, which it joins by
     // itself when it sees that network; false when it does not answer.
     virtual QCoro::Task<bool> remembers(QString ssid) = 0;
-    // Joins the network named `ssid` that the Wi-Fi device sees, with a WPA password, through a
-    // connection that is never saved. Nothing when the device sees no such network; the service's
-    // refusal is thrown as a ProtocolError with its text and, in parentheses, the name of its error.
+    // Joins the network named `ssid`, with a WPA password, through a connection that is never
+    // saved, once the device has scanned for it; returns once the connection is up. Nothing when
+    // the device finds no such network; the service's refusal is thrown as a ProtocolError with
+    // its text and, in parentheses, the name of its error, and a connection it ends with its
+    // reason, the previous connection back.
     virtual QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) = 0;
     // Ends the joined connection and brings the previous one back; failures are left to the
     // service, which falls back on its own.

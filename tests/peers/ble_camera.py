@@ -30,6 +30,7 @@ Misbehaviours:
     no-confirm               never confirm a pairing request
     refuse-bond              refuse bonding
     silent-bond              never answer a bonding request
+    silent-scan              report no network for a scan request
     forget-pairing           refuse connections as a camera that removed the bond does
     hotspot-blocked          answer the access-point start with a blocked status
     hotspot-ending           report a previous access point still ending first
@@ -362,7 +363,7 @@ class Camera:
         """What the camera does after a write."""
         if code in ('CC73', 'CC74'):
             self.values[code] = value
-        if code == 'CCA8' and value == bytes.fromhex('03000000'):
+        if code == 'CCA8' and value == bytes.fromhex('03000000') and 'silent-scan' not in self.misbehaviour:
             for name, tail in SCANNED:
                 self.notify('CCA9', scanned_record(name, tail))
             self.notify('CCA9', bytes(9))

@@ -151,6 +151,28 @@ TEST_F(CameraWiFiNetworkManagerTest, AnActivationCompletedAfterTheLimitIsUndone)
     EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
 }
 
+// NetworkManager begins the activation but its reply never comes: the activation is found by its
+// connection's UUID and undone, and the try has failed.
+TEST_F(CameraWiFiNetworkManagerTest, AnActivationWithoutAReplyIsUndone)
+{
+    m_mock.addVolatileActivation(
+        QString(),
+        QStringLiteral("get_object(ret[1]).Set('org.freedesktop.NetworkManager.Connection.Active', 'Uuid', "
+                       "args[0]['connection']['uuid'])\n"
+                       "__import__('time').sleep(5.5)\n"));
+    CameraWiFi::Limits limits;
+    limits.tries = 1;
+    try {
+        runTask([&] { return join(limits); });
+        ADD_FAILURE() << "the join went through";
+    } catch (const kit::ProtocolError& error) {
+        EXPECT_TRUE(error.message().startsWith(QStringLiteral("Joining the camera's Wi-Fi failed: ")))
+            << error.message().toStdString();
+    }
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), 1);
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
 // The approval read ahead of camera sessions is NetworkManager's permissions answer.
 TEST_F(CameraWiFiNetworkManagerTest, ApprovalProbeReadsThePermissions)
 {

@@ -12,6 +12,7 @@
 #include "tests/support/RunTask.h"
 
 #include <QBluetoothLocalDevice>
+#include <QElapsedTimer>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -425,6 +426,29 @@ TEST_F(LinkOnTheMock, ScansNetworksThroughTheCamera)
     link.disconnect();
 }
 
+// A camera that reports no network: the scan ends after its duration with none.
+TEST_F(LinkOnTheMock, AScanWithoutAnswersFindsNothing)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "silent-scan"});
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+    BlueZCentral central;
+    CameraBLE link(central);
+    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+    int found = 0;
+    QElapsedTimer timer;
+    timer.start();
+    const std::vector<ScannedNetwork> networks = runTask([&] {
+        return link.scanNetworks(
+            logLine(), [&found](const ScannedNetwork&) { ++found; }, 1);
+    });
+    EXPECT_GE(timer.elapsed(), 900);
+    EXPECT_TRUE(peer.saw("write CCA8 03000000"));
+    EXPECT_TRUE(networks.empty());
+    EXPECT_EQ(found, 0);
+    link.disconnect();
+}
+
 // Joining through the camera: the framed requests in order, and each of the camera's answers.
 TEST_F(LinkOnTheMock, JoinsANetworkThroughTheCamera)
 {
@@ -446,6 +470,23 @@ TEST_F(LinkOnTheMock, JoinsANetworkThroughTheCamera)
                             "write CC76 0003000000", "write CC77 0003000001", "write CC72 03000001"}));
     EXPECT_TRUE(log.contains("Sent; waiting for the camera's answer."));
     EXPECT_TRUE(log.contains("CC71 00000000"));
+    // The option bytes go to CC75, CC76 and CC77 as far as there are any, at most three.
+    const struct {
+        QByteArray options;
+        QStringList writes;
+    } optionCases[] = {
+        {QByteArray(), {}},
+        {QByteArray("\x01", 1), {"write CC75 0003000001"}},
+        {QByteArray("\x01\x02\x03\x04\x05", 5),
+         {"write CC75 0003000001", "write CC76 0003000002", "write CC77 0003000003"}},
+    };
+    for (const auto& item : optionCases) {
+        SCOPED_TRACE(item.options.toHex().toStdString());
+        const qsizetype before = peer.lines().size();
+        EXPECT_EQ(runTask([&] { return link.joinNetwork("home", "wifi-secret", item.options, logLine(), 10); }).kind,
+                  Kind::joined);
+        EXPECT_EQ(peer.lines().mid(before).filter(QRegularExpression("^write CC7[567]")), item.writes);
+    }
     EXPECT_EQ(runTask([&] { return link.joinNetwork("home", "wrong", {}, logLine(), 10); }).kind, Kind::wrongPassword);
     EXPECT_EQ(runTask([&] { return link.joinNetwork("elsewhere", "", {}, logLine(), 10); }).kind, Kind::notFound);
     EXPECT_EQ(failure([&] { return link.joinNetwork(QString(65534, u'x'), "", {}, logLine(), 10); }),
