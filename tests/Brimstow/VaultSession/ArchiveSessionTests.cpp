@@ -493,3 +493,30 @@ TEST_F(TwoCopies, AWriteBackWithoutTheLeaseWritesNothing)
 
 } // namespace
 } // namespace sessiontest
+
+namespace sessiontest {
+namespace {
+
+// A found folder's row gets its volume's remount address; its stored path stays as it was.
+TEST_F(Roads, AFoundFolderIsRecordedWithItsRemountAddress)
+{
+    const std::shared_ptr<kit::AppDatabase> database = kit::openAppDatabase(dir.filePath(QStringLiteral("app.sqlite")));
+    const kit::AppDatabase::Place place = folderPlace(vault);
+    database->saveVault(place);
+    mounter.address = QUrl(QStringLiteral("smb://nas/photos"));
+    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+    app::ArchiveServices services;
+    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+    services.mounter = &mounter;
+    a.session = std::make_unique<ArchiveSession>(place, a.library, database, std::move(services));
+    post(a, In::find);
+    EXPECT_EQ(a.node(Words::Domains::place), Words::Place::found);
+    const std::optional<kit::AppDatabase::Place> saved = database->loadVault();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(*saved, folderPlace(vault, mounter.address));
+    a.session.reset();
+    clock.settle();
+}
+
+} // namespace
+} // namespace sessiontest
