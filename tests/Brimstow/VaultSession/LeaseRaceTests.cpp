@@ -39,6 +39,7 @@ struct Write {
 struct Journal {
     std::vector<Write> writes;
     QSet<QString> published;
+    qint64 lastPublished = 0; // when the last published line was written
 };
 
 Journal read(const QString& file)
@@ -52,9 +53,11 @@ Journal read(const QString& file)
         if (parts.size() == 6 && parts[1] == QStringLiteral("write"))
             journal.writes.push_back(
                 {parts[0].toLongLong(), parts[2], parts[3], parts[4], parts[5] == QStringLiteral("1")});
-        else if (parts.size() == 4 && parts[1] == QStringLiteral("published"))
+        else if (parts.size() == 4 && parts[1] == QStringLiteral("published")) {
+            journal.lastPublished = parts[0].toLongLong();
             for (const QString& key : parts[3].split(QLatin1Char(','), Qt::SkipEmptyParts))
                 journal.published.insert(key);
+        }
     }
     return journal;
 }
@@ -97,6 +100,7 @@ public:
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
     }
     Journal journal() const { return read(m_journal); }
+    bool publishedSince(qint64 time) const { return read(m_journal).lastPublished > time; }
 
 private:
     QString m_name;
@@ -164,7 +168,9 @@ TEST(LeaseRace, NeverTwoHoldersAndAKilledHoldersLeaseOnlyOnceStale)
                 return holder != nullptr;
             },
             4 * liveMs));
-        QThread::msleep(1500);
+        // It has published what it wrote this round.
+        const qint64 wrote = firstWriteAfter(*holder, begun);
+        ASSERT_TRUE(waitFor([&] { return holder->publishedSince(wrote); }, 4 * liveMs));
         Racer* other = holder == &a ? &b : &a;
         holder->kill();
         const qint64 killed = QDateTime::currentMSecsSinceEpoch();

@@ -1,8 +1,9 @@
 // One process of the lease race: a vault session on the vault folder, with a data folder of its
 // own (its holder id and working copy), built with the lease's live time shortened. The minute
-// ticker is stood in for by a tick every renewal period, a write-back every fifth. While the
-// session is writable it adds a shot to its working copy every 100 ms, as the model's writers do:
-// the grant checked just before. It appends to its journal, one line each:
+// ticker is stood in for by a tick every renewal period. While the session is writable it adds a
+// shot to its working copy every 100 ms, as the model's writers do, the grant checked just before;
+// after every fifth it asks for a write-back and waits until the copy has nothing unwritten. It
+// appends to its journal, one line each:
 //   "<ms> write <holder id> <token> <key> <1 when the lease file carries the token, else 0>"
 //   "<ms> published <holder id> <key>,<key>,..." (the working copy has nothing unwritten)
 // Usage: LeaseRacer <vault folder> <data folder> <name> <journal file>
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -36,7 +38,8 @@ struct Racer {
     std::unique_ptr<app::ArchiveSession> session;
     bool busy = false;
     int written = 0;
-    int ticks = 0;
+    int unpublished = 0; // shots added since the last publication
+    bool writeBackAsked = false;
 };
 
 void note(const QString& journal, const QString& line)
@@ -47,11 +50,21 @@ void note(const QString& journal, const QString& line)
                        .toUtf8());
 }
 
+QCoro::Task<> publishedStep(Racer* racer);
+
+// Adds shots in rounds of five, each round then written back and waited for.
 QCoro::Task<> writeStep(Racer* racer)
 {
     if (racer->busy || !racer->session->isWritable() || !racer->session->held())
         co_return;
+    if (racer->unpublished >= 5) {
+        if (!std::exchange(racer->writeBackAsked, true))
+            racer->session->post(QString::fromUtf8(In::writeBack));
+        co_await publishedStep(racer);
+        co_return;
+    }
     racer->busy = true;
+    ++racer->unpublished;
     const QString key = racer->name + QLatin1Char('-') + QString::number(++racer->written);
     auto work = [library = racer->session->library(), grant = racer->session->grant(),
                  token = racer->session->held()->token, vault = racer->vault, journal = racer->journal,
@@ -80,13 +93,17 @@ QCoro::Task<> publishedStep(Racer* racer)
     racer->busy = true;
     auto work = [library = racer->session->library(), journal = racer->journal, id = racer->holder.id] {
         if (library->hasUnwrittenChanges())
-            return;
+            return false;
         QStringList keys;
         for (const kit::CameraItem& item : library->database().allItems())
             keys.append(item.key);
         note(journal, QStringLiteral("published ") + id + QLatin1Char(' ') + keys.join(QLatin1Char(',')));
+        return true;
     };
-    co_await kit::offMain(std::move(work));
+    if (co_await kit::offMain(std::move(work))) {
+        racer->unpublished = 0;
+        racer->writeBackAsked = false;
+    }
     racer->busy = false;
 }
 
@@ -109,9 +126,8 @@ QCoro::Task<> start(Racer* racer)
     auto* ticker = new QTimer(QCoreApplication::instance());
     QObject::connect(ticker, &QTimer::timeout, [racer] {
         racer->session->post(QString::fromUtf8(In::tick));
-        if (++racer->ticks % 5 == 0)
-            racer->session->post(QString::fromUtf8(In::writeBack));
-        kit::spawn(publishedStep, racer);
+        // A write-back that found nothing to write, or was refused, is asked for again.
+        racer->writeBackAsked = false;
     });
     ticker->start(std::chrono::milliseconds(kit::VaultLease::renewalPeriod));
     auto* writer = new QTimer(QCoreApplication::instance());
