@@ -1,24 +1,28 @@
 // The application model's reload of a 100,000-shot library, in interleaved rounds beside the
-// floor: reload_floor, the same three statements through SQLite's C interface into plain structs,
-// with and without the ORDER BY. Per round: (a) the reads of a reload (the index's three reads,
-// without freeing what they read, which is timed apart), (b) a filter change alone (both listings
-// and the facets, one pass over the shots), beside the statistics of the whole library, which a
-// change of the photo information recomputes, (c) the main thread's share of a reload (its
-// longest stretch without a turn of the event loop), (d) the whole reload.
+// floor: reload_floor, the same three statements through SQLite's C interface into plain structs
+// converted as the model converts them, with and without the ORDER BY. Per round: (a) the reads of
+// a reload (the index's three reads, without freeing what they read, which is timed apart), (b) a
+// filter change alone from the default filter to one lens (both listings and the facets, one pass
+// over the shots), the same change right after new photo information (which makes the table of
+// filter fields again on the main thread), and the statistics of the whole library, which a change
+// of the photo information recomputes, (c) the main thread's share of a reload (its processor
+// time during the reload: the snapshot, the check and the publication), (d) the whole reload.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Platform/FakeFileManager.h"
+#include "BrimstowKit/Platform/FakeSystemEvents.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <QCoroTask>
 
@@ -26,6 +30,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -41,11 +46,20 @@ struct Vault : app::Archive {
     std::optional<QString> url() const override { return std::nullopt; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }
     bool post(const QString&) override { return true; }
+    void install(Hooks) override {}
+    Health health() const override { return Health::consistent; }
+    void wake() override {}
+    void setWaitOnLeave(bool) override {}
 };
 
 struct Cloud : app::CloudSync {
     void install(Hooks) override {}
     bool post(const QString&) override { return true; }
+    void clearSkipped() override {}
+    QStringList downloading() const override { return {}; }
+    QHash<QString, double> progress() const override { return {}; }
+    std::optional<Transfer> transfer() const override { return std::nullopt; }
+    void setOnProgress(std::function<void()>) override {}
 };
 
 struct Permissions : app::Permissions {
@@ -53,20 +67,43 @@ struct Permissions : app::Permissions {
     void refresh(bool) override {}
     bool bluetoothAllowed() const override { return false; }
     bool post(const QString&) override { return true; }
+    void recheck() override {}
+    Status bluetooth() const override { return Status::notAsked; }
+    Status localNetwork() const override { return Status::notAsked; }
 };
 
 struct Notifier : app::Notifier {
-    void install(std::function<void(const QString&, const QString&)>) override {}
+    void install(app::NotificationAnswerHandler) override {}
 };
 
 struct Runtime : app::CameraRuntime {
     void setModel(app::AppModel*) override {}
-    void startCameraSessions() override {}
     void start() override {}
-    void startWatcher() override {}
+    void watcherReport(const QUuid&, const kit::AdvertisementState&) override {}
     void createGlobal() override {}
     bool postGlobal(const QString&) override { return true; }
     void broadcast(const QString&) override {}
+    QList<QUuid> trackedCameras() const override { return {}; }
+    std::optional<QString> nodeID(const QUuid&, const QString&) const override { return std::nullopt; }
+    std::optional<QString> failure(const QUuid&) const override { return std::nullopt; }
+    void post(const QUuid&, const QString&) override {}
+    void track(const QUuid&) override {}
+    void remove(const QUuid&) override {}
+    bool inSession() const override { return false; }
+    void setOnStatesChanged(std::function<void()>) override {}
+};
+
+// The file work, which a reload does not reach.
+struct Transfers : app::Transfers {
+    int enqueue(const QSet<uint64_t>&, kit::SyncFormat, kit::QueueSource) override { return 0; }
+    void dequeue(const QSet<uint64_t>&, bool, bool) override {}
+    QCoro::Task<> removeLocalFiles(QList<kit::CameraItem>, bool, bool) override { co_return; }
+    QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem>) override { co_return; }
+    QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob>) override { co_return; }
+    QCoro::Task<std::optional<QString>> fetch(kit::CameraItem, kit::Version) override { co_return std::nullopt; }
+    void vaultWritable() override {}
+    void vaultChecked() override {}
+    void useVaultFolder(const QString&) override {}
 };
 
 void fill(kit::LibraryDatabase& db)
@@ -105,35 +142,32 @@ double seconds(const QElapsedTimer& timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-// Runs the task to its end on the event loop; the longest stretch the main thread spent without
-// a turn of the loop meanwhile goes into `longest`.
-template<typename T>
-T await(QCoro::Task<T> task, double* longest = nullptr)
+double mainThreadSeconds()
 {
-    QElapsedTimer gap;
-    gap.start();
-    double worst = 0;
-    QTimer ticker;
-    ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        worst = std::max(worst, seconds(gap));
-        gap.restart();
-    });
-    ticker.start();
+    timespec spent {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
+}
+
+// Runs the task to its end on the event loop; the processor time the main thread spent meanwhile
+// goes into `mainThread`.
+template<typename T>
+T await(QCoro::Task<T> task, double* mainThread = nullptr)
+{
+    const double before = mainThreadSeconds();
     T value = QCoro::waitFor(std::move(task));
-    worst = std::max(worst, seconds(gap));
-    if (longest)
-        *longest = worst;
+    if (mainThread)
+        *mainThread = mainThreadSeconds() - before;
     return value;
 }
 
-void await(QCoro::Task<> task, double* longest = nullptr)
+void await(QCoro::Task<> task, double* mainThread = nullptr)
 {
     auto wrapped = [](QCoro::Task<> inner) -> QCoro::Task<int> {
         co_await std::move(inner);
         co_return 0;
     };
-    await(wrapped(std::move(task)), longest);
+    await(wrapped(std::move(task)), mainThread);
 }
 
 double floorSeconds(const QString& path, bool ordered)
@@ -169,7 +203,7 @@ void modelReload(benchmark::State& state)
 
     app::AppServices services;
     services.settingsFile = dir.filePath(QStringLiteral("prefs.conf"));
-    services.loadCameras = [] { return app::PairedCameras(); };
+    services.loadCameras = [] { return kit::CameraList(); };
     services.openAppDatabase = [appDatabase] { return appDatabase; };
     services.makeArchive = [library](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
         auto vault = std::make_unique<Vault>();
@@ -180,11 +214,18 @@ void modelReload(benchmark::State& state)
     services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };
     services.makeRuntime = [] { return std::unique_ptr<app::CameraRuntime>(std::make_unique<Runtime>()); };
     services.makeNotifier = [] { return std::unique_ptr<app::Notifier>(std::make_unique<Notifier>()); };
+    services.makeTransfers = [] { return std::unique_ptr<app::Transfers>(std::make_unique<Transfers>()); };
+    services.makeSystemEvents = [] {
+        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::FakeSystemEvents>());
+    };
+    services.makeFileManager = [] {
+        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
+    };
     std::unique_ptr<app::AppModel> model = await(app::AppModel::make(std::move(services)));
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, freeing, filter, stats, mainShare, whole;
+    QList<double> ordered, unordered, reads, freeing, filter, filterAfterInfo, stats, mainShare, whole;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ordered.append(floorSeconds(file, true));
@@ -205,23 +246,35 @@ void modelReload(benchmark::State& state)
             }
             freeing.append(seconds(timer));
 
+            model->setFilter(app::GalleryFilter());
             timer.restart();
-            model->setFilter(round % 2 ? app::GalleryFilter() : lens);
+            model->setFilter(lens);
             filter.append(seconds(timer));
             timer.restart();
             model->updateShotStats();
             stats.append(seconds(timer));
 
-            double longest = 0;
+            // New photo information for one shot, as indexing brings it; the change after it
+            // makes the table of filter fields again.
+            model->setFilter(app::GalleryFilter());
+            QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
+            infos.begin()->iso = 100 + round;
+            model->setShotInfo(std::move(infos));
             timer.restart();
-            await(model->reloadLibrary(), &longest);
+            model->setFilter(lens);
+            filterAfterInfo.append(seconds(timer));
+
+            double main = 0;
+            timer.restart();
+            await(model->reloadLibrary(), &main);
             whole.append(seconds(timer));
-            mainShare.append(longest);
-            std::printf(
-                "round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing them %.3f s), "
-                "(b) filter %.1f ms + statistics %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
-                round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
-                freeing.last(), filter.last() * 1e3, stats.last() * 1e3, mainShare.last() * 1e3, whole.last());
+            mainShare.append(main);
+            std::printf("round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing "
+                        "them %.3f s), (b) lens filter %.1f ms, after new photo information %.1f ms, statistics "
+                        "%.1f ms, filter + statistics %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
+                        round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
+                        freeing.last(), filter.last() * 1e3, filterAfterInfo.last() * 1e3, stats.last() * 1e3,
+                        (filter.last() + stats.last()) * 1e3, mainShare.last() * 1e3, whole.last());
         }
     }
     const double floor = median(ordered);
@@ -230,7 +283,12 @@ void modelReload(benchmark::State& state)
     state.counters["a_reads_x_floor"] = median(reads) / floor;
     state.counters["a_freeing_s"] = median(freeing);
     state.counters["b_filter_ms"] = median(filter) * 1e3;
+    state.counters["b_filter_after_info_ms"] = median(filterAfterInfo) * 1e3;
     state.counters["b_statistics_ms"] = median(stats) * 1e3;
+    QList<double> filterAndStats;
+    for (qsizetype n = 0; n < filter.size(); ++n)
+        filterAndStats.append(filter.at(n) + stats.at(n));
+    state.counters["b_filter_and_statistics_ms"] = median(filterAndStats) * 1e3;
     state.counters["c_main_ms"] = median(mainShare) * 1e3;
     state.counters["d_reload_s"] = median(whole);
     state.counters["d_reload_x_floor"] = median(whole) / floor;

@@ -4,6 +4,8 @@
 #include "Brimstow/Model/AppModelStart.h"
 #include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -13,6 +15,8 @@
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
+#include "BrimstowKit/Platform/FileManager.h"
+#include "BrimstowKit/Platform/SystemEvents.h"
 
 #include <QPointer>
 
@@ -30,14 +34,7 @@ QCoro::Task<> askApprovalSoon(QPointer<AppModel> model)
     } catch (const kit::CancellationError&) {
     }
     if (model)
-        model->permissions().post(QStringLiteral("自动请求批准"));
-}
-
-// The library reload the cloud engine asks for after a change, unless the model is gone by then.
-QCoro::Task<> reloadFor(QPointer<AppModel> model)
-{
-    if (model)
-        co_await model->reloadLibrary();
+        model->requestApproval(false);
 }
 
 QCoro::Task<QSet<QString>> emptyPaths()
@@ -59,7 +56,8 @@ QCoro::Task<std::unique_ptr<AppModel>> AppModel::make(AppServices services)
 AppModel::AppModel(AppServices services, Start start) : m_services(std::move(services))
 {
     Q_ASSERT(kit::isMainThread());
-    m_state.cameras = std::move(start.cameras);
+    m_state.cameraList = std::move(start.cameras);
+    m_state.cameras = PairedCameras::of(m_state.cameraList);
     m_state.sortOrder = start.preferences.sortOrder;
     m_state.shotStats = ShotStats::of({});
     m_state.monthCounts = countMonths(QList<kit::CameraItem>());
@@ -73,6 +71,9 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_cloudSync = m_services.makeCloudSync();
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();
+    m_transfers = m_services.makeTransfers();
+    m_systemEvents = m_services.makeSystemEvents();
+    m_fileManager = m_services.makeFileManager();
     m_state.launched = QDateTime::currentDateTimeUtc();
     m_state.ignored = std::move(start.preferences.ignored);
 
@@ -80,21 +81,26 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     if (m_appDatabase) {
         // Counted so that a library read that raced a recorded upload is not published.
         std::shared_ptr<std::atomic<int64_t>> writes = m_appWrites;
-        m_appDatabase->sql().setOnWrite([writes] { writes->fetch_add(1); });
+        m_appDatabase->setOnUploadsChanged([writes] { writes->fetch_add(1); });
     }
     m_place = std::move(start.place);
+    std::unique_ptr<Archive> vault;
     if (m_place) {
         try {
-            m_vault = m_services.makeArchive(*m_place, m_appDatabase);
+            vault = m_services.makeArchive(*m_place, m_appDatabase);
         } catch (const std::exception&) {
-            m_vault.reset();
+            vault.reset();
         }
     }
+    setVault(std::move(vault));
 
     QPointer<AppModel> self(this);
     CloudSync::Hooks hooks;
     hooks.vault = [self]() -> Archive* { return self ? self->vault() : nullptr; };
-    hooks.onChange = [self] { kit::spawn(reloadFor, self); };
+    hooks.onChange = [self] {
+        if (self)
+            self->reloadSoon();
+    };
     hooks.onFailures = [self](const QSet<QString>& keys) {
         if (self)
             self->uploadFailuresChanged(keys);
@@ -105,9 +111,25 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
         return self->cloudKeepPaths();
     };
     m_cloudSync->install(std::move(hooks));
+    m_cloudSync->setOnProgress([self] {
+        if (self)
+            emit self->cloudProgressChanged();
+    });
+    m_runner->setOnStatesChanged([self] {
+        if (self)
+            emit self->cameraStatesChanged();
+    });
+    if (m_vault)
+        attachVault(m_vault.get());
 }
 
 AppModel::~AppModel() = default;
+
+void AppModel::setVault(std::unique_ptr<Archive> vault)
+{
+    m_vault = std::move(vault);
+    emit vaultReplaced();
+}
 
 void AppModel::setWatcher(std::unique_ptr<kit::CameraWatcher> watcher)
 {
@@ -130,22 +152,38 @@ QCoro::Task<> AppModel::construct()
         m_vault->post(QStringLiteral("找"));
     m_cloudSync->post(QStringLiteral("重新开始"));
     m_runner->setModel(this);
-    if (m_vault)
-        m_runner->startCameraSessions();
+    startCameraSessions();
     m_runner->start();
     kit::spawn(askApprovalSoon, QPointer<AppModel>(this));
     m_permissions->install(
         [self] {
             if (self)
-                self->m_runner->startWatcher();
+                self->startWatcher();
         },
         [self] {
             if (self)
-                self->permissions().post(QStringLiteral("用户请求批准"));
+                self->requestApproval(true);
         });
-    if (m_permissions->bluetoothAllowed())
-        m_runner->startWatcher();
+    startWatcher();
     m_runner->createGlobal();
+    m_notifier->install([self](const NotificationAnswer& answer) {
+        if (self)
+            self->handleNotificationResponse(answer);
+    });
+    kit::SystemEvents::Handlers events;
+    events.woke = [self] {
+        if (self)
+            self->woke();
+    };
+    events.willTerminate = [self] {
+        if (self)
+            self->willTerminate();
+    };
+    events.becameActive = [self] {
+        if (self)
+            self->becameActive();
+    };
+    m_systemEvents->install(std::move(events));
     m_permissions->refresh(m_state.allowHotspot);
 }
 
@@ -224,7 +262,7 @@ std::optional<QString> AppModel::vaultFolderURL() const
 
 kit::LibraryDatabase* AppModel::writableDatabase() const
 {
-    if (!m_vault || !m_vault->isWritable())
+    if (!m_vault || !m_vault->isWritable() || !m_vault->library())
         return nullptr;
     return &m_vault->library()->database();
 }

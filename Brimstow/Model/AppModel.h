@@ -1,8 +1,13 @@
 #pragma once
 
+#include "Brimstow/Model/Activity.h"
 #include "Brimstow/Model/AppServices.h"
+#include "Brimstow/Model/Connection.h"
 #include "Brimstow/Model/MapShot.h"
 #include "Brimstow/Model/ModelState.h"
+#include "Brimstow/Model/TileState.h"
+#include "Brimstow/Preview/PreviewZoom.h"
+#include "Brimstow/Runners/NotificationAnswers.h"
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
@@ -23,21 +28,30 @@
 
 namespace kit {
 class CameraWatcher;
-}
+struct AdvertisementState;
+} // namespace kit
 
 namespace app {
 
 class Archive;
 class CameraRuntime;
+class CloudSetup;
 class CloudSync;
+class NetworkSetupFlow;
 class Notifier;
+class PairingFlow;
 class Permissions;
+class Transfers;
 
 // The one application model: the state every view, menu and runner shares, on the main thread.
 // Its source is split by family of operations: construction and property hooks (AppModel.cpp),
 // the library reload (AppModelReload.cpp), listings, statistics, facets and map shots
-// (AppModelListings.cpp), preferences and workflow facts (AppModelPreferences.cpp) and the
-// thumbnail files (AppModelThumbnails.cpp). Every value lives in state(); a setter stores a value
+// (AppModelListings.cpp), preferences and workflow facts (AppModelPreferences.cpp), the
+// thumbnail files (AppModelThumbnails.cpp), the lifecycle events and notification answers
+// (AppModelLifecycle.cpp), download progress, tile state and clicks (AppModelProgress.cpp), the
+// camera actions and prompts (AppModelCamera.cpp), the connection status and activity rows
+// (AppModelStatus.cpp), the selection's file actions (AppModelFiles.cpp) and the Manage sheet,
+// guide and view commands (AppModelViews.cpp). Every value lives in state(); a setter stores a value
 // and emits its signal only when it changed, except where a comment says otherwise.
 class AppModel : public QObject {
     Q_OBJECT
@@ -83,10 +97,13 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
+    // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
+    void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
     CameraRuntime& runner() const { return *m_runner; }
     CloudSync& cloudSync() const { return *m_cloudSync; }
     Permissions& permissions() const { return *m_permissions; }
+    Transfers& transfers() const { return *m_transfers; }
     // The Bluetooth advertisement watcher, once made.
     kit::CameraWatcher* watcher() const { return m_watcher.get(); }
     // Filled in by the gallery; plain storage.
@@ -117,6 +134,8 @@ public:
     // Library reload. Reloads are coalesced: when it returns, a read that began after the call
     // has been published (or the model is gone).
     QCoro::Task<> reloadLibrary();
+    // Starts a reload that nobody awaits; it ends early when the model is gone.
+    void reloadSoon();
     QCoro::Task<> loadThumbnailIndex();
     void uploadFailuresChanged(const QSet<QString>& keys);
     QCoro::Task<QSet<QString>> cloudKeepPaths() const;
@@ -270,22 +289,23 @@ public:
     // Notifies when the watcher object is another one.
     void setWatcher(std::unique_ptr<kit::CameraWatcher> watcher);
 
-    // Window, preview and library values of plain storage, never notified.
-    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // Window, preview and library values that notify on change.
     void setFlight(std::optional<Flight> flight)
     {
         assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
     }
-    // The serial of the next fly-in.
-    int nextFlightSerial() { return ++m_state.flightSerial; }
-    void setIndexing(bool on) { m_state.indexing = on; }
-    void setIndexAgain(bool on) { m_state.indexAgain = on; }
-    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
     void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
     void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
     {
         assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
     }
+    // Window, preview and library values of plain storage, never notified.
+    void setOnScreen(QList<uint64_t> ids) { m_state.onScreen = std::move(ids); }
+    // The serial of the next fly-in.
+    int nextFlightSerial() { return ++m_state.flightSerial; }
+    void setIndexing(bool on) { m_state.indexing = on; }
+    void setIndexAgain(bool on) { m_state.indexAgain = on; }
+    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
 
     // Thumbnails: the observed ones notify on change; the maker's bookkeeping is plain storage.
     void setThumbnails(ItemIDs ids) { assign(m_state.thumbnails, std::move(ids), &AppModel::thumbnailsChanged); }
@@ -344,6 +364,105 @@ public:
     // Also writes the preference "ignoredProblems".
     void setIgnored(QHash<QString, QStringList> ignored);
     void setCleanup(RunningTask task) { assign(m_state.cleanup, std::move(task), &AppModel::cleanupChanged); }
+
+    // Lifecycle and notification answers (AppModelLifecycle.cpp).
+    // Installs the session's hooks; runs for each vault session the model takes up.
+    void attachVault(Archive* vault);
+    // With a vault, starts the machine of every paired camera.
+    void startCameraSessions();
+    // Makes the advertisement watcher when there is none and Bluetooth is allowed.
+    void startWatcher();
+    void updateWatchedCameras();
+    void watcherReport(QUuid camera, kit::AdvertisementState state);
+    void woke();
+    void willTerminate();
+    void becameActive();
+    void handleNotificationResponse(const NotificationAnswer& answer);
+    // The bodies of the vault's writability and ready hooks, and its camera folders.
+    void vaultReady();
+    void vaultChanged();
+    QHash<QString, QString> cameraFolders() const;
+
+    // Download progress, tile state and clicks (AppModelProgress.cpp).
+    // The modifier bits of a click: Ctrl (the platform's Command bit) and Shift.
+    static constexpr quint64 commandFlag = quint64(1) << 20;
+    static constexpr quint64 shiftFlag = quint64(1) << 17;
+    // Bytes done and bytes in all of the running batch; done never passes the total.
+    std::pair<uint64_t, uint64_t> queueProgress() const { return queueProgressOf(m_state); }
+    TileState tileState(const kit::CameraItem& shot) const { return tileStateOf(m_state, shot); }
+    // The same of a state, for the benchmarks.
+    static std::pair<uint64_t, uint64_t> queueProgressOf(const ModelState& state);
+    static TileState tileStateOf(const ModelState& state, const kit::CameraItem& shot);
+    int syncedIDs() const;
+    QString activeCameraName() const;
+    Versions unsyncedVersions(const kit::CameraItem& shot, kit::SyncFormat format) const;
+    void clickTile(const kit::CameraItem& shot, quint64 modifiers);
+    void toggleSelection(uint64_t id);
+    void openPreview(const kit::CameraItem& shot);
+
+    // Camera actions and prompts (AppModelCamera.cpp).
+    const kit::CameraList& cameraList() const { return m_state.cameraList; }
+    // Stores the list and what the listings read of it, as one change.
+    void setCameraList(kit::CameraList list);
+    void chooseCamera(const QUuid& camera);
+    void requestApproval(bool user);
+    void startPairing();
+    void startNetworkSetup(const QUuid& camera);
+    void removeCamera(const QUuid& camera, bool confirmed);
+    std::optional<QUuid> askingCamera() const;
+    std::optional<QUuid> stuckCamera() const;
+    void answerSwitchOnPrompt(const QUuid& camera, bool connect);
+    void setActiveCamera(const QUuid& camera);
+    void saveCameras();
+    void pairAgain(const QUuid& camera);
+    PairingFlow& pairingRunner();
+    NetworkSetupFlow& setup();
+    // Marks off the card the shots of removed cameras, while the vault's index can be written.
+    QCoro::Task<> markRemovedCamerasOffCard();
+
+    // Connection status and activity rows (AppModelStatus.cpp).
+    Connection connectionStatus() const;
+    std::optional<bool> activeCameraWoken() const;
+    bool usingCameraHotspot() const;
+    QList<Activity> activities() const;
+    // The shots with a downloaded version and no thumbnail; a damaged one only while read again.
+    int thumbnailProblemCounts() const;
+
+    // Selection file actions (AppModelFiles.cpp).
+    void syncSelection(const ItemIDs& ids, kit::SyncFormat format);
+    bool canSyncSelection(kit::SyncFormat format) const;
+    bool selectionIsQueued() const;
+    bool selectionHasLocalFiles() const;
+    bool canRemoveLocalFiles(const ItemIDs& ids) const;
+    // The ids are taken by value: the dialog confirms with the parked value, which the call clears.
+    void removeLocalFiles(ItemIDs ids, bool confirmed);
+    void deleteFromLibrary(ItemIDs ids, bool confirmed);
+    void deletePermanently();
+    bool isSynced(uint64_t id) const;
+    std::optional<kit::Version> firstSyncedVersion(const kit::CameraItem& shot) const;
+    // The local file of the version: in the vault, or in this computer's cache of a vault on a
+    // share, fetched first when it is not there; none when it cannot be had.
+    QCoro::Task<std::optional<QString>> openableFileURL(kit::CameraItem shot, kit::Version version);
+    QCoro::Task<QStringList> selectionFileURLs();
+    // Shows the selection's files in the file manager; opens them in their applications.
+    QCoro::Task<> revealSelectionTask();
+    QCoro::Task<> openSelectionTask();
+    size_t selectionToken() const;
+
+    // Manage sheet, guide and view commands (AppModelViews.cpp).
+    void openManage(ManageTab tab);
+    bool guidePageDone(GuidePage page) const;
+    QCoro::Task<> chooseVaultFolder();
+    CloudSetup* cloudSetup() const { return m_cloudSetup.get(); }
+    // Notifies on every assignment.
+    void setCloudSetup(std::unique_ptr<CloudSetup> setup);
+    void closeCloudSetup();
+    PreviewZoom& previewZoom() { return m_previewZoom; }
+    void zoomIn();
+    void zoomOut();
+    void defaultSize();
+    void zoomTiles(double factor);
+    void resetTileSize();
 
 signals:
     void pageChanged();
@@ -415,9 +534,16 @@ signals:
     void ignoredChanged();
     void cleanupChanged();
     // These notify on every assignment (networkSetup and current also on every in-place edit).
+    // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
+    void vaultReplaced();
     void sessionChanged();
     void networkSetupChanged();
     void currentChanged();
+    void cloudSetupChanged();
+    // The camera runner's states or failure texts changed.
+    void cameraStatesChanged();
+    // The cloud engine's fetches, progress or transfer changed.
+    void cloudProgressChanged();
     void listingsChanged();
     void shotStatsChanged();
     void monthCountsChanged();
@@ -487,8 +613,10 @@ private:
         return true;
     }
 
-    // False when the read was dropped because the library or the uploads changed meanwhile.
-    QCoro::Task<bool> readAndPublish();
+    enum class ReadOutcome { published, dropped, publishedRaced };
+    // Drops the read when the library's shots or the upload rows changed meanwhile, unless
+    // `evenIfRaced`; then it is published all the same and says so.
+    QCoro::Task<ReadOutcome> readAndPublish(bool evenIfRaced);
     void publish(LibraryRead read);
     void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
     void writePreference(QString key, QVariant value);
@@ -506,16 +634,25 @@ private:
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
     std::unique_ptr<kit::CameraWatcher> m_watcher;
+    std::unique_ptr<Transfers> m_transfers;
+    std::unique_ptr<PairingFlow> m_pairingRunner;
+    std::unique_ptr<NetworkSetupFlow> m_setup;
+    std::unique_ptr<kit::SystemEvents> m_systemEvents;
+    std::unique_ptr<kit::FileManager> m_fileManager;
+    std::unique_ptr<CloudSetup> m_cloudSetup;
+    PreviewZoom m_previewZoom;
 
     // Reloads: requested counts calls, published the requests the last published read covers.
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
-    // Writes of the app database, counted on the writing thread.
+    // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 
     // Held by each preference write, so that they reach the file in the order made.
     std::shared_ptr<kit::AsyncMutex> m_settingsWrites = std::make_shared<kit::AsyncMutex>();
+    // Held by each write of the camera list, so that the last list made is the one kept.
+    std::shared_ptr<kit::AsyncMutex> m_cameraWrites = std::make_shared<kit::AsyncMutex>();
 };
 
 } // namespace app

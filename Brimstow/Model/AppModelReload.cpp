@@ -51,6 +51,7 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     QHash<QString, kit::ShotInfo> infos;
     QHash<QString, kit::PhotoMark> marks;
     QList<kit::AppDatabase::Upload> uploads;
+    // kit::Error's what() is its message in UTF-8.
     try {
         if (library) {
             const kit::LibraryDatabase& database = library->database();
@@ -58,11 +59,16 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
             infos = database.allShotInfo();
             marks = database.allMarks();
         }
+    } catch (const std::exception& error) {
+        read.failure = QString::fromUtf8(error.what());
+        return read;
+    }
+    // Uploads that cannot be read count as none; the library read stands.
+    try {
         if (appDatabase)
             uploads = appDatabase->pendingUploads();
-    } catch (const kit::Error& error) {
-        read.failure = error.message();
-        return read;
+    } catch (const std::exception&) {
+        uploads.clear();
     }
 
     QHash<QString, std::map<kit::Version, QString>> uploadsByKey;
@@ -120,12 +126,10 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
 
 namespace {
 
-// Frees the values a publication replaced, which for a large library takes longer than the
-// publication itself.
-QCoro::Task<> dropOffMain(std::shared_ptr<AppModel::LibraryRead> read)
+QCoro::Task<> reloadFor(QPointer<AppModel> model)
 {
-    auto drop = [read] { *read = AppModel::LibraryRead(); };
-    co_await kit::offMain(std::move(drop));
+    if (model)
+        co_await model->reloadLibrary();
 }
 
 } // namespace
@@ -134,27 +138,39 @@ int64_t AppModel::libraryChanges() const
 {
     if (!m_vault || !m_vault->library())
         return 0;
-    kit::VaultLibrary::Changes& changes = m_vault->library()->changes();
-    const std::lock_guard guard(changes.lock);
-    return changes.count;
+    return m_vault->library()->shotChanges();
 }
 
 QCoro::Task<> AppModel::reloadLibrary()
 {
+    // Reads that keep racing writes are published on this try all the same, so that a caller
+    // never waits on a stream of writes; one more reload then brings in what they missed.
+    constexpr int triesBeforePublishing = 3;
     QPointer self(this);
     const uint64_t request = ++m_reloadsRequested;
-    std::shared_ptr<kit::AsyncMutex> reloading = m_reloading;
-    auto guard = co_await reloading->scopedLock();
-    // The reload that held the lock began after this call: its read answers this one too.
-    while (self && m_reloadsPublished < request) {
-        const uint64_t covers = m_reloadsRequested;
-        const bool published = co_await readAndPublish();
-        if (self && published)
-            m_reloadsPublished = covers;
+    bool again = false;
+    {
+        std::shared_ptr<kit::AsyncMutex> reloading = m_reloading;
+        auto guard = co_await reloading->scopedLock();
+        // The reload that held the lock began after this call: its read answers this one too.
+        for (int tries = 1; self && m_reloadsPublished < request; ++tries) {
+            const uint64_t covers = m_reloadsRequested;
+            const ReadOutcome outcome = co_await readAndPublish(tries >= triesBeforePublishing);
+            if (self && outcome != ReadOutcome::dropped)
+                m_reloadsPublished = covers;
+            again = outcome == ReadOutcome::publishedRaced;
+        }
     }
+    if (self && again)
+        reloadSoon();
 }
 
-QCoro::Task<bool> AppModel::readAndPublish()
+void AppModel::reloadSoon()
+{
+    kit::spawn(reloadFor, QPointer<AppModel>(this));
+}
+
+QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
 {
     QPointer self(this);
     assign(m_state.thumbnailsComplete, false, &AppModel::thumbnailsCompleteChanged);
@@ -173,23 +189,33 @@ QCoro::Task<bool> AppModel::readAndPublish()
     before.synced = m_state.synced;
     before.shotInfo = m_state.shotInfo;
     before.marks = m_state.marks;
+    // Whatever fails off the main thread fails the read, which then keeps the library as it is.
     auto read = [library, appDatabase = m_appDatabase, before = std::move(before),
                  readEnded = m_services.libraryRead]() mutable {
-        LibraryRead result = LibraryRead::of(library.get(), appDatabase.get(), std::move(before));
-        if (readEnded)
-            readEnded();
-        return result;
+        try {
+            LibraryRead result = LibraryRead::of(library.get(), appDatabase.get(), std::move(before));
+            if (readEnded)
+                readEnded();
+            return result;
+        } catch (const std::exception& error) {
+            LibraryRead failed;
+            failed.failure = QString::fromUtf8(error.what());
+            return failed;
+        }
     };
     LibraryRead result = co_await kit::offMain(std::move(read));
     if (!self)
-        co_return false;
-    // A write recorded meanwhile may already be applied in memory; the read would undo it.
+        co_return ReadOutcome::dropped;
     const std::shared_ptr<kit::VaultLibrary> now =
         m_vault && !m_vault->leaseIsOther() ? m_vault->library() : std::shared_ptr<kit::VaultLibrary>();
-    if (now != library || libraryChanges() != libraryCount || m_appWrites->load() != appCount)
-        co_return false;
+    if (now != library)
+        co_return ReadOutcome::dropped;
+    // A write recorded meanwhile may already be applied in memory; the read would undo it.
+    const bool raced = libraryChanges() != libraryCount || m_appWrites->load() != appCount;
+    if (raced && !evenIfRaced)
+        co_return ReadOutcome::dropped;
     publish(std::move(result));
-    co_return true;
+    co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
 }
 
 void AppModel::publish(LibraryRead read)
@@ -234,25 +260,29 @@ void AppModel::publish(LibraryRead read)
     }
     m_state.makeCursor = 0;
     assign(m_state.damaged, knownShots(m_state.damaged, m_state.byID), &AppModel::damagedChanged);
-    kit::spawn(dropOffMain, std::make_shared<LibraryRead>(std::move(read)));
+    // Frees the values the publication replaced, which for a large library takes longer than the
+    // publication itself.
+    auto drop = [replaced = std::make_shared<LibraryRead>(std::move(read))]() mutable { replaced.reset(); };
+    kit::offMainDetached(std::move(drop));
 }
 
 QCoro::Task<> AppModel::loadThumbnailIndex()
 {
     QPointer self(this);
-    if (!m_vault) {
+    // Without a working copy, as without a vault, no shot has a thumbnail in the index.
+    std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
+    if (!library) {
         assign(m_state.thumbnails, ItemIDs(), &AppModel::thumbnailsChanged);
         co_return;
     }
-    std::shared_ptr<kit::VaultLibrary> library = m_vault->library();
     auto prune = [library]() -> std::variant<ItemIDs, QString> {
         try {
             ItemIDs ids;
             for (const QString& key : library->pruneThumbs())
                 ids.insert(kit::CameraItem::idFor(key));
             return ids;
-        } catch (const kit::Error& error) {
-            return error.message();
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
         }
     };
     std::variant<ItemIDs, QString> result = co_await kit::offMain(std::move(prune));
@@ -286,12 +316,14 @@ QCoro::Task<QSet<QString>> AppModel::cloudKeepPaths() const
     if (!m_vault || !m_vault->isOnShare())
         co_return QSet<QString>();
     std::shared_ptr<kit::VaultLibrary> library = m_vault->library();
+    if (!library)
+        co_return QSet<QString>();
     auto read = [library] {
         QSet<QString> paths;
         try {
             for (const kit::LibraryDatabase::KeyedPath& backup : library->database().backupsNeedingExif())
                 paths.insert(backup.path);
-        } catch (const kit::Error&) {
+        } catch (const std::exception&) {
             paths.clear();
         }
         return paths;

@@ -18,7 +18,7 @@ struct StoredPreferences {
 
 // What construction reads before the model is made, off the main thread.
 struct AppModel::Start {
-    PairedCameras cameras;
+    kit::CameraList cameras;
     StoredPreferences preferences;
     std::shared_ptr<kit::AppDatabase> appDatabase;
     std::optional<kit::AppDatabase::Place> place;

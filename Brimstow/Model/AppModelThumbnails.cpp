@@ -51,6 +51,8 @@ QCoro::Task<> AppModel::storeThumbnailFile(QByteArray data, kit::CameraItem shot
 {
     QPointer self(this);
     std::shared_ptr<kit::VaultLibrary> library = vault->library();
+    if (!library)
+        throw kit::Error(QStringLiteral("The vault has no working copy to keep thumbnails in."));
     auto write = [file = kit::ThumbnailPacks::localFile(shot.key, library->thumbsFolder()), data = std::move(data)] {
         writeThumbnail(file, data);
     };
@@ -65,12 +67,14 @@ QCoro::Task<> AppModel::recordThumbnailInIndex(kit::CameraItem shot, Archive* va
     if (!vault->isWritable())
         co_return;
     std::shared_ptr<kit::VaultLibrary> library = vault->library();
+    if (!library)
+        co_return;
     auto record = [library, key = shot.key]() -> std::optional<QString> {
         try {
             library->database().markThumbnailLocal(key);
             return std::nullopt;
-        } catch (const kit::Error& error) {
-            return error.message();
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
         }
     };
     if (const std::optional<QString> failure = co_await kit::offMain(std::move(record)))

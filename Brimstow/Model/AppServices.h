@@ -1,6 +1,9 @@
 #pragma once
 
+#include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
+
+#include <QCoroTask>
 
 #include <QHash>
 #include <QString>
@@ -9,19 +12,30 @@
 #include <memory>
 #include <optional>
 
+namespace kit {
+class BluetoothCentral;
+class FileManager;
+class SystemEvents;
+} // namespace kit
+
 namespace app {
 
 class Archive;
 class CameraRuntime;
 class CloudSync;
+class NetworkSetupFlow;
 class Notifier;
+class PairingFlow;
 class Permissions;
+class Transfers;
 
 // The paired cameras as far as the model's listings need them: the active camera's key and each
 // camera's name by camera key.
 struct PairedCameras {
     std::optional<QString> activeKey;
     QHash<QString, QString> names;
+
+    static PairedCameras of(const kit::CameraList& list);
 
     friend bool operator==(const PairedCameras&, const PairedCameras&) = default;
 };
@@ -30,7 +44,9 @@ struct PairedCameras {
 // The blocking ones (loadCameras, openAppDatabase) are called off the main thread.
 struct AppServices {
     QString settingsFile; // the preferences file (modelSettingsFile())
-    std::function<PairedCameras()> loadCameras;
+    std::function<kit::CameraList()> loadCameras;
+    // Blocking; throws when the list cannot be written.
+    std::function<void(const kit::CameraList&)> saveCameras;
     // None when the file cannot be opened.
     std::function<std::shared_ptr<kit::AppDatabase>()> openAppDatabase;
     // Throws when the session cannot be made.
@@ -40,6 +56,17 @@ struct AppServices {
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
     std::function<std::unique_ptr<Notifier>()> makeNotifier;
+    std::function<std::unique_ptr<Transfers>()> makeTransfers;
+    // Made on first use.
+    std::function<std::unique_ptr<PairingFlow>()> makePairingFlow;
+    std::function<std::unique_ptr<NetworkSetupFlow>()> makeNetworkSetupFlow;
+    std::function<std::unique_ptr<kit::SystemEvents>()> makeSystemEvents;
+    std::function<std::unique_ptr<kit::FileManager>()> makeFileManager;
+    // The Bluetooth central the advertisement watcher listens on; the system's when empty.
+    std::function<kit::BluetoothCentral&()> central;
+    // The modal folder panel, started at the given folder or where the system puts it; the
+    // chosen folder, none when cancelled.
+    std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> start)> chooseFolder;
     // Called off the main thread when a reload's read has ended, before it is checked against the
     // writes made meanwhile; tests hold a read there. May be empty.
     std::function<void()> libraryRead;

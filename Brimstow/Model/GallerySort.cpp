@@ -30,11 +30,6 @@ GallerySort readSortOrder(const QSettings& settings)
                                                                    : GallerySort::newestFirst;
 }
 
-void writeSortOrder(QSettings& settings, GallerySort sort)
-{
-    settings.setValue(sortOrderKey, rawValue(sort));
-}
-
 void sortNewestFirst(ShownShots& shots)
 {
     // Each shot's time is read once, and only positions move.

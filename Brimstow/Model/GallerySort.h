@@ -29,14 +29,9 @@ inline size_t qHash(GallerySort sort, size_t seed = 0) noexcept
 
 // The model's setting that keeps the order between launches.
 inline const QString sortOrderKey = QStringLiteral("sortOrder");
-// The stored "oldestFirst" gives oldestFirst; no value or any other text gives newestFirst.
-// Neither touches the file: QSettings reads it when made, value() answers from its copy in memory
-// and setValue() changes that copy and asks for a write-back, which runs at the next turn of the
-// event loop of the settings object's thread, or in sync() or its destructor. So the model may
-// call both on the main thread; it makes its QSettings and writes it back (sync()) off the main
-// thread, since a settings object that belongs to the main thread would write its file there.
+// The stored "oldestFirst" gives oldestFirst; no value or any other text gives newestFirst. The
+// model writes the order as rawValue, through its preference writes like every other preference.
 GallerySort readSortOrder(const QSettings& settings);
-void writeSortOrder(QSettings& settings, GallerySort sort);
 
 // Sorts shots in the library's newest-first order: later local capture time first, equal times
 // by key in UTF-8 byte order (utf8Before), the order the library read gives.

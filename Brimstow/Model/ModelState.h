@@ -67,7 +67,8 @@ struct ProgressSample {
 // Every stored value of the model, in one place. AppModel owns one and changes it only through
 // its setters, which notify when a value changes.
 struct ModelState {
-    PairedCameras cameras;
+    kit::CameraList cameraList;
+    PairedCameras cameras; // what the listings read of cameraList
     std::optional<kit::CameraInfo> info;
     std::optional<QUuid> pendingCameraRemoval;
     std::shared_ptr<kit::PTPSession> session;

@@ -55,11 +55,7 @@ public:
             qFatal("%s: the machine's start does not settle: %s", qUtf8Printable(m_label), stuck.what());
         }
     }
-    ~MachineRun()
-    {
-        disarmAll();
-        discardPending();
-    }
+    ~MachineRun() { disarmAll(); }
     MachineRun(const MachineRun&) = delete;
     MachineRun& operator=(const MachineRun&) = delete;
 

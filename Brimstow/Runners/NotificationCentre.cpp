@@ -12,7 +12,7 @@ namespace {
 // The buttons of each category: action identifier and label.
 QStringList categoryActions(const QString& category)
 {
-    QStringList actions {NotificationCentre::defaultAction, QString()};
+    QStringList actions {defaultNotificationAction, QString()};
     if (category == QLatin1String("camera-on"))
         actions << QStringLiteral("connect") << QCoreApplication::translate("Notifier", "Connect")
                 << QStringLiteral("not-now") << QCoreApplication::translate("Notifier", "Not Now");
@@ -34,13 +34,6 @@ NotificationCentre::NotificationCentre(kit::NotificationService& service) : m_se
 {
     connect(m_service, &kit::NotificationService::actionInvoked, this, &NotificationCentre::answered);
     connect(m_service, &kit::NotificationService::notificationClosed, this, &NotificationCentre::closed);
-}
-
-void NotificationCentre::install(std::function<void(const QString& request, const QString& action)> onAction)
-{
-    setOnAction([onAction = std::move(onAction)](const NotificationAnswer& answer) {
-        onAction(answer.request, answer.action);
-    });
 }
 
 void NotificationCentre::add(NotificationRequest request)
@@ -132,20 +125,13 @@ void NotificationCentre::closed(uint id, uint reason)
     const NotificationRequest request = std::move(found->second);
     m_byID.erase(found);
     if (reason == uint(kit::NotificationService::Closed::dismissed) && reportsDismissal(request.category))
-        answer(dismissAction, request);
+        answer(dismissNotificationAction, request);
 }
 
 void NotificationCentre::answer(const QString& action, const NotificationRequest& request)
 {
-    if (!m_onAction)
-        return;
-    NotificationAnswer answer {action, request.identifier, std::nullopt, request.userInfo};
-    if (const auto camera = request.userInfo.find(QStringLiteral("camera")); camera != request.userInfo.end()) {
-        const QUuid parsed = QUuid::fromString(*camera);
-        if (!parsed.isNull())
-            answer.camera = parsed;
-    }
-    m_onAction(answer);
+    if (m_onAnswer)
+        m_onAnswer(NotificationAnswer {request.identifier, action, request.userInfo});
 }
 
 } // namespace app

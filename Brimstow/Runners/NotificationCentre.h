@@ -4,11 +4,10 @@
 
 #include "BrimstowKit/Platform/NotificationService.h"
 
-#include <QMap>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QUuid>
 
 #include <cstdint>
 #include <functional>
@@ -25,32 +24,19 @@ struct NotificationRequest {
     QString title;
     QString body;
     QString category;
-    QMap<QString, QString> userInfo;
-};
-
-// The user's answer to a notification: the action (a button's identifier, `defaultAction` for a
-// click on the notification, `dismissAction` for dismissing a "camera-on" notification), the
-// identifier of the request it answers, the camera of its user info's "camera" entry when that is
-// a UUID, and the user info itself.
-struct NotificationAnswer {
-    QString action;
-    QString request;
-    std::optional<QUuid> camera;
-    QMap<QString, QString> userInfo;
+    QHash<QString, QString> userInfo;
 };
 
 // The application's one link to the desktop's notifications: it shows the requests with the
-// buttons of their category, withdraws them by identifier, and hands every answer to one handler
-// on the main thread. The service reports an answer only by its own number and the action's key,
+// buttons of their category, withdraws them by identifier, and hands every answer (with the
+// request's identifier and user info; the model reads the camera from it) to the installed
+// handler on the main thread. The service reports an answer only by its own number and the action's key,
 // so the centre keeps, per number, the request it showed; an answer for a number it does not know
 // (another application's, or one already answered) is ignored. Main thread only.
 class NotificationCentre final : public QObject, public Notifier {
     Q_OBJECT
 
 public:
-    static inline const QString defaultAction = QStringLiteral("default");
-    static inline const QString dismissAction = QStringLiteral("dismiss");
-
     explicit NotificationCentre(kit::NotificationService& service);
 
     // Shows the request on a later turn of the event loop.
@@ -59,9 +45,7 @@ public:
     // when there is none.
     void withdraw(const QString& identifier);
 
-    void setOnAction(std::function<void(const NotificationAnswer&)> handler) { m_onAction = std::move(handler); }
-    // The model's handler of (request identifier, action).
-    void install(std::function<void(const QString& request, const QString& action)> onAction) override;
+    void install(NotificationAnswerHandler onAnswer) override { m_onAnswer = std::move(onAnswer); }
 
     // The notifications shown now, by their identifiers.
     QStringList shown() const;
@@ -80,7 +64,7 @@ private:
     void answer(const QString& action, const NotificationRequest& request);
 
     kit::NotificationService* m_service;
-    std::function<void(const NotificationAnswer&)> m_onAction;
+    NotificationAnswerHandler m_onAnswer;
     std::map<uint, NotificationRequest> m_byID;
     // Per identifier on its way to the service, the generation of its latest add: the reply to
     // an add that was withdrawn or posted again meanwhile is taken away again.

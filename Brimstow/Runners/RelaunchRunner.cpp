@@ -71,15 +71,15 @@ void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::
     for (const RelaunchAction action : actions) {
         switch (action) {
         case RelaunchAction::open:
-            kit::spawn(&RelaunchRunner::open, QPointer(this), m_services);
+            kit::spawn(&RelaunchRunner::open, QPointer(this), m_services, m_marks);
             break;
         case RelaunchAction::quit:
             m_quitting = true;
-            kit::spawn(&RelaunchRunner::quit, m_services);
+            kit::spawn(&RelaunchRunner::quit, m_services, m_marks);
             break;
         case RelaunchAction::giveUp:
             kit::appLog(QStringLiteral("No new copy of Brimstow appeared within 10 seconds; this one stays open."));
-            kit::spawn(&RelaunchRunner::clearMark, m_services);
+            kit::spawn(&RelaunchRunner::writeMark, m_services, m_marks, false);
             break;
         }
     }
@@ -88,7 +88,7 @@ void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::
 QCoro::Task<> RelaunchRunner::watch(QPointer<RelaunchRunner> self, kit::CancellationToken token)
 {
     while (self && !token.isCancelled()) {
-        if (self->m_services.otherInstanceRunning()) {
+        if (!self->m_opening && self->m_services.otherInstanceRunning()) {
             self->m_stepper.post(Words::Inputs::newCopyUp);
             co_return;
         }
@@ -100,39 +100,42 @@ QCoro::Task<> RelaunchRunner::watch(QPointer<RelaunchRunner> self, kit::Cancella
     }
 }
 
-QCoro::Task<> RelaunchRunner::open(QPointer<RelaunchRunner> self, Services services)
+QCoro::Task<> RelaunchRunner::open(QPointer<RelaunchRunner> self, Services services,
+                                   std::shared_ptr<kit::AsyncMutex> marks)
 {
     // The newcomer must find this copy marked ending before it looks at the single-instance file.
-    auto mark = [services] { services.markEnding(true); };
-    co_await kit::offMain(std::move(mark));
+    co_await writeMark(services, marks, true);
     std::optional<QString> failure;
     if (self && self->isWaiting()) {
+        // QProcess::startDetached returns once the new copy runs the program, or failed to.
+        self->m_opening = true;
         auto opening = [services] { return services.openNewCopy(); };
         failure = co_await kit::offMain(std::move(opening));
+        if (self)
+            self->m_opening = false;
         if (failure)
             kit::appLog(QStringLiteral("Could not open a new copy of Brimstow: ") + *failure);
     }
     // A copy that stays (it gave up meanwhile, or the open failed) must not stay marked.
-    if (!self || (!self->isWaiting() && !self->m_quitting) || failure) {
-        auto clear = [services] { services.markEnding(false); };
-        co_await kit::offMain(std::move(clear));
-    }
+    if (!self || (!self->isWaiting() && !self->m_quitting) || failure)
+        co_await writeMark(services, marks, false);
     if (failure && self)
         self->m_stepper.post(Words::Inputs::openFailed);
 }
 
-QCoro::Task<> RelaunchRunner::quit(Services services)
+QCoro::Task<> RelaunchRunner::quit(Services services, std::shared_ptr<kit::AsyncMutex> marks)
 {
     // Marked before it goes, also when the other copy was there before this one opened any.
-    auto mark = [services] { services.markEnding(true); };
-    co_await kit::offMain(std::move(mark));
+    co_await writeMark(services, marks, true);
     services.quit();
 }
 
-QCoro::Task<> RelaunchRunner::clearMark(Services services)
+QCoro::Task<> RelaunchRunner::writeMark(Services services, std::shared_ptr<kit::AsyncMutex> marks, bool ending)
 {
-    auto clear = [services] { services.markEnding(false); };
-    co_await kit::offMain(std::move(clear));
+    // The lock goes to its waiters in the order they asked, which is the order of the calls.
+    const kit::AsyncMutex::Guard guard = co_await marks->scopedLock();
+    auto write = [services, ending] { services.markEnding(ending); };
+    co_await kit::offMain(std::move(write));
 }
 
 } // namespace app

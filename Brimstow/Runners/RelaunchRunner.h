@@ -2,6 +2,7 @@
 
 #include "Brimstow/Runners/MachineRun.h"
 
+#include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Cancellation.h"
 
 #include "CameraMachine/Models/RelaunchAction.h"
@@ -56,14 +57,19 @@ private:
     void react(const std::vector<machine::RelaunchAction>& actions, machine::MachineState old,
                machine::MachineState now);
     static QCoro::Task<> watch(QPointer<RelaunchRunner> self, kit::CancellationToken token);
-    static QCoro::Task<> open(QPointer<RelaunchRunner> self, Services services);
-    static QCoro::Task<> quit(Services services);
-    static QCoro::Task<> clearMark(Services services);
+    static QCoro::Task<> open(QPointer<RelaunchRunner> self, Services services, std::shared_ptr<kit::AsyncMutex> marks);
+    static QCoro::Task<> quit(Services services, std::shared_ptr<kit::AsyncMutex> marks);
+    // Writes the mark off the main thread, after every write asked for before it.
+    static QCoro::Task<> writeMark(Services services, std::shared_ptr<kit::AsyncMutex> marks, bool ending);
 
     MachineRun<machine::RelaunchAction> m_stepper;
     Services m_services;
+    std::shared_ptr<kit::AsyncMutex> m_marks = std::make_shared<kit::AsyncMutex>();
     std::unique_ptr<kit::CancellationSource> m_watch;
     bool m_quitting = false;
+    // While the open runs, the new copy may be a fork of this one that has not yet run the
+    // program (or never will): it has this executable and user, so the watch does not look.
+    bool m_opening = false;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #include "Brimstow/Runners/SystemPrimitives.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/CameraLink/CameraWiFi.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/LocalNetwork.h"
@@ -18,6 +19,8 @@ using In = machine::PermissionsWords::Inputs;
 
 std::string_view probeLocalNetwork()
 {
+    // Short system calls made in place: the route dump, the interface list and one datagram.
+    Q_ASSERT(kit::isMainThread());
     const std::optional<kit::IPv4Address> gateway = kit::defaultGateway();
     if (!gateway)
         return In::probeNoNetwork;
@@ -30,6 +33,13 @@ std::string_view probeLocalNetwork()
         break;
     }
     return In::probeNoNetwork;
+}
+
+QCoro::Task<std::string_view> readNotificationStatus(kit::NotificationService& service)
+{
+    Q_ASSERT(kit::isMainThread());
+    const bool reachable = co_await service.reachable();
+    co_return reachable ? In::notificationsAllowed : In::notificationsUndetermined;
 }
 
 QCoro::Task<std::string_view> requestWiFiApproval(kit::WiFiNetwork& network)
@@ -57,7 +67,8 @@ struct SettingsApplication {
     std::array<const char*, 5> pages;
 };
 
-// Location has no page in KDE's settings; the local network is the network page on both.
+// Location has no page in KDE's settings; the local network is the network page on both. Wi-Fi
+// opens the Wi-Fi page, not the location page: no location setting gates Wi-Fi here.
 constexpr std::array<SettingsApplication, 2> settingsApplications {{
     {"gnome-control-center", {"bluetooth", "network", "notifications", "location", "wifi"}},
     {"systemsettings",
@@ -98,11 +109,22 @@ std::optional<QStringList> settingsCommand(SettingsPage page,
     return std::nullopt;
 }
 
-std::optional<QString> openSettings(SettingsPage page)
+bool isInstalled(const QString& program)
 {
-    const std::optional<QStringList> command = settingsCommand(
-        page, [](const QString& program) { return !QStandardPaths::findExecutable(program).isEmpty(); });
-    if (command && QProcess::startDetached(command->constFirst(), command->mid(1)))
+    return !QStandardPaths::findExecutable(program).isEmpty();
+}
+
+bool startDetached(const QString& program, const QStringList& arguments)
+{
+    return QProcess::startDetached(program, arguments);
+}
+
+std::optional<QString>
+openSettings(SettingsPage page, const std::function<bool(const QString& program)>& installed,
+             const std::function<bool(const QString& program, const QStringList& arguments)>& start)
+{
+    const std::optional<QStringList> command = settingsCommand(page, installed);
+    if (command && start(command->constFirst(), command->mid(1)))
         return std::nullopt;
     return QCoreApplication::translate("SystemPrimitives",
                                        "This computer has no settings application that opens the %1 settings. "
@@ -112,6 +134,8 @@ std::optional<QString> openSettings(SettingsPage page)
 
 bool otherInstanceRunning(const QString& processes)
 {
+    // A read of /proc made in place, like the other short system calls.
+    Q_ASSERT(kit::isMainThread());
     const kit::RunningProcess own = kit::ownProcess();
     for (const kit::RunningProcess& process : kit::runningProcesses(processes))
         if (kit::isOtherInstance(process, own))

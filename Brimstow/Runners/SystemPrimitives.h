@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Platform/NotificationService.h"
 #include "BrimstowKit/Platform/RunningProcesses.h"
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
@@ -26,16 +27,29 @@ std::string_view probeLocalNetwork();
 // connections, and logs what the answer was read from: "批准·允许", "批准·拒绝" or "批准·没问".
 QCoro::Task<std::string_view> requestWiFiApproval(kit::WiFiNetwork& network);
 
+// Whether the application may notify: "通知·允许" when the desktop's notification server answers
+// (the desktop asks no application for leave to notify), "通知·未定" when there is none: nothing
+// was refused, and a server may start later in the session.
+QCoro::Task<std::string_view> readNotificationStatus(kit::NotificationService& service);
+
 // The pages of the desktop's settings that the application links to.
 enum class SettingsPage { bluetooth, localNetwork, notifications, location, wifi };
 
+// Whether a program is on the PATH.
+bool isInstalled(const QString& program);
+// Starts a program on its own; false when it could not be started.
+bool startDetached(const QString& program, const QStringList& arguments);
+
 // The command that opens the page in the desktop's settings application, the first of GNOME's
 // and KDE's that `installed` finds; nothing when none is installed or it has no such page.
+// Wi-Fi opens the Wi-Fi page: this system has no location setting that Wi-Fi depends on.
 std::optional<QStringList> settingsCommand(SettingsPage page,
                                            const std::function<bool(const QString& program)>& installed);
 
-// Opens the page; the text to show the user when this computer cannot.
-std::optional<QString> openSettings(SettingsPage page);
+// Opens the page through `start`; the text to show the user when this computer cannot.
+std::optional<QString>
+openSettings(SettingsPage page, const std::function<bool(const QString& program)>& installed = isInstalled,
+             const std::function<bool(const QString& program, const QStringList& arguments)>& start = startDetached);
 
 // Whether another copy of this program runs for this user.
 bool otherInstanceRunning(const QString& processes = QStringLiteral("/proc"));

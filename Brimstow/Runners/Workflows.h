@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Brimstow/Runners/NotificationAnswers.h"
+
 #include <QString>
+#include <QUuid>
 
 #include <functional>
 
@@ -9,6 +12,8 @@ namespace app {
 // The permissions workflow, as the model sees it.
 class Permissions {
 public:
+    enum class Status { notAsked, asking, denied, allowed, allowedThisRun, unknown };
+
     virtual ~Permissions() = default;
 
     // Callbacks: Bluetooth became allowed; the permissions side asks for a Wi-Fi approval.
@@ -17,6 +22,25 @@ public:
     virtual void refresh(bool allowHotspot) = 0;
     virtual bool bluetoothAllowed() const = 0;
     virtual bool post(const QString& word) = 0;
+    // Posts the current Bluetooth, location and notification authorisations again.
+    virtual void recheck() = 0;
+    virtual Status bluetooth() const = 0;
+    virtual Status localNetwork() const = 0;
+};
+
+// The pairing flow's run, as the model sees it.
+class PairingFlow {
+public:
+    virtual ~PairingFlow() = default;
+    virtual bool post(const QString& word) = 0;
+};
+
+// The network setup of one camera, as the model sees it.
+class NetworkSetupFlow {
+public:
+    virtual ~NetworkSetupFlow() = default;
+    virtual void start(const QUuid& camera) = 0;
+    virtual bool post(const QString& word) = 0;
 };
 
 // The user notifications, as the model sees them.
@@ -24,8 +48,8 @@ class Notifier {
 public:
     virtual ~Notifier() = default;
 
-    // The handler of the user's response: the request identifier and the action.
-    virtual void install(std::function<void(const QString& request, const QString& action)> onAction) = 0;
+    // The handler of the user's answers.
+    virtual void install(NotificationAnswerHandler onAnswer) = 0;
 };
 
 } // namespace app

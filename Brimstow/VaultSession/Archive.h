@@ -2,8 +2,10 @@
 
 #include "BrimstowKit/Library/VaultLibrary.h"
 
+#include <QHash>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -13,7 +15,20 @@ namespace app {
 // The session itself (place, lease, check) lives behind this interface.
 class Archive {
 public:
+    // The state of the check of the vault against its folder.
+    enum class Health { unknown, checking, consistent, repairing, failed };
+
+    // What the session calls in the model.
+    struct Hooks {
+        std::function<void()> onChange;                         // the library may have changed
+        std::function<void()> onWritable;                       // the writability may have changed
+        std::function<void()> onReady;                          // the vault was checked and is ready
+        std::function<QHash<QString, QString>()> cameraFolders; // camera key -> vault sub-folder
+    };
+
     virtual ~Archive() = default;
+
+    virtual void install(Hooks hooks) = 0;
 
     // The working copy of the vault's index.
     virtual std::shared_ptr<kit::VaultLibrary> library() const = 0;
@@ -29,6 +44,11 @@ public:
     virtual std::optional<QString> cacheFolder() const = 0;
     // Hands an input word to the vault's run; false when the run has stopped.
     virtual bool post(const QString& word) = 0;
+    virtual Health health() const = 0;
+    // After a sleep: the held lease's expiry when its hold time has passed, then the minute's input.
+    virtual void wake() = 0;
+    // Giving the lease back then blocks the calling thread until it is given back, or 30 s.
+    virtual void setWaitOnLeave(bool wait) = 0;
 };
 
 } // namespace app

@@ -50,10 +50,6 @@ ArchiveSession::ArchiveSession(kit::AppDatabase::Place place, std::shared_ptr<ki
       m_services(std::move(services))
 {
     Q_ASSERT(kit::isMainThread());
-    onChange = [] {};
-    onWritable = [] {};
-    onReady = [] {};
-    cameraFolders = [] { return std::map<QString, QString> {}; };
     m_run = std::make_unique<MachineRun<VaultAction>>(machine::VaultModel::machine(), QStringLiteral("Vault"));
     m_library->setReadOnly(true);
     // Each is looked up once here: a machine without them stops the program.
@@ -144,7 +140,7 @@ void ArchiveSession::setReachable(bool value)
         return;
     m_reachable = value;
     emit reachableChanged();
-    onWritable();
+    call(m_hooks.onWritable);
 }
 
 void ArchiveSession::setLease(Lease value)
@@ -153,7 +149,7 @@ void ArchiveSession::setLease(Lease value)
         return;
     m_lease = std::move(value);
     emit leaseChanged();
-    onWritable();
+    call(m_hooks.onWritable);
 }
 
 void ArchiveSession::setFailure(std::optional<QString> value)
@@ -264,7 +260,7 @@ void ArchiveSession::perform(VaultAction action)
         break;
     case VaultAction::reached:
         kit::appLog(QStringLiteral("The vault is available at ") + locationText() + QLatin1Char('.'));
-        onChange();
+        call(m_hooks.onChange);
         break;
     case VaultAction::acquire:
         acquireLease();
@@ -278,7 +274,7 @@ void ArchiveSession::perform(VaultAction action)
     case VaultAction::close:
     case VaultAction::open:
     case VaultAction::refresh:
-        onChange();
+        call(m_hooks.onChange);
         break;
     case VaultAction::writeBack:
         writeBack();
@@ -290,7 +286,7 @@ void ArchiveSession::perform(VaultAction action)
         check();
         break;
     case VaultAction::ready:
-        onReady();
+        call(m_hooks.onReady);
         break;
     case VaultAction::drop:
     case VaultAction::retire:

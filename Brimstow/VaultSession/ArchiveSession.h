@@ -68,7 +68,6 @@ public:
             return kind == that.kind && (kind != Kind::other || other == that.other);
         }
     };
-    enum class Health { unknown, checking, consistent, repairing, failed };
 
     // Opens the working copy of the place's index in `copies` (blocking: off the main thread).
     // Throws when it cannot be opened.
@@ -81,6 +80,7 @@ public:
     ~ArchiveSession() override;
 
     // Archive
+    void install(Hooks hooks) override { m_hooks = std::move(hooks); }
     std::shared_ptr<kit::VaultLibrary> library() const override { return m_library; }
     bool leaseIsOther() const override { return m_lease.kind == Lease::Kind::other; }
     bool isWritable() const override;
@@ -88,11 +88,15 @@ public:
     std::optional<QString> url() const override { return m_url; }
     std::optional<QString> cacheFolder() const override;
     bool post(const QString& word) override;
+    Health health() const override { return m_health; }
+    // After the computer wakes: the hold's end is noticed first, then the minute.
+    void wake() override;
+    // Giving the lease back at the end blocks the main thread until it is done (quitting).
+    void setWaitOnLeave(bool wait) override { m_waitOnLeave = wait; }
 
     const kit::AppDatabase::Place& place() const { return m_place; }
     bool reachable() const { return m_reachable; }
     const Lease& lease() const { return m_lease; }
-    Health health() const { return m_health; }
     bool needsPassword() const { return m_needsPassword; }
     bool finding() const { return m_finding; }
     bool missed() const { return m_missed; }
@@ -108,17 +112,6 @@ public:
     const std::shared_ptr<kit::LeaseGrant>& grant() const { return m_grant; }
     MachineRun<machine::VaultAction>& run() { return *m_run; }
     const std::string& nodeName(std::string_view domain) const { return m_run->nodeName(domain); }
-
-    // Giving the lease back at the end blocks the main thread until it is done (quitting).
-    bool waitOnLeave = false;
-
-    std::function<void()> onChange;
-    std::function<void()> onWritable;
-    std::function<void()> onReady;
-    std::function<std::map<QString, QString>()> cameraFolders;
-
-    // After the computer wakes: the hold's end is noticed first, then the minute.
-    void wake();
 
 signals:
     void urlChanged();
@@ -185,7 +178,15 @@ public:
     static QCoro::Task<bool> leaseIsCurrent(kit::VaultLease lease, std::shared_ptr<kit::VaultLocation> location);
 
 private:
+    static void call(const std::function<void()>& hook)
+    {
+        if (hook)
+            hook();
+    }
+
     kit::AppDatabase::Place m_place;
+    Hooks m_hooks;
+    bool m_waitOnLeave = false;
     std::shared_ptr<kit::VaultLibrary> m_library;
     std::shared_ptr<kit::AppDatabase> m_appDatabase;
     ArchiveServices m_services;

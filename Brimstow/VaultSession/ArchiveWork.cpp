@@ -355,7 +355,7 @@ void ArchiveSession::giveBackLease()
     if (!m_held || !where)
         return;
     const kit::VaultLease held = *m_held;
-    if (!waitOnLeave) {
+    if (!m_waitOnLeave) {
         kit::spawn(giveBack, m_library, where, held, true);
         return;
     }
@@ -403,7 +403,11 @@ void ArchiveSession::check()
         inputs->expectMount = folder->remount.has_value();
     inputs->store = m_store;
     inputs->listShare = m_services.listShare;
-    inputs->cameraFolders = cameraFolders();
+    if (m_hooks.cameraFolders) {
+        const QHash<QString, QString> folders = m_hooks.cameraFolders();
+        for (auto folder = folders.begin(); folder != folders.end(); ++folder)
+            inputs->cameraFolders.emplace(folder.key(), folder.value());
+    }
     kit::spawn(checkTask, QPointer(this), std::move(inputs));
 }
 
@@ -471,7 +475,7 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
             co_await kit::Consistency::completeShotTimes(*inputs->root, database, inputs->token);
             if (!isCurrent())
                 co_return;
-            self->onChange();
+            call(self->m_hooks.onChange);
             if (self)
                 self->postInput(In::writeBack);
         }

@@ -171,4 +171,14 @@ auto runInline(Make make) -> typename std::invoke_result_t<Make&>::value_type
         return std::move(*outcome->value);
 }
 
+// Runs one piece of blocking work on a worker thread and forgets it: nothing resumes on the main
+// thread afterwards and nothing can wait for its end or see its failure, which the work must
+// therefore not throw. For work whose end nobody needs, such as freeing large values.
+template<typename Work>
+    requires std::is_invocable_v<Work&>
+void offMainDetached(Work work)
+{
+    detail::runOnPool([work = std::make_shared<Work>(std::move(work))]() noexcept { (*work)(); });
+}
+
 } // namespace kit

@@ -231,6 +231,7 @@ VaultLibrary::VaultLibrary(std::shared_ptr<LibraryDatabase> database, QString di
                            std::shared_ptr<Changes> changes)
     : m_database(std::move(database)), m_directory(std::move(directory)), m_changes(std::move(changes))
 {
+    m_database->setOnShotsChanged([counter = m_shotChanges] { counter->fetch_add(1); });
 }
 
 std::shared_ptr<VaultLibrary> VaultLibrary::open(const QString& name, const QString& base)

@@ -11,6 +11,7 @@
 
 #include <QCoroTask>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,6 +91,9 @@ public:
     const QString& directory() const { return m_directory; }
     QString thumbsFolder() const;
     Changes& changes() const { return *m_changes; }
+    // Counts the writes to the copy's shots, their files, photo information and marks (not to
+    // thumbnails), so that a reader can tell whether what it read is still current.
+    int64_t shotChanges() const { return m_shotChanges->load(); }
     AsyncLock& writing() { return m_writing; }
 
     void setReadOnly(bool readOnly);
@@ -146,6 +150,7 @@ private:
     std::shared_ptr<LibraryDatabase> m_database;
     QString m_directory;
     std::shared_ptr<Changes> m_changes;
+    std::shared_ptr<std::atomic<int64_t>> m_shotChanges = std::make_shared<std::atomic<int64_t>>(0);
     AsyncLock m_writing;
 };
 

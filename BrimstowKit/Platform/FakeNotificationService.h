@@ -7,7 +7,8 @@
 namespace kit {
 
 // A notification service in memory: it numbers what it is asked to show and records every call;
-// a test answers for the user by emitting its signals. `silent` makes it give no number.
+// a test answers for the user by emitting its signals. `silent` makes it give no number and
+// answer as a service that is not there.
 class FakeNotificationService final : public NotificationService {
 public:
     struct Shown {
@@ -25,6 +26,7 @@ public:
         co_return id;
     }
     void close(uint id) override { closed.push_back(id); }
+    QCoro::Task<bool> reachable() override { co_return !silent; }
 
     std::vector<Shown> shown;
     std::vector<uint> closed;

@@ -56,6 +56,17 @@ void FreedesktopNotifications::close(uint id)
     m_bus.asyncCall(call, callLimit);
 }
 
+QCoro::Task<bool> FreedesktopNotifications::reachable()
+{
+    if (!m_bus.isConnected())
+        co_return false;
+    const QDBusMessage call =
+        QDBusMessage::createMethodCall(service, path, interface, QStringLiteral("GetServerInformation"));
+    QDBusPendingCall pending = m_bus.asyncCall(call, callLimit);
+    const QDBusMessage reply = co_await pending;
+    co_return reply.type() == QDBusMessage::ReplyMessage;
+}
+
 void FreedesktopNotifications::onActionInvoked(uint id, const QString& key)
 {
     emit actionInvoked(id, key);

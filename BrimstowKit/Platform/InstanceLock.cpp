@@ -29,14 +29,10 @@ std::optional<InstanceLock> InstanceLock::tryTake(const QString& path)
 {
     assertMayBlock();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0)
+    FileDescriptor fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    if (!fd.isOpen() || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0)
         return std::nullopt;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return std::nullopt;
-    }
-    InstanceLock lock(fd);
+    InstanceLock lock(std::move(fd));
     lock.write(false);
     return lock;
 }
@@ -71,32 +67,13 @@ std::optional<InstanceLock::Holder> InstanceLock::holder(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QList<QByteArray> words = file.read(64).trimmed().split(' ');
+    const QByteArray text = file.read(64);
+    const QList<QByteArray> words = text.left(text.indexOf('\n')).trimmed().split(' ');
     bool number = false;
     const qint64 pid = words.value(0).toLongLong(&number);
     if (!number || pid <= 0)
         return std::nullopt;
     return Holder {pid, words.value(1) == "ending"};
-}
-
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : m_fd(std::exchange(other.m_fd, -1))
-{
-}
-
-InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-    }
-    return *this;
-}
-
-InstanceLock::~InstanceLock()
-{
-    if (m_fd >= 0)
-        ::close(m_fd);
 }
 
 void InstanceLock::markEnding(bool ending)
@@ -108,9 +85,14 @@ void InstanceLock::markEnding(bool ending)
 void InstanceLock::write(bool ending)
 {
     const QByteArray text = QByteArray::number(::getpid()) + (ending ? " ending\n" : "\n");
-    // One write from the start after cutting the file, so a reader sees the old or the new text.
-    if (::ftruncate(m_fd, 0) == 0)
-        while (::pwrite(m_fd, text.constData(), size_t(text.size()), 0) < 0 && errno == EINTR) {}
+    // The new line over the old one, then the file cut to its length: a reader of the first line
+    // sees the old or the new text, never an empty file.
+    ssize_t written = 0;
+    do
+        written = ::pwrite(m_fd.get(), text.constData(), size_t(text.size()), 0);
+    while (written < 0 && errno == EINTR);
+    if (written == text.size())
+        (void)::ftruncate(m_fd.get(), text.size());
 }
 
 } // namespace kit

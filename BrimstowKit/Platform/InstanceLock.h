@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Async/Clock.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -33,23 +34,18 @@ public:
     // Nothing when the lock stays held. The file is read off the main thread.
     static QCoro::Task<std::optional<InstanceLock>> take(QString path, BootTime::duration patience,
                                                          BootTime::duration endingPatience);
-    // What the holder wrote; nothing when the file is missing or holds no process id.
+    // What the holder wrote on the file's first line; nothing when the file is missing, empty (a
+    // holder that has not written yet) or holds no process id.
     static std::optional<Holder> holder(const QString& path);
-
-    InstanceLock(InstanceLock&& other) noexcept;
-    InstanceLock& operator=(InstanceLock&& other) noexcept;
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-    ~InstanceLock();
 
     // Marks this copy as ending, or clears the mark. Blocks (a write to the runtime folder).
     void markEnding(bool ending);
 
 private:
-    explicit InstanceLock(int fd) : m_fd(fd) {}
+    explicit InstanceLock(FileDescriptor fd) : m_fd(std::move(fd)) {}
     void write(bool ending);
 
-    int m_fd = -1;
+    FileDescriptor m_fd;
 };
 
 } // namespace kit

@@ -1,9 +1,12 @@
 #include "BrimstowKit/Platform/LocalNetwork.h"
 
+#include "BrimstowKit/Base/FileDescriptor.h"
+
 #include <QStringDecoder>
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -19,23 +22,6 @@
 namespace kit {
 
 namespace {
-
-// Closes a descriptor when it goes.
-class Socket {
-public:
-    explicit Socket(int fd) : m_fd(fd) {}
-    ~Socket()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-
-private:
-    int m_fd;
-};
 
 struct Route {
     bool defaultDestination = true;
@@ -112,12 +98,14 @@ std::optional<QString> systemInterfaceName(int index)
 std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<QString>& interfaces,
                                              const InterfaceNames& names)
 {
-    // The headers are read in place, so the bytes go into storage aligned for them first.
-    std::vector<std::uint32_t> aligned((static_cast<size_t>(routes.size()) + 3) / 4);
-    if (!routes.isEmpty())
-        std::memcpy(aligned.data(), routes.data(), static_cast<size_t>(routes.size()));
+    // The headers are read in place, so the bytes go into storage aligned for them first, of
+    // exactly their length, so that the sanitizer sees a read past them.
+    const auto length = static_cast<size_t>(routes.size());
+    const std::unique_ptr<std::byte[]> aligned = std::make_unique_for_overwrite<std::byte[]>(length);
+    if (length > 0)
+        std::memcpy(aligned.get(), routes.data(), length);
     int left = static_cast<int>(routes.size());
-    for (auto* message = reinterpret_cast<const nlmsghdr*>(aligned.data()); NLMSG_OK(message, left);
+    for (auto* message = reinterpret_cast<const nlmsghdr*>(aligned.get()); NLMSG_OK(message, left);
          message = NLMSG_NEXT(message, left)) {
         if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR)
             break;
@@ -134,39 +122,25 @@ std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<Q
     return std::nullopt;
 }
 
-std::optional<QByteArray> routeMessages()
+std::optional<QByteArray> readRouteDump(int socket, std::uint32_t sequence)
 {
-    const Socket socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
-    if (socket.fd() < 0)
-        return std::nullopt;
-    const timeval limit {1, 0};
-    ::setsockopt(socket.fd(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    struct {
-        nlmsghdr header;
-        rtmsg route;
-    } request {};
-    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
-    request.header.nlmsg_type = RTM_GETROUTE;
-    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
-    request.header.nlmsg_seq = 1;
-    request.route.rtm_family = AF_INET;
-    sockaddr_nl kernel {};
-    kernel.nl_family = AF_NETLINK;
-    if (::sendto(socket.fd(), &request, request.header.nlmsg_len, 0, reinterpret_cast<const sockaddr*>(&kernel),
-                 sizeof kernel)
-        < 0)
-        return std::nullopt;
     QByteArray messages;
     std::vector<std::uint32_t> buffer(8192);
     for (;;) {
-        const ssize_t got = ::recv(socket.fd(), buffer.data(), buffer.size() * 4, 0);
+        iovec part {buffer.data(), buffer.size() * sizeof(std::uint32_t)};
+        msghdr header {};
+        header.msg_iov = &part;
+        header.msg_iovlen = 1;
+        const ssize_t got = ::recvmsg(socket, &header, 0);
         if (got < 0 && errno == EINTR)
             continue;
-        if (got <= 0)
+        if (got <= 0 || (header.msg_flags & MSG_TRUNC))
             return std::nullopt;
         int left = static_cast<int>(got);
         for (auto* message = reinterpret_cast<const nlmsghdr*>(buffer.data()); NLMSG_OK(message, left);
              message = NLMSG_NEXT(message, left)) {
+            if (message->nlmsg_seq != sequence)
+                continue;
             if (message->nlmsg_type == NLMSG_DONE)
                 return messages;
             if (message->nlmsg_type == NLMSG_ERROR)
@@ -174,6 +148,34 @@ std::optional<QByteArray> routeMessages()
             messages.append(reinterpret_cast<const char*>(message), NLMSG_ALIGN(message->nlmsg_len));
         }
     }
+}
+
+std::optional<QByteArray> routeMessages()
+{
+    const FileDescriptor socket(::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE));
+    if (!socket.isOpen())
+        return std::nullopt;
+    // The kernel makes the dump as it is read, so it answers at once; the limit only bounds the
+    // wait of the main thread, which asks, should it not.
+    const timeval limit {0, 100'000};
+    ::setsockopt(socket.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    constexpr std::uint32_t sequence = 1;
+    struct {
+        nlmsghdr header;
+        rtmsg route;
+    } request {};
+    request.header.nlmsg_len = NLMSG_LENGTH(sizeof(rtmsg));
+    request.header.nlmsg_type = RTM_GETROUTE;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.header.nlmsg_seq = sequence;
+    request.route.rtm_family = AF_INET;
+    sockaddr_nl kernel {};
+    kernel.nl_family = AF_NETLINK;
+    if (::sendto(socket.get(), &request, request.header.nlmsg_len, 0, reinterpret_cast<const sockaddr*>(&kernel),
+                 sizeof kernel)
+        < 0)
+        return std::nullopt;
+    return readRouteDump(socket.get(), sequence);
 }
 
 QSet<QString> broadcastInterfaces()
@@ -199,15 +201,15 @@ std::optional<IPv4Address> defaultGateway()
 
 ProbeOutcome sendProbe(const IPv4Address& address)
 {
-    const Socket socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
-    if (socket.fd() < 0)
+    const FileDescriptor socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!socket.isOpen())
         return ProbeOutcome::failed;
     sockaddr_in target {};
     target.sin_family = AF_INET;
     target.sin_port = htons(9);
     std::memcpy(&target.sin_addr, address.data(), 4);
     const char byte = 'x';
-    if (::sendto(socket.fd(), &byte, 1, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 1)
+    if (::sendto(socket.get(), &byte, 1, 0, reinterpret_cast<const sockaddr*>(&target), sizeof target) == 1)
         return ProbeOutcome::sent;
     return errno == EHOSTUNREACH ? ProbeOutcome::unreachable : ProbeOutcome::failed;
 }

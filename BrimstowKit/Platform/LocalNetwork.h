@@ -33,8 +33,13 @@ std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<Q
                                              const InterfaceNames& names = systemInterfaceName);
 
 // The kernel's IPv4 routes as rtnetlink messages (a dump of RTM_GETROUTE); nothing when the
-// kernel does not answer within 1 s.
+// kernel does not answer within 100 ms.
 std::optional<QByteArray> routeMessages();
+
+// Reads the answer to the dump request numbered `sequence` from a netlink socket: its messages
+// up to NLMSG_DONE, leaving those of other numbers. Nothing on an error message, a datagram too
+// long for the 32 KiB buffer (its rest is lost), or when the socket's receive time limit ends.
+std::optional<QByteArray> readRouteDump(int socket, std::uint32_t sequence);
 
 // The interfaces that are up and can broadcast; empty when they cannot be listed.
 QSet<QString> broadcastInterfaces();

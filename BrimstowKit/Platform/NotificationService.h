@@ -32,6 +32,8 @@ public:
     virtual QCoro::Task<std::optional<uint>> notify(DesktopNotification notification, uint replaces) = 0;
     // Takes the notification away; harmless for a number the service does not know.
     virtual void close(uint id) = 0;
+    // Whether a notification server answers.
+    virtual QCoro::Task<bool> reachable() = 0;
 
 signals:
     void actionInvoked(uint id, const QString& key);
@@ -48,6 +50,8 @@ public:
 
     QCoro::Task<std::optional<uint>> notify(DesktopNotification notification, uint replaces) override;
     void close(uint id) override;
+    // It answers GetServerInformation (a server the bus starts on demand counts).
+    QCoro::Task<bool> reachable() override;
 
 private slots:
     void onActionInvoked(uint id, const QString& key);

@@ -73,6 +73,11 @@ QString AppDatabase::schema()
                           "    versions TEXT NOT NULL,\n"
                           "    position INTEGER NOT NULL,\n"
                           "    source TEXT NOT NULL\n"
+                          ");\n"
+                          "-- Removed cameras whose shots are to be marked off the card once the vault's index can\n"
+                          "-- be written.\n"
+                          "CREATE TABLE removed_cameras (\n"
+                          "    camera_key TEXT PRIMARY KEY\n"
                           ");\n");
 }
 
@@ -198,6 +203,11 @@ void AppDatabase::removeUpload(const QString& path)
     m_sql->run(QStringLiteral("DELETE FROM uploads WHERE path = ?"), {path});
 }
 
+void AppDatabase::setOnUploadsChanged(std::function<void()> onChange)
+{
+    m_sql->setOnWriteTo({QByteArrayLiteral("uploads")}, std::move(onChange));
+}
+
 void AppDatabase::enqueue(const QList<QueuedShot>& entries, End end)
 {
     if (entries.isEmpty())
@@ -260,6 +270,22 @@ QList<AppDatabase::QueuedShot> AppDatabase::queuedShots() const
                      shots.append(std::move(shot));
                  });
     return shots;
+}
+
+void AppDatabase::addRemovedCamera(const QString& cameraKey)
+{
+    m_sql->run(QStringLiteral("INSERT OR IGNORE INTO removed_cameras (camera_key) VALUES (?)"), {cameraKey});
+}
+
+QStringList AppDatabase::removedCameras() const
+{
+    return m_sql->queryList<QString>(QStringLiteral("SELECT camera_key FROM removed_cameras ORDER BY camera_key"), {},
+                                     [](const SQLite::Row& row) { return row.text(0).value_or(QString()); });
+}
+
+void AppDatabase::forgetRemovedCamera(const QString& cameraKey)
+{
+    m_sql->run(QStringLiteral("DELETE FROM removed_cameras WHERE camera_key = ?"), {cameraKey});
 }
 
 } // namespace kit

@@ -20,11 +20,12 @@
 namespace kit {
 
 // This computer's own state, as opposed to the vault's: where its vault lives, the downloads
-// in its cache still to be uploaded to a vault on a share, and the download queue in order.
+// in its cache still to be uploaded to a vault on a share, the download queue in order, and the
+// removed cameras whose shots the vault's index has yet to mark as off the card.
 // It stores and returns values and decides nothing about them.
 class AppDatabase {
 public:
-    static constexpr int32_t schemaVersion = 5;
+    static constexpr int32_t schemaVersion = 6;
 
     struct Folder {
         QString path;
@@ -80,11 +81,18 @@ public:
     bool hasUpload(const QString& path) const;
     void renameUpload(const QString& oldPath, const QString& newPath);
     void removeUpload(const QString& path);
+    // Called after every statement that changed upload rows, on the changing thread.
+    void setOnUploadsChanged(std::function<void()> onChange);
 
     // Adds shots to the queue or moves them there, keeping the list's own order.
     void enqueue(const QList<QueuedShot>& entries, End end);
     void dequeue(const QStringList& keys);
     QList<QueuedShot> queuedShots() const;
+
+    // Camera keys of removed cameras whose shots still count as on a card in the vault's index.
+    void addRemovedCamera(const QString& cameraKey);
+    QStringList removedCameras() const;
+    void forgetRemovedCamera(const QString& cameraKey);
 
 private:
     std::shared_ptr<SQLite> m_sql;

@@ -139,6 +139,10 @@ public:
     // The identifier of the publication this file holds, if any.
     std::optional<QString> publication() const;
 
+    // Called after every statement that changed what allItems, allMarks or allShotInfo read (not
+    // thumbnails nor meta), and after a restore, on the changing thread.
+    void setOnShotsChanged(std::function<void()> onChange);
+
     // Shots and cameras.
     // Every shot with at least one files row, newest wall-clock time first, ties by key.
     QList<CameraItem> allItems() const;

@@ -66,6 +66,13 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
     return shots;
 }
 
+void LibraryDatabase::setOnShotsChanged(std::function<void()> onChange)
+{
+    m_sql->setOnWriteTo({QByteArrayLiteral("items"), QByteArrayLiteral("files"), QByteArrayLiteral("backups"),
+                         QByteArrayLiteral("exif"), QByteArrayLiteral("marks")},
+                        std::move(onChange));
+}
+
 QList<CameraItem> LibraryDatabase::allItems() const
 {
     return items(QString(), {});

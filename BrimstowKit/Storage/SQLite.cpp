@@ -287,6 +287,7 @@ void SQLite::openConnection(const QString& schema)
     }
     m_db = db;
     sqlite3_busy_timeout(m_db, busyWaitMilliseconds);
+    sqlite3_update_hook(m_db, &SQLite::rowChanged, this);
     openDefensively(m_db);
     sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                upperCase, nullptr, nullptr, nullptr);
@@ -389,6 +390,13 @@ void SQLite::setOnWrite(std::function<void()> onWrite)
     m_onWrite = onWrite ? std::move(onWrite) : [] {};
 }
 
+void SQLite::setOnWriteTo(QList<QByteArray> tables, std::function<void()> onWrite)
+{
+    std::lock_guard guard(m_lock);
+    m_watchedTables = std::move(tables);
+    m_onWatchedWrite = std::move(onWrite);
+}
+
 void SQLite::setOnDamage(std::function<void()> onDamage)
 {
     std::lock_guard guard(m_lock);
@@ -420,12 +428,13 @@ void SQLite::execute(const QString& sql)
     if (!m_db)
         fail(SQLITE_MISUSE);
     const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const int64_t namedBefore = m_namedRows;
+    const int64_t watchedBefore = m_watchedRows;
     const Timing timing(*this);
     const int result = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
     if (result != SQLITE_OK)
         fail(result & 0xff);
-    if (sqlite3_total_changes64(m_db) != before)
-        m_onWrite();
+    noteWrites(before, namedBefore, watchedBefore);
 }
 
 void SQLite::useWriteAheadLog()
@@ -480,6 +489,8 @@ void SQLite::query(const QString& sql, const Values& values, const std::function
 void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row)
 {
     const sqlite3_int64 before = sqlite3_total_changes64(m_db);
+    const int64_t namedBefore = m_namedRows;
+    const int64_t watchedBefore = m_watchedRows;
     const Timing timing(*this);
     const Row current(statement);
     for (;;) {
@@ -495,8 +506,24 @@ void SQLite::step(sqlite3_stmt* statement, const std::function<void(const Row&)>
             break;
         fail(result & 0xff);
     }
-    if (sqlite3_total_changes64(m_db) != before)
-        m_onWrite();
+    noteWrites(before, namedBefore, watchedBefore);
+}
+
+void SQLite::noteWrites(int64_t totalBefore, int64_t namedBefore, int64_t watchedBefore)
+{
+    if (sqlite3_total_changes64(m_db) == totalBefore)
+        return;
+    m_onWrite();
+    if (m_onWatchedWrite && (m_watchedRows != watchedBefore || m_namedRows == namedBefore))
+        m_onWatchedWrite();
+}
+
+void SQLite::rowChanged(void* sql, int, const char*, const char* table, long long)
+{
+    auto* self = static_cast<SQLite*>(sql);
+    ++self->m_namedRows;
+    if (self->m_watchedTables.contains(QByteArrayView(table)))
+        ++self->m_watchedRows;
 }
 
 int64_t SQLite::queryNumber(const QString& sql, const Values& values)
@@ -624,6 +651,8 @@ void SQLite::restore(const QString& copyPath)
         throw Error(QStringLiteral("Cannot copy ") + fullPath + QStringLiteral(" into ") + fileName()
                         + QStringLiteral(": ") + messageOf(m_db) + QLatin1Char('.'),
                     primaryCode(m_db));
+    if (m_onWatchedWrite)
+        m_onWatchedWrite();
 }
 
 void SQLite::vacuumInto(const QString& target)

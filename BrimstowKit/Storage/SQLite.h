@@ -89,6 +89,9 @@ public:
 
     // Called after every statement that changed rows, on the changing thread, under the lock.
     void setOnWrite(std::function<void()> onWrite);
+    // Called like onWrite, but only after a statement that changed rows of one of `tables` or
+    // rows SQLite did not name the table of (a table emptied at once), and after a restore.
+    void setOnWriteTo(QList<QByteArray> tables, std::function<void()> onWrite);
     // Called, under the lock, when a statement finds the file damaged or no database.
     void setOnDamage(std::function<void()> onDamage);
     // Called on every copy that restore is to take before anything of this database changes: the
@@ -235,6 +238,9 @@ private:
     QString fileName() const;
     [[noreturn]] void fail(int code) const;
     void step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row);
+    // Calls the write callbacks when the statement that began at these counts changed rows.
+    void noteWrites(int64_t totalBefore, int64_t namedBefore, int64_t watchedBefore);
+    static void rowChanged(void* sql, int operation, const char* database, const char* table, long long row);
     static int checkTime(void* sql);
 
     mutable std::recursive_mutex m_lock;
@@ -242,6 +248,10 @@ private:
     int m_depth = 0;
     int m_running = 0; // statements running, nested ones included
     std::function<void()> m_onWrite = [] {};
+    QList<QByteArray> m_watchedTables;
+    std::function<void()> m_onWatchedWrite;
+    int64_t m_namedRows = 0;   // rows SQLite reported changed, by table
+    int64_t m_watchedRows = 0; // those of them in m_watchedTables
     std::function<void()> m_onDamage;
     std::function<void(SQLite&)> m_restoreCheck;
     bool m_readOnly = false;

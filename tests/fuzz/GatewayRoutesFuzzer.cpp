@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    // The fuzzer's own bytes, without a copy: the sanitizer sees a read even one byte past them.
+    // The walk copies the bytes into storage of exactly their length: the sanitizer sees a read
+    // even one byte past them.
     const QByteArrayView routes(reinterpret_cast<const char*>(data), qsizetype(size));
     const QSet<QString> interfaces {QStringLiteral("eth0")};
     const auto names = [](int index) -> std::optional<QString> {

@@ -23,4 +23,4 @@ set(BRIMSTOW_FUZZ_SOURCES_CameraListFuzzer BrimstowKit/CameraLink/CameraList.cpp
   BrimstowKit/CameraLink/CameraCatalog.cpp BrimstowKit/CameraLink/BluetoothRecords.cpp
   BrimstowKit/Values/SSHCredentials.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_DeviceDescriptionFuzzer BrimstowKit/CameraLink/CameraDiscovery.cpp)
-set(BRIMSTOW_FUZZ_SOURCES_GatewayRoutesFuzzer BrimstowKit/Platform/LocalNetwork.cpp)
+set(BRIMSTOW_FUZZ_SOURCES_GatewayRoutesFuzzer BrimstowKit/Platform/LocalNetwork.cpp BrimstowKit/Base/FileDescriptor.cpp)

@@ -5,11 +5,11 @@
 #include "Brimstow/Model/GmtCalendar.h"
 
 #include "BrimstowKit/Async/Sleep.h"
-#include "BrimstowKit/Library/ThumbnailPacks.h"
 
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSemaphore>
 #include <QSettings>
@@ -22,6 +22,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 using namespace modeltest;
@@ -82,12 +84,15 @@ TEST(AppModelConstruction, StartsTheWorkflowsInOrder)
 {
     ModelWorld world;
     world.bluetooth = true;
+    world.cameras.cameras.push_back(pairedCamera(QUuid("{aaaaaaaa-0000-0000-0000-000000000001}"),
+                                                 QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
     auto model = world.make();
-    const QStringList expected {"permissions made", "cloud made",     "runner made",
-                                "notifier made",    "archive",        "cloud hooks",
-                                "vault 找",         "cloud 重新开始", "runner model",
-                                "camera sessions",  "runner start",   "permission callbacks",
-                                "watcher",          "global run",     "permissions refresh off"};
+    const QStringList expected {"permissions made",     "cloud made",     "runner made",
+                                "notifier made",        "archive",        "cloud hooks",
+                                "vault hooks",          "vault 找",       "cloud 重新开始",
+                                "runner model",         "track aaaaaaaa", "runner start",
+                                "permission callbacks", "watcher",        "global run",
+                                "notification answers", "system events",  "permissions refresh off"};
     EXPECT_EQ(*world.journal, expected);
     ASSERT_NE(model->vault(), nullptr);
     EXPECT_FALSE(model->state().libraryReadFailed);
@@ -101,14 +106,16 @@ TEST(AppModelConstruction, WithoutAVaultOrWithOneThatCannotBeMade)
         world.withVault = fails;
         world.archiveFails = fails;
         world.bluetooth = true;
+        world.cameras.cameras.push_back(
+            pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
         addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
         auto model = world.make();
         EXPECT_EQ(model->vault(), nullptr);
         EXPECT_TRUE(model->state().items.isEmpty());
         EXPECT_TRUE(world.journal->contains("cloud 重新开始"));
         EXPECT_FALSE(world.journal->contains("vault 找"));
-        EXPECT_FALSE(world.journal->contains("camera sessions"));
-        EXPECT_TRUE(world.journal->contains("watcher"));
+        EXPECT_TRUE(world.journal->filter("track ").isEmpty());
+        EXPECT_NE(model->watcher(), nullptr);
     }
 }
 
@@ -125,7 +132,9 @@ TEST(AppModelConstruction, AsksForApprovalAfterASecond)
 TEST(AppModelReload, BuildsTheLibraryFromTheIndexAndTheUploads)
 {
     ModelWorld world;
-    world.cameras.activeKey = QStringLiteral("cam");
+    world.cameras.cameras.push_back(
+        pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("cam")));
+    world.cameras.active = world.cameras.cameras[0].identifier;
     kit::LibraryDatabase& index = world.index();
     addCardShot(index, "card", wallClock(2024, 5, 3), "cam", 700);
     addCardShot(index, "other", wallClock(2024, 5, 2), "cam2", 900);
@@ -238,6 +247,143 @@ TEST(AppModelReload, AReadThatRacedAWriteIsReadAgain)
     }
 }
 
+// A thread that writes every 5 ms until told to stop, while each read of a reload is held 30 ms.
+struct WritesMeanwhile {
+    std::atomic<bool> stop = false;
+    std::thread writer;
+    explicit WritesMeanwhile(std::function<void(int)> write)
+        : writer([this, write = std::move(write)] {
+              for (int round = 0; !stop; ++round) {
+                  write(round);
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          })
+    {
+    }
+    ~WritesMeanwhile()
+    {
+        stop = true;
+        writer.join();
+    }
+};
+
+TEST(AppModelReload, WritesTheReadDoesNotReadNeverDropIt)
+{
+    struct Case {
+        const char* name;
+        std::function<void(ModelWorld&, int)> write;
+    };
+    const std::vector<Case> cases = {
+        {"queue rows",
+         [](ModelWorld& world, int round) {
+             if (round % 2 == 0)
+                 world.appDatabase->enqueue({{QStringLiteral("A"), {Version::still}, kit::QueueSource::manual}},
+                                            kit::AppDatabase::End::back);
+             else
+                 world.appDatabase->dequeue({QStringLiteral("A")});
+         }},
+        {"the vault row",
+         [](ModelWorld& world, int round) {
+             world.appDatabase->saveVault(
+                 kit::AppDatabase::Folder {world.dir.filePath(QStringLiteral("vault%1").arg(round % 2)), {}, {}});
+         }},
+        {"thumbnail rows", [](ModelWorld& world, int) { world.index().markThumbnailLocal(QStringLiteral("A")); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        ModelWorld world;
+        addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
+        auto model = world.make();
+        std::atomic<int> reads = 0;
+        world.libraryRead = [&] {
+            ++reads;
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        };
+        {
+            WritesMeanwhile writes([&](int round) { test.write(world, round); });
+            runTask([&] { return model->reloadLibrary(); }, std::chrono::seconds(3));
+        }
+        EXPECT_EQ(reads, 1);
+    }
+}
+
+TEST(AppModelReload, AReloadEndsWhileUploadRowsKeepChanging)
+{
+    ModelWorld world;
+    world.index().addImported("W", QString(), wallClock(2024, 5, 1), wallClock(2024, 5, 1),
+                              {{Version::raw, "W.ARW", 5}});
+    auto model = world.make();
+    ASSERT_TRUE(model->state().items.isEmpty());
+    world.appDatabase->addUploads({{"W.ARW", 5, "W", Version::raw}});
+    world.libraryRead = [] { std::this_thread::sleep_for(std::chrono::milliseconds(30)); };
+    std::atomic<bool> writing = true;
+    {
+        WritesMeanwhile writes([&](int round) {
+            if (round >= 400) {
+                writing = false; // two seconds: the reload waited for the writes to end
+                return;
+            }
+            if (round % 2 == 0)
+                world.appDatabase->addUploads({{"churn.ARW", 5, "nobody", Version::raw}});
+            else
+                world.appDatabase->removeUpload(QStringLiteral("churn.ARW"));
+        });
+        runTask([&] { return model->reloadLibrary(); }, std::chrono::seconds(4));
+        EXPECT_TRUE(writing);
+    }
+    // The upload recorded before the call is in what was published.
+    EXPECT_EQ(keysOf(model->state().items), QList<QString> {"W"});
+    EXPECT_EQ(model->state().synced.value(idOf("W")), app::Versions {Version::raw});
+    // The reload queued after a raced publication starts on the next turn of the event loop; this
+    // call waits for it.
+    QCoreApplication::processEvents();
+    runTask([&] { return model->reloadLibrary(); });
+}
+
+TEST(AppModelReload, UploadsThatCannotBeReadCountAsNone)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "A", wallClock(2024, 5, 2));
+    world.index().addImported("W", QString(), wallClock(2024, 5, 1), wallClock(2024, 5, 1),
+                              {{Version::raw, "W.ARW", 5}});
+    world.appDatabase->addUploads({{"W.ARW", 5, "W", Version::raw}});
+    auto model = world.make();
+    ASSERT_EQ(keysOf(model->state().items), (QList<QString> {"A", "W"}));
+    world.appDatabase->sql().run(QStringLiteral("ALTER TABLE uploads RENAME TO gone"));
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_EQ(keysOf(model->state().items), QList<QString> {"A"});
+    EXPECT_TRUE(model->state().waiting.isEmpty());
+    EXPECT_FALSE(model->state().libraryReadFailed);
+}
+
+TEST(AppModelReload, AnyFailureOffTheMainThreadKeepsTheLibrary)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "A", wallClock(2024, 5, 1));
+    auto model = world.make();
+    ASSERT_EQ(model->state().items.size(), 1);
+    world.libraryRead = [] { throw std::runtime_error("out of memory"); };
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_EQ(model->state().items.size(), 1);
+    EXPECT_TRUE(model->state().libraryReadFailed);
+}
+
+TEST(AppModelReload, AVaultWithoutAWorkingCopyHasNoIndex)
+{
+    ModelWorld world;
+    world.onShare = true;
+    auto model = world.make();
+    world.archive->copy = nullptr;
+    world.archive->cache = QStringLiteral("/cache/vault");
+    runTask([&] { return model->reloadLibrary(); });
+    runTask([&] { return model->loadThumbnailIndex(); });
+    EXPECT_TRUE(model->state().thumbnails.isEmpty());
+    EXPECT_TRUE(model->state().items.isEmpty());
+    EXPECT_EQ(model->writableDatabase(), nullptr);
+    EXPECT_TRUE(runTask([&] { return model->cloudKeepPaths(); }).isEmpty());
+    runTask([&] { return model->recordThumbnailInIndex(still("A", wallClock(2024, 5, 1)), model->vault()); });
+}
+
 TEST(AppModelReload, UploadConflictsMarkAndClearOnlyTheirOwnText)
 {
     ModelWorld world;
@@ -326,7 +472,7 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     model->setShotInfo(model->state().shotInfo);
     EXPECT_EQ(stats.count(), 1);
     EXPECT_EQ(models.count(), 0);
-    world.cameras.names.insert(QString(), QStringLiteral("unused"));
+    world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("unused"), QString()));
     QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
     infos[idOf("new")].model = QStringLiteral("b-model");
     infos[idOf("mid")].model = QStringLiteral("B-model");
@@ -878,20 +1024,47 @@ TEST(AppModelAccessors, FollowTheVault)
     EXPECT_EQ(model->writableDatabase(), &shared.index());
 }
 
+TEST(AppModelAccessors, EveryVaultAssignmentNotifies)
+{
+    ModelWorld world;
+    world.withVault = false;
+    auto model = world.make();
+    QSignalSpy replaced(model.get(), &AppModel::vaultReplaced);
+    model->setVault(nullptr);
+    EXPECT_EQ(replaced.count(), 1);
+    auto archive = std::make_unique<FakeArchive>();
+    archive->journal = world.journal;
+    archive->copy = world.library;
+    app::Archive* made = archive.get();
+    model->setVault(std::move(archive));
+    EXPECT_EQ(model->vault(), made);
+    EXPECT_EQ(model->writableDatabase(), &world.index());
+    model->setVault(nullptr);
+    EXPECT_EQ(replaced.count(), 3);
+    EXPECT_EQ(model->vault(), nullptr);
+}
+
 TEST(AppModelThumbnails, StoreWritesTheLooseFileAndRecordsIt)
 {
     ModelWorld world;
     addVaultShot(world.index(), QStringLiteral("2024/0001"), wallClock(2024, 5, 1));
     auto model = world.make();
     const kit::CameraItem item = still(QStringLiteral("2024/0001"), wallClock(2024, 5, 1));
-    const QString file = kit::ThumbnailPacks::localFile(item.key, world.library->thumbsFolder());
+    const QString file = world.library->thumbsFolder() + QStringLiteral("/2024|0001.heic");
+    // A row that pointed into a pack comes to point at the loose file alone.
+    world.index().sql().run(QStringLiteral("INSERT INTO thumbs (item_key, pack, offset, length) VALUES (?, ?, 40, 9)"),
+                            {item.key, QStringLiteral("pack-1")});
     for (const QByteArray& data : {QByteArray("first"), QByteArray("second")}) {
         runTask([&] { return model->storeThumbnailFile(data, item, model->vault()); });
         QFile written(file);
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_EQ(written.readAll(), data);
+        EXPECT_EQ(world.index().thumbnailKeys(), QSet<QString> {item.key});
+        EXPECT_TRUE(world.index().packedThumbnails().isEmpty());
+        EXPECT_EQ(world.index().sql().queryNumber(
+                      QStringLiteral("SELECT COUNT(*) FROM thumbs WHERE pack IS NULL AND offset = 0 AND length = 0")),
+                  1);
     }
-    EXPECT_EQ(world.index().thumbnailKeys(), QSet<QString> {item.key});
 }
 
 TEST(AppModelThumbnails, NothingIsRecordedInAVaultThatIsNotWritable)

@@ -485,7 +485,7 @@ TEST(GallerySort, StoredInTheModelSettings)
     for (GallerySort sort : {GallerySort::oldestFirst, GallerySort::newestFirst}) {
         {
             QSettings settings(file, QSettings::IniFormat);
-            writeSortOrder(settings, sort);
+            settings.setValue(sortOrderKey, rawValue(sort));
         }
         const QSettings settings(file, QSettings::IniFormat);
         EXPECT_EQ(settings.value(sortOrderKey).toString(), rawValue(sort));

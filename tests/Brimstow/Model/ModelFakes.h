@@ -6,22 +6,42 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
+#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Platform/FakeBluetoothCentral.h"
+#include "BrimstowKit/Platform/FakeFileManager.h"
+#include "BrimstowKit/Platform/FakeSystemEvents.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include "support/RunTask.h"
 
+#include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace modeltest {
 
 using Journal = std::shared_ptr<QStringList>;
+
+// A paired camera whose shots are recorded under `key` (its serial).
+inline kit::CameraRecord pairedCamera(const QUuid& id, const QString& name, const QString& key,
+                                      std::optional<QString> nickname = {}, std::optional<QString> folder = {})
+{
+    kit::CameraRecord record = kit::CameraRecord::make(name, id, kit::CameraRecord::makePTPGUID(), std::move(folder));
+    record.serial = key;
+    record.nickname = std::move(nickname);
+    return record;
+}
 
 struct FakeArchive : app::Archive {
     Journal journal;
@@ -31,7 +51,18 @@ struct FakeArchive : app::Archive {
     bool onShare = false;
     std::optional<QString> folder;
     std::optional<QString> cache;
+    Hooks hooks;
+    Health state = Health::unknown;
+    bool waitOnLeave = false;
 
+    void install(Hooks installed) override
+    {
+        journal->append(QStringLiteral("vault hooks"));
+        hooks = std::move(installed);
+    }
+    Health health() const override { return state; }
+    void wake() override { journal->append(QStringLiteral("vault wake")); }
+    void setWaitOnLeave(bool wait) override { waitOnLeave = wait; }
     std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
     bool leaseIsOther() const override { return other; }
     bool isWritable() const override { return writable; }
@@ -48,6 +79,15 @@ struct FakeArchive : app::Archive {
 struct FakeCloud : app::CloudSync {
     Journal journal;
     Hooks hooks;
+    QStringList fetching;
+    QHash<QString, double> fractions;
+    std::optional<Transfer> upload;
+    std::function<void()> onProgress;
+    void clearSkipped() override { journal->append(QStringLiteral("cloud skipped cleared")); }
+    QStringList downloading() const override { return fetching; }
+    QHash<QString, double> progress() const override { return fractions; }
+    std::optional<Transfer> transfer() const override { return upload; }
+    void setOnProgress(std::function<void()> changed) override { onProgress = std::move(changed); }
     void install(Hooks installed) override
     {
         journal->append(QStringLiteral("cloud hooks"));
@@ -62,7 +102,7 @@ struct FakeCloud : app::CloudSync {
 
 struct FakePermissions : app::Permissions {
     Journal journal;
-    bool bluetooth = false;
+    bool allowed = false; // Bluetooth
     std::function<void()> onBluetoothAllowed;
     std::function<void()> onRequestWiFi;
     void install(std::function<void()> bluetoothAllowed, std::function<void()> requestWiFi) override
@@ -76,24 +116,44 @@ struct FakePermissions : app::Permissions {
         journal->append(QStringLiteral("permissions refresh ")
                         + (allowHotspot ? QStringLiteral("on") : QStringLiteral("off")));
     }
-    bool bluetoothAllowed() const override { return bluetooth; }
+    bool bluetoothAllowed() const override { return allowed; }
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("permissions ") + word);
         return true;
     }
+    void recheck() override { journal->append(QStringLiteral("permissions recheck")); }
+    Status bluetooth() const override { return bluetoothStatus; }
+    Status localNetwork() const override { return localNetworkStatus; }
+    Status bluetoothStatus = Status::notAsked;
+    Status localNetworkStatus = Status::notAsked;
 };
 
 struct FakeNotifier : app::Notifier {
-    void install(std::function<void(const QString&, const QString&)>) override {}
+    Journal journal;
+    app::NotificationAnswerHandler onAnswer;
+    void install(app::NotificationAnswerHandler handler) override
+    {
+        journal->append(QStringLiteral("notification answers"));
+        onAnswer = std::move(handler);
+    }
 };
 
+// The camera runner: its table of states is the nodes the test sets per camera.
 struct FakeRuntime : app::CameraRuntime {
     Journal journal;
+    QList<QUuid> tracked;
+    QHash<QUuid, QHash<QString, QString>> nodes;
+    QHash<QUuid, QString> failures;
+    bool session = false;
+    std::function<void()> onStates;
+
     void setModel(app::AppModel*) override { journal->append(QStringLiteral("runner model")); }
-    void startCameraSessions() override { journal->append(QStringLiteral("camera sessions")); }
     void start() override { journal->append(QStringLiteral("runner start")); }
-    void startWatcher() override { journal->append(QStringLiteral("watcher")); }
+    void watcherReport(const QUuid& camera, const kit::AdvertisementState&) override
+    {
+        journal->append(QStringLiteral("report ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
     void createGlobal() override { journal->append(QStringLiteral("global run")); }
     bool postGlobal(const QString& word) override
     {
@@ -101,6 +161,124 @@ struct FakeRuntime : app::CameraRuntime {
         return true;
     }
     void broadcast(const QString& word) override { journal->append(QStringLiteral("cameras ") + word); }
+    QList<QUuid> trackedCameras() const override { return tracked; }
+    std::optional<QString> nodeID(const QUuid& camera, const QString& domain) const override
+    {
+        const auto state = nodes.constFind(camera);
+        if (state == nodes.cend() || !tracked.contains(camera))
+            return std::nullopt;
+        return state->value(domain, QStringLiteral("IDLE"));
+    }
+    std::optional<QString> failure(const QUuid& camera) const override
+    {
+        const auto found = failures.constFind(camera);
+        return found == failures.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+    void post(const QUuid& camera, const QString& word) override
+    {
+        journal->append(QStringLiteral("camera ") + camera.toString(QUuid::WithoutBraces).left(8) + u' ' + word);
+    }
+    void track(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("track ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
+    void remove(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("forget ") + camera.toString(QUuid::WithoutBraces).left(8));
+        tracked.removeAll(camera);
+    }
+    bool inSession() const override { return session; }
+    void setOnStatesChanged(std::function<void()> changed) override { onStates = std::move(changed); }
+};
+
+// The file work: records what it is handed.
+struct FakeTransfers : app::Transfers {
+    Journal journal;
+    int added = 0; // what enqueue answers
+    std::optional<QString> fetched;
+
+    static QString idsText(const QSet<uint64_t>& ids)
+    {
+        QList<uint64_t> sorted(ids.cbegin(), ids.cend());
+        std::sort(sorted.begin(), sorted.end());
+        QStringList texts;
+        for (uint64_t id : sorted)
+            texts.append(QString::number(id));
+        return texts.join(u',');
+    }
+    static QString shotsText(const QList<kit::CameraItem>& shots)
+    {
+        QSet<uint64_t> ids;
+        for (const kit::CameraItem& shot : shots)
+            ids.insert(shot.id);
+        return idsText(ids);
+    }
+
+    int enqueue(const QSet<uint64_t>& ids, kit::SyncFormat, kit::QueueSource) override
+    {
+        journal->append(QStringLiteral("enqueue ") + idsText(ids));
+        return added;
+    }
+    void dequeue(const QSet<uint64_t>& ids, bool reevaluate, bool reset) override
+    {
+        journal->append(QStringLiteral("dequeue ") + idsText(ids) + (reevaluate && reset ? " both" : " not both"));
+    }
+    QCoro::Task<> removeLocalFiles(QList<kit::CameraItem> shots, bool trash, bool deleteWithoutTrash) override
+    {
+        journal->append(QStringLiteral("remove ") + shotsText(shots)
+                        + (trash && !deleteWithoutTrash ? " to trash" : ""));
+        co_return;
+    }
+    QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem> shots) override
+    {
+        journal->append(QStringLiteral("delete ") + shotsText(shots));
+        co_return;
+    }
+    QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob> jobs) override
+    {
+        journal->append(QStringLiteral("delete for good ") + QString::number(jobs.size()));
+        co_return;
+    }
+    QCoro::Task<std::optional<QString>> fetch(kit::CameraItem shot, kit::Version) override
+    {
+        journal->append(QStringLiteral("fetch ") + shot.key);
+        co_return fetched;
+    }
+    void vaultWritable() override { journal->append(QStringLiteral("vault upkeep")); }
+    void vaultChecked() override { journal->append(QStringLiteral("indexing")); }
+    void useVaultFolder(const QString& folder) override { journal->append(QStringLiteral("use ") + folder); }
+};
+
+struct FakePairing : app::PairingFlow {
+    Journal journal;
+    bool post(const QString& word) override
+    {
+        journal->append(QStringLiteral("pairing ") + word);
+        return true;
+    }
+};
+
+struct FakeSetup : app::NetworkSetupFlow {
+    Journal journal;
+    void start(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("setup start ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
+    bool post(const QString& word) override
+    {
+        journal->append(QStringLiteral("setup ") + word);
+        return true;
+    }
+};
+
+// The lifecycle events, noting when the model installs its handlers.
+struct RecordedEvents : kit::FakeSystemEvents {
+    Journal journal;
+    void install(Handlers handlers) override
+    {
+        journal->append(QStringLiteral("system events"));
+        kit::FakeSystemEvents::install(std::move(handlers));
+    }
 };
 
 // A working copy and an app database in a temporary folder, and the services built on them.
@@ -115,8 +293,27 @@ struct ModelWorld {
     bool bluetooth = false;
     bool leaseIsOther = false;
     bool onShare = false;
-    app::PairedCameras cameras;
-    std::function<void()> libraryRead; // the model's seam after a reload's read
+    kit::CameraList cameras;
+    kit::FakeBluetoothCentral central;
+    // The services the model made, once it made them.
+    FakePermissions* permissions = nullptr;
+    FakeCloud* cloud = nullptr;
+    FakeRuntime* runtime = nullptr;
+    FakeNotifier* notifier = nullptr;
+    FakeTransfers* transfers = nullptr;
+    kit::FakeSystemEvents* events = nullptr;
+    kit::FakeFileManager* files = nullptr;
+    std::optional<QString> chosenFolder; // what the folder panel answers
+    std::optional<QString> panelStart;   // where it was opened
+    std::function<void()> libraryRead;   // the model's seam after a reload's read
+    std::optional<kit::CameraList> savedCameras;
+
+    static QCoro::Task<std::optional<QString>> answerPanel(ModelWorld* world, std::optional<QString> start)
+    {
+        world->panelStart = std::move(start);
+        world->journal->append(QStringLiteral("folder panel"));
+        co_return world->chosenFolder;
+    }
 
     ModelWorld()
     {
@@ -124,7 +321,19 @@ struct ModelWorld {
         library = kit::VaultLibrary::open(QStringLiteral("folder-T"), dir.filePath(QStringLiteral("copies")));
     }
 
-    ~ModelWorld() { library->close(); }
+    // Lets the work the model left running (a reload's freeing of the replaced values, preference
+    // writes) end first: it posts to the application when it ends, which may be gone by then.
+    ~ModelWorld()
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (kit::detail::mainWorkInFlight.load(std::memory_order_acquire) > 0
+               && std::chrono::steady_clock::now() < end) {
+            QEventLoop loop;
+            QTimer::singleShot(std::chrono::milliseconds(5), &loop, &QEventLoop::quit);
+            loop.exec();
+        }
+        library->close();
+    }
 
     kit::LibraryDatabase& index() const { return library->database(); }
     QString settingsFile() const { return dir.filePath(QStringLiteral("prefs.conf")); }
@@ -136,6 +345,7 @@ struct ModelWorld {
         app::AppServices services;
         services.settingsFile = settingsFile();
         services.loadCameras = [this] { return cameras; };
+        services.saveCameras = [this](const kit::CameraList& list) { savedCameras = list; };
         services.openAppDatabase = [this] { return appDatabase; };
         services.makeArchive = [this](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
             journal->append(QStringLiteral("archive"));
@@ -153,25 +363,63 @@ struct ModelWorld {
             journal->append(QStringLiteral("permissions made"));
             auto made = std::make_unique<FakePermissions>();
             made->journal = journal;
-            made->bluetooth = bluetooth;
+            made->allowed = bluetooth;
+            permissions = made.get();
             return std::unique_ptr<app::Permissions>(std::move(made));
         };
         services.makeCloudSync = [this] {
             journal->append(QStringLiteral("cloud made"));
             auto made = std::make_unique<FakeCloud>();
             made->journal = journal;
+            cloud = made.get();
             return std::unique_ptr<app::CloudSync>(std::move(made));
         };
         services.makeRuntime = [this] {
             journal->append(QStringLiteral("runner made"));
             auto made = std::make_unique<FakeRuntime>();
             made->journal = journal;
+            runtime = made.get();
             return std::unique_ptr<app::CameraRuntime>(std::move(made));
         };
         services.makeNotifier = [this] {
             journal->append(QStringLiteral("notifier made"));
-            return std::unique_ptr<app::Notifier>(std::make_unique<FakeNotifier>());
+            auto made = std::make_unique<FakeNotifier>();
+            made->journal = journal;
+            notifier = made.get();
+            return std::unique_ptr<app::Notifier>(std::move(made));
         };
+        services.makeTransfers = [this] {
+            auto made = std::make_unique<FakeTransfers>();
+            made->journal = journal;
+            transfers = made.get();
+            return std::unique_ptr<app::Transfers>(std::move(made));
+        };
+        services.makePairingFlow = [this] {
+            auto made = std::make_unique<FakePairing>();
+            made->journal = journal;
+            return std::unique_ptr<app::PairingFlow>(std::move(made));
+        };
+        services.makeNetworkSetupFlow = [this] {
+            auto made = std::make_unique<FakeSetup>();
+            made->journal = journal;
+            return std::unique_ptr<app::NetworkSetupFlow>(std::move(made));
+        };
+        services.makeSystemEvents = [this] {
+            auto made = std::make_unique<RecordedEvents>();
+            made->journal = journal;
+            events = made.get();
+            return std::unique_ptr<kit::SystemEvents>(std::move(made));
+        };
+        services.makeFileManager = [this] {
+            auto made = std::make_unique<kit::FakeFileManager>();
+            files = made.get();
+            return std::unique_ptr<kit::FileManager>(std::move(made));
+        };
+        services.central = [this]() -> kit::BluetoothCentral& {
+            journal->append(QStringLiteral("watcher"));
+            return central;
+        };
+        services.chooseFolder = [this](std::optional<QString> start) { return answerPanel(this, std::move(start)); };
         services.libraryRead = [this] {
             if (libraryRead)
                 libraryRead();

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -132,6 +133,40 @@ TEST_F(MachineRunTest, theRealChannelMachinePrintsItsCaseNamesAndCountsItsRoutin
     EXPECT_EQ(logged[1], "Channel 0a1b2c3d startWork: workSwitch OFF→ON; work OFF→PICK do: pick");
     EXPECT_EQ(run.routineSteps().count, 3);
     EXPECT_EQ(run.nodeID(machine::ChannelWords::Domains::channel), "WORK");
+}
+
+// The channel machine times out a user that holds the channel for 30 s; each new grant starts the
+// 30 s afresh, and the channel's end cancels the connection and reports it dropped.
+TEST_F(MachineRunTest, theRealChannelMachineTimesOutAHolderAfterThirtySeconds)
+{
+    using machine::ChannelAction;
+    using In = machine::ChannelWords::Inputs;
+    MachineRun<ChannelAction> run(machine::ChannelModel::machine(), QStringLiteral("Channel 0a1b2c3d"));
+    std::vector<ChannelAction> reacted;
+    run.react = [&reacted](const std::vector<ChannelAction>& actions, const MachineState&, const MachineState&) {
+        reacted.insert(reacted.end(), actions.begin(), actions.end());
+    };
+    const auto channel = [&run] { return run.nodeID(machine::ChannelWords::Domains::channel); };
+    testsupport::standardOutputOf([&] {
+        for (const char* input : {In::routeLAN, In::startWork, In::hasWork, In::wantWork})
+            EXPECT_TRUE(run.post(input)) << input;
+        ASSERT_EQ(channel(), "WORK");
+        clock.advance(20s);
+        EXPECT_TRUE(run.post(In::workDone));
+        EXPECT_TRUE(run.post(In::wantWork));
+        ASSERT_EQ(channel(), "WORK");
+        reacted.clear();
+        clock.advance(29s + 900ms); // 49.9 s in, 29.9 s after the second grant
+        EXPECT_EQ(channel(), "WORK");
+        clock.advance(100ms);
+    });
+    EXPECT_EQ(channel(), "TIMEOUT");
+    EXPECT_NE(std::find(reacted.begin(), reacted.end(), ChannelAction::cancelConnection), reacted.end());
+    EXPECT_NE(std::find(reacted.begin(), reacted.end(), ChannelAction::dropped), reacted.end());
+    // The channel is gone: no timer is left to fire.
+    reacted.clear();
+    testsupport::standardOutputOf([&] { clock.advance(60s); });
+    EXPECT_TRUE(reacted.empty());
 }
 
 TEST_F(MachineRunTest, quietSteps)

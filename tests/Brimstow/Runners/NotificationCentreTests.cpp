@@ -22,7 +22,7 @@ class NotificationCentreTest : public ::testing::Test {
 protected:
     NotificationCentreTest()
     {
-        centre.setOnAction([this](const NotificationAnswer& answer) { answers.push_back(answer); });
+        centre.install([this](const NotificationAnswer& answer) { answers.push_back(answer); });
     }
 
     // Runs the turns of the event loop that deliver what was added.
@@ -58,7 +58,7 @@ TEST_F(NotificationCentreTest, eachCategoryShowsItsButtonsAfterTheDefaultAction)
     EXPECT_EQ(service.shown[0].notification.summary, "Title");
 }
 
-TEST_F(NotificationCentreTest, anAnswerCarriesTheRequestItsUserInfoAndItsCamera)
+TEST_F(NotificationCentreTest, anAnswerCarriesTheRequestAndItsUserInfo)
 {
     centre.add(request(QStringLiteral("camera-on-") + cameraText, QStringLiteral("camera-on")));
     settle();
@@ -68,7 +68,7 @@ TEST_F(NotificationCentreTest, anAnswerCarriesTheRequestItsUserInfoAndItsCamera)
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].action, "connect");
     EXPECT_EQ(answers[0].request, QStringLiteral("camera-on-") + cameraText);
-    EXPECT_EQ(answers[0].camera, QUuid::fromString(cameraText));
+    EXPECT_EQ(answers[0].userInfo.value(QStringLiteral("camera")), cameraText);
     EXPECT_EQ(answers[0].userInfo.value(QStringLiteral("shots")), "1,2");
 }
 
@@ -90,23 +90,13 @@ TEST_F(NotificationCentreTest, dismissalAnswersOnlyForCameraOn)
     for (const auto& shown : service.shown)
         emit service.notificationClosed(shown.id, 2);
     ASSERT_EQ(answers.size(), 1u);
-    EXPECT_EQ(answers[0].action, NotificationCentre::dismissAction);
+    EXPECT_EQ(answers[0].action, app::dismissNotificationAction);
     EXPECT_EQ(answers[0].request, QStringLiteral("camera-on-") + cameraText);
     // Closing that is not the user's (expired, closed by a call) answers nothing.
     centre.add(request(QStringLiteral("camera-on-x"), QStringLiteral("camera-on")));
     settle();
     emit service.notificationClosed(service.shown.back().id, 1);
     EXPECT_EQ(answers.size(), 1u);
-}
-
-TEST_F(NotificationCentreTest, aMalformedCameraLeavesTheCameraEmptyAndKeepsTheEntry)
-{
-    centre.add(request(QStringLiteral("camera-on-bad"), QStringLiteral("camera-on"), QStringLiteral("not-a-uuid")));
-    settle();
-    emit service.actionInvoked(service.shown[0].id, NotificationCentre::defaultAction);
-    ASSERT_EQ(answers.size(), 1u);
-    EXPECT_FALSE(answers[0].camera);
-    EXPECT_EQ(answers[0].userInfo.value(QStringLiteral("camera")), "not-a-uuid");
 }
 
 TEST_F(NotificationCentreTest, withdrawTakesAwayWhatIsShownOrOnItsWay)
@@ -142,17 +132,6 @@ TEST_F(NotificationCentreTest, aRequestWithTheSameIdentifierReplacesTheShownOne)
     ASSERT_EQ(service.shown.size(), 2u);
     EXPECT_EQ(service.shown[1].replaces, service.shown[0].id);
     EXPECT_EQ(centre.shown(), QStringList {identifier});
-}
-
-TEST_F(NotificationCentreTest, theModelsHandlerGetsRequestAndAction)
-{
-    std::vector<std::pair<QString, QString>> got;
-    centre.install([&](const QString& requestID, const QString& action) { got.emplace_back(requestID, action); });
-    centre.add(request(QStringLiteral("left-on-") + cameraText, QStringLiteral("left-on")));
-    settle();
-    emit service.actionInvoked(service.shown[0].id, QStringLiteral("switch-off"));
-    EXPECT_EQ(got,
-              (std::vector<std::pair<QString, QString>> {{QStringLiteral("left-on-") + cameraText, "switch-off"}}));
 }
 
 } // namespace

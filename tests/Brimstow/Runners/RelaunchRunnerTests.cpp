@@ -182,4 +182,60 @@ TEST_F(RelaunchRunnerTest, aCopyOpenedAfterGivingUpDoesNotLeaveTheMark)
     EXPECT_EQ(done.back(), "clear mark");
 }
 
+// The open forks a copy of this program that fails to run the new one: until the exec fails the
+// fork has this executable and user, and must not be taken for the new copy. On the system's
+// clock, since the watch has to look while the open blocks.
+TEST(RelaunchRunnerOpen, aForkThatFailsToRunTheProgramIsNoNewCopy)
+{
+    FakeSystem system;
+    std::atomic<bool> forked = false;
+    RelaunchRunner::Services services = system.services();
+    services.otherInstanceRunning = [&] { return forked.load(); };
+    services.openNewCopy = [&]() -> std::optional<QString> {
+        forked = true;
+        std::this_thread::sleep_for(350ms);
+        forked = false;
+        return QStringLiteral("exec failed");
+    };
+    RelaunchRunner runner(services);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        EXPECT_TRUE(runner.stepper().post(In::relaunch));
+        const auto end = std::chrono::steady_clock::now() + 3s;
+        while (std::chrono::steady_clock::now() < end
+               && runner.stepper().nodeID(machine::RelaunchWords::Domains::relaunch) != "NONE")
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    });
+    EXPECT_TRUE(said.contains("Could not open a new copy of Brimstow: exec failed")) << said.toStdString();
+    EXPECT_EQ(system.done(), (std::vector<std::string> {"mark ending", "clear mark"}));
+    EXPECT_EQ(runner.stepper().nodeID(machine::RelaunchWords::Domains::relaunch), "NONE");
+}
+
+// A give-up's clear of the mark that is slow to land, and a relaunch asked right after: the
+// relaunch's mark is written after the clear, so the copy that waits for its new one is marked.
+TEST_F(RelaunchRunnerTest, markWritesLandInCallOrder)
+{
+    RelaunchRunner::Services services = system.services();
+    std::mutex mutex;
+    std::vector<bool> written;
+    services.markEnding = [&](bool ending) {
+        if (!ending)
+            std::this_thread::sleep_for(50ms);
+        const std::lock_guard guard(mutex);
+        written.push_back(ending);
+    };
+    runner = std::make_unique<RelaunchRunner>(services);
+    EXPECT_TRUE(runner->stepper().post(In::relaunch));
+    EXPECT_TRUE(runner->stepper().post(In::newCopyTimeout));
+    EXPECT_TRUE(runner->stepper().post(In::relaunch));
+    clock.settle();
+    EXPECT_EQ(node(), "WAITING");
+    {
+        const std::lock_guard guard(mutex);
+        EXPECT_EQ(written, (std::vector<bool> {true, false, true}));
+    }
+    // Ends the watch, which would otherwise outlive the test's clock.
+    EXPECT_TRUE(runner->stepper().post(In::newCopyTimeout));
+    clock.settle();
+}
+
 } // namespace

@@ -1,21 +1,25 @@
 // The system primitives: the default gateway and the local-network probe on real interfaces of a
-// network namespace made here, the settings pages, the Wi-Fi approval answer and its log lines.
+// network namespace made here, the settings pages, the notification status on a private bus, the
+// Wi-Fi approval answer and its log lines.
 #include "Brimstow/Runners/SystemPrimitives.h"
 
 #include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 #include "BrimstowKit/Platform/LocalNetwork.h"
 
 #include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 #include "support/StandardStreams.h"
 
+#include <QFile>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <sched.h>
+#include <thread>
 #include <unistd.h>
 
 namespace SystemPrimitives = app::SystemPrimitives;
@@ -55,17 +59,27 @@ TEST(LocalNetworkProbe, onTheInterfacesOfANetworkNamespace)
             || !ip("route add default via 10.9.0.1 dev v0 metric 100"))
             return 4;
         self.send("with a veth: " + lookAround());
-        if (!ip("route add unreachable 10.7.0.0/24"))
+        // A gateway that is not this namespace's own address, then made unreachable.
+        if (!ip("route del default via 10.9.0.1 dev v0 metric 100")
+            || !ip("route add default via 10.9.0.3 dev v0 metric 100") || !ip("route add unreachable 10.9.0.3/32"))
             return 5;
-        const kit::ProbeOutcome unreachable = kit::sendProbe({10, 7, 0, 1});
-        self.send(QByteArray("unreachable: ") + (unreachable == kit::ProbeOutcome::unreachable ? "yes" : "no"));
+        self.send("gateway unreachable: " + lookAround());
         return 0;
     });
     EXPECT_EQ(child.receive(), "no route: none 探测·无网络");
     EXPECT_EQ(child.receive(), "loopback only: none 探测·无网络");
     EXPECT_EQ(child.receive(), "with a veth: 10.9.0.1 探测·发出");
-    EXPECT_EQ(child.receive(), "unreachable: yes");
+    EXPECT_EQ(child.receive().toStdString(), "gateway unreachable: 10.9.0.3 探测·不可达");
     EXPECT_EQ(child.wait(), 0);
+}
+
+// The probe and the same-application check are short system calls made in place on the main
+// thread; called from another they stop the program.
+TEST(SystemPrimitivesThread, theCallsMadeInPlaceRefuseAnotherThread)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(std::thread([] { SystemPrimitives::probeLocalNetwork(); }).join(), "isMainThread");
+    EXPECT_DEATH(std::thread([] { SystemPrimitives::otherInstanceRunning(); }).join(), "isMainThread");
 }
 
 TEST(SettingsPages, theDesktopsSettingsApplicationOrNothing)
@@ -93,14 +107,57 @@ TEST(SettingsPages, theDesktopsSettingsApplicationOrNothing)
             << each.installed << " " << int(each.page);
 }
 
-TEST(SettingsPages, withoutASettingsApplicationTheUserReadsWhy)
+TEST(SettingsPages, openedThroughTheSettingsApplicationOrTheUserReadsWhy)
 {
-    if (!QStandardPaths::findExecutable(QStringLiteral("gnome-control-center")).isEmpty()
-        || !QStandardPaths::findExecutable(QStringLiteral("systemsettings")).isEmpty())
-        GTEST_SKIP() << "this computer has a settings application, which the test must not open";
-    EXPECT_EQ(SystemPrimitives::openSettings(SettingsPage::bluetooth),
-              "This computer has no settings application that opens the Bluetooth settings. Open them in the "
-              "system's settings.");
+    const QString why = QStringLiteral("This computer has no settings application that opens the Bluetooth settings. "
+                                       "Open them in the system's settings.");
+    struct Case {
+        const char* what;
+        const char* installed;
+        bool starts;
+        std::optional<QString> answer;
+        QStringList started;
+    };
+    const std::vector<Case> cases {
+        {"GNOME's", "gnome-control-center", true, std::nullopt, {"gnome-control-center", "bluetooth"}},
+        {"one that does not start", "systemsettings", false, why, {"systemsettings", "kcm_bluetooth"}},
+        {"none", "nothing", true, why, {}},
+    };
+    for (const Case& each : cases) {
+        QStringList started;
+        const auto installed = [&each](const QString& program) { return program == QLatin1String(each.installed); };
+        const auto start = [&](const QString& program, const QStringList& arguments) {
+            started = QStringList {program} + arguments;
+            return each.starts;
+        };
+        EXPECT_EQ(SystemPrimitives::openSettings(SettingsPage::bluetooth, installed, start), each.answer) << each.what;
+        EXPECT_EQ(started, each.started) << each.what;
+    }
+}
+
+// A notification server on a private session bus is leave to notify; none is not determined.
+TEST(NotificationStatus, aServerThatAnswersAllowsAndNoneLeavesItOpen)
+{
+    if (!QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/dbusmock/templates/notification_daemon.py")))
+        SKIP_UNLESS_CI("needs python3-dbusmock (tools/packages/platform.list)");
+    testsupport::PrivateBus bus;
+    START_PRIVATE_BUS(bus);
+    QDBusConnection connection = bus.connect(QStringLiteral("status"));
+    kit::FreedesktopNotifications service(connection);
+    EXPECT_EQ(runTask([&] { return SystemPrimitives::readNotificationStatus(service); }), "通知·未定");
+
+    QProcess daemon;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    daemon.setProcessEnvironment(environment);
+    daemon.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "notification_daemon"});
+    ASSERT_TRUE(daemon.waitForStarted(5000));
+    ASSERT_TRUE(testsupport::spinUntil([&] {
+        return connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"));
+    })) << daemon.readAllStandardError().toStdString();
+    EXPECT_EQ(runTask([&] { return SystemPrimitives::readNotificationStatus(service); }), "通知·允许");
+    daemon.kill();
+    daemon.waitForFinished(5000);
 }
 
 TEST(WiFiApproval, answersWithTheNetworkServicesApprovalAndLogsItsLines)

@@ -368,7 +368,7 @@ TEST_F(Roads, AtQuitTheLeaseIsGivenBackWhileTheMainThreadWaits)
         std::optional<kit::AsyncLock::Guard> guard;
         if (test.lockHeld)
             guard.emplace(runTask([&] { return lockWriting(*a.library); }));
-        a.session->waitOnLeave = true;
+        a.session->setWaitOnLeave(true);
         const LogMark log;
         a.session->post(QString::fromUtf8(In::leave));
         EXPECT_FALSE(leaseFile());

@@ -112,9 +112,11 @@ public:
         services.holder = {QStringLiteral("holder-") + name, name};
         services.mounter = &mounter;
         computer.session = std::make_unique<ArchiveSession>(place, computer.library, nullptr, std::move(services));
-        computer.session->onReady = [&computer] { ++computer.ready; };
-        computer.session->onWritable = [&computer] { ++computer.writable; };
-        computer.session->onChange = [&computer] { ++computer.changed; };
+        app::Archive::Hooks hooks;
+        hooks.onReady = [&computer] { ++computer.ready; };
+        hooks.onWritable = [&computer] { ++computer.writable; };
+        hooks.onChange = [&computer] { ++computer.changed; };
+        computer.session->install(std::move(hooks));
     }
     void open(Computer& computer, const QString& name) { open(computer, name, folderPlace(vault)); }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -132,6 +133,22 @@ TEST(OffMain, RunsOnAWorkerAndResumesOnTheMainThread)
     const auto [workOnMain, resumedOnMain] = runTask(task);
     EXPECT_FALSE(workOnMain);
     EXPECT_TRUE(resumedOnMain);
+}
+
+TEST(OffMainDetached, RunsOnAWorkerAndHoldsNoMainThreadWork)
+{
+    const long before = detail::mainWorkInFlight.load();
+    std::promise<bool> ran;
+    auto held = std::make_shared<int>(1);
+    std::weak_ptr<int> watched = held;
+    auto work = [&ran, held = std::move(held)]() mutable {
+        held.reset(); // what the work captured goes on the worker
+        ran.set_value(isMainThread());
+    };
+    offMainDetached(std::move(work));
+    EXPECT_EQ(detail::mainWorkInFlight.load(), before);
+    EXPECT_FALSE(ran.get_future().get());
+    EXPECT_TRUE(watched.expired());
 }
 
 TEST(OffMain, TheMainThreadKeepsRunningWhileWorkSleeps)

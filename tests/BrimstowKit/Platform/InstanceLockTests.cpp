@@ -4,6 +4,9 @@
 
 #include "support/RunTask.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -38,6 +41,42 @@ TEST_F(InstanceLockTest, oneHolderWithItsPidAndMark)
     EXPECT_FALSE(InstanceLock::holder(path)->ending);
     held.reset();
     EXPECT_TRUE(InstanceLock::tryTake(path));
+}
+
+// What a reader can find while the holder writes: the new line goes over the old one before the
+// file is cut to its length, so only the first line counts; an empty file names no holder.
+TEST_F(InstanceLockTest, theHolderIsReadFromTheFirstLine)
+{
+    struct Case {
+        QByteArray text;
+        std::optional<qint64> pid;
+        bool ending;
+    };
+    const Case cases[] = {
+        {"", std::nullopt, false},         {"123\n", 123, false},
+        {"123 ending\n", 123, true},       {"123\nending\n", 123, false}, // the mark cleared, not cut yet
+        {"123 ending\nding\n", 123, true}, {"x ending\n", std::nullopt, false},
+    };
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    for (const Case& c : cases) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.text);
+        file.close();
+        const std::optional<InstanceLock::Holder> holder = InstanceLock::holder(path);
+        EXPECT_EQ(holder ? std::optional<qint64>(holder->pid) : std::nullopt, c.pid) << c.text.toStdString();
+        if (holder) {
+            EXPECT_EQ(holder->ending, c.ending) << c.text.toStdString();
+        }
+    }
+    // A holder's own writes leave exactly its line.
+    std::optional<InstanceLock> held = InstanceLock::tryTake(path);
+    ASSERT_TRUE(held);
+    held->markEnding(true);
+    held->markEnding(false);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray::number(::getpid()) + "\n");
 }
 
 TEST_F(InstanceLockTest, aNewcomerWaitsLongerForAHolderMarkedEnding)

@@ -1,5 +1,6 @@
 // The default gateway from rtnetlink route messages built here byte by byte, and the running
 // processes read from a /proc made in a temporary folder and from real child processes.
+#include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Platform/LocalNetwork.h"
 #include "BrimstowKit/Platform/RunningProcesses.h"
 
@@ -16,6 +17,7 @@
 #include <linux/rtnetlink.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -95,11 +97,12 @@ constexpr IPv4Address other {10, 0, 0, 1};
 TEST(GatewayFromRoutes, layouts)
 {
     const QByteArray good = RouteMessage().gateway(router).outInterface(2).bytes();
-    QByteArray truncatedAttribute = RouteMessage().outInterface(2).gateway(router).bytes();
+    QByteArray truncatedAttribute = RouteMessage().outInterface(2).gateway(other).bytes();
     {
-        // The gateway attribute claims 4 bytes more than the message holds.
-        rtattr* last = reinterpret_cast<rtattr*>(truncatedAttribute.data() + truncatedAttribute.size() - 8);
-        last->rta_len = static_cast<unsigned short>(last->rta_len + 4);
+        // The message ends 2 bytes into its gateway's address; the 2 bytes after it are still
+        // there, so only the attribute's own bounds check keeps the address from being read.
+        const auto length = static_cast<std::uint32_t>(truncatedAttribute.size() - 2);
+        std::memcpy(truncatedAttribute.data(), &length, sizeof length);
     }
     struct Case {
         const char* what;
@@ -134,6 +137,52 @@ TEST(GatewayFromRoutes, unalignedBytes)
 {
     const QByteArray shifted = QByteArray("x") + RouteMessage().gateway(router).outInterface(2).bytes();
     EXPECT_EQ(kit::gatewayFromRoutes(QByteArrayView(shifted).sliced(1), broadcast, names), router);
+}
+
+// The dump is read from a datagram socket standing in for the kernel's netlink socket.
+TEST(ReadRouteDump, takesItsOwnAnswerAndRefusesATruncatedDatagram)
+{
+    const auto message = [](std::uint16_t type, std::uint32_t sequence, qsizetype payload = 0) {
+        QByteArray bytes(qsizetype(NLMSG_LENGTH(payload)), '\0');
+        nlmsghdr header {};
+        header.nlmsg_len = static_cast<std::uint32_t>(bytes.size());
+        header.nlmsg_type = type;
+        header.nlmsg_seq = sequence;
+        std::memcpy(bytes.data(), &header, sizeof header);
+        return bytes;
+    };
+    const QByteArray route = message(RTM_NEWROUTE, 7, 12);
+    struct Case {
+        const char* what;
+        std::vector<QByteArray> datagrams;
+        std::optional<QByteArray> read;
+    };
+    const std::vector<Case> cases {
+        {"one datagram", {route + message(NLMSG_DONE, 7, 4)}, route},
+        {"over two datagrams", {route, route + message(NLMSG_DONE, 7, 4)}, route + route},
+        {"another request's messages are left",
+         {message(RTM_NEWROUTE, 6, 12) + route, message(NLMSG_DONE, 6, 4) + message(NLMSG_DONE, 7, 4)},
+         route},
+        {"an error", {route + message(NLMSG_ERROR, 7, 20)}, std::nullopt},
+        {"a datagram longer than the buffer",
+         {route + QByteArray(40000, '\0'), message(NLMSG_DONE, 7, 4)},
+         std::nullopt},
+        {"no end before the time limit", {route}, std::nullopt},
+    };
+    for (const Case& each : cases) {
+        int ends[2];
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0, ends), 0);
+        const kit::FileDescriptor reader(ends[0]);
+        const kit::FileDescriptor writer(ends[1]);
+        const timeval limit {0, 50'000};
+        ::setsockopt(reader.get(), SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        const int size = 1 << 20;
+        ::setsockopt(writer.get(), SOL_SOCKET, SO_SNDBUF, &size, sizeof size);
+        for (const QByteArray& datagram : each.datagrams)
+            ASSERT_EQ(::send(writer.get(), datagram.constData(), size_t(datagram.size()), 0), datagram.size())
+                << each.what;
+        EXPECT_EQ(kit::readRouteDump(reader.get(), 7), each.read) << each.what;
+    }
 }
 
 TEST(CStringToString, stopsAtTheFirstZeroAndReplacesBadUTF8)

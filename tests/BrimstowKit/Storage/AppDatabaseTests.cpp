@@ -36,7 +36,7 @@ void makeFileAtVersion(const QString& path, int version)
 
 TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
 {
-    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 5);
+    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 6);
     EXPECT_EQ(
         db->sql().queryList<QString>("PRAGMA journal_mode", {}, [](const SQLite::Row& row) { return *row.text(0); }),
         QStringList {"wal"});
@@ -50,7 +50,8 @@ TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
                             "vault.remount TEXT 0 0 -", "vault.cloud TEXT 0 0 -", "vault.cache_limit INTEGER 1 0 0",
                             "uploads.path TEXT 0 1 -", "uploads.size INTEGER 1 0 -", "uploads.item_key TEXT 1 0 -",
                             "uploads.version TEXT 1 0 -", "uploads.added INTEGER 1 0 -", "queue.item_key TEXT 0 1 -",
-                            "queue.versions TEXT 1 0 -", "queue.position INTEGER 1 0 -", "queue.source TEXT 1 0 -"}));
+                            "queue.versions TEXT 1 0 -", "queue.position INTEGER 1 0 -", "queue.source TEXT 1 0 -",
+                            "removed_cameras.camera_key TEXT 0 1 -"}));
     EXPECT_EQ(
         db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type != 'table' AND name NOT LIKE 'sqlite_%'"),
         0);
@@ -66,13 +67,13 @@ TEST(AppDatabaseLocation, DefaultIsInTheSupportFolder)
 TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
 {
     db.reset();
-    for (const auto& damage : {std::function<void()>([&] { makeFileAtVersion(path, 4); }), std::function<void()>([&] {
+    for (const auto& damage : {std::function<void()>([&] { makeFileAtVersion(path, 5); }), std::function<void()>([&] {
                                    QFile file(path);
                                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                    file.write(QByteArray(8192, '\x5a'));
                                }),
                                std::function<void()>([&] {
-                                   // A sound header at version 5 over a damaged schema page.
+                                   // A sound header at version 6 over a damaged schema page.
                                    openAppDatabase(path).reset();
                                    QFile file(path);
                                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -94,7 +95,7 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
             return file.readAll();
         }();
         auto fresh = openAppDatabase(path);
-        EXPECT_EQ(fresh->sql().queryNumber("PRAGMA user_version"), 5);
+        EXPECT_EQ(fresh->sql().queryNumber("PRAGMA user_version"), 6);
         EXPECT_EQ(fresh->loadVault(), std::nullopt);
         const QStringList broken = brokenFiles();
         ASSERT_FALSE(broken.isEmpty());
@@ -150,10 +151,10 @@ TEST_F(AppDatabaseTest, NewerVersionIsRefusedAndLeftAlone)
     QFile::remove(path);
     QFile::remove(path + "-wal");
     QFile::remove(path + "-shm");
-    makeFileAtVersion(path, 6);
-    EXPECT_EQ(errorOf([&] { openAppDatabase(path); }), "app.sqlite is at schema version 6, not 5.");
+    makeFileAtVersion(path, 7);
+    EXPECT_EQ(errorOf([&] { openAppDatabase(path); }), "app.sqlite is at schema version 7, not 6.");
     EXPECT_TRUE(brokenFiles().isEmpty());
-    auto kept = SQLite::open(path, 6, QString());
+    auto kept = SQLite::open(path, 7, QString());
     EXPECT_EQ(kept->queryNumber("SELECT x FROM old"), 1);
 }
 
@@ -370,4 +371,17 @@ TEST_F(AppDatabaseTest, QueueEndsAtTheLimitsRefuseInsteadOfWrapping)
             EXPECT_EQ(db->queuedShots(), (QList<Shot> {{"x", {Version::raw}, QueueSource::manual}})) << c.position;
         }
     }
+}
+
+TEST_F(AppDatabaseTest, RemovedCamerasAreKeptOnceUntilForgotten)
+{
+    db->addRemovedCamera("cam-b");
+    db->addRemovedCamera("cam-a");
+    db->addRemovedCamera("cam-b");
+    EXPECT_EQ(db->removedCameras(), QStringList({"cam-a", "cam-b"}));
+    db->forgetRemovedCamera("cam-b");
+    db->forgetRemovedCamera("never");
+    db.reset();
+    db = openAppDatabase(path);
+    EXPECT_EQ(db->removedCameras(), QStringList {"cam-a"});
 }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <vector>
 
 using namespace kit;
 using namespace kit::test;
@@ -269,6 +270,36 @@ TEST(SQLiteReadOnly, RefusesWritingStatementsOfRunAndQueryOnly)
     EXPECT_EQ(count(*sql), 2);
 }
 
+TEST(SQLiteTransaction, TheTableCallbackHearsOnlyItsTables)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("t.sqlite"));
+    sql->run("INSERT INTO t (a) VALUES (1)");
+    int childWrites = 0;
+    sql->setOnWriteTo({QByteArrayLiteral("child")}, [&] { ++childWrites; });
+    struct Case {
+        const char* statement;
+        int heard; // calls after it
+    };
+    const std::vector<Case> cases = {
+        {"INSERT INTO t (a) VALUES (2)", 0},
+        {"UPDATE t SET b = 1", 0},
+        {"INSERT INTO child (a) VALUES (1)", 1},
+        {"INSERT INTO child (a) VALUES (2)", 2},
+        {"UPDATE child SET a = 1 WHERE a = 99", 2}, // changes no row
+        {"DELETE FROM t WHERE a = 1", 3},           // the cascade deletes a child row
+        {"DELETE FROM child", 4},                   // emptied at once, its table not named
+        {"DELETE FROM t", 4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.statement);
+        sql->run(QString::fromLatin1(test.statement));
+        EXPECT_EQ(childWrites, test.heard);
+    }
+    sql->execute("INSERT INTO child (a) VALUES (NULL)");
+    EXPECT_EQ(childWrites, 5);
+}
+
 TEST(SQLiteTransaction, CommitRollbackAndChangeCallback)
 {
     TempFolder folder;
@@ -395,9 +426,12 @@ TEST(SQLiteCopies, VacuumIntoAndRestore)
 
     int writes = 0;
     sql->setOnWrite([&] { ++writes; });
+    int tableWrites = 0;
+    sql->setOnWriteTo({QByteArrayLiteral("t")}, [&] { ++tableWrites; });
     sql->restore(copyPath);
     EXPECT_EQ(count(*sql), 2);
     EXPECT_EQ(writes, 0);
+    EXPECT_EQ(tableWrites, 1); // every table may differ after a restore
 
     // A copy at another version, a missing copy and a copy that is no database change nothing.
     openTest(folder.file("v4.sqlite"), 4)->run("INSERT INTO t (a) VALUES (7)");

@@ -1,0 +1,250 @@
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/VaultSession/Archive.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Log/AppLog.h"
+
+#include <QPointer>
+
+namespace app {
+
+namespace {
+
+QCoro::Task<> reloadFor(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->reloadLibrary();
+}
+
+// Writes the list in the order the saves were asked for.
+QCoro::Task<> writeCameras(std::shared_ptr<kit::AsyncMutex> lock, std::function<void(const kit::CameraList&)> save,
+                           kit::CameraList list)
+{
+    auto guard = co_await lock->scopedLock();
+    auto write = [save = std::move(save), list = std::move(list)]() -> std::optional<QString> {
+        try {
+            save(list);
+            return std::nullopt;
+        } catch (const std::exception& error) {
+            return QString::fromUtf8(error.what());
+        }
+    };
+    if (const std::optional<QString> failure = co_await kit::offMain(std::move(write)))
+        kit::appLog(QStringLiteral("Cannot save the camera list: ") + *failure);
+}
+
+// Marks the removed camera's shots off the card now when the index can be written; otherwise, or
+// when that fails, keeps its key in the app database for the next time it can. Then reloads.
+QCoro::Task<> removedCameraOffCard(QPointer<AppModel> model, QString cameraKey)
+{
+    if (!model)
+        co_return;
+    std::shared_ptr<kit::AppDatabase> appDatabase = model->appDatabase();
+    std::shared_ptr<kit::VaultLibrary> library =
+        model->writableDatabase() ? model->vault()->library() : std::shared_ptr<kit::VaultLibrary>();
+    auto work = [appDatabase, library, cameraKey]() -> std::optional<QString> {
+        std::optional<QString> failure;
+        if (library) {
+            try {
+                library->database().markOffCard(cameraKey);
+                return std::nullopt;
+            } catch (const kit::Error& error) {
+                failure = error.message();
+            }
+        }
+        if (appDatabase) {
+            try {
+                appDatabase->addRemovedCamera(cameraKey);
+            } catch (const kit::Error&) {
+                // The shots stay on the card in the index until the camera is paired and removed again.
+            }
+        }
+        return failure;
+    };
+    if (const std::optional<QString> failure = co_await kit::offMain(std::move(work)))
+        kit::appLog(QStringLiteral("Cannot update the removed camera's shots: ") + *failure);
+    if (model)
+        co_await model->reloadLibrary();
+}
+
+} // namespace
+
+PairedCameras PairedCameras::of(const kit::CameraList& list)
+{
+    PairedCameras paired;
+    if (const std::optional<kit::CameraRecord> active = list.activeRecord())
+        paired.activeKey = active->cameraKey();
+    for (const kit::CameraRecord& record : list.cameras)
+        paired.names.insert(record.cameraKey(), record.name);
+    return paired;
+}
+
+void AppModel::setCameraList(kit::CameraList list)
+{
+    if (m_state.cameraList == list)
+        return;
+    m_state.cameraList = std::move(list);
+    m_state.cameras = PairedCameras::of(m_state.cameraList);
+    emit camerasChanged();
+}
+
+void AppModel::chooseCamera(const QUuid& camera)
+{
+    if (m_state.cameraList.active == camera || !m_state.cameraList.record(camera))
+        return;
+    setActiveCamera(camera);
+    m_runner->post(camera, QStringLiteral("点连接"));
+}
+
+void AppModel::requestApproval(bool user)
+{
+    m_permissions->refresh(m_state.allowHotspot);
+    m_permissions->post(m_runner->inSession() ? QStringLiteral("有相机在会话") : QStringLiteral("没有相机在会话"));
+    m_permissions->post(user ? QStringLiteral("用户请求批准") : QStringLiteral("自动请求批准"));
+}
+
+void AppModel::startPairing()
+{
+    if (!m_vault) {
+        // A vault is chosen before a camera is paired.
+        openManage(ManageTab::vault);
+        return;
+    }
+    openManage(ManageTab::devices);
+    pairingRunner().post(QStringLiteral("开始配对"));
+}
+
+void AppModel::startNetworkSetup(const QUuid& camera)
+{
+    if (m_state.cameraList.record(camera))
+        setup().start(camera);
+}
+
+void AppModel::removeCamera(const QUuid& camera, bool confirmed)
+{
+    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
+    if (!record)
+        return;
+    if (!confirmed) {
+        setPendingCameraRemoval(camera);
+        return;
+    }
+    const QString cameraKey = record->cameraKey();
+    setPendingCameraRemoval(std::nullopt);
+    if (m_state.setupCamera == camera)
+        setup().post(QStringLiteral("取消"));
+    m_runner->remove(camera);
+    kit::CameraList list = m_state.cameraList;
+    list.remove(camera);
+    setCameraList(std::move(list));
+    saveCameras();
+    setInfo(std::nullopt);
+    // Marks its shots off the card, now or once this computer may write the index, then reloads.
+    kit::spawn(removedCameraOffCard, QPointer<AppModel>(this), cameraKey);
+    updateWatchedCameras();
+}
+
+QCoro::Task<> AppModel::markRemovedCamerasOffCard()
+{
+    QPointer self(this);
+    if (!m_appDatabase || !writableDatabase())
+        co_return;
+    auto work = [appDatabase = m_appDatabase, library = m_vault->library()]() -> std::pair<bool, QStringList> {
+        bool marked = false;
+        QStringList failures;
+        try {
+            for (const QString& key : appDatabase->removedCameras()) {
+                try {
+                    library->database().markOffCard(key);
+                    appDatabase->forgetRemovedCamera(key);
+                    marked = true;
+                } catch (const kit::Error& error) {
+                    failures.append(error.message());
+                }
+            }
+        } catch (const kit::Error& error) {
+            failures.append(error.message());
+        }
+        return {marked, failures};
+    };
+    const auto [marked, failures] = co_await kit::offMain(std::move(work));
+    for (const QString& failure : failures)
+        kit::appLog(QStringLiteral("Cannot update the removed camera's shots: ") + failure);
+    if (self && marked)
+        co_await reloadLibrary();
+}
+
+std::optional<QUuid> AppModel::askingCamera() const
+{
+    for (const QUuid& camera : m_runner->trackedCameras()) {
+        if (m_runner->nodeID(camera, QStringLiteral("用户")) == QStringLiteral("ASKING"))
+            return camera;
+    }
+    return std::nullopt;
+}
+
+std::optional<QUuid> AppModel::stuckCamera() const
+{
+    for (const QUuid& camera : m_runner->trackedCameras()) {
+        if (m_runner->nodeID(camera, QStringLiteral("软件·欠账")) == QStringLiteral("STUCK"))
+            return camera;
+    }
+    return std::nullopt;
+}
+
+void AppModel::answerSwitchOnPrompt(const QUuid& camera, bool connect)
+{
+    if (!connect) {
+        m_runner->post(camera, QStringLiteral("取消"));
+        return;
+    }
+    if (m_runner->nodeID(camera, QStringLiteral("相机")) == QStringLiteral("ON")) {
+        m_runner->post(camera, QStringLiteral("点连接"));
+        return;
+    }
+    kit::appLog(QStringLiteral("Camera ") + camera.toString(QUuid::WithoutBraces).left(8)
+                + QStringLiteral(": the switch-on prompt was answered after the camera left switched-on; ignored."));
+}
+
+void AppModel::setActiveCamera(const QUuid& camera)
+{
+    kit::CameraList list = m_state.cameraList;
+    list.active = camera;
+    setCameraList(std::move(list));
+    saveCameras();
+    setNewItems({});
+    kit::spawn(reloadFor, QPointer<AppModel>(this));
+}
+
+void AppModel::saveCameras()
+{
+    if (m_services.saveCameras)
+        kit::spawn(writeCameras, m_cameraWrites, m_services.saveCameras, m_state.cameraList);
+}
+
+void AppModel::pairAgain(const QUuid& camera)
+{
+    setActiveCamera(camera);
+    openManage(m_vault ? ManageTab::devices : ManageTab::vault);
+    pairingRunner().post(QStringLiteral("开始配对"));
+}
+
+PairingFlow& AppModel::pairingRunner()
+{
+    if (!m_pairingRunner)
+        m_pairingRunner = m_services.makePairingFlow();
+    return *m_pairingRunner;
+}
+
+NetworkSetupFlow& AppModel::setup()
+{
+    if (!m_setup)
+        m_setup = m_services.makeNetworkSetupFlow();
+    return *m_setup;
+}
+
+} // namespace app

@@ -1,0 +1,220 @@
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Transfers/Transfers.h"
+#include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudSync.h"
+
+#include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
+#include "BrimstowKit/Platform/BluetoothCentral.h"
+
+#include <QPointer>
+
+namespace app {
+
+namespace {
+
+QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model)
+{
+    if (!model)
+        co_return;
+    co_await model->reloadLibrary();
+    if (model)
+        co_await model->loadThumbnailIndex();
+}
+
+QCoro::Task<> thumbnailIndexOf(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->loadThumbnailIndex();
+}
+
+QCoro::Task<> removedCamerasOffCard(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->markRemovedCamerasOffCard();
+}
+
+// A "backup-" notification's "shots": the decimal ids between the commas; other pieces are skipped.
+ItemIDs shotsOf(const QString& text)
+{
+    ItemIDs ids;
+    for (const QString& piece : text.split(u',', Qt::SkipEmptyParts)) {
+        bool ok = false;
+        const qulonglong id = piece.toULongLong(&ok, 10);
+        // toULongLong takes a leading blank or sign; the ids are plain digits.
+        if (ok && !piece.isEmpty() && piece.front().isDigit() && piece.back().isDigit())
+            ids.insert(id);
+    }
+    return ids;
+}
+
+} // namespace
+
+void AppModel::attachVault(Archive* vault)
+{
+    QPointer<AppModel> self(this);
+    Archive::Hooks hooks;
+    hooks.onChange = [self] { kit::spawn(reloadWithThumbnails, self); };
+    // The session may be replaced while the model lives: the hook acts only for the session in use.
+    hooks.onWritable = [self, vault] {
+        if (self && self->m_vault.get() == vault)
+            self->vaultReady();
+    };
+    hooks.onReady = [self] {
+        if (self)
+            self->vaultChanged();
+    };
+    hooks.cameraFolders = [self] { return self ? self->cameraFolders() : QHash<QString, QString>(); };
+    vault->install(std::move(hooks));
+}
+
+void AppModel::startCameraSessions()
+{
+    if (!m_vault)
+        return;
+    for (const kit::CameraRecord& record : m_state.cameraList.cameras)
+        m_runner->track(record.identifier);
+}
+
+void AppModel::startWatcher()
+{
+    if (m_watcher || !m_permissions->bluetoothAllowed())
+        return;
+    QPointer<AppModel> self(this);
+    kit::CameraWatcher::Report report = [self](QUuid camera, kit::AdvertisementState state) {
+        if (self)
+            self->watcherReport(camera, std::move(state));
+    };
+    kit::BluetoothCentral& central = m_services.central ? m_services.central() : kit::BluetoothCentral::system();
+    setWatcher(std::make_unique<kit::CameraWatcher>(std::move(report), central));
+    updateWatchedCameras();
+}
+
+void AppModel::updateWatchedCameras()
+{
+    if (!m_watcher)
+        return;
+    QSet<QUuid> cameras;
+    for (const kit::CameraRecord& record : m_state.cameraList.cameras)
+        cameras.insert(record.identifier);
+    m_watcher->watch(std::move(cameras));
+}
+
+void AppModel::watcherReport(QUuid camera, kit::AdvertisementState state)
+{
+    QPointer<AppModel> self(this);
+    kit::postToMain([self, camera, state = std::move(state)] {
+        if (self)
+            self->m_runner->watcherReport(camera, state);
+    });
+}
+
+void AppModel::woke()
+{
+    Q_ASSERT(kit::isMainThread());
+    if (m_vault)
+        m_vault->wake();
+}
+
+void AppModel::willTerminate()
+{
+    Q_ASSERT(kit::isMainThread());
+    if (!m_vault)
+        return;
+    // The vault writes its index back and gives the lease back, the main thread waiting for it.
+    m_vault->setWaitOnLeave(true);
+    m_vault->post(QStringLiteral("离开"));
+}
+
+void AppModel::becameActive()
+{
+    Q_ASSERT(kit::isMainThread());
+    m_permissions->post(QStringLiteral("回到前台"));
+    m_permissions->recheck();
+    m_permissions->post(QStringLiteral("查本地网络"));
+    if (m_state.pairing && !m_state.showManage)
+        openManage(ManageTab::devices);
+}
+
+void AppModel::handleNotificationResponse(const NotificationAnswer& answer)
+{
+    const QString& request = answer.request;
+    const bool clicked = answer.action == defaultNotificationAction;
+    const QUuid parsed(answer.userInfo.value(QStringLiteral("camera")));
+    const std::optional<QUuid> camera = parsed.isNull() ? std::nullopt : std::optional<QUuid>(parsed);
+
+    if (camera && request.startsWith(QStringLiteral("camera-on-"))) {
+        answerSwitchOnPrompt(*camera, clicked || answer.action == QStringLiteral("connect"));
+        return;
+    }
+    if (camera && request.startsWith(QStringLiteral("left-on-"))) {
+        if (answer.action == QStringLiteral("switch-off")) {
+            m_runner->post(*camera, QStringLiteral("再试关机"));
+        } else if (clicked) {
+            const kit::CameraList& list = m_state.cameraList;
+            if (list.active != camera) {
+                // Switching cameras would end the active camera's open session.
+                const QUuid tested = list.active.value_or(*camera);
+                const std::optional<QString> connection = m_runner->nodeID(tested, QStringLiteral("软件·连接"));
+                if (connection != QStringLiteral("USER_SESSION") && connection != QStringLiteral("BACKUP_SESSION"))
+                    setActiveCamera(*camera);
+            }
+            openManage(ManageTab::devices);
+        }
+        return;
+    }
+    if (camera && request.startsWith(QStringLiteral("pairing-lost-"))) {
+        if (clicked)
+            pairAgain(*camera);
+        return;
+    }
+    if (request == QStringLiteral("download-stop")) {
+        if (clicked)
+            openManage(ManageTab::sync);
+        return;
+    }
+    if (request.startsWith(QStringLiteral("backup-")) && clicked) {
+        const auto shots = answer.userInfo.constFind(QStringLiteral("shots"));
+        if (shots == answer.userInfo.cend())
+            return;
+        const ItemIDs known = knownShots(shotsOf(*shots), m_state.byID);
+        if (known.isEmpty())
+            return;
+        setSelection(known);
+        setSelectMode(true);
+    }
+}
+
+void AppModel::vaultReady()
+{
+    feedVaultWritable();
+    if (m_vault && m_vault->isWritable()) {
+        m_transfers->vaultWritable();
+        kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
+        kit::spawn(thumbnailIndexOf, QPointer<AppModel>(this));
+    }
+    m_cloudSync->post(QStringLiteral("戳"));
+}
+
+void AppModel::vaultChanged()
+{
+    m_cloudSync->clearSkipped();
+    m_cloudSync->post(QStringLiteral("戳"));
+    m_transfers->vaultChecked();
+}
+
+QHash<QString, QString> AppModel::cameraFolders() const
+{
+    QHash<QString, QString> folders;
+    for (const kit::CameraRecord& record : m_state.cameraList.cameras) {
+        if (record.folder)
+            folders.insert(record.cameraKey(), *record.folder);
+    }
+    return folders;
+}
+
+} // namespace app

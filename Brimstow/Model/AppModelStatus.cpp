@@ -1,0 +1,114 @@
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudSync.h"
+
+#include <algorithm>
+
+namespace app {
+
+Connection AppModel::connectionStatus() const
+{
+    const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
+    if (!record)
+        return Connection::offline();
+    const QUuid& camera = record->identifier;
+    const auto node = [&](const char* domain) { return m_runner->nodeID(camera, QString::fromUtf8(domain)); };
+    const std::optional<QString> power = node("相机");
+    if (!m_runner->trackedCameras().contains(camera))
+        return Connection::offline();
+    if (node("软件·配对") == QStringLiteral("LOST"))
+        return Connection::pairingLost();
+    const std::optional<QString> connection = node("软件·连接");
+    if (connection == QStringLiteral("USER_SESSION") || connection == QStringLiteral("BACKUP_SESSION")) {
+        const QString phase = node("软件·会话阶段").value_or(QString());
+        if (phase == QStringLiteral("WORK") || phase == QStringLiteral("EXPIRED"))
+            return Connection::connected();
+        if (phase == QStringLiteral("READY") || phase == QStringLiteral("LISTING"))
+            return Connection::connecting(ConnectStep::card);
+        if (phase == QStringLiteral("BUILD"))
+            return Connection::connecting(ConnectStep::wifi);
+        return Connection::connecting(ConnectStep::camera);
+    }
+    if (node("用户") == QStringLiteral("WANT")) {
+        if (power == QStringLiteral("ON")) {
+            const QString network = node("局域网").value_or(QString());
+            const bool searching = network == QStringLiteral("NEVER") || network == QStringLiteral("JUST_ON")
+                || network == QStringLiteral("FIRST_SEARCH") || network == QStringLiteral("WAITING");
+            return searching ? Connection::waiting(Wait::network) : Connection::connecting(ConnectStep::camera);
+        }
+        // With the hotspot allowed, the camera's own Wi-Fi may be used.
+        return m_state.allowHotspot ? Connection::connecting(ConnectStep::camera) : Connection::waiting(Wait::switchOn);
+    }
+    if (const std::optional<QString> failure = m_runner->failure(camera))
+        return Connection::failed(ConnectStep::wifi, *failure);
+    return Connection::offline();
+}
+
+std::optional<bool> AppModel::activeCameraWoken() const
+{
+    const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
+    if (!record)
+        return std::nullopt;
+    const std::optional<QString> power = m_runner->nodeID(record->identifier, QStringLiteral("相机"));
+    if (power == QStringLiteral("ON"))
+        return true;
+    if (power == QStringLiteral("OFF") || power == QStringLiteral("WOKEN"))
+        return false;
+    return std::nullopt;
+}
+
+bool AppModel::usingCameraHotspot() const
+{
+    const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
+    if (!record)
+        return false;
+    const std::optional<QString> link = m_runner->nodeID(record->identifier, QStringLiteral("传输链路"));
+    return link == QStringLiteral("BUILD_AP") || link == QStringLiteral("UP_AP");
+}
+
+int AppModel::thumbnailProblemCounts() const
+{
+    int count = 0;
+    for (auto entry = m_state.synced.cbegin(); entry != m_state.synced.cend(); ++entry) {
+        const uint64_t id = entry.key();
+        if (entry->empty() || m_state.thumbnails.contains(id))
+            continue;
+        if (m_state.damaged.contains(id) && !m_state.rereading.contains(id))
+            continue;
+        ++count;
+    }
+    return count;
+}
+
+QList<Activity> AppModel::activities() const
+{
+    QList<Activity> rows;
+    const Archive::Health health = m_vault ? m_vault->health() : Archive::Health::unknown;
+    if (health == Archive::Health::repairing)
+        rows.append(Activity::repairing());
+    else if (health == Archive::Health::checking)
+        rows.append(Activity::checking());
+    else if (m_state.readingTimes)
+        rows.append(Activity::repairing());
+
+    if (m_state.makingThumbnails) {
+        const int left = thumbnailProblemCounts();
+        const int start = std::max(m_state.thumbnailsAtStart, left);
+        rows.append(Activity::thumbnails(left, start == 0 ? 0 : double(start - left) / double(start)));
+    }
+
+    const QHash<QString, double> progress = m_cloudSync->progress();
+    const auto fractionOf = [&progress](const QString& name) -> std::optional<double> {
+        const auto found = progress.constFind(name);
+        return found == progress.cend() ? std::nullopt : std::optional<double>(*found);
+    };
+    const QStringList downloading = m_cloudSync->downloading();
+    if (!downloading.isEmpty())
+        rows.append(Activity::downloading(downloading.last(), fractionOf(downloading.last())));
+    if (const std::optional<CloudSync::Transfer> transfer = m_cloudSync->transfer())
+        rows.append(Activity::uploading(transfer->name, transfer->done, transfer->total, fractionOf(transfer->name)));
+    return rows;
+}
+
+} // namespace app

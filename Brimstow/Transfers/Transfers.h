@@ -1,0 +1,52 @@
+#pragma once
+
+#include "BrimstowKit/Library/FileJob.h"
+#include "BrimstowKit/Values/CameraItem.h"
+#include "BrimstowKit/Values/QueueSource.h"
+#include "BrimstowKit/Values/SyncFormat.h"
+#include "BrimstowKit/Values/Version.h"
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <optional>
+
+namespace app {
+
+// The work of the model that moves and keeps files (the download queue, deletions, the vault's
+// upkeep), as the model's commands hand it over. Main thread; the tasks leave it for the files.
+class Transfers {
+public:
+    virtual ~Transfers() = default;
+
+    // Queues, for each shot not queued yet, the versions of the format it has on the camera and
+    // not in the vault; the number of shots added (0 without a writable vault).
+    virtual int enqueue(const QSet<uint64_t>& ids, kit::SyncFormat format, kit::QueueSource source) = 0;
+    // Takes the queued ids off the queue; with reevaluate the shots' cameras look at their queue
+    // again, with resetPartials the unfinished partial files are reset.
+    virtual void dequeue(const QSet<uint64_t>& ids, bool reevaluate, bool resetPartials) = 0;
+    // Removes the vault files of the shots' downloaded versions into the Trash (with trash), or at
+    // once where there is none (with deleteWithoutTrash); a file kept for want of a Trash comes
+    // back in the model's pending permanent deletion.
+    virtual QCoro::Task<> removeLocalFiles(QList<kit::CameraItem> shots, bool trash, bool deleteWithoutTrash) = 0;
+    // Removes the shots' vault files as above, both flags set, and their records from the index.
+    virtual QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem> shots) = 0;
+    // Waits until no file of the jobs is in flight, then deletes them without the Trash.
+    virtual QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob> jobs) = 0;
+    // For a vault on a share: fetches the version's file into this computer's cache; its path,
+    // none when it cannot be had.
+    virtual QCoro::Task<std::optional<QString>> fetch(kit::CameraItem shot, kit::Version version) = 0;
+    // The vault became writable: unpack the thumbnail packs, move shots recorded under a paired
+    // camera's identifier to its key, the launch clean-up, the thumbnail maker.
+    virtual void vaultWritable() = 0;
+    // The vault was checked: the metadata indexing, and the thumbnail maker after its wait.
+    virtual void vaultChecked() = 0;
+    // Makes the folder the vault; errors are shown to the user.
+    virtual void useVaultFolder(const QString& folder) = 0;
+};
+
+} // namespace app

@@ -1,0 +1,124 @@
+#pragma once
+
+// A throw-away D-Bus daemon for one test: its address serves as a private session or system bus,
+// reached through connections made on that address, so the process's own buses stay untouched.
+
+#include "tests/support/SkipUnlessCI.h"
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QEventLoop>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QString>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace testsupport {
+
+class PrivateBus {
+public:
+    // False when the daemon cannot run here.
+    bool start()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+            return false;
+        m_daemon.start(QStringLiteral("dbus-daemon"),
+                       {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
+        if (!m_daemon.waitForReadyRead(5000))
+            return false;
+        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        return !m_address.isEmpty();
+    }
+
+    ~PrivateBus()
+    {
+        for (const QString& name : m_connections)
+            QDBusConnection::disconnectFromBus(name);
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+
+    const QString& address() const { return m_address; }
+
+    // A new connection of this process to the bus, under a name of its own.
+    QDBusConnection connect(const QString& name)
+    {
+        m_connections.append(name);
+        return QDBusConnection::connectToBus(m_address, name);
+    }
+
+private:
+    QProcess m_daemon;
+    QString m_address;
+    QStringList m_connections;
+};
+
+// Runs the event loop until the condition holds or the time is up; gives the condition.
+template<typename Condition>
+bool spinUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(std::chrono::milliseconds(10), &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return true;
+}
+
+// python3-dbusmock's logind on the private bus, which stands for the system bus.
+class LogindMock {
+public:
+    bool start(const QString& address, QDBusConnection& bus)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), address);
+        m_mock.setProcessEnvironment(environment);
+        m_mock.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "logind", "--system"});
+        if (!m_mock.waitForStarted(5000))
+            return false;
+        return spinUntil(
+            [&bus] { return bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")); });
+    }
+    ~LogindMock()
+    {
+        m_mock.terminate();
+        if (!m_mock.waitForFinished(3000))
+            m_mock.kill();
+    }
+
+    QString errors() { return QString::fromUtf8(m_mock.readAllStandardError()); }
+
+    // Has the mock emit PrepareForSleep(sleeping), as logind does around a suspend.
+    static void prepareForSleep(QDBusConnection& bus, bool sleeping)
+    {
+        QDBusMessage signal = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+            QStringLiteral("org.freedesktop.DBus.Mock"), QStringLiteral("EmitSignal"));
+        signal << QStringLiteral("org.freedesktop.login1.Manager") << QStringLiteral("PrepareForSleep")
+               << QStringLiteral("b") << QVariantList {QVariant::fromValue(QDBusVariant(sleeping))};
+        const QDBusMessage reply = bus.call(signal);
+        EXPECT_NE(reply.type(), QDBusMessage::ErrorMessage) << reply.errorMessage().toStdString();
+    }
+
+private:
+    QProcess m_mock;
+};
+
+} // namespace testsupport
+
+#define START_PRIVATE_BUS(bus)                                                                                         \
+    do {                                                                                                               \
+        if (!(bus).start())                                                                                            \
+            SKIP_UNLESS_CI("dbus-daemon does not run here (tools/packages/platform.list)");                            \
+    } while (false)
