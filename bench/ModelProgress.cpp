@@ -4,13 +4,11 @@
 // find. A third of the library is in the vault, a third of the queue has partial bytes, and some
 // queued shots are already whole in the vault. After the runs, each result's time is given as a
 // multiple of its floor's.
+#include "RateRatios.h"
+
 #include "Brimstow/Model/AppModel.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cstdio>
-#include <map>
-#include <string>
 
 using namespace app;
 using kit::Version;
@@ -132,33 +130,6 @@ BENCHMARK(queueProgress);
 BENCHMARK(queueProgressFloor);
 BENCHMARK(tileState);
 BENCHMARK(tileStateFloor);
-
-// The console report, then each result's time per item as a multiple of its floor's.
-class FloorRatios : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& reports) override
-    {
-        ConsoleReporter::ReportRuns(reports);
-        for (const Run& report : reports) {
-            const auto rate = report.counters.find("items_per_second");
-            if (!report.error_occurred && rate != report.counters.end())
-                m_rates[report.run_name.function_name] = rate->second.value;
-        }
-    }
-
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        for (const auto& [name, rate] : m_rates) {
-            const auto floor = m_rates.find(name + "Floor");
-            if (floor != m_rates.end())
-                std::printf("%s takes %.2f x its floor's time\n", name.c_str(), floor->second / rate);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_rates;
-};
 
 } // namespace
 

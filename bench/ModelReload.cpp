@@ -65,7 +65,6 @@ struct Cloud : app::CloudSync {
 struct Permissions : app::Permissions {
     void install(std::function<void()>, std::function<void()>) override {}
     void refresh(bool) override {}
-    bool bluetoothAllowed() const override { return false; }
     bool post(const QString&) override { return true; }
     void recheck() override {}
     Status bluetooth() const override { return Status::notAsked; }

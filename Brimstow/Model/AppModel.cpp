@@ -241,11 +241,6 @@ void AppModel::setSynced(QHash<uint64_t, Versions> synced)
     assign(m_state.synced, std::move(synced), &AppModel::syncedChanged);
 }
 
-void AppModel::setCameras(PairedCameras cameras)
-{
-    assign(m_state.cameras, std::move(cameras), &AppModel::camerasChanged);
-}
-
 void AppModel::setFailures(QHash<uint64_t, QString> failures)
 {
     assign(m_state.failures, std::move(failures), &AppModel::failuresChanged);

@@ -122,7 +122,6 @@ public:
     void setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
     void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
     void setSynced(QHash<uint64_t, Versions> synced);
-    void setCameras(PairedCameras cameras);
     void setFailures(QHash<uint64_t, QString> failures);
 
     // Accessors for the code that reaches the vault.
@@ -130,6 +129,9 @@ public:
     std::optional<QString> vaultFolderURL() const;
     // The vault's index, only while this computer may write the vault.
     kit::LibraryDatabase* writableDatabase() const;
+    // What the app database keeps a removed camera's key under: the vault's folder, or for a vault
+    // on a share this computer's cache folder of it; none without a vault.
+    std::optional<QString> vaultIdentity() const;
 
     // Library reload. Reloads are coalesced: when it returns, a read that began after the call
     // has been published (or the model is gone).
@@ -424,6 +426,7 @@ public:
     Connection connectionStatus() const;
     std::optional<bool> activeCameraWoken() const;
     bool usingCameraHotspot() const;
+    // Changes with vaultHealthChanged, cloudProgressChanged and the notices of the state it reads.
     QList<Activity> activities() const;
     // The shots with a downloaded version and no thumbnail; a damaged one only while read again.
     int thumbnailProblemCounts() const;
@@ -544,6 +547,8 @@ signals:
     void cameraStatesChanged();
     // The cloud engine's fetches, progress or transfer changed.
     void cloudProgressChanged();
+    // The vault session's check of the vault changed its state (Archive::health).
+    void vaultHealthChanged();
     void listingsChanged();
     void shotStatsChanged();
     void monthCountsChanged();

@@ -38,7 +38,8 @@ QCoro::Task<> writeCameras(std::shared_ptr<kit::AsyncMutex> lock, std::function<
 }
 
 // Marks the removed camera's shots off the card now when the index can be written; otherwise, or
-// when that fails, keeps its key in the app database for the next time it can. Then reloads.
+// when that fails, keeps its key in the app database, under the vault, for the next time it can.
+// Then reloads.
 QCoro::Task<> removedCameraOffCard(QPointer<AppModel> model, QString cameraKey)
 {
     if (!model)
@@ -46,32 +47,61 @@ QCoro::Task<> removedCameraOffCard(QPointer<AppModel> model, QString cameraKey)
     std::shared_ptr<kit::AppDatabase> appDatabase = model->appDatabase();
     std::shared_ptr<kit::VaultLibrary> library =
         model->writableDatabase() ? model->vault()->library() : std::shared_ptr<kit::VaultLibrary>();
-    auto work = [appDatabase, library, cameraKey]() -> std::optional<QString> {
-        std::optional<QString> failure;
+    const std::optional<QString> vault = model->vaultIdentity();
+    auto work = [appDatabase, library, vault, cameraKey]() -> QStringList {
+        QStringList failures;
         if (library) {
             try {
                 library->database().markOffCard(cameraKey);
-                return std::nullopt;
+                return failures;
             } catch (const kit::Error& error) {
-                failure = error.message();
+                failures.append(QStringLiteral("Cannot update the removed camera's shots: ") + error.message());
             }
         }
-        if (appDatabase) {
+        if (appDatabase && vault) {
             try {
-                appDatabase->addRemovedCamera(cameraKey);
-            } catch (const kit::Error&) {
+                appDatabase->addRemovedCamera(cameraKey, *vault);
+            } catch (const kit::Error& error) {
                 // The shots stay on the card in the index until the camera is paired and removed again.
+                failures.append(QStringLiteral("Cannot keep the removed camera for later: ") + error.message());
             }
         }
-        return failure;
+        return failures;
     };
-    if (const std::optional<QString> failure = co_await kit::offMain(std::move(work)))
-        kit::appLog(QStringLiteral("Cannot update the removed camera's shots: ") + *failure);
+    for (const QString& failure : co_await kit::offMain(std::move(work)))
+        kit::appLog(failure);
     if (model)
         co_await model->reloadLibrary();
 }
 
+// A camera paired again is no longer removed under any vault.
+QCoro::Task<> forgetRemovedCameras(std::shared_ptr<kit::AppDatabase> appDatabase, QStringList cameraKeys)
+{
+    auto work = [appDatabase = std::move(appDatabase), cameraKeys = std::move(cameraKeys)]() -> std::optional<QString> {
+        try {
+            for (const QString& key : cameraKeys)
+                appDatabase->forgetRemovedCamera(key);
+            return std::nullopt;
+        } catch (const kit::Error& error) {
+            return error.message();
+        }
+    };
+    if (const std::optional<QString> failure = co_await kit::offMain(std::move(work)))
+        kit::appLog(QStringLiteral("Cannot forget the paired camera's removal: ") + *failure);
+}
+
 } // namespace
+
+std::optional<QString> AppModel::vaultIdentity() const
+{
+    if (!m_vault)
+        return std::nullopt;
+    if (const std::optional<QString> folder = m_vault->url())
+        return QStringLiteral("folder:") + *folder;
+    if (const std::optional<QString> cache = m_vault->cacheFolder())
+        return QStringLiteral("share:") + *cache;
+    return std::nullopt;
+}
 
 PairedCameras PairedCameras::of(const kit::CameraList& list)
 {
@@ -87,6 +117,14 @@ void AppModel::setCameraList(kit::CameraList list)
 {
     if (m_state.cameraList == list)
         return;
+    QStringList added;
+    for (const kit::CameraRecord& record : list.cameras) {
+        const QString key = record.cameraKey();
+        if (!m_state.cameraList.record(key))
+            added.append(key);
+    }
+    if (m_appDatabase && !added.isEmpty())
+        kit::spawn(forgetRemovedCameras, m_appDatabase, std::move(added));
     m_state.cameraList = std::move(list);
     m_state.cameras = PairedCameras::of(m_state.cameraList);
     emit camerasChanged();
@@ -151,16 +189,18 @@ void AppModel::removeCamera(const QUuid& camera, bool confirmed)
 QCoro::Task<> AppModel::markRemovedCamerasOffCard()
 {
     QPointer self(this);
-    if (!m_appDatabase || !writableDatabase())
+    const std::optional<QString> vault = vaultIdentity();
+    if (!m_appDatabase || !writableDatabase() || !vault)
         co_return;
-    auto work = [appDatabase = m_appDatabase, library = m_vault->library()]() -> std::pair<bool, QStringList> {
+    auto work = [appDatabase = m_appDatabase, library = m_vault->library(),
+                 vault = *vault]() -> std::pair<bool, QStringList> {
         bool marked = false;
         QStringList failures;
         try {
-            for (const QString& key : appDatabase->removedCameras()) {
+            for (const QString& key : appDatabase->removedCameras(vault)) {
                 try {
                     library->database().markOffCard(key);
-                    appDatabase->forgetRemovedCamera(key);
+                    appDatabase->forgetRemovedCamera(key, vault);
                     marked = true;
                 } catch (const kit::Error& error) {
                     failures.append(error.message());

@@ -6,6 +6,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/FileManager.h"
 
 #include <QFileInfo>
@@ -233,8 +234,10 @@ QCoro::Task<> AppModel::openSelectionTask()
     const QStringList urls = co_await selectionFileURLs();
     if (!self)
         co_return;
-    for (const QString& url : urls)
-        m_fileManager->open(url);
+    for (const QString& url : urls) {
+        if (!m_fileManager->open(url))
+            kit::appLog(QStringLiteral("Cannot open ") + url);
+    }
 }
 
 size_t AppModel::selectionToken() const

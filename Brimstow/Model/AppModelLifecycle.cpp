@@ -26,10 +26,14 @@ QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model)
         co_await model->loadThumbnailIndex();
 }
 
-QCoro::Task<> thumbnailIndexOf(QPointer<AppModel> model)
+// The thumbnail maker works from the thumbnail index: it starts once the index is read again.
+QCoro::Task<> writableUpkeep(QPointer<AppModel> model)
 {
-    if (model)
-        co_await model->loadThumbnailIndex();
+    if (!model)
+        co_return;
+    co_await model->loadThumbnailIndex();
+    if (model && model->vault() && model->vault()->isWritable())
+        model->transfers().vaultWritable();
 }
 
 QCoro::Task<> removedCamerasOffCard(QPointer<AppModel> model)
@@ -68,6 +72,10 @@ void AppModel::attachVault(Archive* vault)
         if (self)
             self->vaultChanged();
     };
+    hooks.onHealth = [self, vault] {
+        if (self && self->m_vault.get() == vault)
+            emit self->vaultHealthChanged();
+    };
     hooks.cameraFolders = [self] { return self ? self->cameraFolders() : QHash<QString, QString>(); };
     vault->install(std::move(hooks));
 }
@@ -82,7 +90,7 @@ void AppModel::startCameraSessions()
 
 void AppModel::startWatcher()
 {
-    if (m_watcher || !m_permissions->bluetoothAllowed())
+    if (m_watcher || m_permissions->bluetooth() != Permissions::Status::allowed)
         return;
     QPointer<AppModel> self(this);
     kit::CameraWatcher::Report report = [self](QUuid camera, kit::AdvertisementState state) {
@@ -193,9 +201,8 @@ void AppModel::vaultReady()
 {
     feedVaultWritable();
     if (m_vault && m_vault->isWritable()) {
-        m_transfers->vaultWritable();
+        kit::spawn(writableUpkeep, QPointer<AppModel>(this));
         kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
-        kit::spawn(thumbnailIndexOf, QPointer<AppModel>(this));
     }
     m_cloudSync->post(QStringLiteral("戳"));
 }

@@ -41,8 +41,8 @@ std::pair<uint64_t, uint64_t> AppModel::queueProgressOf(const ModelState& state)
         done = current->received > state.currentBase ? current->received - state.currentBase : 0;
         total = current->total > state.currentBase ? current->total - state.currentBase : 0;
     }
-    // A queued shot counts with the bytes still to come, and its partial bytes only up to them: a
-    // shot with nothing left to come, or one missing from the library, adds neither side.
+    // A queued shot counts with the bytes still to come and its partial bytes: a shot with nothing
+    // left to come, or one missing from the library, adds neither side. Done is held to the total.
     for (auto entry = state.queue.cbegin(); entry != state.queue.cend(); ++entry) {
         const uint64_t id = entry.key();
         if (current && current->id == id)
@@ -54,7 +54,7 @@ std::pair<uint64_t, uint64_t> AppModel::queueProgressOf(const ModelState& state)
         if (!left.any)
             continue;
         total += left.size;
-        done += std::min(state.partial.value(id, 0), left.size);
+        done += state.partial.value(id, 0);
     }
     done += state.batchDone;
     total += state.batchDone;

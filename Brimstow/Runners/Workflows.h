@@ -20,7 +20,6 @@ public:
     virtual void install(std::function<void()> onBluetoothAllowed, std::function<void()> onRequestWiFi) = 0;
     // Posts the location authorisation and "打开允许热点" or "关闭允许热点".
     virtual void refresh(bool allowHotspot) = 0;
-    virtual bool bluetoothAllowed() const = 0;
     virtual bool post(const QString& word) = 0;
     // Posts the current Bluetooth, location and notification authorisations again.
     virtual void recheck() = 0;

@@ -23,6 +23,7 @@ public:
         std::function<void()> onChange;                         // the library may have changed
         std::function<void()> onWritable;                       // the writability may have changed
         std::function<void()> onReady;                          // the vault was checked and is ready
+        std::function<void()> onHealth;                         // health() may have changed
         std::function<QHash<QString, QString>()> cameraFolders; // camera key -> vault sub-folder
     };
 

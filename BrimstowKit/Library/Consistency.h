@@ -6,6 +6,7 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Values/Version.h"
+#include "BrimstowKit/Vault/FileListing.h"
 
 #include <QDateTime>
 #include <QHashFunctions>
@@ -88,6 +89,10 @@ std::optional<Version> mediaVersion(QStringView path);
 // for that or when the folder holds no vault marker after the walk, and CancellationError when
 // `token` is cancelled (tested once per level). Blocking.
 QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const CancellationToken& token = {});
+
+// The media files of a vault on a share, by the same path rules, leaving out empty files; a file
+// without a time gets distantPast(). Throws what the listing throws.
+QCoro::Task<QList<Listed>> listRemoteFiles(const FileListing& store);
 
 // Listed files the records lack (by upper-cased path and size) and records the listing lacks.
 Diff diff(const QList<Listed>& listed, const QList<Record>& records);

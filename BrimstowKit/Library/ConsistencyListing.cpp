@@ -261,4 +261,17 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
     return listed;
 }
 
+QCoro::Task<QList<Listed>> listRemoteFiles(const FileListing& store)
+{
+    const QList<StoredFile> files = co_await store.listAll();
+    QList<Listed> listed;
+    for (const StoredFile& file : files) {
+        if (file.size <= 0)
+            continue;
+        if (const std::optional<Version> version = mediaVersion(file.path))
+            listed.append({file.path, *version, uint64_t(file.size), file.modified.value_or(distantPast())});
+    }
+    co_return listed;
+}
+
 } // namespace kit::Consistency

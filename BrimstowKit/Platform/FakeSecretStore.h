@@ -22,14 +22,14 @@ public:
         return found == secrets.cend() ? Reading {Status::absent, {}} : Reading {Status::found, *found};
     }
 
-    bool write(const QString& key, const QString& secret) override
+    Writing write(const QString& key, const QString& secret) override
     {
         const std::scoped_lock lock(m_mutex);
         if (locked)
-            return false;
+            return {false, lockedCode, QStringLiteral("locked")};
         secrets.insert(key, secret);
         written.append(key);
-        return true;
+        return {true, 0, {}};
     }
 
     bool remove(const QString& key) override
@@ -46,6 +46,8 @@ public:
     QStringList written;
     QStringList removed;
     bool locked = false;
+    // The error code a write answers while locked.
+    int lockedCode = 4;
 
 private:
     std::mutex m_mutex;

@@ -20,8 +20,6 @@ namespace kit {
 
 namespace {
 
-const QString service = QStringLiteral("Brimstow");
-
 // The thread every keyring job of the process runs on. qtkeychain queues all jobs in one
 // executor that learns of a finished job through the event loop of the thread that first used
 // it, and that executor is not safe to use from several threads; one long-lived thread with its
@@ -79,15 +77,18 @@ struct Outcome {
     bool finished = false;
     QKeychain::Error error = QKeychain::OtherError;
     QString text;
+    QString errorText;
 };
 
 class KeyringSecretStore : public SecretStore {
 public:
-    explicit KeyringSecretStore(std::chrono::milliseconds limit) : m_limit(limit) {}
+    KeyringSecretStore(std::chrono::milliseconds limit, QString service) : m_limit(limit), m_service(std::move(service))
+    {
+    }
 
     Reading read(const QString& key) override
     {
-        const std::optional<Answer> answer = run([key](QObject* parent) {
+        const std::optional<Answer> answer = run([key, service = m_service](QObject* parent) {
             auto* job = new QKeychain::ReadPasswordJob(service, parent);
             job->setKey(key);
             return job;
@@ -105,20 +106,25 @@ public:
         }
     }
 
-    bool write(const QString& key, const QString& secret) override
+    Writing write(const QString& key, const QString& secret) override
     {
-        const std::optional<Answer> answer = run([key, secret](QObject* parent) {
+        const std::optional<Answer> answer = run([key, secret, service = m_service](QObject* parent) {
             auto* job = new QKeychain::WritePasswordJob(service, parent);
             job->setKey(key);
             job->setTextData(secret);
             return job;
         });
-        return answer && answer->error == QKeychain::NoError;
+        if (!answer)
+            return {false, QKeychain::OtherError,
+                    QStringLiteral("no answer within %1 ms").arg(qint64(m_limit.count()))};
+        if (answer->error != QKeychain::NoError)
+            return {false, answer->error, answer->errorText};
+        return {true, QKeychain::NoError, {}};
     }
 
     bool remove(const QString& key) override
     {
-        const std::optional<Answer> answer = run([key](QObject* parent) {
+        const std::optional<Answer> answer = run([key, service = m_service](QObject* parent) {
             auto* job = new QKeychain::DeletePasswordJob(service, parent);
             job->setKey(key);
             return job;
@@ -134,6 +140,7 @@ private:
     struct Answer {
         QKeychain::Error error;
         QString text;
+        QString errorText;
     };
 
     // Whether the Secret Service's default collection is there and unlocked; false when the
@@ -165,6 +172,7 @@ private:
                 std::lock_guard lock(outcome->mutex);
                 outcome->finished = true;
                 outcome->error = job->error();
+                outcome->errorText = job->errorString();
                 if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job))
                     outcome->text = read->textData();
                 outcome->changed.notify_all();
@@ -176,17 +184,18 @@ private:
         std::unique_lock lock(outcome->mutex);
         if (!outcome->changed.wait_for(lock, m_limit, [&] { return outcome->finished; }))
             return std::nullopt;
-        return Answer {outcome->error, outcome->text};
+        return Answer {outcome->error, outcome->text, outcome->errorText};
     }
 
     std::chrono::milliseconds m_limit;
+    QString m_service;
 };
 
 } // namespace
 
-std::unique_ptr<SecretStore> SecretStore::keyring(std::chrono::milliseconds limit)
+std::unique_ptr<SecretStore> SecretStore::keyring(std::chrono::milliseconds limit, QString service)
 {
-    return std::make_unique<KeyringSecretStore>(limit);
+    return std::make_unique<KeyringSecretStore>(limit, std::move(service));
 }
 
 } // namespace kit

@@ -21,14 +21,25 @@ public:
 
     virtual ~SecretStore() = default;
 
+    // What a write answered: stored, or the store's error code and text (never the secret).
+    struct Writing {
+        bool stored = false;
+        int code = 0;
+        QString text;
+
+        explicit operator bool() const noexcept { return stored; }
+    };
+
     virtual Reading read(const QString& key) = 0;
-    // False when the store did not confirm the write.
-    virtual bool write(const QString& key, const QString& secret) = 0;
+    // Not stored when the store did not confirm the write.
+    virtual Writing write(const QString& key, const QString& secret) = 0;
     // Deletes the secret; true when the store confirmed it is gone (or was never there).
     virtual bool remove(const QString& key) = 0;
 
-    // The Secret Service of the session through qtkeychain, each job limited to `limit`.
-    static std::unique_ptr<SecretStore> keyring(std::chrono::milliseconds limit = std::chrono::seconds(5));
+    // The Secret Service of the session through qtkeychain, the secrets under `service`, each job
+    // limited to `limit`. A write that got no answer in time has qtkeychain's OtherError code.
+    static std::unique_ptr<SecretStore> keyring(std::chrono::milliseconds limit = std::chrono::seconds(5),
+                                                QString service = QStringLiteral("Brimstow"));
 };
 
 } // namespace kit

@@ -33,6 +33,19 @@ QString versionsText(const std::set<Version>& versions)
     return texts.join(u',');
 }
 
+// Version 6 added it; a version-5 file gains it in place.
+QString removedCamerasTable()
+{
+    return QStringLiteral(
+        "-- Removed cameras whose shots are to be marked off the card once the index of the vault they\n"
+        "-- were removed under can be written, with that vault's identity.\n"
+        "CREATE TABLE removed_cameras (\n"
+        "    camera_key TEXT NOT NULL,\n"
+        "    vault TEXT NOT NULL,\n"
+        "    PRIMARY KEY (camera_key, vault)\n"
+        ");\n");
+}
+
 } // namespace
 
 AppDatabase::AppDatabase(std::shared_ptr<SQLite> sql) : m_sql(std::move(sql))
@@ -73,12 +86,13 @@ QString AppDatabase::schema()
                           "    versions TEXT NOT NULL,\n"
                           "    position INTEGER NOT NULL,\n"
                           "    source TEXT NOT NULL\n"
-                          ");\n"
-                          "-- Removed cameras whose shots are to be marked off the card once the vault's index can\n"
-                          "-- be written.\n"
-                          "CREATE TABLE removed_cameras (\n"
-                          "    camera_key TEXT PRIMARY KEY\n"
-                          ");\n");
+                          ");\n")
+        + removedCamerasTable();
+}
+
+std::map<int32_t, QString> AppDatabase::upgrades()
+{
+    return {{5, removedCamerasTable()}};
 }
 
 std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
@@ -87,7 +101,7 @@ std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
     // Setting the log mode is the first statement that reads the schema, so a file whose
     // header is sound but whose schema is damaged shows it here.
     const auto attempt = [&path] {
-        auto sql = SQLite::open(path, AppDatabase::schemaVersion, AppDatabase::schema());
+        auto sql = SQLite::open(path, AppDatabase::schemaVersion, AppDatabase::schema(), AppDatabase::upgrades());
         sql->useWriteAheadLog();
         return sql;
     };
@@ -272,15 +286,22 @@ QList<AppDatabase::QueuedShot> AppDatabase::queuedShots() const
     return shots;
 }
 
-void AppDatabase::addRemovedCamera(const QString& cameraKey)
+void AppDatabase::addRemovedCamera(const QString& cameraKey, const QString& vault)
 {
-    m_sql->run(QStringLiteral("INSERT OR IGNORE INTO removed_cameras (camera_key) VALUES (?)"), {cameraKey});
+    m_sql->run(QStringLiteral("INSERT OR IGNORE INTO removed_cameras (camera_key, vault) VALUES (?, ?)"),
+               {cameraKey, vault});
 }
 
-QStringList AppDatabase::removedCameras() const
+QStringList AppDatabase::removedCameras(const QString& vault) const
 {
-    return m_sql->queryList<QString>(QStringLiteral("SELECT camera_key FROM removed_cameras ORDER BY camera_key"), {},
-                                     [](const SQLite::Row& row) { return row.text(0).value_or(QString()); });
+    return m_sql->queryList<QString>(
+        QStringLiteral("SELECT camera_key FROM removed_cameras WHERE vault = ? ORDER BY camera_key"), {vault},
+        [](const SQLite::Row& row) { return row.text(0).value_or(QString()); });
+}
+
+void AppDatabase::forgetRemovedCamera(const QString& cameraKey, const QString& vault)
+{
+    m_sql->run(QStringLiteral("DELETE FROM removed_cameras WHERE camera_key = ? AND vault = ?"), {cameraKey, vault});
 }
 
 void AppDatabase::forgetRemovedCamera(const QString& cameraKey)

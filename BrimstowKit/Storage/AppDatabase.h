@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -69,6 +70,8 @@ public:
     static QString defaultURL();
     // The schema of a new file.
     static QString schema();
+    // By schema version, the statements that take a file at that version to the next.
+    static std::map<int32_t, QString> upgrades();
 
     SQLite& sql() const { return *m_sql; }
 
@@ -89,17 +92,21 @@ public:
     void dequeue(const QStringList& keys);
     QList<QueuedShot> queuedShots() const;
 
-    // Camera keys of removed cameras whose shots still count as on a card in the vault's index.
-    void addRemovedCamera(const QString& cameraKey);
-    QStringList removedCameras() const;
+    // Camera keys of removed cameras whose shots still count as on a card in the index of the
+    // vault they were removed under, that vault given by the caller's identity text.
+    void addRemovedCamera(const QString& cameraKey, const QString& vault);
+    QStringList removedCameras(const QString& vault) const;
+    void forgetRemovedCamera(const QString& cameraKey, const QString& vault);
+    // Under every vault: the camera is paired again.
     void forgetRemovedCamera(const QString& cameraKey);
 
 private:
     std::shared_ptr<SQLite> m_sql;
 };
 
-// Opens the app database at `path` in write-ahead-log mode, creating it when it is new. A file
-// that is no database, is damaged, is at an older schema version or is another program's is
+// Opens the app database at `path` in write-ahead-log mode, creating it when it is new and
+// upgrading a version-5 file in place. A file that is no database, is damaged, is at an older
+// schema version with no upgrade or is another program's is
 // moved aside as "<name>.broken-<time>" and a new one is made, and so is a file that an
 // operation found damaged since the last open; every other failure is passed on, including a
 // file of a newer version, which is left as it is.

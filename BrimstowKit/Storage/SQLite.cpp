@@ -260,15 +260,16 @@ SQLite::Prepared::~Prepared()
     found->second.inUse = false;
 }
 
-std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const QString& schema)
+std::shared_ptr<SQLite> SQLite::open(const QString& path, int32_t version, const QString& schema,
+                                     const std::map<int32_t, QString>& upgrades)
 {
     assertMayBlock();
     std::shared_ptr<SQLite> sql(new SQLite(path, version));
-    sql->openConnection(schema);
+    sql->openConnection(schema, upgrades);
     return sql;
 }
 
-void SQLite::openConnection(const QString& schema)
+void SQLite::openConnection(const QString& schema, const std::map<int32_t, QString>& upgrades)
 {
     if (m_path != QLatin1String(":memory:")) {
         const QString folder = QFileInfo(m_path).absolutePath();
@@ -304,6 +305,26 @@ void SQLite::openConnection(const QString& schema)
             if (found.version != 0 || found.hasObjects)
                 return;
             execute(schema);
+            execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
+            found.version = m_version;
+        });
+    }
+    const auto upgradable = [&](int64_t from) {
+        for (int64_t step = from; step < m_version; ++step) {
+            if (!upgrades.contains(int32_t(step)))
+                return false;
+        }
+        return from > 0;
+    };
+    // As with a new file, the version is read again under the write lock, so that two processes
+    // upgrading one file at once upgrade it once.
+    if (found.version < m_version && upgradable(found.version)) {
+        transaction([&] {
+            found = fileSchema(*this);
+            if (found.version >= m_version || !upgradable(found.version))
+                return;
+            for (int64_t step = found.version; step < m_version; ++step)
+                execute(upgrades.at(int32_t(step)));
             execute(QStringLiteral("PRAGMA user_version = ") + QString::number(m_version));
             found.version = m_version;
         });

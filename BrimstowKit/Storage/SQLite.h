@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -78,7 +79,11 @@ public:
     // user version 0 that already holds tables is no new file: it is refused as a file at
     // schema version 0. Processes that open one new file at once agree on who makes the schema.
     // Every statement waits a few seconds for another connection's lock before failing as busy.
-    static std::shared_ptr<SQLite> open(const QString& path, int32_t version, const QString& schema);
+    // `upgrades` holds, by version, the statements that take a file at that version to the next
+    // one: a file at an older version whose every step up is there is brought to `version` in
+    // one transaction; any other version is refused.
+    static std::shared_ptr<SQLite> open(const QString& path, int32_t version, const QString& schema,
+                                        const std::map<int32_t, QString>& upgrades = {});
 
     ~SQLite();
     SQLite(const SQLite&) = delete;
@@ -234,7 +239,7 @@ private:
     };
 
     void finalizeKept();
-    void openConnection(const QString& schema);
+    void openConnection(const QString& schema, const std::map<int32_t, QString>& upgrades);
     QString fileName() const;
     [[noreturn]] void fail(int code) const;
     void step(sqlite3_stmt* statement, const std::function<void(const Row&)>* row);

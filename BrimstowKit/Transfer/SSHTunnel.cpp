@@ -15,9 +15,9 @@
 #include <libssh/server.h> // ssh_send_keepalive, declared there though clients use it
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstring>
 #include <mutex>
 #include <optional>
@@ -86,8 +86,9 @@ constexpr char defaultCiphers[] = "aes128-gcm@openssh.com,aes256-gcm@openssh.com
                                   "aes128-ctr,aes256-ctr";
 constexpr auto channelOpenLimit = std::chrono::seconds(10);
 constexpr auto disconnectLimit = std::chrono::seconds(1);
-// A stopped tunnel's thread ends within this.
-constexpr auto endLimit = std::chrono::seconds(2);
+
+// How long a tunnel's thread waits before its goodbye; tests set it, to hold the thread there.
+std::atomic<int64_t> goodbyeDelayMilliseconds = 0;
 
 void setNonBlocking(int descriptor)
 {
@@ -173,55 +174,6 @@ void initialiseLibrary()
     static std::once_flag initialised;
     std::call_once(initialised, [] { ssh_init(); });
 }
-
-// The tunnel threads that have not ended. Nobody waits for one while the program runs, but at
-// its exit they are stopped and given the time their goodbye takes, so that none still works in
-// libssh or OpenSSL while the process takes them down. Each thread holds the list itself, so that
-// one that outlasts the wait still finds it when it leaves.
-class RunningTunnels {
-public:
-    static std::shared_ptr<RunningTunnels> instance()
-    {
-        // Made after the SSH library, so that it goes before it.
-        static const AtExit atExit;
-        return atExit.tunnels;
-    }
-
-    void enter(const std::shared_ptr<SSHTunnel::Shared>& shared)
-    {
-        const std::lock_guard guard(m_lock);
-        std::erase_if(m_tunnels, [](const std::weak_ptr<SSHTunnel::Shared>& tunnel) { return tunnel.expired(); });
-        m_tunnels.push_back(shared);
-        ++m_count;
-    }
-    void leave()
-    {
-        const std::lock_guard guard(m_lock);
-        --m_count;
-        m_ended.notify_all();
-    }
-
-private:
-    struct AtExit {
-        std::shared_ptr<RunningTunnels> tunnels = std::make_shared<RunningTunnels>();
-        ~AtExit() { tunnels->stopAndWait(); }
-    };
-
-    void stopAndWait()
-    {
-        std::unique_lock guard(m_lock);
-        for (const std::weak_ptr<SSHTunnel::Shared>& tunnel : m_tunnels) {
-            if (const auto shared = tunnel.lock())
-                shared->stop();
-        }
-        m_ended.wait_for(guard, endLimit, [this] { return m_count == 0; });
-    }
-
-    std::mutex m_lock;
-    std::condition_variable m_ended;
-    std::vector<std::weak_ptr<SSHTunnel::Shared>> m_tunnels;
-    int m_count = 0;
-};
 
 using Clock = std::chrono::steady_clock;
 
@@ -413,6 +365,8 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
 void SSHSession::close()
 {
     if (m_handle) {
+        if (const int64_t delay = goodbyeDelayMilliseconds.load())
+            std::this_thread::sleep_for(std::chrono::milliseconds(delay));
         // A server that does not answer holds the goodbye for a second at most.
         const long second = long(disconnectLimit.count());
         const long none = 0;
@@ -716,13 +670,11 @@ void tunnelBody(QString host, SSHCredentials credentials, SSHTunnel::Route route
 }
 
 void runTunnel(QString host, SSHCredentials credentials, SSHTunnel::Route route, double timeout,
-               std::shared_ptr<SSHTunnel::Shared> shared, std::shared_ptr<RunningTunnels> tunnels,
-               Completion<uint16_t> report)
+               std::shared_ptr<SSHTunnel::Shared> shared, Completion<uint16_t> report)
 {
     ::pthread_setname_np(::pthread_self(), "brimstow.ssh");
     tunnelBody(std::move(host), std::move(credentials), std::move(route), timeout, std::move(shared),
                std::move(report));
-    tunnels->leave();
 }
 
 QCoro::Task<uint16_t> awaitPort(OneShot<uint16_t> report)
@@ -741,6 +693,10 @@ SSHTunnel::SSHTunnel(QString host, SSHCredentials credentials, Route route)
 SSHTunnel::~SSHTunnel()
 {
     stop();
+    // The thread notices the stop within one short wait; past its owner, it would still work in
+    // libssh and OpenSSL while the program ends and takes them down.
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 QCoro::Task<uint16_t> SSHTunnel::start(double timeout)
@@ -749,19 +705,20 @@ QCoro::Task<uint16_t> SSHTunnel::start(double timeout)
         throw ProtocolError(QStringLiteral("The camera tunnel has been started already."));
     m_started = true;
     initialiseLibrary();
-    std::shared_ptr<RunningTunnels> tunnels = RunningTunnels::instance();
-    tunnels->enter(m_shared);
     const OneShot<uint16_t> report;
-    std::thread thread(runTunnel, m_host, m_credentials, m_route, timeout, m_shared, std::move(tunnels),
-                       report.completion());
-    // The thread owns everything it opens and ends by itself after stop(); nobody waits for it.
-    thread.detach();
+    // The thread owns everything it opens; the destructor waits for it to end.
+    m_thread = std::thread(runTunnel, m_host, m_credentials, m_route, timeout, m_shared, report.completion());
     co_return co_await awaitPort(report);
 }
 
 void SSHTunnel::stop()
 {
     m_shared->stop();
+}
+
+void SSHTunnel::setGoodbyeDelayForTests(std::chrono::milliseconds delay)
+{
+    goodbyeDelayMilliseconds = delay.count();
 }
 
 QCoro::Task<bool> SSHTunnel::canLogIn(QString host, SSHCredentials credentials, double timeout, Route route)

@@ -6,8 +6,10 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <thread>
 
 namespace kit {
 
@@ -30,7 +32,9 @@ struct SSHRoute {
 //
 // One thread per tunnel ("brimstow.ssh") owns every libssh call, socket and the port, and runs a
 // non-blocking pump. The local port takes only connections from this process, and at most two at
-// a time. stop() and the destructor return at once; the thread then ends within 2 seconds.
+// a time. stop() returns at once. The destructor stops the thread and waits for it to end, which
+// takes one short wait (a camera that no longer reads holds the goodbye for a second at most), so
+// that no tunnel thread works in libssh past its owner, nor while the program ends.
 class SSHTunnel {
 public:
     using Route = SSHRoute;
@@ -51,6 +55,9 @@ public:
     // and login); never throws. The attempt runs off the main thread and is closed at once.
     static QCoro::Task<bool> canLogIn(QString host, SSHCredentials credentials, double timeout, Route route = {});
 
+    // Tests: every session's thread waits this long before its goodbye, as if held there.
+    static void setGoodbyeDelayForTests(std::chrono::milliseconds delay);
+
     struct Shared;
 
 private:
@@ -59,6 +66,7 @@ private:
     Route m_route;
     std::shared_ptr<Shared> m_shared;
     bool m_started = false;
+    std::thread m_thread;
 };
 
 } // namespace kit

@@ -151,8 +151,9 @@ const QString& computerTag()
     return tag;
 }
 
-// Whether a name is one of this computer's temporary names.
-bool isOwnTemporary(const QString& name)
+} // namespace
+
+bool FolderLocation::isOwnTemporary(const QString& name)
 {
     static const QRegularExpression uuid(
         QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}$"));
@@ -165,6 +166,8 @@ bool isOwnTemporary(const QString& name)
     return uuid.match(name.mid(uuidStart, uuidLength)).hasMatch()
         && QStringView(name).mid(uuidStart - tag.size(), tag.size()) == tag;
 }
+
+namespace {
 
 // Visits each entry of an open folder with its name and status (of a link, the link's own).
 template<typename Visit>
@@ -468,6 +471,12 @@ QCoro::Task<> FolderLocation::write(QByteArray bytes, QString path)
 {
     auto work = [this, bytes, path] { writeNow(bytes, path); };
     co_await offMain(std::move(work));
+}
+
+QCoro::Task<bool> FolderLocation::writeNew(QByteArray bytes, QString path)
+{
+    auto work = [this, bytes, path] { return writeNewNow(bytes, path); };
+    co_return co_await offMain(std::move(work));
 }
 
 QCoro::Task<> FolderLocation::put(QString localFile, QString path)

@@ -42,10 +42,14 @@ public:
     // not a plain name (letters, digits and "-", at most 64) is replaced by its hash. Blocking on
     // first use, when the id is read (VaultLease::computerID).
     static QString temporaryName(const QString& name);
+    // Whether a name (not a path) is one that temporaryName gave on this computer. Blocking on
+    // first use, as temporaryName.
+    static bool isOwnTemporary(const QString& name);
     static constexpr std::chrono::minutes staleAfter {10};
 
     QCoro::Task<std::optional<QByteArray>> read(QString path) override;
     QCoro::Task<> write(QByteArray bytes, QString path) override;
+    QCoro::Task<bool> writeNew(QByteArray bytes, QString path) override;
     QCoro::Task<> put(QString localFile, QString path) override;
     QCoro::Task<> fetch(QString path, QString localFile) override;
     QCoro::Task<> remove(QString path) override;

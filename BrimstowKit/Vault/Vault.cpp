@@ -214,7 +214,15 @@ QCoro::Task<> Vault::prepare(VaultLocation& location)
     if (!read.problem.isEmpty())
         throw Failure(Failure::Kind::other, read.problem);
     QByteArray blank = Manifest {}.encode();
-    co_await location.write(std::move(blank), markerFile);
+    if (co_await location.writeNew(std::move(blank), markerFile))
+        co_return;
+    // Another computer made the vault meanwhile: its manifest stands, if it reads.
+    const std::optional<QByteArray> there = co_await location.read(markerFile);
+    const ManifestRead made = inspect(there, location.url(markerFile).value_or(markerFile));
+    if (!made.manifest)
+        throw Failure(Failure::Kind::other,
+                      made.problem.isEmpty() ? QStringLiteral("The vault manifest vanished while the vault was made.")
+                                             : made.problem);
 }
 
 void Vault::writeManifest(const Manifest& manifest, const QString& folder)

@@ -213,7 +213,20 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 
     VaultLease lease = std::move(candidate);
     lease.heartbeat = time;
-    co_await location.write(lease.encode(), file);
+    // Where nothing is at the lease's path, the new lease never replaces one that another
+    // computer writes at the same moment; the read-back below then finds that one. A stale lease,
+    // or something there that is no lease, is replaced.
+    bool nothingThere = false;
+    if (!current) {
+        try {
+            nothingThere = !(co_await location.read(file));
+        } catch (const VaultLocation::NotAVaultFile&) {
+        }
+    }
+    if (nothingThere)
+        co_await location.writeNew(lease.encode(), file);
+    else
+        co_await location.write(lease.encode(), file);
     co_await sleepFor(readBackWait, token);
 
     const std::optional<VaultLease> back = co_await read(location);

@@ -36,6 +36,10 @@ public:
     virtual QCoro::Task<std::optional<QByteArray>> read(QString path) = 0;
     // Afterwards the file holds exactly the bytes; parent folders are made as needed.
     virtual QCoro::Task<> write(QByteArray bytes, QString path) = 0;
+    // The same where no file is at the path, never replacing one: false when one is there (it
+    // stays as it is). The first manifest and lease are written so, so that two computers that
+    // start at once never replace each other's, and no reader sees them vanish.
+    virtual QCoro::Task<bool> writeNew(QByteArray bytes, QString path) = 0;
     // Replaces the file at the path by a copy of the local file, which stays.
     virtual QCoro::Task<> put(QString localFile, QString path) = 0;
     // Replaces the local file by a copy of the vault file.

@@ -3,6 +3,8 @@
 // python3-dbusmock's networkmanager template on a private bus that stands in for the system bus,
 // and the mock's control calls that tests shape it with. Each start is a fresh bus and mock.
 
+#include "tests/support/PrivateBus.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -36,10 +38,8 @@ public:
     // Starts the bus and the mock; check with ASSERT_NO_FATAL_FAILURE.
     void start()
     {
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
-        ASSERT_TRUE(m_daemon.waitForReadyRead(5000));
-        const QString address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        const QString address = testsupport::startDBusDaemon(m_daemon);
+        ASSERT_FALSE(address.isEmpty());
         m_bus = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("nm-%1").arg(quintptr(this))));
         ASSERT_TRUE(m_bus->isConnected());

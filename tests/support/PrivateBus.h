@@ -23,18 +23,25 @@
 
 namespace testsupport {
 
+// Starts a dbus-daemon of its own in `daemon`, listening under /tmp; its address, or none when
+// the daemon cannot run here. The one way the tests start a bus.
+inline QString startDBusDaemon(QProcess& daemon)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
+        return QString();
+    daemon.start(QStringLiteral("dbus-daemon"),
+                 {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
+    if (!daemon.waitForReadyRead(5000))
+        return QString();
+    return QString::fromUtf8(daemon.readLine().trimmed());
+}
+
 class PrivateBus {
 public:
     // False when the daemon cannot run here.
     bool start()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
-            return false;
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
-        if (!m_daemon.waitForReadyRead(5000))
-            return false;
-        m_address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        m_address = startDBusDaemon(m_daemon);
         return !m_address.isEmpty();
     }
 
@@ -115,10 +122,28 @@ private:
     QProcess m_mock;
 };
 
+// A private bus with the logind mock on it and a connection that controls the mock.
+struct LogindBus {
+    PrivateBus bus;
+    LogindMock logind;
+    QDBusConnection control {QString()};
+};
+
 } // namespace testsupport
 
 #define START_PRIVATE_BUS(bus)                                                                                         \
     do {                                                                                                               \
         if (!(bus).start())                                                                                            \
             SKIP_UNLESS_CI("dbus-daemon does not run here (tools/packages/platform.list)");                            \
+    } while (false)
+
+// Starts the bus and the logind mock of a testsupport::LogindBus, or ends the test as the
+// machine's lack of them requires.
+#define START_LOGIND_BUS(setup)                                                                                        \
+    do {                                                                                                               \
+        START_PRIVATE_BUS((setup).bus);                                                                                \
+        (setup).control = (setup).bus.connect(QStringLiteral("control"));                                              \
+        if (!(setup).logind.start((setup).bus.address(), (setup).control))                                             \
+            SKIP_UNLESS_CI("python3-dbusmock's logind does not start (tools/packages/platform.list): "                 \
+                           + (setup).logind.errors().toStdString());                                                   \
     } while (false)

@@ -61,9 +61,9 @@ void addCardShot(kit::LibraryDatabase& index, const QString& key, uint64_t local
     index.recordCardShot(key, camera, shot(key, local, {{Version::raw, "DSC.ARW", size}}, camera));
 }
 
-void addVaultShot(kit::LibraryDatabase& index, const QString& key, uint64_t local)
+void addVaultShot(kit::LibraryDatabase& index, const QString& key, uint64_t local, const QString& camera = QString())
 {
-    index.addImported(key, QString(), local, local, {{Version::still, key + QStringLiteral(".JPG"), 5}});
+    index.addImported(key, camera, local, local, {{Version::still, key + QStringLiteral(".JPG"), 5}});
     index.recordBackup(key, Version::still, key + QStringLiteral(".JPG"), 5);
 }
 
@@ -423,7 +423,7 @@ protected:
         addVaultShot(index, "new", wallClock(2024, 5, 3));
         addVaultShot(index, "mid", wallClock(2024, 5, 2));
         addVaultShot(index, "old", wallClock(2024, 4, 1));
-        addVaultShot(index, "bare", wallClock(2024, 3, 1));
+        addVaultShot(index, "bare", wallClock(2024, 3, 1), "cam");
         index.setFavorite({"mid", "old"}, true);
         index.saveShotInfo(info(2.8, QStringLiteral("Lens A"), 35.6891, 139.7), "new");
         index.saveShotInfo(info(2.8, QStringLiteral("Lens B"), 35.6899, 139.7), "mid");
@@ -625,9 +625,9 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     a7.models = {QStringLiteral("A7")};
     model->setFilter(a7);
     EXPECT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
-    app::PairedCameras cameras = model->state().cameras;
-    cameras.names.insert(QString(), QStringLiteral("A7"));
-    model->setCameras(cameras);
+    kit::CameraList cameras;
+    cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+    model->setCameraList(cameras);
     model->setFilter(GalleryFilter());
     model->setFilter(a7);
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));

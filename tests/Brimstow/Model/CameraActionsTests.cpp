@@ -192,8 +192,11 @@ TEST(RemoveCamera, ItsShotsLeaveTheCardOnceTheVaultCanBeWritten)
     world.index().recordCardShot("b1", "cam-b", still("b1", wallClock(2024, 5, 1)));
     world.index().recordCardShot("a1", "cam-a", still("a1", wallClock(2024, 5, 2)));
     world.leaseIsOther = true;
+    const QString folder = world.dir.filePath("vault");
+    const QString vault = "folder:" + folder;
     {
         auto model = world.make();
+        world.archive->folder = folder;
         world.archive->writable = false;
         QByteArray said = testsupport::standardOutputOf([&] {
             model->removeCamera(second, true);
@@ -201,10 +204,20 @@ TEST(RemoveCamera, ItsShotsLeaveTheCardOnceTheVaultCanBeWritten)
         });
         EXPECT_TRUE(said.isEmpty()) << said.toStdString();
         EXPECT_TRUE(onCard(world, "b1")) << "another computer holds the lease";
-        EXPECT_EQ(world.appDatabase->removedCameras(), QStringList {"cam-b"});
+        EXPECT_EQ(world.appDatabase->removedCameras(vault), QStringList {"cam-b"});
+    }
+    {
+        // Another vault's index is not this camera's to mark, even over the same working copy.
+        auto model = world.make();
+        world.archive->folder = world.dir.filePath("other");
+        world.archive->hooks.onWritable();
+        settle();
+        EXPECT_TRUE(onCard(world, "b1"));
+        EXPECT_EQ(world.appDatabase->removedCameras(vault), QStringList {"cam-b"});
     }
     // After a restart, the first time the vault becomes writable.
     auto model = world.make();
+    world.archive->folder = folder;
     world.archive->writable = false;
     world.archive->hooks.onWritable();
     settle();
@@ -214,14 +227,54 @@ TEST(RemoveCamera, ItsShotsLeaveTheCardOnceTheVaultCanBeWritten)
     settle();
     EXPECT_FALSE(onCard(world, "b1"));
     EXPECT_TRUE(onCard(world, "a1"));
-    EXPECT_TRUE(world.appDatabase->removedCameras().isEmpty());
+    EXPECT_TRUE(world.appDatabase->removedCameras(vault).isEmpty());
     EXPECT_FALSE(model->state().byID.value(kit::CameraItem::idFor(u"b1")).onCard) << "the library was reloaded";
 
     // With the vault writable, the shots leave the card at once and nothing is kept.
     model->removeCamera(first, true);
     settle();
     EXPECT_FALSE(onCard(world, "a1"));
-    EXPECT_TRUE(world.appDatabase->removedCameras().isEmpty());
+    EXPECT_TRUE(world.appDatabase->removedCameras(vault).isEmpty());
+}
+
+TEST(RemoveCamera, AFailureToKeepTheRemovedCameraIsLogged)
+{
+    ModelWorld world;
+    world.cameras = threeCameras(first);
+    world.leaseIsOther = true;
+    auto model = world.make();
+    world.archive->folder = world.dir.filePath("vault");
+    world.archive->writable = false;
+    world.appDatabase->sql().execute("DROP TABLE removed_cameras");
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        model->removeCamera(second, true);
+        settle();
+    });
+    EXPECT_TRUE(said.contains("Cannot keep the removed camera for later: ")) << said.toStdString();
+}
+
+TEST(RemoveCamera, PairedAgainItsRemovalIsForgotten)
+{
+    ModelWorld world;
+    world.cameras = threeCameras(first);
+    world.index().recordCardShot("b1", "cam-b", still("b1", wallClock(2024, 5, 1)));
+    world.leaseIsOther = true;
+    auto model = world.make();
+    world.archive->folder = world.dir.filePath("vault");
+    world.archive->writable = false;
+    model->removeCamera(second, true);
+    settle();
+    const QString vault = "folder:" + world.dir.filePath("vault");
+    world.appDatabase->addRemovedCamera("cam-b", "folder:/elsewhere");
+    ASSERT_EQ(world.appDatabase->removedCameras(vault), QStringList {"cam-b"});
+    model->setCameraList(threeCameras(first));
+    settle();
+    EXPECT_TRUE(world.appDatabase->removedCameras(vault).isEmpty());
+    EXPECT_TRUE(world.appDatabase->removedCameras("folder:/elsewhere").isEmpty());
+    world.archive->writable = true;
+    world.archive->hooks.onWritable();
+    settle();
+    EXPECT_TRUE(onCard(world, "b1")) << "a paired camera's shots stay on its card";
 }
 
 TEST(CameraPrompts, AskingAndStuckCamerasAndTheSwitchOnAnswer)

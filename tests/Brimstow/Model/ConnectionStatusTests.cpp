@@ -230,6 +230,33 @@ TEST(ConnectionStatus, TheRunnersChangesReachTheViews)
     EXPECT_EQ(changes, 11);
 }
 
+TEST(Activities, TheVaultsCheckUpdatesTheRows)
+{
+    using Health = app::Archive::Health;
+    ModelWorld world;
+    auto model = world.make();
+    ASSERT_TRUE(world.archive->hooks.onHealth);
+    int changes = 0;
+    QObject::connect(model.get(), &AppModel::vaultHealthChanged, [&changes] { ++changes; });
+    const std::pair<Health, QList<Activity>> steps[] = {
+        {Health::checking, {Activity::checking()}},
+        {Health::consistent, {}},
+        {Health::repairing, {Activity::repairing()}},
+    };
+    for (const auto& [health, rows] : steps) {
+        world.archive->state = health;
+        const int before = changes;
+        world.archive->hooks.onHealth();
+        EXPECT_EQ(changes, before + 1);
+        EXPECT_EQ(model->activities(), rows);
+    }
+    // Once the model is gone, the hook does nothing.
+    const app::Archive::Hooks hooks = world.archive->hooks;
+    model.reset();
+    hooks.onHealth();
+    EXPECT_EQ(changes, 3);
+}
+
 TEST(Activities, RowsInTheirOrder)
 {
     using Health = app::Archive::Health;

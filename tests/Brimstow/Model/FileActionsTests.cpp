@@ -4,6 +4,7 @@
 #include "BrimstowKit/Async/Sleep.h"
 
 #include "support/RunTask.h"
+#include "support/StandardStreams.h"
 
 #include <QDir>
 #include <QFile>
@@ -251,6 +252,14 @@ TEST(SelectionFiles, OneLocalFilePerShotWithADownloadedVersion)
     EXPECT_EQ(w.world.files->revealed[0].size(), 2);
     runTask([&] { return model.openSelectionTask(); });
     EXPECT_EQ(w.world.files->opened.size(), 2);
+
+    // A file the desktop cannot open is logged, and the others are still opened.
+    w.world.files->opens = false;
+    w.world.files->opened.clear();
+    const QByteArray said = testsupport::standardOutputOf([&] { runTask([&] { return model.openSelectionTask(); }); });
+    EXPECT_EQ(w.world.files->opened.size(), 2);
+    for (const QString& file : files)
+        EXPECT_TRUE(said.contains(("Cannot open " + file).toUtf8())) << said.toStdString();
 }
 
 TEST(SelectionFiles, AShareFetchesWhatTheCacheLacks)

@@ -47,7 +47,8 @@ TEST(VaultHooks, EachHookDoesItsPart)
     world.cameras = twoCameras(first);
     auto model = world.make();
     FakeArchive& vault = *world.archive;
-    ASSERT_TRUE(vault.hooks.onChange && vault.hooks.onWritable && vault.hooks.onReady && vault.hooks.cameraFolders);
+    ASSERT_TRUE(vault.hooks.onChange && vault.hooks.onWritable && vault.hooks.onReady && vault.hooks.onHealth
+                && vault.hooks.cameraFolders);
 
     EXPECT_EQ(vault.hooks.cameraFolders(), (QHash<QString, QString> {{"cam-a", "A7"}}));
 
@@ -60,10 +61,14 @@ TEST(VaultHooks, EachHookDoesItsPart)
     vault.writable = false;
     vault.hooks.onWritable();
     EXPECT_EQ(*world.journal, (QStringList {"global 不可用", "cloud 戳"}));
+    // The thumbnail index is read again before the upkeep starts the thumbnail maker.
+    model->setThumbnails({7});
+    QObject::connect(model.get(), &AppModel::thumbnailsChanged, [&] { world.journal->append("thumbnails"); });
     world.journal->clear();
     vault.writable = true;
     vault.hooks.onWritable();
-    EXPECT_EQ(*world.journal, (QStringList {"global 可用", "vault upkeep", "cloud 戳"}));
+    settle();
+    EXPECT_EQ(*world.journal, (QStringList {"global 可用", "cloud 戳", "thumbnails", "vault upkeep"}));
 
     world.journal->clear();
     vault.hooks.onReady();
@@ -119,16 +124,12 @@ TEST(SystemEvents, WakeTerminateAndBecomeActive)
 
 TEST(SystemEvents, TheWakeFromLogindReachesTheVault)
 {
-    testsupport::PrivateBus bus;
-    START_PRIVATE_BUS(bus);
-    QDBusConnection control = bus.connect(QStringLiteral("control"));
-    testsupport::LogindMock logind;
-    if (!logind.start(bus.address(), control))
-        SKIP_UNLESS_CI("python3-dbusmock's logind does not start (tools/packages/platform.list): "
-                       + logind.errors().toStdString());
+    testsupport::LogindBus setup;
+    START_LOGIND_BUS(setup);
+    QDBusConnection& control = setup.control;
     ModelWorld world;
     app::AppServices services = world.services();
-    QDBusConnection events = bus.connect(QStringLiteral("events"));
+    QDBusConnection events = setup.bus.connect(QStringLiteral("events"));
     services.makeSystemEvents = [events] {
         return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::DesktopSystemEvents>(events));
     };
@@ -148,13 +149,13 @@ TEST(Watcher, MadeByTheFirstBluetoothPermissionOnly)
     EXPECT_EQ(model->watcher(), nullptr);
     world.permissions->onBluetoothAllowed();
     EXPECT_EQ(model->watcher(), nullptr) << "Bluetooth is not allowed yet";
-    world.permissions->allowed = true;
+    world.permissions->bluetoothStatus = app::Permissions::Status::allowed;
     world.permissions->onBluetoothAllowed();
     kit::CameraWatcher* made = model->watcher();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(world.central.scanHolders, 1) << "it watches the paired cameras";
     world.permissions->onBluetoothAllowed();
-    world.permissions->allowed = false;
+    world.permissions->bluetoothStatus = app::Permissions::Status::denied;
     world.permissions->onBluetoothAllowed();
     EXPECT_EQ(model->watcher(), made);
     EXPECT_EQ(world.journal->count("watcher"), 1);
@@ -177,7 +178,7 @@ TEST(NotificationAnswers, TheRequestIdentifierDecides)
         std::optional<QUuid> active;
         bool sheet;
         app::ManageTab tab;
-        app::ItemIDs selection;
+        app::ItemIDs selection; // empty: the selection from before stays
     };
     using Tab = app::ManageTab;
     const Case cases[] = {
@@ -332,6 +333,9 @@ TEST(NotificationAnswers, TheRequestIdentifierDecides)
         world.runtime->nodes[second] = {{"软件·连接", c.secondInSession ? "USER_SESSION" : "IDLE"}};
         world.runtime->nodes[first] = {{"相机", "ON"}};
         model->setManageTab(Tab::sync);
+        // A selection from before, so that an answer that leaves it shows apart from one that clears it.
+        const app::ItemIDs before {thirtyFour};
+        model->setSelection(before);
         world.journal->clear();
 
         world.notifier->onAnswer(c.answer);
@@ -342,7 +346,7 @@ TEST(NotificationAnswers, TheRequestIdentifierDecides)
         EXPECT_EQ(model->cameraList().active, c.active) << c.name;
         EXPECT_EQ(model->showManage(), c.sheet) << c.name;
         EXPECT_EQ(model->state().manageTab, c.tab) << c.name;
-        EXPECT_EQ(model->state().selection, c.selection) << c.name;
+        EXPECT_EQ(model->state().selection, c.selection.isEmpty() ? before : c.selection) << c.name;
         EXPECT_EQ(model->state().selectMode, !c.selection.isEmpty()) << c.name;
     }
 }

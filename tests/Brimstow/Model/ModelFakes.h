@@ -102,7 +102,6 @@ struct FakeCloud : app::CloudSync {
 
 struct FakePermissions : app::Permissions {
     Journal journal;
-    bool allowed = false; // Bluetooth
     std::function<void()> onBluetoothAllowed;
     std::function<void()> onRequestWiFi;
     void install(std::function<void()> bluetoothAllowed, std::function<void()> requestWiFi) override
@@ -116,7 +115,6 @@ struct FakePermissions : app::Permissions {
         journal->append(QStringLiteral("permissions refresh ")
                         + (allowHotspot ? QStringLiteral("on") : QStringLiteral("off")));
     }
-    bool bluetoothAllowed() const override { return allowed; }
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("permissions ") + word);
@@ -363,7 +361,7 @@ struct ModelWorld {
             journal->append(QStringLiteral("permissions made"));
             auto made = std::make_unique<FakePermissions>();
             made->journal = journal;
-            made->allowed = bluetooth;
+            made->bluetoothStatus = bluetooth ? app::Permissions::Status::allowed : app::Permissions::Status::notAsked;
             permissions = made.get();
             return std::unique_ptr<app::Permissions>(std::move(made));
         };

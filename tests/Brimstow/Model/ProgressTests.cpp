@@ -81,12 +81,19 @@ TEST(QueueProgress, SumsTheBatchOverSmallQueues)
              s.partial = {{c, 300}};
          },
          {0, 0}},
-        {"partial bytes above what is still to come",
+        // A shot's partial bytes count whole; only the sum is held to the total.
+        {"partial bytes above the shot's own size",
          [&](ModelState& s) {
              s.queue = {{b, {Version::raw}}, {c, {Version::raw}}};
              s.partial = {{b, 800}};
          },
-         {500, 800}},
+         {800, 800}},
+        {"partial bytes above the total",
+         [&](ModelState& s) {
+             s.queue = {{b, {Version::raw}}};
+             s.partial = {{b, 800}};
+         },
+         {500, 500}},
         {"the current shot's own entries counted once",
          [&](ModelState& s) {
              s.current = app::ActiveDownload {a, "A", 300, 1000};

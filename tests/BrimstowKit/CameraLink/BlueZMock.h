@@ -4,6 +4,7 @@
 // against Qt Bluetooth's real BlueZ client. The bus is started once per test program, before
 // anything opens the system bus; each test starts its own camera, which owns org.bluez.
 
+#include "tests/support/PrivateBus.h"
 #include "tests/support/SkipUnlessCI.h"
 
 #include <QByteArray>
@@ -26,16 +27,11 @@ class PrivateSystemBus : public ::testing::Environment {
 public:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        const QString address = startDBusDaemon(m_daemon);
+        if (address.isEmpty()) {
             return;
         }
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
-        if (!m_daemon.waitForReadyRead(5000)) {
-            return;
-        }
-        const QByteArray address = m_daemon.readLine().trimmed();
-        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+        qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toUtf8());
         // Qt 6.4 cannot ask the mock for BlueZ's version and would fall back to the kernel's socket.
         qputenv("BLUETOOTH_FORCE_DBUS_LE_VERSION", "5.66");
         s_ready = true;

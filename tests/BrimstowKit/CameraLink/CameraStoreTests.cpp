@@ -240,7 +240,7 @@ TEST_F(CameraStoreTest, LoadAndSaveRunOffTheMainThread)
 // A secret store whose first write waits until the test opens the gate.
 class GatedSecretStore : public FakeSecretStore {
 public:
-    bool write(const QString& key, const QString& secret) override
+    Writing write(const QString& key, const QString& secret) override
     {
         if (!m_first.exchange(true)) {
             m_entered.release();

@@ -46,6 +46,13 @@ public:
         co_await folder.write(bytes, path);
         step(after, "write", path);
     }
+    QCoro::Task<bool> writeNew(QByteArray bytes, QString path) override
+    {
+        step(before, "write", path);
+        const bool written = co_await folder.writeNew(bytes, path);
+        step(after, "write", path);
+        co_return written;
+    }
     QCoro::Task<> put(QString localFile, QString path) override
     {
         step(before, "put", path);

@@ -2,6 +2,7 @@
 // session bus: what Notify is sent, an action the user answers, a close.
 #include "BrimstowKit/Platform/NotificationService.h"
 
+#include "support/PrivateBus.h"
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 
@@ -33,14 +34,11 @@ class FreedesktopNotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()
-            || !QFile::exists(
-                QStringLiteral("/usr/lib/python3/dist-packages/dbusmock/templates/notification_daemon.py")))
-            SKIP_UNLESS_CI("needs dbus-daemon and python3-dbusmock");
-        m_daemon.start(QStringLiteral("dbus-daemon"),
-                       {"--session", "--nofork", "--nopidfile", "--print-address=1", "--address=unix:tmpdir=/tmp"});
-        ASSERT_TRUE(m_daemon.waitForReadyRead(5000));
-        const QString address = QString::fromUtf8(m_daemon.readLine().trimmed());
+        if (!QFile::exists(QStringLiteral("/usr/lib/python3/dist-packages/dbusmock/templates/notification_daemon.py")))
+            SKIP_UNLESS_CI("needs python3-dbusmock");
+        const QString address = testsupport::startDBusDaemon(m_daemon);
+        if (address.isEmpty())
+            SKIP_UNLESS_CI("needs dbus-daemon");
         m_bus = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("notify-%1").arg(quintptr(this))));
         ASSERT_TRUE(m_bus->isConnected());

@@ -30,15 +30,11 @@ SystemEvents::Handlers counting(Counts& counts)
 
 TEST(DesktopSystemEvents, TheWakeComesFromLogindWhenTheSleepEnds)
 {
-    testsupport::PrivateBus bus;
-    START_PRIVATE_BUS(bus);
-    QDBusConnection control = bus.connect(QStringLiteral("control"));
-    testsupport::LogindMock logind;
-    if (!logind.start(bus.address(), control))
-        SKIP_UNLESS_CI("python3-dbusmock's logind does not start (tools/packages/platform.list): "
-                       + logind.errors().toStdString());
+    testsupport::LogindBus setup;
+    START_LOGIND_BUS(setup);
+    QDBusConnection& control = setup.control;
     Counts counts;
-    DesktopSystemEvents events(bus.connect(QStringLiteral("events")), [&counts] { ++counts.quit; });
+    DesktopSystemEvents events(setup.bus.connect(QStringLiteral("events")), [&counts] { ++counts.quit; });
     events.install(counting(counts));
 
     testsupport::LogindMock::prepareForSleep(control, true);

@@ -1,6 +1,6 @@
 #include "BrimstowKit/Shots/StemChoice.h"
 
-#include "BrimstowKit/Remote/CloudPlacement.h"
+#include "BrimstowKit/Shots/CloudPlacement.h"
 #include "BrimstowKit/Values/PathText.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 

@@ -51,7 +51,7 @@ TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
                             "uploads.path TEXT 0 1 -", "uploads.size INTEGER 1 0 -", "uploads.item_key TEXT 1 0 -",
                             "uploads.version TEXT 1 0 -", "uploads.added INTEGER 1 0 -", "queue.item_key TEXT 0 1 -",
                             "queue.versions TEXT 1 0 -", "queue.position INTEGER 1 0 -", "queue.source TEXT 1 0 -",
-                            "removed_cameras.camera_key TEXT 0 1 -"}));
+                            "removed_cameras.camera_key TEXT 1 1 -", "removed_cameras.vault TEXT 1 2 -"}));
     EXPECT_EQ(
         db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type != 'table' AND name NOT LIKE 'sqlite_%'"),
         0);
@@ -67,7 +67,7 @@ TEST(AppDatabaseLocation, DefaultIsInTheSupportFolder)
 TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
 {
     db.reset();
-    for (const auto& damage : {std::function<void()>([&] { makeFileAtVersion(path, 5); }), std::function<void()>([&] {
+    for (const auto& damage : {std::function<void()>([&] { makeFileAtVersion(path, 4); }), std::function<void()>([&] {
                                    QFile file(path);
                                    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
                                    file.write(QByteArray(8192, '\x5a'));
@@ -105,6 +105,38 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
         ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
         EXPECT_EQ(kept.readAll(), before);
     }
+}
+
+TEST_F(AppDatabaseTest, VersionFiveFileIsUpgradedInPlaceAndKeepsItsRows)
+{
+    db.reset();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(path + suffix);
+    {
+        // The file as version 5 made it: no removed cameras yet.
+        auto old = SQLite::open(path, 5,
+                                "CREATE TABLE vault (one INTEGER PRIMARY KEY CHECK (one = 1), path TEXT, bookmark BLOB,"
+                                " remount TEXT, cloud TEXT, cache_limit INTEGER NOT NULL DEFAULT 0);"
+                                "CREATE TABLE uploads (path TEXT PRIMARY KEY, size INTEGER NOT NULL,"
+                                " item_key TEXT NOT NULL, version TEXT NOT NULL, added INTEGER NOT NULL);"
+                                "CREATE TABLE queue (item_key TEXT PRIMARY KEY, versions TEXT NOT NULL,"
+                                " position INTEGER NOT NULL, source TEXT NOT NULL);");
+        old->useWriteAheadLog();
+        old->run("INSERT INTO vault (one, path) VALUES (1, '/v')");
+        old->run("INSERT INTO uploads VALUES ('a/b.ARW', 7, 'k', 'raw', 1)");
+        old->run("INSERT INTO queue VALUES ('k', 'raw,still', 0, 'manual')");
+    }
+    db = openAppDatabase(path);
+    EXPECT_TRUE(brokenFiles().isEmpty());
+    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 6);
+    EXPECT_EQ(db->loadVault(), AppDatabase::Place(AppDatabase::Folder {"/v", std::nullopt, std::nullopt}));
+    EXPECT_EQ(db->pendingUploads(), (QList<AppDatabase::Upload> {{"a/b.ARW", 7, "k", Version::raw}}));
+    EXPECT_EQ(db->queuedShots(),
+              (QList<AppDatabase::QueuedShot> {{"k", {Version::raw, Version::still}, QueueSource::manual}}));
+    db->addRemovedCamera("cam", "folder:/v");
+    db.reset();
+    db = openAppDatabase(path);
+    EXPECT_EQ(db->removedCameras("folder:/v"), QStringList {"cam"});
 }
 
 TEST_F(AppDatabaseTest, DamageFoundInUseMovesTheFileAsideAtTheNextOpen)
@@ -373,15 +405,25 @@ TEST_F(AppDatabaseTest, QueueEndsAtTheLimitsRefuseInsteadOfWrapping)
     }
 }
 
-TEST_F(AppDatabaseTest, RemovedCamerasAreKeptOnceUntilForgotten)
+TEST_F(AppDatabaseTest, RemovedCamerasAreKeptOncePerVaultUntilForgotten)
 {
-    db->addRemovedCamera("cam-b");
-    db->addRemovedCamera("cam-a");
-    db->addRemovedCamera("cam-b");
-    EXPECT_EQ(db->removedCameras(), QStringList({"cam-a", "cam-b"}));
-    db->forgetRemovedCamera("cam-b");
-    db->forgetRemovedCamera("never");
+    db->addRemovedCamera("cam-b", "one");
+    db->addRemovedCamera("cam-a", "one");
+    db->addRemovedCamera("cam-b", "one");
+    db->addRemovedCamera("cam-b", "two");
+    db->addRemovedCamera("cam-c", "two");
+    EXPECT_EQ(db->removedCameras("one"), QStringList({"cam-a", "cam-b"}));
+    EXPECT_EQ(db->removedCameras("two"), QStringList({"cam-b", "cam-c"}));
+    db->forgetRemovedCamera("cam-b", "one");
+    db->forgetRemovedCamera("never", "one");
     db.reset();
     db = openAppDatabase(path);
-    EXPECT_EQ(db->removedCameras(), QStringList {"cam-a"});
+    EXPECT_EQ(db->removedCameras("one"), QStringList {"cam-a"});
+    EXPECT_EQ(db->removedCameras("two"), QStringList({"cam-b", "cam-c"}));
+    // Paired again: forgotten under every vault.
+    db->addRemovedCamera("cam-c", "one");
+    db->forgetRemovedCamera("cam-c");
+    EXPECT_EQ(db->removedCameras("one"), QStringList {"cam-a"});
+    EXPECT_EQ(db->removedCameras("two"), QStringList {"cam-b"});
+    EXPECT_EQ(db->removedCameras("three"), QStringList());
 }

@@ -43,6 +43,18 @@ inline uint16_t portOf(int socket)
     return ntohs(address.sin_port);
 }
 
+// A socket bound to a free port on 127.0.0.1 and not listening: connections to the port are
+// refused, and no other socket can take the port, until it listens or closes.
+inline int reservePort()
+{
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(socket, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    return socket;
+}
+
 // A connected client socket to 127.0.0.1:port, or -1.
 inline int connectTo(uint16_t port)
 {
@@ -106,8 +118,15 @@ public:
 
     explicit LoopbackPeer(Kind kind, uint16_t port = 0, QByteArray greeting = {}, uint16_t target = 0,
                           std::chrono::milliseconds delay = {})
-        : m_kind(kind), m_greeting(std::move(greeting)), m_target(target), m_delay(delay), m_listener(listenOn(port))
+        : LoopbackPeer(listenOn(port), kind, std::move(greeting), target, delay)
     {
+    }
+    // Serves on `socket`, bound already (a reservePort()), which it makes listen and closes.
+    LoopbackPeer(int socket, Kind kind, QByteArray greeting = {}, uint16_t target = 0,
+                 std::chrono::milliseconds delay = {})
+        : m_kind(kind), m_greeting(std::move(greeting)), m_target(target), m_delay(delay), m_listener(socket)
+    {
+        ::listen(m_listener, 8);
         m_thread = std::thread([this] { serve(); });
     }
     ~LoopbackPeer()

@@ -181,14 +181,16 @@ TEST(SSHTunnelRSA, AServerWithOnlyAnRSAKeyIsCheckedByItsFingerprintLikeAnyOther)
 
 TEST_F(SSHTunnelTest, ARefusedDestinationClosesThatClientAndTheTunnelKeepsServing)
 {
-    const uint16_t later = freePort();
-    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(later));
+    // Held from the start: a port only found free could be taken by any socket on this computer
+    // (the tunnel's own listener too) before the echo listens on it.
+    const int later = reservePort();
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(portOf(later)));
     const uint16_t port = runTask([&] { return tunnel.start(5); });
     const int refused = connectTo(port);
     EXPECT_TRUE(closedWithin(refused, 5s));
     ::close(refused);
 
-    LoopbackPeer echo(LoopbackPeer::Kind::echo, later);
+    LoopbackPeer echo(later, LoopbackPeer::Kind::echo);
     const int client = connectTo(port);
     ASSERT_TRUE(sendAll(client, "hello"));
     EXPECT_EQ(receiveUpTo(client, 5), "hello") << server.log().toStdString();
@@ -403,6 +405,59 @@ struct UnansweredPort {
     int listener;
     int stuffings[3] = {};
 };
+
+// Holds every tunnel's thread before its goodbye while it lives.
+struct HeldGoodbye {
+    explicit HeldGoodbye(std::chrono::milliseconds delay) { SSHTunnel::setGoodbyeDelayForTests(delay); }
+    ~HeldGoodbye() { SSHTunnel::setGoodbyeDelayForTests({}); }
+    HeldGoodbye(const HeldGoodbye&) = delete;
+    HeldGoodbye& operator=(const HeldGoodbye&) = delete;
+};
+
+TEST_F(SSHTunnelTest, ReleasingATunnelWaitsForItsThreadEvenWhenItsGoodbyeIsSlow)
+{
+    LoopbackPeer echo(LoopbackPeer::Kind::echo);
+    LoopbackPeer bannerOnly(LoopbackPeer::Kind::greetAndWait, 0, "SSH-2.0-OpenSSH_9.2\r\n");
+    const struct {
+        const char* name;
+        uint16_t sshPort;
+        bool carriesAClient;
+    } cases[] = {
+        {"while it waits to read from a client", server.port, true},
+        {"while the key exchange waits", bannerOnly.port(), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SSHTunnel::Route route = routeTo(echo.port());
+        route.sshPort = c.sshPort;
+        auto tunnel = std::make_unique<SSHTunnel>(QStringLiteral("127.0.0.1"), credentials(), route);
+        SSHTunnel* const started = tunnel.get();
+        auto starting = startTask([started] { return started->start(15); });
+        int client = -1;
+        if (c.carriesAClient) {
+            client = connectTo(runTask(std::move(starting)));
+            ASSERT_TRUE(sendAll(client, "ping"));
+            EXPECT_EQ(receiveUpTo(client, 4), "ping");
+        } else {
+            std::this_thread::sleep_for(300ms);
+        }
+        {
+            const HeldGoodbye held(500ms);
+            QElapsedTimer clock;
+            clock.start();
+            tunnel.reset();
+            EXPECT_GE(clock.elapsed(), 500);
+            // A thread left running would still be in libssh when the program ends.
+            EXPECT_EQ(tunnelThreads(), 0);
+        }
+        if (c.carriesAClient) {
+            EXPECT_TRUE(closedWithin(client, 100ms));
+            ::close(client);
+        } else {
+            EXPECT_THROW(runTask(std::move(starting)), CancellationError);
+        }
+    }
+}
 
 TEST_F(SSHTunnelTest, StopOrReleaseDuringSetupEndsItPromptlyWithoutAPort)
 {

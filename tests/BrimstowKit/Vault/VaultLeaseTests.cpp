@@ -53,6 +53,11 @@ public:
         runOnce(beforeWrite);
         return m_folder.write(std::move(bytes), std::move(path));
     }
+    QCoro::Task<bool> writeNew(QByteArray bytes, QString path) override
+    {
+        runOnce(beforeWrite);
+        return m_folder.writeNew(std::move(bytes), std::move(path));
+    }
     QCoro::Task<> put(QString localFile, QString path) override
     {
         return m_folder.put(std::move(localFile), std::move(path));
@@ -97,6 +102,11 @@ public:
         runOnce(beforeWrite);
         m_folder.writeNow(bytes, path);
         co_return;
+    }
+    QCoro::Task<bool> writeNew(QByteArray bytes, QString path) override
+    {
+        runOnce(beforeWrite);
+        co_return m_folder.writeNewNow(bytes, path);
     }
 };
 

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "BrimstowKit/Base/Error.h"
+
+#include <QString>
+
+#include <QByteArray>
+
+#include <QCoroTask>
+
+#include <chrono>
+#include <functional>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace kit::Rclone {
+
+// A call the library answered with a status other than 200. Its text is "rclone " + method +
+// " failed (" + status + "): " + message. The message is the reply's "error" text, never the raw
+// reply, and carries no password.
+class Failure : public Error {
+public:
+    Failure(QString method, qint64 status, QString message);
+
+    const QString& method() const noexcept { return m_method; }
+    qint64 status() const noexcept { return m_status; }
+    const QString& text() const noexcept { return m_text; }
+
+private:
+    QString m_method;
+    qint64 m_status;
+    QString m_text;
+};
+
+// How long a call may spend on failures: a background call lets the library retry a failed
+// network operation; an interactive one (a sign-in, browsing, a probe) tries once, so that a
+// wrong password or an absent server answers in milliseconds rather than after ten retries.
+enum class Calling { background, interactive };
+
+// One method of the library with its parameter object; the reply object (empty when the reply
+// is not a JSON object) when the status is 200, even when it holds an "error" member.
+// Throws Failure, or ProtocolError when the parameters cannot be written as JSON (nothing is
+// sent). Blocking: the library call runs in the caller's thread, never the main thread.
+nlohmann::json callNow(const QString& method, nlohmann::json params, Calling calling = Calling::background);
+
+// The same, run on the worker pool.
+QCoro::Task<nlohmann::json> call(QString method, nlohmann::json params, Calling calling = Calling::background);
+
+// The reply's message of a failed call: its string "error" member, else
+// "no error text (N bytes)", with any password hidden.
+QString failureMessage(const QByteArray& reply);
+
+// The text with every password of a connection string (pass=…) or a JSON object ("pass": …)
+// replaced by "***".
+QString redacted(QString text);
+
+// For tests only: while it lives, every call goes to `library` (which answers a status and the
+// reply text) instead of the linked rclone, and a watched copy is stopped after `stall` without
+// progress and fails `stopWait` after that if it has not ended. Make it before the calls it
+// serves, from one thread.
+class ScopedStandIn {
+public:
+    using Library = std::function<std::pair<int, QByteArray>(const QString& method, const std::string& input)>;
+    ScopedStandIn(Library library, std::chrono::milliseconds stall, std::chrono::milliseconds stopWait);
+    ~ScopedStandIn();
+    // The linked library's answer, for a stand-in that changes only some calls.
+    static std::pair<int, QByteArray> passOn(const QString& method, const std::string& input);
+    ScopedStandIn(const ScopedStandIn&) = delete;
+    ScopedStandIn& operator=(const ScopedStandIn&) = delete;
+
+private:
+    Library m_library;
+    std::pair<std::chrono::milliseconds, std::chrono::milliseconds> m_watch;
+};
+
+} // namespace kit::Rclone

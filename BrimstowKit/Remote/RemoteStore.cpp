@@ -1,0 +1,561 @@
+#include "BrimstowKit/Remote/RemoteStore.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Vault/VaultLease.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <memory>
+
+namespace kit {
+
+namespace {
+
+using nlohmann::json;
+
+std::string text(const QString& value)
+{
+    return value.toStdString();
+}
+
+QString upperUUID()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper();
+}
+
+// The folder part of a vault-relative path ("" at the top) and its last component.
+QString parentOf(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+QString nameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+}
+
+QString joined(const QString& folder, const QString& name)
+{
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+// A temporary name beside a vault path, with this computer's id in it. Blocking on first use.
+QString temporaryBeside(const QString& path)
+{
+    return joined(parentOf(path), FolderLocation::temporaryName(nameOf(path)));
+}
+
+std::optional<QDateTime> parseTime(const json& value)
+{
+    if (!value.is_string())
+        return std::nullopt;
+    const QString time = QString::fromStdString(value.get<std::string>());
+    QDateTime parsed = QDateTime::fromString(time, Qt::ISODateWithMs);
+    if (!parsed.isValid())
+        parsed = QDateTime::fromString(time, Qt::ISODate);
+    if (!parsed.isValid())
+        return std::nullopt;
+    return parsed.toUTC();
+}
+
+const json& listOf(const json& reply)
+{
+    static const json empty = json::array();
+    const auto list = reply.find("list");
+    return list != reply.end() && list->is_array() ? *list : empty;
+}
+
+// The blocking calls of one share folder, run by the store on the worker pool.
+class Share {
+public:
+    Share(QString fs, Rclone::Calling calling) : m_fs(std::move(fs)), m_calling(calling) {}
+
+    json call(const QString& method, json params) const
+    {
+        return Rclone::callNow(method, std::move(params), m_calling);
+    }
+
+    json on(const QString& path) const { return json {{"fs", text(m_fs)}, {"remote", text(path)}}; }
+
+    json copyParams(const QString& sourceFs, const QString& sourcePath, const QString& targetFs,
+                    const QString& targetPath) const
+    {
+        return json {{"srcFs", text(sourceFs)},
+                     {"srcRemote", text(sourcePath)},
+                     {"dstFs", text(targetFs)},
+                     {"dstRemote", text(targetPath)}};
+    }
+
+    static json keepExisting(json params)
+    {
+        params["_config"] = json {{"IgnoreExisting", true}};
+        return params;
+    }
+
+    VaultFiles::Presence stat(const QString& path) const
+    {
+        json reply;
+        try {
+            reply = call(QStringLiteral("operations/stat"), on(path));
+        } catch (const std::exception&) {
+            return VaultFiles::Presence::unknown();
+        }
+        const auto item = reply.find("item");
+        if (item == reply.end() || !item->is_object())
+            return VaultFiles::Presence::absent();
+        if (item->value("IsDir", false))
+            return VaultFiles::Presence::unknown();
+        const auto size = item->find("Size");
+        if (size == item->end() || !size->is_number_integer() || size->get<int64_t>() < 0)
+            return VaultFiles::Presence::unknown();
+        return VaultFiles::Presence::present(size->get<uint64_t>());
+    }
+
+    void deleteFile(const QString& path) const { call(QStringLiteral("operations/deletefile"), on(path)); }
+
+    // Deletes a file that may not be there, for clean-ups whose failure changes nothing.
+    void dropQuietly(const QString& path) const
+    {
+        try {
+            deleteFile(path);
+        } catch (const std::exception&) {
+        }
+    }
+
+    void removeIfPresent(const QString& path) const
+    {
+        try {
+            deleteFile(path);
+        } catch (const Rclone::Failure&) {
+            if (stat(path).kind != VaultFiles::Presence::Kind::absent)
+                throw;
+        }
+    }
+
+    // Copies a local file to a temporary name beside `path`; returns that name. A failed copy
+    // leaves nothing there.
+    QString putTemporary(const QString& localFile, const QString& path) const
+    {
+        const QFileInfo local(localFile);
+        const QString temporary = temporaryBeside(path);
+        try {
+            call(QStringLiteral("operations/copyfile"),
+                 copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
+        } catch (...) {
+            dropQuietly(temporary);
+            throw;
+        }
+        return temporary;
+    }
+
+    // Copies a local file to a temporary beside `path` and moves it there unless a file is
+    // there already, so the name never holds a part of the file; leaves no temporary.
+    void placeNew(const QString& localFile, const QString& path) const
+    {
+        const QString temporary = putTemporary(localFile, path);
+        try {
+            call(QStringLiteral("operations/movefile"), keepExisting(copyParams(m_fs, temporary, m_fs, path)));
+        } catch (...) {
+            dropQuietly(temporary);
+            throw;
+        }
+        // A move that found the name taken left the temporary.
+        dropQuietly(temporary);
+    }
+
+    void fetch(const QString& path, const QString& localFile) const
+    {
+        QFile::remove(localFile);
+        const QFileInfo local(localFile);
+        call(QStringLiteral("operations/copyfile"), copyParams(m_fs, path, local.absolutePath(), local.fileName()));
+    }
+
+    QList<RemoteStore::File> listAll() const
+    {
+        json params = on(QString());
+        params["opt"] = json {{"recurse", true}, {"filesOnly", true}, {"noMimeType", true}};
+        const json reply = call(QStringLiteral("operations/list"), params);
+        QList<RemoteStore::File> files;
+        for (const json& entry : listOf(reply)) {
+            if (!entry.is_object())
+                continue;
+            const auto path = entry.find("Path");
+            const auto size = entry.find("Size");
+            if (path == entry.end() || !path->is_string() || size == entry.end() || !size->is_number_integer()
+                || size->get<int64_t>() < 0)
+                continue;
+            const auto modified = entry.find("ModTime");
+            files.append({QString::fromStdString(path->get<std::string>()), size->get<int64_t>(),
+                          modified == entry.end() ? std::nullopt : parseTime(*modified)});
+        }
+        return files;
+    }
+
+    // The entries directly in a folder (files only), with their modification times.
+    QList<std::pair<QString, std::optional<QDateTime>>> files(const QString& folder) const
+    {
+        json params = on(folder);
+        params["opt"] = json {{"filesOnly", true}, {"noMimeType", true}};
+        const json reply = call(QStringLiteral("operations/list"), params);
+        QList<std::pair<QString, std::optional<QDateTime>>> names;
+        for (const json& entry : listOf(reply)) {
+            if (!entry.is_object() || !entry.contains("Name") || !entry["Name"].is_string())
+                continue;
+            names.append({QString::fromStdString(entry["Name"].get<std::string>()),
+                          entry.contains("ModTime") ? parseTime(entry["ModTime"]) : std::nullopt});
+        }
+        return names;
+    }
+
+    const QString& fs() const noexcept { return m_fs; }
+
+private:
+    QString m_fs;
+    Rclone::Calling m_calling;
+};
+
+// Runs a blocking operation of the share on the worker pool.
+template<typename Work>
+auto onPool(Work work)
+{
+    return offMain(std::move(work));
+}
+
+QByteArray readLocal(const QString& file)
+{
+    QFile local(file);
+    if (!local.open(QIODevice::ReadOnly))
+        throw ProtocolError(QStringLiteral("Cannot read ") + file + QStringLiteral(": ") + local.errorString());
+    return local.readAll();
+}
+
+void writeLocal(const QString& file, const QByteArray& bytes)
+{
+    QFile local(file);
+    if (!local.open(QIODevice::WriteOnly | QIODevice::Truncate) || local.write(bytes) != bytes.size() || !local.flush())
+        throw ProtocolError(QStringLiteral("Cannot write ") + file + QStringLiteral(": ") + local.errorString());
+}
+
+// A local temporary folder that goes with its contents when the value goes.
+class ScratchFolder {
+public:
+    ScratchFolder() : m_path(RemoteStore::temporaryFolder()) {}
+    ~ScratchFolder()
+    {
+        if (!m_path.isEmpty())
+            QDir(m_path).removeRecursively();
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    QString file() const { return m_path + QStringLiteral("/file"); }
+    // Hands the folder to the caller, who removes it.
+    QString release() { return std::exchange(m_path, QString()); }
+    const QString& path() const noexcept { return m_path; }
+
+private:
+    QString m_path;
+};
+
+std::optional<QByteArray> readWholeNow(const Share& share, const QString& path)
+{
+    assertMayBlock();
+    const VaultFiles::Presence presence = share.stat(path);
+    if (presence.kind == VaultFiles::Presence::Kind::absent)
+        return std::nullopt;
+    if (presence.kind == VaultFiles::Presence::Kind::unknown)
+        throw VaultFiles::Failure(VaultFiles::Failure::Kind::notOnRemote,
+                                  path + QStringLiteral(" cannot be checked on the remote."));
+    if (presence.size > quint64(VaultLocation::readLimit))
+        throw VaultLocation::NotAVaultFile(path + QStringLiteral(" is too large to be a vault file."));
+    ScratchFolder scratch;
+    share.fetch(path, scratch.file());
+    return readLocal(scratch.file());
+}
+
+void putNow(const Share& share, const QString& localFile, const QString& path)
+{
+    const QString temporary = share.putTemporary(localFile, path);
+    // A failed move leaves the temporary beside the destination, for the stale sweep.
+    share.call(QStringLiteral("operations/movefile"), share.copyParams(share.fs(), temporary, share.fs(), path));
+}
+
+} // namespace
+
+QString RemoteStore::temporaryFolder()
+{
+    const QString folder = QDir::tempPath() + QStringLiteral("/brimstow-remote-") + upperUUID();
+    if (!QDir().mkpath(folder))
+        throw ProtocolError(QStringLiteral("Cannot create the temporary folder ") + folder + QStringLiteral("."));
+    return folder;
+}
+
+QCoro::Task<QString> RemoteStore::connectionString(RemoteConfig config, QString password, Rclone::Calling calling)
+{
+    json params {{"clear", text(password)}};
+    const json reply = co_await Rclone::call(QStringLiteral("core/obscure"), std::move(params), calling);
+    const auto obscured = reply.find("obscured");
+    const QString secret = obscured != reply.end() && obscured->is_string()
+        ? QString::fromStdString(obscured->get<std::string>())
+        : QString();
+    const auto quoted = [](QString value) {
+        return QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    };
+    const QString folder = config.path.isEmpty() ? config.share : config.share + QLatin1Char('/') + config.path;
+    // The top level of a share is the one root where the default encoding's Dot turns the
+    // parent "." of a file into "．"; a folder below it never is.
+    const QString encoding = config.path.isEmpty() && !config.share.isEmpty()
+        ? QStringLiteral(",encoding=\"Slash,BackSlash,LtGt,DoubleQuote,Colon,Question,Asterisk,Pipe,Ctl,RightSpace,"
+                         "InvalidUtf8\"")
+        : QString();
+    co_return QStringLiteral(":smb,host=") + quoted(config.host) + QStringLiteral(",user=") + quoted(config.user)
+        + QStringLiteral(",pass=") + quoted(secret) + encoding + QLatin1Char(':') + folder;
+}
+
+QCoro::Task<RemoteStore> RemoteStore::open(RemoteConfig config, QString password)
+{
+    QString fs = co_await connectionString(config, std::move(password));
+    co_return RemoteStore(std::move(config), std::move(fs));
+}
+
+QCoro::Task<QList<RemoteStore::File>> RemoteStore::listAll() const
+{
+    auto work = [share = Share(m_fs, m_calling)] { return share.listAll(); };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<VaultFiles::Presence> RemoteStore::stat(QString path) const
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { return share.stat(path); };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64 size, QString path) const
+{
+    auto work = [share = Share(m_fs, m_calling), localFile = std::move(localFile), size, path = std::move(path)] {
+        share.placeNew(localFile, path);
+        const VaultFiles::Presence there = share.stat(path);
+        if (there.kind != VaultFiles::Presence::Kind::present)
+            throw VaultFiles::Failure(VaultFiles::Failure::Kind::notOnRemote,
+                                      path + QStringLiteral(" is not on the remote after uploading it."));
+        return qint64(there.size) == size ? Upload::stored() : Upload::conflict(qint64(there.size));
+    };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<QString> RemoteStore::download(QString path) const
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] {
+        ScratchFolder scratch;
+        const QString local = scratch.path() + QLatin1Char('/') + nameOf(path);
+        share.call(QStringLiteral("operations/copyfile"),
+                   share.copyParams(share.fs(), path, scratch.path(), nameOf(path)));
+        scratch.release();
+        return local;
+    };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<QByteArray> RemoteStore::readRange(QString path, uint64_t offset, int64_t count) const
+{
+    json params {{"fs", text(m_fs)}, {"remote", text(path)}, {"offset", offset}, {"count", count}};
+    const json reply = co_await Rclone::call(QStringLiteral("brimstow/read"), std::move(params), m_calling);
+    const auto data = reply.find("data");
+    if (data != reply.end() && data->is_string()) {
+        const std::string encoded = data->get<std::string>();
+        auto decoded =
+            QByteArray::fromBase64Encoding(QByteArray::fromStdString(encoded), QByteArray::AbortOnBase64DecodingErrors);
+        if (decoded)
+            co_return *decoded;
+    }
+    throw ProtocolError(QStringLiteral("The remote gave no data for ") + path + QStringLiteral("."));
+}
+
+namespace {
+
+QCoro::Task<QByteArray> readWith(std::shared_ptr<const RemoteStore> store, QString path, uint64_t offset,
+                                 uint64_t count)
+{
+    co_return co_await store->readRange(std::move(path), offset, int64_t(count));
+}
+
+} // namespace
+
+std::function<QCoro::Task<QByteArray>(QString, uint64_t, uint64_t)> RemoteStore::rangedRead() const
+{
+    return [store = std::make_shared<const RemoteStore>(*this)](QString path, uint64_t offset, uint64_t count) {
+        return readWith(store, std::move(path), offset, count);
+    };
+}
+
+QCoro::Task<std::optional<QByteArray>> RemoteStore::readWhole(QString path) const
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { return readWholeNow(share, path); };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<bool> RemoteStore::writeNew(QByteArray bytes, QString path)
+{
+    auto work = [share = Share(m_fs, m_calling), bytes = std::move(bytes), path = std::move(path)] {
+        // The bytes go to a temporary first: the share writes a copy in place, so a copy straight
+        // onto the name would let another computer read a part of the file.
+        {
+            ScratchFolder scratch;
+            writeLocal(scratch.file(), bytes);
+            share.placeNew(scratch.file(), path);
+        }
+        // The move succeeds whether or not a file was there: what is there now tells.
+        const std::optional<QByteArray> there = readWholeNow(share, path);
+        return there && *there == bytes;
+    };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<> RemoteStore::removeStaleTemporaries(QString folder) const
+{
+    auto work = [share = Share(m_fs, m_calling), folder = std::move(folder)] {
+        try {
+            json params = share.on(folder);
+            params["opt"] = json {{"recurse", true}, {"filesOnly", true}, {"noMimeType", true}};
+            const json reply = share.call(QStringLiteral("operations/list"), params);
+            const QDateTime cutoff = QDateTime::currentDateTimeUtc().addSecs(
+                -std::chrono::duration_cast<std::chrono::seconds>(FolderLocation::staleAfter).count());
+            for (const json& entry : listOf(reply)) {
+                if (!entry.is_object() || !entry.contains("Path") || !entry["Path"].is_string())
+                    continue;
+                const QString path = QString::fromStdString(entry["Path"].get<std::string>());
+                const std::optional<QDateTime> modified =
+                    entry.contains("ModTime") ? parseTime(entry["ModTime"]) : std::nullopt;
+                if (modified && *modified <= cutoff && FolderLocation::isOwnTemporary(nameOf(path)))
+                    share.dropQuietly(joined(folder, path));
+            }
+        } catch (const std::exception&) {
+            // The next round sweeps again.
+        }
+    };
+    co_await onPool(std::move(work));
+}
+
+QCoro::Task<bool> RemoteStore::replacementUnderWay(QString path) const
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] {
+        const QString prefix = nameOf(path) + QLatin1Char('.');
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        try {
+            for (const auto& [name, modified] : share.files(parentOf(path))) {
+                if (name.startsWith(prefix) && name.endsWith(QStringLiteral(".tmp")) && modified
+                    && modified->secsTo(now) < replacementWindow.count())
+                    return true;
+            }
+        } catch (const std::exception&) {
+        }
+        return false;
+    };
+    co_return co_await onPool(std::move(work));
+}
+
+QCoro::Task<bool> RemoteStore::hasVault()
+{
+    try {
+        const std::optional<QByteArray> bytes = co_await read(Vault::markerFile);
+        co_return bytes&& Vault::Manifest::decode(*bytes).format == Vault::format;
+    } catch (const std::exception&) {
+        co_return false;
+    }
+}
+
+QCoro::Task<VaultFiles::Presence> RemoteStore::presence(QString path)
+{
+    co_return co_await stat(std::move(path));
+}
+
+QCoro::Task<VaultFiles::Disposal> RemoteStore::trash(QString)
+{
+    co_return VaultFiles::Disposal::noTrash();
+}
+
+QCoro::Task<> RemoteStore::deleteFile(QString path)
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { share.deleteFile(path); };
+    co_await onPool(std::move(work));
+}
+
+QCoro::Task<std::optional<QByteArray>> RemoteStore::read(QString path)
+{
+    std::optional<QByteArray> bytes = co_await readWhole(path);
+    if (bytes || (path != Vault::markerFile && path != VaultLease::file))
+        co_return bytes;
+    // Without a fresh temporary the file is absent, unless a move ended between the read and
+    // the listing: one more read tells.
+    if (!co_await replacementUnderWay(path))
+        co_return co_await readWhole(path);
+    for (const auto wait : {std::chrono::seconds(1), std::chrono::seconds(2)}) {
+        co_await sleepFor(wait);
+        bytes = co_await readWhole(path);
+        if (bytes)
+            co_return bytes;
+    }
+    co_return bytes;
+}
+
+QCoro::Task<> RemoteStore::write(QByteArray bytes, QString path)
+{
+    auto work = [share = Share(m_fs, m_calling), bytes = std::move(bytes), path = std::move(path)] {
+        ScratchFolder scratch;
+        writeLocal(scratch.file(), bytes);
+        putNow(share, scratch.file(), path);
+    };
+    co_await onPool(std::move(work));
+}
+
+QCoro::Task<> RemoteStore::put(QString localFile, QString path)
+{
+    auto work = [share = Share(m_fs, m_calling), localFile = std::move(localFile), path = std::move(path)] {
+        putNow(share, localFile, path);
+    };
+    co_await onPool(std::move(work));
+}
+
+QCoro::Task<> RemoteStore::fetch(QString path, QString localFile)
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path), localFile = std::move(localFile)] {
+        share.fetch(path, localFile);
+    };
+    co_await onPool(std::move(work));
+}
+
+QCoro::Task<> RemoteStore::remove(QString path)
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { share.removeIfPresent(path); };
+    co_await onPool(std::move(work));
+}
+
+QCoro::Task<QStringList> RemoteStore::list(QString folder)
+{
+    auto work = [share = Share(m_fs, m_calling), folder = std::move(folder)] {
+        QStringList names;
+        try {
+            for (const auto& entry : share.files(folder))
+                names.append(entry.first);
+        } catch (const std::exception&) {
+        }
+        return names;
+    };
+    co_return co_await onPool(std::move(work));
+}
+
+std::optional<QString> RemoteStore::url(const QString&) const
+{
+    return std::nullopt;
+}
+
+} // namespace kit
