@@ -42,23 +42,25 @@ bool withinHold(const kit::VaultLease& lease)
     return QDateTime::currentDateTimeUtc() < lease.heartbeat.addSecs(kit::VaultLease::holdFor.count());
 }
 
-// A folder recorded as the root of a network volume lies on its parent's device when nothing is
-// mounted there: what it holds then is the empty mount point, not the vault.
-bool isEmptyMountPoint(const QString& folder)
+// A folder lying on its parent's device is no mount root. When its row has a remount address and
+// it is not on a network volume either, it is the empty mount point of a volume that is gone, and
+// what it holds is not the vault. Blocking.
+bool isEmptyMountPoint(const QString& folder, const kit::VaultMounter& mounter)
 {
     const kit::FileDescriptor root(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     struct ::stat self {
     }, parent {};
-    return !root.isOpen() || ::fstat(root.get(), &self) != 0 || ::fstatat(root.get(), "..", &parent, 0) != 0
-        || self.st_dev == parent.st_dev;
+    if (!root.isOpen() || ::fstat(root.get(), &self) != 0 || ::fstatat(root.get(), "..", &parent, 0) != 0)
+        return true;
+    return self.st_dev == parent.st_dev && !kit::Vault::remountURL(folder, mounter);
 }
 
 // The stored folder's vault, never made: the bookmark, then the stored path, each only when it
 // holds a manifest; a mount root counts only while its volume is mounted.
-std::optional<kit::Vault> locate(const kit::AppDatabase::Folder& folder)
+std::optional<kit::Vault> locate(const kit::AppDatabase::Folder& folder, const kit::VaultMounter& mounter)
 {
     std::optional<kit::Vault> found = kit::Vault::resolve(folder.bookmark, folder.path);
-    if (found && folder.remount && isEmptyMountPoint(found->root()))
+    if (found && folder.remount && isEmptyMountPoint(found->root(), mounter))
         found.reset();
     return found;
 }
@@ -66,32 +68,23 @@ std::optional<kit::Vault> locate(const kit::AppDatabase::Folder& folder)
 struct Resolved {
     QString url;
     QString root;
+    // The folder's row as it is to be recorded: its stored path, a fresh bookmark, and the
+    // remount address of the volume it was found on (none for a local one).
+    kit::AppDatabase::Folder row;
 };
 
 // Finds the vault of a folder place: where it is, else after mounting its volume again, else
-// nowhere. A found folder's row gets its fresh bookmark and remount address. Blocking.
-std::optional<Resolved> resolveFolder(const kit::AppDatabase::Folder& folder, const kit::VaultMounter& mounter,
-                                      const std::shared_ptr<kit::AppDatabase>& appDatabase)
+// nowhere. Blocking.
+std::optional<Resolved> resolveFolder(const kit::AppDatabase::Folder& folder, const kit::VaultMounter& mounter)
 {
-    std::optional<kit::Vault> found = locate(folder);
+    std::optional<kit::Vault> found = locate(folder, mounter);
     if (!found && folder.remount && kit::Vault::mount(*folder.remount, mounter))
-        found = locate(folder);
+        found = locate(folder, mounter);
     if (!found)
         return std::nullopt;
-    if (appDatabase) {
-        kit::AppDatabase::Folder saved = folder;
-        saved.bookmark = kit::Vault::bookmark(found->url());
-        saved.remount = kit::Vault::remountURL(found->url(), mounter);
-        if (!saved.remount)
-            saved.remount = folder.remount;
-        try {
-            if (!(saved == folder))
-                appDatabase->saveVault(saved);
-        } catch (const std::exception&) {
-            // The old row stays; the vault is found all the same.
-        }
-    }
-    return Resolved {found->url(), found->root()};
+    const kit::AppDatabase::Folder row {folder.path, kit::Vault::bookmark(found->url()),
+                                        kit::Vault::remountURL(found->url(), mounter)};
+    return Resolved {found->url(), found->root(), row};
 }
 
 } // namespace
@@ -101,9 +94,7 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
     if (!self)
         co_return;
     if (const auto* folder = std::get_if<kit::AppDatabase::Folder>(&self->m_place)) {
-        auto work = [folder = *folder, mounter = self->m_services.mounter, database = self->m_appDatabase] {
-            return resolveFolder(folder, *mounter, database);
-        };
+        auto work = [folder = *folder, mounter = self->m_services.mounter] { return resolveFolder(folder, *mounter); };
         const std::optional<Resolved> found = co_await kit::offMain(std::move(work));
         if (!self || !self->m_generation.isCurrent(generation))
             co_return;
@@ -115,6 +106,20 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
             self->m_url = found->url;
             self->m_folder = std::make_shared<kit::FolderLocation>(found->root);
             emit self->urlChanged();
+        }
+        // Recorded only by a find that is still current, so that a find outrun by a vault switch
+        // never writes its place over the new one.
+        if (self->m_appDatabase && !(found->row == *folder)) {
+            auto save = [database = self->m_appDatabase, row = found->row] {
+                try {
+                    database->saveVault(row);
+                } catch (const std::exception&) {
+                    // The old row stays; the vault is found all the same.
+                }
+            };
+            co_await kit::offMain(std::move(save));
+            if (!self || !self->m_generation.isCurrent(generation))
+                co_return;
         }
         self->postInput(self->location() ? In::found : In::notFound);
         co_return;
@@ -233,7 +238,7 @@ QCoro::Task<> ArchiveSession::takeTask(QPointer<ArchiveSession> self, std::share
     }
     if (taken->kind == kit::VaultLibrary::Taken::Kind::taken) {
         if (taken->dropped)
-            kit::appLog(QStringLiteral("The vault was written from another Mac; changes here were dropped."));
+            kit::appLog(QStringLiteral("The vault was written from another computer; changes here were dropped."));
         self->postInput(In::newerIndex);
         if (isStale()) {
             co_await kit::VaultLease::release(mine, *location);
@@ -319,6 +324,10 @@ QCoro::Task<> ArchiveSession::writeIndexBack(std::shared_ptr<kit::VaultLibrary> 
                                        : co_await library->publishIfFree(*location, std::move(guard));
         if (wrote)
             kit::appLog(QStringLiteral("Wrote the index of the vault back."));
+        else if (!waitForLock && library->hasUnwrittenChanges())
+            // At quit a publication under way when the main thread stopped holds the writing lock.
+            kit::appLog(QStringLiteral(
+                "The index of the vault was not written back; its changes stay in this computer's copy."));
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot write the index of the vault back: ") + describe(error));
     }
@@ -383,6 +392,7 @@ struct ArchiveSession::CheckInputs {
     std::shared_ptr<kit::VaultLibrary> library;
     std::optional<QString> root; // the folder vault's resolved root
     bool expectMount = false;
+    const kit::VaultMounter* mounter = nullptr;
     std::shared_ptr<kit::VaultLocation> store;
     std::function<QCoro::Task<QList<kit::Consistency::Listed>>(std::shared_ptr<kit::VaultLocation>)> listShare;
     std::map<QString, QString> cameraFolders;
@@ -401,6 +411,7 @@ void ArchiveSession::check()
         inputs->root = std::static_pointer_cast<kit::FolderLocation>(m_folder)->root();
     if (const auto* folder = std::get_if<kit::AppDatabase::Folder>(&m_place))
         inputs->expectMount = folder->remount.has_value();
+    inputs->mounter = m_services.mounter;
     inputs->store = m_store;
     inputs->listShare = m_services.listShare;
     if (m_hooks.cameraFolders) {
@@ -418,8 +429,11 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
     try {
         QList<kit::Consistency::Listed> listed;
         if (inputs->root) {
-            auto list = [root = *inputs->root, expectMount = inputs->expectMount, token = inputs->token] {
-                return kit::Consistency::listVaultFiles(root, expectMount, token);
+            // A folder on a network volume is no empty mount point, as in the find.
+            auto list = [root = *inputs->root, expectMount = inputs->expectMount, mounter = inputs->mounter,
+                         token = inputs->token] {
+                const bool mountRoot = expectMount && !kit::Vault::remountURL(root, *mounter);
+                return kit::Consistency::listVaultFiles(root, mountRoot, token);
             };
             listed = co_await kit::offMain(std::move(list));
         } else if (inputs->store && inputs->listShare) {

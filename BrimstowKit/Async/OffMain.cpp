@@ -55,7 +55,3 @@ InlineWork::~InlineWork()
 }
 
 } // namespace kit
-
-namespace kit::detail {
-
-} // namespace kit::detail

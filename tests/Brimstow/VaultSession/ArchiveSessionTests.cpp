@@ -6,10 +6,12 @@
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QProcess>
 
 #include <functional>
+#include <semaphore>
 #include <string>
 
 namespace sessiontest {
@@ -347,6 +349,18 @@ TEST_F(Roads, WritableOnlyWhileTheHoldLasts)
     EXPECT_FALSE(leaseFile());
 }
 
+// A revoked grant ends writing though the lease is still held.
+TEST_F(Roads, NotWritableOnceTheGrantIsRevoked)
+{
+    open(a, QStringLiteral("A"));
+    hold(a);
+    ASSERT_TRUE(a.writes());
+    a.session->grant()->revoke();
+    EXPECT_EQ(a.node(Words::Domains::lease), Words::Lease::mine);
+    EXPECT_TRUE(a.session->reachable());
+    EXPECT_FALSE(a.writes());
+}
+
 // At quit the main thread waits for the give-back without running its event loop: the index is
 // written and the lease file gone when the post returns. A publication half-way (its writing lock
 // held) is not waited for: the lease is given back all the same and the changes stay unwritten.
@@ -356,8 +370,9 @@ TEST_F(Roads, AtQuitTheLeaseIsGivenBackWhileTheMainThreadWaits)
         const char* name;
         bool lockHeld;
         int written;
+        int notWritten;
     };
-    for (const Case& test : {Case {"lock free", false, 1}, Case {"lock held", true, 0}}) {
+    for (const Case& test : {Case {"lock free", false, 1, 0}, Case {"lock held", true, 0, 1}}) {
         SCOPED_TRACE(test.name);
         QDir(vault).removeRecursively();
         QDir().mkpath(vault);
@@ -373,6 +388,7 @@ TEST_F(Roads, AtQuitTheLeaseIsGivenBackWhileTheMainThreadWaits)
         a.session->post(QString::fromUtf8(In::leave));
         EXPECT_FALSE(leaseFile());
         EXPECT_EQ(log.count(QStringLiteral("Wrote the index of the vault back.")), test.written);
+        EXPECT_EQ(log.count(QStringLiteral("The index of the vault was not written back")), test.notWritten);
         EXPECT_EQ(a.library->hasUnwrittenChanges(), test.lockHeld);
         guard.reset();
         a.session.reset();
@@ -406,6 +422,48 @@ TEST_F(Roads, ACheckWithNothingToListFails)
     EXPECT_EQ(a.session->health(), Health::failed);
     EXPECT_TRUE(a.session->failure());
     EXPECT_EQ(log.count(QStringLiteral("Cannot check the vault:")), 1);
+}
+
+// Finding a share never makes a vault there: a share whose manifest is missing or does not
+// decode is not found and keeps what it holds.
+TEST_F(Roads, AShareWithoutAReadableManifestIsNotFound)
+{
+    const QString manifest = vault + QStringLiteral("/") + kit::Vault::markerFile;
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> content;
+    };
+    for (const Case& test : {Case {"missing", std::nullopt}, Case {"undecodable", QByteArray("{not a manifest")}}) {
+        SCOPED_TRACE(test.name);
+        QFile::remove(manifest);
+        if (test.content) {
+            QFile file(manifest);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(*test.content);
+        }
+        kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
+        const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
+        a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+        app::ArchiveServices services;
+        services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+        services.readPassword = [](const QString&) {
+            return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
+        };
+        const QString root = vault;
+        services.connectShare = [root](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+            co_return std::make_shared<kit::FolderLocation>(root);
+        };
+        a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+        post(a, In::find);
+        EXPECT_EQ(a.node(Words::Domains::place), Words::Place::missed);
+        EXPECT_FALSE(a.session->location());
+        QFile file(manifest);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? std::optional(file.readAll()) : std::nullopt, test.content);
+        a.session.reset();
+        clock.settle();
+        a.library->close();
+        a.library.reset();
+    }
 }
 
 TEST_F(Roads, ACloudPlaceWithoutAPasswordNeedsOne)
@@ -455,7 +513,7 @@ TEST_F(TwoCopies, APublishedChangeIsAdoptedByTheNextHolder)
     hold(b);
     EXPECT_GE(b.changed, 2); // reached, then the newer index
     EXPECT_TRUE(b.library->database().allItems().size() == 1);
-    EXPECT_EQ(log.count(QStringLiteral("The vault was written from another Mac")), 0);
+    EXPECT_EQ(log.count(QStringLiteral("The vault was written from another computer")), 0);
 }
 
 TEST_F(TwoCopies, UnwrittenChangesLostToANewerIndexAreLogged)
@@ -471,7 +529,7 @@ TEST_F(TwoCopies, UnwrittenChangesLostToANewerIndexAreLogged)
     b.library->setReadOnly(true);
     const LogMark log;
     hold(b);
-    EXPECT_EQ(log.count(QStringLiteral("The vault was written from another Mac; changes here were dropped.")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("The vault was written from another computer; changes here were dropped.")), 1);
     const QList<kit::CameraItem> items = b.library->database().allItems();
     ASSERT_EQ(items.size(), 1);
 }
@@ -516,6 +574,87 @@ TEST_F(Roads, AFoundFolderIsRecordedWithItsRemountAddress)
     EXPECT_EQ(*saved, folderPlace(vault, mounter.address));
     a.session.reset();
     clock.settle();
+}
+
+// The session of the app database's place, as the model makes it.
+class Recorded : public SessionWorld {
+public:
+    void openRecorded(const kit::AppDatabase::Place& place)
+    {
+        database->saveVault(place);
+        a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+        app::ArchiveServices services;
+        services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+        services.mounter = &mounter;
+        a.session = std::make_unique<ArchiveSession>(place, a.library, database, std::move(services));
+    }
+    void closeRecorded()
+    {
+        a.session.reset();
+        clock.settle();
+        a.library->close();
+        a.library.reset();
+    }
+
+    const std::shared_ptr<kit::AppDatabase> database = kit::openAppDatabase(dir.filePath(QStringLiteral("app.sqlite")));
+};
+
+// A vault below the root of a network volume (a share's sub-folder, a folder of a FUSE mount)
+// lies on its parent's device; it is found and checked at every find, not only the first.
+TEST_F(Recorded, AFolderOnANetworkVolumeIsFoundAgain)
+{
+    mounter.address = QUrl(QStringLiteral("smb://nas/photos"));
+    mounter.mounts = false;
+    for (int find = 1; find <= 2; ++find) {
+        SCOPED_TRACE(find);
+        openRecorded(database->loadVault().value_or(folderPlace(vault)));
+        post(a, In::find);
+        EXPECT_EQ(a.node(Words::Domains::place), Words::Place::found);
+        EXPECT_EQ(a.node(Words::Domains::check), Words::Check::consistent);
+        EXPECT_EQ(database->loadVault(), std::optional(folderPlace(vault, mounter.address)));
+        closeRecorded();
+    }
+    EXPECT_TRUE(mounter.mounted.isEmpty());
+}
+
+// A vault now found on a local volume gets a row without a remount address.
+TEST_F(Recorded, AFolderFoundOnALocalVolumeLosesItsRemountAddress)
+{
+    const testsupport::ScratchMount volume(vault, "tmpfs");
+    ASSERT_TRUE(volume.mounted) << volume.why();
+    kit::Vault::open(vault);
+    openRecorded(folderPlace(vault, QUrl(QStringLiteral("smb://nas/photos"))));
+    post(a, In::find);
+    EXPECT_EQ(a.node(Words::Domains::place), Words::Place::found);
+    EXPECT_EQ(database->loadVault(), std::optional(folderPlace(vault)));
+    closeRecorded();
+}
+
+// A find still mounting when the vault is left records nothing: the row the model saved for the
+// next place stays.
+TEST_F(Recorded, AFindOutrunByLeavingRecordsNothing)
+{
+    QFile::remove(vault + QStringLiteral("/") + kit::Vault::markerFile);
+    const QUrl address(QStringLiteral("smb://nas/photos"));
+    mounter.address = QUrl(QStringLiteral("smb://nas/other"));
+    std::binary_semaphore mounting {0}, mounted {0};
+    mounter.onMount = [&](const QUrl&) {
+        mounting.release();
+        mounted.acquire();
+        kit::Vault::open(vault);
+    };
+    openRecorded(folderPlace(vault, address));
+    a.session->post(QString::fromUtf8(In::find));
+    while (!mounting.try_acquire())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    a.session->post(QString::fromUtf8(In::leave));
+    const kit::AppDatabase::Place next = folderPlace(dir.filePath(QStringLiteral("next")));
+    database->saveVault(next);
+    mounted.release();
+    clock.advance(3s);
+    EXPECT_EQ(database->loadVault(), std::optional(next));
+    EXPECT_NE(a.node(Words::Domains::place), Words::Place::found);
+    closeRecorded();
 }
 
 } // namespace

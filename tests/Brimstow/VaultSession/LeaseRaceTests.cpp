@@ -176,9 +176,17 @@ TEST(LeaseRace, NeverTwoHoldersAndAKilledHoldersLeaseOnlyOnceStale)
         const qint64 killed = QDateTime::currentMSecsSinceEpoch();
         const std::optional<kit::VaultLease> left = leaseIn(vault);
         ASSERT_TRUE(left);
-        // The survivor takes over, but not before the killed holder's lease is stale.
+        // The survivor takes over, but not before the killed holder's lease is stale: a take
+        // writes its lease with the time it judged the old one stale as the heartbeat.
+        std::optional<kit::VaultLease> taken;
+        ASSERT_TRUE(waitFor(
+            [&] {
+                taken = leaseIn(vault);
+                return taken && taken->token != left->token && taken->holder == other->holderID();
+            },
+            4 * liveMs));
+        EXPECT_GE(taken->heartbeat.toMSecsSinceEpoch() - left->heartbeat.toMSecsSinceEpoch(), liveMs);
         ASSERT_TRUE(waitFor([&] { return firstWriteAfter(*other, killed) != 0; }, 4 * liveMs));
-        EXPECT_GE(firstWriteAfter(*other, killed) - left->heartbeat.toMSecsSinceEpoch(), liveMs);
         holder->start();
     }
     a.kill();
