@@ -638,9 +638,11 @@ TEST_F(Recorded, AFindOutrunByLeavingRecordsNothing)
     const QUrl address(QStringLiteral("smb://nas/photos"));
     mounter.address = QUrl(QStringLiteral("smb://nas/other"));
     std::binary_semaphore mounting {0}, mounted {0};
+    std::unique_ptr<testsupport::ScratchMount> volume;
     mounter.onMount = [&](const QUrl&) {
         mounting.release();
         mounted.acquire();
+        volume = std::make_unique<testsupport::ScratchMount>(vault, "tmpfs");
         kit::Vault::open(vault);
     };
     openRecorded(folderPlace(vault, address));
@@ -652,6 +654,7 @@ TEST_F(Recorded, AFindOutrunByLeavingRecordsNothing)
     database->saveVault(next);
     mounted.release();
     clock.advance(3s);
+    ASSERT_TRUE(volume && volume->mounted) << (volume ? volume->why() : std::string());
     EXPECT_EQ(database->loadVault(), std::optional(next));
     EXPECT_NE(a.node(Words::Domains::place), Words::Place::found);
     closeRecorded();
