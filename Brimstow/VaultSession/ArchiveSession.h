@@ -23,6 +23,7 @@
 
 #include <QCoroTask>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -169,13 +170,15 @@ public:
     static QCoro::Task<> writeIndexBack(std::shared_ptr<kit::VaultLibrary> library,
                                         std::shared_ptr<kit::VaultLocation> location,
                                         kit::VaultLibrary::StillHolds guard, bool waitForLock);
-    // Writes the index back under leaseIsCurrent, then releases the lease.
+    // Writes the index back under leaseIsCurrent, then releases the lease. Once `givenUp` is set
+    // (the quitting main thread stopped waiting) it writes nothing more and leaves the lease.
     static QCoro::Task<> giveBack(std::shared_ptr<kit::VaultLibrary> library,
-                                  std::shared_ptr<kit::VaultLocation> location, kit::VaultLease lease,
-                                  bool waitForLock);
-    // The guard of the write-back that gives the lease back: the lease is within its hold time and
-    // still in the vault's lease file. Touches no session state.
-    static QCoro::Task<bool> leaseIsCurrent(kit::VaultLease lease, std::shared_ptr<kit::VaultLocation> location);
+                                  std::shared_ptr<kit::VaultLocation> location, kit::VaultLease lease, bool waitForLock,
+                                  std::shared_ptr<const std::atomic<bool>> givenUp);
+    // The guard of the write-back that gives the lease back: not given up, the lease is within its
+    // hold time and still in the vault's lease file. Touches no session state.
+    static QCoro::Task<bool> leaseIsCurrent(kit::VaultLease lease, std::shared_ptr<kit::VaultLocation> location,
+                                            std::shared_ptr<const std::atomic<bool>> givenUp);
 
 private:
     static void call(const std::function<void()>& hook)

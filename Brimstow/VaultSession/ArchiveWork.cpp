@@ -308,9 +308,10 @@ QCoro::Task<bool> ArchiveSession::stillHolds(QPointer<ArchiveSession> self, QStr
     co_return co_await kit::VaultLease::isCurrent(held, *location);
 }
 
-QCoro::Task<bool> ArchiveSession::leaseIsCurrent(kit::VaultLease lease, std::shared_ptr<kit::VaultLocation> location)
+QCoro::Task<bool> ArchiveSession::leaseIsCurrent(kit::VaultLease lease, std::shared_ptr<kit::VaultLocation> location,
+                                                 std::shared_ptr<const std::atomic<bool>> givenUp)
 {
-    if (!withinHold(lease))
+    if ((givenUp && *givenUp) || !withinHold(lease))
         co_return false;
     co_return co_await kit::VaultLease::isCurrent(lease, *location);
 }
@@ -335,10 +336,14 @@ QCoro::Task<> ArchiveSession::writeIndexBack(std::shared_ptr<kit::VaultLibrary> 
 
 QCoro::Task<> ArchiveSession::giveBack(std::shared_ptr<kit::VaultLibrary> library,
                                        std::shared_ptr<kit::VaultLocation> location, kit::VaultLease lease,
-                                       bool waitForLock)
+                                       bool waitForLock, std::shared_ptr<const std::atomic<bool>> givenUp)
 {
-    kit::VaultLibrary::StillHolds guard = [lease, location] { return leaseIsCurrent(lease, location); };
+    kit::VaultLibrary::StillHolds guard = [lease, location, givenUp] {
+        return leaseIsCurrent(lease, location, givenUp);
+    };
     co_await writeIndexBack(library, location, std::move(guard), waitForLock);
+    if (givenUp && *givenUp)
+        co_return;
     co_await kit::VaultLease::release(lease, *location);
 }
 
@@ -365,16 +370,17 @@ void ArchiveSession::giveBackLease()
         return;
     const kit::VaultLease held = *m_held;
     if (!m_waitOnLeave) {
-        kit::spawn(giveBack, m_library, where, held, true);
+        kit::spawn(giveBack, m_library, where, held, true, nullptr);
         return;
     }
     // Quitting: the main thread waits without its event loop, so the give-back runs on a thread
     // of its own on the values taken here, its waits done in place (InlineWork); the main thread
     // stops waiting after leaveWait, and the lease then goes stale for other computers.
     auto done = std::make_shared<std::binary_semaphore>(0);
-    std::thread worker([library = m_library, where, held, done] {
+    auto givenUp = std::make_shared<std::atomic<bool>>(false);
+    std::thread worker([library = m_library, where, held, done, givenUp] {
         try {
-            auto work = [&] { return giveBack(library, where, held, false); };
+            auto work = [&] { return giveBack(library, where, held, false, givenUp); };
             kit::runInline(work);
         } catch (const std::exception& error) {
             kit::appLog(QStringLiteral("Cannot give the lease of the vault back: ") + describe(error));
@@ -382,8 +388,11 @@ void ArchiveSession::giveBackLease()
         done->release();
     });
     worker.detach();
-    if (!done->try_acquire_for(leaveWait))
+    if (!done->try_acquire_for(leaveWait)) {
+        // The worker may still be writing as the program quits: it stops at its next step.
+        *givenUp = true;
         kit::appLog(QStringLiteral("Giving the lease of the vault back took too long; quitting without it."));
+    }
 }
 
 struct ArchiveSession::CheckInputs {

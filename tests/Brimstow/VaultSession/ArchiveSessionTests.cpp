@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QProcess>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <semaphore>
 #include <string>
@@ -396,6 +398,64 @@ TEST_F(Roads, AtQuitTheLeaseIsGivenBackWhileTheMainThreadWaits)
         a.library->close();
         a.library.reset();
     }
+}
+
+// A vault folder whose reads wait, while closed, until it is opened again.
+class GatedLocation : public kit::FolderLocation {
+public:
+    using FolderLocation::FolderLocation;
+    QCoro::Task<std::optional<QByteArray>> read(QString path) override
+    {
+        if (closed)
+            opened.acquire();
+        return FolderLocation::read(std::move(path));
+    }
+    void open()
+    {
+        closed = false;
+        opened.release();
+    }
+
+    std::atomic<bool> closed = false;
+
+private:
+    std::binary_semaphore opened {0};
+};
+
+// Once the quitting main thread stops waiting, the give-back writes nothing more and leaves the
+// lease to go stale.
+TEST_F(Roads, AGiveBackNoLongerWaitedForWritesNothingMore)
+{
+    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
+    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
+    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+    app::ArchiveServices services;
+    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+    services.readPassword = [](const QString&) {
+        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
+    };
+    const auto gate = std::make_shared<GatedLocation>(vault);
+    services.connectShare = [gate](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+        co_return gate;
+    };
+    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    hold(a);
+    addShot(*a.library, QStringLiteral("k1"));
+    a.session->setWaitOnLeave(true);
+    gate->closed = true;
+    const LogMark log;
+    a.session->post(QString::fromUtf8(In::leave));
+    EXPECT_EQ(log.count(QStringLiteral("Giving the lease of the vault back took too long")), 1);
+    gate->open();
+    const auto ended = [&] {
+        return log.count(QStringLiteral("Wrote the index")) + log.count(QStringLiteral("Cannot write the index")) > 0;
+    };
+    for (int wait = 0; wait < 100 && !ended(); ++wait)
+        QThread::msleep(50);
+    EXPECT_EQ(log.count(QStringLiteral("Wrote the index")), 0);
+    const std::optional<kit::VaultLease> lease = leaseFile();
+    ASSERT_TRUE(lease);
+    EXPECT_EQ(lease->holder, QStringLiteral("holder-A"));
 }
 
 // A check with nothing to list fails, so a repair waiting on it does not wait for ever: a share
