@@ -67,7 +67,7 @@ TEST_F(Roads, EachRoadEndsWhereTheMachineAndTheVaultSay)
         {"the hold's end noticed without a tick",
          [](Roads& w) {
              w.hold(w.a);
-             w.clock.advance(std::chrono::seconds(kit::VaultLease::holdFor) + 1s);
+             w.clock.advance(kit::VaultLease::holdFor() + 1s);
          },
          {Words::Place::found, Words::Lease::checking, Words::Check::consistent, false, {}, {}}},
         {"taken by another computer",
@@ -198,6 +198,66 @@ TEST_F(Roads, TheMirroredStateFollowsTheMachineAndTellsWritabilityOncePerChange)
 
     post(a, In::tick, 1s);
     EXPECT_EQ(a.writable, 2);
+}
+
+// The model hears of every change of health through onHealth, and of nothing else.
+TEST_F(Roads, EachChangeOfHealthCallsOnHealthOnce)
+{
+    open(a, QStringLiteral("A"));
+    int signalled = 0;
+    QObject::connect(a.session.get(), &ArchiveSession::healthChanged, [&] { ++signalled; });
+    post(a, In::find);
+    ASSERT_FALSE(a.healths.empty());
+    EXPECT_EQ(int(a.healths.size()), signalled);
+    EXPECT_EQ(a.healths.front(), Health::checking);
+    EXPECT_EQ(a.healths.back(), Health::consistent);
+    for (std::size_t i = 1; i < a.healths.size(); ++i)
+        EXPECT_NE(a.healths[i], a.healths[i - 1]);
+    const std::size_t calls = a.healths.size();
+    post(a, In::tick, 1s);
+    EXPECT_EQ(a.healths.size(), calls);
+    post(a, In::check);
+    ASSERT_EQ(a.healths.size(), calls + 2);
+    EXPECT_EQ(a.healths[calls], Health::checking);
+    EXPECT_EQ(a.healths.back(), Health::consistent);
+}
+
+// url is the found folder as the user named it, kept after the vault is lost; a folder vault has
+// no cache folder, and a share vault no url but this computer's cache folder of it.
+TEST_F(Roads, TheFolderOfAFolderVaultAndTheCacheFolderOfAShareVault)
+{
+    const QString named = dir.filePath(QStringLiteral("named"));
+    ASSERT_TRUE(QFile::link(vault, named));
+    open(a, QStringLiteral("A"), folderPlace(named));
+    EXPECT_FALSE(a.session->url());
+    EXPECT_FALSE(a.session->cacheFolder());
+    post(a, In::find);
+    EXPECT_EQ(a.session->url(), named);
+    post(a, In::lost);
+    EXPECT_EQ(a.session->url(), named);
+    EXPECT_FALSE(a.session->cacheFolder());
+    a.session.reset();
+    clock.settle();
+    a.library->close();
+
+    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
+    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
+    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+    app::ArchiveServices services;
+    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+    services.readPassword = [](const QString&) {
+        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
+    };
+    const QString root = vault;
+    services.connectShare = [root](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+        co_return std::make_shared<kit::FolderLocation>(root);
+    };
+    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    post(a, In::find);
+    EXPECT_EQ(a.node(Words::Domains::place), Words::Place::found);
+    EXPECT_FALSE(a.session->url());
+    EXPECT_EQ(a.session->cacheFolder(),
+              kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(config));
 }
 
 TEST_F(Roads, TheSameForeignLeaseIsLoggedOnceAndARenewedOneAgain)
@@ -338,7 +398,7 @@ TEST_F(Roads, WritableOnlyWhileTheHoldLasts)
     open(a, QStringLiteral("A"));
     hold(a);
     EXPECT_TRUE(a.writes());
-    clock.advance(std::chrono::seconds(kit::VaultLease::holdFor) - 5s);
+    clock.advance(kit::VaultLease::holdFor() - 5s);
     EXPECT_TRUE(a.writes());
     clock.advance(6s);
     EXPECT_FALSE(a.writes());
@@ -459,7 +519,7 @@ TEST_F(Roads, AGiveBackNoLongerWaitedForWritesNothingMore)
 }
 
 // A check with nothing to list fails, so a repair waiting on it does not wait for ever: a share
-// reached without a way to list it.
+// reached whose store gives no listing says so.
 TEST_F(Roads, ACheckWithNothingToListFails)
 {
     kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
@@ -481,7 +541,9 @@ TEST_F(Roads, ACheckWithNothingToListFails)
     EXPECT_EQ(a.node(Words::Domains::check), Words::Check::failed);
     EXPECT_EQ(a.session->health(), Health::failed);
     EXPECT_TRUE(a.session->failure());
-    EXPECT_EQ(log.count(QStringLiteral("Cannot check the vault:")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Cannot check the vault:The vault's share gives no listing of its files; "
+                                       "there is nothing to check.")),
+              1);
 }
 
 // Finding a share never makes a vault there: a share whose manifest is missing or does not
