@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
@@ -614,6 +615,53 @@ TEST_F(Roads, WakingAfterTheHoldPostsTheExpiryBeforeTheMinute)
     a.session->grant()->revoke();
     a.session->wake();
     EXPECT_EQ(a.node(Words::Domains::lease), Words::Lease::checking);
+}
+
+// A renewal writes a new heartbeat into the lease file under the same token.
+TEST_F(Roads, ARenewalMovesTheHeartbeatOfTheLeaseFile)
+{
+    open(a, QStringLiteral("A"));
+    hold(a);
+    const std::optional<kit::VaultLease> before = leaseFile();
+    ASSERT_TRUE(before);
+    QThread::msleep(1100); // the file keeps whole seconds
+    post(a, In::tick, 1s);
+    const std::optional<kit::VaultLease> after = leaseFile();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->token, before->token);
+    EXPECT_GT(after->heartbeat, before->heartbeat);
+    EXPECT_EQ(a.session->held()->heartbeat, after->heartbeat);
+}
+
+// On a vault switch the give-back is not waited for: leaving returns while the vault's reads
+// still wait, and the lease goes once they go on.
+TEST_F(Roads, AVaultSwitchDoesNotWaitForTheGiveBack)
+{
+    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
+    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
+    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+    app::ArchiveServices services;
+    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+    services.readPassword = [](const QString&) {
+        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
+    };
+    const auto gate = std::make_shared<GatedLocation>(vault);
+    services.connectShare = [gate](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+        co_return gate;
+    };
+    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    hold(a);
+    addShot(*a.library, QStringLiteral("k1"));
+    gate->closed = true;
+    QElapsedTimer took;
+    took.start();
+    a.session->post(QString::fromUtf8(In::leave));
+    EXPECT_LT(took.elapsed(), 1000);
+    EXPECT_TRUE(leaseFile());
+    gate->open();
+    for (int wait = 0; wait < 100 && leaseFile(); ++wait)
+        clock.advance(50ms);
+    EXPECT_FALSE(leaseFile());
 }
 
 // Adoption and write-back between the working copies of two computers.
