@@ -664,6 +664,51 @@ TEST_F(Roads, AVaultSwitchDoesNotWaitForTheGiveBack)
     EXPECT_FALSE(leaseFile());
 }
 
+// The lease's live time shortened for one test, so that a hold ends within it in real time.
+class ShortLease {
+public:
+    explicit ShortLease(std::chrono::seconds live) { kit::VaultLease::setLiveFor(live); }
+    ~ShortLease() { kit::VaultLease::setLiveFor(kit::VaultLease::defaultLiveFor); }
+    ShortLease(const ShortLease&) = delete;
+    ShortLease& operator=(const ShortLease&) = delete;
+};
+
+// A take whose adoption ends after the hold time of its lease gives the lease back and posts
+// "抢到已过期": no lease file of its own stays behind.
+TEST_F(Roads, ATakeThatOutlivesItsHoldLeavesNoLeaseFile)
+{
+    const ShortLease lease(6s); // a hold of 5 s
+    open(a, QStringLiteral("A"));
+    std::optional<kit::AsyncLock::Guard> writing(runTask([&] { return lockWriting(*a.library); }));
+    post(a, In::find);
+    ASSERT_TRUE(leaseFile()); // taken; the adoption waits for the writing lock
+    QThread::msleep(5200);
+    writing.reset();
+    clock.settle();
+    EXPECT_FALSE(leaseFile());
+    EXPECT_EQ(a.node(Words::Domains::lease), Words::Lease::checking);
+    EXPECT_FALSE(a.session->held());
+    EXPECT_FALSE(a.writes());
+}
+
+// A write-back asked for after the hold time has passed, before the session noticed it, is
+// refused by its guard: nothing is published.
+TEST_F(Roads, AWriteBackPastTheHoldIsRefused)
+{
+    const ShortLease lease(6s);
+    open(a, QStringLiteral("A"));
+    hold(a);
+    addShot(*a.library, QStringLiteral("k1"));
+    QThread::msleep(5200); // on the wall clock only: the hold's timer has not fired
+    ASSERT_EQ(a.node(Words::Domains::lease), Words::Lease::mine);
+    const LogMark log;
+    post(a, In::writeBack, 1s);
+    EXPECT_EQ(log.count(QStringLiteral("Wrote the index of the vault back.")), 0);
+    EXPECT_EQ(log.count(QStringLiteral("Cannot write the index of the vault back: ")), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(a.library->hasUnwrittenChanges());
+}
+
 // Adoption and write-back between the working copies of two computers.
 class TwoCopies : public SessionWorld {};
 
