@@ -3,9 +3,9 @@
 // converted as the model converts them, with and without the ORDER BY. Per round: (a) the reads of
 // a reload (the index's three reads, without freeing what they read, which is timed apart), (b) a
 // filter change alone from the default filter to one lens (both listings and the facets, one pass
-// over the shots), the same change right after new photo information (which makes the table of
-// filter fields again on the main thread), and the statistics of the whole library, which a change
-// of the photo information recomputes, (c) the main thread's share of a reload (its processor
+// over the shots), new photo information on the main thread (the assignment and the statistics of
+// the whole library it recomputes; the table of filter fields is then made off the main thread),
+// the same filter change once that table is in, and the statistics alone, (c) the main thread's share of a reload (its processor
 // time during the reload: the snapshot, the check and the publication), (d) the whole reload.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
@@ -20,6 +20,7 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -224,7 +225,7 @@ void modelReload(benchmark::State& state)
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, freeing, filter, filterAfterInfo, stats, mainShare, whole;
+    QList<double> ordered, unordered, reads, freeing, filter, newInfo, filterAfterInfo, stats, mainShare, whole;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ordered.append(floorSeconds(file, true));
@@ -253,12 +254,18 @@ void modelReload(benchmark::State& state)
             model->updateShotStats();
             stats.append(seconds(timer));
 
-            // New photo information for one shot, as indexing brings it; the change after it
-            // makes the table of filter fields again.
+            // New photo information for one shot, as indexing brings it; the filter change after
+            // it reads the table of filter fields made for it off the main thread.
             model->setFilter(app::GalleryFilter());
             QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
             infos.begin()->iso = 100 + round;
+            timer.restart();
             model->setShotInfo(std::move(infos));
+            newInfo.append(seconds(timer));
+            const app::ModelState& now = model->state();
+            for (QDeadlineTimer deadline(60'000); !deadline.hasExpired()
+                 && !(now.shotFields && now.shotFields->isFor(now.items, now.shotInfo, now.cameras.names));)
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
             timer.restart();
             model->setFilter(lens);
             filterAfterInfo.append(seconds(timer));
@@ -269,11 +276,12 @@ void modelReload(benchmark::State& state)
             whole.append(seconds(timer));
             mainShare.append(main);
             std::printf("round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing "
-                        "them %.3f s), (b) lens filter %.1f ms, after new photo information %.1f ms, statistics "
-                        "%.1f ms, filter + statistics %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
+                        "them %.3f s), (b) lens filter %.1f ms, new photo information %.1f ms, lens filter after it "
+                        "%.1f ms, statistics %.1f ms, filter + statistics %.1f ms, (c) main thread %.1f ms, (d) "
+                        "reload %.3f s\n",
                         round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
-                        freeing.last(), filter.last() * 1e3, filterAfterInfo.last() * 1e3, stats.last() * 1e3,
-                        (filter.last() + stats.last()) * 1e3, mainShare.last() * 1e3, whole.last());
+                        freeing.last(), filter.last() * 1e3, newInfo.last() * 1e3, filterAfterInfo.last() * 1e3,
+                        stats.last() * 1e3, (filter.last() + stats.last()) * 1e3, mainShare.last() * 1e3, whole.last());
         }
     }
     const double floor = median(ordered);
@@ -282,6 +290,7 @@ void modelReload(benchmark::State& state)
     state.counters["a_reads_x_floor"] = median(reads) / floor;
     state.counters["a_freeing_s"] = median(freeing);
     state.counters["b_filter_ms"] = median(filter) * 1e3;
+    state.counters["b_new_info_ms"] = median(newInfo) * 1e3;
     state.counters["b_filter_after_info_ms"] = median(filterAfterInfo) * 1e3;
     state.counters["b_statistics_ms"] = median(stats) * 1e3;
     QList<double> filterAndStats;

@@ -26,6 +26,16 @@ namespace app {
 
 namespace {
 
+QCoro::Task<> shotFieldsFor(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->makeShotFields();
+}
+
+} // namespace
+
+namespace {
+
 // Asks for the automatic Wi-Fi approval a second after start; a cancelled sleep still asks.
 QCoro::Task<> askApprovalSoon(QPointer<AppModel> model)
 {
@@ -59,7 +69,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_state.cameraList = std::move(start.cameras);
     m_state.cameras = PairedCameras::of(m_state.cameraList);
     m_state.sortOrder = start.preferences.sortOrder;
-    m_state.shotStats = ShotStats::of({});
+    m_state.shotStats = ShotStats();
     m_state.monthCounts = countMonths(QList<kit::CameraItem>());
     m_state.tileSize = start.preferences.tileSize;
     m_state.connectWhenOn = start.preferences.connectWhenOn;
@@ -229,6 +239,8 @@ void AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
 {
     assign(m_state.shotInfo, std::move(shotInfo), &AppModel::shotInfoChanged);
     updateShotStats();
+    // The next filter change reads a table for this information, made meanwhile off the main thread.
+    kit::spawn(shotFieldsFor, QPointer<AppModel>(this));
 }
 
 void AppModel::setMarks(QHash<uint64_t, kit::PhotoMark> marks)

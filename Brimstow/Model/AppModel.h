@@ -147,6 +147,9 @@ public:
     void rebuildListings();
     void recomputeFacets();
     void updateShotStats();
+    // Makes the table of filter fields for the current shots, photo information and camera names
+    // off the main thread, and installs it unless the state or a newer table has moved on since.
+    QCoro::Task<> makeShotFields();
     void pruneSelection();
     QList<MapShot> mapShots() const;
     std::optional<QString> modelName(const kit::CameraItem& shot) const;
@@ -651,6 +654,9 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
+    // Advanced by each table of filter fields asked for or published with a reload: a table made
+    // for an older generation is never installed.
+    uint64_t m_fieldsGeneration = 0;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

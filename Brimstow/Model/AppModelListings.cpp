@@ -3,6 +3,10 @@
 #include "Brimstow/Model/GmtCalendar.h"
 #include "Brimstow/Model/TextOrder.h"
 
+#include "BrimstowKit/Async/OffMain.h"
+
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -165,12 +169,17 @@ void AppModel::recomputeFacets()
 
 QStringList AppModel::modelsOf(const ModelState& state)
 {
+    // Shots come in runs of one model: a name equal to the one before is not hashed again.
     QSet<QString> names;
+    std::optional<QString> last;
     for (const kit::CameraItem& shot : std::as_const(state.items)) {
         const auto info = state.shotInfo.constFind(shot.id);
-        if (std::optional<QString> name =
-                FilterCheck::modelName(shot, info == state.shotInfo.cend() ? nullptr : &*info, state.cameras.names))
-            names.insert(std::move(*name));
+        std::optional<QString> name =
+            FilterCheck::modelName(shot, info == state.shotInfo.cend() ? nullptr : &*info, state.cameras.names);
+        if (name && name != last) {
+            names.insert(*name);
+            last = std::move(name);
+        }
     }
     QStringList models(names.begin(), names.end());
     std::sort(models.begin(), models.end(), [](const QString& a, const QString& b) { return utf8Before(a, b); });
@@ -179,9 +188,31 @@ QStringList AppModel::modelsOf(const ModelState& state)
 
 void AppModel::updateShotStats()
 {
-    m_state.shotStats = ShotStats::of(m_state.shotInfo.values());
+    m_state.shotStats = ShotStats::of(m_state.shotInfo);
     emit shotStatsChanged();
     assign(m_state.libraryModels, modelsOf(m_state), &AppModel::libraryModelsChanged);
+}
+
+QCoro::Task<> AppModel::makeShotFields()
+{
+    QPointer self(this);
+    const uint64_t generation = ++m_fieldsGeneration;
+    // The copies share the model's values; they are let go on the worker, which frees the last
+    // reference to a value replaced meanwhile there too.
+    auto make = [items = m_state.items, shotInfo = m_state.shotInfo, names = m_state.cameras.names]() mutable {
+        std::shared_ptr<const ShotFields> fields = ShotFields::of(items, shotInfo, names);
+        items = {};
+        shotInfo = {};
+        return fields;
+    };
+    std::shared_ptr<const ShotFields> fields = co_await kit::offMain(std::move(make));
+    if (self && generation == m_fieldsGeneration
+        && fields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names))
+        std::swap(m_state.shotFields, fields);
+    // The table replaced, or the one made for nothing, holds the last reference to the photo
+    // information it was made for: it is freed off the main thread.
+    auto drop = [replaced = std::move(fields)]() mutable { replaced.reset(); };
+    kit::offMainDetached(std::move(drop));
 }
 
 void AppModel::pruneSelection()

@@ -14,6 +14,7 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -631,6 +632,32 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     model->setFilter(GalleryFilter());
     model->setFilter(a7);
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+}
+
+// New photo information brings its table of filter fields, made off the main thread: once it is
+// in, a filter change reads it instead of making one, with the same results; of two assignments
+// in a row the table of the last is the one kept.
+TEST_F(AppModelGallery, NewPhotoInformationBringsItsTableOfFields)
+{
+    const app::ModelState& state = model->state();
+    const auto tableIsCurrent = [&] {
+        return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
+    };
+    EXPECT_TRUE(tableIsCurrent());
+    QHash<uint64_t, kit::ShotInfo> infos = state.shotInfo;
+    infos[idOf("old")].lens = QStringLiteral("Lens B");
+    model->setShotInfo(infos);
+    infos[idOf("new")].lens = QStringLiteral("Lens B");
+    model->setShotInfo(infos);
+    EXPECT_FALSE(tableIsCurrent());
+    ASSERT_TRUE(QTest::qWaitFor(tableIsCurrent, 10'000));
+    const app::ShotFields* table = state.shotFields.get();
+    GalleryFilter lensB;
+    lensB.lenses = {QStringLiteral("Lens B")};
+    model->setFilter(lensB);
+    EXPECT_EQ(state.shotFields.get(), table);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "mid", "old"}));
+    EXPECT_EQ(model->state().facets->lenses, (std::map<QString, int> {{"Lens B", 3}}));
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)

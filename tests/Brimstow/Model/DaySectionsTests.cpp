@@ -214,6 +214,39 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
     EXPECT_TRUE(stats.looks.isEmpty());
 }
 
+// The counters keep the last value's entry at hand; runs, alternations and signed zeros (equal
+// keys) must count as a plain tally does, and a map's values as the same values in a list.
+TEST(ShotStats, CountsRunsAndAlternationsAsAPlainTally)
+{
+    const QList<std::optional<double>> apertures {2.8, 2.8, 4.0, 2.8, 0.0, -0.0, 0.0, std::nullopt, 4.0, 4.0, 1.8};
+    const QList<std::optional<QString>> lenses {"A", "A", "B", "A", std::nullopt, "B", "B", "C", "A", "A", "C"};
+    QHash<uint64_t, kit::ShotInfo> byID;
+    QList<kit::ShotInfo> infos;
+    std::map<double, int> apertureTally;
+    QHash<QString, int> lensTally;
+    for (qsizetype n = 0; n < apertures.size(); ++n) {
+        kit::ShotInfo info;
+        info.aperture = apertures.at(n);
+        info.lens = lenses.at(n);
+        info.iso = 100 * int(n % 3);
+        infos.append(info);
+        byID.insert(uint64_t(n) + 1, info);
+        if (info.aperture)
+            ++apertureTally[*info.aperture];
+        if (info.lens)
+            ++lensTally[*info.lens];
+    }
+    const ShotStats stats = ShotStats::of(infos);
+    QList<ShotStats::ValueCount> expected;
+    for (const auto& [value, count] : apertureTally)
+        expected.append({value, count});
+    EXPECT_EQ(stats.aperture, expected);
+    EXPECT_EQ(stats.lensCounts, lensTally);
+    EXPECT_EQ(stats.lenses, (QStringList {"A", "B", "C"}));
+    EXPECT_EQ(stats.iso, (QList<ShotStats::ValueCount> {{0, 4}, {100, 4}, {200, 3}}));
+    EXPECT_EQ(ShotStats::of(byID), ShotStats::of(byID.values()));
+}
+
 TEST(ShotStats, KeepsTheFirst500Places)
 {
     QList<kit::ShotInfo> infos;
