@@ -3,10 +3,12 @@
 // converted as the model converts them, with and without the ORDER BY. Per round: (a) the reads of
 // a reload (the index's three reads, without freeing what they read, which is timed apart), (b) a
 // filter change alone from the default filter to one lens (both listings and the facets, one pass
-// over the shots), new photo information on the main thread (the assignment and the statistics of
-// the whole library it recomputes; the table of filter fields is then made off the main thread),
-// the same filter change once that table is in, and the statistics alone, (c) the main thread's share of a reload (its processor
-// time during the reload: the snapshot, the check and the publication), (d) the whole reload.
+// over the shots), the main thread's share of new photo information (its processor time while the
+// statistics, the camera models and the table of filter fields are made off the main thread and
+// published), the same filter change after it, the statistics alone (read from that table), and
+// the making of the table itself, which the main thread does when the camera names change, (c)
+// the main thread's share of a reload (its processor time during the reload: the snapshot, the
+// check and the publication), (d) the whole reload.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -20,7 +22,6 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -225,7 +226,7 @@ void modelReload(benchmark::State& state)
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, freeing, filter, newInfo, filterAfterInfo, stats, mainShare, whole;
+    QList<double> ordered, unordered, reads, freeing, filter, newInfo, filterAfterInfo, stats, table, mainShare, whole;
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
             ordered.append(floorSeconds(file, true));
@@ -253,19 +254,22 @@ void modelReload(benchmark::State& state)
             timer.restart();
             model->updateShotStats();
             stats.append(seconds(timer));
+            timer.restart();
+            {
+                const app::ModelState& now = model->state();
+                auto made = app::ShotFields::of(now.items, now.shotInfo, now.cameras.names);
+                benchmark::DoNotOptimize(made);
+                table.append(seconds(timer));
+            }
 
-            // New photo information for one shot, as indexing brings it; the filter change after
-            // it reads the table of filter fields made for it off the main thread.
+            // New photo information for one shot, as indexing brings it, published with the table
+            // of filter fields made for it off the main thread, which the filter change reads.
             model->setFilter(app::GalleryFilter());
             QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
             infos.begin()->iso = 100 + round;
-            timer.restart();
-            model->setShotInfo(std::move(infos));
-            newInfo.append(seconds(timer));
-            const app::ModelState& now = model->state();
-            for (QDeadlineTimer deadline(60'000); !deadline.hasExpired()
-                 && !(now.shotFields && now.shotFields->isFor(now.items, now.shotInfo, now.cameras.names));)
-                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+            double infoMain = 0;
+            await(model->setShotInfo(std::move(infos)), &infoMain);
+            newInfo.append(infoMain);
             timer.restart();
             model->setFilter(lens);
             filterAfterInfo.append(seconds(timer));
@@ -276,12 +280,13 @@ void modelReload(benchmark::State& state)
             whole.append(seconds(timer));
             mainShare.append(main);
             std::printf("round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing "
-                        "them %.3f s), (b) lens filter %.1f ms, new photo information %.1f ms, lens filter after it "
-                        "%.1f ms, statistics %.1f ms, filter + statistics %.1f ms, (c) main thread %.1f ms, (d) "
-                        "reload %.3f s\n",
+                        "them %.3f s), (b) lens filter %.1f ms, new photo information %.1f ms on the main thread, "
+                        "lens filter after it %.1f ms, statistics %.1f ms, filter + statistics %.1f ms, the table on "
+                        "the main thread %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
                         round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
                         freeing.last(), filter.last() * 1e3, newInfo.last() * 1e3, filterAfterInfo.last() * 1e3,
-                        stats.last() * 1e3, (filter.last() + stats.last()) * 1e3, mainShare.last() * 1e3, whole.last());
+                        stats.last() * 1e3, (filter.last() + stats.last()) * 1e3, table.last() * 1e3,
+                        mainShare.last() * 1e3, whole.last());
         }
     }
     const double floor = median(ordered);
@@ -297,6 +302,7 @@ void modelReload(benchmark::State& state)
     for (qsizetype n = 0; n < filter.size(); ++n)
         filterAndStats.append(filter.at(n) + stats.at(n));
     state.counters["b_filter_and_statistics_ms"] = median(filterAndStats) * 1e3;
+    state.counters["b_table_ms"] = median(table) * 1e3;
     state.counters["c_main_ms"] = median(mainShare) * 1e3;
     state.counters["d_reload_s"] = median(whole);
     state.counters["d_reload_x_floor"] = median(whole) / floor;

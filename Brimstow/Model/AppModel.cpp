@@ -26,16 +26,6 @@ namespace app {
 
 namespace {
 
-QCoro::Task<> shotFieldsFor(QPointer<AppModel> model)
-{
-    if (model)
-        co_await model->makeShotFields();
-}
-
-} // namespace
-
-namespace {
-
 // Asks for the automatic Wi-Fi approval a second after start; a cancelled sleep still asks.
 QCoro::Task<> askApprovalSoon(QPointer<AppModel> model)
 {
@@ -233,14 +223,6 @@ void AppModel::setSortOrder(GallerySort sort)
     writePreference(sortOrderKey, rawValue(sort));
     if (changed)
         rebuildListings();
-}
-
-void AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
-{
-    assign(m_state.shotInfo, std::move(shotInfo), &AppModel::shotInfoChanged);
-    updateShotStats();
-    // The next filter change reads a table for this information, made meanwhile off the main thread.
-    kit::spawn(shotFieldsFor, QPointer<AppModel>(this));
 }
 
 void AppModel::setMarks(QHash<uint64_t, kit::PhotoMark> marks)

@@ -119,7 +119,10 @@ public:
     GallerySort sortOrder() const { return m_state.sortOrder; }
     void setSortOrder(GallerySort sort);
     // Every assignment recomputes the statistics and the library's camera models.
-    void setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
+    // Publishes the photo information with what is made of it off the main thread: the statistics,
+    // the library's camera models and the table of filter fields. Of assignments that overlap,
+    // the last one made is the one that stays.
+    QCoro::Task<> setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
     void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
     void setSynced(QHash<uint64_t, Versions> synced);
     void setFailures(QHash<uint64_t, QString> failures);
@@ -147,9 +150,6 @@ public:
     void rebuildListings();
     void recomputeFacets();
     void updateShotStats();
-    // Makes the table of filter fields for the current shots, photo information and camera names
-    // off the main thread, and installs it unless the state or a newer table has moved on since.
-    QCoro::Task<> makeShotFields();
     void pruneSelection();
     QList<MapShot> mapShots() const;
     std::optional<QString> modelName(const kit::CameraItem& shot) const;
@@ -591,7 +591,6 @@ private:
     static std::optional<Facets> facetsOf(const ModelState& state);
     // The positions in items of the shots that pass the filter, and with facets given, the facets.
     static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
-    static QStringList modelsOf(const ModelState& state);
 
     // Swaps in a value read off the main thread, whose difference from `before` was found there;
     // when the field no longer holds `before`, it is compared here. The old value is left in `value`.
@@ -654,9 +653,8 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
-    // Advanced by each table of filter fields asked for or published with a reload: a table made
-    // for an older generation is never installed.
-    uint64_t m_fieldsGeneration = 0;
+    // Counts the assignments of photo information: one that a later one overtook is not published.
+    uint64_t m_shotInfoAssignments = 0;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

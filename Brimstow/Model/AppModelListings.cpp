@@ -167,51 +167,66 @@ void AppModel::recomputeFacets()
     emit facetsChanged();
 }
 
-QStringList AppModel::modelsOf(const ModelState& state)
-{
-    // Shots come in runs of one model: a name equal to the one before is not hashed again.
-    QSet<QString> names;
-    std::optional<QString> last;
-    for (const kit::CameraItem& shot : std::as_const(state.items)) {
-        const auto info = state.shotInfo.constFind(shot.id);
-        std::optional<QString> name =
-            FilterCheck::modelName(shot, info == state.shotInfo.cend() ? nullptr : &*info, state.cameras.names);
-        if (name && name != last) {
-            names.insert(*name);
-            last = std::move(name);
-        }
-    }
-    QStringList models(names.begin(), names.end());
-    std::sort(models.begin(), models.end(), [](const QString& a, const QString& b) { return utf8Before(a, b); });
-    return models;
-}
-
 void AppModel::updateShotStats()
 {
-    m_state.shotStats = ShotStats::of(m_state.shotInfo);
+    // The statistics are made with the table of filter fields; one made for other values is made
+    // again here.
+    if (!m_state.shotFields || !m_state.shotFields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names))
+        m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
+    m_state.shotStats = m_state.shotFields->stats();
     emit shotStatsChanged();
-    assign(m_state.libraryModels, modelsOf(m_state), &AppModel::libraryModelsChanged);
+    assign(m_state.libraryModels, m_state.shotFields->models(), &AppModel::libraryModelsChanged);
 }
 
-QCoro::Task<> AppModel::makeShotFields()
+QCoro::Task<> AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
 {
     QPointer self(this);
-    const uint64_t generation = ++m_fieldsGeneration;
-    // The copies share the model's values; they are let go on the worker, which frees the last
-    // reference to a value replaced meanwhile there too.
-    auto make = [items = m_state.items, shotInfo = m_state.shotInfo, names = m_state.cameras.names]() mutable {
-        std::shared_ptr<const ShotFields> fields = ShotFields::of(items, shotInfo, names);
-        items = {};
-        shotInfo = {};
-        return fields;
+    const uint64_t assignment = ++m_shotInfoAssignments;
+    struct Made {
+        std::shared_ptr<const ShotFields> fields;
+        bool changed = false;
     };
-    std::shared_ptr<const ShotFields> fields = co_await kit::offMain(std::move(make));
-    if (self && generation == m_fieldsGeneration
-        && fields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names))
-        std::swap(m_state.shotFields, fields);
-    // The table replaced, or the one made for nothing, holds the last reference to the photo
-    // information it was made for: it is freed off the main thread.
-    auto drop = [replaced = std::move(fields)]() mutable { replaced.reset(); };
+    // Made again when the shots or the camera names were replaced meanwhile (a reload, a camera
+    // list), so that the table, and the statistics made with it, fit the state they join.
+    Made made;
+    QHash<uint64_t, kit::ShotInfo> before;
+    do {
+        before = m_state.shotInfo;
+        auto make = [items = m_state.items, info = shotInfo, names = m_state.cameras.names, before]() mutable {
+            Made result;
+            result.fields = ShotFields::of(items, info, names);
+            result.changed = !(info == before);
+            // The last references to values replaced meanwhile go here, not on the main thread.
+            items = {};
+            info = {};
+            before = {};
+            return result;
+        };
+        made = co_await kit::offMain(std::move(make));
+        if (!self || assignment != m_shotInfoAssignments) {
+            auto drop = [made = std::move(made), shotInfo = std::move(shotInfo), before = std::move(before)]() mutable {
+                made = {};
+                shotInfo = {};
+                before = {};
+            };
+            kit::offMainDetached(std::move(drop));
+            co_return;
+        }
+    } while (!made.fields->isFor(m_state.items, shotInfo, m_state.cameras.names));
+
+    // Equal photo information notifies nobody, but its statistics are published all the same.
+    swapIn(m_state.shotInfo, shotInfo, before, made.changed, &AppModel::shotInfoChanged);
+    std::swap(m_state.shotFields, made.fields);
+    m_state.shotStats = m_state.shotFields->stats();
+    emit shotStatsChanged();
+    assign(m_state.libraryModels, m_state.shotFields->models(), &AppModel::libraryModelsChanged);
+    // What was replaced may hold the last references to the old photo information.
+    auto drop = [replaced = std::move(shotInfo), before = std::move(before),
+                 fields = std::move(made.fields)]() mutable {
+        replaced = {};
+        before = {};
+        fields.reset();
+    };
     kit::offMainDetached(std::move(drop));
 }
 

@@ -112,8 +112,8 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     next.cameras = read.before.cameras;
     next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     next.listings = listingsOf(next, &next.facets);
-    next.shotStats = ShotStats::of(next.shotInfo);
-    next.libraryModels = modelsOf(next);
+    next.shotStats = next.shotFields->stats();
+    next.libraryModels = next.shotFields->models();
 
     read.itemsChanged = !(next.items == read.before.items);
     read.byIDChanged = !(next.byID == read.before.byID);
@@ -230,7 +230,6 @@ void AppModel::publish(LibraryRead read)
     const ModelState& before = read.before;
     std::swap(m_state.localTimes, next.localTimes);
     std::swap(m_state.shotFields, next.shotFields);
-    ++m_fieldsGeneration;
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);

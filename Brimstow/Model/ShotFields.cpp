@@ -1,7 +1,9 @@
 #include "Brimstow/Model/ShotFields.h"
 
 #include "Brimstow/Model/GmtCalendar.h"
+#include "Brimstow/Model/TextOrder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -138,10 +140,20 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
         rank[size_t(number)] = int32_t(fields.m_places.size());
         fields.m_places.push_back({place.first, place.second});
     }
+    std::vector<bool> isModel(size_t(fields.m_names.size()));
     for (Row& row : fields.m_rows) {
         if (row.place != none)
             row.place = rank[size_t(row.place)];
+        if (row.model != none)
+            isModel[size_t(row.model)] = true;
     }
+    for (size_t name = 0; name < isModel.size(); ++name) {
+        if (isModel[name])
+            fields.m_models.append(fields.m_names.at(qsizetype(name)));
+    }
+    std::sort(fields.m_models.begin(), fields.m_models.end(),
+              [](const QString& a, const QString& b) { return utf8Before(a, b); });
+    fields.m_stats = ShotStats::of(shotInfo);
     return made;
 }
 

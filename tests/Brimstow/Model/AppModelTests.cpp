@@ -14,7 +14,6 @@
 #include <QSemaphore>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -470,7 +469,8 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     EXPECT_EQ(model->state().shotStats.places, (QList<app::ShotStats::Place> {{35.69, 139.7}}));
     QSignalSpy stats(model.get(), &AppModel::shotStatsChanged);
     QSignalSpy models(model.get(), &AppModel::libraryModelsChanged);
-    model->setShotInfo(model->state().shotInfo);
+    const QHash<uint64_t, kit::ShotInfo> same = model->state().shotInfo;
+    runTask([&] { return model->setShotInfo(same); });
     EXPECT_EQ(stats.count(), 1);
     EXPECT_EQ(models.count(), 0);
     world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("unused"), QString()));
@@ -478,7 +478,7 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     infos[idOf("new")].model = QStringLiteral("b-model");
     infos[idOf("mid")].model = QStringLiteral("B-model");
     infos[idOf("old")].model = QStringLiteral("b-model");
-    model->setShotInfo(infos);
+    runTask([&] { return model->setShotInfo(infos); });
     EXPECT_EQ(model->libraryModels(), (QStringList {"B-model", "b-model"}));
     EXPECT_EQ(models.count(), 1);
 }
@@ -518,7 +518,7 @@ TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
         made.look = n % 2 ? QStringLiteral("ST") : QStringLiteral("PT");
         infos.insert(shot.id, made);
     }
-    model->setShotInfo(infos);
+    runTask([&] { return model->setShotInfo(infos); });
 
     const app::ModelState& state = model->state();
     const app::ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
@@ -614,7 +614,7 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     infos[idOf("old")].lens = QStringLiteral("Lens B");
     for (kit::ShotInfo& shotInfo : infos)
         shotInfo.model = QStringLiteral("A7C");
-    model->setShotInfo(infos);
+    runTask([&] { return model->setShotInfo(infos); });
     GalleryFilter lensB;
     lensB.lenses = {QStringLiteral("Lens B")};
     model->setFilter(lensB);
@@ -634,30 +634,32 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
 }
 
-// New photo information brings its table of filter fields, made off the main thread: once it is
-// in, a filter change reads it instead of making one, with the same results; of two assignments
-// in a row the table of the last is the one kept.
-TEST_F(AppModelGallery, NewPhotoInformationBringsItsTableOfFields)
+// New photo information is published with its table of filter fields, made off the main thread,
+// which the filter change then reads instead of making one. Of two assignments that overlap, the
+// later one stays, whichever ends first.
+TEST_F(AppModelGallery, NewPhotoInformationComesWithItsTableOfFields)
 {
     const app::ModelState& state = model->state();
-    const auto tableIsCurrent = [&] {
-        return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
-    };
-    EXPECT_TRUE(tableIsCurrent());
-    QHash<uint64_t, kit::ShotInfo> infos = state.shotInfo;
-    infos[idOf("old")].lens = QStringLiteral("Lens B");
-    model->setShotInfo(infos);
-    infos[idOf("new")].lens = QStringLiteral("Lens B");
-    model->setShotInfo(infos);
-    EXPECT_FALSE(tableIsCurrent());
-    ASSERT_TRUE(QTest::qWaitFor(tableIsCurrent, 10'000));
+    QHash<uint64_t, kit::ShotInfo> first = state.shotInfo;
+    first[idOf("old")].lens = QStringLiteral("Lens B");
+    QHash<uint64_t, kit::ShotInfo> second = first;
+    second[idOf("new")].lens = QStringLiteral("Lens B");
+    QSignalSpy infoChanged(model.get(), &AppModel::shotInfoChanged);
+    auto earlier = startTask([&] { return model->setShotInfo(first); });
+    auto later = startTask([&] { return model->setShotInfo(second); });
+    runTask(std::move(later));
+    runTask(std::move(earlier));
+    EXPECT_EQ(infoChanged.count(), 1);
+    EXPECT_EQ(state.shotInfo, second);
+    EXPECT_EQ(state.shotStats.lensCounts, (QHash<QString, int> {{"Lens B", 3}}));
+    ASSERT_TRUE(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names));
     const app::ShotFields* table = state.shotFields.get();
     GalleryFilter lensB;
     lensB.lenses = {QStringLiteral("Lens B")};
     model->setFilter(lensB);
     EXPECT_EQ(state.shotFields.get(), table);
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "mid", "old"}));
-    EXPECT_EQ(model->state().facets->lenses, (std::map<QString, int> {{"Lens B", 3}}));
+    EXPECT_EQ(state.facets->lenses, (std::map<QString, int> {{"Lens B", 3}}));
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)
