@@ -75,7 +75,7 @@ ShotStats gather(const Infos& infos)
         if (info.iso)
             iso.add(double(*info.iso));
         if (info.focal)
-            focal.add(*info.focal);
+            focal.add(std::round(*info.focal)); // whole millimetres, halves away from zero
         lenses.add(info.lens);
         looks.add(info.look);
         places.add(info);

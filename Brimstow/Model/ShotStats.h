@@ -40,8 +40,8 @@ struct ShotStats {
     QList<ValueCount> aperture; // each ascending by value
     QList<ValueCount> exposure;
     QList<ValueCount> iso;
-    QList<ValueCount> focal;
-    QStringList lenses; // largest count first, equal counts by name in byte order
+    QList<ValueCount> focal; // rounded to whole millimetres
+    QStringList lenses;      // largest count first, equal counts by name in byte order
     QHash<QString, int> lensCounts;
     QStringList looks; // the same
     QHash<QString, int> lookCounts;

@@ -8,6 +8,8 @@
 #include "support/QtPrinters.h"
 #include "support/ZoneGuard.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -245,6 +247,35 @@ TEST(ShotStats, CountsRunsAndAlternationsAsAPlainTally)
     EXPECT_EQ(stats.lenses, (QStringList {"A", "B", "C"}));
     EXPECT_EQ(stats.iso, (QList<ShotStats::ValueCount> {{0, 4}, {100, 4}, {200, 3}}));
     EXPECT_EQ(ShotStats::of(byID), ShotStats::of(byID.values()));
+}
+
+// Focal lengths count under whole millimetres, halves away from zero; apertures stay exact.
+TEST(ShotStats, CountsFocalLengthsRoundedAndOtherValuesExact)
+{
+    struct Case {
+        const char* name;
+        QList<double> focals;
+        QList<ShotStats::ValueCount> expected;
+    };
+    const QList<Case> cases {
+        {"halves away from zero", {24.5, 24.49, 23.5}, {{24, 2}, {25, 1}}},
+        {"fractions join their whole millimetre", {35.0, 34.6, 35.4, 50.0}, {{35, 3}, {50, 1}}},
+        {"last-bit differences merge", {85.0, std::nextafter(85.0, 86.0), std::nextafter(85.0, 84.0)}, {{85, 3}}},
+        {"small and negative halves", {0.4, 0.5, -0.5}, {{-1, 1}, {0, 1}, {1, 1}}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        QList<kit::ShotInfo> infos;
+        for (double focal : item.focals) {
+            kit::ShotInfo info;
+            info.focal = focal;
+            info.aperture = focal;
+            infos.append(info);
+        }
+        const ShotStats stats = ShotStats::of(infos);
+        EXPECT_EQ(stats.focal, item.expected);
+        EXPECT_EQ(stats.aperture.size(), QSet<double>(item.focals.cbegin(), item.focals.cend()).size());
+    }
 }
 
 TEST(ShotStats, KeepsTheFirst500Places)
