@@ -3,12 +3,15 @@
 // converted as the model converts them, with and without the ORDER BY. Per round: (a) the reads of
 // a reload (the index's three reads, without freeing what they read, which is timed apart), (b) a
 // filter change alone from the default filter to one lens (both listings and the facets, one pass
-// over the shots), the main thread's share of new photo information (its processor time while the
-// statistics, the camera models and the table of filter fields are made off the main thread and
-// published), the same filter change after it, the statistics alone (read from that table), and
-// the making of the table itself, which the main thread does when the camera names change, (c)
-// the main thread's share of a reload (its processor time during the reload: the snapshot, the
-// check and the publication), (d) the whole reload.
+// over the shots), the change back to the default filter (the day sections of every shot), the
+// main thread's share of new photo information (its processor time while the statistics, the
+// camera models and the table of filter fields are made off the main thread and published), the
+// same lens filter after it, the statistics alone (read from that table), and the making of the
+// table itself, which the main thread does when the camera names change, (c) the main thread's
+// share of a reload (its processor time during the reload: the snapshot, the check and the
+// publication), (d) the whole reload. Main-thread steps are given in elapsed time and in the main
+// thread's processor time (…_main_ms). Each figure is printed per round, then as its median and
+// range.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -33,11 +36,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int shotCount = 100'000;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 
 struct Vault : app::Archive {
     std::shared_ptr<kit::VaultLibrary> copy;
@@ -226,11 +232,30 @@ void modelReload(benchmark::State& state)
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, freeing, filter, newInfo, filterAfterInfo, stats, table, mainShare, whole;
+    // Each figure per round, by name, in the order first recorded.
+    std::vector<std::pair<const char*, QList<double>>> figures;
+    auto record = [&](const char* name, double value) {
+        auto found = std::find_if(figures.begin(), figures.end(), [name](const auto& f) { return f.first == name; });
+        if (found == figures.end())
+            found = figures.insert(figures.end(), {name, {}});
+        found->second.append(value);
+        std::printf("  %s %.4g\n", name, value);
+    };
+    // A main-thread step, in elapsed milliseconds and the main thread's processor milliseconds.
+    auto timed = [&](const char* elapsedName, const char* mainName, const std::function<void()>& step) {
+        const double cpu = mainThreadSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        record(elapsedName, seconds(timer) * 1e3);
+        record(mainName, (mainThreadSeconds() - cpu) * 1e3);
+    };
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            ordered.append(floorSeconds(file, true));
-            unordered.append(floorSeconds(file, false));
+            std::printf("round %d\n", round + 1);
+            const double floor = floorSeconds(file, true);
+            record("floor_s", floor);
+            record("floor_unordered_s", floorSeconds(file, false));
 
             QElapsedTimer timer;
             timer.start();
@@ -242,25 +267,23 @@ void modelReload(benchmark::State& state)
                 benchmark::DoNotOptimize(infos);
                 benchmark::DoNotOptimize(marks);
                 // The floor frees nothing, and a reload keeps what it read: freeing is timed apart.
-                reads.append(seconds(timer));
+                const double reads = seconds(timer);
+                record("a_reads_s", reads);
+                record("a_reads_x_floor", reads / floor);
                 timer.restart();
             }
-            freeing.append(seconds(timer));
+            record("a_freeing_s", seconds(timer));
 
             model->setFilter(app::GalleryFilter());
-            timer.restart();
+            timed("b_lens_filter_ms", "b_lens_filter_main_ms", [&] { model->setFilter(lens); });
+            timed("b_default_filter_ms", "b_default_filter_main_ms", [&] { model->setFilter(app::GalleryFilter()); });
             model->setFilter(lens);
-            filter.append(seconds(timer));
-            timer.restart();
-            model->updateShotStats();
-            stats.append(seconds(timer));
-            timer.restart();
-            {
+            timed("b_statistics_ms", "b_statistics_main_ms", [&] { model->updateShotStats(); });
+            timed("b_table_ms", "b_table_main_ms", [&] {
                 const app::ModelState& now = model->state();
                 auto made = app::ShotFields::of(now.items, now.shotInfo, now.cameras.names);
                 benchmark::DoNotOptimize(made);
-                table.append(seconds(timer));
-            }
+            });
 
             // New photo information for one shot, as indexing brings it, published with the table
             // of filter fields made for it off the main thread, which the filter change reads.
@@ -269,43 +292,25 @@ void modelReload(benchmark::State& state)
             infos.begin()->iso = 100 + round;
             double infoMain = 0;
             await(model->setShotInfo(std::move(infos)), &infoMain);
-            newInfo.append(infoMain);
-            timer.restart();
-            model->setFilter(lens);
-            filterAfterInfo.append(seconds(timer));
+            record("b_new_info_main_ms", infoMain * 1e3);
+            timed("b_lens_filter_after_info_ms", "b_lens_filter_after_info_main_ms", [&] { model->setFilter(lens); });
 
             double main = 0;
             timer.restart();
             await(model->reloadLibrary(), &main);
-            whole.append(seconds(timer));
-            mainShare.append(main);
-            std::printf("round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing "
-                        "them %.3f s), (b) lens filter %.1f ms, new photo information %.1f ms on the main thread, "
-                        "lens filter after it %.1f ms, statistics %.1f ms, filter + statistics %.1f ms, the table on "
-                        "the main thread %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
-                        round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
-                        freeing.last(), filter.last() * 1e3, newInfo.last() * 1e3, filterAfterInfo.last() * 1e3,
-                        stats.last() * 1e3, (filter.last() + stats.last()) * 1e3, table.last() * 1e3,
-                        mainShare.last() * 1e3, whole.last());
+            const double whole = seconds(timer);
+            record("c_main_ms", main * 1e3);
+            record("d_reload_s", whole);
+            record("d_reload_x_floor", whole / floor);
         }
     }
-    const double floor = median(ordered);
-    state.counters["floor_s"] = floor;
-    state.counters["floor_unordered_s"] = median(unordered);
-    state.counters["a_reads_x_floor"] = median(reads) / floor;
-    state.counters["a_freeing_s"] = median(freeing);
-    state.counters["b_filter_ms"] = median(filter) * 1e3;
-    state.counters["b_new_info_ms"] = median(newInfo) * 1e3;
-    state.counters["b_filter_after_info_ms"] = median(filterAfterInfo) * 1e3;
-    state.counters["b_statistics_ms"] = median(stats) * 1e3;
-    QList<double> filterAndStats;
-    for (qsizetype n = 0; n < filter.size(); ++n)
-        filterAndStats.append(filter.at(n) + stats.at(n));
-    state.counters["b_filter_and_statistics_ms"] = median(filterAndStats) * 1e3;
-    state.counters["b_table_ms"] = median(table) * 1e3;
-    state.counters["c_main_ms"] = median(mainShare) * 1e3;
-    state.counters["d_reload_s"] = median(whole);
-    state.counters["d_reload_x_floor"] = median(whole) / floor;
+    // Each figure as its median and range over the rounds.
+    std::printf("figure: median [min, max] over %d rounds\n", rounds);
+    for (const auto& [name, values] : figures) {
+        const auto [least, most] = std::minmax_element(values.begin(), values.end());
+        std::printf("  %s: %.4g [%.4g, %.4g]\n", name, median(values), *least, *most);
+        state.counters[name] = median(values);
+    }
     auto close = [library] { library->close(); };
     close();
 }

@@ -588,6 +588,10 @@ private:
     // the main thread.
     // listingsOf also gives the facets of the same pass over the shots when asked.
     static std::map<Scope, Listing> listingsOf(const ModelState& state, std::optional<Facets>* facets = nullptr);
+    // The vault listing of the default filter: the kept one when it fits (ModelState::everyShot).
+    static Listing everyShotListing(const ModelState& state);
+    // Keeps the vault listing as everyShot when it is the default filter's.
+    static void keepEveryShot(ModelState& state);
     static std::optional<Facets> facetsOf(const ModelState& state);
     // The positions in items of the shots that pass the filter, and with facets given, the facets.
     static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);

@@ -26,6 +26,24 @@ std::optional<QString> AppModel::modelName(const kit::CameraItem& shot) const
     return FilterCheck::modelName(shot, info == m_state.shotInfo.cend() ? nullptr : &*info, m_state.cameras.names);
 }
 
+Listing AppModel::everyShotListing(const ModelState& state)
+{
+    if (state.everyShot && state.everyShotOrder == state.sortOrder && state.everyShot->shown.isInto(state.items))
+        return *state.everyShot;
+    ShownShots every(state.items);
+    arrange(every, state.sortOrder);
+    return buildDaySections(every, state.localTimes);
+}
+
+void AppModel::keepEveryShot(ModelState& state)
+{
+    const auto vault = state.listings.find(Scope::vault);
+    if (!state.filter.isDefault() || vault == state.listings.end())
+        return;
+    state.everyShot = vault->second;
+    state.everyShotOrder = state.sortOrder;
+}
+
 std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
 {
     ShownShots passing(state.items, filterPass(state, facets));
@@ -36,10 +54,14 @@ std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::opti
             hearted.append(position);
     }
     ShownShots favorites(state.items, std::move(hearted));
-    arrange(passing, state.sortOrder);
     arrange(favorites, state.sortOrder);
     std::map<Scope, Listing> listings;
-    listings.emplace(Scope::vault, buildDaySections(passing, state.localTimes));
+    if (state.filter.isDefault()) {
+        listings.emplace(Scope::vault, everyShotListing(state));
+    } else {
+        arrange(passing, state.sortOrder);
+        listings.emplace(Scope::vault, buildDaySections(passing, state.localTimes));
+    }
     listings.emplace(Scope::gallery, buildDaySections(favorites, state.localTimes));
     return listings;
 }
@@ -52,6 +74,7 @@ void AppModel::rebuildListings()
         m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
     std::optional<Facets> facets;
     m_state.listings = listingsOf(m_state, &facets);
+    keepEveryShot(m_state);
     emit listingsChanged();
     m_state.facets = std::move(facets);
     emit facetsChanged();

@@ -111,6 +111,8 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     next.sortOrder = read.before.sortOrder;
     next.cameras = read.before.cameras;
     next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
+    next.everyShot = everyShotListing(next);
+    next.everyShotOrder = next.sortOrder;
     next.listings = listingsOf(next, &next.facets);
     next.shotStats = next.shotFields->stats();
     next.libraryModels = next.shotFields->models();
@@ -230,6 +232,8 @@ void AppModel::publish(LibraryRead read)
     const ModelState& before = read.before;
     std::swap(m_state.localTimes, next.localTimes);
     std::swap(m_state.shotFields, next.shotFields);
+    std::swap(m_state.everyShot, next.everyShot);
+    std::swap(m_state.everyShotOrder, next.everyShotOrder);
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);

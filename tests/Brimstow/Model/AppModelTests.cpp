@@ -2,6 +2,7 @@
 #include "Shots.h"
 
 #include "Brimstow/Model/AppModelStart.h"
+#include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Model/GmtCalendar.h"
 
 #include "BrimstowKit/Async/Sleep.h"
@@ -460,6 +461,40 @@ TEST_F(AppModelGallery, RebuildsOnlyOnAChangedFilterOrOrder)
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "old"}));
     model->rebuildListings();
     EXPECT_EQ(listings.count(), 2);
+}
+
+// The default filter's vault listing is kept from the reload and reused on returning to the
+// default filter, but only while it fits the shots and the order; each time it equals a listing
+// made afresh.
+TEST_F(AppModelGallery, TheDefaultFilterReusesItsListingWhileItFits)
+{
+    const app::ModelState& state = model->state();
+    auto fresh = [&] {
+        app::ShownShots every(state.items);
+        app::arrange(every, state.sortOrder);
+        return app::buildDaySections(every, state.localTimes);
+    };
+    GalleryFilter lensA;
+    lensA.lenses = {QStringLiteral("Lens A")};
+    ASSERT_TRUE(state.everyShot);
+    model->setFilter(lensA);
+    model->setFilter(GalleryFilter());
+    EXPECT_TRUE(model->listing(Scope::vault).index.isSharedWith(state.everyShot->index));
+    EXPECT_EQ(model->listing(Scope::vault), fresh());
+
+    // Another order while filtered, then a reload that brings a shot.
+    model->setFilter(lensA);
+    model->setSortOrder(app::GallerySort::oldestFirst);
+    model->setFilter(GalleryFilter());
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare", "old", "mid", "new"}));
+    EXPECT_EQ(model->listing(Scope::vault), fresh());
+    model->setFilter(lensA);
+    addVaultShot(world.index(), "newest", wallClock(2024, 6, 1));
+    runTask([&] { return model->reloadLibrary(); });
+    model->setFilter(GalleryFilter());
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare", "old", "mid", "new", "newest"}));
+    EXPECT_EQ(model->listing(Scope::vault), fresh());
+    EXPECT_EQ(keysOf(model->listing(Scope::gallery)), (QList<QString> {"old", "mid"}));
 }
 
 TEST_F(AppModelGallery, StatisticsAndModels)
