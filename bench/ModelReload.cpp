@@ -4,10 +4,9 @@
 // a reload (the index's three reads, without freeing what they read, which is timed apart), (b) a
 // filter change alone from the default filter to one lens (both listings and the facets, one pass
 // over the shots), the change back to the default filter (the day sections of every shot), the
-// main thread's share of new photo information (its processor time while the statistics, the
-// camera models and the table of filter fields are made off the main thread and published), the
-// same lens filter after it, the statistics alone (read from that table), and the making of the
-// table itself, which the main thread does when the camera names change, (c) the main thread's
+// new photo information until it is published (elapsed, and the main thread's processor time
+// while the statistics, the camera models and the table of filter fields are made off the main
+// thread), the same lens filter after it, and the making of the table itself, (c) the main thread's
 // share of a reload (its processor time during the reload: the snapshot, the check and the
 // publication), (d) the whole reload. Main-thread steps are given in elapsed time and in the main
 // thread's processor time (…_main_ms). Each figure is printed per round, then as its median and
@@ -278,7 +277,6 @@ void modelReload(benchmark::State& state)
             timed("b_lens_filter_ms", "b_lens_filter_main_ms", [&] { model->setFilter(lens); });
             timed("b_default_filter_ms", "b_default_filter_main_ms", [&] { model->setFilter(app::GalleryFilter()); });
             model->setFilter(lens);
-            timed("b_statistics_ms", "b_statistics_main_ms", [&] { model->updateShotStats(); });
             timed("b_table_ms", "b_table_main_ms", [&] {
                 const app::ModelState& now = model->state();
                 auto made = app::ShotFields::of(now.items, now.shotInfo, now.cameras.names);
@@ -291,7 +289,9 @@ void modelReload(benchmark::State& state)
             QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
             infos.begin()->iso = 100 + round;
             double infoMain = 0;
+            timer.restart();
             await(model->setShotInfo(std::move(infos)), &infoMain);
+            record("b_new_info_ms", seconds(timer) * 1e3);
             record("b_new_info_main_ms", infoMain * 1e3);
             timed("b_lens_filter_after_info_ms", "b_lens_filter_after_info_main_ms", [&] { model->setFilter(lens); });
 

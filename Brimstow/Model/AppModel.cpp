@@ -128,6 +128,7 @@ AppModel::~AppModel() = default;
 void AppModel::setVault(std::unique_ptr<Archive> vault)
 {
     m_vault = std::move(vault);
+    ++m_shotInfoPublications;
     emit vaultReplaced();
 }
 

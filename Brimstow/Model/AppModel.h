@@ -149,7 +149,9 @@ public:
     Listing listing(Scope scope) const;
     void rebuildListings();
     void recomputeFacets();
-    void updateShotStats();
+    // Makes the table of filter fields off the main thread for the camera names that changed
+    // while a reload ran, then publishes it with its statistics, models and listings.
+    QCoro::Task<> remakeShotFields();
     void pruneSelection();
     QList<MapShot> mapShots() const;
     std::optional<QString> modelName(const kit::CameraItem& shot) const;
@@ -659,6 +661,9 @@ private:
     uint64_t m_reloadsPublished = 0;
     // Counts the assignments of photo information: one that a later one overtook is not published.
     uint64_t m_shotInfoAssignments = 0;
+    // Counts the reloads' publications and the vault switches: a table made off the main thread
+    // before one of them is not published, since what that one published is newer.
+    uint64_t m_shotInfoPublications = 0;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

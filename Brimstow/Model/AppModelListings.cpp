@@ -190,32 +190,71 @@ void AppModel::recomputeFacets()
     emit facetsChanged();
 }
 
-void AppModel::updateShotStats()
+namespace {
+
+// Hands values to a worker, which frees them there: the last references to a large library's
+// shots or photo information take long to free.
+template<class... Values>
+void freeOffMain(Values&&... values)
 {
-    // The statistics are made with the table of filter fields; one made for other values is made
-    // again here.
-    if (!m_state.shotFields || !m_state.shotFields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names))
-        m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
+    auto drop = [... held = std::move(values)]() mutable { ((held = {}), ...); };
+    kit::offMainDetached(std::move(drop));
+}
+
+} // namespace
+
+QCoro::Task<> AppModel::remakeShotFields()
+{
+    QPointer self(this);
+    const uint64_t publications = m_shotInfoPublications;
+    std::shared_ptr<const ShotFields> fields;
+    do {
+        freeOffMain(std::move(fields));
+        auto make = [items = m_state.items, info = m_state.shotInfo, names = m_state.cameras.names,
+                     made = m_services.shotFieldsMade]() mutable {
+            std::shared_ptr<const ShotFields> result = ShotFields::of(items, info, names);
+            items = {};
+            info = {};
+            if (made)
+                made();
+            return result;
+        };
+        fields = co_await kit::offMain(std::move(make));
+        // A later reload or vault publishes its own table.
+        if (!self || publications != m_shotInfoPublications) {
+            freeOffMain(std::move(fields));
+            co_return;
+        }
+    } while (!fields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names));
+    std::swap(m_state.shotFields, fields);
     m_state.shotStats = m_state.shotFields->stats();
     emit shotStatsChanged();
     assign(m_state.libraryModels, m_state.shotFields->models(), &AppModel::libraryModelsChanged);
+    // The default filter reads no camera name.
+    if (!m_state.filter.isDefault())
+        rebuildListings();
+    freeOffMain(std::move(fields));
 }
 
 QCoro::Task<> AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
 {
     QPointer self(this);
     const uint64_t assignment = ++m_shotInfoAssignments;
+    // A reload that publishes meanwhile read the index after this call: its photo information stays.
+    const uint64_t publications = m_shotInfoPublications;
     struct Made {
         std::shared_ptr<const ShotFields> fields;
         bool changed = false;
     };
-    // Made again when the shots or the camera names were replaced meanwhile (a reload, a camera
-    // list), so that the table, and the statistics made with it, fit the state they join.
+    // Made again when the camera names were replaced meanwhile, so that the table, and the
+    // statistics made with it, fit the state they join.
     Made made;
     QHash<uint64_t, kit::ShotInfo> before;
     do {
+        freeOffMain(std::move(made.fields), std::move(before));
         before = m_state.shotInfo;
-        auto make = [items = m_state.items, info = shotInfo, names = m_state.cameras.names, before]() mutable {
+        auto make = [items = m_state.items, info = shotInfo, names = m_state.cameras.names, before,
+                     fieldsMade = m_services.shotFieldsMade]() mutable {
             Made result;
             result.fields = ShotFields::of(items, info, names);
             result.changed = !(info == before);
@@ -223,16 +262,13 @@ QCoro::Task<> AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
             items = {};
             info = {};
             before = {};
+            if (fieldsMade)
+                fieldsMade();
             return result;
         };
         made = co_await kit::offMain(std::move(make));
-        if (!self || assignment != m_shotInfoAssignments) {
-            auto drop = [made = std::move(made), shotInfo = std::move(shotInfo), before = std::move(before)]() mutable {
-                made = {};
-                shotInfo = {};
-                before = {};
-            };
-            kit::offMainDetached(std::move(drop));
+        if (!self || assignment != m_shotInfoAssignments || publications != m_shotInfoPublications) {
+            freeOffMain(std::move(made.fields), std::move(shotInfo), std::move(before));
             co_return;
         }
     } while (!made.fields->isFor(m_state.items, shotInfo, m_state.cameras.names));
@@ -244,13 +280,7 @@ QCoro::Task<> AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
     emit shotStatsChanged();
     assign(m_state.libraryModels, m_state.shotFields->models(), &AppModel::libraryModelsChanged);
     // What was replaced may hold the last references to the old photo information.
-    auto drop = [replaced = std::move(shotInfo), before = std::move(before),
-                 fields = std::move(made.fields)]() mutable {
-        replaced = {};
-        before = {};
-        fields.reset();
-    };
-    kit::offMainDetached(std::move(drop));
+    freeOffMain(std::move(shotInfo), std::move(before), std::move(made.fields));
 }
 
 void AppModel::pruneSelection()

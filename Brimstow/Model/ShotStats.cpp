@@ -92,11 +92,6 @@ ShotStats gather(const Infos& infos)
 
 } // namespace
 
-ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
-{
-    return gather(infos);
-}
-
 ShotStats ShotStats::of(const QHash<uint64_t, kit::ShotInfo>& infos)
 {
     return gather(infos);

@@ -49,9 +49,7 @@ struct ShotStats {
     // Coordinates that are not finite numbers give no place.
     QList<Place> places;
 
-    // From the photo information of every shot, in any order.
-    static ShotStats of(const QList<kit::ShotInfo>& infos);
-    // The same from the values of a map, without copying them out.
+    // From the photo information of every shot, by shot.
     static ShotStats of(const QHash<uint64_t, kit::ShotInfo>& infos);
     // A coordinate rounded to two decimal places, halves away from zero.
     static double roundedCoordinate(double degrees);

@@ -43,6 +43,8 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
     // A row's key and version are compared as SQLite's bytes, and the key and camera converted once
     // per run of rows of one shot.
     auto take = [&](const SQLite::Row& row) {
+        // Read before any value: a column's type is undefined once one was converted.
+        const bool inOrder = row.type(0) == SQLITE_TEXT && row.type(2) == SQLITE_INTEGER;
         const auto version = versionFromRaw(row.utf8(4));
         if (!version)
             return;
@@ -55,7 +57,7 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         // A row whose values no writer stores does not fit a camera file: it is left out.
         if (created < 0 || local < 0 || size < 0 || !fitsUInt32(format) || !fitsUInt32(slot) || !fitsUInt32(contentID))
             return;
-        if (row.type(0) != SQLITE_TEXT || row.type(2) != SQLITE_INTEGER)
+        if (!inOrder)
             sqlOrder = true;
 
         const QByteArrayView key = row.utf8(0);

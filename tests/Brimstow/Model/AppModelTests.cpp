@@ -7,6 +7,7 @@
 
 #include "BrimstowKit/Async/Sleep.h"
 
+#include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
 
@@ -558,17 +559,17 @@ TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
     const app::ModelState& state = model->state();
     const app::ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
     const auto passing = [&](const GalleryFilter& filter) {
-        QList<kit::ShotInfo> found;
+        QHash<uint64_t, kit::ShotInfo> found;
         QList<QDateTime> months;
         for (const kit::CameraItem& shot :
              app::passingShots(state.items, state.localTimes, app::FilterCheck(filter), records)) {
             months.append(app::gmtCalendar().startOfMonth(shot.localDate()));
             if (state.shotInfo.contains(shot.id))
-                found.append(state.shotInfo.value(shot.id));
+                found.insert(shot.id, state.shotInfo.value(shot.id));
         }
         return std::pair(found, months);
     };
-    const auto tally = [](const QList<kit::ShotInfo>& infos, auto field) {
+    const auto tally = [](const QHash<uint64_t, kit::ShotInfo>& infos, auto field) {
         std::map<double, int> counts;
         for (const kit::ShotInfo& info : infos) {
             if (const std::optional<double> value = field(info))
@@ -695,6 +696,86 @@ TEST_F(AppModelGallery, NewPhotoInformationComesWithItsTableOfFields)
     EXPECT_EQ(state.shotFields.get(), table);
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "mid", "old"}));
     EXPECT_EQ(state.facets->lenses, (std::map<QString, int> {{"Lens B", 3}}));
+}
+
+// A reload or a vault switch that publishes while the table for new photo information is being
+// made outranks it: what it published stays, and the assignment publishes nothing.
+TEST_F(AppModelGallery, AReloadOrVaultSwitchMeanwhileOutranksNewPhotoInformation)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+    };
+    const QList<Case> cases {
+        {"reload",
+         [&] {
+             world.index().saveShotInfo(info(5.6, QStringLiteral("Lens D")), "mid");
+             runTask([&] { return model->reloadLibrary(); });
+         }},
+        {"vault switch", [&] { model->setVault(nullptr); }},
+    };
+    const app::ModelState& state = model->state();
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        QHash<uint64_t, kit::ShotInfo> assigned = state.shotInfo;
+        assigned[idOf("old")].lens = QStringLiteral("Lens C");
+        // The first table is held until the other step has published; one made again runs through.
+        QSemaphore made;
+        QSemaphore published;
+        std::atomic<bool> hold = true;
+        world.shotFieldsMade = [&] {
+            if (hold.exchange(false)) {
+                made.release();
+                published.acquire();
+            }
+        };
+        auto assignment = startTask([&] { return model->setShotInfo(assigned); });
+        made.acquire();
+        item.meanwhile();
+        const QHash<uint64_t, kit::ShotInfo> kept = state.shotInfo;
+        const app::ShotStats keptStats = state.shotStats;
+        QSignalSpy infoChanged(model.get(), &AppModel::shotInfoChanged);
+        published.release();
+        runTask(std::move(assignment));
+        world.shotFieldsMade = nullptr;
+        EXPECT_EQ(infoChanged.count(), 0);
+        EXPECT_NE(kept, assigned);
+        EXPECT_EQ(state.shotInfo, kept);
+        EXPECT_EQ(state.shotStats, keptStats);
+    }
+}
+
+// Camera names that change while a reload runs get their table of filter fields, statistics and
+// listings from a worker, not from the main thread.
+TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread)
+{
+    GalleryFilter a7;
+    a7.models = {QStringLiteral("A7")};
+    model->setFilter(a7);
+    ASSERT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
+    QSemaphore readEnded;
+    QSemaphore camerasChanged;
+    world.libraryRead = [&] {
+        readEnded.release();
+        camerasChanged.acquire();
+    };
+    std::atomic<int> madeOnMain = 0;
+    std::atomic<int> madeOffMain = 0;
+    world.shotFieldsMade = [&] { ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain); };
+    auto reload = startTask([&] { return model->reloadLibrary(); });
+    readEnded.acquire();
+    kit::CameraList cameras;
+    cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+    model->setCameraList(cameras);
+    camerasChanged.release();
+    runTask(std::move(reload));
+    const app::ModelState& state = model->state();
+    EXPECT_TRUE(testsupport::spinUntil(
+        [&] { return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names); }));
+    EXPECT_EQ(madeOnMain.load(), 0);
+    EXPECT_EQ(madeOffMain.load(), 1);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+    EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)

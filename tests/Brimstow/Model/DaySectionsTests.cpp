@@ -22,6 +22,15 @@ using kit::Version;
 
 namespace {
 
+// The statistics of shots numbered in list order, as the model keeps their photo information.
+ShotStats statsOf(const QList<kit::ShotInfo>& infos)
+{
+    QHash<uint64_t, kit::ShotInfo> byID;
+    for (qsizetype n = 0; n < infos.size(); ++n)
+        byID.insert(uint64_t(n) + 1, infos.at(n));
+    return ShotStats::of(byID);
+}
+
 QList<QDateTime> sectionDays(const Listing& listing)
 {
     QList<QDateTime> days;
@@ -204,7 +213,7 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
         info(std::nullopt, std::nullopt, std::nan(""), 2.35),
         info(std::nullopt, std::nullopt, 48.85, std::numeric_limits<double>::infinity()),
     };
-    const ShotStats stats = ShotStats::of(infos);
+    const ShotStats stats = statsOf(infos);
     EXPECT_EQ(stats.aperture, (QList<ShotStats::ValueCount> {{1.8, 1}, {2.8, 1}, {4.0, 2}}));
     // Most frequent first; equal counts by name in byte order, whatever order the counts came in.
     EXPECT_EQ(stats.lenses, (QStringList {"c", "a", "b", "é"}));
@@ -223,7 +232,6 @@ TEST(ShotStats, CountsRunsAndAlternationsAsAPlainTally)
     const QList<std::optional<double>> apertures {2.8, 2.8, 4.0, 2.8, 0.0, -0.0, 0.0, std::nullopt, 4.0, 4.0, 1.8};
     const QList<std::optional<QString>> lenses {"A", "A", "B", "A", std::nullopt, "B", "B", "C", "A", "A", "C"};
     QHash<uint64_t, kit::ShotInfo> byID;
-    QList<kit::ShotInfo> infos;
     std::map<double, int> apertureTally;
     QHash<QString, int> lensTally;
     for (qsizetype n = 0; n < apertures.size(); ++n) {
@@ -231,14 +239,13 @@ TEST(ShotStats, CountsRunsAndAlternationsAsAPlainTally)
         info.aperture = apertures.at(n);
         info.lens = lenses.at(n);
         info.iso = 100 * int(n % 3);
-        infos.append(info);
         byID.insert(uint64_t(n) + 1, info);
         if (info.aperture)
             ++apertureTally[*info.aperture];
         if (info.lens)
             ++lensTally[*info.lens];
     }
-    const ShotStats stats = ShotStats::of(infos);
+    const ShotStats stats = ShotStats::of(byID);
     QList<ShotStats::ValueCount> expected;
     for (const auto& [value, count] : apertureTally)
         expected.append({value, count});
@@ -246,7 +253,6 @@ TEST(ShotStats, CountsRunsAndAlternationsAsAPlainTally)
     EXPECT_EQ(stats.lensCounts, lensTally);
     EXPECT_EQ(stats.lenses, (QStringList {"A", "B", "C"}));
     EXPECT_EQ(stats.iso, (QList<ShotStats::ValueCount> {{0, 4}, {100, 4}, {200, 3}}));
-    EXPECT_EQ(ShotStats::of(byID), ShotStats::of(byID.values()));
 }
 
 // Focal lengths count under whole millimetres, halves away from zero; apertures stay exact.
@@ -272,7 +278,7 @@ TEST(ShotStats, CountsFocalLengthsRoundedAndOtherValuesExact)
             info.aperture = focal;
             infos.append(info);
         }
-        const ShotStats stats = ShotStats::of(infos);
+        const ShotStats stats = statsOf(infos);
         EXPECT_EQ(stats.focal, item.expected);
         EXPECT_EQ(stats.aperture.size(), QSet<double>(item.focals.cbegin(), item.focals.cend()).size());
     }
@@ -287,14 +293,14 @@ TEST(ShotStats, KeepsTheFirst500Places)
         info.longitude = 10;
         infos.append(info);
     }
-    const ShotStats stats = ShotStats::of(infos);
+    const ShotStats stats = statsOf(infos);
     ASSERT_EQ(stats.places.size(), ShotStats::maxPlaces);
     EXPECT_EQ(stats.places.back(), (ShotStats::Place {4.99, 10}));
     // The same shots in other orders keep the same places in the same order.
     QList<kit::ShotInfo> reversed(infos.crbegin(), infos.crend());
-    EXPECT_EQ(ShotStats::of(reversed).places, stats.places);
+    EXPECT_EQ(statsOf(reversed).places, stats.places);
     std::rotate(infos.begin(), infos.begin() + 550, infos.end());
-    EXPECT_EQ(ShotStats::of(infos).places, stats.places);
+    EXPECT_EQ(statsOf(infos).places, stats.places);
 }
 
 // A camera's clock is a raw 64-bit value: a damaged time neither stretches the month list nor
