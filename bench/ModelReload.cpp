@@ -9,8 +9,9 @@
 // thread), the same lens filter after it, and the making of the table itself, (c) the main thread's
 // share of a reload (its processor time during the reload: the snapshot, the check and the
 // publication), (d) the whole reload. Main-thread steps are given in elapsed time and in the main
-// thread's processor time (…_main_ms). Each figure is printed per round, then as its median and
-// range.
+// thread's processor time (…_main_ms); what a step replaced is freed before the next figure. One
+// shot in ten has its still written after every other file, so that its rows come apart in the
+// read. Each figure is printed per round, then as its median and range.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -33,9 +34,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <functional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -112,33 +115,57 @@ struct Transfers : app::Transfers {
     void useVaultFolder(const QString&) override {}
 };
 
+int64_t shotTime(int n)
+{
+    return 1'700'000'000'000 + int64_t(n) * 1000;
+}
+
+QString shotName(int n)
+{
+    return QStringLiteral("DSC%1").arg(n % 100000, 5, 10, QLatin1Char('0'));
+}
+
+QString shotKey(int n)
+{
+    return QString::number(shotTime(n)) + QLatin1Char('-') + shotName(n);
+}
+
+// The shot's file of this extension, and its backup.
+void addFile(kit::SQLite& sql, int n, const char* extension)
+{
+    const QString version = extension[0] == 'A' ? "raw" : "still";
+    const QString file =
+        QStringLiteral("DCIM/%1MSDCF/").arg(100 + n / 9999) + shotName(n) + QLatin1Char('.') + QLatin1String(extension);
+    sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+            "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
+            {shotKey(n), version, file, kit::LibraryDatabase::upperName(file), int64_t(25'000'000 + n),
+             (int64_t(1) << 56) + n, int64_t(n + 1)});
+    sql.run("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, ?)",
+            {shotKey(n), version, QStringLiteral("1234567/") + file, int64_t(25'000'000 + n), shotTime(n) * 1000});
+}
+
 void fill(kit::LibraryDatabase& db)
 {
     db.transaction([&] {
         kit::SQLite& sql = db.sql();
         for (int n = 0; n < shotCount; ++n) {
-            const QString name = QStringLiteral("DSC%1").arg(n % 100000, 5, 10, QLatin1Char('0'));
-            const int64_t time = 1'700'000'000'000 + int64_t(n) * 1000;
-            const QString key = QString::number(time) + QLatin1Char('-') + name;
-            const QString folder = QStringLiteral("DCIM/%1MSDCF/").arg(100 + n / 9999);
+            const int64_t time = shotTime(n);
+            const QString key = shotKey(n);
             sql.run("INSERT INTO items (key, camera, created, local) VALUES (?, '1234567', ?, ?)",
                     {key, time, time + 3'600'000});
-            for (const char* extension : {"ARW", "JPG"}) {
-                const QString version = extension[0] == 'A' ? "raw" : "still";
-                const QString file = folder + name + QLatin1Char('.') + QLatin1String(extension);
-                sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
-                        "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
-                        {key, version, file, kit::LibraryDatabase::upperName(file), int64_t(25'000'000 + n),
-                         (int64_t(1) << 56) + n, int64_t(n + 1)});
-                sql.run("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, ?)",
-                        {key, version, QStringLiteral("1234567/") + file, int64_t(25'000'000 + n), time * 1000});
-            }
+            addFile(sql, n, "ARW");
+            // One shot in ten gets its still later, as when stills are added afterwards: its rows
+            // come apart in the read.
+            if (n % 10)
+                addFile(sql, n, "JPG");
             sql.run("INSERT INTO exif VALUES (?, 'ILCE-7M4', ?, ?, 0.004, 400, 35.0, 35, ?, 2.35, 'ST', 2)",
                     {key, n % 3 ? QStringLiteral("FE 24-70mm F2.8 GM II") : QStringLiteral("FE 85mm F1.4 GM"),
                      n % 2 ? 2.8 : 4.0, 48.0 + (n % 700) / 100.0});
             if (n % 5 == 0)
                 sql.run("INSERT INTO marks VALUES (?, ?, ?)", {key, int64_t(n % 2), int64_t(n % 6)});
         }
+        for (int n = 0; n < shotCount; n += 10)
+            addFile(sql, n, "JPG");
     });
     db.sql().execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
@@ -175,6 +202,26 @@ void await(QCoro::Task<> task, double* mainThread = nullptr)
     };
     await(wrapped(std::move(task)), mainThread);
 }
+
+// What a step replaces, kept until the workers freeing the step's leftovers have dropped their
+// references, and then freed here, so that no freeing overlaps the next figure.
+struct Replaced {
+    QList<kit::CameraItem> items;
+    QHash<uint64_t, kit::ShotInfo> shotInfo;
+
+    static Replaced of(const app::ModelState& state) { return {state.items, state.shotInfo}; }
+    void freeOnceAlone(const app::ModelState& now)
+    {
+        const auto alone = [&] {
+            return (items.isDetached() || items.isSharedWith(now.items))
+                && (shotInfo.isDetached() || shotInfo.isSharedWith(now.shotInfo));
+        };
+        while (!alone())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        items = {};
+        shotInfo = {};
+    }
+};
 
 double floorSeconds(const QString& path, bool ordered)
 {
@@ -288,17 +335,21 @@ void modelReload(benchmark::State& state)
             model->setFilter(app::GalleryFilter());
             QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
             infos.begin()->iso = 100 + round;
+            Replaced replaced = Replaced::of(model->state());
             double infoMain = 0;
             timer.restart();
             await(model->setShotInfo(std::move(infos)), &infoMain);
             record("b_new_info_ms", seconds(timer) * 1e3);
             record("b_new_info_main_ms", infoMain * 1e3);
+            replaced.freeOnceAlone(model->state());
             timed("b_lens_filter_after_info_ms", "b_lens_filter_after_info_main_ms", [&] { model->setFilter(lens); });
 
             double main = 0;
+            replaced = Replaced::of(model->state());
             timer.restart();
             await(model->reloadLibrary(), &main);
             const double whole = seconds(timer);
+            replaced.freeOnceAlone(model->state());
             record("c_main_ms", main * 1e3);
             record("d_reload_s", whole);
             record("d_reload_x_floor", whole / floor);
