@@ -301,7 +301,8 @@ void modelReload(benchmark::State& state)
             std::printf("round %d\n", round + 1);
             const double floor = floorSeconds(file, true);
             record("floor_s", floor);
-            record("floor_unordered_s", floorSeconds(file, false));
+            const double unorderedFloor = floorSeconds(file, false);
+            record("floor_unordered_s", unorderedFloor);
 
             QElapsedTimer timer;
             timer.start();
@@ -316,6 +317,7 @@ void modelReload(benchmark::State& state)
                 const double reads = seconds(timer);
                 record("a_reads_s", reads);
                 record("a_reads_x_floor", reads / floor);
+                record("a_reads_x_unordered_floor", reads / unorderedFloor);
                 timer.restart();
             }
             record("a_freeing_s", seconds(timer));
