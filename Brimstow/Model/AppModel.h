@@ -119,7 +119,10 @@ public:
     GallerySort sortOrder() const { return m_state.sortOrder; }
     void setSortOrder(GallerySort sort);
     // Every assignment recomputes the statistics and the library's camera models.
-    void setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
+    // Publishes the photo information with what is made of it off the main thread: the statistics,
+    // the library's camera models and the table of filter fields. Of assignments that overlap,
+    // the last one made is the one that stays.
+    QCoro::Task<> setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
     void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
     void setSynced(QHash<uint64_t, Versions> synced);
     void setFailures(QHash<uint64_t, QString> failures);
@@ -146,7 +149,9 @@ public:
     Listing listing(Scope scope) const;
     void rebuildListings();
     void recomputeFacets();
-    void updateShotStats();
+    // Makes the table of filter fields off the main thread for the camera names that changed
+    // while a reload ran, then publishes it with its statistics, models and listings.
+    QCoro::Task<> remakeShotFields();
     void pruneSelection();
     QList<MapShot> mapShots() const;
     std::optional<QString> modelName(const kit::CameraItem& shot) const;
@@ -585,10 +590,13 @@ private:
     // the main thread.
     // listingsOf also gives the facets of the same pass over the shots when asked.
     static std::map<Scope, Listing> listingsOf(const ModelState& state, std::optional<Facets>* facets = nullptr);
+    // The vault listing of the default filter: the kept one when it fits (ModelState::everyShot).
+    static Listing everyShotListing(const ModelState& state);
+    // Keeps the vault listing as everyShot when it is the default filter's.
+    static void keepEveryShot(ModelState& state);
     static std::optional<Facets> facetsOf(const ModelState& state);
     // The positions in items of the shots that pass the filter, and with facets given, the facets.
     static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
-    static QStringList modelsOf(const ModelState& state);
 
     // Swaps in a value read off the main thread, whose difference from `before` was found there;
     // when the field no longer holds `before`, it is compared here. The old value is left in `value`.
@@ -651,6 +659,11 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
+    // Counts the assignments of photo information: one that a later one overtook is not published.
+    uint64_t m_shotInfoAssignments = 0;
+    // Counts the reloads' publications and the vault switches: a table made off the main thread
+    // before one of them is not published, since what that one published is newer.
+    uint64_t m_shotInfoPublications = 0;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

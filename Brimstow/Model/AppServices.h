@@ -70,6 +70,9 @@ struct AppServices {
     // Called off the main thread when a reload's read has ended, before it is checked against the
     // writes made meanwhile; tests hold a read there. May be empty.
     std::function<void()> libraryRead;
+    // Called off the main thread when a table of filter fields has been made for new photo
+    // information or new camera names; tests hold it there. May be empty.
+    std::function<void()> shotFieldsMade;
 };
 
 } // namespace app

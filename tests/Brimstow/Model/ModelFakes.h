@@ -301,9 +301,10 @@ struct ModelWorld {
     FakeTransfers* transfers = nullptr;
     kit::FakeSystemEvents* events = nullptr;
     kit::FakeFileManager* files = nullptr;
-    std::optional<QString> chosenFolder; // what the folder panel answers
-    std::optional<QString> panelStart;   // where it was opened
-    std::function<void()> libraryRead;   // the model's seam after a reload's read
+    std::optional<QString> chosenFolder;  // what the folder panel answers
+    std::optional<QString> panelStart;    // where it was opened
+    std::function<void()> libraryRead;    // the model's seam after a reload's read
+    std::function<void()> shotFieldsMade; // and after a table of filter fields is made off the main thread
     std::optional<kit::CameraList> savedCameras;
 
     static QCoro::Task<std::optional<QString>> answerPanel(ModelWorld* world, std::optional<QString> start)
@@ -421,6 +422,10 @@ struct ModelWorld {
         services.libraryRead = [this] {
             if (libraryRead)
                 libraryRead();
+        };
+        services.shotFieldsMade = [this] {
+            if (shotFieldsMade)
+                shotFieldsMade();
         };
         return services;
     }
