@@ -40,6 +40,10 @@ public:
     virtual ~NetworkSetupFlow() = default;
     virtual void start(const QUuid& camera) = 0;
     virtual bool post(const QString& word) = 0;
+    // From the camera runner's reaction: the camera's "相机" domain entered or left ON.
+    virtual void cameraPowerChanged(const QUuid&) = 0;
+    // From the camera runner's reaction: the camera's "蓝牙链路" domain entered CONNECTED.
+    virtual void cameraLinkConnected(const QUuid&) = 0;
 };
 
 // The user notifications, as the model sees them.
