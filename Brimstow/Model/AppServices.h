@@ -52,6 +52,7 @@ struct AppServices {
     // Throws when the session cannot be made.
     std::function<std::unique_ptr<Archive>(const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
+    // The workflows; the real runners where empty.
     std::function<std::unique_ptr<Permissions>()> makePermissions;
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
