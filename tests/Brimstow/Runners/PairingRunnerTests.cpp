@@ -24,8 +24,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Started by the first test that needs it: the program's death tests must not start it.
 [[maybe_unused]] ::testing::Environment* const bus =
-    ::testing::AddGlobalTestEnvironment(new testsupport::PrivateSystemBus);
+    ::testing::AddGlobalTestEnvironment(new testsupport::PrivateSystemBus(true));
 
 const QString pairingAdvertisement = QStringLiteral("advertise 2d01030005000000214000224000");
 
