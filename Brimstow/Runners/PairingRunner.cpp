@@ -1,5 +1,7 @@
 #include "Brimstow/Runners/PairingRunner.h"
 
+#include "Brimstow/CameraRuntime/CameraLabel.h"
+
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
@@ -17,13 +19,6 @@ using Words = machine::PairingWords;
 using In = machine::PairingWords::Inputs;
 
 namespace {
-
-QString describe(const std::exception& error)
-{
-    if (const auto* ours = dynamic_cast<const kit::Error*>(&error))
-        return ours->message();
-    return QString::fromUtf8(error.what());
-}
 
 // How a failed connect, pairing or identifier read ends.
 enum class Outcome { cancelled, stale, notConfirmed, failed };
@@ -159,7 +154,7 @@ QCoro::Task<> PairingRunner::searchTask(QPointer<PairingRunner> self, std::share
     } catch (const kit::CancellationError&) {
         co_return;
     } catch (const std::exception& error) {
-        failure = describe(error);
+        failure = errorText(error);
     }
     if (failure)
         kit::appLog(QStringLiteral("Pairing: no camera found: ") + *failure);
@@ -206,7 +201,7 @@ QCoro::Task<> PairingRunner::pairTask(QPointer<PairingRunner> self, std::shared_
     } catch (const kit::PairingNotConfirmed&) {
         outcome = Outcome::notConfirmed;
     } catch (const std::exception& error) {
-        failure = describe(error);
+        failure = errorText(error);
     }
     ble->disconnect();
     if (!self || !self->isCurrent(generation))

@@ -1,5 +1,7 @@
 #include "Brimstow/Runners/SetupRunner.h"
 
+#include "Brimstow/CameraRuntime/CameraLabel.h"
+
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 
 #include "BrimstowKit/Async/MainThread.h"
@@ -25,13 +27,6 @@ using Words = machine::SetupWords;
 using In = machine::SetupWords::Inputs;
 
 namespace {
-
-QString describe(const std::exception& error)
-{
-    if (const auto* ours = dynamic_cast<const kit::Error*>(&error))
-        return ours->message();
-    return QString::fromUtf8(error.what());
-}
 
 QString printed(const kit::AccessPointResult& result)
 {
@@ -122,7 +117,7 @@ SetupRunner::~SetupRunner()
 
 QString SetupRunner::uuid8() const
 {
-    return m_camera ? m_camera->toString(QUuid::WithoutBraces).left(8) : QString();
+    return m_camera ? cameraShortID(*m_camera) : QString();
 }
 
 void SetupRunner::start(const QUuid& camera)
@@ -349,7 +344,7 @@ QCoro::Task<> SetupRunner::connectOwnTask(QPointer<SetupRunner> self, std::int64
                                           std::shared_ptr<SetupLink> link, kit::CameraRecord record,
                                           kit::CancellationToken token)
 {
-    const QString uuid8 = record.identifier.toString(QUuid::WithoutBraces).left(8);
+    const QString uuid8 = cameraShortID(record.identifier);
     std::optional<QString> failure;
     try {
         co_await link->connect(record, token);
@@ -357,7 +352,7 @@ QCoro::Task<> SetupRunner::connectOwnTask(QPointer<SetupRunner> self, std::int64
         link->disconnect();
         co_return;
     } catch (const std::exception& error) {
-        failure = describe(error);
+        failure = errorText(error);
     }
     if (failure) {
         link->disconnect();
@@ -388,12 +383,9 @@ QCoro::Task<> SetupRunner::scanNetworksTask(QPointer<SetupRunner> self, std::int
     };
     try {
         co_await link->scanNetworks(std::move(found), 15, token);
-    } catch (const kit::CancellationError& error) {
-        kit::appLog(QStringLiteral("Setup: camera ") + uuid8 + QStringLiteral(" did not scan for networks: ")
-                    + QString::fromUtf8(error.what()));
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Setup: camera ") + uuid8 + QStringLiteral(" did not scan for networks: ")
-                    + describe(error));
+                    + errorText(error));
     }
     if (self && self->isCurrent(generation))
         self->m_run.post(In::scanDone);
@@ -410,8 +402,7 @@ QCoro::Task<> SetupRunner::joinTask(QPointer<SetupRunner> self, std::int64_t gen
     try {
         answer = co_await link->joinNetwork(ssid, std::move(password), std::move(options), 60, token);
     } catch (const std::exception& error) {
-        const QString description =
-            dynamic_cast<const kit::CancellationError*>(&error) ? QString::fromUtf8(error.what()) : describe(error);
+        const QString description = errorText(error);
         kit::appLog(QStringLiteral("Setup: camera ") + uuid8 + QStringLiteral(" did not take the network: ")
                     + description);
         answer = kit::AccessPointResult {kit::AccessPointResult::Kind::other, description};
@@ -472,7 +463,7 @@ QCoro::Task<> SetupRunner::enableFunctionTask(QPointer<SetupRunner> self, std::i
         co_return;
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Setup: cannot turn on the Wi-Fi function of camera ") + uuid8 + QStringLiteral(": ")
-                    + describe(error));
+                    + errorText(error));
     }
     if (self && self->isCurrent(generation))
         self->m_run.post(In::functionEnabled);

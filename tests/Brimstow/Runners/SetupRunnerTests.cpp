@@ -236,7 +236,7 @@ TEST_F(SetupRunnerTest, aSwitchedOnCameraIsSetUpOverTheSharedLinkAndFoundByItsSe
     shared->joinAnswers = {{kit::AccessPointResult::Kind::wrongPassword, {}}};
     shared->function = false;
     runner->start(cameraA);
-    EXPECT_EQ(runner->run().label(), "Setup aaaaaaaa");
+    EXPECT_EQ(runner->run().label(), "Setup AAAAAAAA");
     EXPECT_EQ(host->setupCamera, cameraA);
     ASSERT_TRUE(host->setup);
     EXPECT_EQ(published(), Kind::networks);
@@ -256,7 +256,7 @@ TEST_F(SetupRunnerTest, aSwitchedOnCameraIsSetUpOverTheSharedLinkAndFoundByItsSe
     runner->join(QStringLiteral("three"), QStringLiteral("secret"));
     EXPECT_EQ(host->setup->step, NetworkSetup::Step::joining(QStringLiteral("three")));
     const QByteArray said = testsupport::standardOutputOf([&] { clock.advance(1s); });
-    EXPECT_TRUE(said.contains("Setup: camera aaaaaaaa answered wrongPassword for the network.")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Setup: camera AAAAAAAA answered wrongPassword for the network.")) << said.toStdString();
     EXPECT_FALSE(said.contains("secret"));
     EXPECT_EQ(host->setup->step, NetworkSetup::Step::networks(QStringLiteral("three")));
     EXPECT_EQ(host->setup->failed, QStringLiteral("three"));
@@ -269,7 +269,7 @@ TEST_F(SetupRunnerTest, aSwitchedOnCameraIsSetUpOverTheSharedLinkAndFoundByItsSe
     clock.advance(1s);
     EXPECT_EQ(host->setup->step, NetworkSetup::Step::remote(QStringLiteral("three")));
     const QByteArray ended = testsupport::standardOutputOf([&] { clock.advance(5s); });
-    EXPECT_TRUE(ended.contains("Setup: camera aaaaaaaa setup ended.")) << ended.toStdString();
+    EXPECT_TRUE(ended.contains("Setup: camera AAAAAAAA setup ended.")) << ended.toStdString();
     EXPECT_EQ(step(), "NONE");
     EXPECT_FALSE(host->setup);
     EXPECT_FALSE(host->setupCamera);
@@ -363,7 +363,7 @@ TEST_F(SetupRunnerTest, aSwitchedOffCameraIsWaitedForAndFailedOwnLinksAreRetried
     runner->cameraPowerChanged(cameraA);
     EXPECT_EQ(step(), "WAIT_SHARED");
     const QByteArray said = testsupport::standardOutputOf([&] { clock.advance(10s + 200ms); });
-    EXPECT_TRUE(said.contains("Setup: no Bluetooth link to camera aaaaaaaa: The camera was not found."))
+    EXPECT_TRUE(said.contains("Setup: no Bluetooth link to camera AAAAAAAA: The camera was not found."))
         << said.toStdString();
     EXPECT_EQ(step(), "RETRY");
     clock.advance(2s);
@@ -436,8 +436,8 @@ TEST_F(SetupRunnerTest, theOwnLinkOfAReplacedSetupIsDroppedAndReportsNothing)
     clock.advance(10s);
     ASSERT_EQ(own.size(), 1u);
     const QByteArray said = testsupport::standardOutputOf([&] { runner->start(cameraB); });
-    EXPECT_TRUE(said.contains("Setup: camera aaaaaaaa setup ended.")) << said.toStdString();
-    EXPECT_EQ(runner->run().label(), "Setup bbbbbbbb");
+    EXPECT_TRUE(said.contains("Setup: camera AAAAAAAA setup ended.")) << said.toStdString();
+    EXPECT_EQ(runner->run().label(), "Setup BBBBBBBB");
     EXPECT_EQ(step(), "WAIT_SHARED");
     clock.advance(6s);
     // A's link connected after all and was let go at once.
