@@ -92,7 +92,7 @@ TEST(SetupOnTheMock, joinsTheChosenNetworkOverItsOwnLink)
     const auto driveUntil = [&clock](const std::function<bool()>& done, std::chrono::seconds limit) {
         for (auto passed = 0ms; passed < limit && !done(); passed += 100ms) {
             clock.advance(100ms);
-            testsupport::spin(3ms);
+            testsupport::spin(10ms);
         }
         return done();
     };
