@@ -12,7 +12,7 @@ namespace app {
 // The permissions workflow, as the model sees it.
 class Permissions {
 public:
-    enum class Status { notAsked, asking, denied, allowed, allowedThisRun, unknown };
+    enum class Status { notAsked, asking, allowed, denied, allowedThisRun, unknown };
 
     virtual ~Permissions() = default;
 

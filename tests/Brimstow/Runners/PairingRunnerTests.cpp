@@ -143,8 +143,8 @@ TEST_F(PairingOnTheMock, pairsTheFoundCameraAndHandsItOn)
     EXPECT_TRUE(peer.waitFor("disconnect", 5s));
 }
 
-// The refusals end as the Part's steps: a camera that dropped this computer's bond, and a bond
-// that is refused.
+// A refused pairing ends in the step that names its cause: a camera that dropped this computer's
+// bond, and a bond that is refused.
 TEST_F(PairingOnTheMock, aLostBondAndARefusedBondAreShown)
 {
     struct Case {
