@@ -11,7 +11,6 @@
 #include "BrimstowKit/CameraLink/CameraBLE.h"
 #include "BrimstowKit/CameraLink/CameraSearch.h"
 #include "BrimstowKit/Log/AppLog.h"
-#include "BrimstowKit/Transfer/SSHTunnel.h"
 
 #include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/SetupModel.h"
@@ -192,6 +191,15 @@ void SetupRunner::react(const std::vector<SetupAction>& actions, machine::Machin
 {
     for (const SetupAction action : actions)
         perform(action);
+    // A borrowed link the setup no longer uses is forgotten, with a scan still running over it.
+    const int linkDomain = m_run.domainIndex(Words::Domains::link);
+    if (m_shared && now.node(linkDomain) != old.node(linkDomain) && m_run.nodeID(Words::Domains::link) != "SHARED") {
+        m_shared.reset();
+        if (m_scanTask) {
+            m_scanTask->cancel();
+            m_scanTask.reset();
+        }
+    }
     // A search that starts over forgets the logins that failed in the one before.
     const int deadline = m_run.domainIndex(Words::Domains::findDeadline);
     if (now.node(deadline) != old.node(deadline) && m_run.nodeID(Words::Domains::findDeadline) == "NONE")
@@ -357,7 +365,8 @@ QCoro::Task<> SetupRunner::connectOwnTask(QPointer<SetupRunner> self, std::int64
     if (failure) {
         link->disconnect();
         kit::appLog(QStringLiteral("Setup: no Bluetooth link to camera ") + uuid8 + QStringLiteral(": ") + *failure);
-        if (self && self->isCurrent(generation))
+        // An attempt that was dropped meanwhile fails no newer one.
+        if (self && self->isCurrent(generation) && self->m_connecting == link)
             self->m_run.post(In::ownLinkFailed);
         co_return;
     }
@@ -495,14 +504,15 @@ QCoro::Task<> SetupRunner::findRoundTask(QPointer<SetupRunner> self, std::int64_
         if (!record.ssh || logins >= loginsPerRound || self->loginFailedBefore(answer.host, record.identifier))
             continue;
         ++logins;
-        const bool loggedIn = co_await services.canLogIn(answer.host, *record.ssh, 8);
+        const kit::SSHLogin login = co_await services.canLogIn(answer.host, *record.ssh, 8);
         if (!self || !self->isCurrent(generation))
             co_return;
-        if (loggedIn) {
+        if (login == kit::SSHLogin::accepted) {
             found = true;
             break;
         }
-        self->rememberFailedLogin(answer.host, record.identifier);
+        if (login == kit::SSHLogin::refused)
+            self->rememberFailedLogin(answer.host, record.identifier);
     }
     if (self && self->isCurrent(generation) && !token.isCancelled())
         self->m_run.post(found ? In::onNetwork : In::roundNotFound);

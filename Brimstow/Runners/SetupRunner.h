@@ -9,6 +9,7 @@
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/NetworkJoin.h"
 #include "BrimstowKit/CameraLink/ScannedNetwork.h"
+#include "BrimstowKit/Transfer/SSHTunnel.h"
 #include "BrimstowKit/Values/SSHCredentials.h"
 
 #include "CameraMachine/Models/SetupAction.h"
@@ -108,12 +109,14 @@ public:
         std::function<QCoro::Task<std::vector<kit::LANCamera>>(double timeout)> search;
         // Whether an SSH session to the host opens with these credentials (host-key check, then
         // login); never fails.
-        std::function<QCoro::Task<bool>(QString host, kit::SSHCredentials credentials, double timeout)> canLogIn;
+        std::function<QCoro::Task<kit::SSHLogin>(QString host, kit::SSHCredentials credentials, double timeout)>
+            canLogIn;
     };
     static Services systemServices(kit::BluetoothCentral& central);
 
-    // The SSH logins one LAN round tries at most, and the failed (host, camera) pairs the search
+    // The SSH logins one LAN round tries at most, and the refused (host, camera) pairs the search
     // remembers, so that a crowded network cannot stretch a round or be probed again and again.
+    // A host that did not answer is tried again in a later round: its SSH may not be up yet.
     static constexpr int loginsPerRound = 4;
     static constexpr size_t failedLoginLimit = 64;
 
@@ -172,7 +175,7 @@ private:
     std::unique_ptr<kit::CancellationSource> m_stepTask;
     std::unique_ptr<kit::CancellationSource> m_scanTask;
     std::int64_t m_generation = 0;
-    // Failed SSH logins of this search, oldest first.
+    // Refused SSH logins of this search, oldest first.
     std::deque<std::pair<QString, QUuid>> m_failedLogins;
 };
 

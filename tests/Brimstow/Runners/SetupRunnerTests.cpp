@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <utility>
 
 using app::NetworkSetup;
 using app::SetupRunner;
@@ -45,6 +46,7 @@ struct ScriptedLink final : app::SetupLink {
     std::vector<kit::ScannedNetwork> networks;
     bool scanFails = false;
     std::vector<kit::AccessPointResult> joinAnswers; // one per join, in order; joined when none is left
+    std::optional<QString> joinFailure;              // the next join fails with this text
     std::optional<bool> function = true;             // none: the read fails
 
     void note(const QString& call) { calls->append(name + u' ' + call); }
@@ -70,13 +72,20 @@ struct ScriptedLink final : app::SetupLink {
             throw kit::ProtocolError(QStringLiteral("The scan broke off."));
         const auto window =
             std::chrono::duration_cast<kit::BootTime::duration>(std::chrono::duration<double>(duration));
-        co_await kit::sleepFor(window, token);
+        try {
+            co_await kit::sleepFor(window, token);
+        } catch (const kit::CancellationError&) {
+            note(QStringLiteral("scan cancelled"));
+            throw;
+        }
     }
     QCoro::Task<kit::AccessPointResult> joinNetwork(QString ssid, QString, QByteArray options, double,
                                                     kit::CancellationToken token) override
     {
         note(QStringLiteral("join ") + ssid + u' ' + QString::fromLatin1(options.toHex()));
         co_await kit::sleepFor(delay, token);
+        if (const std::optional<QString> failure = std::exchange(joinFailure, std::nullopt))
+            throw kit::ProtocolError(*failure);
         kit::AccessPointResult answer {kit::AccessPointResult::Kind::joined, {}};
         if (!joinAnswers.empty()) {
             answer = joinAnswers.front();
@@ -175,11 +184,14 @@ protected:
         std::vector<kit::LANCamera> answers = test->lan;
         co_return answers;
     }
-    static QCoro::Task<bool> logIn(SetupRunnerTest* test, QString host)
+    // A host of loginHosts takes the login, one of silentHosts does not answer, any other refuses.
+    static QCoro::Task<kit::SSHLogin> logIn(SetupRunnerTest* test, QString host)
     {
         test->logins.append(host);
         co_await kit::sleepFor(1s);
-        co_return test->loginHosts.contains(host);
+        if (test->loginHosts.contains(host))
+            co_return kit::SSHLogin::accepted;
+        co_return test->silentHosts.contains(host) ? kit::SSHLogin::unanswered : kit::SSHLogin::refused;
     }
 
     void cameraOn(const QUuid& camera) { runtime.nodes[camera][QStringLiteral("相机")] = QStringLiteral("ON"); }
@@ -222,6 +234,7 @@ protected:
     bool ownIgnoresCancel = false;
     std::vector<kit::LANCamera> lan;
     QStringList loginHosts;
+    QStringList silentHosts;
     QStringList logins;
     int searches = 0;
     std::unique_ptr<SetupRunner> runner;
@@ -467,10 +480,146 @@ TEST_F(SetupRunnerTest, aFailedJoinAndAFailedScanAreShownAndTheSetupGoesOn)
         EXPECT_EQ(host->setup->step, NetworkSetup::Step::networks());
         EXPECT_EQ(host->setup->failure, failure);
     }
+
+    // A join whose call fails counts as the answer other with the failure's text; the failure is
+    // logged before the answer.
+    shared->joinFailure = QStringLiteral("The camera did not answer in time.");
+    runner->join(QStringLiteral("home"), QStringLiteral("secret"));
+    const QByteArray said = testsupport::standardOutputOf([&] { clock.advance(1s); });
+    const qsizetype failed =
+        said.indexOf("Setup: camera AAAAAAAA did not take the network: The camera did not answer in time.");
+    const qsizetype answered =
+        said.indexOf("Setup: camera AAAAAAAA answered other(\"The camera did not answer in time.\") for the network.");
+    EXPECT_GE(failed, 0) << said.toStdString();
+    EXPECT_GT(answered, failed) << said.toStdString();
+    EXPECT_EQ(host->setup->step, NetworkSetup::Step::networks());
+    EXPECT_EQ(host->setup->failed, QStringLiteral("home"));
+    EXPECT_EQ(host->setup->failure, NetworkSetup::Failure::other);
+
     // An unreadable Wi-Fi function still leads to the search.
     runner->join(QStringLiteral("home"), QStringLiteral("secret"));
     clock.advance(1s);
     EXPECT_EQ(step(), "FIND");
+}
+
+// "重扫" is taken only at the network choice once the scan has ended. A scan that ends keeps the
+// network whose password is being typed open; a new scan closes it.
+TEST_F(SetupRunnerTest, aRescanWaitsForTheScanToEndAndClosesTheEditedNetwork)
+{
+    cameraOn(cameraA);
+    linkConnected(cameraA);
+    shared->networks = {network("home", 3)};
+    runner->start(cameraA);
+    ASSERT_TRUE(host->setup && host->setup->scanning);
+    EXPECT_FALSE(runner->post(QString::fromUtf8(In::rescan)));
+    clock.advance(1s);
+    host->setup->step = NetworkSetup::Step::networks(QStringLiteral("home"));
+    clock.advance(15s);
+    EXPECT_FALSE(host->setup->scanning);
+    EXPECT_EQ(host->setup->step, NetworkSetup::Step::networks(QStringLiteral("home")));
+    EXPECT_EQ(calls.count(QStringLiteral("shared scan")), 1);
+
+    EXPECT_TRUE(runner->post(QString::fromUtf8(In::rescan)));
+    EXPECT_TRUE(host->setup->scanning);
+    EXPECT_EQ(host->setup->step, NetworkSetup::Step::networks());
+    clock.settle();
+    EXPECT_EQ(calls.count(QStringLiteral("shared scan")), 2);
+}
+
+// An own-link attempt given up when the camera went off may still fail late; that failure is not
+// the newer attempt's, which goes on and connects.
+TEST_F(SetupRunnerTest, aLateFailureOfADroppedOwnLinkLeavesTheNewerAttemptAlone)
+{
+    cameraOn(cameraA);
+    ownDelay = 30s;
+    ownLinksFail = true;
+    ownIgnoresCancel = true;
+    runner->start(cameraA);
+    clock.advance(10s + 100ms);
+    ASSERT_EQ(step(), "OWN");
+    ASSERT_EQ(own.size(), 1u);
+    ownLinksFail = false;
+    ownIgnoresCancel = false;
+
+    // Switched off and on again: the first attempt is dropped, and 10 s later a second one begins.
+    runtime.nodes[cameraA][QStringLiteral("相机")] = QStringLiteral("OFF");
+    runner->cameraPowerChanged(cameraA);
+    EXPECT_EQ(step(), "WAIT_ON");
+    EXPECT_TRUE(calls.contains("own1 disconnect"));
+    cameraOn(cameraA);
+    runner->cameraPowerChanged(cameraA);
+    clock.advance(10s + 100ms);
+    ASSERT_EQ(step(), "OWN");
+    ASSERT_EQ(own.size(), 2u);
+
+    // The first attempt fails while the second still connects.
+    const QByteArray said = testsupport::standardOutputOf([&] { clock.advance(20s); });
+    EXPECT_TRUE(said.contains("Setup: no Bluetooth link to camera AAAAAAAA: The camera was not found."))
+        << said.toStdString();
+    EXPECT_EQ(step(), "OWN");
+    clock.advance(10s);
+    EXPECT_EQ(step(), "NETWORKS");
+    EXPECT_EQ(runner->run().nodeID(machine::SetupWords::Domains::link), "OWN");
+}
+
+// A borrowed link lost while the setup searches the local network is let go, and the scan still
+// running over it is cancelled; the search goes on without a link.
+TEST_F(SetupRunnerTest, aSharedLinkLostDuringTheSearchIsForgottenWithItsScan)
+{
+    cameraOn(cameraA);
+    linkConnected(cameraA);
+    runner->start(cameraA);
+    runner->join(QStringLiteral("home"), QStringLiteral("secret"));
+    clock.advance(1s);
+    ASSERT_EQ(step(), "FIND");
+    ASSERT_TRUE(host->setup->scanning);
+
+    runtime.nodes[cameraA][QStringLiteral("蓝牙链路")] = QStringLiteral("IDLE");
+    runtime.links.remove(cameraA);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        runner->cameraStatesChanged();
+        clock.advance(10ms);
+    });
+    EXPECT_TRUE(calls.contains("shared scan cancelled"));
+    EXPECT_TRUE(said.contains("Setup: camera AAAAAAAA did not scan for networks: ")) << said.toStdString();
+    EXPECT_FALSE(host->setup->scanning);
+    EXPECT_EQ(step(), "FIND");
+    // Nothing of the runner holds the borrowed link any more.
+    EXPECT_EQ(shared.use_count(), 1);
+
+    lan = {{QStringLiteral("10.0.0.9"), QStringLiteral("ILCE-7M4"), QStringLiteral("12345678"), {}}};
+    clock.advance(10s);
+    EXPECT_EQ(step(), "NONE");
+    EXPECT_FALSE(calls.contains("shared disconnect"));
+}
+
+// Only a host that answered and refused the login is left out for the rest of the search; one
+// whose SSH did not answer (not up yet) is tried again in the next round, within the round's cap.
+TEST_F(SetupRunnerTest, aHostThatDidNotAnswerTheLoginIsTriedAgainAndARefusingOneIsNot)
+{
+    host->records[cameraA].serial.reset();
+    host->records[cameraA].ssh = kit::SSHCredentials {"user", "password", "fingerprint"};
+    silentHosts = {"10.0.0.1", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"};
+    for (const char* address : {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4", "10.0.0.5", "10.0.0.6"})
+        lan.push_back({QString::fromLatin1(address), QStringLiteral("ILCE-7M4"), QString(), {}});
+    startOnSharedLink(cameraA);
+    runner->join(QStringLiteral("home"), QStringLiteral("secret"));
+    clock.advance(1s);
+    ASSERT_EQ(step(), "FIND");
+
+    clock.advance(8s);
+    EXPECT_EQ(logins, (QStringList {"10.0.0.1", "10.0.0.2", "10.0.0.3", "10.0.0.4"}));
+    logins.clear();
+    clock.advance(8s);
+    EXPECT_EQ(logins, (QStringList {"10.0.0.1", "10.0.0.3", "10.0.0.4", "10.0.0.5"}));
+
+    // The camera's SSH is up now.
+    silentHosts.removeAll(QStringLiteral("10.0.0.1"));
+    loginHosts = {QStringLiteral("10.0.0.1")};
+    logins.clear();
+    clock.advance(8s);
+    EXPECT_EQ(logins, QStringList {"10.0.0.1"});
+    EXPECT_EQ(step(), "NONE");
 }
 
 } // namespace
