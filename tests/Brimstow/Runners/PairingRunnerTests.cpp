@@ -143,6 +143,90 @@ TEST_F(PairingOnTheMock, pairsTheFoundCameraAndHandsItOn)
     EXPECT_TRUE(peer.waitFor("disconnect", 5s));
 }
 
+// A pairing whose information read fails still succeeds, without the information; a camera that
+// advertises no name is shown and added as "Camera".
+TEST_F(PairingOnTheMock, aFailedInformationReadAndAMissingNameDoNotFailThePairing)
+{
+    const struct {
+        QStringList arguments;
+        QString name;
+        bool info;
+    } cases[] = {
+        {{"--misbehave", "fail-read:CC0B"}, QStringLiteral("ILCE-7M4"), false},
+        {{"--name", ""}, QStringLiteral("Camera"), true},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.arguments.join(u' ').toStdString());
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, item.arguments);
+        peer.send(pairingAdvertisement);
+        told.clear();
+        runner = makeRunner();
+        runner->post(QString::fromUtf8(In::startPairing));
+        ASSERT_TRUE(waitUntil([&] { return node() == "FOUND"; })) << node();
+        EXPECT_EQ(host->pairing, PairingStep::found(item.name));
+        runner->post(QString::fromUtf8(In::confirm));
+        ASSERT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; }, 40s)) << node();
+        EXPECT_EQ(node(), "NONE");
+        const QString camera = cameraIdentifier();
+        EXPECT_EQ(
+            told,
+            (QStringList {"added " + camera + u' ' + item.name, "camera " + camera + " 重新配对", "setup " + camera}));
+        EXPECT_EQ(host->info.has_value(), item.info);
+        EXPECT_TRUE(host->login);
+        runner.reset();
+    }
+}
+
+// "取消" while the camera is asked to confirm ends the pair task: the link is let go and nothing
+// of the task is posted or kept, even past the task's own time limit.
+TEST_F(PairingOnTheMock, aCancelWhilePairingEndsThePairTaskWithoutATrace)
+{
+    CameraPeer peer;
+    VirtualTime time(runner);
+    START_CAMERA_PEER(peer, {"--misbehave", "no-confirm"});
+    peer.send(pairingAdvertisement);
+    runner = makeRunner();
+    runner->post(QString::fromUtf8(In::startPairing));
+    ASSERT_TRUE(waitUntil([&] { return node() == "FOUND"; })) << node();
+    runner->post(QString::fromUtf8(In::confirm));
+    ASSERT_TRUE(peer.waitFor("write EE01", 10s));
+
+    EXPECT_TRUE(runner->post(QString::fromUtf8(In::cancel)));
+    EXPECT_EQ(node(), "NONE");
+    EXPECT_FALSE(host->pairing);
+    EXPECT_FALSE(runner->hasLink());
+    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    advance(time.clock, 95s);
+    EXPECT_EQ(node(), "NONE");
+    EXPECT_EQ(told, QStringList {"watch"});
+    EXPECT_FALSE(runner->paired());
+}
+
+// "开始配对" during a search starts over: the first search ends at once and only the second one's
+// time limit counts.
+TEST_F(PairingOnTheMock, aNewStartDuringASearchEndsTheFirstSearch)
+{
+    CameraPeer peer;
+    VirtualTime time(runner);
+    START_CAMERA_PEER(peer);
+    runner = makeRunner();
+    runner->post(QString::fromUtf8(In::startPairing));
+    ASSERT_TRUE(peer.waitFor("discovery start", 10s));
+    advance(time.clock, 60s);
+    runner->post(QString::fromUtf8(In::startPairing));
+    EXPECT_EQ(node(), "SEARCHING");
+
+    // The first search's limit passes without a trace.
+    const QByteArray first = testsupport::standardOutputOf([&] { advance(time.clock, 65s); });
+    EXPECT_FALSE(first.contains("Pairing: no camera found: ")) << first.toStdString();
+    EXPECT_EQ(node(), "SEARCHING");
+    const QByteArray second = testsupport::standardOutputOf([&] { advance(time.clock, 60s); });
+    EXPECT_EQ(second.count("Pairing: no camera found: "), 1) << second.toStdString();
+    EXPECT_EQ(node(), "NOT_FOUND");
+    EXPECT_TRUE(told.isEmpty()) << told.join(u',').toStdString();
+}
+
 // A refused pairing ends in the step that names its cause: a camera that dropped this computer's
 // bond, and a bond that is refused.
 TEST_F(PairingOnTheMock, aLostBondAndARefusedBondAreShown)
