@@ -364,6 +364,7 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
             ssh_userauth_kbdint_setanswer(handle, unsigned(i), password.constData());
         ++round;
     }
+    // A session that broke off gave no answer; any other end short of success is a refusal.
     if (result == SSH_AUTH_ERROR)
         throw ProtocolError(refused);
     if (result != SSH_AUTH_SUCCESS)

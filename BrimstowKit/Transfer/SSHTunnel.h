@@ -57,7 +57,8 @@ public:
     void stop();
 
     // Whether a session to `host` with these credentials can be opened (connection, host-key check
-    // and login); never throws. The attempt runs off the main thread and is closed at once.
+    // and login), and if not, whether the camera refused it; never throws. The attempt runs off
+    // the main thread and is closed at once.
     static QCoro::Task<SSHLogin> canLogIn(QString host, SSHCredentials credentials, double timeout, Route route = {});
 
     // Tests: every session's thread waits this long before its goodbye, as if held there.
