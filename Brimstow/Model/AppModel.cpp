@@ -67,7 +67,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_state.backupWhileCharging = start.preferences.backupWhileCharging;
     m_state.autoImport = start.preferences.autoImport;
     m_state.allowHotspot = start.preferences.allowHotspot;
-    m_permissions = m_services.makePermissions();
+    m_permissions = makePermissions(start.preferences.localNetworkAsked);
     m_cloudSync = m_services.makeCloudSync();
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();

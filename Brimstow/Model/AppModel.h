@@ -424,6 +424,16 @@ public:
     void pairAgain(const QUuid& camera);
     PairingFlow& pairingRunner();
     NetworkSetupFlow& setup();
+
+    // The runners of the workflows, where no factory of the services makes them
+    // (AppModelWorkflows.cpp).
+    // A newly paired camera: its information, its record in the paired list (added or updated,
+    // with its login and battery), the list saved, the new-items mark cleared, the library
+    // reloaded, the camera tracked and the watcher given the list.
+    void cameraAdded(const QUuid& identifier, const QString& name, std::optional<kit::CameraInfo> info,
+                     std::optional<kit::SSHCredentials> login);
+    // Stores in the preferences that the local network was asked for.
+    void markLocalNetworkAsked();
     // Marks off the card the shots of removed cameras, while the vault's index can be written.
     QCoro::Task<> markRemovedCamerasOffCard();
 
@@ -568,6 +578,9 @@ public:
 private:
     AppModel(AppServices services, Start start);
     QCoro::Task<> construct();
+    std::unique_ptr<Permissions> makePermissions(bool localNetworkAsked);
+    std::unique_ptr<PairingFlow> makePairingRunner();
+    std::unique_ptr<NetworkSetupFlow> makeSetupRunner();
 
     int manageTabValue() const { return int(m_state.manageTab); }
     void setManageTabValue(int tab)

@@ -52,6 +52,8 @@ struct AppServices {
     // Throws when the session cannot be made.
     std::function<std::unique_ptr<Archive>(const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
+    // The workflows. makePermissions, makePairingFlow and makeNetworkSetupFlow may be empty: the
+    // model then makes the real runner itself. The other four are always called.
     std::function<std::unique_ptr<Permissions>()> makePermissions;
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;

@@ -144,6 +144,7 @@ struct FakeRuntime : app::CameraRuntime {
     QHash<QUuid, QHash<QString, QString>> nodes;
     QHash<QUuid, QString> failures;
     bool session = false;
+    QHash<QUuid, std::shared_ptr<kit::CameraBLE>> links;
     std::function<void()> onStates;
 
     void setModel(app::AppModel*) override { journal->append(QStringLiteral("runner model")); }
@@ -185,6 +186,7 @@ struct FakeRuntime : app::CameraRuntime {
         journal->append(QStringLiteral("forget ") + camera.toString(QUuid::WithoutBraces).left(8));
         tracked.removeAll(camera);
     }
+    std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid& camera) const override { return links.value(camera); }
     bool inSession() const override { return session; }
     void setOnStatesChanged(std::function<void()> changed) override { onStates = std::move(changed); }
 };
@@ -266,6 +268,14 @@ struct FakeSetup : app::NetworkSetupFlow {
     {
         journal->append(QStringLiteral("setup ") + word);
         return true;
+    }
+    void cameraPowerChanged(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("setup power ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
+    void cameraLinkConnected(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("setup link ") + camera.toString(QUuid::WithoutBraces).left(8));
     }
 };
 
