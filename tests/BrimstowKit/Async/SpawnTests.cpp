@@ -280,6 +280,8 @@ QCoro::Task<int> parkedBetweenWork(std::coroutine_handle<>* slot, std::shared_pt
     co_await park;
     auto second = [steps] { steps->push_back(2); };
     co_await offMain(std::move(second));
+    // Taken back on the main thread, in the same turn as the frame's end.
+    steps->push_back(3);
     co_return 3;
 }
 
@@ -311,10 +313,10 @@ TEST(OffMain, RunInlineRefusesWorkThatWaitsForAnythingElse)
     ASSERT_TRUE(parked);
     EXPECT_EQ(*steps, std::vector<int> {1});
     parked.resume();
-    runTask([&] { return untilSteps(steps, 2); });
-    EXPECT_EQ(*steps, (std::vector<int> {1, 2}));
+    runTask([&] { return untilSteps(steps, 3); });
+    EXPECT_EQ(*steps, (std::vector<int> {1, 2, 3}));
 
     // On the main thread nothing runs in place, in every build.
     EXPECT_THROW(runInline([&] { return parkedBetweenWork(&parked, steps); }), Error);
-    EXPECT_EQ(steps->size(), 2u);
+    EXPECT_EQ(steps->size(), 3u);
 }
