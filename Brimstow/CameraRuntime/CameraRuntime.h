@@ -1,12 +1,14 @@
 #pragma once
 
 #include "BrimstowKit/CameraLink/BluetoothRecords.h"
+#include "BrimstowKit/CameraLink/CameraBLE.h"
 
 #include <QList>
 #include <QString>
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace app {
@@ -46,6 +48,8 @@ public:
     virtual bool inSession() const = 0;
     // Called after each change of the states or the failure texts.
     virtual void setOnStatesChanged(std::function<void()> changed) = 0;
+    // The camera's Bluetooth client while its "蓝牙链路" node is CONNECTED; null otherwise.
+    virtual std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid& camera) const = 0;
 };
 
 } // namespace app

@@ -40,6 +40,10 @@ public:
     virtual ~NetworkSetupFlow() = default;
     virtual void start(const QUuid& camera) = 0;
     virtual bool post(const QString& word) = 0;
+    // The camera's "相机" node entered or left ON.
+    virtual void cameraPowerChanged(const QUuid&) = 0;
+    // The camera's Bluetooth link became connected.
+    virtual void cameraLinkConnected(const QUuid&) = 0;
 };
 
 // The user notifications, as the model sees them.

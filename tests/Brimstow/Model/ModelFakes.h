@@ -187,6 +187,7 @@ struct FakeRuntime : app::CameraRuntime {
     }
     bool inSession() const override { return session; }
     void setOnStatesChanged(std::function<void()> changed) override { onStates = std::move(changed); }
+    std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid&) const override { return nullptr; }
 };
 
 // The file work: records what it is handed.
@@ -266,6 +267,14 @@ struct FakeSetup : app::NetworkSetupFlow {
     {
         journal->append(QStringLiteral("setup ") + word);
         return true;
+    }
+    void cameraPowerChanged(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("setup power ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
+    void cameraLinkConnected(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("setup link ") + camera.toString(QUuid::WithoutBraces).left(8));
     }
 };
 
