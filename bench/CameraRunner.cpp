@@ -36,10 +36,13 @@ void routineStepBesideMachineStep(benchmark::State& state)
     app::PairedCameraRunner runner(std::move(services));
     runnertest::FakeModel model(journal);
     const QUuid camera = QUuid::fromString(QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001"));
-    model.cameras.cameras = {kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), camera, kit::CameraRecord::makePTPGUID())};
+    model.cameras.cameras = {
+        kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), camera, kit::CameraRecord::makePTPGUID())};
     // Connecting when switched on is off, so the advertisement only keeps the camera on.
-    model.facts = {{QStringLiteral("相机变成开机时连接"), false}, {QStringLiteral("按需连接"), false},
-                   {QStringLiteral("充电时备份"), false},        {QStringLiteral("自动导入新照片"), false},
+    model.facts = {{QStringLiteral("相机变成开机时连接"), false},
+                   {QStringLiteral("按需连接"), false},
+                   {QStringLiteral("充电时备份"), false},
+                   {QStringLiteral("自动导入新照片"), false},
                    {QStringLiteral("允许热点"), false}};
     runner.setRunnerModel(&model, &model);
     runner.track(camera);

@@ -57,8 +57,8 @@ public:
     // piece has run, so that one failing shot is not picked again at once.
     virtual void cameraWorkFailed(const QUuid& camera, kit::CameraWork work) = 0;
     // Lists the card through the lane, records it and, with `withImport`, queues the new shots.
-    virtual QCoro::Task<SessionChannelRunner::Listed> importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session,
-                                                                     bool withImport, kit::Lane lane) = 0;
+    virtual QCoro::Task<SessionChannelRunner::Listed>
+    importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session, bool withImport, kit::Lane lane) = 0;
 
     // Backup visits and the download queue.
     virtual void startBackupBatch(const QUuid& camera) = 0;

@@ -81,8 +81,8 @@ QCoro::Task<> runWork(QPointer<QObject> owner, CameraRunnerModel* model, QUuid c
 }
 
 QCoro::Task<SessionChannelRunner::Listed> runListing(QPointer<QObject> owner, CameraRunnerModel* model, QUuid camera,
-                                                    std::shared_ptr<kit::PTPSession> session, bool withImport,
-                                                    kit::Lane lane)
+                                                     std::shared_ptr<kit::PTPSession> session, bool withImport,
+                                                     kit::Lane lane)
 {
     if (!owner)
         throw kit::ChannelStopped();
@@ -405,7 +405,8 @@ void PairedCameraRunner::armTimer(const QUuid& camera, size_t index, const Machi
     disarmTimer(camera, index);
     const machine::MachineTimer& timer = m_machine.timers[index];
     kit::Clock& clock = kit::Clock::current();
-    const auto length = std::chrono::duration_cast<kit::BootTime::duration>(std::chrono::duration<double>(timer.seconds(state)));
+    const auto length =
+        std::chrono::duration_cast<kit::BootTime::duration>(std::chrono::duration<double>(timer.seconds(state)));
     // The runner disarms a camera's timers when it forgets the camera or goes, so a timer that
     // fires finds both.
     const kit::Clock::TimerID id = clock.arm(clock.now() + length, [this, camera, index] {
@@ -439,6 +440,16 @@ void PairedCameraRunner::disarmAll(const QUuid& camera)
     m_timers.erase(cameraTimers);
 }
 
+std::vector<std::string> PairedCameraRunner::armedTimers(const QUuid& camera) const
+{
+    std::vector<std::string> inputs;
+    const auto found = m_timers.find(camera);
+    if (found != m_timers.end())
+        for (const auto& [index, armed] : found->second)
+            inputs.push_back(m_machine.timers[index].input);
+    return inputs;
+}
+
 void PairedCameraRunner::restartActivityTimers(const QUuid& camera)
 {
     const auto found = m_states.find(camera);
@@ -461,9 +472,10 @@ void PairedCameraRunner::react(const QUuid& camera, const MachineState& old, con
         return;
     const std::uint64_t epoch = m_epochs[camera];
     for (const auto& [domain, action] : actions)
-        perform(camera, action);
+        perform(camera, action, old);
     // A start-over among the actions has already reacted from the old state to the fresh one and
-    // brought the timers up to date: the rest would act again on states the camera has left.
+    // brought the timers up to date: the rest would act again on what it already did, and arm
+    // timers for nodes the fresh state does not hold.
     if (m_epochs[camera] != epoch || !m_states.contains(camera) || !liveModel())
         return;
     const Domains& d = m_domains;
@@ -505,8 +517,7 @@ void PairedCameraRunner::react(const QUuid& camera, const MachineState& old, con
             enqueue(camera, In::readBackUserItems);
         enqueue(camera, In::readBackDone);
     }
-    if (changed(d.camera)
-        && (id(now, d.camera) == Words::Camera::on || id(old, d.camera) == Words::Camera::on))
+    if (changed(d.camera) && (id(now, d.camera) == Words::Camera::on || id(old, d.camera) == Words::Camera::on))
         model->setup().cameraPowerChanged(camera);
     if (changed(d.link) && id(now, d.link) == Words::BluetoothLink::connected)
         model->setup().cameraLinkConnected(camera);
@@ -539,7 +550,7 @@ void PairedCameraRunner::announce(const QUuid& camera, std::string_view word)
             enqueue(other, word);
 }
 
-void PairedCameraRunner::perform(const QUuid& camera, CameraAction action)
+void PairedCameraRunner::perform(const QUuid& camera, CameraAction action, const MachineState& before)
 {
     CameraRunnerModel* model = liveModel();
     if (!model)
@@ -562,7 +573,7 @@ void PairedCameraRunner::perform(const QUuid& camera, CameraAction action)
         model->notifyNotFound(camera);
         return;
     case CameraAction::resetCameras:
-        startOver(camera);
+        startOver(camera, before);
         return;
     case CameraAction::notifyLeftOn:
         model->notifyLeftOn(camera);
@@ -608,7 +619,7 @@ void PairedCameraRunner::tellChannel(const QUuid& camera, std::string_view input
         runner->run().post(input);
 }
 
-void PairedCameraRunner::startOver(const QUuid& camera)
+void PairedCameraRunner::startOver(const QUuid& camera, const MachineState& before)
 {
     const auto found = m_states.find(camera);
     if (found == m_states.end())
@@ -619,8 +630,10 @@ void PairedCameraRunner::startOver(const QUuid& camera)
     } catch (const machine::Stuck&) {
         return;
     }
-    const MachineState old = found->second;
-    fresh.setNode(old.node(m_domains.debt), m_domains.debt);
+    // The debt is the one the camera owes now; the reaction runs from the state before the step
+    // that started over, so that it covers that step's changes as well.
+    const MachineState old = before;
+    fresh.setNode(m_domains.debt, found->second.node(m_domains.debt));
     found->second = fresh;
     ++m_epochs[camera];
     statesChanged();
@@ -921,8 +934,8 @@ void PairedCameraRunner::handleEvent(const QUuid& camera, const CameraEvent& eve
         enqueue(camera, In::pairingLost);
         return;
     case Kind::linkDropped:
-        enqueue(camera, nodeID(camera, m_domains.link) == Words::BluetoothLink::connecting ? In::linkFailed
-                                                                                             : In::hangUp);
+        enqueue(camera,
+                nodeID(camera, m_domains.link) == Words::BluetoothLink::connecting ? In::linkFailed : In::hangUp);
         return;
     case Kind::awaitingWiFiApproval:
         if (model)

@@ -131,6 +131,8 @@ public:
     std::optional<std::string> nodeName(const QUuid& camera, int domain) const;
     const std::map<QUuid, Answer>& answers() const { return m_answers; }
     bool searched() const { return m_searched; }
+    // The inputs of the camera's armed machine timers, in the machine's timer order.
+    std::vector<std::string> armedTimers(const QUuid& camera) const;
     CameraTransport& adapter() { return *m_adapter; }
     // The channel runner of the camera's open session, ended or not.
     std::shared_ptr<SessionChannelRunner> channelRunner(const QUuid& camera) const;
@@ -172,8 +174,10 @@ private:
 
     void react(const QUuid& camera, const machine::MachineState& old, const machine::MachineState& now,
                const Actions& actions);
-    void perform(const QUuid& camera, machine::CameraAction action);
-    void startOver(const QUuid& camera);
+    void perform(const QUuid& camera, machine::CameraAction action, const machine::MachineState& before);
+    // Puts the camera back at the machine's start, keeping its debt, and reacts from `before`,
+    // the state before the step that asked for it.
+    void startOver(const QUuid& camera, const machine::MachineState& before);
     void releaseChannel(const QUuid& camera);
     void openLink(const QUuid& camera);
     // Posts to the camera's channel run while its runner has not ended.

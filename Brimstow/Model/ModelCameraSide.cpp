@@ -192,29 +192,59 @@ QCoro::Task<> ModelCameraSide::downloadOriginal(kit::CameraWork, std::shared_ptr
     co_return;
 }
 
-void ModelCameraSide::cameraWorkFailed(const QUuid&, kit::CameraWork) {}
+void ModelCameraSide::cameraWorkFailed(const QUuid&, kit::CameraWork)
+{
+}
 
-QCoro::Task<SessionChannelRunner::Listed> ModelCameraSide::importNewShots(QUuid, std::shared_ptr<kit::PTPSession>,
-                                                                          bool, kit::Lane)
+QCoro::Task<SessionChannelRunner::Listed> ModelCameraSide::importNewShots(QUuid, std::shared_ptr<kit::PTPSession>, bool,
+                                                                          kit::Lane)
 {
     throw kit::ChannelStopped();
     co_return SessionChannelRunner::Listed {};
 }
 
-void ModelCameraSide::startBackupBatch(const QUuid&) {}
-void ModelCameraSide::finishBackupBatch(const QUuid&, BackupReport::Outcome) {}
-void ModelCameraSide::dropBackupQueue(const QUuid&) {}
-void ModelCameraSide::reloadQueue() {}
-void ModelCameraSide::notifyCameraOn(const QUuid&) {}
-void ModelCameraSide::notifyNotFound(const QUuid&) {}
-void ModelCameraSide::notifyLeftOn(const QUuid&) {}
-void ModelCameraSide::notifyNoLAN(const QUuid&) {}
-void ModelCameraSide::notifyPairingLost(const QUuid&) {}
-void ModelCameraSide::notifyWiFiApproval(const QUuid&) {}
-void ModelCameraSide::notifyWiFiDenied(const QUuid&) {}
-void ModelCameraSide::withdrawNotification(const QString&) {}
-void ModelCameraSide::notifyDownloadStop(DownloadStop) {}
-void ModelCameraSide::clearDownloadStop() {}
+void ModelCameraSide::startBackupBatch(const QUuid&)
+{
+}
+void ModelCameraSide::finishBackupBatch(const QUuid&, BackupReport::Outcome)
+{
+}
+void ModelCameraSide::dropBackupQueue(const QUuid&)
+{
+}
+void ModelCameraSide::reloadQueue()
+{
+}
+void ModelCameraSide::notifyCameraOn(const QUuid&)
+{
+}
+void ModelCameraSide::notifyNotFound(const QUuid&)
+{
+}
+void ModelCameraSide::notifyLeftOn(const QUuid&)
+{
+}
+void ModelCameraSide::notifyNoLAN(const QUuid&)
+{
+}
+void ModelCameraSide::notifyPairingLost(const QUuid&)
+{
+}
+void ModelCameraSide::notifyWiFiApproval(const QUuid&)
+{
+}
+void ModelCameraSide::notifyWiFiDenied(const QUuid&)
+{
+}
+void ModelCameraSide::withdrawNotification(const QString&)
+{
+}
+void ModelCameraSide::notifyDownloadStop(DownloadStop)
+{
+}
+void ModelCameraSide::clearDownloadStop()
+{
+}
 
 void ModelCameraSide::postPermissions(const QString& word)
 {

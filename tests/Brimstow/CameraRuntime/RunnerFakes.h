@@ -142,7 +142,13 @@ public:
         m_journal->push_back("setup " + word.toStdString());
         return true;
     }
-    void cameraPowerChanged(const QUuid& camera) override { m_journal->push_back("setup power " + shortOf(camera)); }
+    void cameraPowerChanged(const QUuid& camera) override
+    {
+        m_journal->push_back("setup power " + shortOf(camera));
+        if (onPower)
+            onPower(camera);
+    }
+    std::function<void(const QUuid&)> onPower;
     void cameraLinkConnected(const QUuid& camera) override { m_journal->push_back("setup link " + shortOf(camera)); }
 
 private:
@@ -157,6 +163,7 @@ public:
     QList<std::pair<QString, bool>> preferenceFacts() const override { return facts; }
     bool isSetupCamera(const QUuid& camera) const override { return setupCamera == camera; }
     app::NetworkSetupFlow& setup() override { return m_setup; }
+    FakeSetup& setupFake() { return m_setup; }
 
     void updateBattery(std::optional<kit::BatteryReading> reading, const QUuid& camera) override
     {
@@ -260,21 +267,29 @@ public:
     std::set<QUuid> backlog;
     bool restored = false;
     bool held = false;
+    // Told of every line noted, after it was written.
+    std::function<void(const std::string&)> onNote;
 
 private:
-    void note(std::string line) { m_journal->push_back(std::move(line)); }
+    void note(std::string line)
+    {
+        m_journal->push_back(line);
+        if (onNote)
+            onNote(line);
+    }
 
     static QCoro::Task<> transaction(kit::Lane lane, bool fails)
     {
         const bool granted = co_await lane.request();
         if (!granted)
             throw kit::ChannelStopped();
-        co_await lane.finished(!fails);
+        // The camera answers, with a failure for a failing piece.
+        co_await lane.finished(true);
         if (fails)
             throw kit::ProtocolError(QStringLiteral("The camera refused the read."));
     }
-    static QCoro::Task<app::SessionChannelRunner::Listed> listing(kit::Lane lane,
-                                                                  std::optional<app::SessionChannelRunner::Listed> listed)
+    static QCoro::Task<app::SessionChannelRunner::Listed>
+    listing(kit::Lane lane, std::optional<app::SessionChannelRunner::Listed> listed)
     {
         const bool granted = co_await lane.request();
         if (!granted)
