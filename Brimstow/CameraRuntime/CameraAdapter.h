@@ -104,7 +104,8 @@ public:
     }
 
     // Replaces the camera's link by a new one and connects it.
-    void connect(const QUuid& camera, std::optional<QUuid> identifier, QString name, std::function<bool()> isActive) override;
+    void connect(const QUuid& camera, std::optional<QUuid> identifier, QString name,
+                 std::function<bool()> isActive) override;
     // Removes the camera's link without a report.
     void forgetLink(const QUuid& camera) override;
     // Removes the camera's link without a report, clearing only its disconnect handler.
