@@ -211,10 +211,12 @@ public:
     {
         note("work failed " + shortOf(camera) + " " + std::to_string(piece.item));
     }
-    QCoro::Task<app::SessionChannelRunner::Listed> importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession>,
-                                                                  bool withImport, kit::Lane lane) override
+    QCoro::Task<app::SessionChannelRunner::Listed>
+    importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session, bool withImport, kit::Lane lane) override
     {
         note("list " + shortOf(camera) + (withImport ? " with import" : ""));
+        if (lister)
+            return lister(std::move(session), std::move(lane));
         return listing(std::move(lane), listed);
     }
 
@@ -267,6 +269,8 @@ public:
     std::set<QUuid> backlog;
     bool restored = false;
     bool held = false;
+    // Lists the card through the session in place of the fixed answer, when set.
+    std::function<QCoro::Task<app::SessionChannelRunner::Listed>(std::shared_ptr<kit::PTPSession>, kit::Lane)> lister;
     // Told of every line noted, after it was written.
     std::function<void(const std::string&)> onNote;
 
