@@ -69,7 +69,9 @@ bool inNamespace(const QString& space, Work work)
 QCoro::Task<app::SessionChannelRunner::Listed> listInto(std::shared_ptr<kit::PTPSession> session, kit::Lane lane,
                                                         std::shared_ptr<qsizetype> count)
 {
-    const QList<kit::ContentFile> files = co_await session->listContents(1, 100, std::move(lane), {});
+    std::function<void(int)> noProgress;
+    const QList<kit::ContentFile> files =
+        co_await session->listContents(1, 100, std::move(lane), std::move(noProgress));
     *count = files.size();
     co_return app::SessionChannelRunner::Listed {};
 }
