@@ -737,3 +737,42 @@ TEST_F(CameraRunnerTest, theLANAnswerHoldsFor90SecondsAndIsReportedOnlyAfterTheF
     EXPECT_EQ(node(cameraA, "局域网"), "SILENT");
 }
 } // namespace
+
+namespace {
+
+// "重新计时" from a step that changes no node: the line says "no change" and the running cooldown
+// starts its full length again.
+TEST_F(CameraRunnerTest, theRestartActionStartsARunningTimerAgainAndItsStepSaysNoChange)
+{
+    runner->track(cameraA);
+    runner->notePresence(cameraA, advertisement(true));
+    runner->notePresence(cameraA, advertisement(false));
+    ASSERT_EQ(node(cameraA, "软件·探测冷却"), "COOLING");
+    clock.advance(300s);
+    const QStringList log = logOf([&] { post(cameraA, In::probeCooldownStarted); });
+    EXPECT_EQ(log, QStringList {QStringLiteral("Camera 0A1B2C3D probeCooldownStarted: no change")});
+    clock.advance(400s);
+    EXPECT_EQ(node(cameraA, "软件·探测冷却"), "COOLING");
+    clock.advance(250s);
+    EXPECT_EQ(node(cameraA, "软件·探测冷却"), "NONE");
+}
+
+TEST_F(CameraRunnerTest, aVideoLaneGoesThroughTheChannelRunnerAndAnEndedRunnerHearsNoDrop)
+{
+    begin({cameraA});
+    openSession(cameraA, answerOf("192.168.1.20", "00012345"));
+    const std::optional<kit::Lane> lane = runner->videoLane(cameraA);
+    ASSERT_TRUE(lane);
+    auto asked = startTask([&] { return lane->request(); });
+    clock.advance(1s);
+    EXPECT_TRUE(runTask(std::move(asked)));
+    auto handed = startTask([&] { return lane->finished(true); });
+    clock.advance(1s);
+    runTask(std::move(handed));
+    // An ended runner is told nothing of a drop, and the camera's machine hears nothing either.
+    runner->channelRunner(cameraA)->end();
+    const QStringList log = logOf([&] { report(cameraA, Kind::channelDropped); });
+    EXPECT_EQ(count(log, QStringLiteral("Camera 0A1B2C3D dropped")), 0u) << log.join(u'\n').toStdString();
+}
+
+} // namespace
