@@ -32,14 +32,6 @@ QList<const kit::CameraItem*> cardShots(const ModelState& state, const QUuid& ca
     return shots;
 }
 
-kit::CameraRecord* recordIn(kit::CameraList& list, const QUuid& camera)
-{
-    for (kit::CameraRecord& record : list.cameras)
-        if (record.identifier == camera)
-            return &record;
-    return nullptr;
-}
-
 bool hasQueued(const ModelState& state, const QUuid& camera, bool backup)
 {
     for (const kit::CameraItem* shot : cardShots(state, camera)) {
@@ -76,22 +68,21 @@ NetworkSetupFlow& ModelCameraSide::setup()
 
 void ModelCameraSide::updateBattery(std::optional<kit::BatteryReading> reading, const QUuid& camera)
 {
-    kit::CameraList list = m_model.cameraList();
-    kit::CameraRecord* record = recordIn(list, camera);
-    if (!reading || !record)
+    if (!reading || !m_model.cameraList().record(camera))
         return;
-    record->battery = std::move(reading);
+    kit::CameraList list = m_model.cameraList();
+    list.updateRecord(camera, [&](kit::CameraRecord& record) { record.battery = std::move(reading); });
     m_model.setCameraList(std::move(list));
     m_model.saveCameras();
 }
 
 void ModelCameraSide::updateLogin(kit::SSHCredentials login, const QUuid& camera)
 {
-    kit::CameraList list = m_model.cameraList();
-    kit::CameraRecord* record = recordIn(list, camera);
+    const std::optional<kit::CameraRecord> record = m_model.cameraList().record(camera);
     if (!record || record->ssh == login)
         return;
-    record->ssh = std::move(login);
+    kit::CameraList list = m_model.cameraList();
+    list.updateRecord(camera, [&](kit::CameraRecord& changed) { changed.ssh = std::move(login); });
     m_model.setCameraList(std::move(list));
     m_model.saveCameras();
 }
@@ -109,15 +100,15 @@ void ModelCameraSide::cameraConnected(const QUuid& camera)
 
 void ModelCameraSide::sessionOpened(std::shared_ptr<kit::PTPSession> session, const QUuid& camera)
 {
+    // A session of a camera that was removed meanwhile is no session of the model's.
+    if (!session || !m_model.cameraList().record(camera))
+        return;
+    // The record keeps its advertised name, by which its link finds the camera again; the
+    // session's serial brings back a known camera's profile and gives the record its folder.
     kit::CameraList list = m_model.cameraList();
-    if (kit::CameraRecord* record = recordIn(list, camera); record && session) {
-        if (!session->serialNumber().isEmpty())
-            record->serial = session->serialNumber();
-        if (!session->model().isEmpty())
-            record->name = session->model();
-        m_model.setCameraList(std::move(list));
-        m_model.saveCameras();
-    }
+    list.applySessionInfo(camera, session->model(), session->serialNumber());
+    m_model.setCameraList(std::move(list));
+    m_model.saveCameras();
     m_model.setSessionCamera(camera);
     m_model.setSession(std::move(session));
     m_model.setFailedThumbnails({});
