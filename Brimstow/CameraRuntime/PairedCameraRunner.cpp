@@ -8,6 +8,7 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/CameraSearch.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
@@ -47,6 +48,13 @@ int requireDomain(const machine::Machine<CameraAction>& machine, std::string_vie
     if (!index)
         qFatal("The camera machine has no domain %.*s", int(name.size()), name.data());
     return *index;
+}
+
+// How often the camera was removed, as `lives` counts it.
+std::uint64_t lifeIn(const std::map<QUuid, std::uint64_t>& lives, const QUuid& camera)
+{
+    const auto found = lives.find(camera);
+    return found == lives.end() ? 0 : found->second;
 }
 
 QCoro::Task<std::vector<kit::LANCamera>> systemSearch(double timeout)
@@ -92,7 +100,8 @@ QCoro::Task<SessionChannelRunner::Listed> runListing(QPointer<QObject> owner, Ca
 } // namespace
 
 PairedCameraRunner::PairedCameraRunner(CameraRunnerServices services, QObject* parent)
-    : QObject(parent), m_machine(machine::CameraModel::machine()), m_services(std::move(services))
+    : QObject(parent), m_machine(services.machine ? *services.machine : machine::CameraModel::machine()),
+      m_services(std::move(services))
 {
     Q_ASSERT(kit::isMainThread());
     m_adapter = std::move(m_services.transport);
@@ -470,20 +479,26 @@ void PairedCameraRunner::react(const QUuid& camera, const MachineState& old, con
     CameraRunnerModel* model = liveModel();
     if (!model)
         return;
-    const std::uint64_t epoch = m_epochs[camera];
-    for (const auto& [domain, action] : actions)
-        perform(camera, action, old);
-    // A start-over among the actions has already reacted from the old state to the fresh one and
-    // brought the timers up to date: the rest would act again on what it already did, and arm
-    // timers for nodes the fresh state does not hold.
-    if (m_epochs[camera] != epoch || !m_states.contains(camera) || !liveModel())
+    const std::uint64_t life = lifeOf(camera);
+    // A start-over waits until this step is fully reacted to: the actions after it, the node
+    // changes and the timers belong to the state the step made, and the start-over then reacts
+    // once from that state to the fresh one.
+    bool startingOver = false;
+    for (const auto& [domain, action] : actions) {
+        if (action == CameraAction::resetCameras)
+            startingOver = true;
+        else
+            perform(camera, action);
+    }
+    // A model callback may have removed the camera meanwhile.
+    if (lifeOf(camera) != life || !m_states.contains(camera) || !liveModel())
         return;
     const Domains& d = m_domains;
     const auto id = [&](const MachineState& state, int domain) -> const std::string& {
         return m_machine.nodeID(state, domain);
     };
     const auto changed = [&](int domain) { return old.node(domain) != now.node(domain); };
-    const QString uuid = camera.toString(QUuid::WithoutBraces);
+    const QString uuid = kit::uuidText(camera);
 
     // The link opens whenever the camera is connecting without one.
     const MachineState& stored = m_states.at(camera);
@@ -541,6 +556,8 @@ void PairedCameraRunner::react(const QUuid& camera, const MachineState& old, con
         announce(camera, isNowInSession ? In::otherSessionStarted : In::otherSessionEnded);
     }
     rearmTimers(camera, old, now, actions);
+    if (startingOver)
+        startOver(camera);
 }
 
 void PairedCameraRunner::announce(const QUuid& camera, std::string_view word)
@@ -550,7 +567,7 @@ void PairedCameraRunner::announce(const QUuid& camera, std::string_view word)
             enqueue(other, word);
 }
 
-void PairedCameraRunner::perform(const QUuid& camera, CameraAction action, const MachineState& before)
+void PairedCameraRunner::perform(const QUuid& camera, CameraAction action)
 {
     CameraRunnerModel* model = liveModel();
     if (!model)
@@ -560,6 +577,7 @@ void PairedCameraRunner::perform(const QUuid& camera, CameraAction action, const
         m_answers.erase(camera);
         return;
     case CameraAction::withdrawNotice:
+    case CameraAction::resetCameras: // the reaction starts over once it is done
     case CameraAction::restartTimer:
     case CameraAction::connect:
     case CameraAction::watch:
@@ -571,9 +589,6 @@ void PairedCameraRunner::perform(const QUuid& camera, CameraAction action, const
         return;
     case CameraAction::notifyNotFound:
         model->notifyNotFound(camera);
-        return;
-    case CameraAction::resetCameras:
-        startOver(camera, before);
         return;
     case CameraAction::notifyLeftOn:
         model->notifyLeftOn(camera);
@@ -619,7 +634,7 @@ void PairedCameraRunner::tellChannel(const QUuid& camera, std::string_view input
         runner->run().post(input);
 }
 
-void PairedCameraRunner::startOver(const QUuid& camera, const MachineState& before)
+void PairedCameraRunner::startOver(const QUuid& camera)
 {
     const auto found = m_states.find(camera);
     if (found == m_states.end())
@@ -630,12 +645,9 @@ void PairedCameraRunner::startOver(const QUuid& camera, const MachineState& befo
     } catch (const machine::Stuck&) {
         return;
     }
-    // The debt is the one the camera owes now; the reaction runs from the state before the step
-    // that started over, so that it covers that step's changes as well.
-    const MachineState old = before;
-    fresh.setNode(m_domains.debt, found->second.node(m_domains.debt));
+    const MachineState old = found->second;
+    fresh.setNode(m_domains.debt, old.node(m_domains.debt));
     found->second = fresh;
-    ++m_epochs[camera];
     statesChanged();
     kit::appLog(cameraPrefix(camera) + QStringLiteral(": another vault; starting over."));
     react(camera, old, fresh, {});
@@ -802,10 +814,12 @@ QCoro::Task<> PairedCameraRunner::searchLAN()
         // A host answers once per pass: a second answer from it changes nothing but costs probes.
         if (!hosts.insert(answer.host).second)
             continue;
+        const std::map<QUuid, std::uint64_t> lives = m_lives;
         const std::optional<QUuid> camera = co_await matchAnswer(answer, answered, probes);
         if (!self || !liveModel())
             co_return;
-        if (!camera)
+        // A camera removed while its answer was matched keeps nothing of it.
+        if (!camera || lifeIn(m_lives, *camera) != lifeIn(lives, *camera))
             continue;
         const auto known = m_answers.find(*camera);
         if (known == m_answers.end() || known->second.host != answer.host)
@@ -893,7 +907,7 @@ void PairedCameraRunner::remove(const QUuid& camera)
     m_frames.erase(camera);
     m_answers.erase(camera);
     m_failures.erase(camera);
-    ++m_epochs[camera];
+    ++m_lives[camera];
     statesChanged();
     if (wasInSession)
         broadcast(std::string_view(In::otherSessionEnded));
@@ -921,7 +935,7 @@ void PairedCameraRunner::handleEvent(const QUuid& camera, const CameraEvent& eve
     case Kind::channelOpened:
         if (model)
             model->sessionOpened(event.session, camera);
-        startChannel(camera, event.session);
+        startChannel(camera);
         enqueue(camera, In::built);
         return;
     case Kind::linkUp:
@@ -943,7 +957,7 @@ void PairedCameraRunner::handleEvent(const QUuid& camera, const CameraEvent& eve
         return;
     case Kind::wiFiApprovalSettled:
         if (model)
-            model->withdrawNotification(QStringLiteral("wifi-approval-") + camera.toString(QUuid::WithoutBraces));
+            model->withdrawNotification(QStringLiteral("wifi-approval-") + kit::uuidText(camera));
         return;
     case Kind::wiFiApproved:
         if (model)
@@ -986,13 +1000,12 @@ void PairedCameraRunner::buildChannel(const QUuid& camera, bool hotspot)
     m_adapter->openLANChannel(camera, host, record->ssh, record->ptpGUID);
 }
 
-void PairedCameraRunner::startChannel(const QUuid& camera, const std::shared_ptr<kit::PTPSession>& opened)
+void PairedCameraRunner::startChannel(const QUuid& camera)
 {
     const std::shared_ptr<kit::PTPSession> session = m_adapter->channelSession(camera);
     const std::optional<std::int64_t> generation = m_adapter->channelGeneration(camera);
     if (!session || !generation)
         return;
-    Q_UNUSED(opened);
     const bool overHotspot = nodeID(camera, m_domains.transport) == Words::Transport::buildAP;
     if (const std::shared_ptr<SessionChannelRunner> earlier = channelRunner(camera); earlier && !earlier->isEnded()) {
         earlier->session()->cancel();
@@ -1024,21 +1037,31 @@ void PairedCameraRunner::startChannel(const QUuid& camera, const std::shared_ptr
             self->restartActivityTimers(camera);
     };
     const std::int64_t made = *generation;
-    work.ended = [self, camera, made] {
+    // The runner's own callback names it: filled once the runner is made.
+    auto itself = std::make_shared<std::weak_ptr<SessionChannelRunner>>();
+    work.ended = [self, camera, made, itself] {
         if (self)
-            self->channelEnded(camera, made);
+            self->channelEnded(camera, itself->lock().get(), made);
     };
-    m_channels[camera] = {SessionChannelRunner::make(camera, session, overHotspot, std::move(work)), made};
+    std::shared_ptr<SessionChannelRunner> runner =
+        SessionChannelRunner::make(camera, session, overHotspot, std::move(work));
+    *itself = runner;
+    m_channels[camera] = {std::move(runner)};
 }
 
-void PairedCameraRunner::channelEnded(const QUuid& camera, std::int64_t generation)
+void PairedCameraRunner::channelEnded(const QUuid& camera, const SessionChannelRunner* runner, std::int64_t generation)
 {
     // A replaced runner ends after its successor was stored: its late end leaves the successor
-    // in place, and the adapter keeps the newer channel registered under another generation.
+    // in place, and the adapter keeps a newer channel registered under another generation.
     const auto found = m_channels.find(camera);
-    if (found != m_channels.end() && found->second.generation == generation)
+    if (found != m_channels.end() && runner && found->second.runner.get() == runner)
         m_channels.erase(found);
     m_adapter->forgetChannel(camera, generation);
+}
+
+std::uint64_t PairedCameraRunner::lifeOf(const QUuid& camera) const
+{
+    return lifeIn(m_lives, camera);
 }
 
 std::shared_ptr<kit::CameraBLE> PairedCameraRunner::sharedLink(const QUuid& camera) const

@@ -40,6 +40,8 @@ class CameraRunnerModel;
 // What the camera runner works through; tests put fakes in place. Each empty member is the
 // system's.
 struct CameraRunnerServices {
+    // The camera machine (CameraModel::machine()); a test may step a variant of it. Not owned.
+    const machine::Machine<machine::CameraAction>* machine = nullptr;
     std::unique_ptr<CameraTransport> transport; // a CameraAdapter with the system's services
     // One SSDP search listening `timeout` seconds (CameraSearch::search).
     std::function<QCoro::Task<std::vector<kit::LANCamera>>(double timeout)> search;
@@ -131,6 +133,9 @@ public:
     std::optional<std::string> nodeName(const QUuid& camera, int domain) const;
     const std::map<QUuid, Answer>& answers() const { return m_answers; }
     bool searched() const { return m_searched; }
+    // The step line's item for one trace line of the machine: the rule's domain in English and
+    // its order; none for a line of another shape.
+    std::optional<QString> traceItem(const std::string& line) const;
     // The inputs of the camera's armed machine timers, in the machine's timer order.
     std::vector<std::string> armedTimers(const QUuid& camera) const;
     CameraTransport& adapter() { return *m_adapter; }
@@ -160,7 +165,6 @@ private:
     };
     struct Channel {
         std::shared_ptr<SessionChannelRunner> runner;
-        std::int64_t generation = 0; // the adapter channel's generation the runner was made for
     };
     using Actions = Machine::Actions;
 
@@ -169,15 +173,14 @@ private:
     void step(const QUuid& camera, const std::string& input);
     void logStep(const QUuid& camera, std::string_view input, const machine::MachineState& old,
                  const machine::MachineState& now, const Machine::Trace& trace) const;
-    std::optional<QString> traceItem(const std::string& line) const;
     void statesChanged();
 
     void react(const QUuid& camera, const machine::MachineState& old, const machine::MachineState& now,
                const Actions& actions);
-    void perform(const QUuid& camera, machine::CameraAction action, const machine::MachineState& before);
-    // Puts the camera back at the machine's start, keeping its debt, and reacts from `before`,
-    // the state before the step that asked for it.
-    void startOver(const QUuid& camera, const machine::MachineState& before);
+    void perform(const QUuid& camera, machine::CameraAction action);
+    // Puts the camera back at the machine's start, keeping its debt, and reacts from the stored
+    // state to the fresh one.
+    void startOver(const QUuid& camera);
     void releaseChannel(const QUuid& camera);
     void openLink(const QUuid& camera);
     // Posts to the camera's channel run while its runner has not ended.
@@ -199,8 +202,9 @@ private:
     static QCoro::Task<> discoveryLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token);
     bool searchWanted() const;
 
-    void startChannel(const QUuid& camera, const std::shared_ptr<kit::PTPSession>& session);
-    void channelEnded(const QUuid& camera, std::int64_t generation);
+    void startChannel(const QUuid& camera);
+    void channelEnded(const QUuid& camera, const SessionChannelRunner* runner, std::int64_t generation);
+    std::uint64_t lifeOf(const QUuid& camera) const;
 
     const Machine& m_machine;
     Domains m_domains;
@@ -215,9 +219,9 @@ private:
     bool m_searched = false;
     std::map<QUuid, Channel> m_channels;
     std::map<QUuid, std::map<size_t, ArmedTimer>> m_timers;
-    // Counts each camera's start-overs and removals, so a reaction sees that its camera's state
-    // was replaced under it.
-    std::map<QUuid, std::uint64_t> m_epochs;
+    // Counts each camera's removals, so a reaction or a search that outlived the camera's state
+    // drops what it would do or found for it.
+    std::map<QUuid, std::uint64_t> m_lives;
     std::deque<std::pair<QUuid, std::string>> m_pending;
     bool m_draining = false;
     kit::CancellationSource m_loops;

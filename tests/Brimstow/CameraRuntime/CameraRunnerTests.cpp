@@ -8,6 +8,7 @@
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/VirtualClock.h"
 
+#include "CameraMachine/Models/CameraModel.h"
 #include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/GlobalWords.h"
 
@@ -89,18 +90,30 @@ protected:
     CameraRunnerTest()
     {
         kit::Clock::use(&clock);
+        makeRunner();
+        model.cameras.cameras = {record(cameraA, "ILCE-7M4", QStringLiteral("00012345")),
+                                 record(cameraB, "ILCE-7C", std::nullopt, login("second"))};
+        model.cameras.active = cameraA;
+    }
+    // A runner over the camera machine, or over a variant of its declaration.
+    void makeRunner(std::function<void(machine::System<machine::CameraAction>&)> change = {})
+    {
+        runner.reset();
+        if (change) {
+            machine::System<machine::CameraAction> system = machine::CameraModel::system(false);
+            change(system);
+            variant = std::make_unique<PairedCameraRunner::Machine>(system);
+        }
         auto made = std::make_unique<FakeTransport>(journal);
         transport = made.get();
         app::CameraRunnerServices services;
+        services.machine = variant.get();
         services.transport = std::move(made);
         services.search = [lan = lan](double timeout) { return searchIn(lan, timeout); };
         services.canLogIn = [lan = lan](QString host, kit::SSHCredentials credentials, double timeout) {
             return logInTo(lan, std::move(host), std::move(credentials), timeout);
         };
         runner = std::make_unique<PairedCameraRunner>(std::move(services));
-        model.cameras.cameras = {record(cameraA, "ILCE-7M4", QStringLiteral("00012345")),
-                                 record(cameraB, "ILCE-7C", std::nullopt, login("second"))};
-        model.cameras.active = cameraA;
         runner->setRunnerModel(&model, &model);
     }
     ~CameraRunnerTest() override
@@ -211,8 +224,19 @@ protected:
     std::shared_ptr<FakeLAN> lan = std::make_shared<FakeLAN>();
     FakeModel model {journal};
     FakeTransport* transport = nullptr;
+    std::unique_ptr<PairedCameraRunner::Machine> variant;
     std::unique_ptr<PairedCameraRunner> runner;
 };
+
+// The move of a domain's node on an input, in a declaration about to be compiled.
+machine::Move<machine::CameraAction>& moveOf(machine::System<machine::CameraAction>& system, std::string_view domain,
+                                             std::string_view node, std::string_view input)
+{
+    for (machine::Domain<machine::CameraAction>& each : system.domains)
+        if (each.name == domain)
+            return each.moves[size_t(each.moveIndex.at(machine::Domain<machine::CameraAction>::moveKey(node, input)))];
+    throw std::logic_error("no such domain");
+}
 
 // The main roads: a switched-on camera is connected and gets a session over the LAN when it
 // answers there, and over its access point when it does not and that is allowed.
@@ -362,9 +386,8 @@ TEST_F(CameraRunnerTest, aChargingCameraIsBackedUpAndSentBackToSleep)
         EXPECT_EQ(count(lines, effect), 1u) << effect;
 }
 
-// A start-over reacts once, from the state before the step that asked for it: the session ends
-// once, the other camera hears of it once, and no timer is left armed for a node the fresh state
-// does not hold.
+// A start-over reacts once: the session ends once, the other camera hears of it once, and no timer
+// is left armed for a node the fresh state does not hold.
 TEST_F(CameraRunnerTest, startingOverInASessionReactsOnceAndArmsOnlyTheFreshStatesTimers)
 {
     model.setupCamera = cameraA;
@@ -545,7 +568,10 @@ TEST_F(CameraRunnerTest, adapterEventsBecomeInputsAndModelUpdates)
         {"link dropped while connecting", event(Kind::linkDropped), {}, "Camera 0A1B2C3D linkFailed"},
         {"pairing lost", event(Kind::pairingLost), {"notify pairing-lost 0A1B2C3D"}, "Camera 0A1B2C3D pairingLost"},
         {"awaiting Wi-Fi approval", event(Kind::awaitingWiFiApproval), {"notify wifi-approval 0A1B2C3D"}, ""},
-        {"Wi-Fi approval settled", event(Kind::wiFiApprovalSettled), {"withdraw wifi-approval-0A1B2C3D"}, ""},
+        {"Wi-Fi approval settled",
+         event(Kind::wiFiApprovalSettled),
+         {"withdraw wifi-approval-0A1B2C3D-0000-4000-8000-000000000001"},
+         ""},
         {"Wi-Fi approved", event(Kind::wiFiApproved), {"permissions 会话里批准了"}, ""},
         {"Wi-Fi not approved", event(Kind::wiFiNotApproved), {"notify wifi-denied 0A1B2C3D"}, ""},
     };
@@ -773,6 +799,192 @@ TEST_F(CameraRunnerTest, aVideoLaneGoesThroughTheChannelRunnerAndAnEndedRunnerHe
     runner->channelRunner(cameraA)->end();
     const QStringList log = logOf([&] { report(cameraA, Kind::channelDropped); });
     EXPECT_EQ(count(log, QStringLiteral("Camera 0A1B2C3D dropped")), 0u) << log.join(u'\n').toStdString();
+}
+
+} // namespace
+
+namespace {
+
+using Dn = machine::CameraWords::Domains;
+using A = machine::CameraAction;
+
+// Notifications about a camera are named by its full UUID text in the platform's upper-case form,
+// both those withdrawn on an adapter event and those withdrawn on a node change.
+TEST_F(CameraRunnerTest, notificationsAreWithdrawnUnderTheCamerasFullUpperCaseIdentifier)
+{
+    begin({cameraA});
+    runner->notePresence(cameraA, advertisement(true));
+    report(cameraA, Kind::pairingLost);
+    ASSERT_EQ(node(cameraA, Dn::pairing), "LOST");
+    taken();
+    post(cameraA, In::paired);
+    report(cameraA, Kind::wiFiApprovalSettled);
+    const std::vector<std::string> lines = taken();
+    EXPECT_EQ(count(lines, "withdraw pairing-lost-0A1B2C3D-0000-4000-8000-000000000001"), 1u);
+    EXPECT_EQ(count(lines, "withdraw wifi-approval-0A1B2C3D-0000-4000-8000-000000000001"), 1u);
+}
+
+// A start-over waits for the step that asked for it to be reacted to: the actions after it run
+// against the state that step made, a domain the step moved is reacted to, and the start-over
+// then reacts once from the stored state to the fresh one. Here the vault switch also asks the
+// user (a move the fresh state takes back) and emits one more action after the start-over.
+TEST_F(CameraRunnerTest, aStartOverReactsFromTheStoredStateAfterTheRestOfItsStep)
+{
+    makeRunner([](machine::System<A>& system) {
+        for (const char* vault : {"UNAVAILABLE", "AVAILABLE"})
+            moveOf(system, Dn::vault, vault, In::switchVault).actions.push_back(A::notifyNotFound);
+        for (machine::Domain<A>& domain : system.domains) {
+            if (domain.name != Dn::user)
+                continue;
+            domain.input(In::switchVault, "test", "the vault switch asks the user");
+            for (const machine::Node& each : std::vector<machine::Node>(domain.nodes)) {
+                if (each.id == "NONE")
+                    domain.move(each.id, In::switchVault, "ASKING");
+                else
+                    domain.ignore(each.id, In::switchVault, "");
+            }
+        }
+    });
+    begin({cameraA, cameraB});
+    openSession(cameraA, answerOf("192.168.1.20", "00012345"));
+    ASSERT_EQ(node(cameraA, Dn::connection), "USER_SESSION");
+    ASSERT_EQ(node(cameraA, Dn::user), "NONE");
+    std::string connectionAtNotice;
+    model.onNote = [&](const std::string& line) {
+        if (line.starts_with("notify not-found"))
+            connectionAtNotice = node(cameraA, Dn::connection);
+    };
+    taken();
+    const QStringList log = logOf([&] { post(cameraA, In::switchVault); });
+    const std::vector<std::string> lines = taken();
+    EXPECT_EQ(connectionAtNotice, "USER_SESSION");
+    const auto at = [&](const std::string& line) {
+        return std::find(lines.begin(), lines.end(), line) - lines.begin();
+    };
+    ASSERT_EQ(count(lines, "notify camera-on 0A1B2C3D"), 1u);
+    ASSERT_EQ(count(lines, "withdraw camera-on-0A1B2C3D-0000-4000-8000-000000000001"), 1u);
+    EXPECT_LT(at("notify camera-on 0A1B2C3D"), at("withdraw camera-on-0A1B2C3D-0000-4000-8000-000000000001"));
+    EXPECT_EQ(count(lines, "session ended 0A1B2C3D"), 1u);
+    EXPECT_EQ(count(log, QStringLiteral("Camera 0A1B2C3D: another vault; starting over.")), 1u);
+    EXPECT_EQ(count(log, QStringLiteral("Camera 5E6F7A8B otherSessionEnded")), 1u) << log.join(u'\n').toStdString();
+    EXPECT_EQ(node(cameraA, Dn::user), "NONE");
+    EXPECT_TRUE(timersMatchState(cameraA));
+}
+
+// A second report of the same opened channel replaces the runner; the replaced runner's late end
+// is told apart from its successor's by the runner itself, not by the channel's generation.
+TEST_F(CameraRunnerTest, aReplacedRunnerOfTheSameChannelLeavesItsSuccessorWhenItEnds)
+{
+    begin({cameraA});
+    openSession(cameraA, answerOf("192.168.1.20", "00012345"));
+    const std::shared_ptr<app::SessionChannelRunner> first = runner->channelRunner(cameraA);
+    ASSERT_TRUE(first);
+    CameraEvent again;
+    again.kind = Kind::channelOpened;
+    again.session = transport->channelSession(cameraA);
+    transport->report(cameraA, again);
+    clock.advance(1s);
+    const std::shared_ptr<app::SessionChannelRunner> second = runner->channelRunner(cameraA);
+    EXPECT_TRUE(first->isEnded());
+    ASSERT_TRUE(second);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(second->isEnded());
+    EXPECT_EQ(runner->channels().size(), 1u);
+}
+
+// A camera removed while an SSH probe for it runs keeps nothing of the answer, also once it is
+// tracked again.
+TEST_F(CameraRunnerTest, anAnswerForACameraRemovedDuringItsProbeIsDropped)
+{
+    runner->track(cameraA);
+    runner->track(cameraB);
+    lan->answers = {answerOf("10.0.0.3", "")};
+    lan->logins = {{QStringLiteral("10.0.0.3"), QStringLiteral("second")}};
+    auto task = startTask([&] { return runner->searchLAN(); });
+    clock.advance(3500ms);
+    ASSERT_EQ(lan->probes, std::vector<std::string> {"10.0.0.3 second"});
+    runner->remove(cameraB);
+    runner->track(cameraB);
+    clock.advance(60s);
+    runTask(std::move(task));
+    EXPECT_FALSE(runner->answers().contains(cameraB));
+    EXPECT_EQ(node(cameraB, Dn::lan), "SILENT");
+}
+
+// The idle timer of a working session starts its full length again on channel activity, and only
+// while the session works.
+TEST_F(CameraRunnerTest, channelActivityRestartsTheIdleTimerOnlyWhileTheSessionWorks)
+{
+    begin({cameraA});
+    openSession(cameraA, answerOf("192.168.1.20", "00012345"));
+    ASSERT_EQ(node(cameraA, Dn::sessionPhase), "WORK");
+    clock.advance(40s);
+    runner->restartActivityTimers(cameraA);
+    clock.advance(40s);
+    EXPECT_EQ(node(cameraA, Dn::sessionPhase), "WORK");
+    // A minute after the activity the idle session ends.
+    clock.advance(25s);
+    EXPECT_EQ(node(cameraA, Dn::sessionPhase), "NONE");
+    runner->restartActivityTimers(cameraA);
+    EXPECT_EQ(count(runner->armedTimers(cameraA), In::idleTimeout), 0u);
+}
+
+TEST_F(CameraRunnerTest, aTimerWhoseNodeIsLeftBeforeItFiresNeverPosts)
+{
+    begin({cameraA});
+    post(cameraA, In::clickConnect);
+    ASSERT_EQ(node(cameraA, Dn::user), "WANT");
+    ASSERT_EQ(count(runner->armedTimers(cameraA), In::wantTimeout), 1u);
+    const QStringList log = logOf([&] {
+        clock.advance(60s);
+        post(cameraA, In::cancel);
+        clock.advance(120s);
+    });
+    EXPECT_EQ(count(log, QStringLiteral(" wantTimeout")), 0u) << log.join(u'\n').toStdString();
+    EXPECT_EQ(count(runner->armedTimers(cameraA), In::wantTimeout), 0u);
+}
+
+// A timer whose input changes nothing is armed again by that step's upkeep, so it repeats while
+// its node is held. Here the wait for the camera to join the network ignores its own timeout.
+TEST_F(CameraRunnerTest, aFiredTimerWhoseStepChangesNothingIsArmedAgain)
+{
+    makeRunner([](machine::System<A>& system) {
+        machine::Move<A>& timeout = moveOf(system, Dn::lan, "WAITING", In::joinTimeout);
+        timeout.target.reset();
+        timeout.actions.clear();
+    });
+    runner->track(cameraA);
+    runner->notePresence(cameraA, advertisement(true));
+    search();
+    ASSERT_EQ(node(cameraA, Dn::lan), "WAITING");
+    const machine::MachineState waiting = runner->states().at(cameraA);
+    ASSERT_EQ(count(runner->armedTimers(cameraA), In::joinTimeout), 1u);
+    for (int round = 0; round < 2; ++round) {
+        clock.advance(31s);
+        EXPECT_EQ(runner->states().at(cameraA), waiting);
+        EXPECT_EQ(count(runner->armedTimers(cameraA), In::joinTimeout), 1u) << "round " << round;
+    }
+}
+
+// The items of the step line: a fired rule's domain in English with its order, or the bracketed
+// text as it is; nothing for a line of another shape.
+TEST_F(CameraRunnerTest, aTraceLineGivesTheRulesDomainInEnglishAndItsOrder)
+{
+    struct Case {
+        const char* line;
+        std::optional<QString> item;
+    };
+    const Case cases[] = {
+        {"    [软件·配对 2a] LOST -> VALID", QStringLiteral("pairing 2a")},
+        {"    [软件·连接 W6a] IDLE -> PROBE", QStringLiteral("connection W6a")},
+        {"    [未知的域 3] A -> B", QStringLiteral("未知的域 3")},
+        {"    [规则] A -> B", QStringLiteral("规则")},
+        {"   [软件·配对 2a] LOST -> VALID", std::nullopt},
+        {"    [软件·配对 2a LOST -> VALID", std::nullopt},
+        {"软件·配对 2a", std::nullopt},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(runner->traceItem(test.line), test.item) << test.line;
 }
 
 } // namespace

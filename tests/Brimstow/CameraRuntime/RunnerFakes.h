@@ -241,12 +241,7 @@ public:
     void notifyPairingLost(const QUuid& camera) override { note("notify pairing-lost " + shortOf(camera)); }
     void notifyWiFiApproval(const QUuid& camera) override { note("notify wifi-approval " + shortOf(camera)); }
     void notifyWiFiDenied(const QUuid& camera) override { note("notify wifi-denied " + shortOf(camera)); }
-    void withdrawNotification(const QString& identifier) override
-    {
-        // The prefix and the camera's short id: the full UUID text is 36 characters.
-        note("withdraw " + identifier.left(identifier.size() - 36).toStdString()
-             + identifier.right(36).left(8).toUpper().toStdString());
-    }
+    void withdrawNotification(const QString& identifier) override { note("withdraw " + identifier.toStdString()); }
     void postPermissions(const QString& word) override { note("permissions " + word.toStdString()); }
 
     bool downloadsHeld() const override { return held; }
