@@ -100,6 +100,7 @@ struct Runtime : app::CameraRuntime {
     void remove(const QUuid&) override {}
     bool inSession() const override { return false; }
     void setOnStatesChanged(std::function<void()>) override {}
+    std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid&) const override { return nullptr; }
 };
 
 // The file work, which a reload does not reach.

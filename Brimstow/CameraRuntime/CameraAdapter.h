@@ -63,11 +63,33 @@ struct CameraAdapterServices {
     std::function<std::shared_ptr<kit::PTPSession>(const QString& host, uint16_t port, const QString& guid)> lanSession;
 };
 
+// The camera transports as the camera runner drives them: what CameraAdapter does, so that
+// tests can put a recording fake in its place.
+class CameraTransport {
+public:
+    virtual ~CameraTransport() = default;
+
+    virtual void setOnEvent(std::function<void(const QUuid& camera, const CameraEvent& event)> handler) = 0;
+    virtual void connect(const QUuid& camera, std::optional<QUuid> identifier, QString name,
+                         std::function<bool()> isActive) = 0;
+    virtual void forgetLink(const QUuid& camera) = 0;
+    virtual void drop(const QUuid& camera) = 0;
+    virtual void sendCC02AndDrop(const QUuid& camera, bool onlyIfConnected, QString label) = 0;
+    virtual void openLANChannel(const QUuid& camera, std::optional<QString> host,
+                                std::optional<kit::SSHCredentials> login, QString guid) = 0;
+    virtual void openHotspotChannel(const QUuid& camera, QString guid) = 0;
+    virtual bool closeChannel(const QUuid& camera) = 0;
+    virtual void forgetChannel(const QUuid& camera, std::int64_t generation) = 0;
+    virtual std::shared_ptr<kit::CameraBLE> linkClient(const QUuid& camera) const = 0;
+    virtual std::shared_ptr<kit::PTPSession> channelSession(const QUuid& camera) const = 0;
+    virtual std::optional<std::int64_t> channelGeneration(const QUuid& camera) const = 0;
+};
+
 // The transport under the camera runner: per paired camera at most one Bluetooth link and at most
 // one data channel, each built in a task and registered with a generation, so that whatever a
 // replaced, dropped or closed registration's task finishes later reports nothing. Every outcome
 // is reported through onEvent; the adapter decides nothing and never retries. Main thread only.
-class CameraAdapter : public QObject {
+class CameraAdapter : public QObject, public CameraTransport {
     Q_OBJECT
 public:
     using Event = CameraEvent;
@@ -76,31 +98,36 @@ public:
     ~CameraAdapter() override;
 
     std::function<void(const QUuid& camera, const Event& event)> onEvent;
+    void setOnEvent(std::function<void(const QUuid& camera, const Event& event)> handler) override
+    {
+        onEvent = std::move(handler);
+    }
 
     // Replaces the camera's link by a new one and connects it.
-    void connect(const QUuid& camera, std::optional<QUuid> identifier, QString name, std::function<bool()> isActive);
+    void connect(const QUuid& camera, std::optional<QUuid> identifier, QString name,
+                 std::function<bool()> isActive) override;
     // Removes the camera's link without a report.
-    void forgetLink(const QUuid& camera);
+    void forgetLink(const QUuid& camera) override;
     // Removes the camera's link without a report, clearing only its disconnect handler.
-    void drop(const QUuid& camera);
+    void drop(const QUuid& camera) override;
     // Writes CC02 over the camera's link, then disconnects it.
-    void sendCC02AndDrop(const QUuid& camera, bool onlyIfConnected, QString label);
+    void sendCC02AndDrop(const QUuid& camera, bool onlyIfConnected, QString label) override;
 
     // Builds the camera's data channel over the LAN, through an SSH tunnel to `host`.
     void openLANChannel(const QUuid& camera, std::optional<QString> host, std::optional<kit::SSHCredentials> login,
-                        QString guid);
+                        QString guid) override;
     // Builds the camera's data channel over its own access point, through its Bluetooth link.
-    void openHotspotChannel(const QUuid& camera, QString guid);
+    void openHotspotChannel(const QUuid& camera, QString guid) override;
     // Removes the camera's channel and closes what it opened; false when it had none.
-    bool closeChannel(const QUuid& camera);
+    bool closeChannel(const QUuid& camera) override;
     // Removes the camera's channel, when it still carries `generation`, without closing its session.
-    void forgetChannel(const QUuid& camera, std::int64_t generation);
+    void forgetChannel(const QUuid& camera, std::int64_t generation) override;
 
     // The client of the camera's link, when it has one.
-    std::shared_ptr<kit::CameraBLE> linkClient(const QUuid& camera) const;
+    std::shared_ptr<kit::CameraBLE> linkClient(const QUuid& camera) const override;
     // The open session and the generation of the camera's channel.
-    std::shared_ptr<kit::PTPSession> channelSession(const QUuid& camera) const;
-    std::optional<std::int64_t> channelGeneration(const QUuid& camera) const;
+    std::shared_ptr<kit::PTPSession> channelSession(const QUuid& camera) const override;
+    std::optional<std::int64_t> channelGeneration(const QUuid& camera) const override;
 
 private:
     struct Link {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/CameraLink/BluetoothRecords.h"
+#include "BrimstowKit/CameraLink/CameraBLE.h"
 
 #include <QList>
 #include <QString>

@@ -3,6 +3,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModelStart.h"
 #include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/ModelCameraSide.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Settings/CloudSetup.h"
 #include "Brimstow/Transfers/Transfers.h"
@@ -124,6 +125,13 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
 }
 
 AppModel::~AppModel() = default;
+
+CameraRunnerModel& AppModel::cameraSide()
+{
+    if (!m_cameraSide)
+        m_cameraSide = std::make_unique<ModelCameraSide>(*this);
+    return *m_cameraSide;
+}
 
 void AppModel::setVault(std::unique_ptr<Archive> vault)
 {

@@ -35,6 +35,8 @@ namespace app {
 
 class Archive;
 class CameraRuntime;
+class CameraRunnerModel;
+class ModelCameraSide;
 class CloudSetup;
 class CloudSync;
 class NetworkSetupFlow;
@@ -101,6 +103,8 @@ public:
     void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
     CameraRuntime& runner() const { return *m_runner; }
+    // What the camera runner reads and writes of the model.
+    CameraRunnerModel& cameraSide();
     CloudSync& cloudSync() const { return *m_cloudSync; }
     Permissions& permissions() const { return *m_permissions; }
     Transfers& transfers() const { return *m_transfers; }
@@ -656,6 +660,8 @@ private:
     std::optional<kit::AppDatabase::Place> m_place;
     std::unique_ptr<Permissions> m_permissions;
     std::unique_ptr<CloudSync> m_cloudSync;
+    // Declared before the runner, which uses it until it goes.
+    std::unique_ptr<ModelCameraSide> m_cameraSide;
     std::unique_ptr<CameraRuntime> m_runner;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
