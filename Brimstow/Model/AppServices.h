@@ -53,6 +53,7 @@ struct AppServices {
     std::function<std::unique_ptr<Archive>(const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
     std::function<std::unique_ptr<Permissions>()> makePermissions;
+    // The upload engine; empty: the real one (CloudEngine).
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
     std::function<std::unique_ptr<Notifier>()> makeNotifier;

@@ -1,0 +1,294 @@
+// The upload engine against a vault folder that the synchronisation library serves through its
+// local back end: rounds, holds, failures and fetches into the cache.
+#include "CloudWorld.h"
+
+#include "BrimstowKit/Vault/UnfinishedMark.h"
+
+#include "support/RunTask.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+
+using namespace cloudtest;
+using kit::Version;
+
+namespace {
+
+void markUnfinished(const QString& path)
+{
+    ASSERT_EQ(::setxattr(QFile::encodeName(path).constData(), kit::UnfinishedMark::attribute, "1", 1, 0), 0);
+}
+
+void makeOld(const QString& path, int seconds)
+{
+    struct ::timespec times[2] {};
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+}
+
+} // namespace
+
+TEST_F(CloudWorld, ARoundUploadsRecordsAndRemovesEachRow)
+{
+    download("CAM/DSC00001.ARW", QByteArray(3000, 'a'), "K1");
+    download("CAM/DSC00002.ARW", QByteArray(5000, 'b'), "K2");
+    ASSERT_TRUE(round());
+
+    EXPECT_EQ(onShare("CAM/DSC00001.ARW"), QByteArray(3000, 'a'));
+    EXPECT_EQ(onShare("CAM/DSC00002.ARW"), QByteArray(5000, 'b'));
+    EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::raw, "CAM/DSC00001.ARW"}}));
+    EXPECT_EQ(backups("K2"), (std::map<Version, QString> {{Version::raw, "CAM/DSC00002.ARW"}}));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_EQ(engine->pendingUploads(), 0);
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(engine->active().isEmpty());
+    // The cached files stay for the trim to take.
+    EXPECT_TRUE(QFile::exists(cache + "/CAM/DSC00001.ARW"));
+}
+
+TEST_F(CloudWorld, WithoutAWritableShareVaultARoundOnlyCounts)
+{
+    const std::vector<std::function<void(CloudWorld&)>> cases {
+        [](CloudWorld& world) { world.hasVault = false; },
+        [](CloudWorld& world) { world.archive.writable = false; },
+        [](CloudWorld& world) { world.archive.store = nullptr; },
+        [](CloudWorld& world) {
+            world.archive.where = kit::AppDatabase::Folder {world.vault, {}, {}};
+        },
+    };
+    download("CAM/DSC00001.ARW", QByteArray(100, 'a'), "K1");
+    for (size_t n = 0; n < cases.size(); ++n) {
+        SCOPED_TRACE(n);
+        const ShareArchive saved = archive;
+        cases[n](*this);
+        makeEngine();
+        ASSERT_TRUE(round());
+        EXPECT_EQ(uploadNode(), Words::Upload::nap);
+        EXPECT_EQ(rows(), QStringList {"CAM/DSC00001.ARW"});
+        EXPECT_EQ(engine->pendingUploads(), 1);
+        EXPECT_FALSE(onShare("CAM/DSC00001.ARW"));
+        archive = saved;
+        hasVault = true;
+    }
+}
+
+TEST_F(CloudWorld, ACachedFileThatIsShortOrUnfinishedIsNotUploaded)
+{
+    download("CAM/SHORT.ARW", QByteArray(100, 's'), "K1");
+    writeFile(cache + "/CAM/SHORT.ARW", QByteArray(99, 's'));
+    download("CAM/HALF.ARW", QByteArray(100, 'h'), "K2");
+    markUnfinished(cache + "/CAM/HALF.ARW");
+    const LogMark log;
+    ASSERT_TRUE(round());
+
+    EXPECT_TRUE(log.has("Not uploading CAM/SHORT.ARW: the file here is missing or changed."));
+    EXPECT_TRUE(log.has("Not uploading CAM/HALF.ARW: the file here is missing or changed."));
+    EXPECT_FALSE(onShare("CAM/SHORT.ARW"));
+    EXPECT_FALSE(onShare("CAM/HALF.ARW"));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(backups("K2").empty());
+}
+
+TEST_F(CloudWorld, AnUnreadableUploadsTableFailsTheRoundAndKeepsTheCount)
+{
+    download("CAM/DSC00001.ARW", QByteArray(100, 'a'), "K1");
+    download("CAM/DSC00002.ARW", QByteArray(100, 'b'), "K2");
+    archive.writable = false;
+    ASSERT_TRUE(round());
+    ASSERT_EQ(engine->pendingUploads(), 2);
+
+    appDatabase->sql().execute("ALTER TABLE uploads RENAME TO uploads_gone");
+    archive.writable = true;
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_EQ(uploadNode(), Words::Upload::retry);
+    EXPECT_EQ(engine->pendingUploads(), 2);
+    EXPECT_TRUE(log.has("The uploads waiting on this computer cannot be read. Retrying in a minute."));
+    // The round's failure tells the session, as any failed round does.
+    EXPECT_EQ(archive.posted, QStringList {"丢了"});
+
+    // Not writable, the round only counts, and an unreadable table keeps the count too.
+    archive.writable = false;
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_EQ(engine->pendingUploads(), 2);
+}
+
+TEST_F(CloudWorld, HeldPathsAreLeftAloneWhateverTheirCaseUntilReleased)
+{
+    download("CAM/Held.ARW", QByteArray(100, 'a'), "K1");
+    download("CAM/HELD.arw", QByteArray(200, 'b'), "K2");
+    const app::CloudSync::Hold hold = runTask([&] { return engine->waitUntilIdle({"cam/held.ARW"}); });
+    EXPECT_EQ(hold.keys, QSet<QString> {"CAM/HELD.ARW"});
+    ASSERT_TRUE(round());
+    EXPECT_EQ(rows().size(), 2);
+    EXPECT_EQ(engine->pendingUploads(), 2);
+    EXPECT_FALSE(onShare("CAM/Held.ARW"));
+
+    // Released, both go: under two names, since the share does not tell them apart.
+    engine->release(hold);
+    EXPECT_TRUE(engine->holds().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return resting() && rows().isEmpty(); }));
+    ASSERT_EQ(backups("K1").size(), 1u);
+    ASSERT_EQ(backups("K2").size(), 1u);
+    EXPECT_EQ(onShare(backups("K1").at(Version::raw)), QByteArray(100, 'a'));
+    EXPECT_EQ(onShare(backups("K2").at(Version::raw)), QByteArray(200, 'b'));
+}
+
+TEST_F(CloudWorld, HoldsCountAndNeverGoBelowZero)
+{
+    const app::CloudSync::Hold none = runTask([&] { return engine->waitUntilIdle({}); });
+    EXPECT_TRUE(none.keys.isEmpty());
+    const app::CloudSync::Hold first = runTask([&] { return engine->waitUntilIdle({"a/b.ARW"}); });
+    const app::CloudSync::Hold second = runTask([&] { return engine->waitUntilIdle({"A/B.arw"}); });
+    EXPECT_EQ(engine->holds().value("A/B.ARW"), 2);
+    engine->release(first);
+    EXPECT_EQ(engine->holds().value("A/B.ARW"), 1);
+    engine->release(second);
+    engine->release(second);
+    EXPECT_TRUE(engine->holds().isEmpty());
+}
+
+TEST_F(CloudWorld, FailedUploadsAreLeftUntilTheirShotIsTriedAgain)
+{
+    // Shots the library does not know cannot be placed: they fail for good.
+    appDatabase->addUploads({{"CAM/X1.ARW", 10, "GONE", Version::raw}, {"CAM/X1.JPG", 10, "GONE", Version::still}});
+    writeFile(cache + "/CAM/X1.ARW", QByteArray(10, 'x'));
+    writeFile(cache + "/CAM/X1.JPG", QByteArray(10, 'y'));
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_TRUE(log.has("Not uploading CAM/X1.ARW: the cloud holds this shot's file of another size there; it is "
+                        "left alone."));
+    EXPECT_EQ(engine->pendingUploads(), 0);
+    EXPECT_EQ(rows().size(), 2);
+    ASSERT_FALSE(failures.isEmpty());
+    EXPECT_EQ(failures.back(), QSet<QString> {"GONE"});
+
+    // Keys without a failure change nothing.
+    const int seen = failures.size();
+    engine->retry({"OTHER"});
+    EXPECT_EQ(failures.size(), seen);
+    EXPECT_EQ(engine->pendingUploads(), 0);
+
+    engine->retry({"GONE"});
+    EXPECT_EQ(failures.size(), seen + 1);
+    EXPECT_TRUE(failures.back().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return engine->pendingUploads() == 2 || !engine->failed().paths().isEmpty(); }));
+    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    EXPECT_EQ(engine->failed().paths().size(), 2);
+
+    // Starting over forgets the failures and tells the model.
+    engine->post("重新开始");
+    EXPECT_TRUE(failures.back().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+}
+
+TEST_F(CloudWorld, ACopyThatCannotBeRecordedIsRecordedByALaterRoundWithoutCopyingAgain)
+{
+    download("CAM/C0001.MP4", QByteArray(4000, 'v'), "K1", Version::video);
+    archive.copy->setReadOnly(true);
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_EQ(onShare("CAM/C0001.MP4"), QByteArray(4000, 'v'));
+    EXPECT_EQ(rows(), QStringList {"CAM/C0001.MP4"});
+    EXPECT_EQ(engine->pendingUploads(), 1);
+    bool noted = false;
+    for (const QString& line : log.lines())
+        noted = noted || line.startsWith("Uploaded CAM/C0001.MP4, but cannot record it yet: ");
+    EXPECT_TRUE(noted);
+
+    archive.copy->setReadOnly(false);
+    // Told from a file it did not copy by its ends, since a video may carry no capture time.
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_TRUE(log.has("CAM/C0001.MP4 is in the cloud already; recording it."));
+    EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::video, "CAM/C0001.MP4"}}));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(CloudWorld, AnotherVideoOfTheSameNameAndSizeOnTheShareIsNeverRecordedAsThisShots)
+{
+    writeFile(vault + "/CAM/C0002.MP4", QByteArray(4000, 'o'));
+    download("CAM/C0002.MP4", QByteArray(4000, 'v'), "K1", Version::video);
+    ASSERT_TRUE(round());
+    EXPECT_EQ(onShare("CAM/C0002.MP4"), QByteArray(4000, 'o'));
+    const std::map<Version, QString> recorded = backups("K1");
+    ASSERT_EQ(recorded.size(), 1u);
+    EXPECT_NE(recorded.at(Version::video), "CAM/C0002.MP4");
+    EXPECT_EQ(onShare(recorded.at(Version::video)), QByteArray(4000, 'v'));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(CloudWorld, FetchesCopyFromTheShareOnceAndServeTheCacheAfterwards)
+{
+    writeFile(vault + "/CAM/F.ARW", QByteArray(1000, 'f'));
+    auto both = [](app::CloudEngine* engine) -> QCoro::Task<std::pair<std::optional<QString>, std::optional<QString>>> {
+        auto first = engine->fetch("CAM/F.ARW", 1000, false);
+        auto second = engine->fetch("CAM/F.ARW", 1000, false);
+        const std::optional<QString> a = co_await first;
+        const std::optional<QString> b = co_await second;
+        co_return std::pair {a, b};
+    };
+    const auto [a, b] = runTask([&] { return both(engine.get()); });
+    ASSERT_TRUE(a);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(*a, cache + "/CAM/F.ARW");
+    EXPECT_EQ(read(*a), QByteArray(1000, 'f'));
+    EXPECT_TRUE(engine->downloading().isEmpty());
+
+    // The cached copy of the recorded size is served as it is, and marked as just used.
+    writeFile(vault + "/CAM/F.ARW", QByteArray(1000, 'g'));
+    makeOld(*a, 3600);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1000, false); }), a);
+    EXPECT_EQ(read(*a), QByteArray(1000, 'f'));
+    EXPECT_LT(QFileInfo(*a).lastModified().secsTo(QDateTime::currentDateTime()), 60);
+
+    // Another recorded size fetches again; an unfinished copy counts as none.
+    writeFile(vault + "/CAM/F.ARW", QByteArray(1200, 'h'));
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1200, false); }), a);
+    EXPECT_EQ(read(*a), QByteArray(1200, 'h'));
+    markUnfinished(*a);
+    writeFile(vault + "/CAM/F.ARW", QByteArray(1200, 'i'));
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1200, false); }), a);
+    EXPECT_EQ(read(*a), QByteArray(1200, 'i'));
+}
+
+TEST_F(CloudWorld, FetchesThatCannotBeKept)
+{
+    writeFile(vault + "/CAM/S.ARW", QByteArray(99, 's'));
+    for (const char* path : {"../CAM/S.ARW", "/CAM/S.ARW", "CAM/../../S.ARW"})
+        EXPECT_EQ(runTask([&] { return engine->fetch(path, 99, true); }), std::nullopt) << path;
+
+    const LogMark log;
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, false); }), std::nullopt);
+    EXPECT_TRUE(log.has("Not keeping CAM/S.ARW from the cloud: its size is not the recorded one."));
+    EXPECT_FALSE(QFile::exists(cache + "/CAM/S.ARW"));
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, true); }), cache + "/CAM/S.ARW");
+
+    // A download here still waiting for its upload is never replaced by the share's file.
+    download("CAM/W.ARW", QByteArray(50, 'w'), "K1");
+    writeFile(vault + "/CAM/W.ARW", QByteArray(70, 'o'));
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/W.ARW", 70, false); }), std::nullopt);
+    EXPECT_EQ(read(cache + "/CAM/W.ARW"), QByteArray(50, 'w'));
+
+    hasVault = false;
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 99, true); }), std::nullopt);
+}
+
+TEST_F(CloudWorld, AFetchTrimsTheCacheAfterwards)
+{
+    archive.where = kit::AppDatabase::Cloud {config, 1000};
+    // A round that uploads trims as well; this one only counts.
+    archive.writable = false;
+    writeFile(cache + "/OLD/A.ARW", QByteArray(800, 'a'));
+    makeOld(cache + "/OLD/A.ARW", 3600);
+    writeFile(vault + "/CAM/N.ARW", QByteArray(800, 'n'));
+    engine->post("重新开始");
+    ASSERT_TRUE(runUntil([&] { return resting(); }));
+    EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/N.ARW", 800, false); }));
+    ASSERT_TRUE(runUntil([&] { return !QFile::exists(cache + "/OLD/A.ARW"); }));
+    ASSERT_TRUE(runUntil([&] { return trimNode() == Words::Trim::idle && !engine->isTrimming(); }));
+    EXPECT_TRUE(QFile::exists(cache + "/CAM/N.ARW"));
+}
