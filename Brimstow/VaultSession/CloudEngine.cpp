@@ -264,9 +264,7 @@ QCoro::Task<> CloudEngine::trimTask(QPointer<CloudEngine> self, std::shared_ptr<
             keep = co_await self->m_hooks.keep();
         if (self && !stop->isCancelled()) {
             auto trimming = [cache, limit, keep, database, token = stop->token()] {
-                const QStringList deleted = CloudCache::trim(cache, limit, keep, *database, token);
-                if (!deleted.isEmpty())
-                    kit::appLog(QStringLiteral("Trimmed %1 files from the cloud cache.").arg(deleted.size()));
+                CloudCache::trim(cache, limit, keep, *database, token);
             };
             co_await kit::offMain(std::move(trimming));
         }

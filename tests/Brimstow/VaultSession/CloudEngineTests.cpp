@@ -20,6 +20,11 @@ void markUnfinished(const QString& path)
     ASSERT_EQ(::setxattr(QFile::encodeName(path).constData(), kit::UnfinishedMark::attribute, "1", 1, 0), 0);
 }
 
+QCoro::Task<std::optional<QHash<QString, double>>> halfWay()
+{
+    co_return QHash<QString, double> {{"F.ARW", 0.5}};
+}
+
 void makeOld(const QString& path, int seconds)
 {
     struct ::timespec times[2] {};
@@ -291,4 +296,17 @@ TEST_F(CloudWorld, AFetchTrimsTheCacheAfterwards)
     ASSERT_TRUE(runUntil([&] { return !QFile::exists(cache + "/OLD/A.ARW"); }));
     ASSERT_TRUE(runUntil([&] { return trimNode() == Words::Trim::idle && !engine->isTrimming(); }));
     EXPECT_TRUE(QFile::exists(cache + "/CAM/N.ARW"));
+}
+
+TEST_F(CloudWorld, ProgressIsWatchedWhileSomethingMovesAndClearedAfterwards)
+{
+    writeFile(vault + "/CAM/F.ARW", QByteArray(20'000'000, 'f'));
+    engine->setProgressReader([] { return halfWay(); });
+    QList<QHash<QString, double>> seen;
+    engine->setOnProgress([&] { seen.append(engine->progress()); });
+    EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/F.ARW", 20'000'000, false); }));
+    ASSERT_TRUE(runUntil([&] { return !engine->isWatching(); }));
+    EXPECT_TRUE(seen.contains(QHash<QString, double> {{"F.ARW", 0.5}}));
+    EXPECT_TRUE(engine->progress().isEmpty());
+    EXPECT_TRUE(engine->downloading().isEmpty());
 }

@@ -138,20 +138,24 @@ TEST_F(ShareCloud, UploadsARoundAndFetchesBackIntoTheCache)
     EXPECT_TRUE(engine->downloading().isEmpty());
 }
 
-TEST_F(ShareCloud, ARoundCutOffByTheShareGoingAwayLosesNothing)
+TEST_F(ShareCloud, RoundsCutOffByTheShareGoingAwayLoseNothing)
 {
     const std::vector<Shot> shots = downloads(10, 24'000'000);
     engine->post("重新开始");
-    ASSERT_TRUE(runUntil([&] { return engine->transfer() && engine->transfer()->done >= 2; }));
-    samba.stop();
-    ASSERT_TRUE(runUntil([&] { return resting(); }, 180s));
-    EXPECT_EQ(uploadNode(), Words::Upload::retry);
-    EXPECT_EQ(archive.posted, QStringList {"丢了"});
-    expectNothingLost(shots);
-    EXPECT_FALSE(rows().isEmpty());
-
-    ASSERT_TRUE(samba.start());
-    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    for (int cut = 0; cut < 3; ++cut) {
+        SCOPED_TRACE(cut);
+        // Stopped while the round is settling its second upload or later.
+        ASSERT_TRUE(runUntil([&] { return engine->transfer() && engine->transfer()->done >= 1; }));
+        samba.stop();
+        ASSERT_TRUE(runUntil([&] { return resting(); }));
+        EXPECT_EQ(uploadNode(), Words::Upload::retry);
+        EXPECT_EQ(archive.posted.size(), cut + 1);
+        expectNothingLost(shots);
+        EXPECT_FALSE(rows().isEmpty());
+        ASSERT_TRUE(samba.start());
+        engine->post(Words::Inputs::poke);
+    }
+    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
     expectAllUploaded(shots);
 }
 
