@@ -310,3 +310,27 @@ TEST_F(CloudWorld, ProgressIsWatchedWhileSomethingMovesAndClearedAfterwards)
     EXPECT_TRUE(engine->progress().isEmpty());
     EXPECT_TRUE(engine->downloading().isEmpty());
 }
+
+TEST_F(CloudWorld, AStartOverDuringAnUploadRecordsNothingOfTheOldRound)
+{
+    download("CAM/C0009.MP4", QByteArray(300'000'000, 'r'), "K1", Version::video);
+    engine->post("重新开始");
+    // The copy is under way once its temporary file is on the share.
+    ASSERT_TRUE(runUntil([&] { return !QDir(vault + "/CAM").entryList(QDir::Files | QDir::Hidden).isEmpty(); }));
+    // The new round only counts, so what follows is the old one's doing.
+    archive.writable = false;
+    engine->post("重新开始");
+    ASSERT_TRUE(runUntil([&] { return resting() && engine->active().isEmpty(); }));
+    ASSERT_TRUE(runUntil([&] { return onShare("CAM/C0009.MP4").has_value(); }));
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    EXPECT_TRUE(backups("K1").empty());
+    EXPECT_EQ(rows(), QStringList {"CAM/C0009.MP4"});
+    EXPECT_EQ(changes, 0);
+
+    // A later round finds the copy on the share and only records it.
+    archive.writable = true;
+    const LogMark log;
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_TRUE(log.has("CAM/C0009.MP4 is in the cloud already; recording it."));
+    EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::video, "CAM/C0009.MP4"}}));
+}
