@@ -49,6 +49,7 @@ CloudEngine::CloudEngine() : m_readProgress(&CloudEngine::readTransferProgress)
 
 CloudEngine::~CloudEngine()
 {
+    m_alive.cancel();
     m_run->stop();
     if (m_roundCancel)
         m_roundCancel->cancel();
@@ -210,6 +211,7 @@ QCoro::Task<CloudSync::Hold> CloudEngine::waitUntilIdle(QSet<QString> paths)
     for (const QString& key : hold.keys)
         ++m_holds[key];
     QPointer<CloudEngine> self(this);
+    const kit::CancellationToken ending = m_alive.token();
     for (;;) {
         if (!self)
             co_return hold;
@@ -219,7 +221,7 @@ QCoro::Task<CloudSync::Hold> CloudEngine::waitUntilIdle(QSet<QString> paths)
         if (!busy)
             co_return hold;
         try {
-            co_await kit::sleepFor(idlePoll);
+            co_await kit::sleepFor(idlePoll, ending);
         } catch (const kit::CancellationError&) {
         }
     }
@@ -286,6 +288,9 @@ void CloudEngine::ensureWatching()
 
 QCoro::Task<> CloudEngine::watch(QPointer<CloudEngine> self)
 {
+    if (!self)
+        co_return;
+    const kit::CancellationToken ending = self->m_alive.token();
     while (self && (self->m_transfer || !self->m_downloading.isEmpty())) {
         ProgressReader read = self->m_readProgress;
         const std::optional<QHash<QString, double>> fractions = co_await read();
@@ -296,7 +301,7 @@ QCoro::Task<> CloudEngine::watch(QPointer<CloudEngine> self)
             self->changed();
         }
         try {
-            co_await kit::sleepFor(progressPoll);
+            co_await kit::sleepFor(progressPoll, ending);
         } catch (const kit::CancellationError&) {
         }
     }

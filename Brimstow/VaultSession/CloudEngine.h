@@ -137,6 +137,8 @@ private:
     std::shared_ptr<kit::CancellationSource> m_trimming;
     QHash<QUuid, QString> m_active;
     QHash<QString, int64_t> m_holds;
+    // Cancelled when the engine goes, so that its waits end with it.
+    kit::CancellationSource m_alive;
 };
 
 } // namespace app
