@@ -13,6 +13,7 @@
 #include "BrimstowKit/Transfer/CameraDownload.h"
 #include "tests/support/RunTask.h"
 
+#include "EmulatorCard.h"
 #include "RateRatios.h"
 
 #include <QCoreApplication>
@@ -41,71 +42,7 @@ using namespace kit;
 
 namespace {
 
-// Files of 128 MiB, as videos are, so that every download passes one 64 MiB checkpoint.
-constexpr int fileCount = 8;
-constexpr qint64 fileSize = 128ll << 20; // 8 × 128 MiB = 1 GiB
-constexpr uint32_t chunk = 8u << 20;     // the download engine's chunk
-
-struct Card {
-    QTemporaryDir folder;
-    QStringList paths;
-
-    Card()
-    {
-        QDir().mkpath(folder.filePath("DCIM/100MSDCF"));
-        QByteArray block(1 << 20, Qt::Uninitialized);
-        for (int i = 0; i < fileCount; ++i) {
-            const QString path = folder.filePath(QString("DCIM/100MSDCF/C%1.MP4").arg(i, 4, 10, QChar('0')));
-            QFile file(path);
-            file.open(QIODevice::WriteOnly);
-            for (qint64 written = 0; written < fileSize; written += block.size()) {
-                for (int k = 0; k < block.size(); k += 64)
-                    block[k] = char(i + written / block.size() + k);
-                file.write(block);
-            }
-            paths.append(path);
-        }
-    }
-};
-
-Card& card()
-{
-    static Card instance;
-    return instance;
-}
-
-// The emulator in the source tree above the build folder that holds this program.
-QString emulatorScript()
-{
-    for (QDir dir(QCoreApplication::applicationDirPath()); !dir.isRoot(); dir.cdUp()) {
-        if (dir.exists("tests/peers/camera_emulator.py"))
-            return dir.filePath("tests/peers/camera_emulator.py");
-    }
-    return {};
-}
-
-class Emulator {
-public:
-    Emulator()
-    {
-        m_process.start("/usr/bin/python3",
-                        {emulatorScript(), "--port", "0", "--card", card().folder.path(), "--exit-with-stdin"});
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.waitForStarted();
-        while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {}
-        m_port = uint16_t(m_process.readLine().trimmed().mid(5).toUInt());
-    }
-    ~Emulator()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
-    uint16_t port() const { return m_port; }
-
-private:
-    QProcess m_process;
-    uint16_t m_port = 0;
-};
+using namespace benchcard;
 
 void writeAll(int fd, QByteArrayView bytes)
 {
@@ -158,7 +95,7 @@ QCoro::Task<uint64_t> readFile(PTPSession& session, ContentFile file, QString in
     const QByteArray path = QFile::encodeName(into + "/" + file.path.section('/', -1));
     auto opening = [name = path.constData()] { return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); };
     const int fd = co_await offMain(std::move(opening));
-    PTPSession::DataSink sink = [fd](QByteArrayView piece) { writeAll(fd, piece); };
+    PTPSession::DataSink sink = [fd](QByteArrayView bytes) { writeAll(fd, bytes); };
     uint64_t total = 0;
     for (uint64_t offset = 0; offset < file.size; offset += chunk) {
         const uint32_t count = uint32_t(std::min<uint64_t>(chunk, file.size - offset));

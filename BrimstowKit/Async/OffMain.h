@@ -86,7 +86,7 @@ private:
 
 } // namespace detail
 
-// Runs one piece of blocking work on a worker thread and resumes the waiting task on the main
+// Runs one blocking job on a worker thread and resumes the waiting task on the main
 // thread with its value. offMain never fails by itself and has no time limit; an exception that
 // the work throws is carried back and rethrown in the waiting task unchanged (not wrapped), which
 // is how work that can fail hands back its error. The work must not touch main-thread state.

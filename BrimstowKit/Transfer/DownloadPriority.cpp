@@ -7,8 +7,9 @@ namespace kit {
 std::optional<DownloadPriority::Pick> DownloadPriority::next(const WorkSnapshot& snapshot)
 {
     const auto firstQueued = [&](auto matches) -> const WorkSnapshot::Queued* {
-        const auto found = std::find_if(snapshot.queued.begin(), snapshot.queued.end(),
-                                        [&](const WorkSnapshot::Queued& q) { return matches(q.source); });
+        const auto found =
+            std::find_if(snapshot.queued.begin(), snapshot.queued.end(),
+                         [&](const WorkSnapshot::Queued& q) { return matches(q.source) && q.id != snapshot.failed; });
         return found == snapshot.queued.end() ? nullptr : &*found;
     };
     // A queued shot still without thumbnail is offered its thumbnail first, at the same rank.

@@ -22,6 +22,9 @@ struct WorkSnapshot {
     QList<uint64_t> visible;           // on screen without thumbnail, first one first
     std::optional<uint64_t> fresh;     // newest new shot without thumbnail
     std::optional<uint64_t> library;   // one card shot without thumbnail
+    // The queued shot whose piece of work failed last in this session, while no other piece has
+    // run since: passed over, so that one failing shot does not hold up the rest of the queue.
+    std::optional<uint64_t> failed;
 };
 
 } // namespace kit

@@ -6,9 +6,9 @@ object handles, object information, get object, partial object) and the vendor's
 operations: the contents session, date groups, contents pages, content data, preview images,
 the access-point end. Standard library only; run it with /usr/bin/python3.
 
-    camera_emulator.py --card DIR [--card DIR2] [--port 0] [--log FILE] [--misbehave NAME[:ARGS]]...
+    camera_emulator.py --card DIR [--card DIR2] [--host ADDR] [--port 0] [--log FILE] [--misbehave NAME[:ARGS]]...
 
-It prints "PORT <n>" on its first line once it listens on 127.0.0.1. The log has a line for
+It prints "PORT <n>" on its first line once it listens on 127.0.0.1 (or on --host). The log has a line for
 each request, and {"ended": "command"} or {"ended": "event"} when a connection ends.
 Misbehaviours, each for one operation code where it takes one (OP is hexadecimal, e.g. 923D):
     init-fail               answer Init_Command_Request with Init_Fail (type 5)
@@ -631,6 +631,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument('--card', action='append', required=True, help='folder served as the next card slot')
     parser.add_argument('--port', type=int, default=15740)
+    parser.add_argument('--host', default='127.0.0.1', help='the address to listen on')
     parser.add_argument('--log', help='append one JSON line per request to this file')
     parser.add_argument('--local-offset', type=int, default=3_600_000,
                         help='camera clock minus UTC, in milliseconds')
@@ -646,7 +647,7 @@ def main():
     camera = Camera(args)
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    server.bind(('127.0.0.1', args.port))
+    server.bind((args.host, args.port))
     server.listen(8)
     print('PORT %d' % server.getsockname()[1], flush=True)
     while True:

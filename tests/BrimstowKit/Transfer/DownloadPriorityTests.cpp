@@ -43,6 +43,11 @@ TEST(DownloadPriority, RanksSnapshots)
         {"first now wins", {.queued = {now3, Q {4, QueueSource::now, false}}}, Pick {CameraWork::original(3), 2}},
         {"fresh before library", {.fresh = 2, .library = 1}, Pick {CameraWork::thumbnail(2), 4}},
         {"manual before fresh", {.queued = {manual2}, .fresh = 9}, Pick {CameraWork::thumbnail(2), 3}},
+        // A shot whose piece just failed waits until another piece has run.
+        {"failed now passed over", {.queued = {now3, manual2}, .failed = 3}, Pick {CameraWork::thumbnail(2), 3}},
+        {"failed auto passed over", {.queued = {auto1}, .library = 4, .failed = 1}, Pick {CameraWork::thumbnail(4), 5}},
+        {"failed alone leaves nothing", {.queued = {now3}, .failed = 3}, std::nullopt},
+        {"failed still previewed", {.queued = {now3}, .previewed = 3, .failed = 3}, Pick {CameraWork::thumbnail(3), 1}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DownloadPriority::next(c.snapshot), c.expected) << c.name;

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/Current.h"
+#include "BrimstowKit/CameraLink/BluetoothRecords.h"
+#include "BrimstowKit/CameraLink/CameraBLE.h"
+#include "BrimstowKit/CameraLink/CameraInfo.h"
+#include "BrimstowKit/CameraLink/CameraWiFi.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
+#include "BrimstowKit/Platform/BluetoothCentral.h"
+#include "BrimstowKit/Platform/WiFiNetwork.h"
+#include "BrimstowKit/Transfer/SSHTunnel.h"
+#include "BrimstowKit/Values/SSHCredentials.h"
+
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <QCoroTask>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace app {
+
+// What the camera adapter reports about one camera.
+struct CameraEvent {
+    enum class Kind {
+        battery,
+        login,
+        info,
+        channelOpened,
+        linkUp,
+        linkFailed,
+        pairingLost,
+        linkDropped,
+        awaitingWiFiApproval,
+        wiFiApprovalSettled,
+        wiFiApproved,
+        wiFiNotApproved,
+        channelFailed,
+        channelDropped,
+    };
+    Kind kind = Kind::linkUp;
+    std::optional<kit::BatteryReading> battery; // battery
+    std::optional<kit::SSHCredentials> login;   // login
+    std::optional<kit::CameraInfo> info;        // info: empty when reading it failed
+    std::shared_ptr<kit::PTPSession> session;   // channelOpened
+};
+
+// The services the adapter works through; tests put peers of their own in place.
+struct CameraAdapterServices {
+    kit::BluetoothCentral* central = nullptr; // the system's central when empty
+    kit::WiFiNetwork* wifi = nullptr;         // the system's Wi-Fi when empty
+    kit::SSHRoute tunnelRoute;                // where a LAN channel's tunnel goes on the camera
+    kit::CameraWiFiLimits wifiLimits;
+    // Makes the session to the camera's access point; PTPSession(guid) when empty.
+    std::function<std::shared_ptr<kit::PTPSession>(const QString& guid)> hotspotSession;
+    // Makes the session to the local end of a LAN channel's tunnel; PTPSession(host, port, guid)
+    // when empty.
+    std::function<std::shared_ptr<kit::PTPSession>(const QString& host, uint16_t port, const QString& guid)> lanSession;
+};
+
+// The transport under the camera runner: per paired camera at most one Bluetooth link and at most
+// one data channel, each built in a task and registered with a generation, so that whatever a
+// replaced, dropped or closed registration's task finishes later reports nothing. Every outcome
+// is reported through onEvent; the adapter decides nothing and never retries. Main thread only.
+class CameraAdapter : public QObject {
+    Q_OBJECT
+public:
+    using Event = CameraEvent;
+
+    explicit CameraAdapter(CameraAdapterServices services = {}, QObject* parent = nullptr);
+    ~CameraAdapter() override;
+
+    std::function<void(const QUuid& camera, const Event& event)> onEvent;
+
+    // Replaces the camera's link by a new one and connects it.
+    void connect(const QUuid& camera, std::optional<QUuid> identifier, QString name, std::function<bool()> isActive);
+    // Removes the camera's link without a report.
+    void forgetLink(const QUuid& camera);
+    // Removes the camera's link without a report, clearing only its disconnect handler.
+    void drop(const QUuid& camera);
+    // Writes CC02 over the camera's link, then disconnects it.
+    void sendCC02AndDrop(const QUuid& camera, bool onlyIfConnected, QString label);
+
+    // Builds the camera's data channel over the LAN, through an SSH tunnel to `host`.
+    void openLANChannel(const QUuid& camera, std::optional<QString> host, std::optional<kit::SSHCredentials> login,
+                        QString guid);
+    // Builds the camera's data channel over its own access point, through its Bluetooth link.
+    void openHotspotChannel(const QUuid& camera, QString guid);
+    // Removes the camera's channel and closes what it opened; false when it had none.
+    bool closeChannel(const QUuid& camera);
+    // Removes the camera's channel, when it still carries `generation`, without closing its session.
+    void forgetChannel(const QUuid& camera, std::int64_t generation);
+
+    // The client of the camera's link, when it has one.
+    std::shared_ptr<kit::CameraBLE> linkClient(const QUuid& camera) const;
+    // The open session and the generation of the camera's channel.
+    std::shared_ptr<kit::PTPSession> channelSession(const QUuid& camera) const;
+    std::optional<std::int64_t> channelGeneration(const QUuid& camera) const;
+
+private:
+    struct Link {
+        std::shared_ptr<kit::CameraBLE> ble;
+        kit::CancellationSource cancel;
+    };
+    struct Channel {
+        kit::CancellationSource cancel;
+        std::shared_ptr<kit::PTPSession> session;
+        std::shared_ptr<kit::SSHTunnel> tunnel;
+        bool overHotspot = false;
+        std::weak_ptr<kit::CameraBLE> ble;
+    };
+
+    void report(const QUuid& camera, Event event);
+    void report(const QUuid& camera, Event::Kind kind);
+    QCoro::Task<> connectLink(QUuid camera, std::int64_t generation, std::shared_ptr<kit::CameraBLE> ble,
+                              std::optional<QUuid> identifier, QString name, std::function<bool()> isActive,
+                              kit::CancellationToken token);
+    void removeLink(const QUuid& camera, bool clearWiFiStatus);
+    void linkDropped(const QUuid& camera, std::int64_t generation);
+
+    std::int64_t registerChannel(const QUuid& camera, std::shared_ptr<Channel> channel);
+    QCoro::Task<> buildLAN(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel, QString host,
+                           QString guid);
+    QCoro::Task<> buildHotspot(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel,
+                               std::shared_ptr<kit::CameraBLE> ble, QString guid);
+    std::function<void()> closeHandler(const QUuid& camera, std::int64_t generation);
+    void channelClosed(const QUuid& camera, std::int64_t generation);
+    // Ends a channel's session, ending the camera's hotspot first with `endHotspot`, then stops
+    // its tunnel.
+    static QCoro::Task<> endSession(std::shared_ptr<kit::PTPSession> session, bool endHotspot, QUuid camera,
+                                    std::shared_ptr<kit::SSHTunnel> tunnel);
+    kit::PTPSession::Log sessionLog() const;
+
+    CameraAdapterServices m_services;
+    std::unique_ptr<kit::WiFiNetwork> m_ownWiFi;
+    kit::Current<QUuid, std::shared_ptr<Link>> m_links;
+    kit::Current<QUuid, std::shared_ptr<Channel>> m_channels;
+};
+
+} // namespace app

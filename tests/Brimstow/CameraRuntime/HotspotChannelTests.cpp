@@ -1,0 +1,334 @@
+// A channel over the camera's own access point, end to end: the hotspot is started over the
+// scripted Bluetooth camera, NetworkManager (its mock) joins this computer to it, and the session
+// reaches the camera emulator at the camera's address inside a network namespace. The test
+// program runs itself again inside the namespace of this computer (root, which CI has).
+#include "Brimstow/CameraRuntime/CameraAdapter.h"
+
+#include "BrimstowKit/CameraLink/BlueZMock.h"
+#include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Platform/BlueZCentral.h"
+
+#include "support/NetworkManagerMock.h"
+#include "support/SkipUnlessCI.h"
+#include "support/StandardStreams.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothLocalDevice>
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+using app::CameraAdapter;
+using Kind = app::CameraEvent::Kind;
+using testsupport::CameraPeer;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QUuid camera = QUuid::fromString(QStringLiteral("7c8d9eaf-0000-4000-8000-000000000003"));
+constexpr char insideVariable[] = "BRIMSTOW_TEST_APP_NAMESPACE";
+constexpr char halfOpenVariable[] = "BRIMSTOW_TEST_HALF_OPEN_LOG";
+const QString cameraAddress = QStringLiteral("192.168.122.1");
+
+bool run(const QStringList& command)
+{
+    return QProcess::execute(command.first(), command.mid(1)) == 0;
+}
+
+template<typename Done>
+bool waitUntil(Done done, std::chrono::milliseconds limit = 30s)
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < until)
+        testsupport::spin(20ms);
+    return done();
+}
+
+// The camera's namespace with the emulator at the camera's address, and this computer's, joined
+// by a veth pair; both go with the object.
+class Namespaces {
+public:
+    bool up(const QString& card, const QString& log)
+    {
+        const QString tag = QString::number(::getpid());
+        m_camera = QStringLiteral("bs24-cam-") + tag;
+        m_app = QStringLiteral("bs24-app-") + tag;
+        const QList<QStringList> steps {
+            {"ip", "netns", "add", m_camera},
+            {"ip", "netns", "add", m_app},
+            {"ip", "-n", m_camera, "link", "set", "lo", "up"},
+            {"ip", "-n", m_app, "link", "set", "lo", "up"},
+            {"ip", "-n", m_app, "link", "add", "app0", "type", "veth", "peer", "name", "wlan0", "netns", m_camera},
+            {"ip", "-n", m_camera, "addr", "add", cameraAddress + "/24", "dev", "wlan0"},
+            {"ip", "-n", m_app, "addr", "add", "192.168.122.2/24", "dev", "app0"},
+            {"ip", "-n", m_camera, "link", "set", "wlan0", "up"},
+            {"ip", "-n", m_app, "link", "set", "app0", "up"},
+        };
+        for (const QStringList& step : steps)
+            if (!run(step))
+                return false;
+        return start(m_emulator, card, log, 15740, {})
+            && start(m_halfOpen, card, log + QStringLiteral(".half"), 15741, {"--misbehave", "no-contents"});
+    }
+
+    ~Namespaces()
+    {
+        for (QProcess* emulator : {&m_emulator, &m_halfOpen}) {
+            emulator->kill();
+            emulator->waitForFinished(5000);
+        }
+        for (const QString& space : {m_app, m_camera})
+            if (!space.isEmpty())
+                run({"ip", "netns", "del", space});
+    }
+
+    const QString& app() const { return m_app; }
+
+private:
+    // An emulator in the camera's namespace at the camera's address.
+    bool start(QProcess& emulator, const QString& card, const QString& log, int port, const QStringList& more)
+    {
+        const QString script = QStringLiteral(TEST_SOURCE_DIR "/../../peers/camera_emulator.py");
+        emulator.start(QStringLiteral("ip"),
+                       QStringList {"netns", "exec", m_camera, "/usr/bin/python3", script, "--host", cameraAddress,
+                                    "--port", QString::number(port), "--card", card, "--log", log, "--exit-with-stdin"}
+                           + more);
+        return emulator.waitForReadyRead(10'000) && emulator.readLine().startsWith("PORT ");
+    }
+
+    QString m_camera;
+    QString m_app;
+    QProcess m_emulator;
+    QProcess m_halfOpen;
+};
+
+// The part that runs inside this computer's namespace, started by HotspotChannel.InANamespace
+// (disabled, so that nothing else runs it).
+class InsideTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!qEnvironmentVariableIsSet(insideVariable))
+            GTEST_SKIP() << "runs inside the namespace that HotspotChannel.InANamespace makes";
+        ASSERT_NO_FATAL_FAILURE(m_mock.start());
+        m_device = m_mock.addWiFi(QStringLiteral("app0"));
+        m_home = m_mock.homeConnection(m_device);
+        m_mock.activeOver(m_device, m_home, QStringLiteral("homeActive"),
+                          QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
+        m_mock.addAccessPoint(m_device, QStringLiteral("camAP"), QStringLiteral("DIRECT-cam"));
+        m_mock.addVolatileActivation();
+        m_network = std::make_unique<kit::NetworkManagerWiFi>(m_mock.bus());
+    }
+
+    void make(uint16_t sessionPort)
+    {
+        app::CameraAdapterServices services;
+        // Made once the scripted camera owns BlueZ's name.
+        m_central = std::make_unique<kit::BlueZCentral>();
+        services.central = m_central.get();
+        services.wifi = m_network.get();
+        // A veth is no Wi-Fi device, so the session is not bound to one; it goes to the camera's
+        // address as the access point's session does.
+        services.hotspotSession = [sessionPort](const QString& guid) {
+            return std::make_shared<kit::PTPSession>(cameraAddress, sessionPort, guid);
+        };
+        adapter = std::make_unique<CameraAdapter>(std::move(services));
+        adapter->onEvent = [this](const QUuid&, const app::CameraEvent& event) { kinds.push_back(event.kind); };
+    }
+
+    bool saw(Kind kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+
+    void connectLink(CameraPeer& peer)
+    {
+        const QUuid identifier =
+            kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(), QBluetoothAddress(CameraPeer::address));
+        adapter->connect(camera, identifier, QStringLiteral("ILCE-7M4"), [] { return false; });
+        ASSERT_TRUE(waitUntil([&] { return saw(Kind::linkUp); })) << peer.errors().toStdString();
+    }
+
+    NetworkManagerMock m_mock;
+    QString m_device;
+    QString m_home;
+    std::unique_ptr<kit::NetworkManagerWiFi> m_network;
+    std::unique_ptr<kit::BlueZCentral> m_central;
+    std::unique_ptr<CameraAdapter> adapter;
+    std::vector<Kind> kinds;
+};
+
+} // namespace
+
+TEST_F(InsideTest, DISABLED_HotspotChannelOpensAndItsCloseEndsTheHotspot)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740);
+    connectLink(peer);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+    });
+    EXPECT_TRUE(saw(Kind::wiFiApprovalSettled));
+    ASSERT_TRUE(saw(Kind::channelOpened)) << said.toStdString();
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi through Brimstow.\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: connected over its own Wi-Fi.\n")) << said.toStdString();
+    EXPECT_NE(m_mock.activeSettings(m_device), m_home);
+
+    // Closing ends the hotspot through the session; the emulator drops the connection as the
+    // camera does.
+    const QByteArray closing = testsupport::standardOutputOf([&] {
+        EXPECT_TRUE(adapter->closeChannel(camera));
+        EXPECT_TRUE(waitUntil([&] { return adapter->channelSession(camera) == nullptr; }));
+        testsupport::spin(1s);
+    });
+    EXPECT_TRUE(closing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << closing.toStdString();
+    EXPECT_FALSE(saw(Kind::channelDropped));
+}
+
+TEST_F(InsideTest, DISABLED_AFailedHotspotBuildLeavesNoSessionAndLeavesTheCamerasNetwork)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    // The join reaches the camera's service; the session goes to a second emulator, which offers
+    // no contents session, so the connect fails after both connections are made.
+    make(15741);
+    connectLink(peer);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelFailed); }));
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
+    });
+    EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::wiFiApprovalSettled), 2);
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi through Brimstow.\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: camera Wi-Fi connection failed: ")) << said.toStdString();
+    // The camera answered the session, so its hotspot is ended through it before the half-open
+    // session's connections end.
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << said.toStdString();
+    const QString halfOpenLog = qEnvironmentVariable(halfOpenVariable);
+    QByteArray entries;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            QFile log(halfOpenLog);
+            if (!log.open(QIODevice::ReadOnly))
+                return false;
+            entries = log.readAll();
+            return entries.contains("{\"ended\": \"command\"}") && entries.contains("{\"ended\": \"event\"}");
+        },
+        2s));
+    EXPECT_EQ(entries.count("\"op\": \"0x9207\""), 2) << entries.toStdString();
+    // The failed entry stays with its status handler, so the hotspot's end is still reported.
+    const QByteArray ended = testsupport::standardOutputOf([&] {
+        peer.send("notify CC09 0400010000");
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelDropped); }, 5s));
+    });
+    EXPECT_TRUE(ended.contains("Camera 7C8D9EAF: the data channel closed.\n")) << ended.toStdString();
+}
+
+TEST_F(InsideTest, DISABLED_AHotspotBuildThatNeverReachedTheCameraLeavesItsHotspotAndItsNetwork)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    // Nothing listens on the session's port: the camera never answers, so nothing can end its
+    // hotspot, and this computer leaves its network all the same.
+    make(15749);
+    connectLink(peer);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelFailed); }));
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
+    });
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: camera Wi-Fi connection failed: ")) << said.toStdString();
+    EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
+}
+
+TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementEndsTheHotspot)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740);
+    connectLink(peer);
+    // This computer is on the camera's network already.
+    const QString known =
+        m_mock
+            .control(QStringLiteral("AddWiFiConnection"),
+                     {m_device, QStringLiteral("cam"), QStringLiteral("DIRECT-cam"), QStringLiteral("wpa-psk")})
+            .toString();
+    m_mock.activeOver(m_device, known, QStringLiteral("camActive"),
+                      QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/camAP"));
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+    });
+    ASSERT_TRUE(saw(Kind::channelOpened)) << said.toStdString();
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi by the system itself (a known network).\n"))
+        << said.toStdString();
+
+    // Each end of the hotspot the camera reports while the channel is open is a drop; the channel
+    // stays until the camera runner lets it go.
+    const QByteArray ended = testsupport::standardOutputOf([&] {
+        for (int drop = 1; drop <= 2; ++drop) {
+            peer.send("notify CC09 0400010000");
+            EXPECT_TRUE(
+                waitUntil([&] { return std::count(kinds.begin(), kinds.end(), Kind::channelDropped) == drop; }, 5s));
+        }
+    });
+    EXPECT_EQ(ended.count("Camera 7C8D9EAF: the data channel closed.\n"), 2) << ended.toStdString();
+    EXPECT_NE(adapter->channelGeneration(camera), std::nullopt);
+
+    // A replacement ends the open channel's hotspot through its session, and the new build opens.
+    const std::shared_ptr<kit::PTPSession> first = adapter->channelSession(camera);
+    kinds.clear();
+    const QByteArray replacing = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+        EXPECT_TRUE(waitUntil([&] { return first->isClosing(); }, 5s));
+    });
+    EXPECT_TRUE(saw(Kind::channelOpened)) << replacing.toStdString();
+    EXPECT_TRUE(replacing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << replacing.toStdString();
+    EXPECT_FALSE(saw(Kind::channelDropped)) << replacing.toStdString();
+    EXPECT_NE(adapter->channelSession(camera), first);
+    adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
+}
+
+TEST(HotspotChannel, InANamespace)
+{
+    if (qEnvironmentVariableIsSet(insideVariable))
+        GTEST_SKIP() << "the outer part";
+    if (::geteuid() != 0)
+        SKIP_UNLESS_CI("network namespaces need root");
+    if (!NetworkManagerMock::available())
+        SKIP_UNLESS_CI("needs dbus-daemon and python3-dbusmock");
+    QTemporaryDir card;
+    QTemporaryDir logs;
+    Namespaces spaces;
+    ASSERT_TRUE(spaces.up(card.path(), logs.filePath(QStringLiteral("requests.jsonl"))));
+    QProcess inside;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(insideVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(halfOpenVariable), logs.filePath(QStringLiteral("requests.jsonl.half")));
+    inside.setProcessEnvironment(environment);
+    inside.setProcessChannelMode(QProcess::MergedChannels);
+    inside.start(QStringLiteral("ip"),
+                 {"netns", "exec", spaces.app(), QCoreApplication::applicationFilePath(), "--gtest_filter=InsideTest.*",
+                  "--gtest_also_run_disabled_tests"});
+    ASSERT_TRUE(inside.waitForFinished(180'000));
+    const QByteArray output = inside.readAll();
+    EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 4 tests.")) << output.toStdString();
+    // The closed channel and the replaced one each ended the hotspot with the press and the
+    // release.
+    QFile log(logs.filePath(QStringLiteral("requests.jsonl")));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 4);
+}
