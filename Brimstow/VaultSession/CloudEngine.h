@@ -98,6 +98,8 @@ private:
     void changed() const;
     void ensureWatching();
     void postInput(const char* word);
+    // Logs the line and ends the round as failed.
+    void failRound(const QString& line);
 
     // What a round works with, gathered on the main thread when it starts.
     struct RoundPlace;
@@ -113,10 +115,12 @@ private:
     struct Fetch;
     static QCoro::Task<std::optional<QString>> fetchWorker(std::shared_ptr<kit::RemoteStore> store, QString cache,
                                                            QString path, uint64_t size, bool anySize,
-                                                           std::shared_ptr<kit::AppDatabase> appDatabase);
+                                                           std::shared_ptr<kit::AppDatabase> appDatabase,
+                                                           kit::CancellationToken token);
+    // A fetch's copy into the cache ends when the engine goes.
     static QCoro::Task<> runFetch(QPointer<CloudEngine> self, std::shared_ptr<Fetch> fetch, QString key,
                                   std::shared_ptr<kit::RemoteStore> store, QString cache, QString path, uint64_t size,
-                                  bool anySize);
+                                  bool anySize, kit::CancellationToken token);
     static QCoro::Task<> trimTask(QPointer<CloudEngine> self, std::shared_ptr<kit::CancellationSource> stop);
     static QCoro::Task<> watch(QPointer<CloudEngine> self);
 
@@ -133,6 +137,8 @@ private:
     std::unique_ptr<kit::CancellationSource> m_roundCancel;
     QSet<QString> m_skipped;
     kit::UploadFailures m_failed;
+    // The working copy of the vault session whose share was last swept of stale temporaries.
+    std::weak_ptr<kit::VaultLibrary> m_swept;
     QHash<QString, std::shared_ptr<Fetch>> m_fetching;
     std::shared_ptr<kit::CancellationSource> m_trimming;
     QHash<QUuid, QString> m_active;

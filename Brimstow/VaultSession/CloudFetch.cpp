@@ -31,8 +31,9 @@ QCoro::Task<> removeTemporary(QString file)
     co_await kit::offMain(std::move(removing));
 }
 
-// What stands in the cache where a fetched file goes.
-enum class Stale { none, removed, pending, failed };
+// What stood in the cache where a fetched file goes: nothing or a file that went, a download
+// waiting for its upload, or a file that could not be checked or removed.
+enum class Stale { none, pending, failed };
 
 } // namespace
 
@@ -79,7 +80,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t si
         QStringList names = m_downloading;
         names.append(path.section(QLatin1Char('/'), -1));
         setDownloading(std::move(names));
-        kit::spawn(&CloudEngine::runFetch, self, started, key, std::move(store), cache, path, size, anySize);
+        kit::spawn(&CloudEngine::runFetch, self, started, key, std::move(store), cache, path, size, anySize,
+                   m_alive.token());
     }
     try {
         co_return co_await answer.wait();
@@ -90,11 +92,11 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t si
 
 QCoro::Task<> CloudEngine::runFetch(QPointer<CloudEngine> self, std::shared_ptr<Fetch> fetch, QString key,
                                     std::shared_ptr<kit::RemoteStore> store, QString cache, QString path, uint64_t size,
-                                    bool anySize)
+                                    bool anySize, kit::CancellationToken token)
 {
     std::shared_ptr<kit::AppDatabase> database = self ? self->m_hooks.appDatabase : nullptr;
     const std::optional<QString> value =
-        co_await fetchWorker(std::move(store), cache, path, size, anySize, std::move(database));
+        co_await fetchWorker(std::move(store), cache, path, size, anySize, std::move(database), std::move(token));
     if (self) {
         QStringList names = self->m_downloading;
         names.removeOne(path.section(QLatin1Char('/'), -1));
@@ -110,7 +112,8 @@ QCoro::Task<> CloudEngine::runFetch(QPointer<CloudEngine> self, std::shared_ptr<
 
 QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit::RemoteStore> store, QString cache,
                                                              QString path, uint64_t size, bool anySize,
-                                                             std::shared_ptr<kit::AppDatabase> appDatabase)
+                                                             std::shared_ptr<kit::AppDatabase> appDatabase,
+                                                             kit::CancellationToken token)
 {
     if (!store)
         co_return std::nullopt;
@@ -122,12 +125,13 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
         co_return std::nullopt;
     }
 
-    // The fetched size, and what stands at the cache file now: a file of another size or one still
-    // marked unfinished goes, unless it is a download still waiting for its upload.
+    // The fetched size, checked first; then what stands at the cache file now: a file of another
+    // size or one still marked unfinished goes, unless it is a download still waiting for its
+    // upload or cannot be told not to be one.
     using Prepared = std::pair<std::optional<uint64_t>, Stale>;
-    auto preparing = [temporary, cache, path, appDatabase]() -> Prepared {
+    auto preparing = [temporary, cache, path, size, anySize, appDatabase]() -> Prepared {
         const QFileInfo fetched(temporary);
-        if (!fetched.isFile())
+        if (!fetched.isFile() || (!anySize && uint64_t(fetched.size()) != size))
             return {std::nullopt, Stale::none};
         const uint64_t fetchedSize = uint64_t(fetched.size());
         kit::VaultFiles::makeFolders(cache);
@@ -135,34 +139,39 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
         if (there.kind == Presence::Kind::absent)
             return {fetchedSize, Stale::none};
         try {
-            if (!appDatabase || appDatabase->hasUpload(path))
+            if (!appDatabase)
+                return {fetchedSize, Stale::failed};
+            if (appDatabase->hasUpload(path))
                 return {fetchedSize, Stale::pending};
             kit::VaultFiles::deleteFile(path, cache);
         } catch (const std::exception&) {
             return {fetchedSize, Stale::failed};
         }
-        return {fetchedSize, Stale::removed};
+        return {fetchedSize, Stale::none};
     };
     const Prepared prepared = co_await kit::offMain(std::move(preparing));
-    if (!prepared.first || (!anySize && *prepared.first != size)) {
+    if (!prepared.first) {
         kit::appLog(QStringLiteral("Not keeping ") + path
                     + QStringLiteral(" from the cloud: its size is not the recorded one."));
         co_await removeTemporary(temporary);
         co_return std::nullopt;
     }
-    if (prepared.second == Stale::pending || prepared.second == Stale::failed) {
-        kit::appLog(QStringLiteral("Cannot keep ") + path
-                    + QStringLiteral(" from the cloud: the cache holds another file there that is not uploaded yet."));
+    if (prepared.second != Stale::none) {
+        kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ")
+                    + (prepared.second == Stale::pending
+                           ? QStringLiteral("the cache holds another file there that is not uploaded yet.")
+                           : QStringLiteral("the cache holds another file there that cannot be replaced.")));
         co_await removeTemporary(temporary);
         co_return std::nullopt;
     }
 
-    kit::PartialFile::Writer writer = [temporary](kit::PartialFile& file) {
-        return CloudCache::copyInChunks(temporary, file.descriptor());
+    kit::PartialFile::Writer writer = [temporary, token](kit::PartialFile& file) {
+        return CloudCache::copyInChunks(temporary, file.descriptor(), token);
     };
     std::optional<QString> kept;
     try {
-        kept = co_await kit::PartialFile::receive(cache, path, *prepared.first, std::move(writer));
+        kept = co_await kit::PartialFile::receive(cache, path, *prepared.first, std::move(writer), token);
+    } catch (const kit::CancellationError&) {
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ") + describe(error));
     }

@@ -33,6 +33,9 @@ QString describe(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+const QString unreadableLine =
+    QStringLiteral("The uploads waiting on this computer cannot be read. Retrying in a minute.");
+
 // The uploads table could not be read: the round ends as failed, and the count stays.
 class UploadsUnreadable : public std::exception {
 public:
@@ -64,9 +67,13 @@ QCoro::Task<> CloudEngine::round(QPointer<CloudEngine> self, int64_t generation,
     std::shared_ptr<kit::RemoteStore> store = session ? session->remoteStore() : nullptr;
     if (!cloud || !session->isWritable() || !store || !session->library()) {
         // Nothing to write: the count only.
-        co_await recount(self);
+        const bool counted = (co_await recount(self)).has_value();
         if (!self || self->m_generation != generation)
             co_return;
+        if (!counted) {
+            self->failRound(unreadableLine);
+            co_return;
+        }
         self->setTransfer(std::nullopt);
         self->postInput(Words::Inputs::roundIdle);
         co_return;
@@ -94,23 +101,29 @@ QCoro::Task<> CloudEngine::round(QPointer<CloudEngine> self, int64_t generation,
     if (!self || self->m_generation != generation || end == End::cancelled)
         co_return;
     if (end == End::done) {
-        const std::optional<QList<Upload>> recounted = co_await recount(self);
-        const bool counted = recounted.has_value();
+        const bool counted = (co_await recount(self)).has_value();
         if (!self || self->m_generation != generation)
             co_return;
+        if (!counted) {
+            self->failRound(unreadableLine);
+            co_return;
+        }
         self->setTransfer(std::nullopt);
-        self->postInput(counted ? Words::Inputs::roundUploaded : Words::Inputs::roundFailed);
+        self->postInput(Words::Inputs::roundUploaded);
         co_return;
     }
     if (token.isCancelled())
         co_return;
-    if (end == End::failed)
-        kit::appLog(QStringLiteral("Cannot reach the vault in the cloud: ") + failure
-                    + QStringLiteral(". Retrying in a minute."));
-    else
-        kit::appLog(QStringLiteral("The uploads waiting on this computer cannot be read. Retrying in a minute."));
-    self->setTransfer(std::nullopt);
-    self->postInput(Words::Inputs::roundFailed);
+    self->failRound(end == End::failed ? QStringLiteral("Cannot reach the vault in the cloud: ") + failure
+                            + QStringLiteral(". Retrying in a minute.")
+                                       : unreadableLine);
+}
+
+void CloudEngine::failRound(const QString& line)
+{
+    kit::appLog(line);
+    setTransfer(std::nullopt);
+    postInput(Words::Inputs::roundFailed);
 }
 
 QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generation, kit::CancellationToken token,
@@ -118,10 +131,14 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
 {
     if (!place->appDatabase)
         co_return;
-    // What cut-off uploads and writes left on the share goes first.
-    co_await place->store->removeStaleTemporaries();
-    if (!self)
-        throw kit::CancellationError();
+    // What cut-off uploads and writes left on the share goes first, once in each vault session:
+    // the sweep lists the whole vault.
+    if (self->m_swept.lock() != place->library) {
+        self->m_swept = place->library;
+        co_await place->store->removeStaleTemporaries();
+        if (!self)
+            throw kit::CancellationError();
+    }
 
     kit::CloudPlacement::Cloud hooks;
     hooks.presence = [store = place->store](QString path) { return store->stat(std::move(path)); };
@@ -208,7 +225,13 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
             stillCurrent();
             const Decision decision = co_await kit::CloudPlacement::decide(
                 row, std::move(item), place->cache, place->library->database(), *place->appDatabase, hooks);
-            stillCurrent();
+            if (!self)
+                throw kit::CancellationError();
+            // The decisions that write to the share or the index go ahead only in a round still
+            // current; the others have done their work already or only tell.
+            if (decision.kind == Decision::Kind::upload || decision.kind == Decision::Kind::record
+                || decision.kind == Decision::Kind::adopt)
+                stillCurrent();
 
             switch (decision.kind) {
             case Decision::Kind::upload: {
@@ -216,6 +239,12 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
                 const kit::RemoteStore::Upload stored =
                     co_await place->store->upload(local, qint64(row.size), row.path);
                 stillCurrent();
+                if (stored.kind == kit::RemoteStore::Upload::Kind::conflict && stored.existing == qint64(row.size)) {
+                    // Another file of the same size took the name since the decision: the next
+                    // pass tells whether it is this shot's file.
+                    passAgain = true;
+                    break;
+                }
                 if (stored.kind == kit::RemoteStore::Upload::Kind::conflict) {
                     kit::appLog(QStringLiteral("Not uploading ") + row.path
                                 + QStringLiteral(": the cloud has another file there (%1 bytes); it is left alone.")

@@ -157,6 +157,9 @@ QCoro::Task<std::optional<bool>> sameEnds(QString path, QString local, uint64_t 
 {
     if (!range)
         co_return std::nullopt;
+    // Two empty files are the same file: there are no bytes to read.
+    if (size == 0)
+        co_return true;
     const uint64_t count = std::min(size, endCompareBytes);
     const uint64_t tail = size - count;
     auto reading = [local, cache, count, tail]() -> std::optional<std::pair<QByteArray, QByteArray>> {

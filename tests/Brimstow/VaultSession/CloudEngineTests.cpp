@@ -2,9 +2,15 @@
 // local back end: rounds, holds, failures and fetches into the cache.
 #include "CloudWorld.h"
 
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Remote/Rclone.h"
+#include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 
 #include "support/RunTask.h"
+
+#include <atomic>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -33,6 +39,43 @@ void makeOld(const QString& path, int seconds)
     times[1] = times[0];
     ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
 }
+
+// A file of `size` zero bytes that takes no room until it is copied.
+void makeSparse(const QString& path, qint64 size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_TRUE(file.resize(size));
+}
+
+QCoro::Task<> fetchInto(app::CloudEngine* engine, QString path, uint64_t size,
+                        std::optional<std::optional<QString>>* answered)
+{
+    *answered = co_await engine->fetch(std::move(path), size, false);
+}
+
+QCoro::Task<> holdInto(app::CloudEngine* engine, QSet<QString> paths, std::optional<app::CloudSync::Hold>* held)
+{
+    *held = co_await engine->waitUntilIdle(std::move(paths));
+}
+
+// The library as it is, except that the first move finds a file of its own put at the destination.
+struct NameTakenAtTheMove {
+    QString vault;
+    QByteArray bytes;
+    bool taken = false;
+    kit::Rclone::ScopedStandIn standIn {[this](const QString& method, const std::string& input) {
+                                            if (method == "operations/movefile" && !std::exchange(taken, true)) {
+                                                const auto params = nlohmann::json::parse(input);
+                                                const QString target =
+                                                    QString::fromStdString(params["dstRemote"].get<std::string>());
+                                                CloudWorld::writeFile(vault + "/" + target, bytes);
+                                            }
+                                            return kit::Rclone::ScopedStandIn::passOn(method, input);
+                                        },
+                                        std::chrono::seconds(20), std::chrono::seconds(10)};
+};
 
 } // namespace
 
@@ -116,10 +159,21 @@ TEST_F(CloudWorld, AnUnreadableUploadsTableFailsTheRoundAndKeepsTheCount)
     // The round's failure tells the session, as any failed round does.
     EXPECT_EQ(archive.posted, QStringList {"丢了"});
 
-    // Not writable, the round only counts, and an unreadable table keeps the count too.
+    // Not writable, the round only counts: an unreadable table keeps the count and fails that
+    // round too, with the same line.
     archive.writable = false;
+    const LogMark counting;
     ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_EQ(uploadNode(), Words::Upload::retry);
     EXPECT_EQ(engine->pendingUploads(), 2);
+    EXPECT_TRUE(counting.has("The uploads waiting on this computer cannot be read. Retrying in a minute."));
+
+    // Without a session the failed round has no one to tell.
+    hasVault = false;
+    archive.posted.clear();
+    ASSERT_TRUE(roundAfter(Words::Inputs::restart));
+    EXPECT_EQ(uploadNode(), Words::Upload::retry);
+    EXPECT_TRUE(archive.posted.isEmpty());
 }
 
 TEST_F(CloudWorld, HeldPathsAreLeftAloneWhateverTheirCaseUntilReleased)
@@ -278,6 +332,30 @@ TEST_F(CloudWorld, FetchesThatCannotBeKept)
     EXPECT_EQ(runTask([&] { return engine->fetch("CAM/W.ARW", 70, false); }), std::nullopt);
     EXPECT_EQ(read(cache + "/CAM/W.ARW"), QByteArray(50, 'w'));
 
+    EXPECT_TRUE(log.has("Cannot keep CAM/W.ARW from the cloud: the cache holds another file there that is not "
+                        "uploaded yet."));
+
+    // A share file of the wrong size leaves the cached file that waits for nothing.
+    writeFile(cache + "/CAM/X.ARW", QByteArray(30, 'c'));
+    writeFile(vault + "/CAM/X.ARW", QByteArray(40, 'x'));
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 41, false); }), std::nullopt);
+    EXPECT_EQ(read(cache + "/CAM/X.ARW"), QByteArray(30, 'c'));
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 40, false); }), cache + "/CAM/X.ARW");
+    EXPECT_EQ(read(cache + "/CAM/X.ARW"), QByteArray(40, 'x'));
+
+    // Without an app database nothing tells that a download waits there: the file stays, and
+    // the line does not say that one does.
+    writeFile(cache + "/CAM/X.ARW", QByteArray(30, 'c'));
+    engine.reset();
+    const std::shared_ptr<kit::AppDatabase> kept = std::exchange(appDatabase, nullptr);
+    makeEngine();
+    appDatabase = kept;
+    const LogMark unknown;
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 40, false); }), std::nullopt);
+    EXPECT_EQ(read(cache + "/CAM/X.ARW"), QByteArray(30, 'c'));
+    EXPECT_TRUE(unknown.has("Cannot keep CAM/X.ARW from the cloud: the cache holds another file there that cannot "
+                            "be replaced."));
+
     hasVault = false;
     EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 99, true); }), std::nullopt);
 }
@@ -333,4 +411,161 @@ TEST_F(CloudWorld, AStartOverDuringAnUploadRecordsNothingOfTheOldRound)
     ASSERT_TRUE(roundAfter(Words::Inputs::poke));
     EXPECT_TRUE(log.has("CAM/C0009.MP4 is in the cloud already; recording it."));
     EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::video, "CAM/C0009.MP4"}}));
+}
+
+// The stale temporaries that cut-off uploads left are swept by the first round of each vault
+// session, not by every round: the sweep lists the whole vault.
+TEST_F(CloudWorld, StaleTemporariesAreSweptOncePerVaultSession)
+{
+    const auto staleTemporary = [&](const QString& name) {
+        const QString path = vault + "/CAM/" + kit::FolderLocation::temporaryName(name);
+        writeFile(path, "part");
+        makeOld(path, 3600);
+        return path;
+    };
+    const QString first = staleTemporary("A.ARW");
+    ASSERT_TRUE(round());
+    EXPECT_FALSE(QFile::exists(first));
+
+    const QString second = staleTemporary("B.ARW");
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_TRUE(QFile::exists(second));
+
+    archive.copy->close();
+    archive.copy = kit::VaultLibrary::open(kit::cloudCopyName(config), dir.filePath("copies"));
+    archive.copy->setReadOnly(false);
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_FALSE(QFile::exists(second));
+}
+
+// A 0-byte video without a capture time is told by its ends, which two empty files share.
+TEST_F(CloudWorld, AnEmptyFileOnTheShareIsRecordedWithoutReadingIt)
+{
+    writeFile(vault + "/CAM/C0004.MP4", QByteArray());
+    download("CAM/C0004.MP4", QByteArray(), "K1", Version::video);
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    EXPECT_TRUE(log.has("CAM/C0004.MP4 is in the cloud already; recording it."));
+    EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::video, "CAM/C0004.MP4"}}));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+// The name is taken between the decision and the move: a file of the same size is looked at as
+// the decision does, never taken for this shot's by its size; another size is a conflict.
+TEST_F(CloudWorld, ANameTakenDuringTheUploadIsNeverRecordedBySizeAlone)
+{
+    download("CAM/C0003.MP4", QByteArray(4000, 'v'), "K1", Version::video);
+    {
+        NameTakenAtTheMove taken {vault, QByteArray(4000, 'o')};
+        ASSERT_TRUE(round());
+    }
+    EXPECT_EQ(onShare("CAM/C0003.MP4"), QByteArray(4000, 'o'));
+    EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::video, "CAM/C0003-2.MP4"}}));
+    EXPECT_EQ(onShare("CAM/C0003-2.MP4"), QByteArray(4000, 'v'));
+    EXPECT_TRUE(rows().isEmpty());
+
+    for (const QByteArray& there : {QByteArray(), QByteArray(10, 'x')}) {
+        const QString path = QStringLiteral("CAM/DSC%1.ARW").arg(there.size());
+        download(path, QByteArray(100, 'a'), "K" + path);
+        const LogMark log;
+        {
+            NameTakenAtTheMove taken {vault, there};
+            ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+        }
+        EXPECT_TRUE(log.has(QStringLiteral("Not uploading %1: the cloud has another file there (%2 bytes); it is left "
+                                           "alone.")
+                                .arg(path)
+                                .arg(there.size())))
+            << log.lines().join("\n").toStdString();
+        EXPECT_EQ(onShare(path), there);
+        EXPECT_TRUE(engine->skipped().contains(path));
+        EXPECT_TRUE(rows().contains(path));
+        EXPECT_TRUE(backups("K" + path).empty());
+    }
+}
+
+// A moved shot ends its batch; the next pass takes the rows after it.
+TEST_F(CloudWorld, AShotMovedToAnotherNameEndsTheBatchAndTheNextPassGoesOn)
+{
+    writeFile(vault + "/CAM/C0002.MP4", QByteArray(4000, 'o'));
+    download("CAM/C0002.MP4", QByteArray(4000, 'v'), "K1", Version::video);
+    download("CAM/C0005.MP4", QByteArray(3000, 'w'), "K2", Version::video);
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_TRUE(log.has("Another photo holds CAM/C0002.MP4 in the cloud; the shot waits at CAM/C0002-2.MP4 now."));
+    EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::video, "CAM/C0002-2.MP4"}}));
+    EXPECT_EQ(backups("K2"), (std::map<Version, QString> {{Version::video, "CAM/C0005.MP4"}}));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+// A start-over while the decision moves a shot in the cache: the move is done, so it is still
+// told and the model still hears of it; nothing of the old round is uploaded or recorded.
+TEST_F(CloudWorld, AStartOverDuringAMoveStillTellsOfTheMove)
+{
+    writeFile(vault + "/CAM/C0002.MP4", QByteArray(4000, 'o'));
+    download("CAM/C0002.MP4", QByteArray(4000, 'v'), "K1", Version::video);
+    std::atomic<bool> reading = false;
+    std::atomic<bool> restarted = false;
+    kit::Rclone::ScopedStandIn holdTheRead(
+        [&](const QString& method, const std::string& input) {
+            if (method == "brimstow/read" && !reading.exchange(true))
+                for (int i = 0; i < 1000 && !restarted; ++i)
+                    std::this_thread::sleep_for(10ms);
+            return kit::Rclone::ScopedStandIn::passOn(method, input);
+        },
+        std::chrono::seconds(20), std::chrono::seconds(10));
+    const LogMark log;
+    engine->post("重新开始");
+    ASSERT_TRUE(runUntil([&] { return reading.load(); }));
+    archive.writable = false;
+    engine->post("重新开始");
+    restarted = true;
+    ASSERT_TRUE(runUntil([&] { return resting() && engine->active().isEmpty(); }));
+    EXPECT_TRUE(log.has("Another photo holds CAM/C0002.MP4 in the cloud; the shot waits at CAM/C0002-2.MP4 now."));
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(rows(), QStringList {"CAM/C0002-2.MP4"});
+    EXPECT_FALSE(onShare("CAM/C0002-2.MP4"));
+    EXPECT_TRUE(backups("K1").empty());
+}
+
+// A wait for idle on a path being uploaded answers once its upload is settled; every release
+// pokes the rounds, a second one of the same hold too.
+TEST_F(CloudWorld, AWaitForIdleOnAnUploadAnswersWhenItIsSettled)
+{
+    makeSparse(cache + "/CAM/C0006.MP4", 100'000'000);
+    download("CAM/C0006.MP4", *read(cache + "/CAM/C0006.MP4"), "K1", Version::video);
+    engine->post("重新开始");
+    ASSERT_TRUE(runUntil([&] { return !engine->active().isEmpty(); }));
+    std::optional<app::CloudSync::Hold> held;
+    kit::spawn(&holdInto, engine.get(), QSet<QString> {"cam/c0006.mp4"}, &held);
+    bool answeredWhileActive = false;
+    ASSERT_TRUE(runUntil([&] {
+        answeredWhileActive = answeredWhileActive || (held && !engine->active().isEmpty());
+        return held.has_value();
+    }));
+    EXPECT_FALSE(answeredWhileActive);
+    EXPECT_TRUE(engine->active().isEmpty());
+    ASSERT_TRUE(runUntil([&] { return resting(); }));
+    EXPECT_TRUE(rows().isEmpty());
+
+    engine->release(*held);
+    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    download("CAM/DSC00007.ARW", QByteArray(100, 'a'), "K2");
+    engine->release(*held);
+    ASSERT_TRUE(runUntil([&] { return rows().isEmpty() && resting(); }));
+    EXPECT_EQ(backups("K2"), (std::map<Version, QString> {{Version::raw, "CAM/DSC00007.ARW"}}));
+}
+
+// The engine's end stops a fetch's copy: nothing is kept under the name.
+TEST_F(CloudWorld, AFetchEndsWithTheEngineAndKeepsNothing)
+{
+    makeSparse(vault + "/CAM/C0008.MP4", 100'000'000);
+    std::optional<std::optional<QString>> answered;
+    kit::spawn(&fetchInto, engine.get(), QString("CAM/C0008.MP4"), uint64_t(100'000'000), &answered);
+    ASSERT_TRUE(runUntil([&] { return !engine->downloading().isEmpty(); }));
+    engine.reset();
+    ASSERT_TRUE(runUntil([&] { return answered.has_value(); }));
+    EXPECT_EQ(*answered, std::nullopt);
+    EXPECT_FALSE(QFile::exists(cache + "/CAM/C0008.MP4"));
 }
