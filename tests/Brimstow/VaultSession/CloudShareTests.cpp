@@ -4,6 +4,7 @@
 // the share is short.
 #include "CloudWorld.h"
 
+#include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Remote/SambaShare.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
@@ -16,8 +17,11 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <atomic>
 #include <csignal>
 #include <thread>
+
+#include <sys/statvfs.h>
 
 using namespace cloudtest;
 using kit::Version;
@@ -30,6 +34,12 @@ QByteArray randomBytes(int size, quint32 seed)
     QRandomGenerator generator(seed);
     generator.fillRange(reinterpret_cast<quint32*>(bytes.data()), size / 4);
     return bytes;
+}
+
+// A temporary name of an upload, of this process or of the uploader it runs.
+bool isTemporary(const QString& name)
+{
+    return name.endsWith(".tmp");
 }
 
 struct Shot {
@@ -80,10 +90,61 @@ public:
         return shots;
     }
 
-    // Each download is on the share under its name with its bytes, or still in the cache with
-    // its uploads row; and no file on the share under a download's name is another length.
-    void expectNothingLost(const std::vector<Shot>& shots) const
+    // Every file on the share below the vault folder but the ones named, by relative path.
+    QStringList shareFiles(const QStringList& besides = {}) const
     {
+        QStringList names;
+        QDirIterator files(vault, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString name = files.next().mid(vault.size() + 1);
+            if (!besides.contains(name))
+                names.append(name);
+        }
+        names.sort();
+        return names;
+    }
+
+    // The size of the largest temporary on the share: a copy under way.
+    qint64 largestTemporary() const
+    {
+        qint64 largest = -1;
+        QDirIterator files(vault, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QFileInfo file(files.next());
+            if (isTemporary(file.fileName()))
+                largest = std::max(largest, file.size());
+        }
+        return largest;
+    }
+
+    // Runs the loop until a temporary on the share has been seen to grow: a copy is under way.
+    bool copyUnderWay()
+    {
+        qint64 seen = -1;
+        return runUntil([&] {
+            const qint64 now = largestTemporary();
+            const bool grew = seen > 0 && now > seen;
+            seen = now;
+            return grew;
+        });
+    }
+
+    // Each download is on the share under its name with its bytes, or still in the cache with
+    // its uploads row; and every other file on the share (besides the ones named) is a
+    // temporary or holds exactly a download's bytes, so that no short file
+    // stands under any vault name.
+    void expectNothingLost(const std::vector<Shot>& shots, const QStringList& besides = {}) const
+    {
+        for (const QString& name : shareFiles(besides)) {
+            if (isTemporary(QFileInfo(name).fileName()))
+                continue;
+            const std::optional<QByteArray> there = onShare(name);
+            bool whole = false;
+            for (const Shot& shot : shots)
+                whole = whole || (there && *there == shot.bytes);
+            EXPECT_TRUE(whole) << "not a download's bytes: " << name.toStdString() << " ("
+                               << (there ? there->size() : -1) << " bytes)";
+        }
         const QStringList waiting = rows();
         for (const Shot& shot : shots) {
             SCOPED_TRACE(shot.path.toStdString());
@@ -117,6 +178,23 @@ public:
 class ShareCloudFullDisk : public ShareCloud {
 public:
     ShareCloudFullDisk() { mountMegabytes = 48; }
+
+    // Fills the share's disk with a file of its own until `room` bytes are left.
+    void leaveRoom(qint64 room) const
+    {
+        struct ::statvfs disk {};
+        ASSERT_EQ(::statvfs(QFile::encodeName(vault).constData(), &disk), 0);
+        const qint64 free = qint64(disk.f_bavail) * qint64(disk.f_frsize);
+        ASSERT_GT(free, room);
+        QFile filler(vault + "/" + fillerName);
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(1 << 20, 'f');
+        for (qint64 written = 0; written + block.size() <= free - room; written += block.size())
+            ASSERT_EQ(filler.write(block), block.size());
+        ASSERT_TRUE(filler.flush());
+    }
+
+    static constexpr const char* fillerName = "filler.bin";
 };
 
 } // namespace
@@ -144,8 +222,8 @@ TEST_F(ShareCloud, RoundsCutOffByTheShareGoingAwayLoseNothing)
     engine->post("重新开始");
     for (int cut = 0; cut < 3; ++cut) {
         SCOPED_TRACE(cut);
-        // Stopped while the round is settling its second upload or later.
-        ASSERT_TRUE(runUntil([&] { return engine->transfer() && engine->transfer()->done >= 1; }));
+        // Stopped in the middle of a copy: its temporary on the share is growing.
+        ASSERT_TRUE(copyUnderWay());
         samba.stop();
         ASSERT_TRUE(runUntil([&] { return resting(); }));
         EXPECT_EQ(uploadNode(), Words::Upload::retry);
@@ -161,11 +239,14 @@ TEST_F(ShareCloud, RoundsCutOffByTheShareGoingAwayLoseNothing)
 
 TEST_F(ShareCloudFullDisk, ARoundThatFillsTheSharesDiskLosesNothing)
 {
-    const std::vector<Shot> shots = downloads(4, 16'000'000);
+    const std::vector<Shot> shots = downloads(4, 8'000'000);
+    // Room for one file and a part of the next.
+    leaveRoom(12'000'000);
+    const QStringList filler {fillerName};
     const LogMark log;
     ASSERT_TRUE(round());
     EXPECT_EQ(uploadNode(), Words::Upload::retry);
-    expectNothingLost(shots);
+    expectNothingLost(shots, filler);
     // Some went, and the one the disk could not take is still here with its row.
     EXPECT_FALSE(rows().isEmpty());
     EXPECT_LT(rows().size(), int(shots.size()));
@@ -176,15 +257,35 @@ TEST_F(ShareCloudFullDisk, ARoundThatFillsTheSharesDiskLosesNothing)
 
     // Again, with the disk still full: the same.
     ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_EQ(uploadNode(), Words::Upload::retry);
+    expectNothingLost(shots, filler);
+    EXPECT_FALSE(rows().isEmpty());
+
+    // With room again, the rows left upload.
+    ASSERT_TRUE(QFile::remove(vault + "/" + fillerName));
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    expectAllUploaded(shots);
     expectNothingLost(shots);
 }
 
+// Killed in the middle of a copy, and right after a move put a file under its name before the
+// round recorded it; each time with work left.
 TEST_F(ShareCloud, AnUploaderKilledAgainAndAgainLosesNothing)
 {
-    const std::vector<Shot> shots = downloads(8, 24'000'000);
-    QRandomGenerator delays(28);
+    const std::vector<Shot> shots = downloads(10, 24'000'000);
+    const auto complete = [&](const Shot& shot) {
+        return QFileInfo(vault + "/" + shot.path).size() == shot.bytes.size();
+    };
+    QStringList movedUnrecorded;
     for (int kill = 0; kill < 5; ++kill) {
         SCOPED_TRACE(kill);
+        // The last kill too, so that the round after it finds a file moved but not recorded.
+        const bool atAMove = kill == 1 || kill == 4;
+        QStringList before;
+        for (const Shot& shot : shots)
+            if (complete(shot))
+                before.append(shot.path);
         QProcess uploader;
         uploader.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         uploader.start(CLOUD_UPLOADER,
@@ -192,24 +293,57 @@ TEST_F(ShareCloud, AnUploaderKilledAgainAndAgainLosesNothing)
                         config.path, config.user});
         ASSERT_TRUE(uploader.waitForReadyRead(60'000));
         ASSERT_EQ(uploader.readLine().trimmed(), "ready");
-        QThread::msleep(300 + delays.bounded(1500));
+        if (atAMove) {
+            // Watched closely, without the event loop: the kill follows a new name's arrival.
+            QElapsedTimer waited;
+            waited.start();
+            bool arrived = false;
+            while (!arrived && waited.elapsed() < 120'000)
+                for (const Shot& shot : shots)
+                    arrived = arrived || (!before.contains(shot.path) && complete(shot));
+            ASSERT_TRUE(arrived);
+        } else {
+            ASSERT_TRUE(copyUnderWay());
+        }
         ::kill(pid_t(uploader.processId()), SIGKILL);
         ASSERT_TRUE(uploader.waitForFinished(10'000));
+        EXPECT_FALSE(rows().isEmpty()) << "the kill found no work left";
+        for (const Shot& shot : shots)
+            if (complete(shot) && rows().contains(shot.path) && backups(shot.key).empty())
+                movedUnrecorded.append(shot.path);
         expectNothingLost(shots);
     }
-    // What the killed rounds left is settled by the next one, without a copy made twice.
+    EXPECT_FALSE(movedUnrecorded.isEmpty()) << "no kill came between a move and its record";
+
+    // What the killed rounds left is settled by the next one, which copies only what is not on
+    // the share yet: a file moved into place before the kill is only recorded.
+    int waiting = 0;
+    QStringList unrecorded;
+    for (const Shot& shot : shots) {
+        waiting += complete(shot) ? 0 : 1;
+        if (movedUnrecorded.contains(shot.path) && backups(shot.key).empty())
+            unrecorded.append(shot.path);
+    }
+    std::atomic<int> copies = 0;
+    kit::Rclone::ScopedStandIn counting(
+        [&](const QString& method, const std::string& input) {
+            if (method == "operations/copyfile")
+                ++copies;
+            return kit::Rclone::ScopedStandIn::passOn(method, input);
+        },
+        std::chrono::seconds(20), std::chrono::seconds(10));
+    const LogMark log;
     ASSERT_TRUE(round());
     EXPECT_EQ(uploadNode(), Words::Upload::nap);
     expectAllUploaded(shots);
-    QStringList names;
-    QDirIterator files(vault, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (files.hasNext())
-        names.append(files.next().mid(vault.size() + 1));
-    names.sort();
+    expectNothingLost(shots);
+    EXPECT_EQ(copies.load(), waiting);
+    for (const QString& path : unrecorded)
+        EXPECT_TRUE(log.has(path + " is in the cloud already; recording it.")) << path.toStdString();
     QStringList expected;
     for (const Shot& shot : shots)
         expected.append(shot.path);
-    for (const QString& name : names)
+    for (const QString& name : shareFiles())
         EXPECT_TRUE(expected.contains(name) || kit::FolderLocation::isOwnTemporary(QFileInfo(name).fileName()))
             << name.toStdString();
 }
