@@ -5,8 +5,9 @@
 //   its uploads row removed), from the restart of the cloud run until it rests;
 // - smbclient: one smbclient process with "mput" of the same 100 files into a folder of its own.
 // Each iteration writes into a new vault folder, and the share's copies are checked by size and
-// removed after it. At the end the round's rate is given as a ratio of smbclient's. The
-// per-transfer ceiling is the synchronisation library's packet signing (about 140 MB/s here).
+// removed after it. At the end the round's rate is given as a ratio of smbclient's. One file
+// at a time goes through the synchronisation library, whose packet signing bounds each transfer
+// (bench/share.cpp measures a single one).
 // Needs root (a throw-away Samba account), samba and smbclient.
 #include "tests/Brimstow/VaultSession/ShareArchive.h"
 #include "tests/BrimstowKit/Remote/SambaShare.h"
