@@ -49,10 +49,13 @@ constexpr int rounds = 5;
 
 struct Vault : app::Archive {
     std::shared_ptr<kit::VaultLibrary> copy;
+    kit::AppDatabase::Place where = kit::AppDatabase::Folder {};
     std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
     bool leaseIsOther() const override { return false; }
     bool isWritable() const override { return true; }
     bool isOnShare() const override { return false; }
+    const kit::AppDatabase::Place& place() const override { return where; }
+    std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
     std::optional<QString> url() const override { return std::nullopt; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }
     bool post(const QString&) override { return true; }
@@ -66,10 +69,15 @@ struct Cloud : app::CloudSync {
     void install(Hooks) override {}
     bool post(const QString&) override { return true; }
     void clearSkipped() override {}
+    void retry(const QSet<QString>&) override {}
+    int64_t pendingUploads() const override { return 0; }
     QStringList downloading() const override { return {}; }
     QHash<QString, double> progress() const override { return {}; }
     std::optional<Transfer> transfer() const override { return std::nullopt; }
     void setOnProgress(std::function<void()>) override {}
+    QCoro::Task<std::optional<QString>> fetch(QString, uint64_t, bool) override { co_return std::nullopt; }
+    QCoro::Task<Hold> waitUntilIdle(QSet<QString>) override { co_return Hold {}; }
+    void release(const Hold&) override {}
 };
 
 struct Permissions : app::Permissions {

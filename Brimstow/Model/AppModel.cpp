@@ -8,6 +8,7 @@
 #include "Brimstow/Settings/CloudSetup.h"
 #include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudEngine.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Async/MainThread.h"
@@ -69,7 +70,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_state.autoImport = start.preferences.autoImport;
     m_state.allowHotspot = start.preferences.allowHotspot;
     m_permissions = makePermissions(start.preferences.localNetworkAsked);
-    m_cloudSync = m_services.makeCloudSync();
+    m_cloudSync = m_services.makeCloudSync ? m_services.makeCloudSync() : std::make_unique<CloudEngine>();
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();
     m_transfers = m_services.makeTransfers();
@@ -111,6 +112,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
             return emptyPaths();
         return self->cloudKeepPaths();
     };
+    hooks.appDatabase = m_appDatabase;
     m_cloudSync->install(std::move(hooks));
     m_cloudSync->setOnProgress([self] {
         if (self)

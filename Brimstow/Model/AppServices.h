@@ -52,9 +52,10 @@ struct AppServices {
     // Throws when the session cannot be made.
     std::function<std::unique_ptr<Archive>(const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
-    // The workflows. makePermissions, makePairingFlow and makeNetworkSetupFlow may be empty: the
-    // model then makes the real runner itself. The other four are always called.
+    // The workflows. makePermissions, makeCloudSync, makePairingFlow and makeNetworkSetupFlow may
+    // be empty: the model then makes the real one itself. The other three are always called.
     std::function<std::unique_ptr<Permissions>()> makePermissions;
+    // The upload engine (CloudEngine when empty).
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
     std::function<std::unique_ptr<Notifier>()> makeNotifier;

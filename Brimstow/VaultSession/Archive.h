@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QHash>
 #include <QString>
@@ -39,6 +41,11 @@ public:
     virtual bool isWritable() const = 0;
     // The vault is on a share rather than in a folder.
     virtual bool isOnShare() const = 0;
+    // Where the vault lives, as the app database stores it.
+    virtual const kit::AppDatabase::Place& place() const = 0;
+    // The store of a reached vault on a share; none for a folder vault or before the share is
+    // reached.
+    virtual std::shared_ptr<kit::RemoteStore> remoteStore() const = 0;
     // The vault folder of a vault in a folder; none for a vault on a share.
     virtual std::optional<QString> url() const = 0;
     // This computer's cache folder of a vault on a share; none for a folder vault.

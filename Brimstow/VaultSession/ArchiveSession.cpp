@@ -106,6 +106,12 @@ bool ArchiveSession::isWritable() const
     return m_reachable && m_lease.kind == Lease::Kind::mine && m_grant && m_grant->isValid() && !isLeft();
 }
 
+std::shared_ptr<kit::RemoteStore> ArchiveSession::remoteStore() const
+{
+    Q_ASSERT(kit::isMainThread());
+    return std::dynamic_pointer_cast<kit::RemoteStore>(m_store);
+}
+
 std::shared_ptr<kit::VaultLocation> ArchiveSession::location() const
 {
     Q_ASSERT(kit::isMainThread());

@@ -95,7 +95,8 @@ public:
     // Giving the lease back at the end blocks the main thread until it is done (quitting).
     void setWaitOnLeave(bool wait) override { m_waitOnLeave = wait; }
 
-    const kit::AppDatabase::Place& place() const { return m_place; }
+    const kit::AppDatabase::Place& place() const override { return m_place; }
+    std::shared_ptr<kit::RemoteStore> remoteStore() const override;
     bool reachable() const { return m_reachable; }
     const Lease& lease() const { return m_lease; }
     bool needsPassword() const { return m_needsPassword; }

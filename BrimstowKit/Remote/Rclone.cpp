@@ -82,9 +82,12 @@ nlohmann::json answer(const QString& method, const Reply& reply)
     return objectOf(reply.text);
 }
 
-// The job is asked often at first, so a small copy ends soon, then every 100 ms.
-constexpr std::chrono::milliseconds firstPoll {2};
-constexpr std::chrono::milliseconds transferPoll {100};
+// The job is asked often at first, so a small copy ends soon, then every 10 ms, so that the end
+// of a copy is seen within that; asking the in-process library costs microseconds. Its bytes are
+// looked at only every 250 ms, for the stall watch.
+constexpr std::chrono::milliseconds firstPoll {1};
+constexpr std::chrono::milliseconds transferPoll {10};
+constexpr std::chrono::milliseconds statsPoll {250};
 
 nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
 {
@@ -101,6 +104,7 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
     const auto seconds = [](std::chrono::milliseconds limit) { return QString::number(limit.count() / 1000.0); };
     int64_t bytes = -1;
     auto moved = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point counted;
     bool stopped = false;
     std::chrono::steady_clock::time_point stoppedAt;
     std::chrono::milliseconds poll = firstPoll;
@@ -130,12 +134,16 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
                                   .arg(seconds(watch.stall), seconds(watch.stopWait)));
             continue;
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (now - counted < statsPoll)
+            continue;
+        counted = now;
         const nlohmann::json progress = objectOf(rpc(QStringLiteral("core/stats"), stats).text);
-        const int64_t now = progress.value("bytes", int64_t(0));
-        if (now != bytes) {
-            bytes = now;
-            moved = std::chrono::steady_clock::now();
-        } else if (std::chrono::steady_clock::now() - moved > watch.stall) {
+        const int64_t sent = progress.value("bytes", int64_t(0));
+        if (sent != bytes) {
+            bytes = sent;
+            moved = now;
+        } else if (now - moved > watch.stall) {
             rpc(QStringLiteral("job/stop"), status);
             stopped = true;
             stoppedAt = std::chrono::steady_clock::now();

@@ -158,8 +158,10 @@ public:
     }
 
     // Copies a local file to a temporary beside `path` and moves it there unless a file is
-    // there already, so the name never holds a part of the file; leaves no temporary.
-    void placeNew(const QString& localFile, const QString& path) const
+    // there already, so the name never holds a part of the file; leaves no temporary. Whether
+    // the copy took the name: a move that found the name taken leaves the temporary where it was.
+    // Throws VaultFiles::Failure (notOnRemote) when that cannot be told.
+    bool placeNew(const QString& localFile, const QString& path) const
     {
         const QString temporary = putTemporary(localFile, path);
         try {
@@ -168,8 +170,14 @@ public:
             dropQuietly(temporary);
             throw;
         }
-        // A move that found the name taken left the temporary.
+        const VaultFiles::Presence left = stat(temporary);
+        if (left.kind == VaultFiles::Presence::Kind::absent)
+            return true;
         dropQuietly(temporary);
+        if (left.kind == VaultFiles::Presence::Kind::unknown)
+            throw VaultFiles::Failure(VaultFiles::Failure::Kind::notOnRemote,
+                                      path + QStringLiteral(" cannot be checked on the remote."));
+        return false;
     }
 
     void fetch(const QString& path, const QString& localFile) const
@@ -376,15 +384,18 @@ QCoro::Task<VaultFiles::Presence> RemoteStore::stat(QString path) const
     co_return co_await onPool(std::move(work));
 }
 
-QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64 size, QString path) const
+// The size is not looked at again here: the library's copy fails when the sizes differ.
+QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64, QString path) const
 {
-    auto work = [share = Share(m_fs, m_calling), localFile = std::move(localFile), size, path = std::move(path)] {
-        share.placeNew(localFile, path);
+    auto work = [share = Share(m_fs, m_calling), localFile = std::move(localFile), path = std::move(path)] {
+        if (share.placeNew(localFile, path))
+            return Upload::stored();
+        // Another file holds the name; even one of the same size is not taken for this one.
         const VaultFiles::Presence there = share.stat(path);
         if (there.kind != VaultFiles::Presence::Kind::present)
             throw VaultFiles::Failure(VaultFiles::Failure::Kind::notOnRemote,
                                       path + QStringLiteral(" is not on the remote after uploading it."));
-        return qint64(there.size) == size ? Upload::stored() : Upload::conflict(qint64(there.size));
+        return Upload::conflict(qint64(there.size));
     };
     co_return co_await onPool(std::move(work));
 }

@@ -30,8 +30,8 @@ class RemoteStore : public VaultStore, public VaultLocation, public FileListing 
 public:
     using File = StoredFile;
 
-    // The outcome of an upload: stored (the destination holds a file of the expected size), or a
-    // conflict with another file, of size `existing`, that was left as it was.
+    // The outcome of an upload: stored (this upload's copy took the name), or a conflict with the
+    // file, of size `existing`, that held the name and was left as it was, whatever its size.
     struct Upload {
         enum class Kind { stored, conflict };
         Kind kind = Kind::stored;
@@ -70,7 +70,8 @@ public:
     // Uploads a local file of `size` bytes to `path` without ever replacing a file: under a
     // temporary name first, then moved into place only where nothing is there, so that no crash
     // leaves a partial file under a vault name. Throws VaultFiles::Failure (notOnRemote)
-    // "<path> is not on the remote after uploading it." and the library's failures.
+    // "<path> is not on the remote after uploading it." or "<path> cannot be checked on the
+    // remote." and the library's failures.
     QCoro::Task<Upload> upload(QString localFile, qint64 size, QString path) const;
     // A local copy of the file in a new temporary folder, which the caller owns.
     QCoro::Task<QString> download(QString path) const;

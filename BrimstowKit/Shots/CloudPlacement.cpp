@@ -152,6 +152,77 @@ std::map<Version, QString> candidateNames(const std::map<Version, ContentFile>& 
     return names;
 }
 
+QCoro::Task<std::optional<bool>> sameEnds(QString path, QString local, uint64_t size, QString cache,
+                                          ShotTime::RangedRead range)
+{
+    if (!range)
+        co_return std::nullopt;
+    // Two empty files are the same file: there are no bytes to read.
+    if (size == 0)
+        co_return true;
+    const uint64_t count = std::min(size, endCompareBytes);
+    const uint64_t tail = size - count;
+    auto reading = [local, cache, count, tail]() -> std::optional<std::pair<QByteArray, QByteArray>> {
+        const std::optional<QString> file = VaultFiles::fileURL(local, cache);
+        if (!file)
+            return std::nullopt;
+        QFile in(*file);
+        if (!in.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        QByteArray head = in.read(qint64(count));
+        if (!in.seek(qint64(tail)))
+            return std::nullopt;
+        QByteArray end = in.read(qint64(count));
+        if (uint64_t(head.size()) != count || uint64_t(end.size()) != count)
+            return std::nullopt;
+        return std::pair {std::move(head), std::move(end)};
+    };
+    const std::optional<std::pair<QByteArray, QByteArray>> ends = co_await offMain(std::move(reading));
+    if (!ends)
+        co_return std::nullopt;
+    try {
+        const QByteArray head = co_await range(path, 0, count);
+        if (head != ends->first)
+            co_return false;
+        const QByteArray end = co_await range(path, tail, count);
+        co_return end == ends->second;
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+}
+
+namespace {
+
+// A day: far outside the 2 s within which a capture time matches.
+constexpr uint64_t aDay = 86'400'000;
+
+QCoro::Task<ShotTime::Read> readChecked(Cloud cloud, QString cache, std::map<Version, AppDatabase::Upload> cached,
+                                        std::map<Version, ContentFile> files, QString path, Version version)
+{
+    const ShotTime::Read read = co_await cloud.time(path, version);
+    const auto own = cached.find(version);
+    const auto file = files.find(version);
+    if (!std::holds_alternative<ShotTime::None>(read) || own == cached.end() || file == files.end())
+        co_return read;
+    const std::optional<bool> same = co_await sameEnds(path, own->second.path, own->second.size, cache, cloud.range);
+    if (!same)
+        co_return ShotTime::Failed {};
+    if (*same)
+        co_return read;
+    co_return ShotTime::Time {file->second.created + aDay, file->second.local + aDay};
+}
+
+} // namespace
+
+ShotTime::Reader endsChecked(Cloud cloud, QString cache, std::map<Version, AppDatabase::Upload> cached,
+                             std::map<Version, ContentFile> files)
+{
+    return [cloud = std::move(cloud), cache = std::move(cache), cached = std::move(cached),
+            files = std::move(files)](QString path, Version version) {
+        return readChecked(cloud, cache, cached, files, std::move(path), version);
+    };
+}
+
 QCoro::Task<Decision> moveInCache(QString from, QString to, Version version, uint64_t size, CameraItem item,
                                   QString cache, AppDatabase& appDatabase, Cloud cloud)
 {
@@ -224,8 +295,12 @@ QCoro::Task<Decision> renumber(QString path, CameraItem item, QString cache, Lib
     };
     const StemChoice::Paths fixed;
     StemChoice::RecordsHook records = recordsAt(library, others);
+    std::map<Version, AppDatabase::Upload> cached;
+    for (const AppDatabase::Upload& upload : own)
+        cached.emplace(upload.version, upload);
+    ShotTime::Reader time = endsChecked(cloud, cache, std::move(cached), item.files);
     const StemChoice::Choice choice =
-        co_await StemChoice::choose(item, candidates, fixed, std::move(records), std::move(occupant), cloud.time);
+        co_await StemChoice::choose(item, candidates, fixed, std::move(records), std::move(occupant), std::move(time));
     switch (choice.kind) {
     case StemChoice::Choice::Kind::paths:
         break;
@@ -286,7 +361,8 @@ QCoro::Task<Decision> decide(AppDatabase::Upload upload, std::optional<CameraIte
         if (presence.kind == VaultFiles::Presence::Kind::absent) {
             place = PlaceRule::Empty {};
         } else if (presence.kind == VaultFiles::Presence::Kind::present) {
-            const ShotTime::Read read = co_await cloud.time(upload.path, upload.version);
+            const ShotTime::Reader time = endsChecked(cloud, cache, {{upload.version, upload}}, item->files);
+            const ShotTime::Read read = co_await time(upload.path, upload.version);
             place = PlaceRule::File {PlaceRule::time(read, file), presence.size == upload.size};
         }
     }

@@ -50,7 +50,25 @@ struct Cloud {
     ShotTime::Reader time;
     // The capture time of a cached file; none: the folder reader rooted at the cache folder.
     std::optional<ShotTime::Reader> cacheTime;
+    // A ranged read of a file on the share; without it a file whose time cannot be read is never
+    // taken for the shot's own.
+    ShotTime::RangedRead range;
 };
+
+// How much of each end of a file is compared where capture times cannot tell.
+inline constexpr uint64_t endCompareBytes = 65'536;
+
+// Whether the share's file at `path` holds the same first and last endCompareBytes as the cached
+// file at `local` of `size` bytes: true, false, or none when either cannot be read.
+QCoro::Task<std::optional<bool>> sameEnds(QString path, QString local, uint64_t size, QString cache,
+                                          ShotTime::RangedRead range);
+
+// The share's capture-time reader for placing a shot with cached uploads (by version): a file
+// without a time reads as without one only when its ends are the cached upload's, as another
+// time than the camera file's when they are not, and as failed when they cannot be compared. A
+// name and a size alone never make another photo this shot's.
+ShotTime::Reader endsChecked(Cloud cloud, QString cache, std::map<Version, AppDatabase::Upload> cached,
+                             std::map<Version, ContentFile> files);
 
 // The records that claim the stem on the share: the library's vault files at the stem, then
 // every pending upload at it as a record of its own shot with an exact, zero capture time.

@@ -49,6 +49,7 @@ struct FakeArchive : app::Archive {
     bool other = false;
     bool writable = true;
     bool onShare = false;
+    kit::AppDatabase::Place where = kit::AppDatabase::Folder {};
     std::optional<QString> folder;
     std::optional<QString> cache;
     Hooks hooks;
@@ -67,6 +68,8 @@ struct FakeArchive : app::Archive {
     bool leaseIsOther() const override { return other; }
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return onShare; }
+    const kit::AppDatabase::Place& place() const override { return where; }
+    std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return cache; }
     bool post(const QString& word) override
@@ -82,8 +85,16 @@ struct FakeCloud : app::CloudSync {
     QStringList fetching;
     QHash<QString, double> fractions;
     std::optional<Transfer> upload;
+    int64_t waitingUploads = 0;
     std::function<void()> onProgress;
     void clearSkipped() override { journal->append(QStringLiteral("cloud skipped cleared")); }
+    void retry(const QSet<QString>& keys) override
+    {
+        QStringList sorted(keys.begin(), keys.end());
+        sorted.sort();
+        journal->append(QStringLiteral("cloud retry ") + sorted.join(QLatin1Char(',')));
+    }
+    int64_t pendingUploads() const override { return waitingUploads; }
     QStringList downloading() const override { return fetching; }
     QHash<QString, double> progress() const override { return fractions; }
     std::optional<Transfer> transfer() const override { return upload; }
@@ -98,6 +109,20 @@ struct FakeCloud : app::CloudSync {
         journal->append(QStringLiteral("cloud ") + word);
         return true;
     }
+    QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t, bool) override
+    {
+        journal->append(QStringLiteral("cloud fetch ") + path);
+        co_return std::nullopt;
+    }
+    QCoro::Task<Hold> waitUntilIdle(QSet<QString> paths) override
+    {
+        journal->append(QStringLiteral("cloud hold"));
+        Hold hold;
+        for (const QString& path : paths)
+            hold.keys.insert(path.toUpper());
+        co_return hold;
+    }
+    void release(const Hold&) override { journal->append(QStringLiteral("cloud release")); }
 };
 
 struct FakePermissions : app::Permissions {

@@ -150,9 +150,11 @@ TEST_F(ShareStore, UploadsNeverReplaceAndLeaveNoTemporary)
     EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/shot.ARW"); }), RemoteStore::Upload::stored());
     EXPECT_EQ(onDisk("DCIM/shot.ARW"), pattern(4096));
 
-    // The same size again counts as stored and leaves the file; another size is a conflict.
+    // A file there is left and is a conflict, of the same size as well: size alone does not
+    // make it this file.
     make("DCIM/same.ARW", QByteArray(4096, 'x'));
-    EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/same.ARW"); }), RemoteStore::Upload::stored());
+    EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/same.ARW"); }),
+              RemoteStore::Upload::conflict(4096));
     EXPECT_EQ(onDisk("DCIM/same.ARW"), QByteArray(4096, 'x'));
     make("DCIM/other.ARW", "small");
     EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/other.ARW"); }), RemoteStore::Upload::conflict(5));
@@ -199,6 +201,25 @@ TEST_F(ShareStore, AReaderWaitsOutAReplacementOfTheManifest)
     took.restart();
     EXPECT_EQ(runTask([&] { return store->read(VaultLease::file); }), std::nullopt);
     EXPECT_LT(took.elapsed(), 900);
+}
+
+// A copy that took its name needs no clean-up and no look at the name afterwards: the
+// temporary being gone says it.
+TEST_F(ShareStore, AnUploadThatTookItsNameMakesNoFurtherCalls)
+{
+    const QString local = temp.make("shot.ARW", pattern(4096));
+    QStringList methods;
+    Rclone::ScopedStandIn recording(
+        [&](const QString& method, const std::string& input) {
+            if (method != "job/status" && method != "core/stats")
+                methods.append(method);
+            return Rclone::ScopedStandIn::passOn(method, input);
+        },
+        std::chrono::seconds(20), std::chrono::seconds(10));
+    EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/shot.ARW"); }), RemoteStore::Upload::stored());
+    EXPECT_EQ(methods, (QStringList {"operations/copyfile", "operations/movefile", "operations/stat"}));
+    EXPECT_EQ(onDisk("DCIM/shot.ARW"), pattern(4096));
+    EXPECT_EQ(names("DCIM"), QStringList {"shot.ARW"});
 }
 
 // A replacement whose move ends between the reader's read and its listing leaves no temporary

@@ -252,3 +252,53 @@ TEST_F(Placement, ATakenNameRenumbersEveryPendingVersionOfANewShot)
     const auto other = pending("CAM/DSC01234.ARW", 500, placed.key, Version::raw);
     EXPECT_EQ(decide(other, placed), Decision::failed());
 }
+
+QCoro::Task<QByteArray> slice(std::shared_ptr<QStringList> reads, QByteArray bytes, uint64_t offset, uint64_t count)
+{
+    reads->append(QString::number(offset) + "+" + QString::number(count));
+    co_return bytes.mid(qsizetype(offset), qsizetype(count));
+}
+
+// A video may carry no capture time: one of the same name and size on the share is this shot's
+// only when its first and last 64 KiB are the cached file's too.
+TEST_F(Placement, AVideoWithoutATimeIsRecordedOnlyWhenItsEndsMatch)
+{
+    CameraItem item("3000000-C0001", true, {});
+    item.files[Version::video] = fixture::cardFile("PRIVATE/M4ROOT/CLIP/C0001.MP4", 300'000, 3'000'000, 3'000'000);
+    QByteArray bytes(300'000, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i % 251);
+    const AppDatabase::Upload upload {"CAM/C0001.MP4", 300'000, item.key, Version::video};
+    cached(upload.path, bytes);
+    app->addUploads({upload});
+    share->files[upload.path] = VaultFiles::Presence::present(300'000);
+    share->times[upload.path] = ShotTime::None {};
+
+    auto reads = std::make_shared<QStringList>();
+    const auto decideWith = [&](QByteArray onShare) {
+        CloudPlacement::Cloud hooks = cloud();
+        hooks.range = [reads, onShare](QString, uint64_t offset, uint64_t count) {
+            return slice(reads, onShare, offset, count);
+        };
+        return runTask([&] { return CloudPlacement::decide(upload, item, cache, library, *app, hooks); });
+    };
+    EXPECT_EQ(decideWith(bytes), Decision::record(upload.path));
+    EXPECT_EQ(*reads, (QStringList {"0+65536", "234464+65536"}));
+
+    // A different middle is not seen; a different end is, and the shot goes to another name.
+    QByteArray middle = bytes;
+    middle[150'000] = 'x';
+    EXPECT_EQ(decideWith(middle), Decision::record(upload.path));
+    for (const int changed : {10, 299'990}) {
+        QByteArray other = bytes;
+        other[changed] = char(other[changed] + 1);
+        const Decision decision = decideWith(other);
+        EXPECT_EQ(decision.kind, Decision::Kind::moved) << changed;
+        EXPECT_EQ(decision.paths, (std::map<Version, QString> {{Version::video, "CAM/C0001-2.MP4"}})) << changed;
+        app->removeUpload("CAM/C0001-2.MP4");
+        QFile::rename(cache + "/CAM/C0001-2.MP4", cache + "/" + upload.path);
+        app->addUploads({upload});
+    }
+    // Without a ranged read the share's file cannot be told apart: later.
+    EXPECT_EQ(decide(upload, item), Decision::retry());
+}

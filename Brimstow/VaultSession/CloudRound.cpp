@@ -1,0 +1,366 @@
+#include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudCache.h"
+#include "Brimstow/VaultSession/CloudEngine.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Shots/CloudPlacement.h"
+#include "BrimstowKit/Shots/ShotTime.h"
+
+#include "CameraMachine/Models/CloudWords.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace app {
+
+namespace {
+
+using Words = machine::CloudWords;
+using Upload = kit::AppDatabase::Upload;
+using Decision = kit::CloudPlacement::Decision;
+
+QString lastComponent(const QString& path)
+{
+    return path.section(QLatin1Char('/'), -1);
+}
+
+QString describe(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
+const QString unreadableLine =
+    QStringLiteral("The uploads waiting on this computer cannot be read. Retrying in a minute.");
+
+// The uploads table could not be read: the round ends as failed, and the count stays.
+class UploadsUnreadable : public std::exception {
+public:
+    const char* what() const noexcept override { return "The uploads waiting on this computer cannot be read."; }
+};
+
+} // namespace
+
+struct CloudEngine::RoundPlace {
+    std::shared_ptr<kit::RemoteStore> store;
+    std::shared_ptr<kit::VaultLibrary> library;
+    std::shared_ptr<kit::AppDatabase> appDatabase;
+    QString cache;
+
+    // Lets the working copy go off the main thread: the last reference closes its database.
+    static QCoro::Task<> letGo(std::shared_ptr<RoundPlace> place)
+    {
+        auto dropping = [place = std::move(place)]() mutable { place.reset(); };
+        co_await kit::offMain(std::move(dropping));
+    }
+};
+
+QCoro::Task<> CloudEngine::round(QPointer<CloudEngine> self, int64_t generation, kit::CancellationToken token)
+{
+    if (!self)
+        co_return;
+    Archive* session = self->m_hooks.vault ? self->m_hooks.vault() : nullptr;
+    const auto* cloud = session ? std::get_if<kit::AppDatabase::Cloud>(&session->place()) : nullptr;
+    std::shared_ptr<kit::RemoteStore> store = session ? session->remoteStore() : nullptr;
+    if (!cloud || !session->isWritable() || !store || !session->library()) {
+        // Nothing to write: the count only.
+        const bool counted = (co_await recount(self)).has_value();
+        if (!self || self->m_generation != generation)
+            co_return;
+        if (!counted) {
+            self->failRound(unreadableLine);
+            co_return;
+        }
+        self->setTransfer(std::nullopt);
+        self->postInput(Words::Inputs::roundIdle);
+        co_return;
+    }
+    auto place = std::make_shared<RoundPlace>();
+    place->store = std::move(store);
+    place->library = session->library();
+    place->appDatabase = self->m_hooks.appDatabase;
+    place->cache = cacheFolder(cloud->config);
+
+    enum class End { done, cancelled, failed, unreadable };
+    End end = End::done;
+    QString failure;
+    try {
+        co_await roundBody(self, generation, token, place);
+    } catch (const kit::CancellationError&) {
+        end = End::cancelled;
+    } catch (const UploadsUnreadable&) {
+        end = End::unreadable;
+    } catch (const std::exception& error) {
+        end = End::failed;
+        failure = describe(error);
+    }
+    co_await RoundPlace::letGo(std::move(place));
+    if (!self || self->m_generation != generation || end == End::cancelled)
+        co_return;
+    if (end == End::done) {
+        const bool counted = (co_await recount(self)).has_value();
+        if (!self || self->m_generation != generation)
+            co_return;
+        if (!counted) {
+            self->failRound(unreadableLine);
+            co_return;
+        }
+        self->setTransfer(std::nullopt);
+        self->postInput(Words::Inputs::roundUploaded);
+        co_return;
+    }
+    if (token.isCancelled())
+        co_return;
+    self->failRound(end == End::failed ? QStringLiteral("Cannot reach the vault in the cloud: ") + failure
+                            + QStringLiteral(". Retrying in a minute.")
+                                       : unreadableLine);
+}
+
+void CloudEngine::failRound(const QString& line)
+{
+    kit::appLog(line);
+    setTransfer(std::nullopt);
+    postInput(Words::Inputs::roundFailed);
+}
+
+QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generation, kit::CancellationToken token,
+                                     std::shared_ptr<RoundPlace> place)
+{
+    if (!place->appDatabase)
+        co_return;
+    // What cut-off uploads and writes left on the share goes first, once in each vault session:
+    // the sweep lists the whole vault.
+    if (self->m_swept.lock() != place->library) {
+        self->m_swept = place->library;
+        co_await place->store->removeStaleTemporaries();
+        if (!self)
+            throw kit::CancellationError();
+    }
+
+    kit::CloudPlacement::Cloud hooks;
+    hooks.presence = [store = place->store](QString path) { return store->stat(std::move(path)); };
+    hooks.time = kit::ShotTime::remoteReader(place->store->rangedRead());
+    hooks.range = place->store->rangedRead();
+    QSet<QString> tried;
+
+    auto stillCurrent = [&self, generation, &token] {
+        if (!self || self->m_generation != generation || token.isCancelled())
+            throw kit::CancellationError();
+    };
+
+    for (;;) {
+        stillCurrent();
+        const std::optional<QList<Upload>> rows = co_await recount(self);
+        stillCurrent();
+        if (!rows)
+            throw UploadsUnreadable();
+        QList<Upload> batch;
+        for (const Upload& row : *rows)
+            if (!self->m_skipped.contains(row.path) && !tried.contains(row.path)
+                && !self->m_holds.contains(row.path.toUpper()))
+                batch.append(row);
+        if (batch.isEmpty())
+            co_return;
+
+        bool passAgain = false;
+        for (qsizetype i = 0; i < batch.size() && !passAgain; ++i) {
+            const Upload& row = batch[i];
+            stillCurrent();
+            Archive* session = self->m_hooks.vault ? self->m_hooks.vault() : nullptr;
+            if (!session || !session->isWritable() || session->library() != place->library)
+                co_return;
+
+            using Checked = std::pair<kit::VaultFiles::Presence, std::optional<QString>>;
+            auto checking = [cache = place->cache, path = row.path]() -> Checked {
+                const kit::VaultFiles::Presence found = CloudCache::presence(path, cache);
+                return {found, kit::VaultFiles::fileURL(path, cache)};
+            };
+            const Checked checked = co_await kit::offMain(std::move(checking));
+            stillCurrent();
+            const kit::VaultFiles::Presence& cached = checked.first;
+            const bool safe = checked.second.has_value();
+            if (cached.kind == kit::VaultFiles::Presence::Kind::unknown)
+                throw kit::VaultFiles::Failure(kit::VaultFiles::Failure::Kind::other,
+                                               row.path + QStringLiteral(" cannot be checked on this computer."));
+            if (cached.kind != kit::VaultFiles::Presence::Kind::present || cached.size != row.size || !safe) {
+                kit::appLog(QStringLiteral("Not uploading ") + row.path
+                            + QStringLiteral(": the file here is missing or changed."));
+                auto removing = [database = place->appDatabase, path = row.path] {
+                    try {
+                        database->removeUpload(path);
+                    } catch (const std::exception&) {
+                    }
+                };
+                co_await kit::offMain(std::move(removing));
+                continue;
+            }
+            const QString upper = row.path.toUpper();
+            if (self->m_holds.contains(upper))
+                continue;
+
+            self->setTransfer(Transfer {lastComponent(row.path), int64_t(i), int64_t(batch.size())});
+            const QUuid id = QUuid::createUuid();
+            self->m_active.insert(id, upper);
+            struct Settling {
+                QPointer<CloudEngine> self;
+                QUuid id;
+                ~Settling()
+                {
+                    if (self)
+                        self->m_active.remove(id);
+                }
+            } settling {self, id};
+
+            auto reading = [library = place->library, key = row.key]() -> std::optional<kit::CameraItem> {
+                try {
+                    return library->database().item(key);
+                } catch (const std::exception&) {
+                    return std::nullopt;
+                }
+            };
+            std::optional<kit::CameraItem> item = co_await kit::offMain(std::move(reading));
+            stillCurrent();
+            const Decision decision = co_await kit::CloudPlacement::decide(
+                row, std::move(item), place->cache, place->library->database(), *place->appDatabase, hooks);
+            if (!self)
+                throw kit::CancellationError();
+            // The decisions that write to the share or the index go ahead only in a round still
+            // current; the others have done their work already or only tell.
+            if (decision.kind == Decision::Kind::upload || decision.kind == Decision::Kind::record
+                || decision.kind == Decision::Kind::adopt)
+                stillCurrent();
+
+            switch (decision.kind) {
+            case Decision::Kind::upload: {
+                const QString local = *checked.second;
+                const kit::RemoteStore::Upload stored =
+                    co_await place->store->upload(local, qint64(row.size), row.path);
+                stillCurrent();
+                if (stored.kind == kit::RemoteStore::Upload::Kind::conflict && stored.existing == qint64(row.size)) {
+                    // Another file of the same size took the name since the decision: the next
+                    // pass tells whether it is this shot's file.
+                    passAgain = true;
+                    break;
+                }
+                if (stored.kind == kit::RemoteStore::Upload::Kind::conflict) {
+                    kit::appLog(QStringLiteral("Not uploading ") + row.path
+                                + QStringLiteral(": the cloud has another file there (%1 bytes); it is left alone.")
+                                      .arg(stored.existing));
+                    self->m_skipped.insert(row.path);
+                    break;
+                }
+                co_await recordUpload(self, place, row, &tried);
+                break;
+            }
+            case Decision::Kind::record:
+                kit::appLog(row.path + QStringLiteral(" is in the cloud already; recording it."));
+                co_await recordUpload(self, place, row, &tried);
+                break;
+            case Decision::Kind::adopt: {
+                kit::appLog(row.path
+                            + QStringLiteral(" is in the cloud already as an imported photo; it becomes this shot's."));
+                auto adopting = [library = place->library, database = place->appDatabase, row,
+                                 decision]() -> std::optional<QString> {
+                    try {
+                        if (!library->database().moveBackups(decision.importKey, row.key, decision.paths)) {
+                            QStringList expected;
+                            for (const auto& [version, path] : decision.paths)
+                                expected.append(path);
+                            expected.sort();
+                            throw kit::Error(QStringLiteral("The import at ") + expected.join(QStringLiteral(", "))
+                                             + QStringLiteral(" has changed; it is not taken back."));
+                        }
+                        database->removeUpload(row.path);
+                    } catch (const std::exception& error) {
+                        return describe(error);
+                    }
+                    return std::nullopt;
+                };
+                const std::optional<QString> error = co_await kit::offMain(std::move(adopting));
+                if (!self)
+                    throw kit::CancellationError();
+                if (error) {
+                    kit::appLog(QStringLiteral("Uploaded ") + row.path + QStringLiteral(", but cannot record it yet: ")
+                                + *error);
+                    tried.insert(row.path);
+                } else {
+                    self->setPendingUploads(std::max<int64_t>(0, self->m_pendingUploads - 1));
+                }
+                if (self->m_hooks.onChange)
+                    self->m_hooks.onChange();
+                break;
+            }
+            case Decision::Kind::moved: {
+                QStringList paths;
+                for (const auto& [version, path] : decision.paths)
+                    paths.append(path);
+                paths.sort();
+                kit::appLog(QStringLiteral("Another photo holds ") + row.path
+                            + QStringLiteral(" in the cloud; the shot waits at ") + paths.join(QStringLiteral(", "))
+                            + QStringLiteral(" now."));
+                if (self->m_hooks.onChange)
+                    self->m_hooks.onChange();
+                // A row that stays where it was is not settled again in this round.
+                const auto own = decision.paths.find(row.version);
+                if (own != decision.paths.end() && own->second == row.path)
+                    tried.insert(row.path);
+                passAgain = true;
+                break;
+            }
+            case Decision::Kind::failed: {
+                kit::appLog(QStringLiteral("Not uploading ") + row.path
+                            + QStringLiteral(": the cloud holds this shot's file of another size there; it is left "
+                                             "alone."));
+                kit::UploadFailures failed = self->m_failed;
+                failed.record(row);
+                self->setFailed(std::move(failed));
+                self->setPendingUploads(std::max<int64_t>(0, self->m_pendingUploads - 1));
+                break;
+            }
+            case Decision::Kind::retry:
+                throw kit::VaultFiles::Failure(kit::VaultFiles::Failure::Kind::other,
+                                               QStringLiteral("Cannot tell what the cloud holds at ") + row.path
+                                                   + QStringLiteral("."));
+            case Decision::Kind::wait:
+                kit::appLog(QStringLiteral("Not uploading ") + row.path
+                            + QStringLiteral(" yet: an imported photo whose capture time is not read yet holds the "
+                                             "place it would move to."));
+                self->m_skipped.insert(row.path);
+                break;
+            }
+            if (!self)
+                throw kit::CancellationError();
+        }
+    }
+}
+
+QCoro::Task<> CloudEngine::recordUpload(QPointer<CloudEngine> self, std::shared_ptr<RoundPlace> place, Upload upload,
+                                        QSet<QString>* tried)
+{
+    auto recording = [library = place->library, database = place->appDatabase, upload]() -> std::optional<QString> {
+        try {
+            library->database().recordBackup(upload.key, upload.version, upload.path, upload.size);
+            database->removeUpload(upload.path);
+        } catch (const std::exception& error) {
+            return describe(error);
+        }
+        return std::nullopt;
+    };
+    const std::optional<QString> error = co_await kit::offMain(std::move(recording));
+    if (!self)
+        throw kit::CancellationError();
+    if (error) {
+        kit::appLog(QStringLiteral("Uploaded ") + upload.path + QStringLiteral(", but cannot record it yet: ")
+                    + *error);
+        tried->insert(upload.path);
+    } else {
+        self->setPendingUploads(std::max<int64_t>(0, self->m_pendingUploads - 1));
+    }
+    if (self->m_hooks.onChange)
+        self->m_hooks.onChange();
+}
+
+} // namespace app

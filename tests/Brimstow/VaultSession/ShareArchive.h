@@ -1,0 +1,47 @@
+#pragma once
+
+// The session of a vault on a share as the upload engine sees it, made writable or not by the
+// test; used by the tests and by the uploader they kill.
+#include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudEngine.h"
+
+#include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace cloudtest {
+
+// The session of the vault as the engine sees it.
+struct ShareArchive : app::Archive {
+    kit::AppDatabase::Place where;
+    std::shared_ptr<kit::VaultLibrary> copy;
+    std::shared_ptr<kit::RemoteStore> store;
+    bool writable = true;
+    QStringList posted;
+
+    void install(Hooks) override {}
+    std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
+    bool leaseIsOther() const override { return false; }
+    bool isWritable() const override { return writable; }
+    bool isOnShare() const override { return std::holds_alternative<kit::AppDatabase::Cloud>(where); }
+    const kit::AppDatabase::Place& place() const override { return where; }
+    std::shared_ptr<kit::RemoteStore> remoteStore() const override { return store; }
+    std::optional<QString> url() const override { return std::nullopt; }
+    std::optional<QString> cacheFolder() const override { return app::CloudEngine::cacheFolder(config()); }
+    bool post(const QString& word) override
+    {
+        posted.append(word);
+        return true;
+    }
+    Health health() const override { return Health::consistent; }
+    void wake() override {}
+    void setWaitOnLeave(bool) override {}
+
+    const kit::RemoteConfig& config() const { return std::get<kit::AppDatabase::Cloud>(where).config; }
+};
+
+} // namespace cloudtest
