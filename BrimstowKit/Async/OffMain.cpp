@@ -1,6 +1,10 @@
 #include "BrimstowKit/Async/OffMain.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QThreadPool>
+
+#include <utility>
 
 namespace kit::detail {
 
@@ -27,4 +31,27 @@ void runOnPool(std::function<void()> job)
     pool().start(std::move(job));
 }
 
+namespace {
+thread_local bool inlineWork = false;
+} // namespace
+
+bool runsInline()
+{
+    return inlineWork;
+}
+
 } // namespace kit::detail
+
+namespace kit {
+
+InlineWork::InlineWork() : m_outer(std::exchange(detail::inlineWork, true))
+{
+    Q_ASSERT(!isMainThread());
+}
+
+InlineWork::~InlineWork()
+{
+    detail::inlineWork = m_outer;
+}
+
+} // namespace kit

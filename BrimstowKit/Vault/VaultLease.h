@@ -30,9 +30,15 @@ struct VaultLease {
 
     static inline const QString file = QStringLiteral(".brimstow/lease.json");
     static inline const QString holderFile = QStringLiteral("vault-lease-holder");
-    static constexpr std::chrono::seconds liveFor {300};
+    // How long a lease stays live after its heartbeat: 300 s. The one constant the lease's times
+    // come from; only a test program may build with it shorter (BRIMSTOW_LEASE_LIVE_SECONDS), so
+    // that takeovers of killed holders fit in a test's run.
+#ifndef BRIMSTOW_LEASE_LIVE_SECONDS
+#define BRIMSTOW_LEASE_LIVE_SECONDS 300
+#endif
+    static constexpr std::chrono::seconds liveFor {BRIMSTOW_LEASE_LIVE_SECONDS};
     static constexpr std::chrono::seconds readBackWait {2};
-    static constexpr std::chrono::seconds renewalPeriod {60};
+    static constexpr std::chrono::seconds renewalPeriod = liveFor / 5;
     // A renewal writes only while the lease is younger than liveFor - renewMargin: its write must
     // be in the file before any other computer can read the lease as stale. Taking trusts a write
     // to land within the read-back wait, so a renewal's write after its check is given as long.

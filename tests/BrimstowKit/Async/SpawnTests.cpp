@@ -231,3 +231,32 @@ TEST(RunTask, ReportsAThrownErrorAndATaskThatNeverEnds)
     *stuck = true;
     runTask([&] { return QCoro::sleepFor(5ms); }); // lets the abandoned task end, so nothing leaks
 }
+
+// The work of a task run in place happens on the calling thread while the main thread is blocked.
+TEST(OffMain, RunInlineEndsWhileTheMainThreadIsBlocked)
+{
+    auto inPlace = []() -> QCoro::Task<int> {
+        const std::thread::id caller = std::this_thread::get_id();
+        auto where = [caller] { return std::this_thread::get_id() == caller ? 1 : 100; };
+        const int first = co_await offMain(where);
+        const int second = co_await offMain(std::move(where));
+        co_return first + second;
+    };
+    auto failing = []() -> QCoro::Task<> {
+        auto fail = [] { throw ProtocolError(QStringLiteral("Disk is full.")); };
+        co_await offMain(std::move(fail));
+    };
+    int sum = 0;
+    QString error;
+    std::thread worker([&] {
+        sum = runInline(inPlace);
+        try {
+            runInline(failing);
+        } catch (const ProtocolError& thrown) {
+            error = thrown.message();
+        }
+    });
+    worker.join(); // the main thread blocks here without its event loop
+    EXPECT_EQ(sum, 2);
+    EXPECT_EQ(error, QStringLiteral("Disk is full."));
+}
