@@ -56,6 +56,7 @@ struct Cloud : app::CloudSync {
     void install(Hooks) override {}
     bool post(const QString&) override { return true; }
     void clearSkipped() override {}
+    void retry(const QSet<QString>&) override {}
     QStringList downloading() const override { return {}; }
     QHash<QString, double> progress() const override { return {}; }
     std::optional<Transfer> transfer() const override { return std::nullopt; }
@@ -69,9 +70,11 @@ struct Permissions : app::Permissions {
     void recheck() override {}
     Status bluetooth() const override { return Status::notAsked; }
     Status localNetwork() const override { return Status::notAsked; }
+    Status notifications() const override { return Status::notAsked; }
 };
 
 struct Notifier : app::Notifier {
+    void add(app::NotificationRequest) override {}
     void install(app::NotificationAnswerHandler) override {}
 };
 
@@ -82,6 +85,9 @@ struct Runtime : app::CameraRuntime {
     void createGlobal() override {}
     bool postGlobal(const QString&) override { return true; }
     void broadcast(const QString&) override {}
+    std::optional<QString> globalNode(const QString&) const override { return std::nullopt; }
+    void stopCurrentWork() override {}
+    void queueChanged(const QUuid&) override {}
     QList<QUuid> trackedCameras() const override { return {}; }
     std::optional<QString> nodeID(const QUuid&, const QString&) const override { return std::nullopt; }
     std::optional<QString> failure(const QUuid&) const override { return std::nullopt; }

@@ -5,6 +5,13 @@
 #include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Transfers/BackupBatches.h"
+#include "Brimstow/Transfers/DownloadEngine.h"
+#include "Brimstow/Transfers/DownloadQueue.h"
+#include "Brimstow/Transfers/Placement.h"
+#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Transfers/ResumableBytes.h"
+#include "Brimstow/Transfers/WorkChooser.h"
 #include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
@@ -84,6 +91,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
         m_appDatabase->setOnUploadsChanged([writes] { writes->fetch_add(1); });
     }
     m_place = std::move(start.place);
+    makeDownloadSide();
     std::unique_ptr<Archive> vault;
     if (m_place) {
         try {

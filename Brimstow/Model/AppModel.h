@@ -8,9 +8,13 @@
 #include "Brimstow/Model/TileState.h"
 #include "Brimstow/Preview/PreviewZoom.h"
 #include "Brimstow/Runners/NotificationAnswers.h"
+#include "Brimstow/Transfers/CameraWorkPick.h"
+#include "Brimstow/Transfers/PathChoice.h"
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/PTPSession/Lane.h"
+#include "BrimstowKit/Transfer/WorkSnapshot.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QByteArray>
@@ -42,6 +46,13 @@ class Notifier;
 class PairingFlow;
 class Permissions;
 class Transfers;
+class BackupBatches;
+class DownloadEngine;
+class DownloadQueue;
+class Placement;
+class QueueStore;
+class ResumableBytes;
+class WorkChooser;
 
 // The one application model: the state every view, menu and runner shares, on the main thread.
 // Its source is split by family of operations: construction and property hooks (AppModel.cpp),
@@ -467,6 +478,75 @@ public:
     void zoomTiles(double factor);
     void resetTileSize();
 
+    // Downloads (AppModelDownloads.cpp, with the collaborators in Brimstow/Transfers/): the queue,
+    // the chooser of camera work, placement, the engine, backup batches, resumable bytes, and the
+    // camera, pairing and session callbacks.
+    int enqueue(const ItemIDs& ids, kit::SyncFormat format, kit::QueueSource source);
+    void syncNow(const kit::CameraItem& shot);
+    bool canSyncNow(const kit::CameraItem& shot) const;
+    void dequeue(const ItemIDs& ids, bool tellCameras, bool resetPartials);
+    void resetPartialFile(const kit::CameraItem& shot);
+    // Replaces the queue with the app database's; completes once it is in.
+    QCoro::Task<> reloadQueue();
+    // Adds the app database's queued shots that the model lacks; completes once they are in.
+    QCoro::Task<> restoreQueue();
+    bool isQueued(uint64_t id) const;
+    bool hasItem(uint64_t id) const;
+    bool hasQueuedUserWork(const QUuid& camera) const;
+    bool hasQueuedBackupWork(const QUuid& camera) const;
+    QCoro::Task<> resumableBytesOfQueue(QList<uint64_t> ids);
+    // The app database's queue and upload rows, written in the order the model changes them.
+    QueueStore& queueStore() const { return *m_queueStore; }
+    // The version's vault-relative path: recorded, waiting for upload, chosen in the open vault, or
+    // the camera file's natural one; none when there is none.
+    std::optional<QString> vaultPath(const kit::CameraItem& shot, kit::Version version) const;
+    std::optional<kit::WorkSnapshot> workSnapshot(const QUuid& camera) const;
+    std::optional<CameraWorkPick> nextCameraWork(const QUuid& camera);
+    bool downloadsCanRun() const;
+    // Runs one piece of camera work picked for the shot. A piece that fails (other than by the
+    // channel stopping it) has the chooser pass over the shot until a later piece succeeds; the
+    // failure is thrown on.
+    QCoro::Task<> runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job);
+    QCoro::Task<PathChoice> choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault, QString root);
+    QCoro::Task<> downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
+                                   kit::Lane lane);
+    void updateTransferSpeed(uint64_t id, uint64_t bytes);
+    bool moreUrgentWork(const QUuid& camera, int rank) const;
+    void clearCurrent();
+    void startBackupBatch(const QUuid& camera);
+    void dropBackupQueue(const QUuid& camera);
+    void finishBackupBatch(const QUuid& camera, BackupReport::Outcome outcome);
+    void notifyBackup();
+    void sessionStarted(std::shared_ptr<kit::PTPSession> session, const QUuid& camera);
+    void sessionEnded(const QUuid& camera);
+    void cameraConnected(const QUuid& camera);
+    void updateBattery(std::optional<kit::BatteryReading> reading, const QUuid& camera);
+    void updateLogin(const kit::SSHCredentials& login, const QUuid& camera);
+    void renameCamera(const QUuid& camera, const QString& name);
+    void cameraAdded(const QUuid& camera, const QString& name, std::optional<kit::CameraInfo> info,
+                     std::optional<kit::SSHCredentials> login);
+    QCoro::Task<> moveShotsToCameraKeys();
+    std::optional<bool> presence(const QUuid& camera) const;
+    void connectPreviewCamera();
+    void disconnectActiveCamera();
+    void updateNetworkSetup(std::optional<QString> network);
+    bool isSetupCamera(const QUuid& camera) const;
+    Notifier& notifier() const { return *m_notifier; }
+    void setWaiting(QHash<uint64_t, std::map<kit::Version, QString>> waiting)
+    {
+        assign(m_state.waiting, std::move(waiting), &AppModel::waitingChanged);
+    }
+    // Edits one observed value in place; the edit answers whether it changed anything, and only
+    // then is the value's signal emitted. Spares a large queue the copy and compare of a setter.
+    template<class T, class Edit>
+    bool editDownloads(T ModelState::*field, void (AppModel::*changed)(), Edit&& edit)
+    {
+        const bool edited = std::forward<Edit>(edit)(m_state.*field);
+        if (edited)
+            emit(this->*changed)();
+        return edited;
+    }
+
 signals:
     void pageChanged();
     void selectModeChanged();
@@ -646,6 +726,16 @@ private:
     std::unique_ptr<kit::FileManager> m_fileManager;
     std::unique_ptr<CloudSetup> m_cloudSetup;
     PreviewZoom m_previewZoom;
+
+    // The download side's collaborators, made once by the constructor.
+    void makeDownloadSide();
+    std::unique_ptr<QueueStore> m_queueStore;
+    std::unique_ptr<DownloadQueue> m_downloadQueue;
+    std::unique_ptr<WorkChooser> m_chooser;
+    std::unique_ptr<Placement> m_placement;
+    std::unique_ptr<DownloadEngine> m_engine;
+    std::unique_ptr<BackupBatches> m_backups;
+    std::unique_ptr<ResumableBytes> m_resumable;
 
     // Reloads: requested counts calls, published the requests the last published read covers.
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();

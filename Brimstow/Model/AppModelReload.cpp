@@ -163,6 +163,8 @@ QCoro::Task<> AppModel::reloadLibrary()
     }
     if (self && again)
         reloadSoon();
+    if (self)
+        co_await restoreQueue();
 }
 
 void AppModel::reloadSoon()

@@ -19,6 +19,16 @@ QString title(BackupReport::Outcome outcome)
 
 QString BackupReport::message() const
 {
+    const QString counted = countedMessage();
+    if (vanished <= 0)
+        return counted;
+    return counted + QLatin1Char(' ')
+        + QCoreApplication::translate("BackupReport", "%1 left the camera’s card before they were backed up.")
+              .arg(QString::number(vanished));
+}
+
+QString BackupReport::countedMessage() const
+{
     // The name and the counts go in with one multi-argument arg(), so a name holding "%2" stays text.
     const QString savedText = QString::number(saved);
     const QString leftText = QString::number(left);

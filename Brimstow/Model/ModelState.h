@@ -173,6 +173,10 @@ struct ModelState {
     RunningTask cleanup;
     QDateTime launched;
 
+    // The shots whose camera work failed in this session while no other piece has run since:
+    // the chooser passes over them.
+    ItemIDs failedWork;
+
     bool connectWhenOn = true;
     bool connectOnDemand = true;
     bool backupWhileCharging = false;

@@ -39,6 +39,9 @@ public:
     virtual bool post(const QString& word) = 0;
     // Forgets the uploads it skipped, so the next round tries them again.
     virtual void clearSkipped() = 0;
+    // Forgets the uploads of these shots (by key) that failed for good, so the next round tries
+    // them again.
+    virtual void retry(const QSet<QString>& keys) = 0;
     // The cache paths being fetched from the share, in the order started.
     virtual QStringList downloading() const = 0;
     // Cache path -> fraction done (0 to 1) of the fetches and the upload.

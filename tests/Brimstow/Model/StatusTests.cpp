@@ -33,15 +33,15 @@ TEST(StatusTexts, AreTheShownTexts)
         {title(Outcome::done), "Automatic Backup Complete"},
         {title(Outcome::paused), "Automatic Backup Paused"},
         {title(Outcome::incomplete), "Automatic Backup Incomplete"},
-        {BackupReport {QStringLiteral("ZV-E1"), Outcome::done, 12, 0, {}}.message(),
+        {BackupReport {QStringLiteral("ZV-E1"), Outcome::done, 12, 0, {}, 0}.message(),
          "ZV-E1 backed up 12 new photos automatically while charging."},
-        {BackupReport {QStringLiteral("A7 IV"), Outcome::paused, 3, 9, {}}.message(),
+        {BackupReport {QStringLiteral("A7 IV"), Outcome::paused, 3, 9, {}, 0}.message(),
          "A7 IV stopped charging during the automatic backup, so the backup is paused. 3 backed up, 9 not yet backed "
          "up."},
-        {BackupReport {QStringLiteral("A7 IV"), Outcome::incomplete, 0, 1, {}}.message(),
+        {BackupReport {QStringLiteral("A7 IV"), Outcome::incomplete, 0, 1, {}, 0}.message(),
          "A7 IV backed up 0 photos while charging; 1 could not be backed up."},
         // A name is inserted as text: a placeholder in it is not filled.
-        {BackupReport {QStringLiteral("%2 cam"), Outcome::paused, 5, 7, {}}.message(),
+        {BackupReport {QStringLiteral("%2 cam"), Outcome::paused, 5, 7, {}, 0}.message(),
          "%2 cam stopped charging during the automatic backup, so the backup is paused. 5 backed up, 7 not yet backed "
          "up."},
     };
