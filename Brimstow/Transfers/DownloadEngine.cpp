@@ -9,6 +9,7 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Log/AppLog.h"
@@ -22,6 +23,9 @@
 #include "BrimstowKit/Vault/Vault.h"
 
 #include <QDateTime>
+#include <QTimeZone>
+
+#include <chrono>
 
 #include <exception>
 
@@ -132,7 +136,10 @@ void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)
     if (state.current->received < bytes)
         m_model.runner().postGlobal(QStringLiteral("写进去了"));
     m_model.editCurrent([bytes](ActiveDownload& current) { current.received = bytes; });
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    // The program's clock, read as milliseconds: only the samples' distances matter.
+    const QDateTime now = QDateTime::fromMSecsSinceEpoch(
+        std::chrono::duration_cast<std::chrono::milliseconds>(kit::Clock::current().now().time_since_epoch()).count(),
+        QTimeZone::utc());
     QList<ProgressSample> samples = state.samples;
     samples.append({now, bytes});
     samples.removeIf([&now](const ProgressSample& sample) { return sample.time.msecsTo(now) > 5000; });
