@@ -159,9 +159,8 @@ Measured engineRound(uint16_t port)
         std::function<QCoro::Task<>()> download = [weak, pick, session, lane] {
             return weak->downloadOriginal(pick->shot, pick->rank, session, lane);
         };
-        return app::SessionChannelRunner::Job([weak, id = pick->shot.id, download] {
-            return weak->runCameraWork(id, download);
-        });
+        return app::SessionChannelRunner::Job(
+            [weak, id = pick->shot.id, download] { return weak->runCameraWork(id, download); });
     };
     work.tell = [](std::string_view) {};
     const std::shared_ptr<app::SessionChannelRunner> channel =

@@ -11,8 +11,8 @@
 #include "Brimstow/Transfers/Placement.h"
 #include "Brimstow/Transfers/QueueStore.h"
 #include "Brimstow/Transfers/ResumableBytes.h"
-#include "Brimstow/Transfers/WorkChooser.h"
 #include "Brimstow/Transfers/Transfers.h"
+#include "Brimstow/Transfers/WorkChooser.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 

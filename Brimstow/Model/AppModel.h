@@ -14,8 +14,8 @@
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/PTPSession/Lane.h"
-#include "BrimstowKit/Transfer/WorkSnapshot.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Transfer/WorkSnapshot.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -98,7 +98,8 @@ void BackupBatches::dropBackupQueue(const QUuid& camera)
         if (isBackupOf(entry.key(), entry.value(), key))
             ids.insert(entry.key());
     }
-    kit::appLog(QStringLiteral("Taking ") + QString::number(ids.size()) + QStringLiteral(" backup shots off the queue."));
+    kit::appLog(QStringLiteral("Taking ") + QString::number(ids.size())
+                + QStringLiteral(" backup shots off the queue."));
     m_model.dequeue(ids, false, false);
 }
 

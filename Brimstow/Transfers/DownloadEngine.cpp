@@ -97,7 +97,8 @@ void DownloadEngine::clearCurrent()
 {
     const ModelState& state = m_model.state();
     if (state.current && state.queue.contains(state.current->id)) {
-        const uint64_t kept = state.current->received > state.currentBase ? state.current->received - state.currentBase : 0;
+        const uint64_t kept =
+            state.current->received > state.currentBase ? state.current->received - state.currentBase : 0;
         const uint64_t id = state.current->id;
         m_model.editDownloads(&ModelState::partial, &AppModel::partialChanged,
                               [id, kept](QHash<uint64_t, uint64_t>& partial) {
@@ -227,8 +228,8 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             co_return;
         if (!kit::VaultSpace::isEnough(free, file.size)) {
             kit::appLog(QStringLiteral("Not enough space in the vault for ") + name + QStringLiteral(": ")
-                        + QString::number(file.size) + QStringLiteral(" bytes and the margin, ") + QString::number(*free)
-                        + QStringLiteral(" free."));
+                        + QString::number(file.size) + QStringLiteral(" bytes and the margin, ")
+                        + QString::number(*free) + QStringLiteral(" free."));
             clearCurrent();
             m_model.runner().postGlobal(QStringLiteral("空间不足"));
             resetBase();
@@ -255,8 +256,9 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         std::optional<kit::Lane> line = lane;
         std::exception_ptr failure;
         try {
-            co_await kit::CameraDownload::download(*session, file, *folder, std::move(target), chunkSize, std::move(line),
-                                                   std::move(progress), std::move(shouldYield), std::move(log));
+            co_await kit::CameraDownload::download(*session, file, *folder, std::move(target), chunkSize,
+                                                   std::move(line), std::move(progress), std::move(shouldYield),
+                                                   std::move(log));
         } catch (...) {
             failure = std::current_exception();
         }
@@ -299,7 +301,8 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             try {
                 std::rethrow_exception(failure);
             } catch (const kit::DownloadWriteFailed& error) {
-                kit::appLog(QStringLiteral("Cannot write ") + name + QStringLiteral(" to the vault: ") + error.reason());
+                kit::appLog(QStringLiteral("Cannot write ") + name + QStringLiteral(" to the vault: ")
+                            + error.reason());
                 clearCurrent();
                 m_model.runner().postGlobal(error.outOfSpace ? QStringLiteral("空间不足") : QStringLiteral("写不进去"));
                 resetBase();

@@ -311,7 +311,7 @@ bool DownloadQueue::hasQueuedBackupWork(const QUuid& camera) const
     return anyQueued(camera, [&state](uint64_t id, const QString& key) {
         const auto shot = state.byID.constFind(id);
         return state.queueSource.value(id, kit::QueueSource::manual) == kit::QueueSource::backup
-               && shot != state.byID.cend() && shot->camera == key;
+            && shot != state.byID.cend() && shot->camera == key;
     });
 }
 

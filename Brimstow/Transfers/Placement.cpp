@@ -23,7 +23,9 @@ namespace {
 
 QCoro::Task<kit::StemChoice::Occupant> folderOccupant(QString root, QString path)
 {
-    auto probe = [root = std::move(root), path = std::move(path)] { return kit::StemChoice::probeOccupant(path, root); };
+    auto probe = [root = std::move(root), path = std::move(path)] {
+        return kit::StemChoice::probeOccupant(path, root);
+    };
     const kit::StemChoice::Occupant occupant = co_await kit::offMain(std::move(probe));
     co_return occupant;
 }
@@ -122,13 +124,15 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
     switch (choice.kind) {
     case kit::StemChoice::Choice::Kind::paths: {
         QHash<uint64_t, std::shared_ptr<const ChosenPaths>> chosen = m_model.state().chosenPaths;
-        chosen.insert(shot.id, std::make_shared<const ChosenPaths>(
-                                   ChosenPaths {QPointer<QObject>(dynamic_cast<QObject*>(vault)), choice.paths}));
+        chosen.insert(shot.id,
+                      std::make_shared<const ChosenPaths>(
+                          ChosenPaths {QPointer<QObject>(dynamic_cast<QObject*>(vault)), choice.paths}));
         m_model.setChosenPaths(std::move(chosen));
         for (const auto& [version, path] : choice.paths) {
             const auto own = natural.find(version);
             if (own == natural.end() || own->second != path) {
-                kit::appLog(name + QStringLiteral(" goes to ") + path + QStringLiteral(": another photo holds its place."));
+                kit::appLog(name + QStringLiteral(" goes to ") + path
+                            + QStringLiteral(": another photo holds its place."));
                 break;
             }
         }
@@ -148,9 +152,11 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
         co_return skip(QStringLiteral("Skipped ") + name + QStringLiteral(": ") + choice.path
                        + QStringLiteral(" holds its own file of another size, or another photo shares its name."));
     case kit::StemChoice::Choice::Kind::full:
-        co_return skip(QStringLiteral("Skipped ") + name + QStringLiteral(": other photos hold every name it could take."));
+        co_return skip(QStringLiteral("Skipped ") + name
+                       + QStringLiteral(": other photos hold every name it could take."));
     case kit::StemChoice::Choice::Kind::wait:
-        kit::appLog(name + QStringLiteral(" waits: an imported photo at its place may be it; the next card read tells."));
+        kit::appLog(name
+                    + QStringLiteral(" waits: an imported photo at its place may be it; the next card read tells."));
         co_return PathChoice {PathChoice::Kind::wait, {}};
     }
     co_return PathChoice {};

@@ -47,8 +47,7 @@ QCoro::Task<> QueueStore::run(Work work)
     if (!m_database)
         throw kit::Error(QCoreApplication::translate("QueueStore", "This computer’s database is not open."));
     kit::OneShot<Outcome> outcome;
-    m_order->add(doInOrder, m_database, std::move(work),
-                 std::optional<kit::Completion<Outcome>>(outcome.completion()));
+    m_order->add(doInOrder, m_database, std::move(work), std::optional<kit::Completion<Outcome>>(outcome.completion()));
     const Outcome done = co_await outcome.wait();
     if (done.error)
         std::rethrow_exception(done.error);

@@ -8,10 +8,9 @@ std::optional<DownloadPriority::Pick> DownloadPriority::next(const WorkSnapshot&
 {
     const auto firstQueued = [&](auto matches) -> const WorkSnapshot::Queued* {
         const auto found =
-            std::find_if(snapshot.queued.begin(), snapshot.queued.end(),
-                         [&](const WorkSnapshot::Queued& q) {
-                             return matches(q.source) && q.id != snapshot.failed && (q.canDownload || q.needsThumbnail);
-                         });
+            std::find_if(snapshot.queued.begin(), snapshot.queued.end(), [&](const WorkSnapshot::Queued& q) {
+                return matches(q.source) && q.id != snapshot.failed && (q.canDownload || q.needsThumbnail);
+            });
         return found == snapshot.queued.end() ? nullptr : &*found;
     };
     // A queued shot still without thumbnail is offered its thumbnail first, at the same rank.

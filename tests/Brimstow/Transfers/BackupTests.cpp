@@ -63,8 +63,7 @@ TEST(BackupBatch, RefusedWithoutACheckedVault)
 {
     BackupWorld w;
     w.world.archive->state = app::Archive::Health::checking;
-    const QString said =
-        QString::fromUtf8(testsupport::standardOutputOf([&] { w.model->startBackupBatch(cameraA); }));
+    const QString said = QString::fromUtf8(testsupport::standardOutputOf([&] { w.model->startBackupBatch(cameraA); }));
     EXPECT_TRUE(said.contains("Not backing up: the vault is not checked against its folder yet."));
     EXPECT_EQ(w.order(), (QStringList {"manual"}));
 }
@@ -87,8 +86,9 @@ TEST(BackupReport, CountsOnlyTheSyncedAsBackedUpAndTheVanishedApart)
     EXPECT_EQ(report.vanished, 1);
     EXPECT_EQ(report.left, 2) << "half and manual still miss versions";
     EXPECT_EQ(report.camera, QStringLiteral("α7 IV"));
-    EXPECT_EQ(report.message(), "α7 IV backed up 1 photos while charging; 2 could not be backed up. 1 left the "
-                                "camera’s card before they were backed up.");
+    EXPECT_EQ(report.message(),
+              "α7 IV backed up 1 photos while charging; 2 could not be backed up. 1 left the "
+              "camera’s card before they were backed up.");
     EXPECT_FALSE(model.state().backupBatch.contains(cameraA));
 }
 

@@ -82,13 +82,10 @@ struct Session {
             std::function<QCoro::Task<>()> download = [weak, pick, session, lane] {
                 return weak->downloadOriginal(pick->shot, pick->rank, session, lane);
             };
-            return SessionChannelRunner::Job([weak, id = pick->shot.id, download] {
-                return weak->runCameraWork(id, download);
-            });
+            return SessionChannelRunner::Job(
+                [weak, id = pick->shot.id, download] { return weak->runCameraWork(id, download); });
         };
-        work.list = [](bool, kit::Lane) -> QCoro::Task<SessionChannelRunner::Listed> {
-            return noListing();
-        };
+        work.list = [](bool, kit::Lane) -> QCoro::Task<SessionChannelRunner::Listed> { return noListing(); };
         work.tell = [](std::string_view) {};
         channel = SessionChannelRunner::make(cameraA, ptp, false, std::move(work));
         channel->run().post(In::startWork);

@@ -67,17 +67,17 @@ TEST(Placement, AShotGoesToItsCardPathsUnderTheCameraFolder)
     TransfersWorld w = placementWorld();
     const auto [choice, log] = chooseLogged(w, w.shot("new"));
     EXPECT_EQ(choice.kind, Kind::paths);
-    EXPECT_EQ(choice.paths, (std::map<Version, QString> {{Version::raw, QStringLiteral("A/") + rawPath},
-                                                         {Version::still, QStringLiteral("A/") + stillPath}}));
+    EXPECT_EQ(choice.paths,
+              (std::map<Version, QString> {{Version::raw, QStringLiteral("A/") + rawPath},
+                                           {Version::still, QStringLiteral("A/") + stillPath}}));
     EXPECT_EQ(w.model->state().chosenPaths[idOf("new")]->paths, choice.paths);
     EXPECT_FALSE(log.contains("goes to"));
 }
 
 TEST(Placement, AnotherPhotosRecordsMoveBothVersionsToTheNextStemWithOneLine)
 {
-    TransfersWorld w = placementWorld([](kit::LibraryDatabase& index) {
-        recordOther(index, "old", QStringLiteral("A/") + stillPath);
-    });
+    TransfersWorld w = placementWorld(
+        [](kit::LibraryDatabase& index) { recordOther(index, "old", QStringLiteral("A/") + stillPath); });
     writeFile(w.vault + "/A/" + stillPath, 77);
     const auto [choice, log] = chooseLogged(w, w.shot("new"));
     ASSERT_EQ(choice.kind, Kind::paths);

@@ -40,9 +40,9 @@ TEST(DownloadQueue, QueuesWhatIsLeftInLibraryOrderAndStoresItAtTheBack)
     AppModel& model = *w.model;
     ASSERT_FALSE(w.shot("gone").onCard);
     model.setFailures({{idOf("s02"), "old failure"}});
-    EXPECT_EQ(model.enqueue(idsOf({"s02", "s00", "gone", "done", "nope"}), kit::SyncFormat::both,
-                            kit::QueueSource::manual),
-              2);
+    EXPECT_EQ(
+        model.enqueue(idsOf({"s02", "s00", "gone", "done", "nope"}), kit::SyncFormat::both, kit::QueueSource::manual),
+        2);
     EXPECT_EQ(w.order(), (QStringList {"s00", "s02"}));
     EXPECT_TRUE(model.state().failures.isEmpty()) << "queueing again clears the failure text";
     EXPECT_EQ(w.journal("^cloud retry"), (QStringList {"cloud retry done,gone,s00,s02"}));
