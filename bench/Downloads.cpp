@@ -33,6 +33,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -59,11 +60,21 @@ double processSeconds()
     return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
 }
 
-// Runs the event loop until `done` holds.
-void runUntil(const std::function<bool()>& done)
+// Runs the event loop, asleep while it has nothing to do, until `done` holds; the model's queue
+// and current download are the changes that can make it hold.
+void runUntil(app::AppModel* model, const std::function<bool()>& done)
 {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    QEventLoop loop;
+    const auto check = [&loop, &done] {
+        if (done())
+            loop.quit();
+    };
+    if (model) {
+        QObject::connect(model, &app::AppModel::queueChanged, &loop, check);
+        QObject::connect(model, &app::AppModel::currentChanged, &loop, check);
+    }
+    QTimer::singleShot(0, &loop, check);
+    loop.exec();
 }
 
 template<typename T>
@@ -170,12 +181,12 @@ Measured engineRound(uint16_t port)
     const double before = processSeconds();
     timer.start();
     channel->run().post(machine::ChannelWords::Inputs::startWork);
-    runUntil([&] { return model->state().queue.isEmpty() && !model->state().current; });
+    runUntil(model.get(), [&] { return model->state().queue.isEmpty() && !model->state().current; });
     await(model->queueStore().written());
     const Measured measured {double(timer.nsecsElapsed()) / 1e9, processSeconds() - before};
     channel->end();
     session->cancel();
-    runUntil([] { return true; });
+    QCoreApplication::processEvents();
     return measured;
 }
 
@@ -250,8 +261,13 @@ void sideBySide(benchmark::State& state)
     Emulator emulator;
     Measured engine, bare, flushed;
     for (auto _ : state) {
+        // Each starts with the disk's write-back of the one before it done, so that none pays
+        // for another's files.
+        ::sync();
         const Measured e = engineRound(emulator.port());
+        ::sync();
         const Measured b = bareRound(emulator.port());
+        ::sync();
         const Measured f = flushedRound();
         engine.seconds += e.seconds;
         engine.processor += e.processor;
