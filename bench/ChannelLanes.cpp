@@ -1,10 +1,10 @@
-// Downloading 1 GiB of camera files from the camera emulator on loopback, side by side in one
-// run, three rounds each:
+// Downloading 1 GiB of camera files from the camera emulator on loopback, in rounds within one
+// run, the two paths alternating (each round's first path is the other one of the round before):
 // - bare: CameraDownload::download through PartialFile, each file after the other, no runner;
 // - lanes: the same downloads picked and run by a session's channel runner, every transaction
 //   asking the work lane for the channel and handing it back through the channel machine.
-// Both report throughput and this process's CPU time per GiB; at the end the lanes' rate and CPU
-// time are given as ratios of the bare path's.
+// Each round reports throughput and this process's CPU time per GiB; at the end each path's mean
+// and spread over its rounds, and the lanes' means as ratios of the bare path's.
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
 
 #include "BrimstowKit/Async/OneShot.h"
@@ -14,7 +14,6 @@
 #include "tests/support/RunTask.h"
 
 #include "EmulatorCard.h"
-#include "RateRatios.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,10 +27,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <deque>
 #include <map>
+#include <vector>
 
 using namespace kit;
 using app::SessionChannelRunner;
@@ -138,15 +139,17 @@ void clear(const QString& folder)
     dir.mkpath(".");
 }
 
+// One emulator for every round, so that the rounds differ only in their path; main makes it.
+Emulator* theEmulator = nullptr;
+
 void copy(benchmark::State& state, CardCopy copyCard)
 {
-    Emulator emulator;
     QTemporaryDir out;
     double cpu = 0;
     for (auto _ : state) {
         QList<ContentFile> files;
         const std::shared_ptr<PTPSession> session =
-            runTask([&] { return connected(emulator.port(), &files); }, std::chrono::minutes(1));
+            runTask([&] { return connected(theEmulator->port(), &files); }, std::chrono::minutes(1));
         const auto begin = std::chrono::steady_clock::now();
         const double cpuBegin = processSeconds();
         const uint64_t bytes = runTask([&] { return copyCard(session, files, out.path()); }, std::chrono::minutes(5));
@@ -161,51 +164,91 @@ void copy(benchmark::State& state, CardCopy copyCard)
     state.counters["cpu_s_per_GiB"] = cpu / (double(state.iterations()) * double(fileCount * fileSize) / gib);
 }
 
-void bare(benchmark::State& state)
-{
-    copy(state, bareCard);
-}
+constexpr int rounds = 3;
 
-void lanes(benchmark::State& state)
-{
-    copy(state, laneCard);
-}
-
-// The rate ratios, then the CPU time per GiB of each benchmark as a ratio of the bare path's.
-class Ratios : public RateRatios {
+// Each round's figures under its path's name ("channel/bare/2" is the bare path's second round),
+// then per path the mean with the lowest and highest round, and the lanes' means as ratios of
+// the bare path's.
+class Ratios : public benchmark::ConsoleReporter {
 public:
-    Ratios() : RateRatios("channel/bare", 1 << 20, "MiB/s") {}
+    Ratios() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
 
     void ReportRuns(const std::vector<Run>& reports) override
     {
-        RateRatios::ReportRuns(reports);
+        ConsoleReporter::ReportRuns(reports);
         for (const Run& run : reports) {
+            const auto rate = run.counters.find("bytes_per_second");
             const auto cpu = run.counters.find("cpu_s_per_GiB");
-            if (!run.error_occurred && cpu != run.counters.end())
-                m_cpu[run.run_name.function_name] = cpu->second.value;
+            if (run.error_occurred || rate == run.counters.end() || cpu == run.counters.end())
+                continue;
+            const std::string& name = run.run_name.function_name;
+            Rounds& path = m_paths[name.substr(0, name.rfind('/'))];
+            path.rate.push_back(rate->second.value / double(1 << 20));
+            path.cpu.push_back(cpu->second.value);
         }
     }
 
     void Finalize() override
     {
-        RateRatios::Finalize();
-        const auto bare = m_cpu.find("channel/bare");
-        if (bare == m_cpu.end())
+        ConsoleReporter::Finalize();
+        const auto bare = m_paths.find("channel/bare");
+        if (bare == m_paths.end())
             return;
-        std::printf("\nCPU time of this process per GiB: channel/bare %.3f s\n", bare->second);
-        for (const auto& [name, seconds] : m_cpu)
-            if (name != bare->first)
-                std::printf("  %s %.3f s, %.3f x channel/bare\n", name.c_str(), seconds, seconds / bare->second);
+        std::printf("\nOver the rounds: mean (lowest .. highest)\n");
+        for (const auto& [name, path] : m_paths) {
+            std::printf("  %s, %zu rounds: %.0f MiB/s (%.0f .. %.0f), CPU %.3f s per GiB (%.3f .. %.3f)\n",
+                        name.c_str(), path.rate.size(), mean(path.rate), low(path.rate), high(path.rate),
+                        mean(path.cpu), low(path.cpu), high(path.cpu));
+        }
+        for (const auto& [name, path] : m_paths) {
+            if (name == bare->first)
+                continue;
+            std::printf("%s: throughput %.3f x channel/bare, CPU time per GiB %.3f x channel/bare\n", name.c_str(),
+                        mean(path.rate) / mean(bare->second.rate), mean(path.cpu) / mean(bare->second.cpu));
+        }
     }
 
 private:
-    std::map<std::string, double> m_cpu;
+    struct Rounds {
+        std::vector<double> rate; // MiB/s
+        std::vector<double> cpu;  // s per GiB
+    };
+    static double mean(const std::vector<double>& values)
+    {
+        double sum = 0;
+        for (const double value : values)
+            sum += value;
+        return values.empty() ? 0 : sum / double(values.size());
+    }
+    static double low(const std::vector<double>& values) { return *std::min_element(values.begin(), values.end()); }
+    static double high(const std::vector<double>& values) { return *std::max_element(values.begin(), values.end()); }
+
+    std::map<std::string, Rounds> m_paths;
 };
 
-} // namespace
+// Registers the rounds in the order they run: bare and lanes alternate, and each round starts
+// with the path the round before ended with.
+void registerRounds()
+{
+    const auto add = [](const char* path, CardCopy copyCard, int round) {
+        benchmark::RegisterBenchmark((std::string("channel/") + path + "/" + std::to_string(round)).c_str(),
+                                     [copyCard](benchmark::State& state) { copy(state, copyCard); })
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    };
+    for (int round = 1; round <= rounds; ++round) {
+        if (round % 2 == 1) {
+            add("bare", bareCard, round);
+            add("lanes", laneCard, round);
+        } else {
+            add("lanes", laneCard, round);
+            add("bare", bareCard, round);
+        }
+    }
+}
 
-BENCHMARK(bare)->Name("channel/bare")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(lanes)->Name("channel/lanes")->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -213,6 +256,9 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     card();
     ::sync();
+    Emulator emulator;
+    theEmulator = &emulator;
+    registerRounds();
     Ratios reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

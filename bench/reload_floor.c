@@ -97,9 +97,9 @@ static int versionOf(sqlite3_stmt* statement, int column)
 
 static double now(void)
 {
-    struct timespec spec;
-    clock_gettime(CLOCK_MONOTONIC, &spec);
-    return (double)spec.tv_sec + (double)spec.tv_nsec / 1e9;
+    struct timespec moment;
+    clock_gettime(CLOCK_MONOTONIC, &moment);
+    return (double)moment.tv_sec + (double)moment.tv_nsec / 1e9;
 }
 
 /* Runs the statement, handing each row to `take`; the rows grow in one array. */

@@ -95,7 +95,7 @@ QCoro::Task<uint64_t> readFile(PTPSession& session, ContentFile file, QString in
     const QByteArray path = QFile::encodeName(into + "/" + file.path.section('/', -1));
     auto opening = [name = path.constData()] { return ::open(name, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644); };
     const int fd = co_await offMain(std::move(opening));
-    PTPSession::DataSink sink = [fd](QByteArrayView piece) { writeAll(fd, piece); };
+    PTPSession::DataSink sink = [fd](QByteArrayView bytes) { writeAll(fd, bytes); };
     uint64_t total = 0;
     for (uint64_t offset = 0; offset < file.size; offset += chunk) {
         const uint32_t count = uint32_t(std::min<uint64_t>(chunk, file.size - offset));

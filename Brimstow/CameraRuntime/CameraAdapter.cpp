@@ -285,17 +285,22 @@ QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std
                                       QString host, QString guid)
 {
     QPointer<CameraAdapter> self(this);
+    const kit::CancellationToken token = channel->cancel.token();
     const std::shared_ptr<kit::SSHTunnel> tunnel = channel->tunnel;
     std::shared_ptr<kit::PTPSession> session;
     try {
         const uint16_t port = co_await tunnel->start(tunnelLimit);
         if (!self)
             co_return;
+        token.throwIfCancelled();
         const QString local = QStringLiteral("127.0.0.1");
         session = m_services.lanSession ? m_services.lanSession(local, port, guid)
                                         : std::make_shared<kit::PTPSession>(local, port, guid);
         session->onClose = closeHandler(camera, generation);
+        // A close while the session connects cancels it there and then.
+        const kit::CancellationToken::Registration stopConnect = token.onCancel([session] { session->cancel(); });
         co_await session->connect(sessionLog());
+        token.throwIfCancelled();
     } catch (const std::exception& error) {
         // A half-open session keeps its sockets and event task until it is cancelled.
         if (session) {
@@ -458,7 +463,7 @@ bool CameraAdapter::closeChannel(const QUuid& camera)
         channel->session->onClose = nullptr;
         kit::spawn(endSession, channel->session, channel->overHotspot, camera, channel->tunnel);
     } else if (channel->tunnel) {
-        // A build still under way finds itself stale and closes its session; its tunnel goes now.
+        // A build still under way stops at once and closes what it made; its tunnel goes now.
         channel->tunnel->stop();
     }
     return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/Log/AppLog.h"
+
 #include <QString>
 #include <QUuid>
 
@@ -19,11 +21,10 @@ inline QString cameraPrefix(const QUuid& camera)
     return QStringLiteral("Camera ") + cameraShortID(camera);
 }
 
-// The text of an error for the log: an Error's what() is its message, and other errors have no
-// better text.
+// The text of an error for a log line, as the log itself describes an error item.
 inline QString errorText(const std::exception& error)
 {
-    return QString::fromUtf8(error.what());
+    return kit::detail::logDescription(error);
 }
 
 } // namespace app

@@ -1,3 +1,4 @@
+#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -246,7 +247,7 @@ void AppModel::answerSwitchOnPrompt(const QUuid& camera, bool connect)
         m_runner->post(camera, QStringLiteral("点连接"));
         return;
     }
-    kit::appLog(QStringLiteral("Camera ") + camera.toString(QUuid::WithoutBraces).left(8)
+    kit::appLog(cameraPrefix(camera)
                 + QStringLiteral(": the switch-on prompt was answered after the camera left switched-on; ignored."));
 }
 

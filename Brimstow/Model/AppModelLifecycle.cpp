@@ -46,11 +46,11 @@ QCoro::Task<> removedCamerasOffCard(QPointer<AppModel> model)
 ItemIDs shotsOf(const QString& text)
 {
     ItemIDs ids;
-    for (const QString& piece : text.split(u',', Qt::SkipEmptyParts)) {
+    for (const QString& entry : text.split(u',', Qt::SkipEmptyParts)) {
         bool ok = false;
-        const qulonglong id = piece.toULongLong(&ok, 10);
+        const qulonglong id = entry.toULongLong(&ok, 10);
         // toULongLong takes a leading blank or sign; the ids are plain digits.
-        if (ok && !piece.isEmpty() && piece.front().isDigit() && piece.back().isDigit())
+        if (ok && !entry.isEmpty() && entry.front().isDigit() && entry.back().isDigit())
             ids.insert(id);
     }
     return ids;

@@ -206,6 +206,7 @@ void ArchiveSession::publishState()
     if (health != m_health) {
         m_health = health;
         emit healthChanged();
+        call(m_hooks.onHealth);
     }
 }
 
@@ -323,7 +324,7 @@ void ArchiveSession::armHoldEnd()
     kit::Clock& clock = kit::Clock::current();
     std::chrono::milliseconds left {0};
     if (m_held) {
-        const QDateTime end = m_held->heartbeat.addSecs(kit::VaultLease::holdFor.count());
+        const QDateTime end = m_held->heartbeat.addSecs(kit::VaultLease::holdFor().count());
         left = std::chrono::milliseconds(std::max<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(end)));
     }
     QPointer<ArchiveSession> self(this);

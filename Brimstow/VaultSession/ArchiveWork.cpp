@@ -8,6 +8,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Library/Consistency.h"
 #include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Shots/ShotTime.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -39,7 +40,7 @@ QString describe(const std::exception& error)
 
 bool withinHold(const kit::VaultLease& lease)
 {
-    return QDateTime::currentDateTimeUtc() < lease.heartbeat.addSecs(kit::VaultLease::holdFor.count());
+    return QDateTime::currentDateTimeUtc() < lease.heartbeat.addSecs(kit::VaultLease::holdFor().count());
 }
 
 // A folder lying on its parent's device is no mount root. When its row has a remount address and
@@ -447,6 +448,11 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
             listed = co_await kit::offMain(std::move(list));
         } else if (inputs->store && inputs->listShare) {
             listed = co_await inputs->listShare(inputs->store);
+        } else if (const auto* files = dynamic_cast<const kit::FileListing*>(inputs->store.get())) {
+            listed = co_await kit::Consistency::listRemoteFiles(*files);
+        } else if (inputs->store) {
+            throw kit::Error(
+                QStringLiteral("The vault's share gives no listing of its files; there is nothing to check."));
         } else {
             // Nothing to list: the check still ends, as failed, so that nothing waits on it.
             throw kit::Error(QStringLiteral("The vault has not been reached; there is nothing to check."));
@@ -482,6 +488,12 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
         kit::ShotTime::Reader reader;
         if (inputs->root)
             reader = kit::ShotTime::folderReader(*inputs->root);
+        else if (const auto* share = dynamic_cast<const kit::RemoteStore*>(inputs->store.get()))
+            reader = kit::ShotTime::remoteReader(share->rangedRead());
+        else
+            reader = [](QString, kit::Version) -> QCoro::Task<kit::ShotTime::Read> {
+                co_return kit::ShotTime::Failed {};
+            };
         const kit::Consistency::Repaired repaired =
             co_await kit::Consistency::repair(confirmed.added, confirmed.missing, database, std::move(items),
                                               inputs->cameraFolders, std::move(reader), inputs->token);

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Async/OffMain.h"
 
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QThreadPool>
@@ -44,9 +45,13 @@ bool runsInline()
 
 namespace kit {
 
-InlineWork::InlineWork() : m_outer(std::exchange(detail::inlineWork, true))
+// On the main thread the work would run without the event loop that resumes what it waits for,
+// and every task the loop runs meanwhile would do its blocking work in place: refused in every build.
+InlineWork::InlineWork() : m_outer(detail::inlineWork)
 {
-    Q_ASSERT(!isMainThread());
+    if (isMainThread())
+        throw Error(QStringLiteral("Work done in place may not run on the main thread."));
+    detail::inlineWork = true;
 }
 
 InlineWork::~InlineWork()

@@ -86,7 +86,7 @@ private:
 
 } // namespace detail
 
-// Runs one piece of blocking work on a worker thread and resumes the waiting task on the main
+// Runs one blocking job on a worker thread and resumes the waiting task on the main
 // thread with its value. offMain never fails by itself and has no time limit; an exception that
 // the work throws is carried back and rethrown in the waiting task unchanged (not wrapped), which
 // is how work that can fail hands back its error. The work must not touch main-thread state.
@@ -105,7 +105,7 @@ QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)
 // vault's lease given back as the application quits) runs its tasks on a thread of its own in an
 // InlineWork scope: there offMain does its work at once on that thread and resumes nothing on the
 // main thread, so a task whose every wait is offMain (or a task made of such waits) runs to its
-// end inside the call that makes it. Not on the main thread.
+// end inside the call that makes it. On the main thread the scope is refused: it throws Error.
 class InlineWork {
 public:
     InlineWork();
@@ -152,7 +152,7 @@ QCoro::Task<> driveInline(QCoro::Task<T> task, std::shared_ptr<InlineOutcome<T>>
 
 // Runs the task that make() returns to its end on the calling thread in an InlineWork scope and
 // answers its value; rethrows what it throws, and throws NotInline when it waited for anything
-// but offMain.
+// but offMain. Throws Error on the main thread, where nothing runs.
 template<typename Make>
 auto runInline(Make make) -> typename std::invoke_result_t<Make&>::value_type
 {

@@ -100,6 +100,7 @@ QCoro::Task<bool> reachable(QString host, double timeout)
     const auto socket = std::make_unique<QTcpSocket>();
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the limit 5 % early
     const auto completion = answered.completion();
     QObject::connect(socket.get(), &QTcpSocket::connected, socket.get(), [completion] { completion.complete(true); });
     QObject::connect(socket.get(), &QTcpSocket::errorOccurred, socket.get(),
@@ -118,6 +119,7 @@ QCoro::Task<std::optional<QString>> resolve(QString host, double timeout)
     const auto completion = answered.completion();
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the limit 5 % early
     QObject::connect(&limit, &QTimer::timeout, &limit, [completion] { completion.complete(std::nullopt); });
     limit.start(limitOf(timeout));
     const auto context = std::make_unique<QObject>();

@@ -419,11 +419,11 @@ struct ChunkWrite {
 
 DataSink sinkFor(std::shared_ptr<ChunkWrite> chunk)
 {
-    return [chunk](QByteArrayView piece) {
+    return [chunk](QByteArrayView bytes) {
         if (chunk->error != 0)
             return;
-        const char* data = piece.data();
-        uint64_t left = std::min(uint64_t(piece.size()), chunk->room - chunk->written);
+        const char* data = bytes.data();
+        uint64_t left = std::min(uint64_t(bytes.size()), chunk->room - chunk->written);
         while (left > 0) {
             const ssize_t done = ::pwrite(chunk->descriptor, data, size_t(left), off_t(chunk->offset + chunk->written));
             if (done < 0) {

@@ -122,8 +122,8 @@ def main():
     args = parser.parse_args()
     WITNESS = args.witness
     personas = []
-    for spec in args.persona:
-        address, _, rest = spec.partition("=")
+    for persona in args.persona:
+        address, _, rest = persona.partition("=")
         kind, _, serial = rest.partition(":")
         personas.append((address, kind, serial or "00000000"))
         server = Server((address, PORT), make_handler(kind, serial or "00000000"))

@@ -18,11 +18,13 @@
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
 #include <QCoreApplication>
+#include <QDir>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 using app::CameraAdapter;
@@ -279,6 +281,40 @@ TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShou
     EXPECT_FALSE(saw("linkDropped"));
 }
 
+TEST_F(AdapterTest, aLinkThatCannotConnectIsLoggedAndReportedFailed)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make();
+    peer.send("power off");
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }, 40s));
+        testsupport::spin(200ms);
+    });
+    EXPECT_EQ(events, (std::vector<std::string> {"linkFailed"}));
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: Bluetooth connection failed: ")) << said.toStdString();
+    EXPECT_EQ(adapter->linkClient(camera), nullptr);
+}
+
+TEST_F(AdapterTest, aFailedCC02WriteIsLoggedWithItsLabelBeforeTheDisconnect)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "drop-on-write:CC02"});
+    make();
+    adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+    ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+    // The camera drops the link under the write, so the write fails.
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 on removal failed"));
+        waitUntil([&] { return peer.saw("write CC02 03080d00"); }, 5s);
+        testsupport::spin(2s);
+    });
+    EXPECT_TRUE(peer.saw("write CC02 03080d00"));
+    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: CC02 on removal failed: ")) << said.toStdString();
+    EXPECT_FALSE(saw("linkDropped"));
+}
+
 TEST_F(AdapterTest, aHotspotChannelWithoutALinkOrWhoseHotspotCannotStartFails)
 {
     CameraPeer peer;
@@ -414,6 +450,65 @@ TEST_F(LANChannelTest, aReplacedChannelEndsItsSessionAndTunnel)
     EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 4; }));
 }
 
+// What the process holds: its threads and its open descriptors. A listing of /proc/self/task can
+// skip a live thread while another exits, so the most of a few listings is the count.
+struct Held {
+    qsizetype threads = 0;
+    qsizetype descriptors = 0;
+
+    static Held now()
+    {
+        Held held;
+        for (int listing = 0; listing < 3; ++listing) {
+            held.threads =
+                std::max(held.threads,
+                         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+            std::this_thread::sleep_for(5ms);
+        }
+        held.descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot).size();
+        return held;
+    }
+    bool atMost(const Held& other) const { return threads <= other.threads && descriptors <= other.descriptors; }
+};
+
+TEST_F(LANChannelTest, manyReplacementsLeaveNoThreadDescriptorOrSSHSessionBehind)
+{
+    testsupport::CameraEmulator emulator({card.path()});
+    makeFor(emulator);
+    // Each replaced session is ended by the adapter; the test then lets go of it, as a channel
+    // runner lets go of its session once the channel is gone.
+    const auto replaceOpenChannel = [&](int times) {
+        for (int time = 0; time < times; ++time) {
+            const size_t before = events.size();
+            openLAN();
+            ASSERT_TRUE(waitUntil([&] { return events.size() == before + 1; }));
+            ASSERT_EQ(events.back(), "channelOpened");
+            ASSERT_FALSE(made.back()->isClosing());
+            for (size_t replaced = 0; replaced + 1 < made.size(); ++replaced)
+                EXPECT_TRUE(waitUntil([&] { return made[replaced]->isClosing(); })) << "replacement " << time;
+            made.erase(made.begin(), made.end() - 1);
+        }
+    };
+    const auto closeAndSettle = [&](const Held& limit) {
+        adapter->closeChannel(camera);
+        EXPECT_TRUE(waitUntil([&] { return made.back()->isClosing(); }));
+        made.clear();
+        opened.reset();
+        return waitUntil([&] { return server.sessions().isEmpty() && Held::now().atMost(limit); });
+    };
+    // A first round lets the thread pools grow to what the channels use.
+    replaceOpenChannel(3);
+    ASSERT_TRUE(closeAndSettle({1 << 20, 1 << 20}));
+    const Held start = Held::now();
+
+    replaceOpenChannel(20);
+    const bool settled = closeAndSettle(start);
+    const Held end = Held::now();
+    EXPECT_TRUE(settled) << "threads " << start.threads << " -> " << end.threads << ", descriptors "
+                         << start.descriptors << " -> " << end.descriptors << ", sshd sessions "
+                         << server.sessions().size();
+}
+
 TEST_F(LANChannelTest, aChannelReplacedWhileItIsBuiltStopsItsTunnelAtOnce)
 {
     testsupport::CameraEmulator emulator({card.path()});
@@ -428,6 +523,26 @@ TEST_F(LANChannelTest, aChannelReplacedWhileItIsBuiltStopsItsTunnelAtOnce)
     EXPECT_EQ(made.back(), opened);
     adapter->closeChannel(camera);
     EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }));
+}
+
+TEST_F(LANChannelTest, aChannelClosedWhileItsSessionConnectsCancelsTheSessionAtOnce)
+{
+    // Every packet the emulator sends comes late, so the connect is still under way.
+    testsupport::CameraEmulator emulator({card.path()}, {QStringLiteral("slow:300")});
+    makeFor(emulator);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        openLAN();
+        ASSERT_TRUE(waitUntil([&] { return !made.empty(); }));
+        testsupport::spin(100ms);
+        EXPECT_TRUE(adapter->closeChannel(camera));
+        EXPECT_TRUE(made.front()->isClosing());
+        testsupport::spin(1500ms);
+    });
+    EXPECT_FALSE(made.front()->onClose);
+    EXPECT_TRUE(events.empty());
+    EXPECT_FALSE(said.contains("Camera 5E6F7A8B")) << said.toStdString();
+    EXPECT_EQ(made.size(), 1u);
+    EXPECT_TRUE(emulator.operations(QStringLiteral("0x1002")).empty());
 }
 
 TEST_F(LANChannelTest, aChannelClosedWhileItIsBuiltReportsNothingAndDropsAreReportedUntilItGoes)

@@ -321,6 +321,37 @@ TEST_F(ChannelRunnerTest, aSecondWorkRequestRefusesTheWaitingOneAndTakesItsGrant
     EXPECT_EQ(record.lanes.size(), 1u);
 }
 
+TEST_F(ChannelRunnerTest, aFreedChannelGoesToTheListingThenAVideoReadThenTheWork)
+{
+    start();
+    const Asked first = ask(Line::video);
+    ASSERT_EQ(*first.answer, true);
+    // Behind the running read: a piece of work, a listing and a second read all wait.
+    const Asked work;
+    record.picks.push_back(
+        SessionChannelRunner::Job([this, answer = work.answer] { return askOnceInto(record.lanes.at(0), answer); }));
+    runner->run().post(In::startWork);
+    holdListing = true;
+    runner->run().post(In::list);
+    const Asked second = ask(Line::video);
+    ASSERT_EQ(node(Dn::work), "WAIT");
+    ASSERT_EQ(node(Dn::listing), "WAIT");
+    ASSERT_FALSE(second.answer->has_value());
+
+    finish(Line::video);
+    EXPECT_EQ(node(Dn::channel), "LIST");
+    EXPECT_FALSE(second.answer->has_value());
+    EXPECT_FALSE(work.answer->has_value());
+    listingOpen.complete();
+    settle();
+    EXPECT_EQ(node(Dn::channel), "VIDEO");
+    EXPECT_EQ(*second.answer, true);
+    EXPECT_FALSE(work.answer->has_value());
+    finish(Line::video);
+    EXPECT_EQ(node(Dn::channel), "WORK");
+    EXPECT_EQ(*work.answer, true);
+}
+
 TEST_F(ChannelRunnerTest, videoReadsLineUpBehindTheRunningOne)
 {
     start();

@@ -251,6 +251,56 @@ TEST_F(InsideTest, DISABLED_AHotspotBuildThatNeverReachedTheCameraLeavesItsHotsp
     EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
 }
 
+TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementEndsTheHotspot)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740);
+    connectLink(peer);
+    // This computer is on the camera's network already.
+    const QString known =
+        m_mock
+            .control(QStringLiteral("AddWiFiConnection"),
+                     {m_device, QStringLiteral("cam"), QStringLiteral("DIRECT-cam"), QStringLiteral("wpa-psk")})
+            .toString();
+    m_mock.activeOver(m_device, known, QStringLiteral("camActive"),
+                      QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/camAP"));
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+    });
+    ASSERT_TRUE(saw(Kind::channelOpened)) << said.toStdString();
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi by the system itself (a known network).\n"))
+        << said.toStdString();
+
+    // Each end of the hotspot the camera reports while the channel is open is a drop; the channel
+    // stays until the camera runner lets it go.
+    const QByteArray ended = testsupport::standardOutputOf([&] {
+        for (int drop = 1; drop <= 2; ++drop) {
+            peer.send("notify CC09 0400010000");
+            EXPECT_TRUE(
+                waitUntil([&] { return std::count(kinds.begin(), kinds.end(), Kind::channelDropped) == drop; }, 5s));
+        }
+    });
+    EXPECT_EQ(ended.count("Camera 7C8D9EAF: the data channel closed.\n"), 2) << ended.toStdString();
+    EXPECT_NE(adapter->channelGeneration(camera), std::nullopt);
+
+    // A replacement ends the open channel's hotspot through its session, and the new build opens.
+    const std::shared_ptr<kit::PTPSession> first = adapter->channelSession(camera);
+    kinds.clear();
+    const QByteArray replacing = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+        EXPECT_TRUE(waitUntil([&] { return first->isClosing(); }, 5s));
+    });
+    EXPECT_TRUE(saw(Kind::channelOpened)) << replacing.toStdString();
+    EXPECT_TRUE(replacing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << replacing.toStdString();
+    EXPECT_FALSE(saw(Kind::channelDropped)) << replacing.toStdString();
+    EXPECT_NE(adapter->channelSession(camera), first);
+    adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
+}
+
 TEST(HotspotChannel, InANamespace)
 {
     if (qEnvironmentVariableIsSet(insideVariable))
@@ -275,9 +325,10 @@ TEST(HotspotChannel, InANamespace)
     ASSERT_TRUE(inside.waitForFinished(180'000));
     const QByteArray output = inside.readAll();
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 3 tests.")) << output.toStdString();
-    // The closed channel ended the hotspot with the press and the release.
+    EXPECT_TRUE(output.contains("[  PASSED  ] 4 tests.")) << output.toStdString();
+    // The closed channel and the replaced one each ended the hotspot with the press and the
+    // release.
     QFile log(logs.filePath(QStringLiteral("requests.jsonl")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 2);
+    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 4);
 }

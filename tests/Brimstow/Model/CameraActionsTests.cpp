@@ -302,7 +302,7 @@ TEST(CameraPrompts, AskingAndStuckCamerasAndTheSwitchOnAnswer)
     world.journal->clear();
     const QByteArray said = testsupport::standardOutputOf([&] { model->answerSwitchOnPrompt(second, true); });
     EXPECT_TRUE(posts(world).isEmpty());
-    EXPECT_TRUE(said.contains("Camera bbbbbbbb: the switch-on prompt was answered after the camera left switched-on; "
+    EXPECT_TRUE(said.contains("Camera BBBBBBBB: the switch-on prompt was answered after the camera left switched-on; "
                               "ignored."))
         << said.toStdString();
 }

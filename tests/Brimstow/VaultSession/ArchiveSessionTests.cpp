@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
 
@@ -67,7 +68,7 @@ TEST_F(Roads, EachRoadEndsWhereTheMachineAndTheVaultSay)
         {"the hold's end noticed without a tick",
          [](Roads& w) {
              w.hold(w.a);
-             w.clock.advance(std::chrono::seconds(kit::VaultLease::holdFor) + 1s);
+             w.clock.advance(kit::VaultLease::holdFor() + 1s);
          },
          {Words::Place::found, Words::Lease::checking, Words::Check::consistent, false, {}, {}}},
         {"taken by another computer",
@@ -198,6 +199,66 @@ TEST_F(Roads, TheMirroredStateFollowsTheMachineAndTellsWritabilityOncePerChange)
 
     post(a, In::tick, 1s);
     EXPECT_EQ(a.writable, 2);
+}
+
+// The model hears of every change of health through onHealth, and of nothing else.
+TEST_F(Roads, EachChangeOfHealthCallsOnHealthOnce)
+{
+    open(a, QStringLiteral("A"));
+    int signalled = 0;
+    QObject::connect(a.session.get(), &ArchiveSession::healthChanged, [&] { ++signalled; });
+    post(a, In::find);
+    ASSERT_FALSE(a.healths.empty());
+    EXPECT_EQ(int(a.healths.size()), signalled);
+    EXPECT_EQ(a.healths.front(), Health::checking);
+    EXPECT_EQ(a.healths.back(), Health::consistent);
+    for (std::size_t i = 1; i < a.healths.size(); ++i)
+        EXPECT_NE(a.healths[i], a.healths[i - 1]);
+    const std::size_t calls = a.healths.size();
+    post(a, In::tick, 1s);
+    EXPECT_EQ(a.healths.size(), calls);
+    post(a, In::check);
+    ASSERT_EQ(a.healths.size(), calls + 2);
+    EXPECT_EQ(a.healths[calls], Health::checking);
+    EXPECT_EQ(a.healths.back(), Health::consistent);
+}
+
+// url is the found folder as the user named it, kept after the vault is lost; a folder vault has
+// no cache folder, and a share vault no url but this computer's cache folder of it.
+TEST_F(Roads, TheFolderOfAFolderVaultAndTheCacheFolderOfAShareVault)
+{
+    const QString named = dir.filePath(QStringLiteral("named"));
+    ASSERT_TRUE(QFile::link(vault, named));
+    open(a, QStringLiteral("A"), folderPlace(named));
+    EXPECT_FALSE(a.session->url());
+    EXPECT_FALSE(a.session->cacheFolder());
+    post(a, In::find);
+    EXPECT_EQ(a.session->url(), named);
+    post(a, In::lost);
+    EXPECT_EQ(a.session->url(), named);
+    EXPECT_FALSE(a.session->cacheFolder());
+    a.session.reset();
+    clock.settle();
+    a.library->close();
+
+    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
+    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
+    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+    app::ArchiveServices services;
+    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+    services.readPassword = [](const QString&) {
+        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
+    };
+    const QString root = vault;
+    services.connectShare = [root](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+        co_return std::make_shared<kit::FolderLocation>(root);
+    };
+    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    post(a, In::find);
+    EXPECT_EQ(a.node(Words::Domains::place), Words::Place::found);
+    EXPECT_FALSE(a.session->url());
+    EXPECT_EQ(a.session->cacheFolder(),
+              kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(config));
 }
 
 TEST_F(Roads, TheSameForeignLeaseIsLoggedOnceAndARenewedOneAgain)
@@ -338,7 +399,7 @@ TEST_F(Roads, WritableOnlyWhileTheHoldLasts)
     open(a, QStringLiteral("A"));
     hold(a);
     EXPECT_TRUE(a.writes());
-    clock.advance(std::chrono::seconds(kit::VaultLease::holdFor) - 5s);
+    clock.advance(kit::VaultLease::holdFor() - 5s);
     EXPECT_TRUE(a.writes());
     clock.advance(6s);
     EXPECT_FALSE(a.writes());
@@ -459,7 +520,7 @@ TEST_F(Roads, AGiveBackNoLongerWaitedForWritesNothingMore)
 }
 
 // A check with nothing to list fails, so a repair waiting on it does not wait for ever: a share
-// reached without a way to list it.
+// reached whose store gives no listing says so.
 TEST_F(Roads, ACheckWithNothingToListFails)
 {
     kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
@@ -481,7 +542,9 @@ TEST_F(Roads, ACheckWithNothingToListFails)
     EXPECT_EQ(a.node(Words::Domains::check), Words::Check::failed);
     EXPECT_EQ(a.session->health(), Health::failed);
     EXPECT_TRUE(a.session->failure());
-    EXPECT_EQ(log.count(QStringLiteral("Cannot check the vault:")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Cannot check the vault:The vault's share gives no listing of its files; "
+                                       "there is nothing to check.")),
+              1);
 }
 
 // Finding a share never makes a vault there: a share whose manifest is missing or does not
@@ -552,6 +615,98 @@ TEST_F(Roads, WakingAfterTheHoldPostsTheExpiryBeforeTheMinute)
     a.session->grant()->revoke();
     a.session->wake();
     EXPECT_EQ(a.node(Words::Domains::lease), Words::Lease::checking);
+}
+
+// A renewal writes a new heartbeat into the lease file under the same token.
+TEST_F(Roads, ARenewalMovesTheHeartbeatOfTheLeaseFile)
+{
+    open(a, QStringLiteral("A"));
+    hold(a);
+    const std::optional<kit::VaultLease> before = leaseFile();
+    ASSERT_TRUE(before);
+    QThread::msleep(1100); // the file keeps whole seconds
+    post(a, In::tick, 1s);
+    const std::optional<kit::VaultLease> after = leaseFile();
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->token, before->token);
+    EXPECT_GT(after->heartbeat, before->heartbeat);
+    EXPECT_EQ(a.session->held()->heartbeat, after->heartbeat);
+}
+
+// On a vault switch the give-back is not waited for: leaving returns while the vault's reads
+// still wait, and the lease goes once they go on.
+TEST_F(Roads, AVaultSwitchDoesNotWaitForTheGiveBack)
+{
+    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
+    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
+    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+    app::ArchiveServices services;
+    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+    services.readPassword = [](const QString&) {
+        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
+    };
+    const auto gate = std::make_shared<GatedLocation>(vault);
+    services.connectShare = [gate](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+        co_return gate;
+    };
+    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    hold(a);
+    addShot(*a.library, QStringLiteral("k1"));
+    gate->closed = true;
+    QElapsedTimer took;
+    took.start();
+    a.session->post(QString::fromUtf8(In::leave));
+    EXPECT_LT(took.elapsed(), 1000);
+    EXPECT_TRUE(leaseFile());
+    gate->open();
+    for (int wait = 0; wait < 100 && leaseFile(); ++wait)
+        clock.advance(50ms);
+    EXPECT_FALSE(leaseFile());
+}
+
+// The lease's live time shortened for one test, so that a hold ends within it in real time.
+class ShortLease {
+public:
+    explicit ShortLease(std::chrono::seconds live) { kit::VaultLease::setLiveFor(live); }
+    ~ShortLease() { kit::VaultLease::setLiveFor(kit::VaultLease::defaultLiveFor); }
+    ShortLease(const ShortLease&) = delete;
+    ShortLease& operator=(const ShortLease&) = delete;
+};
+
+// A take whose adoption ends after the hold time of its lease gives the lease back and posts
+// "抢到已过期": no lease file of its own stays behind.
+TEST_F(Roads, ATakeThatOutlivesItsHoldLeavesNoLeaseFile)
+{
+    const ShortLease lease(6s); // a hold of 5 s
+    open(a, QStringLiteral("A"));
+    std::optional<kit::AsyncLock::Guard> writing(runTask([&] { return lockWriting(*a.library); }));
+    post(a, In::find);
+    ASSERT_TRUE(leaseFile()); // taken; the adoption waits for the writing lock
+    QThread::msleep(5200);
+    writing.reset();
+    clock.settle();
+    EXPECT_FALSE(leaseFile());
+    EXPECT_EQ(a.node(Words::Domains::lease), Words::Lease::checking);
+    EXPECT_FALSE(a.session->held());
+    EXPECT_FALSE(a.writes());
+}
+
+// A write-back asked for after the hold time has passed, before the session noticed it, is
+// refused by its guard: nothing is published.
+TEST_F(Roads, AWriteBackPastTheHoldIsRefused)
+{
+    const ShortLease lease(6s);
+    open(a, QStringLiteral("A"));
+    hold(a);
+    addShot(*a.library, QStringLiteral("k1"));
+    QThread::msleep(5200); // on the wall clock only: the hold's timer has not fired
+    ASSERT_EQ(a.node(Words::Domains::lease), Words::Lease::mine);
+    const LogMark log;
+    post(a, In::writeBack, 1s);
+    EXPECT_EQ(log.count(QStringLiteral("Wrote the index of the vault back.")), 0);
+    EXPECT_EQ(log.count(QStringLiteral("Cannot write the index of the vault back: ")), 1)
+        << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(a.library->hasUnwrittenChanges());
 }
 
 // Adoption and write-back between the working copies of two computers.

@@ -26,7 +26,9 @@
 
 namespace {
 
-constexpr qint64 liveMs = RACER_LIVE_SECONDS * 1000;
+// The racers' lease lives 6 s (a hold of 5 s), so that takeovers of killed holders fit in the run.
+constexpr int liveSeconds = 6;
+constexpr qint64 liveMs = liveSeconds * 1000;
 
 struct Write {
     qint64 at = 0;
@@ -82,7 +84,8 @@ public:
         m_process->setProcessEnvironment(environment);
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process->setStandardOutputFile(QProcess::nullDevice());
-        m_process->start(QStringLiteral(LEASE_RACER), {m_vault, m_data, m_name, m_journal});
+        m_process->start(QStringLiteral(LEASE_RACER),
+                         {m_vault, m_data, m_name, m_journal, QString::number(liveSeconds)});
         ASSERT_TRUE(m_process->waitForStarted());
     }
     void kill()

@@ -72,6 +72,7 @@ struct Computer {
     int ready = 0;
     int writable = 0;
     int changed = 0;
+    std::vector<app::Archive::Health> healths; // health() at each call of onHealth
 
     bool writes() const { return session->isWritable(); }
     std::string node(const char* domain) const { return session->nodeName(domain); }
@@ -116,6 +117,7 @@ public:
         hooks.onReady = [&computer] { ++computer.ready; };
         hooks.onWritable = [&computer] { ++computer.writable; };
         hooks.onChange = [&computer] { ++computer.changed; };
+        hooks.onHealth = [&computer] { computer.healths.push_back(computer.session->health()); };
         computer.session->install(std::move(hooks));
     }
     void open(Computer& computer, const QString& name) { open(computer, name, folderPlace(vault)); }

@@ -146,6 +146,7 @@ TEST(ShareSilentHost, AProbeOfAHostThatNeverAnswersEndsAtItsLimit)
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         return ::socket(AF_INET, SOCK_STREAM, 0);
     };
+    const testsupport::PortTurn turn;
     sockaddr_in address;
     const int listener = socketAt(address);
     const int on = 1;

@@ -1,12 +1,12 @@
 // One process of the lease race: a vault session on the vault folder, with a data folder of its
-// own (its holder id and working copy), built with the lease's live time shortened. The minute
+// own (its holder id and working copy), with the lease's live time shortened. The minute
 // ticker is stood in for by a tick every renewal period. While the session is writable it adds a
 // shot to its working copy every 100 ms, as the model's writers do, the grant checked just before;
 // after every fifth it asks for a write-back and waits until the copy has nothing unwritten. It
 // appends to its journal, one line each:
 //   "<ms> write <holder id> <token> <key> <1 when the lease file carries the token, else 0>"
 //   "<ms> published <holder id> <key>,<key>,..." (the working copy has nothing unwritten)
-// Usage: LeaseRacer <vault folder> <data folder> <name> <journal file>
+// Usage: LeaseRacer <vault folder> <data folder> <name> <journal file> <lease live seconds>
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -22,6 +22,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -129,7 +130,7 @@ QCoro::Task<> start(Racer* racer)
         // A write-back that found nothing to write, or was refused, is asked for again.
         racer->writeBackAsked = false;
     });
-    ticker->start(std::chrono::milliseconds(kit::VaultLease::renewalPeriod));
+    ticker->start(std::chrono::milliseconds(kit::VaultLease::renewalPeriod()));
     auto* writer = new QTimer(QCoreApplication::instance());
     QObject::connect(writer, &QTimer::timeout, [racer] { kit::spawn(writeStep, racer); });
     writer->start(100);
@@ -141,8 +142,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 5)
+    if (arguments.size() != 6)
         return 2;
+    bool number = false;
+    const int live = arguments[5].toInt(&number);
+    if (!number)
+        return 2;
+    try {
+        kit::VaultLease::setLiveFor(std::chrono::seconds(live));
+    } catch (const std::exception&) {
+        return 2;
+    }
     Racer racer;
     racer.vault = arguments[1];
     racer.data = arguments[2];
