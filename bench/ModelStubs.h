@@ -80,8 +80,6 @@ struct Runtime : app::CameraRuntime {
 
 // The file work, which the benchmarks do not reach.
 struct Transfers : app::Transfers {
-    int enqueue(const QSet<uint64_t>&, kit::SyncFormat, kit::QueueSource) override { return 0; }
-    void dequeue(const QSet<uint64_t>&, bool, bool) override {}
     QCoro::Task<> removeLocalFiles(QList<kit::CameraItem>, bool, bool) override { co_return; }
     QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem>) override { co_return; }
     QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob>) override { co_return; }

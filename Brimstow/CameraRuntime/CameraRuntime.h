@@ -13,7 +13,10 @@ namespace app {
 
 class AppModel;
 
-// The camera runtime, as the model sees it: the camera runner with its app-wide run.
+// The camera runtime, as the model sees it: the camera runner with its app-wide run. The work
+// picker the runner gives each session channel asks AppModel::nextCameraWork for the next piece
+// and hands the channel the piece wrapped in AppModel::runCameraWork, so that a failed piece is
+// passed over; nothing else calls runCameraWork.
 class CameraRuntime {
 public:
     virtual ~CameraRuntime() = default;

@@ -136,6 +136,7 @@ AppModel::~AppModel() = default;
 void AppModel::setVault(std::unique_ptr<Archive> vault)
 {
     m_vault = std::move(vault);
+    ++m_vaultGeneration;
     emit vaultReplaced();
 }
 

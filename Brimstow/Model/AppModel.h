@@ -108,6 +108,9 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
+    // Counts the vaults set: work that waited compares it with the one it started with before it
+    // touches the vault again.
+    uint64_t vaultGeneration() const { return m_vaultGeneration; }
     // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
     void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
@@ -486,6 +489,8 @@ public:
     bool canSyncNow(const kit::CameraItem& shot) const;
     void dequeue(const ItemIDs& ids, bool tellCameras, bool resetPartials);
     void resetPartialFile(const kit::CameraItem& shot);
+    // Completes once every partial-file reset asked so far has been done.
+    QCoro::Task<> partialResetsDone();
     // Replaces the queue with the app database's; completes once it is in.
     QCoro::Task<> reloadQueue();
     // Adds the app database's queued shots that the model lacks; completes once they are in.
@@ -494,7 +499,10 @@ public:
     bool hasItem(uint64_t id) const;
     bool hasQueuedUserWork(const QUuid& camera) const;
     bool hasQueuedBackupWork(const QUuid& camera) const;
-    QCoro::Task<> resumableBytesOfQueue(QList<uint64_t> ids);
+    // Starts measuring and returns at once; the counts come in from a task.
+    void resumableBytesOfQueue(QList<uint64_t> ids);
+    // Completes once every measuring started so far has finished.
+    QCoro::Task<> resumableBytesMeasured();
     // The app database's queue and upload rows, written in the order the model changes them.
     QueueStore& queueStore() const { return *m_queueStore; }
     // The version's vault-relative path: recorded, waiting for upload, chosen in the open vault, or
@@ -503,9 +511,10 @@ public:
     std::optional<kit::WorkSnapshot> workSnapshot(const QUuid& camera) const;
     std::optional<CameraWorkPick> nextCameraWork(const QUuid& camera);
     bool downloadsCanRun() const;
-    // Runs one piece of camera work picked for the shot. A piece that fails (other than by the
-    // channel stopping it) has the chooser pass over the shot until a later piece succeeds; the
-    // failure is thrown on.
+    // Runs one piece of camera work picked for the shot; the session channel's picker wraps every
+    // piece it hands the channel in it. A piece that fails (other than by the channel stopping it)
+    // has the chooser pass over the shot, as the snapshot's failed one, until a later piece
+    // succeeds; the failure is thrown on.
     QCoro::Task<> runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job);
     QCoro::Task<PathChoice> choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault, QString root);
     QCoro::Task<> downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
@@ -718,6 +727,7 @@ private:
     std::unique_ptr<CameraRuntime> m_runner;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
+    uint64_t m_vaultGeneration = 0;
     std::unique_ptr<kit::CameraWatcher> m_watcher;
     std::unique_ptr<Transfers> m_transfers;
     std::unique_ptr<PairingFlow> m_pairingRunner;

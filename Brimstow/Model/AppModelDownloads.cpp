@@ -72,6 +72,11 @@ void AppModel::resetPartialFile(const kit::CameraItem& shot)
     m_downloadQueue->resetPartialFile(shot);
 }
 
+QCoro::Task<> AppModel::partialResetsDone()
+{
+    return m_downloadQueue->resetsDone();
+}
+
 QCoro::Task<> AppModel::reloadQueue()
 {
     return m_downloadQueue->reloadQueue();
@@ -102,9 +107,14 @@ bool AppModel::hasQueuedBackupWork(const QUuid& camera) const
     return m_downloadQueue->hasQueuedBackupWork(camera);
 }
 
-QCoro::Task<> AppModel::resumableBytesOfQueue(QList<uint64_t> ids)
+void AppModel::resumableBytesOfQueue(QList<uint64_t> ids)
 {
-    return m_resumable->resumableBytesOfQueue(std::move(ids));
+    m_resumable->resumableBytesOfQueue(std::move(ids));
+}
+
+QCoro::Task<> AppModel::resumableBytesMeasured()
+{
+    return m_resumable->measured();
 }
 
 std::optional<QString> AppModel::vaultPath(const kit::CameraItem& shot, kit::Version version) const
@@ -158,12 +168,8 @@ QCoro::Task<> AppModel::runCameraWork(uint64_t id, std::function<QCoro::Task<>()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (self) {
-        ItemIDs failed = failure ? m_state.failedWork : ItemIDs {};
-        if (failure)
-            failed.insert(id);
-        m_state.failedWork = std::move(failed);
-    }
+    if (self)
+        m_state.failedWork = failure ? std::optional<uint64_t>(id) : std::nullopt;
     if (failure)
         std::rethrow_exception(failure);
 }
@@ -224,7 +230,7 @@ void AppModel::sessionStarted(std::shared_ptr<kit::PTPSession> session, const QU
     kit::spawn(moveShotsFor, QPointer<AppModel>(this));
     setSessionCamera(m_state.cameraList.record(camera) ? std::optional<QUuid>(camera) : std::nullopt);
     setFailedThumbnails({});
-    m_state.failedWork.clear();
+    m_state.failedWork.reset();
     setSession(std::move(session));
 }
 

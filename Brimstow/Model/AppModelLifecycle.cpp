@@ -1,6 +1,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Transfers/QueueStore.h"
 #include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
@@ -131,6 +132,7 @@ void AppModel::woke()
 void AppModel::willTerminate()
 {
     Q_ASSERT(kit::isMainThread());
+    m_queueStore->finishBeforeQuit();
     if (!m_vault)
         return;
     // The vault writes its index back and gives the lease back, the main thread waiting for it.

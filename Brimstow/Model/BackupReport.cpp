@@ -22,9 +22,11 @@ QString BackupReport::message() const
     const QString counted = countedMessage();
     if (vanished <= 0)
         return counted;
-    return counted + QLatin1Char(' ')
-        + QCoreApplication::translate("BackupReport", "%1 left the camera’s card before they were backed up.")
+    const QString gone = vanished == 1
+        ? QCoreApplication::translate("BackupReport", "1 photo left the camera's card before it was backed up.")
+        : QCoreApplication::translate("BackupReport", "%1 photos left the camera's card before they were backed up.")
               .arg(QString::number(vanished));
+    return counted + QLatin1Char(' ') + gone;
 }
 
 QString BackupReport::countedMessage() const

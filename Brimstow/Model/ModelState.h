@@ -173,9 +173,9 @@ struct ModelState {
     RunningTask cleanup;
     QDateTime launched;
 
-    // The shots whose camera work failed in this session while no other piece has run since:
-    // the chooser passes over them.
-    ItemIDs failedWork;
+    // The shot whose piece of camera work failed last in this session while no other piece has
+    // succeeded since; the chooser's snapshot passes over it.
+    std::optional<uint64_t> failedWork;
 
     bool connectWhenOn = true;
     bool connectOnDemand = true;

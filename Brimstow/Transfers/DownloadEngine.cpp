@@ -41,16 +41,16 @@ bool writingStopped(const AppModel& model)
     return node && (*node == QStringLiteral("空间不足") || *node == QStringLiteral("写不进去"));
 }
 
-// The run's vault is still the open one and may be written.
-bool stillWritable(const AppModel& model, const Archive* vault)
+// The run's vault (by its generation) is still the open one and may be written.
+bool stillWritable(const AppModel& model, uint64_t generation)
 {
-    return model.vault() == vault && vault->isWritable();
+    return model.vaultGeneration() == generation && model.vault() && model.vault()->isWritable();
 }
 
 // Asked between two chunks: the vault stopped being writable, or more urgent work waits.
-QCoro::Task<bool> shouldStop(QPointer<AppModel> model, Archive* vault, QUuid camera, int rank)
+QCoro::Task<bool> shouldStop(QPointer<AppModel> model, uint64_t generation, QUuid camera, int rank)
 {
-    if (!model || !stillWritable(*model, vault))
+    if (!model || !stillWritable(*model, generation))
         co_return true;
     co_return model->moreUrgentWork(camera, rank);
 }
@@ -165,6 +165,10 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
 {
     Q_ASSERT(kit::isMainThread());
     QPointer<AppModel> model(&m_model);
+    // A shot taken off the queue and queued again starts only once its old partial files are empty.
+    co_await m_model.partialResetsDone();
+    if (!model)
+        co_return;
     Archive* const vault = m_model.vault();
     const std::optional<QString> folder = m_model.vaultFolderURL();
     const ModelState& state = m_model.state();
@@ -172,6 +176,15 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         state.sessionCamera ? state.cameraList.record(*state.sessionCamera) : std::nullopt;
     if (!vault || !vault->isWritable() || !folder || !camera || camera->cameraKey() != shot.camera || !camera->folder)
         co_return;
+    // The vault is touched after a wait only while it is still the open one.
+    const uint64_t generation = m_model.vaultGeneration();
+    const auto replaced = [&model, generation] { return !model || model->vaultGeneration() != generation; };
+    const auto stopQuietly = [this, &model] {
+        if (!model)
+            return;
+        clearCurrent();
+        resetBase();
+    };
     const bool onShare = vault->isOnShare();
     const std::shared_ptr<kit::VaultLibrary> library = vault->library();
     const QString name = shot.name();
@@ -182,7 +195,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
     std::map<kit::Version, QString> paths;
     if (!work.isEmpty()) {
         const PathChoice choice = co_await m_model.choosePaths(shot, *camera, vault, *folder);
-        if (!model)
+        if (replaced())
             co_return;
         switch (choice.kind) {
         case PathChoice::Kind::paths:
@@ -194,8 +207,10 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         case PathChoice::Kind::cannotChoose:
             m_model.runner().postGlobal(QStringLiteral("写不进去"));
             co_return;
+        case PathChoice::Kind::replaced:
+            co_return;
         case PathChoice::Kind::unreachable:
-            vault->post(QStringLiteral("丢了"));
+            m_model.vault()->post(QStringLiteral("丢了"));
             kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
             co_return;
         case PathChoice::Kind::wait: {
@@ -216,7 +231,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
     for (qsizetype index = 0; index < work.size(); ++index) {
         const kit::Version version = work[index].first;
         const kit::ContentFile file = work[index].second;
-        if (m_model.state().paused || !m_model.state().queue.contains(id) || !stillWritable(m_model, vault)
+        if (m_model.state().paused || !m_model.state().queue.contains(id) || !stillWritable(m_model, generation)
             || writingStopped(m_model)) {
             clearCurrent();
             resetBase();
@@ -224,8 +239,10 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         }
         auto measure = [root = *folder] { return kit::VaultSpace::available(root); };
         const std::optional<int64_t> free = co_await kit::offMain(std::move(measure));
-        if (!model)
+        if (replaced()) {
+            stopQuietly();
             co_return;
+        }
         if (!kit::VaultSpace::isEnough(free, file.size)) {
             kit::appLog(QStringLiteral("Not enough space in the vault for ") + name + QStringLiteral(": ")
                         + QString::number(file.size) + QStringLiteral(" bytes and the margin, ")
@@ -248,8 +265,8 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         kit::CameraDownload::Progress progress = [model, id, base](uint64_t bytes) {
             postProgress(model, id, base + bytes);
         };
-        kit::CameraDownload::ShouldYield shouldYield = [model, vault, cameraID = camera->identifier, rank] {
-            return shouldStop(model, vault, cameraID, rank);
+        kit::CameraDownload::ShouldYield shouldYield = [model, generation, cameraID = camera->identifier, rank] {
+            return shouldStop(model, generation, cameraID, rank);
         };
         kit::CameraDownload::Log log = [](const QString& line) { kit::appLog(line); };
         std::optional<QString> target = path;
@@ -265,10 +282,11 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         if (!model)
             co_return;
         if (failure) {
+            bool stopped = false;
             try {
                 std::rethrow_exception(failure);
             } catch (const kit::DownloadYielded&) {
-                if (stillWritable(m_model, vault))
+                if (stillWritable(m_model, generation))
                     kit::appLog(name + QStringLiteral(" waits for more urgent work."));
                 else
                     kit::appLog(name + QStringLiteral(" stops: the vault can no longer be written."));
@@ -276,22 +294,34 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 resetBase();
                 co_return;
             } catch (const kit::ChannelStopped&) {
+                stopped = true;
+            } catch (const std::exception&) {
+            }
+            if (stopped) {
+                // Taken off the queue: its partial file is emptied before the current one ends.
                 if (!m_model.state().queue.contains(id)) {
                     auto reset = [path, root = *folder] { kit::PartialFile::reset(path, root); };
-                    kit::offMainDetached(std::move(reset));
+                    co_await kit::offMain(std::move(reset));
                 }
-                clearCurrent();
-                resetBase();
+                if (model) {
+                    clearCurrent();
+                    resetBase();
+                }
                 throw kit::ChannelStopped();
-            } catch (const std::exception&) {
+            }
+            if (replaced()) {
+                stopQuietly();
+                co_return;
             }
             if (!onShare) {
                 auto isVault = [root = *folder] { return kit::Vault::isVault(root); };
                 const bool stillVault = co_await kit::offMain(std::move(isVault));
-                if (!model)
+                if (replaced()) {
+                    stopQuietly();
                     co_return;
+                }
                 if (!stillVault) {
-                    vault->post(QStringLiteral("丢了"));
+                    m_model.vault()->post(QStringLiteral("丢了"));
                     kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
                     clearCurrent();
                     resetBase();
@@ -323,6 +353,10 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             }
         }
 
+        if (replaced()) {
+            stopQuietly();
+            co_return;
+        }
         m_model.runner().postGlobal(QStringLiteral("写进去了"));
         std::optional<QString> notRecorded;
         if (onShare) {
@@ -337,8 +371,10 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 } catch (const std::exception& error) {
                     notRecorded = errorText(error);
                 }
-                if (!model)
+                if (replaced()) {
+                    stopQuietly();
                     co_return;
+                }
                 if (!notRecorded)
                     break;
             }
@@ -352,8 +388,10 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             }
         } else {
             notRecorded = co_await recordInIndex(library, shot.key, version, path, file.size);
-            if (!model)
+            if (replaced()) {
+                stopQuietly();
                 co_return;
+            }
             if (notRecorded) {
                 setFailure(id, text(FailureText::notRecorded));
                 kit::appLog(QStringLiteral("Cannot record ") + name + QLatin1Char(' ') + kit::rawValue(version)

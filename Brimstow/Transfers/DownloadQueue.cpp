@@ -7,9 +7,12 @@
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 
 #include <QPointer>
+
+#include <utility>
 
 namespace app {
 
@@ -197,11 +200,31 @@ void DownloadQueue::resetPartialFile(const kit::CameraItem& shot)
     }
     if (paths.isEmpty())
         return;
-    auto reset = [paths, root = *folder] {
+    ++m_resets->running;
+    kit::spawn(runReset, m_resets, std::move(paths), *folder);
+}
+
+QCoro::Task<> DownloadQueue::runReset(std::shared_ptr<Resets> resets, QStringList paths, QString root)
+{
+    auto reset = [paths = std::move(paths), root = std::move(root)] {
         for (const QString& path : paths)
             kit::PartialFile::reset(path, root);
     };
-    kit::offMainDetached(std::move(reset));
+    co_await kit::offMain(std::move(reset));
+    if (--resets->running > 0)
+        co_return;
+    const QList<kit::Completion<>> waiting = std::exchange(resets->waiting, {});
+    for (const kit::Completion<>& done : waiting)
+        done.complete();
+}
+
+QCoro::Task<> DownloadQueue::resetsDone()
+{
+    if (m_resets->running == 0)
+        co_return;
+    kit::OneShot<> done;
+    m_resets->waiting.append(done.completion());
+    co_await done.wait();
 }
 
 QCoro::Task<> DownloadQueue::reloadQueue()
@@ -234,7 +257,7 @@ QCoro::Task<> DownloadQueue::reloadQueue()
     model->setQueueSource(std::move(sources));
     model->setQueue(std::move(queue));
     model->setQueueOrder(order);
-    co_await model->resumableBytesOfQueue(std::move(order));
+    model->resumableBytesOfQueue(std::move(order));
 }
 
 QCoro::Task<> DownloadQueue::restoreQueue()
@@ -265,7 +288,7 @@ QCoro::Task<> DownloadQueue::restoreQueue()
     model->setQueueSource(std::move(sources));
     model->setQueue(std::move(queue));
     model->setQueueOrder(state.queueOrder + added);
-    co_await model->resumableBytesOfQueue(std::move(added));
+    model->resumableBytesOfQueue(std::move(added));
 }
 
 bool DownloadQueue::isQueued(uint64_t id) const

@@ -6,13 +6,17 @@
 #include "BrimstowKit/Values/QueueSource.h"
 #include "BrimstowKit/Values/SyncFormat.h"
 
+#include "BrimstowKit/Async/OneShot.h"
+
 #include <QList>
+#include <QStringList>
 #include <QUuid>
 
 #include <QCoroTask>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace app {
 
@@ -31,7 +35,11 @@ public:
     void syncNow(const kit::CameraItem& shot);
     bool canSyncNow(const kit::CameraItem& shot) const;
     void dequeue(const ItemIDs& ids, bool tellCameras, bool resetPartials);
+    // Empties the shot's unfinished files off the main thread; resetsDone() waits for it.
     void resetPartialFile(const kit::CameraItem& shot);
+    // Completes once every reset asked so far has been done, so that a shot queued again never
+    // starts before its old partial files are emptied.
+    QCoro::Task<> resetsDone();
     // Replaces the queue with the app database's.
     QCoro::Task<> reloadQueue();
     // Adds the app database's queued shots that the model lacks.
@@ -47,7 +55,15 @@ private:
     // A new batch begins when shots are queued into an empty queue.
     void startBatchIfEmpty();
 
+    // The resets still running and the tasks waiting for them to end.
+    struct Resets {
+        int running = 0;
+        QList<kit::Completion<>> waiting;
+    };
+    static QCoro::Task<> runReset(std::shared_ptr<Resets> resets, QStringList paths, QString root);
+
     AppModel& m_model;
+    std::shared_ptr<Resets> m_resets = std::make_shared<Resets>();
 };
 
 } // namespace app

@@ -16,6 +16,7 @@ struct PathChoice {
         cannotChoose, // the choice failed with an error (logged); the vault cannot be written now
         unreachable,  // the vault folder no longer holds a vault
         wait,         // the next card listing tells whether an imported photo is this shot
+        replaced,     // another vault was opened meanwhile: nothing is done
     };
     Kind kind = Kind::cannotChoose;
     std::map<kit::Version, QString> paths; // for paths

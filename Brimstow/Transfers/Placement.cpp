@@ -91,6 +91,9 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
 {
     Q_ASSERT(kit::isMainThread());
     QPointer<AppModel> model(&m_model);
+    const uint64_t generation = m_model.vaultGeneration();
+    // After each wait: the model is gone, or the vault is no longer the open one.
+    const auto replaced = [&model, generation] { return !model || model->vaultGeneration() != generation; };
     const std::map<kit::Version, QString> natural = naturalPaths(shot, camera);
     std::map<kit::Version, QString> known = shot.localPaths;
     for (const auto& [version, path] : m_model.state().waiting.value(shot.id))
@@ -100,13 +103,13 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
     QList<kit::AppDatabase::Upload> uploads;
     if (onShare) {
         std::optional<QList<kit::AppDatabase::Upload>> pending = co_await m_model.queueStore().pendingUploads();
-        if (!model)
-            co_return PathChoice {};
+        if (replaced())
+            co_return PathChoice {PathChoice::Kind::replaced, {}};
         uploads = pending.value_or(QList<kit::AppDatabase::Upload> {});
     }
     const Answer answer = co_await chooseStem(shot, natural, known, library, std::move(uploads), root, onShare);
-    if (!model)
-        co_return PathChoice {};
+    if (replaced())
+        co_return PathChoice {PathChoice::Kind::replaced, {}};
     const QString name = shot.name();
     const auto skip = [&](const QString& line) {
         QHash<uint64_t, QString> failures = m_model.state().failures;
@@ -126,7 +129,7 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
         QHash<uint64_t, std::shared_ptr<const ChosenPaths>> chosen = m_model.state().chosenPaths;
         chosen.insert(shot.id,
                       std::make_shared<const ChosenPaths>(
-                          ChosenPaths {QPointer<QObject>(dynamic_cast<QObject*>(vault)), choice.paths}));
+                          ChosenPaths {QPointer<QObject>(dynamic_cast<QObject*>(m_model.vault())), choice.paths}));
         m_model.setChosenPaths(std::move(chosen));
         for (const auto& [version, path] : choice.paths) {
             const auto own = natural.find(version);
@@ -141,8 +144,8 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
     case kit::StemChoice::Choice::Kind::unsure: {
         auto isVault = [root] { return kit::Vault::isVault(root); };
         const bool stillVault = co_await kit::offMain(std::move(isVault));
-        if (!model)
-            co_return PathChoice {};
+        if (replaced())
+            co_return PathChoice {PathChoice::Kind::replaced, {}};
         if (!stillVault)
             co_return PathChoice {PathChoice::Kind::unreachable, {}};
         co_return skip(QStringLiteral("Skipped ") + name + QStringLiteral(": cannot tell what is at ") + choice.path

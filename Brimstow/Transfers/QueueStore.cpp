@@ -3,51 +3,102 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Log/AppLog.h"
 
 #include <QCoreApplication>
 
-#include <exception>
+#include <deque>
+#include <mutex>
+#include <semaphore>
+#include <thread>
 
 namespace app {
 
-namespace {
+// The calls not done yet, in the order made. The running call holds `running`, so calls done at
+// quit on a thread of their own come after it; `lock` guards only the list, never a write.
+struct QueueStore::Line {
+    std::shared_ptr<kit::AppDatabase> database;
+    std::mutex running;
+    std::mutex lock;
+    std::deque<Work> waiting;
 
-// What became of one call: its error, or none. A value of its own, because a task's or a
-// one-shot's own error slot is an exception_ptr too.
-struct Outcome {
-    std::exception_ptr error;
-};
+    void push(Work work)
+    {
+        const std::lock_guard guard(lock);
+        waiting.push_back(std::move(work));
+    }
 
-// One call in the line: the work off the main thread, its outcome handed to the waiter.
-QCoro::Task<> doInOrder(std::shared_ptr<kit::AppDatabase> database, std::function<void(kit::AppDatabase&)> work,
-                        std::optional<kit::Completion<Outcome>> done)
-{
-    auto job = [database, work]() -> Outcome {
+    // Does the first call waiting; none when there is none (the quit took it).
+    std::optional<Outcome> runNext()
+    {
+        const std::lock_guard guard(running);
+        Work work;
+        {
+            const std::lock_guard taking(lock);
+            if (waiting.empty())
+                return std::nullopt;
+            work = std::move(waiting.front());
+            waiting.pop_front();
+        }
         try {
             work(*database);
-            return {};
+            return Outcome {};
         } catch (...) {
-            return {std::current_exception()};
+            return Outcome {std::current_exception()};
         }
-    };
-    const Outcome outcome = co_await kit::offMain(std::move(job));
-    if (done)
-        done->complete(outcome);
-}
-
-} // namespace
+    }
+};
 
 QueueStore::QueueStore(std::shared_ptr<kit::AppDatabase> database)
-    : m_database(std::move(database)), m_order(std::make_unique<kit::TaskGroup>(kit::CancellationToken {}, 1))
+    : m_database(database), m_line(std::make_shared<Line>()),
+      m_order(std::make_unique<kit::TaskGroup>(kit::CancellationToken {}, 1))
 {
+    m_line->database = std::move(database);
+}
+
+QCoro::Task<> QueueStore::doNext(std::shared_ptr<Line> line, std::optional<kit::Completion<Outcome>> done)
+{
+    auto job = [line] { return line->runNext(); };
+    const std::optional<Outcome> outcome = co_await kit::offMain(std::move(job));
+    if (done && outcome)
+        done->complete(*outcome);
+}
+
+void QueueStore::add(Work work, std::optional<kit::Completion<Outcome>> done)
+{
+    m_line->push(std::move(work));
+    m_order->add(doNext, m_line, std::move(done));
+}
+
+void QueueStore::finishBeforeQuit(std::chrono::milliseconds limit)
+{
+    if (!m_database)
+        return;
+    auto done = std::make_shared<std::binary_semaphore>(0);
+    std::thread worker([line = m_line, done]() mutable {
+        while (const std::optional<Outcome> outcome = line->runNext()) {
+            if (!outcome->error)
+                continue;
+            try {
+                std::rethrow_exception(outcome->error);
+            } catch (const std::exception& error) {
+                kit::appLog(QStringLiteral("Cannot write the download queue: ") + QString::fromUtf8(error.what()));
+            }
+        }
+        line.reset();
+        done->release();
+    });
+    worker.detach();
+    if (!done->try_acquire_for(limit))
+        kit::appLog(QStringLiteral("Writing the download queue took too long; quitting without the rest."));
 }
 
 QCoro::Task<> QueueStore::run(Work work)
 {
     if (!m_database)
-        throw kit::Error(QCoreApplication::translate("QueueStore", "This computer’s database is not open."));
+        throw kit::Error(QCoreApplication::translate("QueueStore", "This computer's database is not open."));
     kit::OneShot<Outcome> outcome;
-    m_order->add(doInOrder, m_database, std::move(work), std::optional<kit::Completion<Outcome>>(outcome.completion()));
+    add(std::move(work), std::optional<kit::Completion<Outcome>>(outcome.completion()));
     const Outcome done = co_await outcome.wait();
     if (done.error)
         std::rethrow_exception(done.error);
@@ -58,7 +109,7 @@ void QueueStore::enqueue(QList<kit::AppDatabase::QueuedShot> entries, kit::AppDa
     if (!m_database || entries.isEmpty())
         return;
     Work work = [entries = std::move(entries), end](kit::AppDatabase& database) { database.enqueue(entries, end); };
-    m_order->add(doInOrder, m_database, std::move(work), std::optional<kit::Completion<Outcome>> {});
+    add(std::move(work), std::nullopt);
 }
 
 void QueueStore::dequeue(QStringList keys)
@@ -66,7 +117,7 @@ void QueueStore::dequeue(QStringList keys)
     if (!m_database || keys.isEmpty())
         return;
     Work work = [keys = std::move(keys)](kit::AppDatabase& database) { database.dequeue(keys); };
-    m_order->add(doInOrder, m_database, std::move(work), std::optional<kit::Completion<Outcome>> {});
+    add(std::move(work), std::nullopt);
 }
 
 QCoro::Task<std::optional<QList<kit::AppDatabase::QueuedShot>>> QueueStore::rows()

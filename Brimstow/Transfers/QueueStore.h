@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
@@ -8,6 +9,8 @@
 
 #include <QCoroTask>
 
+#include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -37,13 +40,27 @@ public:
     QCoro::Task<std::optional<QList<kit::AppDatabase::Upload>>> pendingUploads();
     // Completes once every call made so far has been done.
     QCoro::Task<> written();
+    // Quitting: the writes still waiting are done on a thread of their own after the running one,
+    // the main thread waiting for them without its event loop for at most `limit`.
+    void finishBeforeQuit(std::chrono::milliseconds limit = quitWait);
+    static constexpr std::chrono::seconds quitWait {10};
 
 private:
     using Work = std::function<void(kit::AppDatabase&)>;
+    // What became of one call: its error, or none. A value of its own, because a task's or a
+    // one-shot's own error slot is an exception_ptr too.
+    struct Outcome {
+        std::exception_ptr error;
+    };
+    struct Line;
     // Runs the work after every earlier one; its error is handed back, never thrown here.
     QCoro::Task<> run(Work work);
+    // Puts the work at the end of the line; `done` hears its outcome.
+    void add(Work work, std::optional<kit::Completion<Outcome>> done);
+    static QCoro::Task<> doNext(std::shared_ptr<Line> line, std::optional<kit::Completion<Outcome>> done);
 
     std::shared_ptr<kit::AppDatabase> m_database;
+    std::shared_ptr<Line> m_line;
     std::unique_ptr<kit::TaskGroup> m_order;
 };
 

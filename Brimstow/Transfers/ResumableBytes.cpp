@@ -11,25 +11,22 @@
 
 namespace app {
 
-namespace {
-
-// One version's unfinished file: its vault path and the camera file it comes from.
-struct Probe {
-    QString path;
-    QString source;
-};
-
-} // namespace
-
-QCoro::Task<> ResumableBytes::resumableBytesOfQueue(QList<uint64_t> ids)
+ResumableBytes::ResumableBytes(AppModel& model) : m_model(model), m_tasks(std::make_unique<kit::TaskGroup>())
 {
-    QPointer<AppModel> model(&m_model);
+}
+
+QCoro::Task<> ResumableBytes::measured()
+{
+    co_await m_tasks->join();
+}
+
+void ResumableBytes::resumableBytesOfQueue(QList<uint64_t> ids)
+{
     const std::optional<QString> folder = m_model.vaultFolderURL();
-    Archive* const vault = m_model.vault();
-    if (!folder || !vault)
-        co_return;
+    if (!folder || !m_model.vault())
+        return;
     const ModelState& state = m_model.state();
-    QList<std::pair<uint64_t, QList<Probe>>> probes;
+    Probes probes;
     for (uint64_t id : ids) {
         const auto shot = state.byID.constFind(id);
         const auto queued = state.queue.constFind(id);
@@ -49,9 +46,13 @@ QCoro::Task<> ResumableBytes::resumableBytesOfQueue(QList<uint64_t> ids)
         if (!own.isEmpty())
             probes.append({id, std::move(own)});
     }
-    if (probes.isEmpty())
-        co_return;
-    auto measure = [probes = std::move(probes), root = *folder] {
+    if (!probes.isEmpty())
+        m_tasks->add(measure, QPointer<AppModel>(&m_model), m_model.vaultGeneration(), std::move(probes), *folder);
+}
+
+QCoro::Task<> ResumableBytes::measure(QPointer<AppModel> model, uint64_t generation, Probes probes, QString root)
+{
+    auto sumUp = [probes = std::move(probes), root = std::move(root)] {
         QList<std::pair<uint64_t, uint64_t>> sums;
         for (const auto& [id, own] : probes) {
             uint64_t sum = 0;
@@ -62,8 +63,8 @@ QCoro::Task<> ResumableBytes::resumableBytesOfQueue(QList<uint64_t> ids)
         }
         return sums;
     };
-    const QList<std::pair<uint64_t, uint64_t>> sums = co_await kit::offMain(std::move(measure));
-    if (!model || model->vault() != vault)
+    const QList<std::pair<uint64_t, uint64_t>> sums = co_await kit::offMain(std::move(sumUp));
+    if (!model || model->vaultGeneration() != generation)
         co_return;
     for (const auto& [id, sum] : sums) {
         const ModelState& now = model->state();

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "BrimstowKit/Async/TaskGroup.h"
+
 #include <QList>
+#include <QPointer>
+#include <QString>
 
 #include <QCoroTask>
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 namespace app {
 
@@ -15,13 +21,27 @@ class AppModel;
 // counts measured in a vault since replaced are dropped. Main thread only.
 class ResumableBytes {
 public:
-    explicit ResumableBytes(AppModel& model) : m_model(model) {}
+    explicit ResumableBytes(AppModel& model);
+    ResumableBytes(const ResumableBytes&) = delete;
+    ResumableBytes& operator=(const ResumableBytes&) = delete;
 
-    // Completes once the counts are in (at once when nothing is to be measured).
-    QCoro::Task<> resumableBytesOfQueue(QList<uint64_t> ids);
+    // Returns at once; the counts come in from a task (none when nothing is to be measured).
+    void resumableBytesOfQueue(QList<uint64_t> ids);
+    // Completes once every measuring started so far has finished.
+    QCoro::Task<> measured();
+
+    // One version's unfinished file: its vault path and the camera file it comes from.
+    struct Probe {
+        QString path;
+        QString source;
+    };
+    using Probes = QList<std::pair<uint64_t, QList<Probe>>>;
 
 private:
+    static QCoro::Task<> measure(QPointer<AppModel> model, uint64_t generation, Probes probes, QString root);
+
     AppModel& m_model;
+    std::unique_ptr<kit::TaskGroup> m_tasks;
 };
 
 } // namespace app

@@ -49,12 +49,11 @@ std::optional<kit::WorkSnapshot> WorkChooser::workSnapshot(const QUuid& camera) 
     // folder: its shots count as not downloadable, like shots while downloads cannot run.
     const bool canRun = downloadsCanRun() && record->folder && m_model.vaultFolderURL();
     const auto workable = [&](uint64_t id) -> const kit::CameraItem* {
-        if (state.failedWork.contains(id))
-            return nullptr;
         const auto shot = state.byID.constFind(id);
         return shot == state.byID.cend() || !itemOnCardOf(*shot, key) ? nullptr : &*shot;
     };
     kit::WorkSnapshot snapshot;
+    snapshot.failed = state.failedWork;
     for (uint64_t id : state.queueOrder) {
         const kit::CameraItem* shot = workable(id);
         if (!shot)
@@ -91,17 +90,11 @@ std::optional<uint64_t> WorkChooser::libraryThumbnailCandidate(const QString& ca
     const ModelState& state = m_model.state();
     if (state.thumbnailsComplete)
         return std::nullopt;
-    bool passedOver = false;
     for (const kit::CameraItem& shot : state.items) {
-        if (!needsThumbnail(shot) || !itemOnCardOf(shot, cameraKey))
-            continue;
-        if (!state.failedWork.contains(shot.id))
+        if (needsThumbnail(shot) && itemOnCardOf(shot, cameraKey))
             return shot.id;
-        passedOver = true;
     }
-    // A shot passed over for a failed piece is still to be done: the walk is not complete.
-    if (!passedOver)
-        m_model.setThumbnailsComplete(true);
+    m_model.setThumbnailsComplete(true);
     return std::nullopt;
 }
 

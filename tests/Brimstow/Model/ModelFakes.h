@@ -220,7 +220,6 @@ struct FakeRuntime : app::CameraRuntime {
 // The file work: records what it is handed.
 struct FakeTransfers : app::Transfers {
     Journal journal;
-    int added = 0; // what enqueue answers
     std::optional<QString> fetched;
 
     static QString idsText(const QSet<uint64_t>& ids)
@@ -240,15 +239,6 @@ struct FakeTransfers : app::Transfers {
         return idsText(ids);
     }
 
-    int enqueue(const QSet<uint64_t>& ids, kit::SyncFormat, kit::QueueSource) override
-    {
-        journal->append(QStringLiteral("enqueue ") + idsText(ids));
-        return added;
-    }
-    void dequeue(const QSet<uint64_t>& ids, bool reevaluate, bool reset) override
-    {
-        journal->append(QStringLiteral("dequeue ") + idsText(ids) + (reevaluate && reset ? " both" : " not both"));
-    }
     QCoro::Task<> removeLocalFiles(QList<kit::CameraItem> shots, bool trash, bool deleteWithoutTrash) override
     {
         journal->append(QStringLiteral("remove ") + shotsText(shots)

@@ -87,8 +87,8 @@ TEST(BackupReport, CountsOnlyTheSyncedAsBackedUpAndTheVanishedApart)
     EXPECT_EQ(report.left, 2) << "half and manual still miss versions";
     EXPECT_EQ(report.camera, QStringLiteral("α7 IV"));
     EXPECT_EQ(report.message(),
-              "α7 IV backed up 1 photos while charging; 2 could not be backed up. 1 left the "
-              "camera’s card before they were backed up.");
+              "α7 IV backed up 1 photos while charging; 2 could not be backed up. 1 photo left the "
+              "camera's card before it was backed up.");
     EXPECT_FALSE(model.state().backupBatch.contains(cameraA));
 }
 

@@ -236,28 +236,26 @@ TEST(Chooser, WorkThatFailedIsPassedOverUntilAnotherPieceHasRun)
     const auto fails = [] { return failing(); };
     EXPECT_EQ(answer(model), (Answer {"a", true, 2}));
     EXPECT_THROW(runTask([&] { return model.runCameraWork(idOf("a"), fails); }), kit::ProtocolError);
+    EXPECT_EQ(model.workSnapshot(cameraA)->failed, idOf("a")) << "the snapshot carries the model's record";
     EXPECT_EQ(answer(model), (Answer {"b", true, 3})) << "the failed download is passed over";
-
-    // A failed thumbnail read of a shot on screen is passed over as well.
-    model.setThumbnails({});
-    model.setOnScreen({idOf("c")});
-    EXPECT_EQ(answer(model), (Answer {"c", false, 1}));
-    EXPECT_THROW(runTask([&] { return model.runCameraWork(idOf("c"), fails); }), kit::ProtocolError);
-    EXPECT_EQ(answer(model), (Answer {"b", false, 3}));
-
-    // Another piece that runs to its end lets both come back.
-    const auto works = [] { return succeeding(); };
-    runTask([&] { return model.runCameraWork(idOf("b"), works); });
-    EXPECT_EQ(answer(model), (Answer {"c", false, 1}));
 
     // A channel that stops the work is no failure of the shot's.
     const auto stopped = [] { return stopping(); };
-    EXPECT_THROW(runTask([&] { return model.runCameraWork(idOf("c"), stopped); }), kit::ChannelStopped);
-    EXPECT_EQ(answer(model), (Answer {"c", false, 1}));
+    EXPECT_THROW(runTask([&] { return model.runCameraWork(idOf("b"), stopped); }), kit::ChannelStopped);
+    EXPECT_EQ(answer(model), (Answer {"b", true, 3}));
+
+    // Only the last failure is passed over, so one failing shot never holds up the rest.
+    EXPECT_THROW(runTask([&] { return model.runCameraWork(idOf("b"), fails); }), kit::ProtocolError);
+    EXPECT_EQ(answer(model), (Answer {"a", true, 2}));
+
+    // Another piece that runs to its end lets it come back.
+    const auto works = [] { return succeeding(); };
+    runTask([&] { return model.runCameraWork(idOf("a"), works); });
+    EXPECT_EQ(model.workSnapshot(cameraA)->failed, std::nullopt);
 
     // A new session forgets what failed in the last one.
-    EXPECT_THROW(runTask([&] { return model.runCameraWork(idOf("c"), fails); }), kit::ProtocolError);
+    EXPECT_THROW(runTask([&] { return model.runCameraWork(idOf("a"), fails); }), kit::ProtocolError);
     model.sessionStarted(std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), 9, QStringLiteral("g")),
                          cameraA);
-    EXPECT_EQ(answer(model), (Answer {"c", false, 1}));
+    EXPECT_EQ(answer(model), (Answer {"a", true, 2}));
 }

@@ -199,7 +199,8 @@ TEST(DownloadEngine, ADropMidFileResumesInTheNextSession)
         dropping.start(w->model());
         // The channel ends as the transaction fails; the job, whose file work ends after that,
         // is over once the model notes its failure.
-        ASSERT_TRUE(waitUntil([&] { return dropping.channel->isEnded() && !w->model().state().failedWork.isEmpty(); }));
+        ASSERT_TRUE(
+            waitUntil([&] { return dropping.channel->isEnded() && w->model().state().failedWork.has_value(); }));
         EXPECT_EQ(dropping.offsetsAsked(), (QList<qint64> {0, chunk}));
         w->model().sessionEnded(cameraA);
     }

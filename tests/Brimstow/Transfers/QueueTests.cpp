@@ -172,6 +172,22 @@ TEST(DownloadQueue, ReloadReplacesAndRestoreAddsOnlyWhenTheDatabaseHoldsMore)
     EXPECT_EQ(w.order(), (QStringList {"s00", "s03", "s01"})) << "the model holds at least as many: nothing";
 }
 
+TEST(DownloadQueue, ASyncRightBeforeQuittingIsKept)
+{
+    TransfersWorld w = queueWorld();
+    w.model->syncSelection(idsOf({"s00"}), kit::SyncFormat::both);
+    w.model->syncSelection(idsOf({"s01"}), kit::SyncFormat::raw);
+    w.model->syncSelection(idsOf({"s02", "s03"}), kit::SyncFormat::still);
+    w.model->dequeue(idsOf({"s01"}), false, false);
+    // The quit waits for the writes without the event loop; the model goes with the program.
+    w.model->willTerminate();
+    w.model.reset();
+    QStringList rows;
+    for (const kit::AppDatabase::QueuedShot& row : w.world.appDatabase->queuedShots())
+        rows.append(row.key + u':' + QString::number(row.versions.size()));
+    EXPECT_EQ(rows, (QStringList {"s00:2", "s02:1", "s03:1"}));
+}
+
 TEST(DownloadQueue, UserAndBackupWorkOfACamera)
 {
     TransfersWorld w = queueWorld();
@@ -209,19 +225,36 @@ TEST(ResumableBytes, SumsTheUnfinishedFilesOfTheQueuedVersionsOfTheirOwnSource)
     leave("A/A.ARW", s00.files.at(Version::raw).downloadSource(), "3000");
     leave("A/A.JPG", s00.files.at(Version::still).downloadSource(), "1000");
     model.enqueue(idsOf({"s00", "s01"}), kit::SyncFormat::both, kit::QueueSource::manual);
-    runTask([&] { return model.resumableBytesOfQueue(model.state().queueOrder); });
+    const auto measure = [&model](QList<uint64_t> ids) {
+        model.resumableBytesOfQueue(std::move(ids));
+        runTask([&] { return model.resumableBytesMeasured(); });
+    };
+    measure(model.state().queueOrder);
     EXPECT_EQ(model.state().partial, (QHash<uint64_t, uint64_t> {{idOf("s00"), 4000}}));
+
+    // The reload is done before the files are measured; the counts come in afterwards.
+    runTask([&] { return model.reloadQueue(); });
+    EXPECT_TRUE(model.state().partial.isEmpty());
+    runTask([&] { return model.resumableBytesMeasured(); });
+    EXPECT_EQ(model.state().partial, (QHash<uint64_t, uint64_t> {{idOf("s00"), 4000}}));
+
+    // Counts measured in a vault replaced meanwhile are dropped.
+    model.setPartial({});
+    model.resumableBytesOfQueue(model.state().queueOrder);
+    w.switchVault();
+    runTask([&] { return model.resumableBytesMeasured(); });
+    EXPECT_TRUE(model.state().partial.isEmpty());
 
     // Another source counts nothing; the current download and a count set meanwhile are kept.
     model.setPartial({});
     leave("A/A.JPG", QStringLiteral("other 1 2"), "1000");
-    runTask([&] { return model.resumableBytesOfQueue({idOf("s00")}); });
+    measure({idOf("s00")});
     EXPECT_EQ(model.state().partial, (QHash<uint64_t, uint64_t> {{idOf("s00"), 3000}}));
     model.setPartial({{idOf("s00"), 5}});
-    runTask([&] { return model.resumableBytesOfQueue({idOf("s00")}); });
+    measure({idOf("s00")});
     EXPECT_EQ(model.state().partial[idOf("s00")], 5u);
     model.setPartial({});
     model.setCurrent(app::ActiveDownload {idOf("s00"), "s00", 0, 0});
-    runTask([&] { return model.resumableBytesOfQueue({idOf("s00")}); });
+    measure({idOf("s00")});
     EXPECT_TRUE(model.state().partial.isEmpty());
 }

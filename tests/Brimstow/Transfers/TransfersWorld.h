@@ -71,6 +71,14 @@ struct TransfersWorld {
         model->setSessionCamera(cameraA);
     }
 
+    // Replaces the open vault with another session of the same folder, as a vault switch does.
+    void switchVault()
+    {
+        auto next = std::make_unique<FakeArchive>(*world.archive);
+        world.archive = next.get();
+        model->setVault(std::move(next));
+    }
+
     // The shot as the model holds it.
     kit::CameraItem shot(const char* key) const { return model->state().byID.value(idOf(QString::fromLatin1(key))); }
 
