@@ -429,6 +429,9 @@ public:
     std::optional<QUuid> stuckCamera() const;
     void answerSwitchOnPrompt(const QUuid& camera, bool connect);
     void setActiveCamera(const QUuid& camera);
+    // Makes the camera the active one unless the active camera (the camera itself when none is
+    // active) is in a user or backup session.
+    void activateUnlessInSession(const QUuid& camera);
     void saveCameras();
     void pairAgain(const QUuid& camera);
     PairingFlow& pairingRunner();

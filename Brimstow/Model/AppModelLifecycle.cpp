@@ -165,14 +165,7 @@ void AppModel::handleNotificationResponse(const NotificationAnswer& answer)
         if (answer.action == QStringLiteral("switch-off")) {
             m_runner->post(*camera, QStringLiteral("再试关机"));
         } else if (clicked) {
-            const kit::CameraList& list = m_state.cameraList;
-            if (list.active != camera) {
-                // Switching cameras would end the active camera's open session.
-                const QUuid tested = list.active.value_or(*camera);
-                const std::optional<QString> connection = m_runner->nodeID(tested, QStringLiteral("软件·连接"));
-                if (connection != QStringLiteral("USER_SESSION") && connection != QStringLiteral("BACKUP_SESSION"))
-                    setActiveCamera(*camera);
-            }
+            activateUnlessInSession(*camera);
             openManage(ManageTab::devices);
         }
         return;

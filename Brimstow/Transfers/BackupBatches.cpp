@@ -114,8 +114,10 @@ void BackupBatches::finishBackupBatch(const QUuid& camera, BackupReport::Outcome
     m_model.setBackupBatch(std::move(batches));
     QSet<uint64_t> saved;
     int64_t vanished = 0;
-    // A shot that left the card without all its versions downloaded is no backup: it is counted
-    // apart, and so is one the library lost with the card (nothing of it reached the vault).
+    // Backed up: no version missing from `synced`, which holds the versions in the vault and, on a
+    // share, those recorded for upload that wait in this computer's cache. A shot that left the
+    // card without all its versions downloaded is no backup: it is counted apart, and so is one
+    // the library lost with the card (nothing of it reached the vault).
     for (uint64_t id : batch) {
         const auto shot = state.byID.constFind(id);
         if (shot == state.byID.cend())

@@ -319,3 +319,198 @@ TEST(DownloadEngine, AFailedRecordInAFolderVaultDequeuesWithItsText)
     EXPECT_EQ(session.offsetsAsked(), (QList<qint64> {0})) << "the other version is not downloaded";
     EXPECT_TRUE(QFile::exists(w.world->vault + "/A/DCIM/100MSDCF/DSC00007.JPG")) << "the file stays";
 }
+
+// A write that fails mid-file stops the run with the shot still queued and no failure text; a full
+// disk and any other failure are told apart. The camera's folder of the vault is a file system of
+// its own, so the vault's free space passes the guard.
+TEST(DownloadEngine, AWriteFailureStopsWithTheShotQueued)
+{
+    const struct Case {
+        const char* name;
+        const char* options;
+        const char* posted;
+    } cases[] = {
+        {"full", "size=4m", "global 空间不足"},
+        {"read-only", "ro", "global 写不进去"},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00010.ARW", 6'000'000, 1'700'001'000);
+        Session session(card);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        ScratchMount mount(w.world->vault + "/A", "tmpfs", c.options);
+        if (!mount.mounted)
+            SKIP_UNLESS_CI(mount.why());
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            session.start(model);
+            waitUntil([&] { return !w.world->journal(c.posted).isEmpty(); });
+            Session::settleLong();
+        }));
+        EXPECT_TRUE(said.contains("Cannot write DSC00010 to the vault: ")) << c.name << said.toStdString();
+        EXPECT_EQ(w.world->journal("^global 空间不足|^global 写不进去"), QStringList {c.posted}) << c.name;
+        EXPECT_EQ(model.state().queue.size(), 1) << c.name;
+        EXPECT_TRUE(model.state().failures.isEmpty()) << c.name;
+        EXPECT_FALSE(model.state().current) << c.name;
+    }
+}
+
+// A file the run must skip gets its text and leaves the queue; the next shot goes on.
+TEST(DownloadEngine, ASkippedFileGetsItsTextAndLeavesTheQueue)
+{
+    const struct Case {
+        const char* name;
+        QStringList misbehaviours;
+        bool occupy; // another file takes the shot's place once it is chosen
+        app::FailureText text;
+    } cases[] = {
+        {"another file at its place", {}, true, app::FailureText::conflict},
+        {"the camera refuses the read", {QStringLiteral("refuse:923D:2002")}, false, app::FailureText::badData},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00011.JPG", 70'000, 1'700'001'100);
+        Session session(card, c.misbehaviours);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        const QString target = w.world->vault + "/A/DCIM/100MSDCF/DSC00011.JPG";
+        QObject::connect(&model, &AppModel::currentChanged, [&] {
+            if (!c.occupy || !model.state().current || QFile::exists(target))
+                return;
+            QDir().mkpath(QFileInfo(target).path());
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(10, 'x'));
+        });
+        const uint64_t id = model.state().items.value(0).id;
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            session.start(model);
+            waitUntil([&] { return model.state().queue.isEmpty(); });
+        }));
+        EXPECT_TRUE(model.state().queue.isEmpty()) << c.name;
+        EXPECT_EQ(model.state().failures.value(id), app::text(c.text)) << c.name;
+        EXPECT_TRUE(said.contains("Skipped DSC00011: ")) << c.name << said.toStdString();
+        EXPECT_TRUE(model.state().synced.value(id).empty()) << c.name;
+    }
+}
+
+// The shot is taken off the queue mid-file and the channel stops the transfer: its partial file
+// is emptied before the run ends, so nothing of it is resumed later.
+TEST(DownloadEngine, AShotTakenOffMidFileEmptiesItsPartial)
+{
+    CardFolder card;
+    const QByteArray bytes = card.add("DCIM/100MSDCF/DSC00012.ARW", 20'000'000, 1'700'001'200);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const kit::CameraItem shot = model.state().items.value(0);
+    Q_UNUSED(bytes);
+    bool taken = false;
+    QObject::connect(&model, &AppModel::currentChanged, [&] {
+        if (taken || !model.state().current || model.state().current->received < uint64_t(chunk))
+            return;
+        taken = true;
+        model.dequeue({shot.id}, true, false);
+        session.channel->run().post(In::stopCurrent);
+    });
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return taken && !model.state().current; }));
+    Session::settleLong();
+    const QString path = QStringLiteral("A/DCIM/100MSDCF/DSC00012.ARW");
+    EXPECT_EQ(kit::PartialFile::resumableBytes(path, w.world->vault, shot.files.at(Version::raw).downloadSource()), 0u);
+    EXPECT_FALSE(model.state().partial.contains(shot.id));
+    EXPECT_LT(session.offsetsAsked().size(), 3);
+}
+
+// The vault folder goes mid-file: the write fails, the folder is no vault any more, and the vault
+// run hears "丢了" with the shot still queued.
+TEST(DownloadEngine, TheVaultFolderVanishingMidFileTellsTheVault)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00013.ARW", 20'000'000, 1'700'001'300);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    bool removed = false;
+    QObject::connect(&model, &AppModel::currentChanged, [&] {
+        if (removed || !model.state().current || model.state().current->received < uint64_t(chunk))
+            return;
+        removed = true;
+        QDir(w.world->vault).removeRecursively();
+    });
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        waitUntil([&] { return !w.world->journal("^vault 丢了").isEmpty(); });
+        Session::settleLong();
+    }));
+    EXPECT_EQ(w.world->journal("^vault 丢了").size(), 1);
+    EXPECT_TRUE(said.contains("The vault is not reachable; downloads paused.")) << said.toStdString();
+    EXPECT_EQ(model.state().queue.size(), 1);
+    EXPECT_FALSE(model.state().current);
+}
+
+// Between two versions of a shot the guards run again: a pause or another vault stops the run
+// after the first version, which stays done; the shot stays queued for the rest.
+TEST(DownloadEngine, APauseOrAVaultSwitchBetweenVersionsStopsTheRun)
+{
+    for (const bool switchVault : {false, true}) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00014.JPG", 60'000, 1'700'001'400);
+        card.add("DCIM/100MSDCF/DSC00014.ARW", 90'000, 1'700'001'400);
+        Session session(card);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        const uint64_t id = model.state().items.value(0).id;
+        bool stopped = false;
+        QObject::connect(&model, &AppModel::syncedChanged, [&] {
+            if (stopped || model.state().synced.value(id).empty())
+                return;
+            stopped = true;
+            if (switchVault)
+                w.world->switchVault();
+            else
+                model.setPaused(true);
+        });
+        w.world->world.journal->clear();
+        session.start(model);
+        ASSERT_TRUE(waitUntil([&] { return stopped && !model.state().current; })) << switchVault;
+        Session::settleLong();
+        EXPECT_EQ(session.offsetsAsked(), (QList<qint64> {0})) << "the raw is not read: " << switchVault;
+        EXPECT_EQ(model.state().synced.value(id), app::Versions {Version::still}) << switchVault;
+        EXPECT_TRUE(model.isQueued(id)) << switchVault;
+        EXPECT_TRUE(w.world->journal("^vault ").isEmpty()) << switchVault;
+    }
+}
+
+// A thumbnail the user waits for is more urgent than a queued download: the download yields
+// between chunks and keeps its bytes for later.
+TEST(DownloadEngine, MoreUrgentWorkTakesOverBetweenChunks)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00015.ARW", 20'000'000, 1'700'001'500);
+    card.add("DCIM/100MSDCF/DSC00016.JPG", 10'000, 1'700'001'400);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const uint64_t big = model.state().items.value(0).id;
+    const uint64_t other = model.state().items.value(1).id;
+    bool asked = false;
+    QObject::connect(&model, &AppModel::currentChanged, [&] {
+        if (asked || !model.state().current || model.state().current->received < uint64_t(chunk))
+            return;
+        asked = true;
+        ItemIDs thumbnails = model.state().thumbnails;
+        thumbnails.remove(other);
+        model.setThumbnails(std::move(thumbnails));
+        model.setPreviewID(other);
+    });
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        waitUntil([&] { return asked && !model.state().current; });
+        Session::settleLong();
+    }));
+    EXPECT_TRUE(said.contains("DSC00015 waits for more urgent work.")) << said.toStdString();
+    EXPECT_EQ(session.offsetsAsked().mid(0, 2), (QList<qint64> {0, chunk}));
+    EXPECT_EQ(model.state().partial.value(big), uint64_t(2 * chunk));
+    EXPECT_TRUE(model.isQueued(big));
+}

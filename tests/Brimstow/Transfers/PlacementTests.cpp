@@ -145,3 +145,16 @@ TEST(Placement, OnAShareTheUploadsClaimTheirStemsAndTheCacheIsNotLookedAt)
     EXPECT_EQ(choice.paths.at(Version::still), "A/DCIM/100MSDCF/DSC01234-2.JPG")
         << "the cached file at the -2 stem is not consulted";
 }
+
+// Another vault opened while the choice waits off the main thread: the old session is gone, and
+// the choice touches neither it nor the new one.
+TEST(Placement, AVaultOpenedDuringTheChoiceIsLeftAlone)
+{
+    TransfersWorld w = placementWorld();
+    const kit::CameraRecord camera = *w.model->state().cameraList.record(cameraA);
+    QCoro::Task<app::PathChoice> choosing = w.model->choosePaths(w.shot("new"), camera, w.world.archive, w.vault);
+    w.switchVault();
+    const app::PathChoice choice = runTask([&] { return std::move(choosing); });
+    EXPECT_EQ(choice.kind, Kind::replaced);
+    EXPECT_FALSE(w.model->state().chosenPaths.contains(idOf("new")));
+}

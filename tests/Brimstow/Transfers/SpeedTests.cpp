@@ -147,3 +147,58 @@ TEST(CameraCallbacks, PresenceDisconnectAndTheCameraList)
     EXPECT_EQ(model.cameraList().record(cameraA)->ssh, newer) << "a new fingerprint replaces the login";
     EXPECT_TRUE(model.isSetupCamera(cameraA) == false);
 }
+
+TEST(CameraCallbacks, SavingRefreshesTheProfilesAndTheActiveCameraDropsItsInfo)
+{
+    TransfersWorld w = speedWorld();
+    AppModel& model = *w.model;
+    model.renameCamera(cameraB, QStringLiteral("Trip"));
+    const auto profile = [](const kit::CameraList& list, const char* serial) -> std::optional<kit::CameraProfile> {
+        for (const kit::CameraProfile& kept : list.profiles) {
+            if (kept.serial == QLatin1String(serial))
+                return kept;
+        }
+        return std::nullopt;
+    };
+    ASSERT_TRUE(profile(model.cameraList(), "cam-b"));
+    EXPECT_EQ(profile(model.cameraList(), "cam-b")->nickname, QStringLiteral("Trip"));
+    settle();
+    ASSERT_TRUE(w.world.savedCameras);
+    EXPECT_EQ(profile(*w.world.savedCameras, "cam-b")->nickname, QStringLiteral("Trip")) << "saved with the list";
+
+    model.setInfo(kit::CameraInfo {});
+    model.setActiveCamera(cameraB);
+    EXPECT_EQ(model.cameraList().active, cameraB);
+    EXPECT_FALSE(model.state().info);
+}
+
+TEST(CameraCallbacks, PairingAgain)
+{
+    const struct Case {
+        const char* name;
+        bool vault;
+        const char* activeLink; // the active camera A's "软件·连接" node
+        QUuid active;           // after pairing B again
+        app::ManageTab tab;
+        QStringList posted;
+    } cases[] = {
+        {"without a vault", false, "IDLE", cameraA, app::ManageTab::vault, {}},
+        {"A idle", true, "IDLE", cameraB, app::ManageTab::devices, {"pairing 开始配对"}},
+        {"A in a user session", true, "USER_SESSION", cameraA, app::ManageTab::devices, {"pairing 开始配对"}},
+        {"A in a backup session", true, "BACKUP_SESSION", cameraA, app::ManageTab::devices, {"pairing 开始配对"}},
+    };
+    for (const Case& c : cases) {
+        TransfersWorld w = speedWorld();
+        AppModel& model = *w.model;
+        w.world.runtime->tracked = {cameraA};
+        w.world.runtime->nodes[cameraA][QStringLiteral("软件·连接")] = QString::fromLatin1(c.activeLink);
+        if (!c.vault)
+            model.setVault(nullptr);
+        w.world.journal->clear();
+        model.pairAgain(cameraB);
+        EXPECT_EQ(model.cameraList().active, c.active) << c.name;
+        EXPECT_TRUE(model.state().showManage) << c.name;
+        EXPECT_EQ(model.state().manageTab, c.tab) << c.name;
+        EXPECT_EQ(w.journal("^pairing "), c.posted) << c.name;
+    }
+}
