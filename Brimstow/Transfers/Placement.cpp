@@ -41,27 +41,34 @@ struct Answer {
     QString error;
 };
 
+// The whole walk over the candidate names runs in one hop off the main thread: its look-ups and
+// probes are done in place there (InlineWork), so a file costs one hop however many names it tries.
 QCoro::Task<Answer> chooseStem(kit::CameraItem shot, kit::StemChoice::Paths natural, kit::StemChoice::Paths known,
                                std::shared_ptr<kit::VaultLibrary> library, QList<kit::AppDatabase::Upload> uploads,
                                QString root, bool onShare)
 {
-    // The records look-up runs off the main thread while the task holds the working copy.
-    kit::StemChoice::RecordsHook records = [library, uploads = std::move(uploads)](const QString& stem) {
-        return kit::CloudPlacement::stemRecords(stem, library->database(), uploads);
+    auto walk = [shot = std::move(shot), natural = std::move(natural), known = std::move(known),
+                 library = std::move(library), uploads = std::move(uploads), root = std::move(root),
+                 onShare]() -> Answer {
+        kit::StemChoice::RecordsHook records = [library, uploads](const QString& stem) {
+            return kit::CloudPlacement::stemRecords(stem, library->database(), uploads);
+        };
+        kit::StemChoice::OccupantHook occupant;
+        if (onShare)
+            occupant = nothingThere;
+        else
+            occupant = [root](QString path) { return folderOccupant(root, std::move(path)); };
+        kit::ShotTime::Reader time = kit::ShotTime::folderReader(root);
+        Answer answer;
+        try {
+            auto choose = [&] { return kit::StemChoice::choose(shot, natural, known, records, occupant, time); };
+            answer.choice = kit::runInline(choose);
+        } catch (const std::exception& error) {
+            answer.error = errorText(error);
+        }
+        return answer;
     };
-    kit::StemChoice::OccupantHook occupant;
-    if (onShare)
-        occupant = nothingThere;
-    else
-        occupant = [root](QString path) { return folderOccupant(root, std::move(path)); };
-    kit::ShotTime::Reader time = kit::ShotTime::folderReader(root);
-    Answer answer;
-    try {
-        answer.choice = co_await kit::StemChoice::choose(std::move(shot), std::move(natural), std::move(known),
-                                                         std::move(records), std::move(occupant), std::move(time));
-    } catch (const std::exception& error) {
-        answer.error = errorText(error);
-    }
+    Answer answer = co_await kit::offMain(std::move(walk));
     co_return answer;
 }
 
