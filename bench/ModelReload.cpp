@@ -24,6 +24,8 @@
 #include "BrimstowKit/Platform/FakeSystemEvents.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
+#include "ModelStubs.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -47,82 +49,7 @@ namespace {
 constexpr int shotCount = 100'000;
 constexpr int rounds = 5;
 
-struct Vault : app::Archive {
-    std::shared_ptr<kit::VaultLibrary> copy;
-    kit::AppDatabase::Place where = kit::AppDatabase::Folder {};
-    std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
-    bool leaseIsOther() const override { return false; }
-    bool isWritable() const override { return true; }
-    bool isOnShare() const override { return false; }
-    const kit::AppDatabase::Place& place() const override { return where; }
-    std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
-    std::optional<QString> url() const override { return std::nullopt; }
-    std::optional<QString> cacheFolder() const override { return std::nullopt; }
-    bool post(const QString&) override { return true; }
-    void install(Hooks) override {}
-    Health health() const override { return Health::consistent; }
-    void wake() override {}
-    void setWaitOnLeave(bool) override {}
-};
-
-struct Cloud : app::CloudSync {
-    void install(Hooks) override {}
-    bool post(const QString&) override { return true; }
-    void clearSkipped() override {}
-    void retry(const QSet<QString>&) override {}
-    int64_t pendingUploads() const override { return 0; }
-    QStringList downloading() const override { return {}; }
-    QHash<QString, double> progress() const override { return {}; }
-    std::optional<Transfer> transfer() const override { return std::nullopt; }
-    void setOnProgress(std::function<void()>) override {}
-    QCoro::Task<std::optional<QString>> fetch(QString, uint64_t, bool) override { co_return std::nullopt; }
-    QCoro::Task<Hold> waitUntilIdle(QSet<QString>) override { co_return Hold {}; }
-    void release(const Hold&) override {}
-};
-
-struct Permissions : app::Permissions {
-    void install(std::function<void()>, std::function<void()>) override {}
-    void refresh(bool) override {}
-    bool post(const QString&) override { return true; }
-    void recheck() override {}
-    Status bluetooth() const override { return Status::notAsked; }
-    Status localNetwork() const override { return Status::notAsked; }
-};
-
-struct Notifier : app::Notifier {
-    void install(app::NotificationAnswerHandler) override {}
-};
-
-struct Runtime : app::CameraRuntime {
-    void setModel(app::AppModel*) override {}
-    void start() override {}
-    void watcherReport(const QUuid&, const kit::AdvertisementState&) override {}
-    void createGlobal() override {}
-    bool postGlobal(const QString&) override { return true; }
-    void broadcast(const QString&) override {}
-    QList<QUuid> trackedCameras() const override { return {}; }
-    std::optional<QString> nodeID(const QUuid&, const QString&) const override { return std::nullopt; }
-    std::optional<QString> failure(const QUuid&) const override { return std::nullopt; }
-    void post(const QUuid&, const QString&) override {}
-    void track(const QUuid&) override {}
-    void remove(const QUuid&) override {}
-    bool inSession() const override { return false; }
-    void setOnStatesChanged(std::function<void()>) override {}
-    std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid&) const override { return nullptr; }
-};
-
-// The file work, which a reload does not reach.
-struct Transfers : app::Transfers {
-    int enqueue(const QSet<uint64_t>&, kit::SyncFormat, kit::QueueSource) override { return 0; }
-    void dequeue(const QSet<uint64_t>&, bool, bool) override {}
-    QCoro::Task<> removeLocalFiles(QList<kit::CameraItem>, bool, bool) override { co_return; }
-    QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem>) override { co_return; }
-    QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob>) override { co_return; }
-    QCoro::Task<std::optional<QString>> fetch(kit::CameraItem, kit::Version) override { co_return std::nullopt; }
-    void vaultWritable() override {}
-    void vaultChecked() override {}
-    void useVaultFolder(const QString&) override {}
-};
+using namespace benchstubs;
 
 int64_t shotTime(int n)
 {

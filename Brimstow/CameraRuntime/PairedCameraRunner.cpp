@@ -294,6 +294,22 @@ void PairedCameraRunner::broadcast(std::string_view input)
         enqueue(camera, input);
 }
 
+std::optional<QString> PairedCameraRunner::globalNode(const QString& domain) const
+{
+    Q_ASSERT(kit::isMainThread());
+    if (!m_global)
+        return std::nullopt;
+    return text(m_global->run().nodeName(utf8(domain)));
+}
+
+void PairedCameraRunner::stopCurrentWork()
+{
+    Q_ASSERT(kit::isMainThread());
+    for (const auto& [camera, channel] : m_channels)
+        if (channel.runner && !channel.runner->isEnded())
+            channel.runner->run().post(machine::ChannelWords::Inputs::stopCurrent);
+}
+
 void PairedCameraRunner::enqueue(const QUuid& camera, std::string_view input)
 {
     Q_ASSERT(kit::isMainThread());

@@ -107,6 +107,9 @@ public:
     void createGlobal() override;
     bool postGlobal(const QString& word) override;
     void broadcast(const QString& word) override;
+    std::optional<QString> globalNode(const QString& domain) const override;
+    void stopCurrentWork() override;
+    void queueChanged(const QUuid& camera) override { checkItems(camera); }
     QList<QUuid> trackedCameras() const override;
     std::optional<QString> nodeID(const QUuid& camera, const QString& domain) const override;
     std::optional<QString> failure(const QUuid& camera) const override;

@@ -6,7 +6,14 @@
 #include "Brimstow/Model/ModelCameraSide.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Transfers/BackupBatches.h"
+#include "Brimstow/Transfers/DownloadEngine.h"
+#include "Brimstow/Transfers/DownloadQueue.h"
+#include "Brimstow/Transfers/Placement.h"
+#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Transfers/ResumableBytes.h"
 #include "Brimstow/Transfers/Transfers.h"
+#include "Brimstow/Transfers/WorkChooser.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudEngine.h"
 #include "Brimstow/VaultSession/CloudSync.h"
@@ -86,6 +93,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
         m_appDatabase->setOnUploadsChanged([writes] { writes->fetch_add(1); });
     }
     m_place = std::move(start.place);
+    makeDownloadSide();
     std::unique_ptr<Archive> vault;
     if (m_place) {
         try {
@@ -139,6 +147,7 @@ void AppModel::setVault(std::unique_ptr<Archive> vault)
 {
     m_vault = std::move(vault);
     ++m_shotInfoPublications;
+    ++m_vaultGeneration;
     emit vaultReplaced();
 }
 

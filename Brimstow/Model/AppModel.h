@@ -8,10 +8,14 @@
 #include "Brimstow/Model/TileState.h"
 #include "Brimstow/Preview/PreviewZoom.h"
 #include "Brimstow/Runners/NotificationAnswers.h"
+#include "Brimstow/Transfers/CameraWorkPick.h"
+#include "Brimstow/Transfers/PathChoice.h"
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Transfer/WorkSnapshot.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -44,6 +48,13 @@ class Notifier;
 class PairingFlow;
 class Permissions;
 class Transfers;
+class BackupBatches;
+class DownloadEngine;
+class DownloadQueue;
+class Placement;
+class QueueStore;
+class ResumableBytes;
+class WorkChooser;
 
 // The one application model: the state every view, menu and runner shares, on the main thread.
 // Its source is split by family of operations: construction and property hooks (AppModel.cpp),
@@ -99,6 +110,9 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
+    // Counts the vaults set: work that waited compares it with the one it started with before it
+    // touches the vault again.
+    uint64_t vaultGeneration() const { return m_vaultGeneration; }
     // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
     void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
@@ -424,6 +438,9 @@ public:
     std::optional<QUuid> stuckCamera() const;
     void answerSwitchOnPrompt(const QUuid& camera, bool connect);
     void setActiveCamera(const QUuid& camera);
+    // Makes the camera the active one unless the active camera (the camera itself when none is
+    // active) is in a user or backup session.
+    void activateUnlessInSession(const QUuid& camera);
     void saveCameras();
     void pairAgain(const QUuid& camera);
     PairingFlow& pairingRunner();
@@ -432,8 +449,8 @@ public:
     // The runners of the workflows, where no factory of the services makes them
     // (AppModelWorkflows.cpp).
     // A newly paired camera: its information, its record in the paired list (added or updated,
-    // with its login and battery), the list saved, the new-items mark cleared, the library
-    // reloaded, the camera tracked and the watcher given the list.
+    // with its login and battery), the list saved, the new-items mark cleared, the library and
+    // the set of shots with a thumbnail reloaded, the camera tracked and the watcher given the list.
     void cameraAdded(const QUuid& identifier, const QString& name, std::optional<kit::CameraInfo> info,
                      std::optional<kit::SSHCredentials> login);
     // Stores in the preferences that the local network was asked for.
@@ -485,6 +502,79 @@ public:
     void defaultSize();
     void zoomTiles(double factor);
     void resetTileSize();
+
+    // Downloads (AppModelDownloads.cpp, with the collaborators in Brimstow/Transfers/): the queue,
+    // the chooser of camera work, placement, the engine, backup batches, resumable bytes, and the
+    // camera, pairing and session callbacks.
+    int enqueue(const ItemIDs& ids, kit::SyncFormat format, kit::QueueSource source);
+    void syncNow(const kit::CameraItem& shot);
+    bool canSyncNow(const kit::CameraItem& shot) const;
+    void dequeue(const ItemIDs& ids, bool tellCameras, bool resetPartials);
+    void resetPartialFile(const kit::CameraItem& shot);
+    // Completes once every partial-file reset asked so far has been done.
+    QCoro::Task<> partialResetsDone();
+    // Replaces the queue with the app database's; completes once it is in.
+    QCoro::Task<> reloadQueue();
+    // Adds the app database's queued shots that the model lacks; completes once they are in.
+    QCoro::Task<> restoreQueue();
+    bool isQueued(uint64_t id) const;
+    bool hasItem(uint64_t id) const;
+    bool hasQueuedUserWork(const QUuid& camera) const;
+    bool hasQueuedBackupWork(const QUuid& camera) const;
+    // Starts measuring and returns at once; the counts come in from a task.
+    void resumableBytesOfQueue(QList<uint64_t> ids);
+    // Completes once every measuring started so far has finished.
+    QCoro::Task<> resumableBytesMeasured();
+    // The app database's queue and upload rows, written in the order the model changes them.
+    QueueStore& queueStore() const { return *m_queueStore; }
+    // The version's vault-relative path: recorded, waiting for upload, chosen in the open vault, or
+    // the camera file's natural one; none when there is none.
+    std::optional<QString> vaultPath(const kit::CameraItem& shot, kit::Version version) const;
+    std::optional<kit::WorkSnapshot> workSnapshot(const QUuid& camera) const;
+    std::optional<CameraWorkPick> nextCameraWork(const QUuid& camera);
+    bool downloadsCanRun() const;
+    // Runs one piece of camera work picked for the shot; the session channel's picker wraps every
+    // piece it hands the channel in it. A piece that fails (other than by the channel stopping it)
+    // has the chooser pass over the shot, as the snapshot's failed one, until a later piece
+    // succeeds; the failure is thrown on.
+    QCoro::Task<> runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job);
+    QCoro::Task<PathChoice> choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault, QString root);
+    QCoro::Task<> downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
+                                   kit::Lane lane);
+    void updateTransferSpeed(uint64_t id, uint64_t bytes);
+    bool moreUrgentWork(const QUuid& camera, int rank) const;
+    void clearCurrent();
+    void startBackupBatch(const QUuid& camera);
+    void dropBackupQueue(const QUuid& camera);
+    void finishBackupBatch(const QUuid& camera, BackupReport::Outcome outcome);
+    void notifyBackup();
+    void sessionStarted(std::shared_ptr<kit::PTPSession> session, const QUuid& camera);
+    void sessionEnded(const QUuid& camera);
+    void cameraConnected(const QUuid& camera);
+    void updateBattery(std::optional<kit::BatteryReading> reading, const QUuid& camera);
+    void updateLogin(const kit::SSHCredentials& login, const QUuid& camera);
+    void renameCamera(const QUuid& camera, const QString& name);
+    QCoro::Task<> moveShotsToCameraKeys();
+    std::optional<bool> presence(const QUuid& camera) const;
+    void connectPreviewCamera();
+    void disconnectActiveCamera();
+    void updateNetworkSetup(std::optional<QString> network);
+    bool isSetupCamera(const QUuid& camera) const;
+    Notifier& notifier() const { return *m_notifier; }
+    void setWaiting(QHash<uint64_t, std::map<kit::Version, QString>> waiting)
+    {
+        assign(m_state.waiting, std::move(waiting), &AppModel::waitingChanged);
+    }
+    // Edits one observed value in place; the edit answers whether it changed anything, and only
+    // then is the value's signal emitted. Spares a large queue the copy and compare of a setter.
+    template<class T, class Edit>
+    bool editDownloads(T ModelState::*field, void (AppModel::*changed)(), Edit&& edit)
+    {
+        const bool edited = std::forward<Edit>(edit)(m_state.*field);
+        if (edited)
+            emit(this->*changed)();
+        return edited;
+    }
 
 signals:
     void pageChanged();
@@ -665,6 +755,7 @@ private:
     std::unique_ptr<CameraRuntime> m_runner;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
+    uint64_t m_vaultGeneration = 0;
     std::unique_ptr<kit::CameraWatcher> m_watcher;
     std::unique_ptr<Transfers> m_transfers;
     std::unique_ptr<PairingFlow> m_pairingRunner;
@@ -673,6 +764,16 @@ private:
     std::unique_ptr<kit::FileManager> m_fileManager;
     std::unique_ptr<CloudSetup> m_cloudSetup;
     PreviewZoom m_previewZoom;
+
+    // The download side's collaborators, made once by the constructor.
+    void makeDownloadSide();
+    std::unique_ptr<QueueStore> m_queueStore;
+    std::unique_ptr<DownloadQueue> m_downloadQueue;
+    std::unique_ptr<WorkChooser> m_chooser;
+    std::unique_ptr<Placement> m_placement;
+    std::unique_ptr<DownloadEngine> m_engine;
+    std::unique_ptr<BackupBatches> m_backups;
+    std::unique_ptr<ResumableBytes> m_resumable;
 
     // Reloads: requested counts calls, published the requests the last published read covers.
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();

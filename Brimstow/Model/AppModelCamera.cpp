@@ -257,20 +257,41 @@ void AppModel::setActiveCamera(const QUuid& camera)
     list.active = camera;
     setCameraList(std::move(list));
     saveCameras();
+    setInfo(std::nullopt);
     setNewItems({});
     kit::spawn(reloadFor, QPointer<AppModel>(this));
 }
 
+void AppModel::activateUnlessInSession(const QUuid& camera)
+{
+    const kit::CameraList& list = m_state.cameraList;
+    if (list.active == camera)
+        return;
+    // Switching cameras would end the active camera's open session.
+    const QUuid tested = list.active.value_or(camera);
+    const std::optional<QString> connection = m_runner->nodeID(tested, QStringLiteral("软件·连接"));
+    if (connection != QStringLiteral("USER_SESSION") && connection != QStringLiteral("BACKUP_SESSION"))
+        setActiveCamera(camera);
+}
+
 void AppModel::saveCameras()
 {
+    // The per-serial profiles follow the records, so that a camera paired again finds its own.
+    kit::CameraList list = m_state.cameraList;
+    list.refreshProfiles(QDateTime::currentDateTimeUtc());
+    setCameraList(std::move(list));
     if (m_services.saveCameras)
         kit::spawn(writeCameras, m_cameraWrites, m_services.saveCameras, m_state.cameraList);
 }
 
 void AppModel::pairAgain(const QUuid& camera)
 {
-    setActiveCamera(camera);
-    openManage(m_vault ? ManageTab::devices : ManageTab::vault);
+    if (!m_vault) {
+        openManage(ManageTab::vault);
+        return;
+    }
+    activateUnlessInSession(camera);
+    openManage(ManageTab::devices);
     pairingRunner().post(QStringLiteral("开始配对"));
 }
 

@@ -39,7 +39,7 @@ QCoro::Task<> deleteFiles(QPointer<AppModel> model, QList<kit::FileJob> jobs)
 
 void AppModel::syncSelection(const ItemIDs& ids, kit::SyncFormat format)
 {
-    if (m_transfers->enqueue(ids, format, kit::QueueSource::manual) <= 0)
+    if (enqueue(ids, format, kit::QueueSource::manual) <= 0)
         return;
     QList<QUuid> cameras;
     for (uint64_t id : ids) {
@@ -156,7 +156,7 @@ void AppModel::deleteFromLibrary(ItemIDs ids, bool confirmed)
         shots.append(*shot);
         taken.insert(id);
     }
-    m_transfers->dequeue(taken, true, true);
+    dequeue(taken, true, true);
     kit::spawn(deleteShots, QPointer<AppModel>(this), std::move(shots));
 }
 

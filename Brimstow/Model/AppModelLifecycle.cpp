@@ -1,6 +1,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Transfers/QueueStore.h"
 #include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
@@ -131,6 +132,7 @@ void AppModel::woke()
 void AppModel::willTerminate()
 {
     Q_ASSERT(kit::isMainThread());
+    m_queueStore->finishBeforeQuit();
     if (!m_vault)
         return;
     // The vault writes its index back and gives the lease back, the main thread waiting for it.
@@ -163,14 +165,7 @@ void AppModel::handleNotificationResponse(const NotificationAnswer& answer)
         if (answer.action == QStringLiteral("switch-off")) {
             m_runner->post(*camera, QStringLiteral("再试关机"));
         } else if (clicked) {
-            const kit::CameraList& list = m_state.cameraList;
-            if (list.active != camera) {
-                // Switching cameras would end the active camera's open session.
-                const QUuid tested = list.active.value_or(*camera);
-                const std::optional<QString> connection = m_runner->nodeID(tested, QStringLiteral("软件·连接"));
-                if (connection != QStringLiteral("USER_SESSION") && connection != QStringLiteral("BACKUP_SESSION"))
-                    setActiveCamera(*camera);
-            }
+            activateUnlessInSession(*camera);
             openManage(ManageTab::devices);
         }
         return;

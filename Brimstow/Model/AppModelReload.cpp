@@ -165,6 +165,8 @@ QCoro::Task<> AppModel::reloadLibrary()
     }
     if (self && again)
         reloadSoon();
+    if (self)
+        co_await restoreQueue();
 }
 
 void AppModel::reloadSoon()

@@ -17,6 +17,8 @@ QCoro::Task<> reloadAfterPairing(QPointer<AppModel> model)
 {
     if (model)
         co_await model->reloadLibrary();
+    if (model)
+        co_await model->loadThumbnailIndex();
 }
 
 // The pairing runner's view of the model.

@@ -19,6 +19,18 @@ QString title(BackupReport::Outcome outcome)
 
 QString BackupReport::message() const
 {
+    const QString counted = countedMessage();
+    if (vanished <= 0)
+        return counted;
+    const QString gone = vanished == 1
+        ? QCoreApplication::translate("BackupReport", "1 photo left the camera's card before it was backed up.")
+        : QCoreApplication::translate("BackupReport", "%1 photos left the camera's card before they were backed up.")
+              .arg(QString::number(vanished));
+    return counted + QLatin1Char(' ') + gone;
+}
+
+QString BackupReport::countedMessage() const
+{
     // The name and the counts go in with one multi-argument arg(), so a name holding "%2" stays text.
     const QString savedText = QString::number(saved);
     const QString leftText = QString::number(left);

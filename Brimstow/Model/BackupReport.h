@@ -18,11 +18,16 @@ struct BackupReport {
     int64_t saved = 0;
     int64_t left = 0;
     QSet<uint64_t> savedIDs; // the shots backed up, carried by the backup notification
+    int64_t vanished = 0;    // shots of the batch that left the card before they were backed up
 
-    // The notification's and the alert's body, translated for the current locale.
+    // The notification's and the alert's body, translated for the current locale; shots that left
+    // the card before they were backed up are named in a sentence of their own.
     QString message() const;
 
     friend bool operator==(const BackupReport&, const BackupReport&) = default;
+
+private:
+    QString countedMessage() const;
 };
 
 QString title(BackupReport::Outcome outcome);

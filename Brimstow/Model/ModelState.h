@@ -178,6 +178,10 @@ struct ModelState {
     RunningTask cleanup;
     QDateTime launched;
 
+    // The shot whose piece of camera work failed last in this session while no other piece has
+    // succeeded since; the chooser's snapshot passes over it.
+    std::optional<uint64_t> failedWork;
+
     bool connectWhenOn = true;
     bool connectOnDemand = true;
     bool backupWhileCharging = false;

@@ -2,8 +2,6 @@
 
 #include "BrimstowKit/Library/FileJob.h"
 #include "BrimstowKit/Values/CameraItem.h"
-#include "BrimstowKit/Values/QueueSource.h"
-#include "BrimstowKit/Values/SyncFormat.h"
 #include "BrimstowKit/Values/Version.h"
 
 #include <QList>
@@ -17,18 +15,12 @@
 
 namespace app {
 
-// The work of the model that moves and keeps files (the download queue, deletions, the vault's
-// upkeep), as the model's commands hand it over. Main thread; the tasks leave it for the files.
+// The work of the model that moves and keeps files (deletions, fetches, the vault's upkeep), as the
+// model's commands hand it over. Main thread; the tasks leave it for the files.
 class Transfers {
 public:
     virtual ~Transfers() = default;
 
-    // Queues, for each shot not queued yet, the versions of the format it has on the camera and
-    // not in the vault; the number of shots added (0 without a writable vault).
-    virtual int enqueue(const QSet<uint64_t>& ids, kit::SyncFormat format, kit::QueueSource source) = 0;
-    // Takes the queued ids off the queue; with reevaluate the shots' cameras look at their queue
-    // again, with resetPartials the unfinished partial files are reset.
-    virtual void dequeue(const QSet<uint64_t>& ids, bool reevaluate, bool resetPartials) = 0;
     // Removes the vault files of the shots' downloaded versions into the Trash (with trash), or at
     // once where there is none (with deleteWithoutTrash); a file kept for want of a Trash comes
     // back in the model's pending permanent deletion.

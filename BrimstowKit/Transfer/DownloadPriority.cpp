@@ -8,13 +8,15 @@ std::optional<DownloadPriority::Pick> DownloadPriority::next(const WorkSnapshot&
 {
     const auto firstQueued = [&](auto matches) -> const WorkSnapshot::Queued* {
         const auto found =
-            std::find_if(snapshot.queued.begin(), snapshot.queued.end(),
-                         [&](const WorkSnapshot::Queued& q) { return matches(q.source) && q.id != snapshot.failed; });
+            std::find_if(snapshot.queued.begin(), snapshot.queued.end(), [&](const WorkSnapshot::Queued& q) {
+                return matches(q.source) && q.id != snapshot.failed && (q.canDownload || q.needsThumbnail);
+            });
         return found == snapshot.queued.end() ? nullptr : &*found;
     };
     // A queued shot still without thumbnail is offered its thumbnail first, at the same rank.
     const auto queuedWork = [](const WorkSnapshot::Queued& queued) {
-        return queued.needsThumbnail ? CameraWork::thumbnail(queued.id) : CameraWork::original(queued.id);
+        return queued.needsThumbnail || !queued.canDownload ? CameraWork::thumbnail(queued.id)
+                                                            : CameraWork::original(queued.id);
     };
 
     if (snapshot.previewed)
@@ -22,7 +24,7 @@ std::optional<DownloadPriority::Pick> DownloadPriority::next(const WorkSnapshot&
     if (!snapshot.visible.isEmpty())
         return Pick {CameraWork::thumbnail(snapshot.visible.first()), 1};
     if (auto now = firstQueued([](QueueSource s) { return s == QueueSource::now; }))
-        return Pick {CameraWork::original(now->id), 2};
+        return Pick {now->canDownload ? CameraWork::original(now->id) : CameraWork::thumbnail(now->id), 2};
     if (auto manual = firstQueued([](QueueSource s) { return s == QueueSource::manual; }))
         return Pick {queuedWork(*manual), 3};
     if (snapshot.fresh)

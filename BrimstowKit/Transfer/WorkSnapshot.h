@@ -15,6 +15,9 @@ struct WorkSnapshot {
         uint64_t id = 0;
         QueueSource source = QueueSource::manual;
         bool needsThumbnail = false;
+        // False while its full files cannot be downloaded (downloads cannot run, or its placement
+        // waits for a capture time): the chooser then offers its thumbnail or passes over it.
+        bool canDownload = true;
     };
 
     QList<Queued> queued;              // in queue order

@@ -82,18 +82,20 @@ ItemIDs ids(std::initializer_list<const char*> keys)
 
 } // namespace
 
-TEST(SyncSelection, PostsOnceToEachCameraOfTheShotsAdded)
+TEST(SyncSelection, QueuesTheShotsAndPostsOnceToEachCameraOfTheShotsAdded)
 {
     FilesWorld w;
-    w.world.transfers->added = 0;
     w.world.journal->clear();
-    w.model->syncSelection(ids({"card", "other"}), kit::SyncFormat::both);
-    EXPECT_EQ(w.work(), QStringList {"enqueue " + FakeTransfers::idsText(ids({"card", "other"}))})
-        << "nothing was added, so no camera hears of it";
+    w.model->syncSelection(ids({"only", "gone"}), kit::SyncFormat::both);
+    EXPECT_TRUE(w.model->state().queue.isEmpty());
+    EXPECT_TRUE(w.world.journal->filter("camera ").isEmpty()) << "nothing was added, so no camera hears of it";
 
-    w.world.transfers->added = 3;
-    w.world.journal->clear();
     w.model->syncSelection(ids({"card", "both", "other", "only", "gone"}), kit::SyncFormat::both);
+    EXPECT_EQ(w.model->state().queue.value(idOf("card")), (app::Versions {Version::raw, Version::still}));
+    EXPECT_EQ(w.model->state().queue.value(idOf("both")), app::Versions {Version::still}) << "its raw is in the vault";
+    EXPECT_EQ(w.model->state().queue.value(idOf("other")), app::Versions {Version::raw});
+    EXPECT_FALSE(w.model->state().queue.contains(idOf("only"))) << "not on the card";
+    EXPECT_EQ(w.model->state().queueSource.value(idOf("card")), kit::QueueSource::manual);
     QStringList posts = w.world.journal->filter("camera ");
     posts.sort();
     EXPECT_EQ(posts, (QStringList {"camera aaaaaaaa 用户加入队列", "camera bbbbbbbb 用户加入队列"}));
@@ -197,12 +199,16 @@ TEST(DeleteFromLibrary, TwoStepsAndTheShotBeingDownloadedStays)
     EXPECT_EQ(model.state().pendingItemDeletion, ids({"both", "only"}));
     EXPECT_TRUE(w.work().isEmpty());
 
+    model.setQueue({{idOf("both"), {Version::still}}, {idOf("only"), {Version::raw}}});
+    model.setQueueOrder({idOf("both"), idOf("only")});
     model.setCurrent(app::ActiveDownload {idOf("only"), "only", 1, 2});
     model.deleteFromLibrary(*model.state().pendingItemDeletion, true);
     EXPECT_EQ(model.state().pendingItemDeletion, std::nullopt);
     settle();
     const QString both = FakeTransfers::idsText(ids({"both"}));
-    EXPECT_EQ(w.work(), (QStringList {"dequeue " + both + " both", "delete " + both}));
+    EXPECT_EQ(w.work(), QStringList {"delete " + both});
+    EXPECT_FALSE(model.state().queue.contains(idOf("both"))) << "taken off the queue";
+    EXPECT_TRUE(model.state().queue.contains(idOf("only"))) << "the shot being downloaded stays";
 
     w.world.archive->writable = false;
     w.world.journal->clear();

@@ -148,13 +148,21 @@ struct FakePermissions : app::Permissions {
     void recheck() override { journal->append(QStringLiteral("permissions recheck")); }
     Status bluetooth() const override { return bluetoothStatus; }
     Status localNetwork() const override { return localNetworkStatus; }
+    Status notifications() const override { return notificationStatus; }
     Status bluetoothStatus = Status::notAsked;
     Status localNetworkStatus = Status::notAsked;
+    Status notificationStatus = Status::notAsked;
 };
 
 struct FakeNotifier : app::Notifier {
     Journal journal;
     app::NotificationAnswerHandler onAnswer;
+    QList<app::NotificationRequest> added;
+    void add(app::NotificationRequest request) override
+    {
+        journal->append(QStringLiteral("notify ") + request.title);
+        added.append(std::move(request));
+    }
     void install(app::NotificationAnswerHandler handler) override
     {
         journal->append(QStringLiteral("notification answers"));
@@ -179,12 +187,26 @@ struct FakeRuntime : app::CameraRuntime {
         journal->append(QStringLiteral("report ") + camera.toString(QUuid::WithoutBraces).left(8));
     }
     void createGlobal() override { journal->append(QStringLiteral("global run")); }
+    // The two stops of the app-wide machine's writing domain hold until the test lifts them.
     bool postGlobal(const QString& word) override
     {
         journal->append(QStringLiteral("global ") + word);
+        if (word == QStringLiteral("空间不足") || word == QStringLiteral("写不进去"))
+            globalNodes.insert(QStringLiteral("写入"), word);
         return true;
     }
     void broadcast(const QString& word) override { journal->append(QStringLiteral("cameras ") + word); }
+    // The node names of the app-wide run, by domain; the "写入" domain stands at "可写" unless set.
+    QHash<QString, QString> globalNodes;
+    std::optional<QString> globalNode(const QString& domain) const override
+    {
+        return globalNodes.value(domain, QStringLiteral("可写"));
+    }
+    void stopCurrentWork() override { journal->append(QStringLiteral("channels 停下当前")); }
+    void queueChanged(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("queue changed ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
     QList<QUuid> trackedCameras() const override { return tracked; }
     std::optional<QString> nodeID(const QUuid& camera, const QString& domain) const override
     {
@@ -219,7 +241,6 @@ struct FakeRuntime : app::CameraRuntime {
 // The file work: records what it is handed.
 struct FakeTransfers : app::Transfers {
     Journal journal;
-    int added = 0; // what enqueue answers
     std::optional<QString> fetched;
 
     static QString idsText(const QSet<uint64_t>& ids)
@@ -239,15 +260,6 @@ struct FakeTransfers : app::Transfers {
         return idsText(ids);
     }
 
-    int enqueue(const QSet<uint64_t>& ids, kit::SyncFormat, kit::QueueSource) override
-    {
-        journal->append(QStringLiteral("enqueue ") + idsText(ids));
-        return added;
-    }
-    void dequeue(const QSet<uint64_t>& ids, bool reevaluate, bool reset) override
-    {
-        journal->append(QStringLiteral("dequeue ") + idsText(ids) + (reevaluate && reset ? " both" : " not both"));
-    }
     QCoro::Task<> removeLocalFiles(QList<kit::CameraItem> shots, bool trash, bool deleteWithoutTrash) override
     {
         journal->append(QStringLiteral("remove ") + shotsText(shots)

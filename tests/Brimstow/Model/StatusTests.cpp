@@ -33,17 +33,23 @@ TEST(StatusTexts, AreTheShownTexts)
         {title(Outcome::done), "Automatic Backup Complete"},
         {title(Outcome::paused), "Automatic Backup Paused"},
         {title(Outcome::incomplete), "Automatic Backup Incomplete"},
-        {BackupReport {QStringLiteral("ZV-E1"), Outcome::done, 12, 0, {}}.message(),
+        {BackupReport {QStringLiteral("ZV-E1"), Outcome::done, 12, 0, {}, 0}.message(),
          "ZV-E1 backed up 12 new photos automatically while charging."},
-        {BackupReport {QStringLiteral("A7 IV"), Outcome::paused, 3, 9, {}}.message(),
+        {BackupReport {QStringLiteral("A7 IV"), Outcome::paused, 3, 9, {}, 0}.message(),
          "A7 IV stopped charging during the automatic backup, so the backup is paused. 3 backed up, 9 not yet backed "
          "up."},
-        {BackupReport {QStringLiteral("A7 IV"), Outcome::incomplete, 0, 1, {}}.message(),
+        {BackupReport {QStringLiteral("A7 IV"), Outcome::incomplete, 0, 1, {}, 0}.message(),
          "A7 IV backed up 0 photos while charging; 1 could not be backed up."},
         // A name is inserted as text: a placeholder in it is not filled.
-        {BackupReport {QStringLiteral("%2 cam"), Outcome::paused, 5, 7, {}}.message(),
+        {BackupReport {QStringLiteral("%2 cam"), Outcome::paused, 5, 7, {}, 0}.message(),
          "%2 cam stopped charging during the automatic backup, so the backup is paused. 5 backed up, 7 not yet backed "
          "up."},
+        {BackupReport {QStringLiteral("ZV-E1"), Outcome::done, 2, 0, {}, 1}.message(),
+         "ZV-E1 backed up 2 new photos automatically while charging. 1 photo left the camera's card before it was "
+         "backed up."},
+        {BackupReport {QStringLiteral("ZV-E1"), Outcome::incomplete, 0, 1, {}, 3}.message(),
+         "ZV-E1 backed up 0 photos while charging; 1 could not be backed up. 3 photos left the camera's card before "
+         "they were backed up."},
     };
     for (const Case& item : cases)
         EXPECT_EQ(item.text, QString::fromUtf8(item.expected));

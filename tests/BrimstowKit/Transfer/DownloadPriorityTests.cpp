@@ -48,6 +48,16 @@ TEST(DownloadPriority, RanksSnapshots)
         {"failed auto passed over", {.queued = {auto1}, .library = 4, .failed = 1}, Pick {CameraWork::thumbnail(4), 5}},
         {"failed alone leaves nothing", {.queued = {now3}, .failed = 3}, std::nullopt},
         {"failed still previewed", {.queued = {now3}, .previewed = 3, .failed = 3}, Pick {CameraWork::thumbnail(3), 1}},
+        // A shot that cannot be downloaded now is offered its thumbnail, never its full files.
+        {"now that cannot download gives its thumbnail",
+         {.queued = {Q {3, QueueSource::now, true, false}, manual2}},
+         Pick {CameraWork::thumbnail(3), 2}},
+        {"manual that cannot download gives its thumbnail",
+         {.queued = {Q {2, QueueSource::manual, true, false}}},
+         Pick {CameraWork::thumbnail(2), 3}},
+        {"nothing to do for a shot that cannot download and has its thumbnail",
+         {.queued = {Q {3, QueueSource::now, false, false}, Q {1, QueueSource::automatic, false, false}}, .library = 4},
+         Pick {CameraWork::thumbnail(4), 5}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DownloadPriority::next(c.snapshot), c.expected) << c.name;

@@ -1,0 +1,342 @@
+#include "Brimstow/Model/AppModel.h"
+
+#include "Brimstow/CameraRuntime/CameraLabel.h"
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Transfers/BackupBatches.h"
+#include "Brimstow/Transfers/DownloadEngine.h"
+#include "Brimstow/Transfers/DownloadQueue.h"
+#include "Brimstow/Transfers/Placement.h"
+#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Transfers/ResumableBytes.h"
+#include "Brimstow/Transfers/WorkChooser.h"
+#include "Brimstow/VaultSession/Archive.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/PTPSession/ChannelStopped.h"
+
+#include <QPointer>
+
+namespace app {
+
+namespace {
+
+QCoro::Task<> moveShotsFor(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->moveShotsToCameraKeys();
+}
+
+} // namespace
+
+void AppModel::makeDownloadSide()
+{
+    m_queueStore = std::make_unique<QueueStore>(m_appDatabase);
+    m_downloadQueue = std::make_unique<DownloadQueue>(*this);
+    m_chooser = std::make_unique<WorkChooser>(*this);
+    m_placement = std::make_unique<Placement>(*this);
+    m_engine = std::make_unique<DownloadEngine>(*this);
+    m_backups = std::make_unique<BackupBatches>(*this);
+    m_resumable = std::make_unique<ResumableBytes>(*this);
+}
+
+int AppModel::enqueue(const ItemIDs& ids, kit::SyncFormat format, kit::QueueSource source)
+{
+    return m_downloadQueue->enqueue(ids, format, source);
+}
+
+void AppModel::syncNow(const kit::CameraItem& shot)
+{
+    m_downloadQueue->syncNow(shot);
+}
+
+bool AppModel::canSyncNow(const kit::CameraItem& shot) const
+{
+    return m_downloadQueue->canSyncNow(shot);
+}
+
+void AppModel::dequeue(const ItemIDs& ids, bool tellCameras, bool resetPartials)
+{
+    m_downloadQueue->dequeue(ids, tellCameras, resetPartials);
+}
+
+void AppModel::resetPartialFile(const kit::CameraItem& shot)
+{
+    m_downloadQueue->resetPartialFile(shot);
+}
+
+QCoro::Task<> AppModel::partialResetsDone()
+{
+    return m_downloadQueue->resetsDone();
+}
+
+QCoro::Task<> AppModel::reloadQueue()
+{
+    return m_downloadQueue->reloadQueue();
+}
+
+QCoro::Task<> AppModel::restoreQueue()
+{
+    return m_downloadQueue->restoreQueue();
+}
+
+bool AppModel::isQueued(uint64_t id) const
+{
+    return m_downloadQueue->isQueued(id);
+}
+
+bool AppModel::hasItem(uint64_t id) const
+{
+    return m_downloadQueue->hasItem(id);
+}
+
+bool AppModel::hasQueuedUserWork(const QUuid& camera) const
+{
+    return m_downloadQueue->hasQueuedUserWork(camera);
+}
+
+bool AppModel::hasQueuedBackupWork(const QUuid& camera) const
+{
+    return m_downloadQueue->hasQueuedBackupWork(camera);
+}
+
+void AppModel::resumableBytesOfQueue(QList<uint64_t> ids)
+{
+    m_resumable->resumableBytesOfQueue(std::move(ids));
+}
+
+QCoro::Task<> AppModel::resumableBytesMeasured()
+{
+    return m_resumable->measured();
+}
+
+std::optional<QString> AppModel::vaultPath(const kit::CameraItem& shot, kit::Version version) const
+{
+    if (const auto recorded = shot.localPaths.find(version); recorded != shot.localPaths.end())
+        return recorded->second;
+    const auto waiting = m_state.waiting.constFind(shot.id);
+    if (waiting != m_state.waiting.cend()) {
+        if (const auto path = waiting->find(version); path != waiting->end())
+            return path->second;
+    }
+    if (const auto chosen = m_state.chosenPaths.constFind(shot.id); chosen != m_state.chosenPaths.cend() && *chosen) {
+        if (std::optional<QString> path = (*chosen)->path(version, dynamic_cast<const QObject*>(m_vault.get())))
+            return path;
+    }
+    const auto file = shot.files.find(version);
+    if (file == shot.files.end())
+        return std::nullopt;
+    if (const std::optional<kit::CameraRecord> record = m_state.cameraList.record(shot.camera))
+        return Placement::cameraFolderPath(file->second, *record);
+    try {
+        return kit::safePathComponents(file->second.path);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<kit::WorkSnapshot> AppModel::workSnapshot(const QUuid& camera) const
+{
+    return m_chooser->workSnapshot(camera);
+}
+
+std::optional<CameraWorkPick> AppModel::nextCameraWork(const QUuid& camera)
+{
+    return m_chooser->nextCameraWork(camera);
+}
+
+bool AppModel::downloadsCanRun() const
+{
+    return m_chooser->downloadsCanRun();
+}
+
+QCoro::Task<> AppModel::runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job)
+{
+    QPointer self(this);
+    std::exception_ptr failure;
+    try {
+        co_await job();
+    } catch (const kit::ChannelStopped&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (self)
+        m_state.failedWork = failure ? std::optional<uint64_t>(id) : std::nullopt;
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+QCoro::Task<PathChoice> AppModel::choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault,
+                                              QString root)
+{
+    return m_placement->choosePaths(std::move(shot), std::move(camera), vault, std::move(root));
+}
+
+QCoro::Task<> AppModel::downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
+                                         kit::Lane lane)
+{
+    return m_engine->downloadOriginal(std::move(shot), rank, std::move(session), std::move(lane));
+}
+
+void AppModel::updateTransferSpeed(uint64_t id, uint64_t bytes)
+{
+    m_engine->updateTransferSpeed(id, bytes);
+}
+
+bool AppModel::moreUrgentWork(const QUuid& camera, int rank) const
+{
+    return m_engine->moreUrgentWork(camera, rank);
+}
+
+void AppModel::clearCurrent()
+{
+    m_engine->clearCurrent();
+}
+
+void AppModel::startBackupBatch(const QUuid& camera)
+{
+    m_backups->startBackupBatch(camera);
+}
+
+void AppModel::dropBackupQueue(const QUuid& camera)
+{
+    m_backups->dropBackupQueue(camera);
+}
+
+void AppModel::finishBackupBatch(const QUuid& camera, BackupReport::Outcome outcome)
+{
+    m_backups->finishBackupBatch(camera, outcome);
+}
+
+void AppModel::notifyBackup()
+{
+    m_backups->notifyBackup();
+}
+
+void AppModel::sessionStarted(std::shared_ptr<kit::PTPSession> session, const QUuid& camera)
+{
+    kit::CameraList list = m_state.cameraList;
+    list.applySessionInfo(camera, session->model(), session->serialNumber());
+    setCameraList(std::move(list));
+    saveCameras();
+    kit::spawn(moveShotsFor, QPointer<AppModel>(this));
+    setSessionCamera(m_state.cameraList.record(camera) ? std::optional<QUuid>(camera) : std::nullopt);
+    setFailedThumbnails({});
+    m_state.failedWork.reset();
+    setSession(std::move(session));
+}
+
+QCoro::Task<> AppModel::moveShotsToCameraKeys()
+{
+    if (!writableDatabase())
+        co_return;
+    std::shared_ptr<kit::VaultLibrary> library = m_vault->library();
+    QList<std::pair<QString, QString>> moves;
+    for (const kit::CameraRecord& record : m_state.cameraList.cameras)
+        moves.append({kit::uuidText(record.identifier), record.cameraKey()});
+    auto move = [library, moves] {
+        for (const auto& [from, to] : moves) {
+            try {
+                library->database().renameCamera(from, to);
+            } catch (const std::exception& error) {
+                kit::appLog(QStringLiteral("Cannot move the shots of camera ") + to + QStringLiteral(": ")
+                            + errorText(error));
+            }
+        }
+    };
+    co_await kit::offMain(std::move(move));
+}
+
+void AppModel::sessionEnded(const QUuid& camera)
+{
+    if (m_state.sessionCamera != camera)
+        return;
+    setSession(nullptr);
+    setSessionCamera(std::nullopt);
+    clearCurrent();
+    if (m_vault)
+        m_vault->post(QStringLiteral("写回"));
+}
+
+void AppModel::cameraConnected(const QUuid& camera)
+{
+    if (m_state.cameraList.active != camera)
+        setActiveCamera(camera);
+}
+
+void AppModel::updateBattery(std::optional<kit::BatteryReading> reading, const QUuid& camera)
+{
+    if (!reading)
+        return;
+    kit::CameraList list = m_state.cameraList;
+    list.updateRecord(camera, [&reading](kit::CameraRecord& record) { record.battery = *reading; });
+    setCameraList(std::move(list));
+    saveCameras();
+}
+
+void AppModel::updateLogin(const kit::SSHCredentials& login, const QUuid& camera)
+{
+    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
+    if (record && record->ssh == login)
+        return;
+    kit::CameraList list = m_state.cameraList;
+    list.updateRecord(camera, [&login](kit::CameraRecord& changed) { changed.ssh = login; });
+    setCameraList(std::move(list));
+    saveCameras();
+}
+
+void AppModel::renameCamera(const QUuid& camera, const QString& name)
+{
+    kit::CameraList list = m_state.cameraList;
+    list.rename(camera, name);
+    setCameraList(std::move(list));
+    saveCameras();
+}
+
+std::optional<bool> AppModel::presence(const QUuid& camera) const
+{
+    const std::optional<QString> node = m_runner->nodeID(camera, QStringLiteral("相机"));
+    if (node == QStringLiteral("ON"))
+        return true;
+    if (node == QStringLiteral("OFF") || node == QStringLiteral("WOKEN"))
+        return false;
+    return std::nullopt;
+}
+
+void AppModel::connectPreviewCamera()
+{
+    if (const std::optional<kit::CameraRecord> active = m_state.cameraList.activeRecord())
+        m_runner->post(active->identifier, QStringLiteral("点连接"));
+}
+
+void AppModel::disconnectActiveCamera()
+{
+    const std::optional<kit::CameraRecord> active = m_state.cameraList.activeRecord();
+    if (!active)
+        return;
+    const std::optional<QString> link = m_runner->nodeID(active->identifier, QStringLiteral("软件·连接"));
+    if (link == QStringLiteral("USER_SESSION") || link == QStringLiteral("BACKUP_SESSION"))
+        m_runner->post(active->identifier, QStringLiteral("用户断开"));
+    else if (m_runner->nodeID(active->identifier, QStringLiteral("用户")) == QStringLiteral("WANT"))
+        m_runner->post(active->identifier, QStringLiteral("取消"));
+}
+
+void AppModel::updateNetworkSetup(std::optional<QString> network)
+{
+    editNetworkSetup([&network](NetworkSetup& setup) {
+        setup.step = NetworkSetup::Step::networks(network);
+        if (network != setup.failed) {
+            setup.failed.reset();
+            setup.failure.reset();
+        }
+    });
+}
+
+bool AppModel::isSetupCamera(const QUuid& camera) const
+{
+    return m_state.setupCamera == camera;
+}
+
+} // namespace app

@@ -1,0 +1,516 @@
+// The download engine against the camera emulator, through the real channel runner: the chooser
+// picks, the engine places, downloads, records and dequeues; a drop mid-file resumes in the next
+// session; a full volume and a lost lease stop it with the shot still queued; a record that fails
+// on a share leaves it queued.
+#include "TransfersWorld.h"
+
+#include "Brimstow/CameraRuntime/SessionChannelRunner.h"
+#include "Brimstow/Transfers/FailureText.h"
+
+#include "BrimstowKit/PTPSession/CameraEmulator.h"
+#include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Transfer/PartialFile.h"
+
+#include "CameraMachine/Models/ChannelWords.h"
+
+#include "support/ScratchMount.h"
+#include "support/StandardStreams.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using namespace transferstest;
+using namespace testsupport;
+using app::SessionChannelRunner;
+using In = machine::ChannelWords::Inputs;
+
+namespace {
+
+constexpr qint64 chunk = 8'388'608;
+
+// One camera session: the emulator, a connected PTP/IP session and the channel runner whose work
+// is what the model's chooser picks, each download run through the model's failure bookkeeping.
+struct Session {
+    CameraEmulator camera;
+    std::shared_ptr<kit::PTPSession> ptp;
+    std::shared_ptr<SessionChannelRunner> channel;
+    std::shared_ptr<int> picks = std::make_shared<int>(0);
+
+    Session(const CardFolder& card, const QStringList& misbehaviours = {}) : camera({card.path()}, misbehaviours)
+    {
+        ptp = std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), camera.port(), testGUID);
+        runTask([&] { return connectSession(*ptp); });
+    }
+
+    ~Session()
+    {
+        if (channel && !channel->isEnded())
+            channel->end();
+        settleLong();
+        ptp->cancel();
+        settleLong();
+    }
+
+    static void settleLong()
+    {
+        for (int turn = 0; turn < 20; ++turn)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
+    QList<kit::ContentFile> listing() const
+    {
+        return runTask([&] { return ptp->listContents(1, 100, std::nullopt, {}); });
+    }
+
+    // Starts the session in the model and the channel's work.
+    void start(AppModel& model)
+    {
+        model.sessionStarted(ptp, cameraA);
+        SessionChannelRunner::Work work;
+        QPointer<AppModel> weak(&model);
+        std::shared_ptr<kit::PTPSession> session = ptp;
+        std::shared_ptr<int> counted = picks;
+        work.next = [weak, session, counted](kit::Lane lane) -> std::optional<SessionChannelRunner::Job> {
+            ++*counted;
+            if (!weak)
+                return std::nullopt;
+            const std::optional<app::CameraWorkPick> pick = weak->nextCameraWork(cameraA);
+            if (!pick || !pick->original)
+                return std::nullopt;
+            std::function<QCoro::Task<>()> download = [weak, pick, session, lane] {
+                return weak->downloadOriginal(pick->shot, pick->rank, session, lane);
+            };
+            return SessionChannelRunner::Job(
+                [weak, id = pick->shot.id, download] { return weak->runCameraWork(id, download); });
+        };
+        work.list = [](bool, kit::Lane) -> QCoro::Task<SessionChannelRunner::Listed> { return noListing(); };
+        work.tell = [](std::string_view) {};
+        channel = SessionChannelRunner::make(cameraA, ptp, false, std::move(work));
+        channel->run().post(In::startWork);
+    }
+
+    static QCoro::Task<SessionChannelRunner::Listed> noListing() { co_return SessionChannelRunner::Listed {}; }
+
+    QList<qint64> offsetsAsked() const
+    {
+        QList<qint64> offsets;
+        for (const QJsonObject& read : camera.operations("0x923D"))
+            offsets.append(CameraEmulator::parameters(read).value(2));
+        return offsets;
+    }
+};
+
+// Runs the event loop until `done` holds or the time is up.
+bool waitUntil(const std::function<bool()>& done, int seconds = 60)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < seconds * 1000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// A world whose index holds the card's shots as the listing groups them, all thumbnailed and
+// queued, the vault in `vault` when given.
+struct EngineWorld {
+    std::unique_ptr<TransfersWorld> world;
+
+    EngineWorld(const Session& session, const std::optional<QString>& vault = {})
+    {
+        // The session records the camera's serial in its record: the shots carry that key.
+        const QString key = kit::serialKey(session.ptp->serialNumber());
+        const QList<kit::CameraItem> shots = kit::CameraItem::group(session.listing());
+        world = std::make_unique<TransfersWorld>(
+            [&shots, &key](kit::LibraryDatabase& index) {
+                for (const kit::CameraItem& shot : shots)
+                    index.recordCardShot(shot.key, key, shot);
+            },
+            key);
+        if (vault) {
+            kit::Vault::open(*vault);
+            world->vault = *vault;
+            world->world.archive->folder = *vault;
+        }
+        AppModel& model = *world->model;
+        ItemIDs ids;
+        for (const kit::CameraItem& shot : model.state().items)
+            ids.insert(shot.id);
+        model.setThumbnails(ids);
+        EXPECT_EQ(model.enqueue(ids, kit::SyncFormat::both, kit::QueueSource::manual), shots.size());
+    }
+
+    AppModel& model() const { return *world->model; }
+};
+
+} // namespace
+
+TEST(DownloadEngine, ShotsLandByteForByteRecordedAndOffTheQueue)
+{
+    CardFolder card;
+    const QByteArray raw = card.add("DCIM/100MSDCF/DSC00001.ARW", 9'000'000, 1'700'000'100);
+    const QByteArray still = card.add("DCIM/100MSDCF/DSC00001.JPG", 300'000, 1'700'000'100);
+    const QByteArray other = card.add("DCIM/100MSDCF/DSC00002.JPG", 50'000, 1'700'000'200);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    QList<uint64_t> totals;
+    QObject::connect(&model, &AppModel::currentChanged, [&totals, &model] {
+        if (model.state().current && (totals.isEmpty() || totals.last() != model.state().current->total))
+            totals.append(model.state().current->total);
+    });
+
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00001.ARW"), raw);
+    EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00001.JPG"), still);
+    EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00002.JPG"), other);
+    EXPECT_EQ(t.world.index().backupPaths(model.state().items.value(1).key),
+              (std::map<Version, QString> {{Version::raw, "A/DCIM/100MSDCF/DSC00001.ARW"},
+                                           {Version::still, "A/DCIM/100MSDCF/DSC00001.JPG"}}));
+    EXPECT_EQ(session.offsetsAsked(), (QList<qint64> {0, 0, 0, chunk}))
+        << "the newest shot first, and of a pair the smaller file first";
+    EXPECT_EQ(totals, (QList<uint64_t> {50'000, 9'300'000}));
+    EXPECT_EQ(model.state().batchDone, 9'350'000u);
+    EXPECT_FALSE(model.state().current);
+    EXPECT_EQ(model.state().currentBase, 0u);
+    EXPECT_EQ(t.storedQueue(), QStringList {});
+    EXPECT_EQ(t.journal("^cloud 戳").size(), 3);
+    EXPECT_TRUE(t.model->state().failures.isEmpty());
+    EXPECT_TRUE(waitUntil([&] { return *session.picks >= 3; }));
+}
+
+TEST(DownloadEngine, ADropMidFileResumesInTheNextSession)
+{
+    CardFolder card;
+    const QByteArray bytes = card.add("DCIM/100MSDCF/DSC00003.ARW", 20'000'000, 1'700'000'300);
+    std::unique_ptr<EngineWorld> w;
+    {
+        Session dropping(card, {QStringLiteral("drop-mid-data:923D:%1").arg(chunk)});
+        w = std::make_unique<EngineWorld>(dropping);
+        dropping.start(w->model());
+        // The channel ends as the transaction fails; the job, whose file work ends after that,
+        // is over once the model notes its failure.
+        ASSERT_TRUE(
+            waitUntil([&] { return dropping.channel->isEnded() && w->model().state().failedWork.has_value(); }));
+        EXPECT_EQ(dropping.offsetsAsked(), (QList<qint64> {0, chunk}));
+        w->model().sessionEnded(cameraA);
+    }
+    AppModel& model = w->model();
+    EXPECT_TRUE(model.isQueued(model.state().items.value(0).id));
+    EXPECT_EQ(model.state().partial.value(model.state().items.value(0).id), uint64_t(chunk))
+        << "the session's end keeps the bytes the drop left";
+
+    Session again(card);
+    again.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_EQ(again.offsetsAsked(), (QList<qint64> {chunk, 2 * chunk}));
+    EXPECT_EQ(contents(w->world->vault + "/A/DCIM/100MSDCF/DSC00003.ARW"), bytes);
+}
+
+TEST(DownloadEngine, AFullVolumeStopsBeforeAnyReadAndKeepsTheShotQueued)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00004.JPG", 100'000, 1'700'000'400);
+    QTemporaryDir place;
+    const QString small = place.filePath("small");
+    ScratchMount mount(small, "tmpfs", "size=16m");
+    if (!mount.mounted)
+        SKIP_UNLESS_CI(mount.why());
+    Session session(card);
+    EngineWorld w(session, small);
+    AppModel& model = w.model();
+    QString said;
+    said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        waitUntil([&] { return !w.world->journal("^global 空间不足").isEmpty(); });
+        Session::settleLong();
+    }));
+    EXPECT_TRUE(said.contains("Not enough space in the vault for DSC00004: 100000 bytes and the margin, "))
+        << said.toStdString();
+    EXPECT_TRUE(session.offsetsAsked().isEmpty());
+    EXPECT_EQ(model.state().queue.size(), 1);
+    EXPECT_FALSE(model.state().current);
+    EXPECT_EQ(w.world->journal("^global 空间不足").size(), 1) << "the chooser offers it no more: no pick loop";
+}
+
+TEST(DownloadEngine, ALeaseLostMidFileStopsTheTransferBetweenChunks)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00005.ARW", 20'000'000, 1'700'000'500);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    QObject::connect(&model, &AppModel::currentChanged, [&model, &w] {
+        if (model.state().current && model.state().current->received >= uint64_t(chunk))
+            w.world->world.archive->writable = false;
+    });
+    QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        waitUntil([&] { return !model.state().partial.isEmpty(); });
+        Session::settleLong();
+    }));
+    EXPECT_TRUE(said.contains("DSC00005 stops: the vault can no longer be written.")) << said.toStdString();
+    EXPECT_EQ(session.offsetsAsked(), (QList<qint64> {0, chunk})) << "no chunk is read after the hold ended";
+    EXPECT_EQ(model.state().partial.value(model.state().items.value(0).id), uint64_t(2 * chunk));
+    EXPECT_FALSE(QFile::exists(w.world->vault + "/A/DCIM/100MSDCF/DSC00005.ARW"));
+    EXPECT_EQ(model.state().queue.size(), 1);
+}
+
+TEST(DownloadEngine, AFailedRecordOnAShareLeavesTheShotQueuedNotSaved)
+{
+    CardFolder card;
+    const QByteArray bytes = card.add("DCIM/100MSDCF/DSC00006.JPG", 60'000, 1'700'000'600);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    t.world.archive->onShare = true;
+    t.world.archive->cache = t.vault;
+    t.world.archive->folder.reset();
+    t.world.appDatabase->sql().run(QStringLiteral("ALTER TABLE uploads RENAME TO uploads_away"), {});
+    QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        waitUntil([&] { return !t.journal("^global 写不进去").isEmpty(); });
+        Session::settleLong();
+    }));
+    EXPECT_TRUE(said.contains("Cannot record DSC00006 still: ")) << said.toStdString();
+    const uint64_t id = model.state().items.value(0).id;
+    EXPECT_TRUE(model.isQueued(id));
+    EXPECT_FALSE(model.state().failures.contains(id)) << "never reported as saved";
+    EXPECT_TRUE(model.state().synced.value(id).empty());
+    EXPECT_EQ(t.journal("^global 写不进去").size(), 1) << "the chooser offers it no more: no pick loop";
+    EXPECT_TRUE(model.state().waiting.isEmpty());
+    EXPECT_TRUE(t.journal("^cloud 戳").isEmpty());
+
+    // Once the rows can be written, the next try finds the cached file complete and records it.
+    t.world.appDatabase->sql().run(QStringLiteral("ALTER TABLE uploads_away RENAME TO uploads"), {});
+    t.world.runtime->globalNodes.remove(QStringLiteral("写入"));
+    session.channel->run().post(In::stopWork);
+    session.channel->run().post(In::startWork);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_EQ(session.offsetsAsked().size(), 1) << "nothing is read again";
+    EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00006.JPG"), bytes);
+    EXPECT_EQ(t.world.appDatabase->pendingUploads().size(), 1);
+    EXPECT_EQ(model.state().waiting.value(id).at(Version::still), "A/DCIM/100MSDCF/DSC00006.JPG");
+}
+
+TEST(DownloadEngine, AFailedRecordInAFolderVaultDequeuesWithItsText)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00007.JPG", 60'000, 1'700'000'700);
+    card.add("DCIM/100MSDCF/DSC00007.ARW", 90'000, 1'700'000'700);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    w.world->world.library->setReadOnly(true);
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    const uint64_t id = model.state().items.value(0).id;
+    EXPECT_EQ(model.state().failures.value(id), app::text(app::FailureText::notRecorded));
+    EXPECT_EQ(session.offsetsAsked(), (QList<qint64> {0})) << "the other version is not downloaded";
+    EXPECT_TRUE(QFile::exists(w.world->vault + "/A/DCIM/100MSDCF/DSC00007.JPG")) << "the file stays";
+}
+
+// A write that fails mid-file stops the run with the shot still queued and no failure text; a full
+// disk and any other failure are told apart. The camera's folder of the vault is a file system of
+// its own, so the vault's free space passes the guard.
+TEST(DownloadEngine, AWriteFailureStopsWithTheShotQueued)
+{
+    const struct Case {
+        const char* name;
+        const char* options;
+        const char* posted;
+    } cases[] = {
+        {"full", "size=4m", "global 空间不足"},
+        {"read-only", "ro", "global 写不进去"},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00010.ARW", 6'000'000, 1'700'001'000);
+        Session session(card);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        ScratchMount mount(w.world->vault + "/A", "tmpfs", c.options);
+        if (!mount.mounted)
+            SKIP_UNLESS_CI(mount.why());
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            session.start(model);
+            waitUntil([&] { return !w.world->journal(c.posted).isEmpty(); });
+            Session::settleLong();
+        }));
+        EXPECT_TRUE(said.contains("Cannot write DSC00010 to the vault: ")) << c.name << said.toStdString();
+        EXPECT_EQ(w.world->journal("^global 空间不足|^global 写不进去"), QStringList {c.posted}) << c.name;
+        EXPECT_EQ(model.state().queue.size(), 1) << c.name;
+        EXPECT_TRUE(model.state().failures.isEmpty()) << c.name;
+        EXPECT_FALSE(model.state().current) << c.name;
+    }
+}
+
+// A file the run must skip gets its text and leaves the queue; the next shot goes on.
+TEST(DownloadEngine, ASkippedFileGetsItsTextAndLeavesTheQueue)
+{
+    const struct Case {
+        const char* name;
+        QStringList misbehaviours;
+        bool occupy; // another file takes the shot's place once it is chosen
+        app::FailureText text;
+    } cases[] = {
+        {"another file at its place", {}, true, app::FailureText::conflict},
+        {"the camera refuses the read", {QStringLiteral("refuse:923D:2002")}, false, app::FailureText::badData},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00011.JPG", 70'000, 1'700'001'100);
+        Session session(card, c.misbehaviours);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        const QString target = w.world->vault + "/A/DCIM/100MSDCF/DSC00011.JPG";
+        QObject::connect(&model, &AppModel::currentChanged, [&] {
+            if (!c.occupy || !model.state().current || QFile::exists(target))
+                return;
+            QDir().mkpath(QFileInfo(target).path());
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(10, 'x'));
+        });
+        const uint64_t id = model.state().items.value(0).id;
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            session.start(model);
+            waitUntil([&] { return model.state().queue.isEmpty(); });
+        }));
+        EXPECT_TRUE(model.state().queue.isEmpty()) << c.name;
+        EXPECT_EQ(model.state().failures.value(id), app::text(c.text)) << c.name;
+        EXPECT_TRUE(said.contains("Skipped DSC00011: ")) << c.name << said.toStdString();
+        EXPECT_TRUE(model.state().synced.value(id).empty()) << c.name;
+    }
+}
+
+// The shot is taken off the queue mid-file and the channel stops the transfer: its partial file
+// is emptied before the run ends, so nothing of it is resumed later.
+TEST(DownloadEngine, AShotTakenOffMidFileEmptiesItsPartial)
+{
+    CardFolder card;
+    const QByteArray bytes = card.add("DCIM/100MSDCF/DSC00012.ARW", 20'000'000, 1'700'001'200);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const kit::CameraItem shot = model.state().items.value(0);
+    Q_UNUSED(bytes);
+    bool taken = false;
+    QObject::connect(&model, &AppModel::currentChanged, [&] {
+        if (taken || !model.state().current || model.state().current->received < uint64_t(chunk))
+            return;
+        taken = true;
+        model.dequeue({shot.id}, true, false);
+        session.channel->run().post(In::stopCurrent);
+    });
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return taken && !model.state().current; }));
+    Session::settleLong();
+    const QString path = QStringLiteral("A/DCIM/100MSDCF/DSC00012.ARW");
+    EXPECT_EQ(kit::PartialFile::resumableBytes(path, w.world->vault, shot.files.at(Version::raw).downloadSource()), 0u);
+    EXPECT_FALSE(model.state().partial.contains(shot.id));
+    EXPECT_LT(session.offsetsAsked().size(), 3);
+}
+
+// The vault folder goes mid-file: the write fails, the folder is no vault any more, and the vault
+// run hears "丢了" with the shot still queued.
+TEST(DownloadEngine, TheVaultFolderVanishingMidFileTellsTheVault)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00013.ARW", 20'000'000, 1'700'001'300);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    bool removed = false;
+    QObject::connect(&model, &AppModel::currentChanged, [&] {
+        if (removed || !model.state().current || model.state().current->received < uint64_t(chunk))
+            return;
+        removed = true;
+        QDir(w.world->vault).removeRecursively();
+    });
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        waitUntil([&] { return !w.world->journal("^vault 丢了").isEmpty(); });
+        Session::settleLong();
+    }));
+    EXPECT_EQ(w.world->journal("^vault 丢了").size(), 1);
+    EXPECT_TRUE(said.contains("The vault is not reachable; downloads paused.")) << said.toStdString();
+    EXPECT_EQ(model.state().queue.size(), 1);
+    EXPECT_FALSE(model.state().current);
+}
+
+// Between two versions of a shot the guards run again: a pause or another vault stops the run
+// after the first version, which stays done; the shot stays queued for the rest.
+TEST(DownloadEngine, APauseOrAVaultSwitchBetweenVersionsStopsTheRun)
+{
+    for (const bool switchVault : {false, true}) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00014.JPG", 60'000, 1'700'001'400);
+        card.add("DCIM/100MSDCF/DSC00014.ARW", 90'000, 1'700'001'400);
+        Session session(card);
+        EngineWorld w(session);
+        AppModel& model = w.model();
+        const uint64_t id = model.state().items.value(0).id;
+        bool stopped = false;
+        QObject::connect(&model, &AppModel::syncedChanged, [&] {
+            if (stopped || model.state().synced.value(id).empty())
+                return;
+            stopped = true;
+            if (switchVault)
+                w.world->switchVault();
+            else
+                model.setPaused(true);
+        });
+        w.world->world.journal->clear();
+        session.start(model);
+        ASSERT_TRUE(waitUntil([&] { return stopped && !model.state().current; })) << switchVault;
+        Session::settleLong();
+        EXPECT_EQ(session.offsetsAsked(), (QList<qint64> {0})) << "the raw is not read: " << switchVault;
+        EXPECT_EQ(model.state().synced.value(id), app::Versions {Version::still}) << switchVault;
+        EXPECT_TRUE(model.isQueued(id)) << switchVault;
+        EXPECT_TRUE(w.world->journal("^vault ").isEmpty()) << switchVault;
+    }
+}
+
+// A thumbnail the user waits for is more urgent than a queued download: the download yields
+// between chunks and keeps its bytes for later.
+TEST(DownloadEngine, MoreUrgentWorkTakesOverBetweenChunks)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00015.ARW", 20'000'000, 1'700'001'500);
+    card.add("DCIM/100MSDCF/DSC00016.JPG", 10'000, 1'700'001'400);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const uint64_t big = model.state().items.value(0).id;
+    const uint64_t other = model.state().items.value(1).id;
+    bool asked = false;
+    QObject::connect(&model, &AppModel::currentChanged, [&] {
+        if (asked || !model.state().current || model.state().current->received < uint64_t(chunk))
+            return;
+        asked = true;
+        ItemIDs thumbnails = model.state().thumbnails;
+        thumbnails.remove(other);
+        model.setThumbnails(std::move(thumbnails));
+        model.setPreviewID(other);
+    });
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        waitUntil([&] { return asked && !model.state().current; });
+        Session::settleLong();
+    }));
+    EXPECT_TRUE(said.contains("DSC00015 waits for more urgent work.")) << said.toStdString();
+    EXPECT_EQ(session.offsetsAsked().mid(0, 2), (QList<qint64> {0, chunk}));
+    EXPECT_EQ(model.state().partial.value(big), uint64_t(2 * chunk));
+    EXPECT_TRUE(model.isQueued(big));
+}
