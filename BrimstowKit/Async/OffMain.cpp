@@ -1,6 +1,11 @@
 #include "BrimstowKit/Async/OffMain.h"
 
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <QThreadPool>
+
+#include <utility>
 
 namespace kit::detail {
 
@@ -27,4 +32,31 @@ void runOnPool(std::function<void()> job)
     pool().start(std::move(job));
 }
 
+namespace {
+thread_local bool inlineWork = false;
+} // namespace
+
+bool runsInline()
+{
+    return inlineWork;
+}
+
 } // namespace kit::detail
+
+namespace kit {
+
+// On the main thread the work would run without the event loop that resumes what it waits for,
+// and every task the loop runs meanwhile would do its blocking work in place: refused in every build.
+InlineWork::InlineWork() : m_outer(detail::inlineWork)
+{
+    if (isMainThread())
+        throw Error(QStringLiteral("Work done in place may not run on the main thread."));
+    detail::inlineWork = true;
+}
+
+InlineWork::~InlineWork()
+{
+    detail::inlineWork = m_outer;
+}
+
+} // namespace kit

@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <type_traits>
 #include <utility>
 #include <variant>
@@ -19,6 +20,9 @@ namespace detail {
 // Runs a job on the pool of threads reserved for blocking work (files, SQLite, keychain, share calls).
 void runOnPool(std::function<void()> job);
 
+// Whether the calling thread runs its blocking work in place (InlineWork).
+bool runsInline();
+
 // Suspends the awaiting task, runs the work once on the pool, and resumes the task on the main
 // thread with the work's value or its exception. No future is involved, so nothing here can be
 // cancelled under the waiter.
@@ -29,7 +33,14 @@ public:
 
     explicit OffMainAwaiter(Work& work) : m_work(work) {}
 
-    bool await_ready() const noexcept { return false; }
+    // In place, the work is done here and the waiter goes on without suspending.
+    bool await_ready()
+    {
+        if (!runsInline())
+            return false;
+        run();
+        return true;
+    }
 
     void await_suspend(std::coroutine_handle<> waiter)
     {
@@ -37,16 +48,7 @@ public:
         // into the posted resumption instead of going with this job, which the pool destroys on
         // its own thread at a moment of its choosing, perhaps after the waiter has already run.
         runOnPool([this, waiter, counted = std::make_shared<MainWorkToken>()] {
-            try {
-                if constexpr (std::is_void_v<Value>) {
-                    m_work();
-                    m_outcome.template emplace<1>();
-                } else {
-                    m_outcome.template emplace<1>(m_work());
-                }
-            } catch (...) {
-                m_outcome.template emplace<2>(std::current_exception());
-            }
+            run();
             postToMain([waiter, handedOn = std::move(*counted)] { waiter.resume(); });
         });
     }
@@ -63,6 +65,20 @@ public:
 
 private:
     using Stored = std::conditional_t<std::is_void_v<Value>, std::monostate, Value>;
+
+    void run()
+    {
+        try {
+            if constexpr (std::is_void_v<Value>) {
+                m_work();
+                m_outcome.template emplace<1>();
+            } else {
+                m_outcome.template emplace<1>(m_work());
+            }
+        } catch (...) {
+            m_outcome.template emplace<2>(std::current_exception());
+        }
+    }
 
     Work& m_work;
     std::variant<std::monostate, Stored, std::exception_ptr> m_outcome;
@@ -85,7 +101,77 @@ QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)
     co_return co_await detail::OffMainAwaiter<Work>(work);
 }
 
-// Runs one blocking job on a worker thread and forgets it: nothing resumes on the main
+// Work that must end while the main thread waits for it without running its event loop (the
+// vault's lease given back as the application quits) runs its tasks on a thread of its own in an
+// InlineWork scope: there offMain does its work at once on that thread and resumes nothing on the
+// main thread, so a task whose every wait is offMain (or a task made of such waits) runs to its
+// end inside the call that makes it. On the main thread the scope is refused: it throws Error.
+class InlineWork {
+public:
+    InlineWork();
+    ~InlineWork();
+    InlineWork(const InlineWork&) = delete;
+    InlineWork& operator=(const InlineWork&) = delete;
+
+private:
+    bool m_outer;
+};
+
+// What runInline throws when the task waited for something other than offMain: it ends later on
+// its own, and its result goes nowhere.
+class NotInline : public std::exception {
+public:
+    const char* what() const noexcept override { return "The work waited for the main thread."; }
+};
+
+namespace detail {
+
+template<typename T>
+struct InlineOutcome {
+    bool done = false;
+    std::conditional_t<std::is_void_v<T>, std::monostate, std::optional<T>> value;
+    std::exception_ptr error;
+};
+
+template<typename T>
+QCoro::Task<> driveInline(QCoro::Task<T> task, std::shared_ptr<InlineOutcome<T>> outcome)
+{
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await std::move(task);
+        } else {
+            outcome->value.emplace(co_await std::move(task));
+        }
+    } catch (...) {
+        outcome->error = std::current_exception();
+    }
+    outcome->done = true;
+}
+
+} // namespace detail
+
+// Runs the task that make() returns to its end on the calling thread in an InlineWork scope and
+// answers its value; rethrows what it throws, and throws NotInline when it waited for anything
+// but offMain. Throws Error on the main thread, where nothing runs.
+template<typename Make>
+auto runInline(Make make) -> typename std::invoke_result_t<Make&>::value_type
+{
+    using T = typename std::invoke_result_t<Make&>::value_type;
+    const InlineWork scope;
+    auto outcome = std::make_shared<detail::InlineOutcome<T>>();
+    {
+        // A task still waiting when this goes finishes by itself later (QCoro frees its frame).
+        QCoro::Task<> driven = detail::driveInline<T>(make(), outcome);
+    }
+    if (!outcome->done)
+        throw NotInline();
+    if (outcome->error)
+        std::rethrow_exception(outcome->error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*outcome->value);
+}
+
+// Runs one piece of blocking work on a worker thread and forgets it: nothing resumes on the main
 // thread afterwards and nothing can wait for its end or see its failure, which the work must
 // therefore not throw. For work whose end nobody needs, such as freeing large values.
 template<typename Work>

@@ -442,8 +442,20 @@ QCoro::Task<VaultLibrary::Taken> VaultLibrary::take(VaultLocation& location)
 
 QCoro::Task<bool> VaultLibrary::publish(VaultLocation& location, StillHolds stillHolds)
 {
-    const std::shared_ptr<VaultLibrary> self = shared_from_this();
     auto guard = co_await m_writing.scopedLock();
+    co_return co_await publishLocked(location, std::move(stillHolds));
+}
+
+QCoro::Task<bool> VaultLibrary::publishIfFree(VaultLocation& location, StillHolds stillHolds)
+{
+    if (m_writing.isLocked())
+        co_return false;
+    co_return co_await publishLocked(location, std::move(stillHolds));
+}
+
+QCoro::Task<bool> VaultLibrary::publishLocked(VaultLocation& location, StillHolds stillHolds)
+{
+    const std::shared_ptr<VaultLibrary> self = shared_from_this();
     if (!hasUnwrittenChanges())
         co_return false;
     const Vault::Manifest first = co_await readManifest(location);

@@ -110,6 +110,10 @@ public:
     // snapshot, the manifest switched to it, the old index and unreferenced packs removed while
     // `stillHolds`. False when there was nothing to publish.
     QCoro::Task<bool> publish(VaultLocation& location, StillHolds stillHolds);
+    // The same for work that runs while the main thread waits for it (InlineWork, the lease given
+    // back at quit): the writing lock is not waited for. While an adoption or a publication holds
+    // it, half-way and stopped with the main thread, nothing is written and the answer is false.
+    QCoro::Task<bool> publishIfFree(VaultLocation& location, StillHolds stillHolds);
 
     // The vault holds no published index: the copy forgets its publication and its packs, and
     // counts one change so that the next publish writes it back. Blocking.
@@ -129,6 +133,8 @@ public:
     VaultLibrary(std::shared_ptr<LibraryDatabase> database, QString directory, std::shared_ptr<Changes> changes);
 
 private:
+    // publish's work, with the writing lock held or free.
+    QCoro::Task<bool> publishLocked(VaultLocation& location, StillHolds stillHolds);
     // Runs the body under the database's lock with the copy writable, and puts the read-only
     // switch back as it was.
     void writeLocked(const std::function<void()>& body);

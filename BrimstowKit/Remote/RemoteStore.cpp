@@ -1,7 +1,6 @@
 #include "BrimstowKit/Remote/RemoteStore.h"
 
 #include "BrimstowKit/Async/OffMain.h"
-#include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
@@ -14,6 +13,7 @@
 #include <QUuid>
 
 #include <memory>
+#include <thread>
 
 namespace kit {
 
@@ -282,6 +282,43 @@ std::optional<QByteArray> readWholeNow(const Share& share, const QString& path)
     return readLocal(scratch.file());
 }
 
+// Whether a temporary of the file beside it is younger than the replacement window: a move onto
+// it is under way. A failed listing says no.
+bool replacementUnderWay(const Share& share, const QString& path)
+{
+    const QString prefix = nameOf(path) + QLatin1Char('.');
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    try {
+        for (const auto& [name, modified] : share.files(parentOf(path))) {
+            if (name.startsWith(prefix) && name.endsWith(QStringLiteral(".tmp")) && modified
+                && modified->secsTo(now) < RemoteStore::replacementWindow.count())
+                return true;
+        }
+    } catch (const std::exception&) {
+    }
+    return false;
+}
+
+// The manifest or the lease, read again after 1 s and 3 s when it is absent while a replacement
+// of it is under way. Blocking.
+std::optional<QByteArray> readAcrossReplacement(const Share& share, const QString& path)
+{
+    std::optional<QByteArray> bytes = readWholeNow(share, path);
+    if (bytes || (path != Vault::markerFile && path != VaultLease::file))
+        return bytes;
+    // Without a fresh temporary the file is absent, unless a move ended between the read and
+    // the listing: one more read tells.
+    if (!replacementUnderWay(share, path))
+        return readWholeNow(share, path);
+    for (const auto wait : {std::chrono::seconds(1), std::chrono::seconds(2)}) {
+        std::this_thread::sleep_for(wait);
+        bytes = readWholeNow(share, path);
+        if (bytes)
+            return bytes;
+    }
+    return bytes;
+}
+
 void putNow(const Share& share, const QString& localFile, const QString& path)
 {
     const QString temporary = share.putTemporary(localFile, path);
@@ -445,24 +482,6 @@ QCoro::Task<> RemoteStore::removeStaleTemporaries(QString folder) const
     co_await onPool(std::move(work));
 }
 
-QCoro::Task<bool> RemoteStore::replacementUnderWay(QString path) const
-{
-    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] {
-        const QString prefix = nameOf(path) + QLatin1Char('.');
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        try {
-            for (const auto& [name, modified] : share.files(parentOf(path))) {
-                if (name.startsWith(prefix) && name.endsWith(QStringLiteral(".tmp")) && modified
-                    && modified->secsTo(now) < replacementWindow.count())
-                    return true;
-            }
-        } catch (const std::exception&) {
-        }
-        return false;
-    };
-    co_return co_await onPool(std::move(work));
-}
-
 QCoro::Task<bool> RemoteStore::hasVault()
 {
     try {
@@ -491,20 +510,10 @@ QCoro::Task<> RemoteStore::deleteFile(QString path)
 
 QCoro::Task<std::optional<QByteArray>> RemoteStore::read(QString path)
 {
-    std::optional<QByteArray> bytes = co_await readWhole(path);
-    if (bytes || (path != Vault::markerFile && path != VaultLease::file))
-        co_return bytes;
-    // Without a fresh temporary the file is absent, unless a move ended between the read and
-    // the listing: one more read tells.
-    if (!co_await replacementUnderWay(path))
-        co_return co_await readWhole(path);
-    for (const auto wait : {std::chrono::seconds(1), std::chrono::seconds(2)}) {
-        co_await sleepFor(wait);
-        bytes = co_await readWhole(path);
-        if (bytes)
-            co_return bytes;
-    }
-    co_return bytes;
+    // One piece of blocking work, its waits included, so that a read also ends where offMain
+    // runs in place (the lease given back while the quitting main thread waits).
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { return readAcrossReplacement(share, path); };
+    co_return co_await onPool(std::move(work));
 }
 
 QCoro::Task<> RemoteStore::write(QByteArray bytes, QString path)

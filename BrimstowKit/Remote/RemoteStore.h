@@ -111,7 +111,8 @@ public:
 
     // VaultLocation. A manifest or lease found absent while a replacement of it is under way is
     // read again after 1 s and 3 s before it counts as absent: the library's move onto an
-    // existing file deletes the destination first. url is always none.
+    // existing file deletes the destination first. The read and its waits are one piece of work
+    // on the worker pool. url is always none.
     QCoro::Task<std::optional<QByteArray>> read(QString path) override;
     QCoro::Task<> write(QByteArray bytes, QString path) override;
     // Copied with the library's IgnoreExisting, then read back: true when the file holds the bytes.
@@ -123,7 +124,6 @@ public:
     std::optional<QString> url(const QString& path) const override;
 
 private:
-    QCoro::Task<bool> replacementUnderWay(QString path) const;
     QCoro::Task<QString> uploadTemporary(QString localFile, QString path) const;
 
     RemoteConfig m_config;

@@ -43,7 +43,7 @@ private:
     // suspend and is not moved by changes to the wall clock.
     static BootTime::time_point holdEnd(const VaultLease& held)
     {
-        const QDateTime end = held.heartbeat.addSecs(VaultLease::holdFor.count());
+        const QDateTime end = held.heartbeat.addSecs(VaultLease::holdFor().count());
         const std::chrono::milliseconds left(QDateTime::currentDateTimeUtc().msecsTo(end));
         return Clock::current().now() + left;
     }

@@ -12,7 +12,9 @@
 #include <QFile>
 #include <QUuid>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <thread>
 
 #include <fcntl.h>
@@ -22,6 +24,8 @@
 namespace kit {
 
 namespace {
+
+std::atomic<std::int64_t> liveSeconds {VaultLease::defaultLiveFor.count()};
 
 QString newToken()
 {
@@ -182,15 +186,27 @@ QCoro::Task<std::optional<VaultLease>> VaultLease::read(VaultLocation& location)
     }
 }
 
+std::chrono::seconds VaultLease::liveFor()
+{
+    return std::chrono::seconds(liveSeconds.load(std::memory_order_relaxed));
+}
+
+void VaultLease::setLiveFor(std::chrono::seconds live)
+{
+    if (live <= renewMargin)
+        throw Error(QStringLiteral("A lease live for %1 s leaves no time to renew it.").arg(live.count()));
+    liveSeconds.store(live.count(), std::memory_order_relaxed);
+}
+
 bool VaultLease::isLive(const VaultLease& lease, const QDateTime& time)
 {
     const qint64 age = millisecondsSince(lease.heartbeat, time);
-    return age < milliseconds(liveFor) && -age <= milliseconds(aheadLimit);
+    return age < milliseconds(liveFor()) && -age <= milliseconds(aheadLimit);
 }
 
 bool VaultLease::mayRenew(const VaultLease& lease, const QDateTime& time)
 {
-    return isLive(lease, time) && millisecondsSince(lease.heartbeat, time) < milliseconds(liveFor - renewMargin);
+    return isLive(lease, time) && millisecondsSince(lease.heartbeat, time) < milliseconds(liveFor() - renewMargin);
 }
 
 bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QDateTime& time)

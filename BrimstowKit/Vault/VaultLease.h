@@ -30,16 +30,22 @@ struct VaultLease {
 
     static inline const QString file = QStringLiteral(".brimstow/lease.json");
     static inline const QString holderFile = QStringLiteral("vault-lease-holder");
-    static constexpr std::chrono::seconds liveFor {300};
+    // How long a lease stays live after its heartbeat: defaultLiveFor, unless this process set
+    // another before its first lease work (a test program whose killed holders must be taken over
+    // within its run). The lease's other periods derive from it.
+    static constexpr std::chrono::seconds defaultLiveFor {300};
+    static std::chrono::seconds liveFor();
+    // Throws Error for a live time no renewal fits in (not longer than renewMargin).
+    static void setLiveFor(std::chrono::seconds live);
     static constexpr std::chrono::seconds readBackWait {2};
-    static constexpr std::chrono::seconds renewalPeriod {60};
+    static std::chrono::seconds renewalPeriod() { return liveFor() / 5; }
     // A renewal writes only while the lease is younger than liveFor - renewMargin: its write must
     // be in the file before any other computer can read the lease as stale. Taking trusts a write
     // to land within the read-back wait, so a renewal's write after its check is given as long.
     static constexpr std::chrono::seconds renewMargin = readBackWait;
     // This computer writes under a lease only this long after its heartbeat: one renewal period
     // before another computer may take it, so that a missed renewal stops the writing in time.
-    static constexpr std::chrono::seconds holdFor = liveFor - renewalPeriod;
+    static std::chrono::seconds holdFor() { return liveFor() - renewalPeriod(); }
     // A heartbeat further ahead than this (a clock years off, a hand-edited file) counts as stale.
     static constexpr std::chrono::hours aheadLimit {24};
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <coroutine>
 #include <future>
 #include <memory>
 #include <stdexcept>
@@ -230,4 +231,90 @@ TEST(RunTask, ReportsAThrownErrorAndATaskThatNeverEnds)
     EXPECT_THROW(runTask([&] { return never(stuck); }, 20ms), std::runtime_error);
     *stuck = true;
     runTask([&] { return QCoro::sleepFor(5ms); }); // lets the abandoned task end, so nothing leaks
+}
+
+// The work of a task run in place happens on the calling thread while the main thread is blocked.
+TEST(OffMain, RunInlineEndsWhileTheMainThreadIsBlocked)
+{
+    auto inPlace = []() -> QCoro::Task<int> {
+        const std::thread::id caller = std::this_thread::get_id();
+        auto where = [caller] { return std::this_thread::get_id() == caller ? 1 : 100; };
+        const int first = co_await offMain(where);
+        const int second = co_await offMain(std::move(where));
+        co_return first + second;
+    };
+    auto failing = []() -> QCoro::Task<> {
+        auto fail = [] { throw ProtocolError(QStringLiteral("Disk is full.")); };
+        co_await offMain(std::move(fail));
+    };
+    int sum = 0;
+    QString error;
+    std::thread worker([&] {
+        sum = runInline(inPlace);
+        try {
+            runInline(failing);
+        } catch (const ProtocolError& thrown) {
+            error = thrown.message();
+        }
+    });
+    worker.join(); // the main thread blocks here without its event loop
+    EXPECT_EQ(sum, 2);
+    EXPECT_EQ(error, QStringLiteral("Disk is full."));
+}
+
+namespace {
+
+// Parks its waiter until the test resumes it: a wait that is not offMain.
+struct Parked {
+    std::coroutine_handle<>* slot;
+    bool await_ready() const { return false; }
+    void await_suspend(std::coroutine_handle<> waiter) const { *slot = waiter; }
+    void await_resume() const {}
+};
+
+QCoro::Task<int> parkedBetweenWork(std::coroutine_handle<>* slot, std::shared_ptr<std::vector<int>> steps)
+{
+    auto first = [steps] { steps->push_back(1); };
+    co_await offMain(std::move(first));
+    const Parked park {slot};
+    co_await park;
+    auto second = [steps] { steps->push_back(2); };
+    co_await offMain(std::move(second));
+    co_return 3;
+}
+
+// Waits on the event loop until the work has taken its steps.
+QCoro::Task<> untilSteps(std::shared_ptr<std::vector<int>> steps, std::size_t count)
+{
+    for (int turn = 0; turn < 5000 && steps->size() < count; ++turn)
+        co_await QCoro::sleepFor(1ms);
+}
+
+} // namespace
+
+// A task that waits for anything but offMain cannot end in place: runInline throws NotInline.
+// Resumed later on the main thread, the task ends there and frees its frame (the leak check).
+TEST(OffMain, RunInlineRefusesWorkThatWaitsForAnythingElse)
+{
+    std::coroutine_handle<> parked;
+    const auto steps = std::make_shared<std::vector<int>>();
+    bool notInline = false;
+    std::thread worker([&] {
+        try {
+            runInline([&] { return parkedBetweenWork(&parked, steps); });
+        } catch (const NotInline&) {
+            notInline = true;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(notInline);
+    ASSERT_TRUE(parked);
+    EXPECT_EQ(*steps, std::vector<int> {1});
+    parked.resume();
+    runTask([&] { return untilSteps(steps, 2); });
+    EXPECT_EQ(*steps, (std::vector<int> {1, 2}));
+
+    // On the main thread nothing runs in place, in every build.
+    EXPECT_THROW(runInline([&] { return parkedBetweenWork(&parked, steps); }), Error);
+    EXPECT_EQ(steps->size(), 2u);
 }

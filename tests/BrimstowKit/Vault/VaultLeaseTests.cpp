@@ -297,6 +297,28 @@ TEST_F(Lease, ARenewalStopsShortOfTheStaleTime)
             << heartbeat.toString(Qt::ISODateWithMs).toStdString();
 }
 
+// A process may shorten the live time at run time; the hold and the renewal follow it, and a
+// live time no renewal fits in is refused.
+TEST_F(Lease, TheLiveTimeIsSetAtRunTimeAndThePeriodsFollowIt)
+{
+    EXPECT_EQ(VaultLease::liveFor(), 300s);
+    EXPECT_EQ(VaultLease::renewalPeriod(), 60s);
+    EXPECT_EQ(VaultLease::holdFor(), 240s);
+    const QDateTime t = QDateTime::fromSecsSinceEpoch(1772352900, Qt::UTC);
+    VaultLease::setLiveFor(6s);
+    EXPECT_EQ(VaultLease::renewalPeriod(), 1s);
+    EXPECT_EQ(VaultLease::holdFor(), 5s);
+    EXPECT_TRUE(VaultLease::blocks(leaseOf("OTHER", "T", t.addMSecs(-5999)), "ME", t));
+    EXPECT_FALSE(VaultLease::blocks(leaseOf("OTHER", "T", t.addSecs(-6)), "ME", t));
+    EXPECT_TRUE(VaultLease::mayRenew(leaseOf("ME", "T", t.addMSecs(-3999)), t));
+    EXPECT_FALSE(VaultLease::mayRenew(leaseOf("ME", "T", t.addSecs(-4)), t));
+    EXPECT_THROW(VaultLease::setLiveFor(2s), Error);
+    EXPECT_EQ(VaultLease::liveFor(), 6s);
+    VaultLease::setLiveFor(VaultLease::defaultLiveFor);
+    EXPECT_FALSE(VaultLease::blocks(leaseOf("OTHER", "T", t.addSecs(-300)), "ME", t));
+    EXPECT_TRUE(VaultLease::blocks(leaseOf("OTHER", "T", t.addSecs(-6)), "ME", t));
+}
+
 TEST_F(Lease, RenewRefreshesOnlyALiveLease)
 {
     const QDateTime now = wholeSecondsNow();
