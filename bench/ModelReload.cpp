@@ -43,6 +43,14 @@ struct Vault : app::Archive {
     bool leaseIsOther() const override { return false; }
     bool isWritable() const override { return true; }
     bool isOnShare() const override { return false; }
+    kit::AppDatabase::Place at = kit::AppDatabase::Folder {};
+    const kit::AppDatabase::Place& place() const override { return at; }
+    std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
+    bool reachable() const override { return true; }
+    bool finding() const override { return false; }
+    bool missed() const override { return false; }
+    bool needsPassword() const override { return false; }
+    QString locationText() const override { return {}; }
     std::optional<QString> url() const override { return std::nullopt; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }
     bool post(const QString&) override { return true; }
@@ -69,9 +77,12 @@ struct Permissions : app::Permissions {
     void recheck() override {}
     Status bluetooth() const override { return Status::notAsked; }
     Status localNetwork() const override { return Status::notAsked; }
+    Status notifications() const override { return Status::notAsked; }
 };
 
 struct Notifier : app::Notifier {
+    void add(app::NotificationRequest) override {}
+    void withdraw(const QString&) override {}
     void install(app::NotificationAnswerHandler) override {}
 };
 
@@ -82,6 +93,9 @@ struct Runtime : app::CameraRuntime {
     void createGlobal() override {}
     bool postGlobal(const QString&) override { return true; }
     void broadcast(const QString&) override {}
+    std::optional<QString> globalNode(const QString&) const override { return std::nullopt; }
+    void stopCurrentWork() override {}
+    void queueChanged(const QUuid&) override {}
     QList<QUuid> trackedCameras() const override { return {}; }
     std::optional<QString> nodeID(const QUuid&, const QString&) const override { return std::nullopt; }
     std::optional<QString> failure(const QUuid&) const override { return std::nullopt; }
@@ -102,7 +116,6 @@ struct Transfers : app::Transfers {
     QCoro::Task<std::optional<QString>> fetch(kit::CameraItem, kit::Version) override { co_return std::nullopt; }
     void vaultWritable() override {}
     void vaultChecked() override {}
-    void useVaultFolder(const QString&) override {}
 };
 
 void fill(kit::LibraryDatabase& db)

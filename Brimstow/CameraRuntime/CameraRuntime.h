@@ -30,6 +30,13 @@ public:
     virtual bool postGlobal(const QString& word) = 0;
     // Posts a word to the machine of every tracked camera.
     virtual void broadcast(const QString& word) = 0;
+    // The display name of the node the app-wide run's domain (by display name) holds; none before
+    // the run is made.
+    virtual std::optional<QString> globalNode(const QString& domain) const = 0;
+    // Posts "停下当前" to the run of every open channel that has not ended.
+    virtual void stopCurrentWork() = 0;
+    // The camera's queue changed: its machine hears when its user or backup work has run out.
+    virtual void queueChanged(const QUuid& camera) = 0;
 
     // Per camera. The cameras the runner holds a machine state for, in the order of its table.
     virtual QList<QUuid> trackedCameras() const = 0;

@@ -203,6 +203,7 @@ void AppModel::vaultReady()
     if (m_vault && m_vault->isWritable()) {
         kit::spawn(writableUpkeep, QPointer<AppModel>(this));
         kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
+        launchCleanup();
     }
     m_cloudSync->post(QStringLiteral("戳"));
 }
@@ -218,7 +219,8 @@ QHash<QString, QString> AppModel::cameraFolders() const
 {
     QHash<QString, QString> folders;
     for (const kit::CameraRecord& record : m_state.cameraList.cameras) {
-        if (record.folder)
+        // Of two records with one key, the first in the list gives the folder.
+        if (record.folder && !folders.contains(record.cameraKey()))
             folders.insert(record.cameraKey(), *record.folder);
     }
     return folders;

@@ -16,17 +16,6 @@
 
 namespace app {
 
-// A notification the application posts. A request with the identifier of one still shown
-// replaces it. The category names the action buttons ("camera-on", "left-on"); user info travels
-// back with every answer.
-struct NotificationRequest {
-    QString identifier;
-    QString title;
-    QString body;
-    QString category;
-    QHash<QString, QString> userInfo;
-};
-
 // The application's one link to the desktop's notifications: it shows the requests with the
 // buttons of their category, withdraws them by identifier, and hands every answer (with the
 // request's identifier and user info; the model reads the camera from it) to the installed
@@ -40,10 +29,10 @@ public:
     explicit NotificationCentre(kit::NotificationService& service);
 
     // Shows the request on a later turn of the event loop.
-    void add(NotificationRequest request);
+    void add(NotificationRequest request) override;
     // Takes away the notification with this identifier, shown or still on its way; harmless
     // when there is none.
-    void withdraw(const QString& identifier);
+    void withdraw(const QString& identifier) override;
 
     void install(NotificationAnswerHandler onAnswer) override { m_onAnswer = std::move(onAnswer); }
 

@@ -2,6 +2,7 @@
 
 #include "Brimstow/Runners/NotificationAnswers.h"
 
+#include <QHash>
 #include <QString>
 #include <QUuid>
 
@@ -25,6 +26,7 @@ public:
     virtual void recheck() = 0;
     virtual Status bluetooth() const = 0;
     virtual Status localNetwork() const = 0;
+    virtual Status notifications() const = 0;
 };
 
 // The pairing flow's run, as the model sees it.
@@ -42,10 +44,26 @@ public:
     virtual bool post(const QString& word) = 0;
 };
 
+// A notification the application posts. A request with the identifier of one still shown
+// replaces it. The category names the action buttons ("camera-on", "left-on"); user info travels
+// back with every answer.
+struct NotificationRequest {
+    QString identifier;
+    QString title;
+    QString body;
+    QString category;
+    QHash<QString, QString> userInfo;
+};
+
 // The user notifications, as the model sees them.
 class Notifier {
 public:
     virtual ~Notifier() = default;
+
+    // Shows the request now.
+    virtual void add(NotificationRequest request) = 0;
+    // Takes away the delivered and the pending notifications with this identifier.
+    virtual void withdraw(const QString& identifier) = 0;
 
     // The handler of the user's answers.
     virtual void install(NotificationAnswerHandler onAnswer) = 0;

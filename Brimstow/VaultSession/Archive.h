@@ -1,6 +1,8 @@
 #pragma once
 
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QHash>
 #include <QString>
@@ -10,6 +12,19 @@
 #include <optional>
 
 namespace app {
+
+// The name of the place's working copy of the index, one per vault: a folder's path as a
+// directory, or the share's location.
+inline QString copyNameOf(const kit::AppDatabase::Place& place)
+{
+    if (const auto* folder = std::get_if<kit::AppDatabase::Folder>(&place)) {
+        QString directory = folder->path;
+        if (!directory.endsWith(QLatin1Char('/')))
+            directory += QLatin1Char('/');
+        return kit::folderCopyName(directory);
+    }
+    return kit::cloudCopyName(std::get<kit::AppDatabase::Cloud>(place).config);
+}
 
 // The session of the vault in use, as the model sees it: its working copy, its lease and its run.
 // The session itself (place, lease, check) lives behind this interface.
@@ -39,6 +54,19 @@ public:
     virtual bool isWritable() const = 0;
     // The vault is on a share rather than in a folder.
     virtual bool isOnShare() const = 0;
+    // Where the vault lives, as the app database stores it.
+    virtual const kit::AppDatabase::Place& place() const = 0;
+    // The store of a reached vault on a share; none for a folder vault or before the share is
+    // reached.
+    virtual std::shared_ptr<kit::RemoteStore> remoteStore() const = 0;
+    // The vault answers at its place; it is being looked for; it was looked for and not found.
+    virtual bool reachable() const = 0;
+    virtual bool finding() const = 0;
+    virtual bool missed() const = 0;
+    // The vault on a share cannot be reached for want of a saved password.
+    virtual bool needsPassword() const = 0;
+    // The stored folder path, or the share's host, share and path joined with "/".
+    virtual QString locationText() const = 0;
     // The vault folder of a vault in a folder; none for a vault on a share.
     virtual std::optional<QString> url() const = 0;
     // This computer's cache folder of a vault on a share; none for a folder vault.

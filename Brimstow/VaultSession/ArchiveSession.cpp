@@ -35,13 +35,7 @@ std::shared_ptr<kit::VaultLibrary> ArchiveSession::openLibrary(const kit::AppDat
                                                                const QString& copies)
 {
     kit::assertMayBlock();
-    if (const auto* folder = std::get_if<kit::AppDatabase::Folder>(&place)) {
-        QString directory = folder->path;
-        if (!directory.endsWith(QLatin1Char('/')))
-            directory += QLatin1Char('/');
-        return kit::VaultLibrary::open(kit::folderCopyName(directory), copies);
-    }
-    return kit::VaultLibrary::open(kit::cloudCopyName(std::get<kit::AppDatabase::Cloud>(place).config), copies);
+    return kit::VaultLibrary::open(copyNameOf(place), copies);
 }
 
 ArchiveSession::ArchiveSession(kit::AppDatabase::Place place, std::shared_ptr<kit::VaultLibrary> library,
@@ -104,6 +98,12 @@ bool ArchiveSession::isLeft() const
 bool ArchiveSession::isWritable() const
 {
     return m_reachable && m_lease.kind == Lease::Kind::mine && m_grant && m_grant->isValid() && !isLeft();
+}
+
+std::shared_ptr<kit::RemoteStore> ArchiveSession::remoteStore() const
+{
+    Q_ASSERT(kit::isMainThread());
+    return std::dynamic_pointer_cast<kit::RemoteStore>(m_store);
 }
 
 std::shared_ptr<kit::VaultLocation> ArchiveSession::location() const

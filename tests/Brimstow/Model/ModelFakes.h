@@ -49,6 +49,11 @@ struct FakeArchive : app::Archive {
     bool other = false;
     bool writable = true;
     bool onShare = false;
+    kit::AppDatabase::Place at = kit::AppDatabase::Folder {};
+    bool answers = true;
+    bool looking = false;
+    bool notFound = false;
+    bool passwordWanted = false;
     std::optional<QString> folder;
     std::optional<QString> cache;
     Hooks hooks;
@@ -67,6 +72,18 @@ struct FakeArchive : app::Archive {
     bool leaseIsOther() const override { return other; }
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return onShare; }
+    const kit::AppDatabase::Place& place() const override { return at; }
+    std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
+    bool reachable() const override { return answers; }
+    bool finding() const override { return looking; }
+    bool missed() const override { return notFound; }
+    bool needsPassword() const override { return passwordWanted; }
+    QString locationText() const override
+    {
+        if (const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&at))
+            return cloud->config.host + u'/' + cloud->config.share + u'/' + cloud->config.path;
+        return std::get<kit::AppDatabase::Folder>(at).path;
+    }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return cache; }
     bool post(const QString& word) override
@@ -123,13 +140,22 @@ struct FakePermissions : app::Permissions {
     void recheck() override { journal->append(QStringLiteral("permissions recheck")); }
     Status bluetooth() const override { return bluetoothStatus; }
     Status localNetwork() const override { return localNetworkStatus; }
+    Status notifications() const override { return notificationStatus; }
     Status bluetoothStatus = Status::notAsked;
     Status localNetworkStatus = Status::notAsked;
+    Status notificationStatus = Status::notAsked;
 };
 
 struct FakeNotifier : app::Notifier {
     Journal journal;
     app::NotificationAnswerHandler onAnswer;
+    QList<app::NotificationRequest> added;
+    void add(app::NotificationRequest request) override
+    {
+        journal->append(QStringLiteral("notify ") + request.title);
+        added.append(std::move(request));
+    }
+    void withdraw(const QString& identifier) override { journal->append(QStringLiteral("withdraw ") + identifier); }
     void install(app::NotificationAnswerHandler handler) override
     {
         journal->append(QStringLiteral("notification answers"));
@@ -153,12 +179,26 @@ struct FakeRuntime : app::CameraRuntime {
         journal->append(QStringLiteral("report ") + camera.toString(QUuid::WithoutBraces).left(8));
     }
     void createGlobal() override { journal->append(QStringLiteral("global run")); }
+    // The two stops of the app-wide machine's writing domain hold until the test lifts them.
     bool postGlobal(const QString& word) override
     {
         journal->append(QStringLiteral("global ") + word);
+        if (word == QStringLiteral("空间不足") || word == QStringLiteral("写不进去"))
+            globalNodes.insert(QStringLiteral("写入"), word);
         return true;
     }
     void broadcast(const QString& word) override { journal->append(QStringLiteral("cameras ") + word); }
+    // The node names of the app-wide run, by domain; the "写入" domain stands at "可写" unless set.
+    QHash<QString, QString> globalNodes;
+    std::optional<QString> globalNode(const QString& domain) const override
+    {
+        return globalNodes.value(domain, QStringLiteral("可写"));
+    }
+    void stopCurrentWork() override { journal->append(QStringLiteral("channels 停下当前")); }
+    void queueChanged(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("queue changed ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
     QList<QUuid> trackedCameras() const override { return tracked; }
     std::optional<QString> nodeID(const QUuid& camera, const QString& domain) const override
     {
@@ -244,7 +284,6 @@ struct FakeTransfers : app::Transfers {
     }
     void vaultWritable() override { journal->append(QStringLiteral("vault upkeep")); }
     void vaultChecked() override { journal->append(QStringLiteral("indexing")); }
-    void useVaultFolder(const QString& folder) override { journal->append(QStringLiteral("use ") + folder); }
 };
 
 struct FakePairing : app::PairingFlow {
@@ -345,12 +384,13 @@ struct ModelWorld {
         services.loadCameras = [this] { return cameras; };
         services.saveCameras = [this](const kit::CameraList& list) { savedCameras = list; };
         services.openAppDatabase = [this] { return appDatabase; };
-        services.makeArchive = [this](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
+        services.makeArchive = [this](const kit::AppDatabase::Place& place, std::shared_ptr<kit::AppDatabase>) {
             journal->append(QStringLiteral("archive"));
             if (archiveFails)
                 throw kit::Error(QStringLiteral("no session"));
             auto made = std::make_unique<FakeArchive>();
             made->journal = journal;
+            made->at = place;
             made->copy = library;
             made->other = leaseIsOther;
             made->onShare = onShare;
