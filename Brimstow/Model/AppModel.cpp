@@ -155,7 +155,7 @@ QCoro::Task<> AppModel::construct()
     startCameraSessions();
     m_runner->start();
     kit::spawn(askApprovalSoon, QPointer<AppModel>(this));
-    kit::spawn(minuteTicker, QPointer<AppModel>(this));
+    m_ticker.add(minuteTicker, QPointer<AppModel>(this));
     m_permissions->install(
         [self] {
             if (self)

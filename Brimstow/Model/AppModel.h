@@ -12,6 +12,8 @@
 #include "Brimstow/Runners/NotificationAnswers.h"
 
 #include "BrimstowKit/Async/AsyncMutex.h"
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/Shots/CardListing.h"
@@ -480,7 +482,7 @@ public:
     // Makes the place the vault in use. The place is saved first, so a failure leaves the open
     // session in use; the vault already open (the same working copy) keeps its session and is
     // looked for again. Throws the error of making the session or of saving the place.
-    void attachVaultPlace(const kit::AppDatabase::Place& place);
+    QCoro::Task<> attachVaultPlace(kit::AppDatabase::Place place);
     // Makes the folder the vault (a folder that is none becomes one); errors are shown.
     void useVaultFolder(const QString& folder);
     QCoro::Task<> useVaultFolderTask(QString folder);
@@ -514,7 +516,7 @@ public:
     QCoro::Task<CardImport> importListing(QUuid camera, QList<kit::ContentFile> listing, bool importing);
     // The vault paths taken by files the library does not know yet: pending uploads, and the shot
     // being downloaded.
-    kit::CardListing::Claims placementHints() const;
+    QCoro::Task<kit::CardListing::Claims> placementHints();
     // Reads and stores the capture times of the vault's imported files at the card shots' places.
     QCoro::Task<> readTimesAtCardPlaces(QList<kit::ContentFile> listing, kit::CameraRecord record,
                                         kit::CardListing::Claims hints);
@@ -549,9 +551,16 @@ signals:
     void errorShown(const QString& message);
 
 public:
-    // The minute ticker's task: started once by construction, it ends after the model.
-    static QCoro::Task<> minuteTicker(QPointer<AppModel> model);
+    // The minute ticker's task: started once by construction, it ends with the model.
+    static QCoro::Task<> minuteTicker(QPointer<AppModel> model, kit::CancellationToken token);
 
+private:
+    // Held by each vault switch.
+    std::shared_ptr<kit::AsyncMutex> m_switching = std::make_shared<kit::AsyncMutex>();
+    // The minute ticker, cancelled when the model goes.
+    kit::TaskGroup m_ticker;
+
+public:
 signals:
     void pageChanged();
     void selectModeChanged();

@@ -42,6 +42,24 @@ void writeRatings(const QList<kit::LibraryDatabase::RatedPath>& ratings, const Q
     }
 }
 
+// The superseded shots leave the app database's queue and the card shots join it at the back;
+// the model's queue is the one in use, so a failure is not passed on.
+QCoro::Task<> moveQueueRows(std::shared_ptr<kit::AppDatabase> database, QStringList superseded,
+                            QList<kit::AppDatabase::QueuedShot> collected)
+{
+    auto work = [database, superseded, collected] {
+        try {
+            database->dequeue(superseded);
+        } catch (const kit::Error&) {
+        }
+        try {
+            database->enqueue(collected, kit::AppDatabase::End::back);
+        } catch (const kit::Error&) {
+        }
+    };
+    co_await kit::offMain(std::move(work));
+}
+
 QCoro::Task<> writeRatingsTask(QList<kit::LibraryDatabase::RatedPath> ratings, QString root)
 {
     auto work = [ratings, root] { writeRatings(ratings, root); };
@@ -74,7 +92,10 @@ QCoro::Task<CardImport> AppModel::importListing(QUuid camera, QList<kit::Content
         co_return CardImport {};
 
     Archive* const vault = m_vault.get();
-    co_await readTimesAtCardPlaces(listing, *record, placementHints());
+    kit::CardListing::Claims hints = co_await placementHints();
+    if (!self)
+        throw kit::ChannelStopped();
+    co_await readTimesAtCardPlaces(listing, *record, std::move(hints));
     if (!self || !m_state.cameraList.record(camera) || m_vault.get() != vault)
         throw kit::ChannelStopped();
 
@@ -87,7 +108,10 @@ QCoro::Task<CardImport> AppModel::importListing(QUuid camera, QList<kit::Content
     const bool writable = writableDatabase() != nullptr;
     if (writable) {
         std::shared_ptr<kit::VaultLibrary> library = vault->library();
-        auto recordIt = [library, listing, key, folder = record->folder, hints = placementHints()] {
+        kit::CardListing::Claims fresh = co_await placementHints();
+        if (!self || m_vault.get() != vault)
+            throw kit::ChannelStopped();
+        auto recordIt = [library, listing, key, folder = record->folder, hints = std::move(fresh)] {
             return kit::CardListing(library->database()).recordListing(listing, key, folder, hints);
         };
         decisions = co_await kit::offMain(std::move(recordIt));
@@ -137,23 +161,31 @@ QCoro::Task<CardImport> AppModel::importListing(QUuid camera, QList<kit::Content
     co_return result;
 }
 
-kit::CardListing::Claims AppModel::placementHints() const
+QCoro::Task<kit::CardListing::Claims> AppModel::placementHints()
 {
-    kit::CardListing::Claims hints;
-    if (m_appDatabase) {
+    QPointer self(this);
+    std::shared_ptr<kit::AppDatabase> database = m_appDatabase;
+    auto read = [database] {
+        kit::CardListing::Claims claims;
+        if (!database)
+            return claims;
         try {
-            for (const kit::AppDatabase::Upload& upload : m_appDatabase->pendingUploads())
-                hints[upload.key][upload.version] = upload.path;
+            for (const kit::AppDatabase::Upload& upload : database->pendingUploads())
+                claims[upload.key][upload.version] = upload.path;
         } catch (const kit::Error& error) {
             kit::appLog(QStringLiteral("Cannot read the pending uploads: ") + error.message());
         }
-    }
+        return claims;
+    };
+    kit::CardListing::Claims hints = co_await kit::offMain(std::move(read));
+    if (!self)
+        co_return hints;
     if (m_state.current) {
         const auto shot = m_state.byID.constFind(m_state.current->id);
         if (shot != m_state.byID.cend() && !hints.count(shot->key))
             hints[shot->key] = {};
     }
-    return hints;
+    co_return hints;
 }
 
 QCoro::Task<> AppModel::readTimesAtCardPlaces(QList<kit::ContentFile> listing, kit::CameraRecord record,
@@ -243,16 +275,9 @@ void AppModel::applyImportDecisions(const std::map<QString, QString>& decisions)
     Q_ASSERT(kit::isMainThread());
     if (decisions.empty())
         return;
-    if (m_appDatabase) {
-        QStringList superseded;
-        for (const auto& entry : decisions)
-            superseded.append(entry.first);
-        try {
-            m_appDatabase->dequeue(superseded);
-        } catch (const kit::Error&) {
-            // The queue is read back from the model's own entries on the next change.
-        }
-    }
+    QStringList superseded;
+    for (const auto& entry : decisions)
+        superseded.append(entry.first);
     QHash<uint64_t, Versions> queue = m_state.queue;
     QHash<uint64_t, kit::QueueSource> sources = m_state.queueSource;
     QList<uint64_t> order = m_state.queueOrder;
@@ -297,13 +322,8 @@ void AppModel::applyImportDecisions(const std::map<QString, QString>& decisions)
     setPartial(std::move(partial));
     setFailures(std::move(failures));
     setChosenPaths(std::move(chosen));
-    if (m_appDatabase && !collected.isEmpty()) {
-        try {
-            m_appDatabase->enqueue(collected, kit::AppDatabase::End::back);
-        } catch (const kit::Error&) {
-            // As above: the model's queue is the one in use.
-        }
-    }
+    if (m_appDatabase)
+        kit::spawn(moveQueueRows, m_appDatabase, std::move(superseded), std::move(collected));
 }
 
 void AppModel::writeRatingsBeside(QList<kit::LibraryDatabase::RatedPath> ratings)

@@ -86,22 +86,36 @@ void AppModel::showError(const QString& message)
     emit errorShown(message);
 }
 
-void AppModel::attachVaultPlace(const kit::AppDatabase::Place& place)
+QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
 {
     Q_ASSERT(kit::isMainThread());
+    QPointer self(this);
+    // One switch at a time, in the order asked.
+    std::shared_ptr<kit::AsyncMutex> switching = m_switching;
+    auto guard = co_await switching->scopedLock();
+    if (!self)
+        co_return;
+    std::shared_ptr<kit::AppDatabase> database = m_appDatabase;
+    auto save = [database, place] {
+        if (database)
+            database->saveVault(place);
+    };
     // The vault already open keeps its session: a second session on the same working copy would
     // take the lease and write the copy beside the one that is still leaving.
     if (m_vault && copyNameOf(m_vault->place()) == copyNameOf(place)) {
-        if (m_appDatabase)
-            m_appDatabase->saveVault(place);
+        co_await kit::offMain(std::move(save));
+        if (!self)
+            co_return;
         m_place = place;
-        m_vault->post(QStringLiteral("找"));
-        return;
+        if (m_vault)
+            m_vault->post(QStringLiteral("找"));
+        co_return;
     }
     std::unique_ptr<Archive> made = m_services.makeArchive(place, m_appDatabase);
     // Saved before the open session is left: a failure leaves it in use, untouched.
-    if (m_appDatabase)
-        m_appDatabase->saveVault(place);
+    co_await kit::offMain(std::move(save));
+    if (!self)
+        co_return;
     m_place = place;
     if (m_vault) {
         m_vault->setWaitOnLeave(false);
@@ -141,13 +155,13 @@ QCoro::Task<> AppModel::useVaultFolderTask(QString folder)
     // The path as the system spells it, without percent-encoding; bookmarks are plain paths here.
     auto open = [folder] {
         const kit::Vault vault = kit::Vault::open(folder);
-        return kit::AppDatabase::Folder {vault.url(), kit::Vault::bookmark(vault.url()),
-                                         kit::Vault::remountURL(vault.url())};
+        return kit::AppDatabase::Place(kit::AppDatabase::Folder {vault.url(), kit::Vault::bookmark(vault.url()),
+                                                                 kit::Vault::remountURL(vault.url())});
     };
     try {
-        const kit::AppDatabase::Folder place = co_await kit::offMain(std::move(open));
+        const kit::AppDatabase::Place place = co_await kit::offMain(std::move(open));
         if (self)
-            attachVaultPlace(place);
+            co_await attachVaultPlace(place);
     } catch (const kit::Error& error) {
         if (self)
             showError(error.message());
@@ -204,7 +218,10 @@ QCoro::Task<> AppModel::useCloudVaultTask()
         co_await kit::offMain(std::move(keep));
         if (!self)
             co_return;
-        attachVaultPlace(kit::AppDatabase::Cloud {config, cacheLimit});
+        const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, cacheLimit};
+        co_await attachVaultPlace(place);
+        if (!self)
+            co_return;
         // The wizard goes with the switch; nothing below may touch it.
         if (m_cloudSetup.get() == wizard) {
             wizard->setSaving(false);
@@ -240,10 +257,15 @@ void AppModel::launchCleanup()
     setCleanup(std::move(group));
 }
 
-QCoro::Task<> AppModel::minuteTicker(QPointer<AppModel> model)
+QCoro::Task<> AppModel::minuteTicker(QPointer<AppModel> model, kit::CancellationToken token)
 {
     for (uint64_t ticks = 0;; ++ticks) {
-        co_await kit::sleepFor(std::chrono::seconds(60));
+        try {
+            co_await kit::sleepFor(std::chrono::seconds(60), token);
+        } catch (const kit::CancellationError&) {
+            // Only the model's end cancels the ticker.
+            co_return;
+        }
         if (!model)
             co_return;
         if (Archive* vault = model->vault()) {

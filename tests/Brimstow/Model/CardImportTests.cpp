@@ -4,6 +4,7 @@
 
 #include "BrimstowKit/Storage/SQLite.h"
 
+#include "support/PrivateBus.h"
 #include "support/RunTask.h"
 #include "support/StandardStreams.h"
 
@@ -162,6 +163,8 @@ TEST(CardImport, ASupersededShotHandsItsQueueEntryToTheCardShot)
     EXPECT_EQ(model.state().queueOrder, (QList<uint64_t> {1, card}));
     EXPECT_EQ(model.state().queueSource.value(card), kit::QueueSource::automatic);
     EXPECT_TRUE(model.state().failures.isEmpty());
+    // The app database's queue follows off the main thread.
+    ASSERT_TRUE(testsupport::spinUntil([&] { return !w.world.appDatabase->queuedShots().isEmpty(); }));
     const QList<kit::AppDatabase::QueuedShot> stored = w.world.appDatabase->queuedShots();
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored[0].key, "card");
@@ -225,8 +228,9 @@ TEST(CardImport, TimesReadForAVaultLeftMeanwhileAreNotSaved)
     TimedWorld w;
     auto read = startTask(
         [&] { return w.model->readTimesAtCardPlaces(threeShots(), *w.model->cameraList().record(camera), {}); });
-    // The places are asked for off the main thread; the vault is switched before the times come.
-    w.model->attachVaultPlace(kit::AppDatabase::Folder {w.world.dir.filePath("other"), {}, {}});
+    // The places are asked for off the main thread; the vault goes before the times come.
+    std::unique_ptr<app::Archive> none;
+    w.model->setVault(std::move(none));
     const QByteArray said = testsupport::standardOutputOf([&] { runTask(std::move(read)); });
     EXPECT_TRUE(said.contains("Cannot read the capture time of the imported shots at the card's places: "))
         << said.toStdString();

@@ -55,27 +55,27 @@ struct Notice {
 TEST(ModelNotices, EachCameraNoticeHasItsTexts)
 {
     const Notice notices[] = {
-        {&AppModel::notifyCameraOn, "camera-on-", "camera-on", "ILCE-7M4 1 Is On", "Connect to it now?", nullptr},
-        {&AppModel::notifyLeftOn, "left-on-", "left-on", "ILCE-7M4 1 May Still Be On",
+        {&AppModel::notifyCameraOn, "camera-on-", "camera-on", "α7 IV Is On", "Connect to it now?", nullptr},
+        {&AppModel::notifyLeftOn, "left-on-", "left-on", "α7 IV May Still Be On",
          "The camera was woken to back it up while charging and could not be switched off again, so it may be "
          "running down its battery. Turn its power switch on and off.",
          nullptr},
-        {&AppModel::notifyNotFound, "not-found-", "", "ILCE-7M4 1 Not Found",
+        {&AppModel::notifyNotFound, "not-found-", "", "α7 IV Not Found",
          "Switch the camera on and keep it near this computer, then connect again.", " was not found."},
-        {&AppModel::notifyPairingLost, "pairing-lost-", "", "ILCE-7M4 1 Needs to Be Paired Again",
+        {&AppModel::notifyPairingLost, "pairing-lost-", "", "α7 IV Needs to Be Paired Again",
          "The camera no longer has this computer's pairing. Choose Forget for it in the system's Bluetooth "
          "settings, then click here to pair it again.",
          " needs to be paired again."},
-        {&AppModel::notifyWiFiApproval, "wifi-approval-", "", "Allow Brimstow to Join ILCE-7M4 1’s Wi-Fi",
+        {&AppModel::notifyWiFiApproval, "wifi-approval-", "", "Allow Brimstow to Join α7 IV’s Wi-Fi",
          "Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time "
          "Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.",
          nullptr},
-        {&AppModel::notifyWiFiDenied, "wifi-denied-", "", "Backup over ILCE-7M4 1’s Wi-Fi Paused",
+        {&AppModel::notifyWiFiDenied, "wifi-denied-", "", "Backup over α7 IV’s Wi-Fi Paused",
          "Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi "
          "settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you "
          "to click “Allow” at the computer.",
          nullptr},
-        {&AppModel::notifyNoLAN, "no-lan-", "", "ILCE-7M4 1 Is Not on Your Network",
+        {&AppModel::notifyNoLAN, "no-lan-", "", "α7 IV Is Not on Your Network",
          "Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera's own Wi-Fi "
          "in the Camera menu.",
          " is not on the LAN and the hotspot is not allowed."},
@@ -98,7 +98,7 @@ TEST(ModelNotices, EachCameraNoticeHasItsTexts)
     }
     // The second camera of the same name carries its number.
     w.model->notifyCameraOn(twin);
-    EXPECT_EQ(w.last().title, "ILCE-7M4 2 Is On");
+    EXPECT_EQ(w.last().title, "α7 IV 2 Is On");
 }
 
 TEST(ModelNotices, DeniedOrUnpairedCamerasGetNoNotice)
@@ -207,6 +207,8 @@ TEST(ModelNotices, TheCameraOnNoticeIsAnsweredThroughTheDaemon)
     auto model = runTask([&] { return AppModel::make(std::move(services)); });
     ASSERT_TRUE(centre);
     world.permissions->notificationStatus = Status::allowed;
+    world.runtime->tracked = {camera};
+    world.runtime->nodes[camera][QStringLiteral("相机")] = QStringLiteral("ON");
 
     model->notifyDownloadStop(DownloadStop::cannotWrite);
     model->notifyCameraOn(camera);
@@ -219,10 +221,8 @@ TEST(ModelNotices, TheCameraOnNoticeIsAnsweredThroughTheDaemon)
     world.journal->clear();
     emitFromDaemon(connection, QStringLiteral("ActionInvoked"), QStringLiteral("us"),
                    {QVariant::fromValue(2u), QStringLiteral("connect")});
-    EXPECT_TRUE(testsupport::spinUntil([&] {
-        return std::any_of(world.journal->cbegin(), world.journal->cend(),
-                           [](const QString& line) { return line.startsWith("camera aaaaaaaa "); });
-    })) << world.journal->join(" | ").toStdString();
+    EXPECT_TRUE(testsupport::spinUntil([&] { return world.journal->contains("camera aaaaaaaa 点连接"); }))
+        << world.journal->join(" | ").toStdString();
     model.reset();
     daemon.kill();
     daemon.waitForFinished(5000);

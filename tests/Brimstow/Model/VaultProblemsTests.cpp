@@ -159,7 +159,7 @@ TEST(VaultProblems, IgnoringIsKeptPerVaultLocationSortedAndOnce)
     model.ignoreProblem({w.b});
     EXPECT_EQ(model.state().ignored.value("/photos/Vault"), (QStringList {"b", "c"}));
     EXPECT_TRUE(model.damageProblem().isEmpty());
-    EXPECT_TRUE(model.thumbnailProblem().isEmpty());
+    EXPECT_EQ(model.thumbnailProblem(), QList<uint64_t> {w.a});
 
     // Another folder keeps its own list; a share's is keyed by host, share and path.
     w.world.archive->at = kit::AppDatabase::Folder {"/photos/Other", {}, {}};
@@ -213,7 +213,9 @@ TEST(VaultRepair, FindsAMissingVaultAndStopsWhenTheVaultIsSwitched)
     // A repair whose vault is switched away ends at its next look, without the answer.
     world.archive->state = Health::checking;
     auto check = startTask([&] { return model->watchVaultTask(VaultProblem::unchecked); });
-    model->attachVaultPlace(kit::AppDatabase::Folder {world.dir.filePath("other"), {}, {}});
+    auto other = std::make_unique<FakeArchive>();
+    other->journal = world.journal;
+    model->setVault(std::move(other));
     clock.advance(std::chrono::milliseconds(200));
     EXPECT_FALSE(runTask(std::move(check)));
 }

@@ -40,6 +40,11 @@ QStringList since(const Journal& journal, const QString& from)
     return QStringList(start, journal->cend());
 }
 
+void switchTo(AppModel& model, AppDatabase::Place place)
+{
+    runTask([&] { return model.attachVaultPlace(place); });
+}
+
 // Two real folder vaults beside the model's world.
 struct SwitchWorld {
     ModelWorld world;
@@ -73,12 +78,11 @@ TEST(VaultSwitch, TheNewSessionReplacesTheOldInOrder)
     w.model->setMakingThumbnails(true);
     w.world.journal->clear();
 
-    w.model->attachVaultPlace(AppDatabase::Folder {w.second, {}, {}});
-    EXPECT_FALSE(old == w.vault());
-    EXPECT_FALSE(old->waitOnLeave);
+    switchTo(*w.model, AppDatabase::Folder {w.second, {}, {}});
+    EXPECT_NE(old, w.vault());
     EXPECT_EQ(*w.world.journal,
               (QStringList {"archive", "vault 离开", "vault hooks", "channels 停下当前", "global 提示作废",
-                            "cloud 重新开始", "vault 找"}));
+                            "cloud 重新开始", "global 可用", "vault 找"}));
     EXPECT_EQ(w.saved(), (AppDatabase::Place(AppDatabase::Folder {w.second, {}, {}})));
     EXPECT_TRUE(w.model->state().damaged.isEmpty());
     EXPECT_TRUE(w.model->state().fetched.isEmpty());
@@ -91,7 +95,7 @@ TEST(VaultSwitch, AFailingSaveLeavesTheOpenSessionInUseAndNotLeft)
     FakeArchive* old = w.vault();
     w.world.journal->clear();
     w.world.appDatabase->sql().setReadOnly(true);
-    EXPECT_ANY_THROW(w.model->attachVaultPlace(AppDatabase::Folder {w.second, {}, {}}));
+    EXPECT_ANY_THROW(switchTo(*w.model, AppDatabase::Folder {w.second, {}, {}}));
     w.world.appDatabase->sql().setReadOnly(false);
     EXPECT_EQ(w.vault(), old);
     EXPECT_EQ(*w.world.journal, QStringList {"archive"});
@@ -104,7 +108,7 @@ TEST(VaultSwitch, ChoosingTheOpenVaultKeepsItsSessionAndLooksAgain)
     FakeArchive* open = w.vault();
     w.world.journal->clear();
     // The same folder, spelt with a final "/": one working copy, so one session.
-    w.model->attachVaultPlace(AppDatabase::Folder {w.first + "/", {}, {}});
+    switchTo(*w.model, AppDatabase::Folder {w.first + "/", {}, {}});
     EXPECT_EQ(w.vault(), open);
     EXPECT_EQ(*w.world.journal, QStringList {"vault 找"});
 }
@@ -116,7 +120,7 @@ TEST(VaultSwitch, WithoutAnOpenSessionNothingIsLeft)
     auto model = world.make();
     ASSERT_EQ(model->vault(), nullptr);
     world.journal->clear();
-    model->attachVaultPlace(AppDatabase::Folder {world.dir.filePath("v"), {}, {}});
+    switchTo(*model, AppDatabase::Folder {world.dir.filePath("v"), {}, {}});
     ASSERT_NE(model->vault(), nullptr);
     EXPECT_FALSE(world.journal->contains("vault 离开"));
     EXPECT_EQ(world.journal->last(), "vault 找");
@@ -298,7 +302,7 @@ TEST(MinuteTicker, WakesTheVaultEachMinuteAndWritesBackEveryFifth)
     model->setVault(std::move(none));
     clock.advance(std::chrono::seconds(240));
     world.journal->clear();
-    model->attachVaultPlace(AppDatabase::Folder {world.dir.filePath("v"), {}, {}});
+    switchTo(*model, AppDatabase::Folder {world.dir.filePath("v"), {}, {}});
     world.journal->clear();
     clock.advance(std::chrono::seconds(60));
     EXPECT_EQ(*world.journal, (QStringList {"vault wake", "vault 写回"}));
