@@ -3,10 +3,15 @@
 // converted as the model converts them, with and without the ORDER BY. Per round: (a) the reads of
 // a reload (the index's three reads, without freeing what they read, which is timed apart), (b) a
 // filter change alone from the default filter to one lens (both listings and the facets, one pass
-// over the shots), the same change right after new photo information (which makes the table of
-// filter fields again on the main thread), and the statistics of the whole library, which a change
-// of the photo information recomputes, (c) the main thread's share of a reload (its processor
-// time during the reload: the snapshot, the check and the publication), (d) the whole reload.
+// over the shots), the change back to the default filter (the day sections of every shot), the
+// new photo information until it is published (elapsed, and the main thread's processor time
+// while the statistics, the camera models and the table of filter fields are made off the main
+// thread), the same lens filter after it, and the making of the table itself, (c) the main thread's
+// share of a reload (its processor time during the reload: the snapshot, the check and the
+// publication), (d) the whole reload. Main-thread steps are given in elapsed time and in the main
+// thread's processor time (…_main_ms); what a step replaced is freed before the next figure. One
+// shot in ten has its still written after every other file, so that its rows come apart in the
+// read. Each figure is printed per round, then as its median and range.
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -29,13 +34,18 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int shotCount = 100'000;
-constexpr int rounds = 3;
+constexpr int rounds = 5;
 
 struct Vault : app::Archive {
     std::shared_ptr<kit::VaultLibrary> copy;
@@ -118,33 +128,57 @@ struct Transfers : app::Transfers {
     void vaultChecked() override {}
 };
 
+int64_t shotTime(int n)
+{
+    return 1'700'000'000'000 + int64_t(n) * 1000;
+}
+
+QString shotName(int n)
+{
+    return QStringLiteral("DSC%1").arg(n % 100000, 5, 10, QLatin1Char('0'));
+}
+
+QString shotKey(int n)
+{
+    return QString::number(shotTime(n)) + QLatin1Char('-') + shotName(n);
+}
+
+// The shot's file of this extension, and its backup.
+void addFile(kit::SQLite& sql, int n, const char* extension)
+{
+    const QString version = extension[0] == 'A' ? "raw" : "still";
+    const QString file =
+        QStringLiteral("DCIM/%1MSDCF/").arg(100 + n / 9999) + shotName(n) + QLatin1Char('.') + QLatin1String(extension);
+    sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+            "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
+            {shotKey(n), version, file, kit::LibraryDatabase::upperName(file), int64_t(25'000'000 + n),
+             (int64_t(1) << 56) + n, int64_t(n + 1)});
+    sql.run("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, ?)",
+            {shotKey(n), version, QStringLiteral("1234567/") + file, int64_t(25'000'000 + n), shotTime(n) * 1000});
+}
+
 void fill(kit::LibraryDatabase& db)
 {
     db.transaction([&] {
         kit::SQLite& sql = db.sql();
         for (int n = 0; n < shotCount; ++n) {
-            const QString name = QStringLiteral("DSC%1").arg(n % 100000, 5, 10, QLatin1Char('0'));
-            const int64_t time = 1'700'000'000'000 + int64_t(n) * 1000;
-            const QString key = QString::number(time) + QLatin1Char('-') + name;
-            const QString folder = QStringLiteral("DCIM/%1MSDCF/").arg(100 + n / 9999);
+            const int64_t time = shotTime(n);
+            const QString key = shotKey(n);
             sql.run("INSERT INTO items (key, camera, created, local) VALUES (?, '1234567', ?, ?)",
                     {key, time, time + 3'600'000});
-            for (const char* extension : {"ARW", "JPG"}) {
-                const QString version = extension[0] == 'A' ? "raw" : "still";
-                const QString file = folder + name + QLatin1Char('.') + QLatin1String(extension);
-                sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
-                        "VALUES (?, ?, ?, ?, ?, 45313, ?, 1, ?)",
-                        {key, version, file, kit::LibraryDatabase::upperName(file), int64_t(25'000'000 + n),
-                         (int64_t(1) << 56) + n, int64_t(n + 1)});
-                sql.run("INSERT INTO backups (item_key, version, path, size, synced_at) VALUES (?, ?, ?, ?, ?)",
-                        {key, version, QStringLiteral("1234567/") + file, int64_t(25'000'000 + n), time * 1000});
-            }
+            addFile(sql, n, "ARW");
+            // One shot in ten gets its still later, as when stills are added afterwards: its rows
+            // come apart in the read.
+            if (n % 10)
+                addFile(sql, n, "JPG");
             sql.run("INSERT INTO exif VALUES (?, 'ILCE-7M4', ?, ?, 0.004, 400, 35.0, 35, ?, 2.35, 'ST', 2)",
                     {key, n % 3 ? QStringLiteral("FE 24-70mm F2.8 GM II") : QStringLiteral("FE 85mm F1.4 GM"),
                      n % 2 ? 2.8 : 4.0, 48.0 + (n % 700) / 100.0});
             if (n % 5 == 0)
                 sql.run("INSERT INTO marks VALUES (?, ?, ?)", {key, int64_t(n % 2), int64_t(n % 6)});
         }
+        for (int n = 0; n < shotCount; n += 10)
+            addFile(sql, n, "JPG");
     });
     db.sql().execute("PRAGMA wal_checkpoint(TRUNCATE)");
 }
@@ -181,6 +215,26 @@ void await(QCoro::Task<> task, double* mainThread = nullptr)
     };
     await(wrapped(std::move(task)), mainThread);
 }
+
+// What a step replaces, kept until the workers freeing the step's leftovers have dropped their
+// references, and then freed here, so that no freeing overlaps the next figure.
+struct Replaced {
+    QList<kit::CameraItem> items;
+    QHash<uint64_t, kit::ShotInfo> shotInfo;
+
+    static Replaced of(const app::ModelState& state) { return {state.items, state.shotInfo}; }
+    void freeOnceAlone(const app::ModelState& now)
+    {
+        const auto alone = [&] {
+            return (items.isDetached() || items.isSharedWith(now.items))
+                && (shotInfo.isDetached() || shotInfo.isSharedWith(now.shotInfo));
+        };
+        while (!alone())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        items = {};
+        shotInfo = {};
+    }
+};
 
 double floorSeconds(const QString& path, bool ordered)
 {
@@ -237,11 +291,31 @@ void modelReload(benchmark::State& state)
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
-    QList<double> ordered, unordered, reads, freeing, filter, filterAfterInfo, stats, mainShare, whole;
+    // Each figure per round, by name, in the order first recorded.
+    std::vector<std::pair<const char*, QList<double>>> figures;
+    auto record = [&](const char* name, double value) {
+        auto found = std::find_if(figures.begin(), figures.end(), [name](const auto& f) { return f.first == name; });
+        if (found == figures.end())
+            found = figures.insert(figures.end(), {name, {}});
+        found->second.append(value);
+        std::printf("  %s %.4g\n", name, value);
+    };
+    // A main-thread step, in elapsed milliseconds and the main thread's processor milliseconds.
+    auto timed = [&](const char* elapsedName, const char* mainName, const std::function<void()>& step) {
+        const double cpu = mainThreadSeconds();
+        QElapsedTimer timer;
+        timer.start();
+        step();
+        record(elapsedName, seconds(timer) * 1e3);
+        record(mainName, (mainThreadSeconds() - cpu) * 1e3);
+    };
     for (auto _ : state) {
         for (int round = 0; round < rounds; ++round) {
-            ordered.append(floorSeconds(file, true));
-            unordered.append(floorSeconds(file, false));
+            std::printf("round %d\n", round + 1);
+            const double floor = floorSeconds(file, true);
+            record("floor_s", floor);
+            const double unorderedFloor = floorSeconds(file, false);
+            record("floor_unordered_s", unorderedFloor);
 
             QElapsedTimer timer;
             timer.start();
@@ -253,57 +327,56 @@ void modelReload(benchmark::State& state)
                 benchmark::DoNotOptimize(infos);
                 benchmark::DoNotOptimize(marks);
                 // The floor frees nothing, and a reload keeps what it read: freeing is timed apart.
-                reads.append(seconds(timer));
+                const double reads = seconds(timer);
+                record("a_reads_s", reads);
+                record("a_reads_x_floor", reads / floor);
+                record("a_reads_x_unordered_floor", reads / unorderedFloor);
                 timer.restart();
             }
-            freeing.append(seconds(timer));
+            record("a_freeing_s", seconds(timer));
 
             model->setFilter(app::GalleryFilter());
-            timer.restart();
+            timed("b_lens_filter_ms", "b_lens_filter_main_ms", [&] { model->setFilter(lens); });
+            timed("b_default_filter_ms", "b_default_filter_main_ms", [&] { model->setFilter(app::GalleryFilter()); });
             model->setFilter(lens);
-            filter.append(seconds(timer));
-            timer.restart();
-            model->updateShotStats();
-            stats.append(seconds(timer));
+            timed("b_table_ms", "b_table_main_ms", [&] {
+                const app::ModelState& now = model->state();
+                auto made = app::ShotFields::of(now.items, now.shotInfo, now.cameras.names);
+                benchmark::DoNotOptimize(made);
+            });
 
-            // New photo information for one shot, as indexing brings it; the change after it
-            // makes the table of filter fields again.
+            // New photo information for one shot, as indexing brings it, published with the table
+            // of filter fields made for it off the main thread, which the filter change reads.
             model->setFilter(app::GalleryFilter());
             QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
             infos.begin()->iso = 100 + round;
-            model->setShotInfo(std::move(infos));
+            Replaced replaced = Replaced::of(model->state());
+            double infoMain = 0;
             timer.restart();
-            model->setFilter(lens);
-            filterAfterInfo.append(seconds(timer));
+            await(model->setShotInfo(std::move(infos)), &infoMain);
+            record("b_new_info_ms", seconds(timer) * 1e3);
+            record("b_new_info_main_ms", infoMain * 1e3);
+            replaced.freeOnceAlone(model->state());
+            timed("b_lens_filter_after_info_ms", "b_lens_filter_after_info_main_ms", [&] { model->setFilter(lens); });
 
             double main = 0;
+            replaced = Replaced::of(model->state());
             timer.restart();
             await(model->reloadLibrary(), &main);
-            whole.append(seconds(timer));
-            mainShare.append(main);
-            std::printf("round %d: floor %.3f s (no ORDER BY %.3f s), (a) reads %.3f s (%.2fx the floor; freeing "
-                        "them %.3f s), (b) lens filter %.1f ms, after new photo information %.1f ms, statistics "
-                        "%.1f ms, filter + statistics %.1f ms, (c) main thread %.1f ms, (d) reload %.3f s\n",
-                        round + 1, ordered.last(), unordered.last(), reads.last(), reads.last() / ordered.last(),
-                        freeing.last(), filter.last() * 1e3, filterAfterInfo.last() * 1e3, stats.last() * 1e3,
-                        (filter.last() + stats.last()) * 1e3, mainShare.last() * 1e3, whole.last());
+            const double whole = seconds(timer);
+            replaced.freeOnceAlone(model->state());
+            record("c_main_ms", main * 1e3);
+            record("d_reload_s", whole);
+            record("d_reload_x_floor", whole / floor);
         }
     }
-    const double floor = median(ordered);
-    state.counters["floor_s"] = floor;
-    state.counters["floor_unordered_s"] = median(unordered);
-    state.counters["a_reads_x_floor"] = median(reads) / floor;
-    state.counters["a_freeing_s"] = median(freeing);
-    state.counters["b_filter_ms"] = median(filter) * 1e3;
-    state.counters["b_filter_after_info_ms"] = median(filterAfterInfo) * 1e3;
-    state.counters["b_statistics_ms"] = median(stats) * 1e3;
-    QList<double> filterAndStats;
-    for (qsizetype n = 0; n < filter.size(); ++n)
-        filterAndStats.append(filter.at(n) + stats.at(n));
-    state.counters["b_filter_and_statistics_ms"] = median(filterAndStats) * 1e3;
-    state.counters["c_main_ms"] = median(mainShare) * 1e3;
-    state.counters["d_reload_s"] = median(whole);
-    state.counters["d_reload_x_floor"] = median(whole) / floor;
+    // Each figure as its median and range over the rounds.
+    std::printf("figure: median [min, max] over %d rounds\n", rounds);
+    for (const auto& [name, values] : figures) {
+        const auto [least, most] = std::minmax_element(values.begin(), values.end());
+        std::printf("  %s: %.4g [%.4g, %.4g]\n", name, median(values), *least, *most);
+        state.counters[name] = median(values);
+    }
     auto close = [library] { library->close(); };
     close();
 }

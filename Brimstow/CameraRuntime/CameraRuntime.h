@@ -7,7 +7,12 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace kit {
+class CameraBLE;
+}
 
 namespace app {
 
@@ -49,6 +54,9 @@ public:
     virtual void track(const QUuid& camera) = 0;
     // Forgets the camera: its link, channel, timers and state.
     virtual void remove(const QUuid& camera) = 0;
+    // The camera's Bluetooth client while its "蓝牙链路" node is CONNECTED, for the network setup
+    // to borrow; none otherwise.
+    virtual std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid& camera) const = 0;
     // Some camera has a user or backup session open.
     virtual bool inSession() const = 0;
     // Called after each change of the states or the failure texts.

@@ -59,7 +59,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_state.cameraList = std::move(start.cameras);
     m_state.cameras = PairedCameras::of(m_state.cameraList);
     m_state.sortOrder = start.preferences.sortOrder;
-    m_state.shotStats = ShotStats::of({});
+    m_state.shotStats = ShotStats();
     m_state.monthCounts = countMonths(QList<kit::CameraItem>());
     m_state.tileSize = start.preferences.tileSize;
     m_state.connectWhenOn = start.preferences.connectWhenOn;
@@ -67,7 +67,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_state.backupWhileCharging = start.preferences.backupWhileCharging;
     m_state.autoImport = start.preferences.autoImport;
     m_state.allowHotspot = start.preferences.allowHotspot;
-    m_permissions = m_services.makePermissions();
+    m_permissions = makePermissions(start.preferences.localNetworkAsked);
     m_cloudSync = m_services.makeCloudSync();
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();
@@ -128,6 +128,7 @@ AppModel::~AppModel() = default;
 void AppModel::setVault(std::unique_ptr<Archive> vault)
 {
     m_vault = std::move(vault);
+    ++m_shotInfoPublications;
     emit vaultReplaced();
 }
 
@@ -224,12 +225,6 @@ void AppModel::setSortOrder(GallerySort sort)
     writePreference(sortOrderKey, rawValue(sort));
     if (changed)
         rebuildListings();
-}
-
-void AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
-{
-    assign(m_state.shotInfo, std::move(shotInfo), &AppModel::shotInfoChanged);
-    updateShotStats();
 }
 
 void AppModel::setMarks(QHash<uint64_t, kit::PhotoMark> marks)

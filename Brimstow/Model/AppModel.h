@@ -127,7 +127,10 @@ public:
     GallerySort sortOrder() const { return m_state.sortOrder; }
     void setSortOrder(GallerySort sort);
     // Every assignment recomputes the statistics and the library's camera models.
-    void setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
+    // Publishes the photo information with what is made of it off the main thread: the statistics,
+    // the library's camera models and the table of filter fields. Of assignments that overlap,
+    // the last one made is the one that stays.
+    QCoro::Task<> setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo);
     void setMarks(QHash<uint64_t, kit::PhotoMark> marks);
     void setSynced(QHash<uint64_t, Versions> synced);
     void setFailures(QHash<uint64_t, QString> failures);
@@ -154,7 +157,9 @@ public:
     Listing listing(Scope scope) const;
     void rebuildListings();
     void recomputeFacets();
-    void updateShotStats();
+    // Makes the table of filter fields off the main thread for the camera names that changed
+    // while a reload ran, then publishes it with its statistics, models and listings.
+    QCoro::Task<> remakeShotFields();
     void pruneSelection();
     QList<MapShot> mapShots() const;
     std::optional<QString> modelName(const kit::CameraItem& shot) const;
@@ -427,6 +432,16 @@ public:
     void pairAgain(const QUuid& camera);
     PairingFlow& pairingRunner();
     NetworkSetupFlow& setup();
+
+    // The runners of the workflows, where no factory of the services makes them
+    // (AppModelWorkflows.cpp).
+    // A newly paired camera: its information, its record in the paired list (added or updated,
+    // with its login and battery), the list saved, the new-items mark cleared, the library
+    // reloaded, the camera tracked and the watcher given the list.
+    void cameraAdded(const QUuid& identifier, const QString& name, std::optional<kit::CameraInfo> info,
+                     std::optional<kit::SSHCredentials> login);
+    // Stores in the preferences that the local network was asked for.
+    void markLocalNetworkAsked();
     // Marks off the card the shots of removed cameras, while the vault's index can be written.
     QCoro::Task<> markRemovedCamerasOffCard();
 
@@ -657,6 +672,9 @@ public:
 private:
     AppModel(AppServices services, Start start);
     QCoro::Task<> construct();
+    std::unique_ptr<Permissions> makePermissions(bool localNetworkAsked);
+    std::unique_ptr<PairingFlow> makePairingRunner();
+    std::unique_ptr<NetworkSetupFlow> makeSetupRunner();
 
     int manageTabValue() const { return int(m_state.manageTab); }
     void setManageTabValue(int tab)
@@ -679,10 +697,13 @@ private:
     // the main thread.
     // listingsOf also gives the facets of the same pass over the shots when asked.
     static std::map<Scope, Listing> listingsOf(const ModelState& state, std::optional<Facets>* facets = nullptr);
+    // The vault listing of the default filter: the kept one when it fits (ModelState::everyShot).
+    static Listing everyShotListing(const ModelState& state);
+    // Keeps the vault listing as everyShot when it is the default filter's.
+    static void keepEveryShot(ModelState& state);
     static std::optional<Facets> facetsOf(const ModelState& state);
     // The positions in items of the shots that pass the filter, and with facets given, the facets.
     static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
-    static QStringList modelsOf(const ModelState& state);
 
     // Swaps in a value read off the main thread, whose difference from `before` was found there;
     // when the field no longer holds `before`, it is compared here. The old value is left in `value`.
@@ -745,6 +766,11 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();
     uint64_t m_reloadsRequested = 0;
     uint64_t m_reloadsPublished = 0;
+    // Counts the assignments of photo information: one that a later one overtook is not published.
+    uint64_t m_shotInfoAssignments = 0;
+    // Counts the reloads' publications and the vault switches: a table made off the main thread
+    // before one of them is not published, since what that one published is newer.
+    uint64_t m_shotInfoPublications = 0;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

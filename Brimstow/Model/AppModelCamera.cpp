@@ -277,14 +277,14 @@ void AppModel::pairAgain(const QUuid& camera)
 PairingFlow& AppModel::pairingRunner()
 {
     if (!m_pairingRunner)
-        m_pairingRunner = m_services.makePairingFlow();
+        m_pairingRunner = makePairingRunner();
     return *m_pairingRunner;
 }
 
 NetworkSetupFlow& AppModel::setup()
 {
     if (!m_setup)
-        m_setup = m_services.makeNetworkSetupFlow();
+        m_setup = makeSetupRunner();
     return *m_setup;
 }
 

@@ -3,6 +3,10 @@
 #include "Brimstow/Model/GmtCalendar.h"
 #include "Brimstow/Model/TextOrder.h"
 
+#include "BrimstowKit/Async/OffMain.h"
+
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -22,6 +26,24 @@ std::optional<QString> AppModel::modelName(const kit::CameraItem& shot) const
     return FilterCheck::modelName(shot, info == m_state.shotInfo.cend() ? nullptr : &*info, m_state.cameras.names);
 }
 
+Listing AppModel::everyShotListing(const ModelState& state)
+{
+    if (state.everyShot && state.everyShotOrder == state.sortOrder && state.everyShot->shown.isInto(state.items))
+        return *state.everyShot;
+    ShownShots every(state.items);
+    arrange(every, state.sortOrder);
+    return buildDaySections(every, state.localTimes);
+}
+
+void AppModel::keepEveryShot(ModelState& state)
+{
+    const auto vault = state.listings.find(Scope::vault);
+    if (!state.filter.isDefault() || vault == state.listings.end())
+        return;
+    state.everyShot = vault->second;
+    state.everyShotOrder = state.sortOrder;
+}
+
 std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
 {
     ShownShots passing(state.items, filterPass(state, facets));
@@ -32,10 +54,14 @@ std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::opti
             hearted.append(position);
     }
     ShownShots favorites(state.items, std::move(hearted));
-    arrange(passing, state.sortOrder);
     arrange(favorites, state.sortOrder);
     std::map<Scope, Listing> listings;
-    listings.emplace(Scope::vault, buildDaySections(passing, state.localTimes));
+    if (state.filter.isDefault()) {
+        listings.emplace(Scope::vault, everyShotListing(state));
+    } else {
+        arrange(passing, state.sortOrder);
+        listings.emplace(Scope::vault, buildDaySections(passing, state.localTimes));
+    }
     listings.emplace(Scope::gallery, buildDaySections(favorites, state.localTimes));
     return listings;
 }
@@ -48,6 +74,7 @@ void AppModel::rebuildListings()
         m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
     std::optional<Facets> facets;
     m_state.listings = listingsOf(m_state, &facets);
+    keepEveryShot(m_state);
     emit listingsChanged();
     m_state.facets = std::move(facets);
     emit facetsChanged();
@@ -163,25 +190,97 @@ void AppModel::recomputeFacets()
     emit facetsChanged();
 }
 
-QStringList AppModel::modelsOf(const ModelState& state)
+namespace {
+
+// Hands values to a worker, which frees them there: the last references to a large library's
+// shots or photo information take long to free.
+template<class... Values>
+void freeOffMain(Values&&... values)
 {
-    QSet<QString> names;
-    for (const kit::CameraItem& shot : std::as_const(state.items)) {
-        const auto info = state.shotInfo.constFind(shot.id);
-        if (std::optional<QString> name =
-                FilterCheck::modelName(shot, info == state.shotInfo.cend() ? nullptr : &*info, state.cameras.names))
-            names.insert(std::move(*name));
-    }
-    QStringList models(names.begin(), names.end());
-    std::sort(models.begin(), models.end(), [](const QString& a, const QString& b) { return utf8Before(a, b); });
-    return models;
+    auto drop = [... held = std::move(values)]() mutable { ((held = {}), ...); };
+    kit::offMainDetached(std::move(drop));
 }
 
-void AppModel::updateShotStats()
+} // namespace
+
+QCoro::Task<> AppModel::remakeShotFields()
 {
-    m_state.shotStats = ShotStats::of(m_state.shotInfo.values());
+    QPointer self(this);
+    const uint64_t publications = m_shotInfoPublications;
+    std::shared_ptr<const ShotFields> fields;
+    do {
+        freeOffMain(std::move(fields));
+        auto make = [items = m_state.items, info = m_state.shotInfo, names = m_state.cameras.names,
+                     made = m_services.shotFieldsMade]() mutable {
+            std::shared_ptr<const ShotFields> result = ShotFields::of(items, info, names);
+            items = {};
+            info = {};
+            if (made)
+                made();
+            return result;
+        };
+        fields = co_await kit::offMain(std::move(make));
+        // A later reload or vault publishes its own table.
+        if (!self || publications != m_shotInfoPublications) {
+            freeOffMain(std::move(fields));
+            co_return;
+        }
+    } while (!fields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names));
+    std::swap(m_state.shotFields, fields);
+    m_state.shotStats = m_state.shotFields->stats();
     emit shotStatsChanged();
-    assign(m_state.libraryModels, modelsOf(m_state), &AppModel::libraryModelsChanged);
+    assign(m_state.libraryModels, m_state.shotFields->models(), &AppModel::libraryModelsChanged);
+    // The default filter reads no camera name.
+    if (!m_state.filter.isDefault())
+        rebuildListings();
+    freeOffMain(std::move(fields));
+}
+
+QCoro::Task<> AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)
+{
+    QPointer self(this);
+    const uint64_t assignment = ++m_shotInfoAssignments;
+    // A reload that publishes meanwhile read the index after this call: its photo information stays.
+    const uint64_t publications = m_shotInfoPublications;
+    struct Made {
+        std::shared_ptr<const ShotFields> fields;
+        bool changed = false;
+    };
+    // Made again when the camera names were replaced meanwhile, so that the table, and the
+    // statistics made with it, fit the state they join.
+    Made made;
+    QHash<uint64_t, kit::ShotInfo> before;
+    do {
+        freeOffMain(std::move(made.fields), std::move(before));
+        before = m_state.shotInfo;
+        auto make = [items = m_state.items, info = shotInfo, names = m_state.cameras.names, before,
+                     fieldsMade = m_services.shotFieldsMade]() mutable {
+            Made result;
+            result.fields = ShotFields::of(items, info, names);
+            result.changed = !(info == before);
+            // The last references to values replaced meanwhile go here, not on the main thread.
+            items = {};
+            info = {};
+            before = {};
+            if (fieldsMade)
+                fieldsMade();
+            return result;
+        };
+        made = co_await kit::offMain(std::move(make));
+        if (!self || assignment != m_shotInfoAssignments || publications != m_shotInfoPublications) {
+            freeOffMain(std::move(made.fields), std::move(shotInfo), std::move(before));
+            co_return;
+        }
+    } while (!made.fields->isFor(m_state.items, shotInfo, m_state.cameras.names));
+
+    // Equal photo information notifies nobody, but its statistics are published all the same.
+    swapIn(m_state.shotInfo, shotInfo, before, made.changed, &AppModel::shotInfoChanged);
+    std::swap(m_state.shotFields, made.fields);
+    m_state.shotStats = m_state.shotFields->stats();
+    emit shotStatsChanged();
+    assign(m_state.libraryModels, m_state.shotFields->models(), &AppModel::libraryModelsChanged);
+    // What was replaced may hold the last references to the old photo information.
+    freeOffMain(std::move(shotInfo), std::move(before), std::move(made.fields));
 }
 
 void AppModel::pruneSelection()

@@ -23,6 +23,7 @@ const QString connectOnDemandKey = QStringLiteral("connectOnDemand");
 const QString backupWhileChargingKey = QStringLiteral("backupWhileCharging");
 const QString autoImportKey = QStringLiteral("autoImport");
 const QString allowHotspotKey = QStringLiteral("allowHotspot");
+const QString localNetworkAskedKey = QStringLiteral("localNetworkAsked");
 const QString tileSizeKey = QStringLiteral("tileSize");
 const QString ignoredKey = QStringLiteral("ignoredProblems");
 
@@ -98,6 +99,7 @@ StoredPreferences readPreferences(const QString& settingsFile)
     stored.backupWhileCharging = storedBoolean(settings, backupWhileChargingKey, false);
     stored.autoImport = settings.value(autoImportKey).toBool();
     stored.allowHotspot = settings.value(allowHotspotKey).toBool();
+    stored.localNetworkAsked = settings.value(localNetworkAskedKey).toBool();
     stored.ignored = storedIgnored(settings.value(ignoredKey));
     return stored;
 }
@@ -202,6 +204,11 @@ void AppModel::feedVaultWritable()
         return;
     m_state.fedWritable = writable;
     m_runner->postGlobal(writable ? QStringLiteral("可用") : QStringLiteral("不可用"));
+}
+
+void AppModel::markLocalNetworkAsked()
+{
+    writePreference(localNetworkAskedKey, true);
 }
 
 void AppModel::writePreference(QString key, QVariant value)

@@ -111,9 +111,11 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     next.sortOrder = read.before.sortOrder;
     next.cameras = read.before.cameras;
     next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
+    next.everyShot = everyShotListing(next);
+    next.everyShotOrder = next.sortOrder;
     next.listings = listingsOf(next, &next.facets);
-    next.shotStats = ShotStats::of(next.shotInfo.values());
-    next.libraryModels = modelsOf(next);
+    next.shotStats = next.shotFields->stats();
+    next.libraryModels = next.shotFields->models();
 
     read.itemsChanged = !(next.items == read.before.items);
     read.byIDChanged = !(next.byID == read.before.byID);
@@ -230,6 +232,8 @@ void AppModel::publish(LibraryRead read)
     const ModelState& before = read.before;
     std::swap(m_state.localTimes, next.localTimes);
     std::swap(m_state.shotFields, next.shotFields);
+    std::swap(m_state.everyShot, next.everyShot);
+    std::swap(m_state.everyShotOrder, next.everyShotOrder);
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
@@ -239,17 +243,17 @@ void AppModel::publish(LibraryRead read)
     std::swap(m_state.monthCounts, next.monthCounts);
     emit monthCountsChanged();
     swapIn(m_state.shotInfo, next.shotInfo, before.shotInfo, read.shotInfoChanged, &AppModel::shotInfoChanged);
+    ++m_shotInfoPublications;
+    // The statistics, models and listings were made with the camera names of when the read
+    // began; when those changed meanwhile, a table for the new ones follows, made off the main
+    // thread.
     const bool sameCameras = m_state.cameras == before.cameras;
-    if (sameCameras) {
-        std::swap(m_state.shotStats, next.shotStats);
-        emit shotStatsChanged();
-        assign(m_state.libraryModels, std::move(next.libraryModels), &AppModel::libraryModelsChanged);
-    } else {
-        updateShotStats();
-    }
+    std::swap(m_state.shotStats, next.shotStats);
+    emit shotStatsChanged();
+    assign(m_state.libraryModels, std::move(next.libraryModels), &AppModel::libraryModelsChanged);
     swapIn(m_state.marks, next.marks, before.marks, read.marksChanged, &AppModel::marksChanged);
-    // The listings were made for the filter, order and cameras of when the read began.
-    if (sameCameras && m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
+    // The listings were made for the filter and order of when the read began.
+    if (m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
         std::swap(m_state.listings, next.listings);
         emit listingsChanged();
         std::swap(m_state.facets, next.facets);
@@ -260,6 +264,13 @@ void AppModel::publish(LibraryRead read)
     }
     m_state.makeCursor = 0;
     assign(m_state.damaged, knownShots(m_state.damaged, m_state.byID), &AppModel::damagedChanged);
+    if (!sameCameras) {
+        auto remake = [](QPointer<AppModel> model) -> QCoro::Task<> {
+            if (model)
+                co_await model->remakeShotFields();
+        };
+        kit::spawn(remake, QPointer<AppModel>(this));
+    }
     // Frees the values the publication replaced, which for a large library takes longer than the
     // publication itself.
     auto drop = [replaced = std::make_shared<LibraryRead>(std::move(read))]() mutable { replaced.reset(); };

@@ -13,6 +13,7 @@ struct StoredPreferences {
     bool backupWhileCharging = false;
     bool autoImport = false;
     bool allowHotspot = false;
+    bool localNetworkAsked = false; // an earlier run asked for the local network
     QHash<QString, QStringList> ignored;
 };
 

@@ -56,6 +56,8 @@ struct AppServices {
     // Throws when the session cannot be made.
     std::function<std::unique_ptr<Archive>(const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
+    // The workflows. makePermissions, makePairingFlow and makeNetworkSetupFlow may be empty: the
+    // model then makes the real runner itself. The other four are always called.
     std::function<std::unique_ptr<Permissions>()> makePermissions;
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
@@ -84,6 +86,9 @@ struct AppServices {
     // Called off the main thread when a reload's read has ended, before it is checked against the
     // writes made meanwhile; tests hold a read there. May be empty.
     std::function<void()> libraryRead;
+    // Called off the main thread when a table of filter fields has been made for new photo
+    // information or new camera names; tests hold it there. May be empty.
+    std::function<void()> shotFieldsMade;
 };
 
 } // namespace app

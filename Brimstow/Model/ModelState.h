@@ -104,6 +104,11 @@ struct ModelState {
     std::shared_ptr<const ShotFields> shotFields;
     QHash<uint64_t, kit::CameraItem> byID;
     std::map<Scope, Listing> listings;
+    // The vault listing of the default filter in everyShotOrder, made with items (off the main
+    // thread by a reload), so that returning to the default filter does not section every shot
+    // again. It fits only while it shows this very list of items.
+    std::optional<Listing> everyShot;
+    GallerySort everyShotOrder = GallerySort::newestFirst;
     GalleryFilter filter;
     GallerySort sortOrder = GallerySort::newestFirst;
     QHash<uint64_t, kit::ShotInfo> shotInfo;

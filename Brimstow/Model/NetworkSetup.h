@@ -17,10 +17,12 @@ struct NetworkSetup {
             joining,          // the camera joins the named network
             remote,           // joined the named network; getting the camera ready there and finding it
             waitingForCamera, // waiting for the camera to be switched on and reached over Bluetooth
+            notFound,         // joined the named network, but the camera was not found on it in time; the
+                              // setup waits to be cancelled and started again
         };
         Kind kind = Kind::waitingForCamera;
         std::optional<QString> editing; // networks
-        QString network;                // joining, remote
+        QString network;                // joining, remote, notFound
 
         static Step networks(std::optional<QString> editing = std::nullopt)
         {
@@ -29,6 +31,7 @@ struct NetworkSetup {
         static Step joining(QString network) { return {Kind::joining, std::nullopt, std::move(network)}; }
         static Step remote(QString network) { return {Kind::remote, std::nullopt, std::move(network)}; }
         static Step waitingForCamera() { return {Kind::waitingForCamera, std::nullopt, {}}; }
+        static Step notFound(QString network) { return {Kind::notFound, std::nullopt, std::move(network)}; }
 
         friend bool operator==(const Step&, const Step&) = default;
     };

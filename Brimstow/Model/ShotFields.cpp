@@ -1,7 +1,9 @@
 #include "Brimstow/Model/ShotFields.h"
 
 #include "Brimstow/Model/GmtCalendar.h"
+#include "Brimstow/Model/TextOrder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <utility>
@@ -18,16 +20,65 @@ public:
     {
         if (std::isnan(value))
             return ShotFields::none;
+        // Shots come in runs of equal values: the last one's number is at hand.
+        if (m_last != ShotFields::none && m_lastValue == value)
+            return m_last;
         const auto [found, added] = m_numbers.try_emplace(value, int32_t(m_values.size()));
         if (added)
             m_values.push_back(value);
-        return found->second;
+        m_lastValue = value;
+        m_last = found->second;
+        return m_last;
     }
     std::vector<double> take() { return std::move(m_values); }
 
 private:
     std::map<double, int32_t> m_numbers;
     std::vector<double> m_values;
+    double m_lastValue = 0;
+    int32_t m_last = ShotFields::none;
+};
+
+// Numbers names in the order first met, into one list shared by every field.
+class NameNumbers {
+public:
+    explicit NameNumbers(QList<QString>& names) : m_names(names) {}
+    int32_t number(const std::optional<QString>& text)
+    {
+        if (!text)
+            return ShotFields::none;
+        if (const auto found = m_numbers.constFind(*text); found != m_numbers.cend())
+            return *found;
+        const int32_t number = int32_t(m_names.size());
+        m_numbers.insert(*text, number);
+        m_names.append(*text);
+        return number;
+    }
+
+private:
+    QList<QString>& m_names;
+    QHash<QString, int32_t> m_numbers;
+};
+
+// One field's names: the last name's number is at hand, so a run of one lens is hashed once.
+class FieldNames {
+public:
+    explicit FieldNames(NameNumbers& numbers) : m_numbers(numbers) {}
+    int32_t number(const std::optional<QString>& text)
+    {
+        if (!text)
+            return ShotFields::none;
+        if (m_last == ShotFields::none || m_lastText != *text) {
+            m_last = m_numbers.number(text);
+            m_lastText = *text;
+        }
+        return m_last;
+    }
+
+private:
+    NameNumbers& m_numbers;
+    QString m_lastText;
+    int32_t m_last = ShotFields::none;
 };
 
 } // namespace
@@ -43,17 +94,8 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
     fields.m_cameraNames = cameraNames;
     fields.m_rows.resize(size_t(shots.size()));
 
-    QHash<QString, int32_t> names;
-    const auto name = [&](const std::optional<QString>& text) {
-        if (!text)
-            return none;
-        if (const auto found = names.constFind(*text); found != names.cend())
-            return *found;
-        const int32_t number = int32_t(fields.m_names.size());
-        names.insert(*text, number);
-        fields.m_names.append(*text);
-        return number;
-    };
+    NameNumbers names(fields.m_names);
+    FieldNames models(names), lenses(names), looks(names);
     std::array<ValueNumbers, numbers> values;
     // The rounded places, numbered in the order first met, ranked once all are known.
     std::map<std::pair<double, double>, int32_t> places;
@@ -65,12 +107,12 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
         row.formats = uint8_t(formatBits(shot));
         const auto found = shotInfo.constFind(shot.id);
         const kit::ShotInfo* info = found == shotInfo.cend() ? nullptr : &*found;
-        row.model = name(FilterCheck::modelName(shot, info, cameraNames));
+        row.model = models.number(FilterCheck::modelName(shot, info, cameraNames));
         if (!info)
             continue;
         row.hasInfo = true;
-        row.lens = name(info->lens);
-        row.look = name(info->look);
+        row.lens = lenses.number(info->lens);
+        row.look = looks.number(info->look);
         if (info->aperture)
             row.number[aperture] = values[aperture].number(*info->aperture);
         if (info->exposure)
@@ -98,10 +140,20 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
         rank[size_t(number)] = int32_t(fields.m_places.size());
         fields.m_places.push_back({place.first, place.second});
     }
+    std::vector<bool> isModel(size_t(fields.m_names.size()));
     for (Row& row : fields.m_rows) {
         if (row.place != none)
             row.place = rank[size_t(row.place)];
+        if (row.model != none)
+            isModel[size_t(row.model)] = true;
     }
+    for (size_t name = 0; name < isModel.size(); ++name) {
+        if (isModel[name])
+            fields.m_models.append(fields.m_names.at(qsizetype(name)));
+    }
+    std::sort(fields.m_models.begin(), fields.m_models.end(),
+              [](const QString& a, const QString& b) { return utf8Before(a, b); });
+    fields.m_stats = ShotStats::of(shotInfo);
     return made;
 }
 

@@ -23,8 +23,9 @@ namespace app {
 // and look are indexes into names(), its aperture, exposure, ISO speed and rounded focal length
 // indexes into the distinct values of each, and its rounded place the rank of that place among
 // all, ascending; so a condition becomes one flag per name or value, a facet one count per name
-// or value. Made off the main thread with a library read, or when the photo information, the
-// shots or the paired cameras' names have been replaced since (isFor).
+// or value. The statistics of the photo information and the library's camera models are made with
+// it. Made off the main thread with a library read and with new photo information, or when the
+// photo information, the shots or the paired cameras' names have been replaced since (isFor).
 class ShotFields {
 public:
     static constexpr int32_t none = -1;
@@ -58,6 +59,10 @@ public:
     const QList<QString>& names() const { return m_names; }
     const std::vector<double>& values(Number number) const { return m_values[number]; }
     const std::vector<ShotStats::Place>& places() const { return m_places; }
+    // Of every value of the photo information, whatever the shots.
+    const ShotStats& stats() const { return m_stats; }
+    // The shots' camera models, each once, in byte order.
+    const QStringList& models() const { return m_models; }
 
 private:
     QList<kit::CameraItem> m_shots;
@@ -67,6 +72,8 @@ private:
     QList<QString> m_names;
     std::array<std::vector<double>, numbers> m_values;
     std::vector<ShotStats::Place> m_places;
+    ShotStats m_stats;
+    QStringList m_models;
 };
 
 // A filter check prepared for one table of fields: each name and range condition becomes one

@@ -12,51 +12,89 @@ namespace app {
 
 namespace {
 
-void count(std::map<double, int>& counts, std::optional<double> value)
-{
-    if (value)
-        ++counts[*value];
-}
+// A counter keyed by value. Photo information comes in runs of equal values (a burst, one lens for
+// a while), so the entry of the last value is kept at hand and most counts need no search.
+class ValueCounts {
+public:
+    void add(double value)
+    {
+        // Not a number is never equal to the last value, and goes through the map as before.
+        if (m_last == m_counts.end() || !(m_last->first == value))
+            m_last = m_counts.try_emplace(value, 0).first;
+        ++m_last->second;
+    }
+    QList<ShotStats::ValueCount> listed() const
+    {
+        QList<ShotStats::ValueCount> list;
+        list.reserve(qsizetype(m_counts.size()));
+        for (const auto& [value, number] : m_counts)
+            list.append({value, number});
+        return list;
+    }
 
-void count(QHash<QString, int>& counts, const std::optional<QString>& name)
-{
-    if (name)
-        ++counts[*name];
-}
+private:
+    std::map<double, int> m_counts;
+    std::map<double, int>::iterator m_last = m_counts.end();
+};
 
-QList<ShotStats::ValueCount> listed(const std::map<double, int>& counts)
+// A counter keyed by name, with the last name's count at hand as above. The pointer stays valid
+// until the next insertion, which replaces it.
+class NameCounts {
+public:
+    explicit NameCounts(QHash<QString, int>& counts) : m_counts(counts) {}
+    void add(const std::optional<QString>& name)
+    {
+        if (!name)
+            return;
+        if (!m_last || m_lastName != *name) {
+            m_last = &m_counts[*name];
+            m_lastName = *name;
+        }
+        ++*m_last;
+    }
+
+private:
+    QHash<QString, int>& m_counts;
+    QString m_lastName;
+    int* m_last = nullptr;
+};
+
+template<typename Infos>
+ShotStats gather(const Infos& infos)
 {
-    QList<ShotStats::ValueCount> list;
-    list.reserve(qsizetype(counts.size()));
-    for (const auto& [value, number] : counts)
-        list.append({value, number});
-    return list;
+    ValueCounts aperture, exposure, iso, focal;
+    ShotStats stats;
+    NameCounts lenses(stats.lensCounts);
+    NameCounts looks(stats.lookCounts);
+    ShotStats::PlaceSet places;
+    for (const kit::ShotInfo& info : infos) {
+        if (info.aperture)
+            aperture.add(*info.aperture);
+        if (info.exposure)
+            exposure.add(*info.exposure);
+        if (info.iso)
+            iso.add(double(*info.iso));
+        if (info.focal)
+            focal.add(std::round(*info.focal)); // whole millimetres, halves away from zero
+        lenses.add(info.lens);
+        looks.add(info.look);
+        places.add(info);
+    }
+    stats.places = places.places();
+    stats.aperture = aperture.listed();
+    stats.exposure = exposure.listed();
+    stats.iso = iso.listed();
+    stats.focal = focal.listed();
+    stats.lenses = rankedNames(stats.lensCounts);
+    stats.looks = rankedNames(stats.lookCounts);
+    return stats;
 }
 
 } // namespace
 
-ShotStats ShotStats::of(const QList<kit::ShotInfo>& infos)
+ShotStats ShotStats::of(const QHash<uint64_t, kit::ShotInfo>& infos)
 {
-    std::map<double, int> aperture, exposure, iso, focal;
-    ShotStats stats;
-    PlaceSet places;
-    for (const kit::ShotInfo& info : infos) {
-        count(aperture, info.aperture);
-        count(exposure, info.exposure);
-        count(iso, info.iso ? std::optional<double>(double(*info.iso)) : std::nullopt);
-        count(focal, info.focal);
-        count(stats.lensCounts, info.lens);
-        count(stats.lookCounts, info.look);
-        places.add(info);
-    }
-    stats.places = places.places();
-    stats.aperture = listed(aperture);
-    stats.exposure = listed(exposure);
-    stats.iso = listed(iso);
-    stats.focal = listed(focal);
-    stats.lenses = rankedNames(stats.lensCounts);
-    stats.looks = rankedNames(stats.lookCounts);
-    return stats;
+    return gather(infos);
 }
 
 void ShotStats::PlaceSet::add(const kit::ShotInfo& info)

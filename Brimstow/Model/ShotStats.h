@@ -40,8 +40,8 @@ struct ShotStats {
     QList<ValueCount> aperture; // each ascending by value
     QList<ValueCount> exposure;
     QList<ValueCount> iso;
-    QList<ValueCount> focal;
-    QStringList lenses; // largest count first, equal counts by name in byte order
+    QList<ValueCount> focal; // rounded to whole millimetres
+    QStringList lenses;      // largest count first, equal counts by name in byte order
     QHash<QString, int> lensCounts;
     QStringList looks; // the same
     QHash<QString, int> lookCounts;
@@ -49,8 +49,8 @@ struct ShotStats {
     // Coordinates that are not finite numbers give no place.
     QList<Place> places;
 
-    // From the photo information of every shot, in any order.
-    static ShotStats of(const QList<kit::ShotInfo>& infos);
+    // From the photo information of every shot, by shot.
+    static ShotStats of(const QHash<uint64_t, kit::ShotInfo>& infos);
     // A coordinate rounded to two decimal places, halves away from zero.
     static double roundedCoordinate(double degrees);
 

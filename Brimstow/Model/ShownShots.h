@@ -74,6 +74,9 @@ public:
     QList<qsizetype>& positions() { return m_positions; }
     const QList<qsizetype>& positions() const { return m_positions; }
 
+    // Whether these are positions into this very copy of the list: a list changed since is another.
+    bool isInto(const QList<kit::CameraItem>& shots) const { return m_shots.isSharedWith(shots); }
+
     // Equal when they show equal shots in the same order.
     friend bool operator==(const ShownShots& a, const ShownShots& b);
 

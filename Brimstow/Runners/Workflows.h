@@ -13,7 +13,7 @@ namespace app {
 // The permissions workflow, as the model sees it.
 class Permissions {
 public:
-    enum class Status { notAsked, asking, denied, allowed, allowedThisRun, unknown };
+    enum class Status { notAsked, asking, allowed, denied, allowedThisRun, unknown };
 
     virtual ~Permissions() = default;
 
@@ -42,6 +42,10 @@ public:
     virtual ~NetworkSetupFlow() = default;
     virtual void start(const QUuid& camera) = 0;
     virtual bool post(const QString& word) = 0;
+    // From the camera runner's reaction: the camera's "相机" domain entered or left ON.
+    virtual void cameraPowerChanged(const QUuid&) = 0;
+    // From the camera runner's reaction: the camera's "蓝牙链路" domain entered CONNECTED.
+    virtual void cameraLinkConnected(const QUuid&) = 0;
 };
 
 // A notification the application posts. A request with the identifier of one still shown

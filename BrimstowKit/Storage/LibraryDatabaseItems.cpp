@@ -1,6 +1,10 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
+#include <sqlite3.h>
+
+#include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace kit {
 
@@ -15,20 +19,32 @@ bool fitsUInt32(int64_t value)
 
 QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Values& values) const
 {
-    const QString sql =
+    const QString select =
         QStringLiteral(
             "SELECT i.key, i.created, i.local, i.on_card, f.version, f.path, f.size, f.format, f.unique_id, f.slot, f.content_id,\n"
             "    b.path, i.camera\n"
             "FROM items i\n"
             "JOIN files f ON f.item_key = i.key\n"
             "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version\n")
-        + clause + QStringLiteral("\nORDER BY i.local DESC, i.key");
+        + clause;
 
-    // The rows of one shot are adjacent: they share the whole sort key (local, key). A row's key
-    // and version are compared as SQLite's bytes, and the key and camera converted once per shot.
+    // The shots come newest local time first, then by key in SQLite's order (its bytes). The rows
+    // are read unsorted and the shots sorted here: SQLite sorting the joined rows of a whole library
+    // spills them to temporary files. That order is SQL's only for integer times and text keys in a
+    // UTF-8 file; a library with other values is read again sorted by SQL.
+    struct Place {
+        int64_t local;
+        QByteArray key;
+        qsizetype shot;
+    };
     QList<CameraItem> shots;
-    QByteArray lastKey;
-    m_sql->query(sql, values, [&](const SQLite::Row& row) {
+    std::vector<Place> places;
+    bool sqlOrder = false;
+    // A row's key and version are compared as SQLite's bytes, and the key and camera converted once
+    // per run of rows of one shot.
+    auto take = [&](const SQLite::Row& row) {
+        // Read before any value: a column's type is undefined once one was converted.
+        const bool inOrder = row.type(0) == SQLITE_TEXT && row.type(2) == SQLITE_INTEGER;
         const auto version = versionFromRaw(row.utf8(4));
         if (!version)
             return;
@@ -41,12 +57,13 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         // A row whose values no writer stores does not fit a camera file: it is left out.
         if (created < 0 || local < 0 || size < 0 || !fitsUInt32(format) || !fitsUInt32(slot) || !fitsUInt32(contentID))
             return;
+        if (!inOrder)
+            sqlOrder = true;
 
         const QByteArrayView key = row.utf8(0);
-        if (shots.isEmpty() || lastKey != key) {
+        if (shots.isEmpty() || places.back().key != key) {
             shots.append(CameraItem(QString::fromUtf8(key), row.int64(3) != 0, row.text(12).value_or(QString())));
-            lastKey.truncate(0);
-            lastKey.append(key.data(), key.size());
+            places.push_back(Place {local, QByteArray(key.data(), key.size()), shots.size() - 1});
         }
         CameraItem& shot = shots.last();
 
@@ -62,8 +79,35 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
         shot.files[*version] = std::move(file);
         if (const auto vaultPath = row.text(11))
             shot.localPaths[*version] = *vaultPath;
-    });
-    return shots;
+    };
+    m_sql->query(select, values, take);
+    if (!sqlOrder && places.size() > 1)
+        sqlOrder = texts(QStringLiteral("PRAGMA encoding")) != QStringList {QStringLiteral("UTF-8")};
+    if (sqlOrder) {
+        shots.clear();
+        places.clear();
+        // Sorted by SQL, the rows of one shot are adjacent: they share the whole sort key.
+        m_sql->query(select + QStringLiteral("\nORDER BY i.local DESC, i.key"), values, take);
+        return shots;
+    }
+
+    // Keys are unique, so the order is total; the runs of one shot's rows that the scan did not
+    // give together meet here and are joined into the first.
+    std::sort(places.begin(), places.end(),
+              [](const Place& a, const Place& b) { return a.local != b.local ? a.local > b.local : a.key < b.key; });
+    QList<CameraItem> sorted;
+    sorted.reserve(qsizetype(places.size()));
+    for (size_t n = 0; n < places.size(); ++n) {
+        CameraItem& shot = shots[places[n].shot];
+        if (n > 0 && places[n].key == places[n - 1].key) {
+            CameraItem& first = sorted.last();
+            first.files.insert(shot.files.begin(), shot.files.end());
+            first.localPaths.insert(shot.localPaths.begin(), shot.localPaths.end());
+        } else {
+            sorted.append(std::move(shot));
+        }
+    }
+    return sorted;
 }
 
 void LibraryDatabase::setOnShotsChanged(std::function<void()> onChange)

@@ -223,6 +223,13 @@ QString stripPadding(const QString& text)
     return text.mid(begin, end - begin);
 }
 
+// The camera answered and refused the session: a host key that is not the one it reported, or
+// a refused login. Every other failure of a session's setup is a plain ProtocolError.
+class SSHRefusal : public ProtocolError {
+public:
+    using ProtocolError::ProtocolError;
+};
+
 // One libssh session to the camera's SSH server, logged in.
 class SSHSession {
 public:
@@ -336,7 +343,7 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(hash), qsizetype(hashLength)).toBase64()));
     ssh_clean_pubkey_hash(&hash);
     if (presented != stripPadding(credentials.fingerprint))
-        throw ProtocolError(
+        throw SSHRefusal(
             QStringLiteral("The camera's SSH host key does not match the one it reported over Bluetooth."));
 
     // Every prompt, whatever it asks, is answered with the password.
@@ -357,8 +364,11 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
             ssh_userauth_kbdint_setanswer(handle, unsigned(i), password.constData());
         ++round;
     }
-    if (result != SSH_AUTH_SUCCESS)
+    // A session that broke off gave no answer; any other end short of success is a refusal.
+    if (result == SSH_AUTH_ERROR)
         throw ProtocolError(refused);
+    if (result != SSH_AUTH_SUCCESS)
+        throw SSHRefusal(refused);
     return session;
 }
 
@@ -721,14 +731,16 @@ void SSHTunnel::setGoodbyeDelayForTests(std::chrono::milliseconds delay)
     goodbyeDelayMilliseconds = delay.count();
 }
 
-QCoro::Task<bool> SSHTunnel::canLogIn(QString host, SSHCredentials credentials, double timeout, Route route)
+QCoro::Task<SSHLogin> SSHTunnel::canLogIn(QString host, SSHCredentials credentials, double timeout, Route route)
 {
     auto attempt = [host = std::move(host), credentials = std::move(credentials), timeout, route] {
         try {
             SSHSession::open(host, credentials, timeout, route, -1)->close();
-            return true;
+            return SSHLogin::accepted;
+        } catch (const SSHRefusal&) {
+            return SSHLogin::refused;
         } catch (const Error&) {
-            return false;
+            return SSHLogin::unanswered;
         }
     };
     co_return co_await offMain(std::move(attempt));

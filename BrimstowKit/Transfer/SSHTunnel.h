@@ -24,6 +24,11 @@ struct SSHRoute {
     QString macs;
 };
 
+// How a login attempt of SSHTunnel::canLogIn ends: the session opened; the camera answered and
+// refused (its host key is not the one it reported over Bluetooth, or it refused the login); or
+// no answer came (nothing listens yet, the handshake broke off, a wait ran out).
+enum class SSHLogin { accepted, refused, unanswered };
+
 // Reaches a camera on the local network through its SSH server: logs in with the credentials it
 // reported over Bluetooth (after checking its host key) and forwards a port on 127.0.0.1 to the
 // camera's own PTP/IP port, so that a PTPSession connects to 127.0.0.1 and that port as if the
@@ -52,8 +57,9 @@ public:
     void stop();
 
     // Whether a session to `host` with these credentials can be opened (connection, host-key check
-    // and login); never throws. The attempt runs off the main thread and is closed at once.
-    static QCoro::Task<bool> canLogIn(QString host, SSHCredentials credentials, double timeout, Route route = {});
+    // and login), and if not, whether the camera refused it; never throws. The attempt runs off
+    // the main thread and is closed at once.
+    static QCoro::Task<SSHLogin> canLogIn(QString host, SSHCredentials credentials, double timeout, Route route = {});
 
     // Tests: every session's thread waits this long before its goodbye, as if held there.
     static void setGoodbyeDelayForTests(std::chrono::milliseconds delay);

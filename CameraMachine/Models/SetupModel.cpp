@@ -45,6 +45,8 @@ void declareStep(System<A>& system)
     step.input(In::cameraNotOn, "相机机器的状态", "The camera left its on state during the setup.");
     step.input(In::sharedLinkUp, "执行层报告", "The camera machine's own Bluetooth link is connected.");
     step.input(In::sharedTimeout, "计时", "10 seconds of waiting for the shared link.");
+    step.input(In::sharedLinkLost, "相机机器的状态",
+               "The camera machine's Bluetooth link that the setup uses left connected.");
     step.input(In::ownLinkUp, "执行层报告", "The Bluetooth link built here is connected.");
     step.input(In::ownLinkFailed, "执行层报告", "The camera was not found, or the connection failed.");
     step.input(In::retryDue, "计时", "2 seconds after our own connection failed.");
@@ -96,6 +98,10 @@ void declareStep(System<A>& system)
     step.move("NETWORKS", In::join, "JOINING", {A::join});
     step.move("JOINING", In::joined, "CHECK", {A::checkFunction});
     step.move("JOINING", In::joinFailed, "NETWORKS", {});
+    // The steps that talk to the camera over the borrowed link wait for a link again when it goes;
+    // the LAN search needs no link and goes on.
+    for (const char* node : {"NETWORKS", "JOINING", "CHECK", "ENABLE"})
+        step.move(node, In::sharedLinkLost, "WAIT_ON", {A::stop});
     step.move("CHECK", In::functionOn, "FIND", {A::findRound});
     step.move("CHECK", In::functionOff, "ENABLE", {A::enableFunction});
     // An unreadable or failing Wi-Fi function switch still goes on to the search.
@@ -111,9 +117,9 @@ void declareStep(System<A>& system)
     }
 
     fillIgnores(step,
-                {In::cameraNotOn, In::sharedLinkUp, In::sharedTimeout, In::ownLinkUp, In::ownLinkFailed, In::retryDue,
-                 In::join, In::joined, In::joinFailed, In::functionOn, In::functionOff, In::functionUnknown,
-                 In::functionEnabled, In::onNetwork, In::roundNotFound, In::findAgain},
+                {In::cameraNotOn, In::sharedLinkUp, In::sharedTimeout, In::sharedLinkLost, In::ownLinkUp,
+                 In::ownLinkFailed, In::retryDue, In::join, In::joined, In::joinFailed, In::functionOn, In::functionOff,
+                 In::functionUnknown, In::functionEnabled, In::onNetwork, In::roundNotFound, In::findAgain},
                 [](const std::string&) -> std::string { return "this step does not wait for it"; });
 
     // The camera is never woken for the setup: the step waits until it is on.
@@ -133,6 +139,7 @@ void declareLink(System<A>& system)
                                     "built here.");
     link.input(In::sharedLinkUp, "执行层报告", "The camera machine's own Bluetooth link is connected.");
     link.input(In::ownLinkUp, "执行层报告", "The Bluetooth link built here is connected.");
+    link.input(In::sharedLinkLost, "相机机器的状态", "The camera machine's Bluetooth link left connected.");
 
     link.node("NONE", "无", "", done);
     link.node("SHARED", "共用", "The camera machine's link: left alone when the setup ends.", done);
@@ -144,6 +151,10 @@ void declareLink(System<A>& system)
         link.ignore(source, In::sharedLinkUp, "already have a link");
         link.ignore(source, In::ownLinkUp, "already have a link");
     }
+
+    link.move("SHARED", In::sharedLinkLost, "NONE", {});
+    link.ignore("NONE", In::sharedLinkLost, "no link borrowed");
+    link.ignore("OWN", In::sharedLinkLost, "our own link is not the camera machine's");
 
     link.rule("SHARED", "1", "NONE", {"步骤=无"}, {}, {});
     link.rule("OWN", "1", "NONE", {"步骤=无"}, {A::dropOwn}, {});
@@ -159,6 +170,7 @@ void declareScan(System<A>& system)
     scan.input(In::ownLinkUp, "执行层报告", "A link is there: scan once first.");
     scan.input(In::rescan, "用户", "The user pressed rescan on the network list.");
     scan.input(In::scanDone, "执行层报告", "The camera's scan ended.");
+    scan.input(In::sharedLinkLost, "相机机器的状态", "The scan ran over the borrowed link, which went.");
 
     scan.node("NO", N::no, "", done);
     scan.node("YES", N::yes, "", done);
@@ -169,6 +181,8 @@ void declareScan(System<A>& system)
     }
     scan.move("YES", In::scanDone, "NO", {});
     scan.ignore("NO", In::scanDone, "result of an old scan");
+    scan.move("YES", In::sharedLinkLost, "NO", {});
+    scan.ignore("NO", In::sharedLinkLost, "not scanning");
 
     scan.rule("YES", "1", "NO", {"步骤=无"}, {}, {});
 }
@@ -214,6 +228,8 @@ System<SetupAction> SetupModel::system()
     system.origin(In::setUpNetwork, {Kind::environment, Kind::interface}, {"步骤=无"}, PairingWords::machineName);
     system.origin(In::sharedLinkUp, {Kind::result}, {"步骤=等共用连接"});
     system.origin(In::sharedTimeout, {Kind::result}, {"步骤=等共用连接"});
+    // Only a borrowed link can be lost this way: the runner posts it while "链路" is SHARED.
+    system.origin(In::sharedLinkLost, {Kind::environment}, {"链路=共用"});
     system.origin(In::ownLinkUp, {Kind::result}, {"步骤=自己连"});
     system.origin(In::ownLinkFailed, {Kind::result}, {"步骤=自己连"});
     system.origin(In::retryDue, {Kind::result}, {"步骤=重试等待"});
@@ -242,6 +258,7 @@ System<SetupAction> SetupModel::system()
         {In::setUpNetwork, "setUpNetwork"},
         {In::sharedLinkUp, "sharedLinkUp"},
         {In::sharedTimeout, "sharedTimeout"},
+        {In::sharedLinkLost, "sharedLinkLost"},
         {In::ownLinkUp, "ownLinkUp"},
         {In::ownLinkFailed, "ownLinkFailed"},
         {In::retryDue, "retryDue"},

@@ -45,6 +45,7 @@ struct SetupWords {
         static constexpr char setUpNetwork[] = "设置网络";
         static constexpr char sharedLinkUp[] = "共用连接到了";
         static constexpr char sharedTimeout[] = "共用超时";
+        static constexpr char sharedLinkLost[] = "共用连接断了";
         static constexpr char ownLinkUp[] = "自己连上";
         static constexpr char ownLinkFailed[] = "自己连失败";
         static constexpr char retryDue[] = "重试到";

@@ -21,6 +21,7 @@ Commands, one per line on standard input:
     value CODE HEX           the value a read of CODE gives from now on
     notify CODE HEX          a notification of CODE
     power on|off             switch the adapter on or off
+    drop                     end the link, as a camera switched off or out of range does
 Misbehaviours:
     silent-read:CODE         never answer a read of CODE
     silent-write:CODE        never answer a write to CODE
@@ -439,6 +440,8 @@ class Camera:
             self.notify(words[1], bytes.fromhex(words[2] if len(words) > 2 else ''))
         elif words[0] == 'power':
             self.set_props(self.adapter, 'org.bluez.Adapter1', {'Powered': dbus.Boolean(words[1] == 'on')})
+        elif words[0] == 'drop':
+            self.drop()
         say(f'did {words[0]}')
 
 

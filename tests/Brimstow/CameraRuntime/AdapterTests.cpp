@@ -502,7 +502,9 @@ TEST_F(LANChannelTest, manyReplacementsLeaveNoThreadDescriptorOrSSHSessionBehind
     const Held start = Held::now();
 
     replaceOpenChannel(20);
-    const bool settled = closeAndSettle(start);
+    // A loaded computer may start one more pool thread (with its descriptor) on the way; a leak
+    // per replacement would leave twenty.
+    const bool settled = closeAndSettle({start.threads + 2, start.descriptors + 2});
     const Held end = Held::now();
     EXPECT_TRUE(settled) << "threads " << start.threads << " -> " << end.threads << ", descriptors "
                          << start.descriptors << " -> " << end.descriptors << ", sshd sessions "

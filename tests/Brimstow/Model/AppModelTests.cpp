@@ -2,10 +2,12 @@
 #include "Shots.h"
 
 #include "Brimstow/Model/AppModelStart.h"
+#include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Model/GmtCalendar.h"
 
 #include "BrimstowKit/Async/Sleep.h"
 
+#include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
 
@@ -462,6 +464,40 @@ TEST_F(AppModelGallery, RebuildsOnlyOnAChangedFilterOrOrder)
     EXPECT_EQ(listings.count(), 2);
 }
 
+// The default filter's vault listing is kept from the reload and reused on returning to the
+// default filter, but only while it fits the shots and the order; each time it equals a listing
+// made afresh.
+TEST_F(AppModelGallery, TheDefaultFilterReusesItsListingWhileItFits)
+{
+    const app::ModelState& state = model->state();
+    auto fresh = [&] {
+        app::ShownShots every(state.items);
+        app::arrange(every, state.sortOrder);
+        return app::buildDaySections(every, state.localTimes);
+    };
+    GalleryFilter lensA;
+    lensA.lenses = {QStringLiteral("Lens A")};
+    ASSERT_TRUE(state.everyShot);
+    model->setFilter(lensA);
+    model->setFilter(GalleryFilter());
+    EXPECT_TRUE(model->listing(Scope::vault).index.isSharedWith(state.everyShot->index));
+    EXPECT_EQ(model->listing(Scope::vault), fresh());
+
+    // Another order while filtered, then a reload that brings a shot.
+    model->setFilter(lensA);
+    model->setSortOrder(app::GallerySort::oldestFirst);
+    model->setFilter(GalleryFilter());
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare", "old", "mid", "new"}));
+    EXPECT_EQ(model->listing(Scope::vault), fresh());
+    model->setFilter(lensA);
+    addVaultShot(world.index(), "newest", wallClock(2024, 6, 1));
+    runTask([&] { return model->reloadLibrary(); });
+    model->setFilter(GalleryFilter());
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare", "old", "mid", "new", "newest"}));
+    EXPECT_EQ(model->listing(Scope::vault), fresh());
+    EXPECT_EQ(keysOf(model->listing(Scope::gallery)), (QList<QString> {"old", "mid"}));
+}
+
 TEST_F(AppModelGallery, StatisticsAndModels)
 {
     EXPECT_EQ(model->state().shotStats.aperture, (QList<app::ShotStats::ValueCount> {{2.8, 2}, {4.0, 1}}));
@@ -469,7 +505,8 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     EXPECT_EQ(model->state().shotStats.places, (QList<app::ShotStats::Place> {{35.69, 139.7}}));
     QSignalSpy stats(model.get(), &AppModel::shotStatsChanged);
     QSignalSpy models(model.get(), &AppModel::libraryModelsChanged);
-    model->setShotInfo(model->state().shotInfo);
+    const QHash<uint64_t, kit::ShotInfo> same = model->state().shotInfo;
+    runTask([&] { return model->setShotInfo(same); });
     EXPECT_EQ(stats.count(), 1);
     EXPECT_EQ(models.count(), 0);
     world.cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("unused"), QString()));
@@ -477,7 +514,7 @@ TEST_F(AppModelGallery, StatisticsAndModels)
     infos[idOf("new")].model = QStringLiteral("b-model");
     infos[idOf("mid")].model = QStringLiteral("B-model");
     infos[idOf("old")].model = QStringLiteral("b-model");
-    model->setShotInfo(infos);
+    runTask([&] { return model->setShotInfo(infos); });
     EXPECT_EQ(model->libraryModels(), (QStringList {"B-model", "b-model"}));
     EXPECT_EQ(models.count(), 1);
 }
@@ -517,22 +554,22 @@ TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
         made.look = n % 2 ? QStringLiteral("ST") : QStringLiteral("PT");
         infos.insert(shot.id, made);
     }
-    model->setShotInfo(infos);
+    runTask([&] { return model->setShotInfo(infos); });
 
     const app::ModelState& state = model->state();
     const app::ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
     const auto passing = [&](const GalleryFilter& filter) {
-        QList<kit::ShotInfo> found;
+        QHash<uint64_t, kit::ShotInfo> found;
         QList<QDateTime> months;
         for (const kit::CameraItem& shot :
              app::passingShots(state.items, state.localTimes, app::FilterCheck(filter), records)) {
             months.append(app::gmtCalendar().startOfMonth(shot.localDate()));
             if (state.shotInfo.contains(shot.id))
-                found.append(state.shotInfo.value(shot.id));
+                found.insert(shot.id, state.shotInfo.value(shot.id));
         }
         return std::pair(found, months);
     };
-    const auto tally = [](const QList<kit::ShotInfo>& infos, auto field) {
+    const auto tally = [](const QHash<uint64_t, kit::ShotInfo>& infos, auto field) {
         std::map<double, int> counts;
         for (const kit::ShotInfo& info : infos) {
             if (const std::optional<double> value = field(info))
@@ -613,7 +650,7 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     infos[idOf("old")].lens = QStringLiteral("Lens B");
     for (kit::ShotInfo& shotInfo : infos)
         shotInfo.model = QStringLiteral("A7C");
-    model->setShotInfo(infos);
+    runTask([&] { return model->setShotInfo(infos); });
     GalleryFilter lensB;
     lensB.lenses = {QStringLiteral("Lens B")};
     model->setFilter(lensB);
@@ -631,6 +668,114 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     model->setFilter(GalleryFilter());
     model->setFilter(a7);
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+}
+
+// New photo information is published with its table of filter fields, made off the main thread,
+// which the filter change then reads instead of making one. Of two assignments that overlap, the
+// later one stays, whichever ends first.
+TEST_F(AppModelGallery, NewPhotoInformationComesWithItsTableOfFields)
+{
+    const app::ModelState& state = model->state();
+    QHash<uint64_t, kit::ShotInfo> first = state.shotInfo;
+    first[idOf("old")].lens = QStringLiteral("Lens B");
+    QHash<uint64_t, kit::ShotInfo> second = first;
+    second[idOf("new")].lens = QStringLiteral("Lens B");
+    QSignalSpy infoChanged(model.get(), &AppModel::shotInfoChanged);
+    auto earlier = startTask([&] { return model->setShotInfo(first); });
+    auto later = startTask([&] { return model->setShotInfo(second); });
+    runTask(std::move(later));
+    runTask(std::move(earlier));
+    EXPECT_EQ(infoChanged.count(), 1);
+    EXPECT_EQ(state.shotInfo, second);
+    EXPECT_EQ(state.shotStats.lensCounts, (QHash<QString, int> {{"Lens B", 3}}));
+    ASSERT_TRUE(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names));
+    const app::ShotFields* table = state.shotFields.get();
+    GalleryFilter lensB;
+    lensB.lenses = {QStringLiteral("Lens B")};
+    model->setFilter(lensB);
+    EXPECT_EQ(state.shotFields.get(), table);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"new", "mid", "old"}));
+    EXPECT_EQ(state.facets->lenses, (std::map<QString, int> {{"Lens B", 3}}));
+}
+
+// A reload or a vault switch that publishes while the table for new photo information is being
+// made outranks it: what it published stays, and the assignment publishes nothing.
+TEST_F(AppModelGallery, AReloadOrVaultSwitchMeanwhileOutranksNewPhotoInformation)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+    };
+    const QList<Case> cases {
+        {"reload",
+         [&] {
+             world.index().saveShotInfo(info(5.6, QStringLiteral("Lens D")), "mid");
+             runTask([&] { return model->reloadLibrary(); });
+         }},
+        {"vault switch", [&] { model->setVault(nullptr); }},
+    };
+    const app::ModelState& state = model->state();
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        QHash<uint64_t, kit::ShotInfo> assigned = state.shotInfo;
+        assigned[idOf("old")].lens = QStringLiteral("Lens C");
+        // The first table is held until the other step has published; one made again runs through.
+        QSemaphore made;
+        QSemaphore published;
+        std::atomic<bool> hold = true;
+        world.shotFieldsMade = [&] {
+            if (hold.exchange(false)) {
+                made.release();
+                published.acquire();
+            }
+        };
+        auto assignment = startTask([&] { return model->setShotInfo(assigned); });
+        made.acquire();
+        item.meanwhile();
+        const QHash<uint64_t, kit::ShotInfo> kept = state.shotInfo;
+        const app::ShotStats keptStats = state.shotStats;
+        QSignalSpy infoChanged(model.get(), &AppModel::shotInfoChanged);
+        published.release();
+        runTask(std::move(assignment));
+        world.shotFieldsMade = nullptr;
+        EXPECT_EQ(infoChanged.count(), 0);
+        EXPECT_NE(kept, assigned);
+        EXPECT_EQ(state.shotInfo, kept);
+        EXPECT_EQ(state.shotStats, keptStats);
+    }
+}
+
+// Camera names that change while a reload runs get their table of filter fields, statistics and
+// listings from a worker, not from the main thread.
+TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread)
+{
+    GalleryFilter a7;
+    a7.models = {QStringLiteral("A7")};
+    model->setFilter(a7);
+    ASSERT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
+    QSemaphore readEnded;
+    QSemaphore camerasChanged;
+    world.libraryRead = [&] {
+        readEnded.release();
+        camerasChanged.acquire();
+    };
+    std::atomic<int> madeOnMain = 0;
+    std::atomic<int> madeOffMain = 0;
+    world.shotFieldsMade = [&] { ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain); };
+    auto reload = startTask([&] { return model->reloadLibrary(); });
+    readEnded.acquire();
+    kit::CameraList cameras;
+    cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+    model->setCameraList(cameras);
+    camerasChanged.release();
+    runTask(std::move(reload));
+    const app::ModelState& state = model->state();
+    EXPECT_TRUE(testsupport::spinUntil(
+        [&] { return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names); }));
+    EXPECT_EQ(madeOnMain.load(), 0);
+    EXPECT_EQ(madeOffMain.load(), 1);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+    EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)

@@ -8,6 +8,8 @@
 #include "support/QtPrinters.h"
 #include "support/ZoneGuard.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +21,15 @@ using namespace modeltest;
 using kit::Version;
 
 namespace {
+
+// The statistics of shots numbered in list order, as the model keeps their photo information.
+ShotStats statsOf(const QList<kit::ShotInfo>& infos)
+{
+    QHash<uint64_t, kit::ShotInfo> byID;
+    for (qsizetype n = 0; n < infos.size(); ++n)
+        byID.insert(uint64_t(n) + 1, infos.at(n));
+    return ShotStats::of(byID);
+}
 
 QList<QDateTime> sectionDays(const Listing& listing)
 {
@@ -202,7 +213,7 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
         info(std::nullopt, std::nullopt, std::nan(""), 2.35),
         info(std::nullopt, std::nullopt, 48.85, std::numeric_limits<double>::infinity()),
     };
-    const ShotStats stats = ShotStats::of(infos);
+    const ShotStats stats = statsOf(infos);
     EXPECT_EQ(stats.aperture, (QList<ShotStats::ValueCount> {{1.8, 1}, {2.8, 1}, {4.0, 2}}));
     // Most frequent first; equal counts by name in byte order, whatever order the counts came in.
     EXPECT_EQ(stats.lenses, (QStringList {"c", "a", "b", "é"}));
@@ -214,6 +225,65 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
     EXPECT_TRUE(stats.looks.isEmpty());
 }
 
+// The counters keep the last value's entry at hand; runs, alternations and signed zeros (equal
+// keys) must count as a plain tally does, and a map's values as the same values in a list.
+TEST(ShotStats, CountsRunsAndAlternationsAsAPlainTally)
+{
+    const QList<std::optional<double>> apertures {2.8, 2.8, 4.0, 2.8, 0.0, -0.0, 0.0, std::nullopt, 4.0, 4.0, 1.8};
+    const QList<std::optional<QString>> lenses {"A", "A", "B", "A", std::nullopt, "B", "B", "C", "A", "A", "C"};
+    QHash<uint64_t, kit::ShotInfo> byID;
+    std::map<double, int> apertureTally;
+    QHash<QString, int> lensTally;
+    for (qsizetype n = 0; n < apertures.size(); ++n) {
+        kit::ShotInfo info;
+        info.aperture = apertures.at(n);
+        info.lens = lenses.at(n);
+        info.iso = 100 * int(n % 3);
+        byID.insert(uint64_t(n) + 1, info);
+        if (info.aperture)
+            ++apertureTally[*info.aperture];
+        if (info.lens)
+            ++lensTally[*info.lens];
+    }
+    const ShotStats stats = ShotStats::of(byID);
+    QList<ShotStats::ValueCount> expected;
+    for (const auto& [value, count] : apertureTally)
+        expected.append({value, count});
+    EXPECT_EQ(stats.aperture, expected);
+    EXPECT_EQ(stats.lensCounts, lensTally);
+    EXPECT_EQ(stats.lenses, (QStringList {"A", "B", "C"}));
+    EXPECT_EQ(stats.iso, (QList<ShotStats::ValueCount> {{0, 4}, {100, 4}, {200, 3}}));
+}
+
+// Focal lengths count under whole millimetres, halves away from zero; apertures stay exact.
+TEST(ShotStats, CountsFocalLengthsRoundedAndOtherValuesExact)
+{
+    struct Case {
+        const char* name;
+        QList<double> focals;
+        QList<ShotStats::ValueCount> expected;
+    };
+    const QList<Case> cases {
+        {"halves away from zero", {24.5, 24.49, 23.5}, {{24, 2}, {25, 1}}},
+        {"fractions join their whole millimetre", {35.0, 34.6, 35.4, 50.0}, {{35, 3}, {50, 1}}},
+        {"last-bit differences merge", {85.0, std::nextafter(85.0, 86.0), std::nextafter(85.0, 84.0)}, {{85, 3}}},
+        {"small and negative halves", {0.4, 0.5, -0.5}, {{-1, 1}, {0, 1}, {1, 1}}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        QList<kit::ShotInfo> infos;
+        for (double focal : item.focals) {
+            kit::ShotInfo info;
+            info.focal = focal;
+            info.aperture = focal;
+            infos.append(info);
+        }
+        const ShotStats stats = statsOf(infos);
+        EXPECT_EQ(stats.focal, item.expected);
+        EXPECT_EQ(stats.aperture.size(), QSet<double>(item.focals.cbegin(), item.focals.cend()).size());
+    }
+}
+
 TEST(ShotStats, KeepsTheFirst500Places)
 {
     QList<kit::ShotInfo> infos;
@@ -223,14 +293,14 @@ TEST(ShotStats, KeepsTheFirst500Places)
         info.longitude = 10;
         infos.append(info);
     }
-    const ShotStats stats = ShotStats::of(infos);
+    const ShotStats stats = statsOf(infos);
     ASSERT_EQ(stats.places.size(), ShotStats::maxPlaces);
     EXPECT_EQ(stats.places.back(), (ShotStats::Place {4.99, 10}));
     // The same shots in other orders keep the same places in the same order.
     QList<kit::ShotInfo> reversed(infos.crbegin(), infos.crend());
-    EXPECT_EQ(ShotStats::of(reversed).places, stats.places);
+    EXPECT_EQ(statsOf(reversed).places, stats.places);
     std::rotate(infos.begin(), infos.begin() + 550, infos.end());
-    EXPECT_EQ(ShotStats::of(infos).places, stats.places);
+    EXPECT_EQ(statsOf(infos).places, stats.places);
 }
 
 // A camera's clock is a raw 64-bit value: a damaged time neither stretches the month list nor

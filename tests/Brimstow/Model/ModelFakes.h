@@ -170,6 +170,7 @@ struct FakeRuntime : app::CameraRuntime {
     QHash<QUuid, QHash<QString, QString>> nodes;
     QHash<QUuid, QString> failures;
     bool session = false;
+    QHash<QUuid, std::shared_ptr<kit::CameraBLE>> links;
     std::function<void()> onStates;
 
     void setModel(app::AppModel*) override { journal->append(QStringLiteral("runner model")); }
@@ -225,6 +226,7 @@ struct FakeRuntime : app::CameraRuntime {
         journal->append(QStringLiteral("forget ") + camera.toString(QUuid::WithoutBraces).left(8));
         tracked.removeAll(camera);
     }
+    std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid& camera) const override { return links.value(camera); }
     bool inSession() const override { return session; }
     void setOnStatesChanged(std::function<void()> changed) override { onStates = std::move(changed); }
 };
@@ -306,6 +308,14 @@ struct FakeSetup : app::NetworkSetupFlow {
         journal->append(QStringLiteral("setup ") + word);
         return true;
     }
+    void cameraPowerChanged(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("setup power ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
+    void cameraLinkConnected(const QUuid& camera) override
+    {
+        journal->append(QStringLiteral("setup link ") + camera.toString(QUuid::WithoutBraces).left(8));
+    }
 };
 
 // The lifecycle events, noting when the model installs its handlers.
@@ -340,9 +350,10 @@ struct ModelWorld {
     FakeTransfers* transfers = nullptr;
     kit::FakeSystemEvents* events = nullptr;
     kit::FakeFileManager* files = nullptr;
-    std::optional<QString> chosenFolder; // what the folder panel answers
-    std::optional<QString> panelStart;   // where it was opened
-    std::function<void()> libraryRead;   // the model's seam after a reload's read
+    std::optional<QString> chosenFolder;  // what the folder panel answers
+    std::optional<QString> panelStart;    // where it was opened
+    std::function<void()> libraryRead;    // the model's seam after a reload's read
+    std::function<void()> shotFieldsMade; // and after a table of filter fields is made off the main thread
     std::optional<kit::CameraList> savedCameras;
 
     static QCoro::Task<std::optional<QString>> answerPanel(ModelWorld* world, std::optional<QString> start)
@@ -461,6 +472,10 @@ struct ModelWorld {
         services.libraryRead = [this] {
             if (libraryRead)
                 libraryRead();
+        };
+        services.shotFieldsMade = [this] {
+            if (shotFieldsMade)
+                shotFieldsMade();
         };
         return services;
     }

@@ -204,6 +204,8 @@ TEST(RelaunchRunnerOpen, aForkThatFailsToRunTheProgramIsNoNewCopy)
         while (std::chrono::steady_clock::now() < end
                && runner.stepper().nodeID(machine::RelaunchWords::Domains::relaunch) != "NONE")
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // The watch for the new copy was cancelled on that last step; let it end before the runner.
+        QCoreApplication::processEvents();
     });
     EXPECT_TRUE(said.contains("Could not open a new copy of Brimstow: exec failed")) << said.toStdString();
     EXPECT_EQ(system.done(), (std::vector<std::string> {"mark ending", "clear mark"}));

@@ -22,11 +22,35 @@
 
 namespace testsupport {
 
-// The private bus, for the whole program.
+// The private bus, for the whole program. Made with `onFirstUse`, it starts when a test first
+// asks whether it is ready rather than with the program: a program with death tests re-runs itself
+// for each, and a bus started there would outlive the dying copy and hold its report pipe open.
 class PrivateSystemBus : public ::testing::Environment {
 public:
+    explicit PrivateSystemBus(bool onFirstUse = false) : m_onFirstUse(onFirstUse) { s_bus = this; }
+
     void SetUp() override
     {
+        if (!m_onFirstUse)
+            start();
+    }
+    void TearDown() override
+    {
+        m_daemon.kill();
+        m_daemon.waitForFinished(5000);
+    }
+
+    static bool ready()
+    {
+        if (!s_ready && s_bus && s_bus->m_onFirstUse && !s_bus->m_tried)
+            s_bus->start();
+        return s_ready;
+    }
+
+private:
+    void start()
+    {
+        m_tried = true;
         const QString address = startDBusDaemon(m_daemon);
         if (address.isEmpty()) {
             return;
@@ -36,17 +60,12 @@ public:
         qputenv("BLUETOOTH_FORCE_DBUS_LE_VERSION", "5.66");
         s_ready = true;
     }
-    void TearDown() override
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
 
-    static bool ready() { return s_ready; }
-
-private:
     QProcess m_daemon;
+    bool m_onFirstUse = false;
+    bool m_tried = false;
     static inline bool s_ready = false;
+    static inline PrivateSystemBus* s_bus = nullptr;
 };
 
 // Runs the event loop for a while from a test body.

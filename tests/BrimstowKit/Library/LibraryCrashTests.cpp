@@ -124,8 +124,10 @@ TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
 
     std::mt19937 random(2024);
     int published = 0;
+    // Under load a child may be killed before its first publication ends; rounds go on until more
+    // than half of the planned number found a publication, so the kills land in publications.
     constexpr int rounds = 48;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; (round < rounds || published <= rounds / 2) && round < 4 * rounds; ++round) {
         QFile::remove(copies + "/ready");
         QProcess child;
         child.setProcessEnvironment(childEnvironment(temp, vault, copies));

@@ -55,6 +55,52 @@ TEST_F(LibraryItems, OrderSkippedRowsAndShotsWithoutFiles)
     EXPECT_EQ(db->item("missing"), std::nullopt);
 }
 
+// The shots come in SQL's order (newest local time first, then the key's bytes) whatever the
+// values: ties, characters whose UTF-16 order is not their UTF-8 order, and values of other types
+// than the schema's, which another writer may have stored. Each shot's files are written apart
+// (every raw file first), so its rows need not come together.
+TEST(LibraryItemsOrder, ShotsComeInSQLOrder)
+{
+    struct Case {
+        const char* name;
+        QList<std::pair<QString, QString>> shots; // key and local time as SQL literals
+    };
+    const QList<Case> cases {
+        {"equal times by the key's bytes",
+         {{"'b'", "50"}, {"'a'", "50"}, {"'B'", "50"}, {"'é'", "50"}, {"'ab'", "50"}}},
+        {"newest first", {{"'a'", "10"}, {"'b'", "30"}, {"'c'", "20"}, {"'d'", "30"}}},
+        {"characters past U+FFFF after U+E000 to U+FFFF",
+         {{"'\U0001F600'", "5"}, {"'\uFFFD'", "5"}, {"'\uE000'", "5"}, {"'\uD7FF'", "5"}}},
+        {"a time stored as a fraction", {{"'a'", "50"}, {"'z'", "50.5"}, {"'m'", "51"}}},
+        {"a time stored as text", {{"'a'", "60"}, {"'z'", "'60x'"}, {"'m'", "61"}}},
+        {"a key stored as a blob", {{"'a'", "7"}, {"X'7a'", "7"}, {"'zz'", "7"}, {"'b'", "8"}}},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        TempFolder folder;
+        LibraryDatabase db(folder.file("library.sqlite"));
+        for (const auto& [key, local] : item.shots)
+            db.sql().execute("INSERT INTO items (key, camera, created, local) VALUES (" + key + ", 'cam', 1, " + local
+                             + ")");
+        for (const char* version : {"raw", "still"}) {
+            for (const auto& [key, local] : item.shots)
+                db.sql().execute("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, "
+                                 "content_id) VALUES ("
+                                 + key + ", '" + version + "', 'p', 'P', 1, 0, 0, 1, 1)");
+        }
+        QStringList expected;
+        db.sql().query("SELECT key FROM items ORDER BY local DESC, key", {},
+                       [&](const SQLite::Row& row) { expected.append(QString::fromUtf8(row.utf8(0))); });
+
+        QStringList keys;
+        for (const CameraItem& shot : db.allItems()) {
+            keys.append(shot.key);
+            EXPECT_EQ(shot.versions(), (std::set<Version> {Version::raw, Version::still})) << shot.key.toStdString();
+        }
+        EXPECT_EQ(keys, expected);
+    }
+}
+
 TEST_F(LibraryItems, RemoveRenameAndMarkOffCard)
 {
     shot("k1", "old", 1, 1);

@@ -128,14 +128,16 @@ TEST_F(SSHTunnelTest, SetupFailuresAreClearErrorsWithoutTheSecret)
         SSHCredentials credentials;
         uint16_t sshPort;
         std::string expected;
+        SSHLogin login; // what a login attempt says: only an answering camera refuses
     } cases[] = {
-        {"padded fingerprint", padded, server.port, "ok"},
-        {"wrong password", wrongPassword, server.port, "The camera refused the SSH login."},
+        {"padded fingerprint", padded, server.port, "ok", SSHLogin::accepted},
+        {"wrong password", wrongPassword, server.port, "The camera refused the SSH login.", SSHLogin::refused},
         {"changed host key", otherKey, server.port,
-         "The camera's SSH host key does not match the one it reported over Bluetooth."},
-        {"nothing listens", credentials(), nobody, "Cannot reach the camera's SSH at 127.0.0.1."},
-        {"closes mid-handshake", credentials(), greetAndClose.port(), "The camera's SSH handshake failed."},
-        {"never answers", credentials(), silent.port(), "The camera's SSH handshake failed."},
+         "The camera's SSH host key does not match the one it reported over Bluetooth.", SSHLogin::refused},
+        {"nothing listens", credentials(), nobody, "Cannot reach the camera's SSH at 127.0.0.1.", SSHLogin::unanswered},
+        {"closes mid-handshake", credentials(), greetAndClose.port(), "The camera's SSH handshake failed.",
+         SSHLogin::unanswered},
+        {"never answers", credentials(), silent.port(), "The camera's SSH handshake failed.", SSHLogin::unanswered},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,8 +149,9 @@ TEST_F(SSHTunnelTest, SetupFailuresAreClearErrorsWithoutTheSecret)
         EXPECT_EQ(failure, c.expected);
         EXPECT_LT(clock.elapsed(), 10'000);
         EXPECT_EQ(failure.find(server.password().toStdString()), std::string::npos);
-        EXPECT_EQ(runTask([&] { return SSHTunnel::canLogIn(QStringLiteral("127.0.0.1"), c.credentials, 2, route); }),
-                  c.expected == "ok");
+        // Long enough for the refusal, which the server's PAM holds back for about 2 s.
+        EXPECT_EQ(runTask([&] { return SSHTunnel::canLogIn(QStringLiteral("127.0.0.1"), c.credentials, 5, route); }),
+                  c.login);
     }
 }
 

@@ -101,6 +101,45 @@ TEST(SetupModel, SearchGivesUpAfterItsDeadline)
                 });
 }
 
+// A borrowed link that the camera runner drops sends every step that talks over it back to
+// waiting for a link, and looks for the shared one again at once; the LAN search goes on without
+// it, and a link of our own is not the camera runner's to lose.
+TEST(SetupModel, ALostSharedLinkSendsTheStepsOverItBackToWaiting)
+{
+    runScenario(SetupModel::machine(),
+                {
+                    {"相机开机", "", "ON NONE NONE NO NONE"},
+                    {"设置网络", "开始设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用连接断了", dropped, "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用连接到了", "扫描网络", "ON NETWORKS SHARED YES NONE"},
+                    {"共用连接断了", "停设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用连接到了", "扫描网络", "ON NETWORKS SHARED YES NONE"},
+                    {"加入", "加入网络", "ON JOINING SHARED YES NONE"},
+                    {"共用连接断了", "停设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用连接到了", "扫描网络", "ON NETWORKS SHARED YES NONE"},
+                    {"扫描完", "", "ON NETWORKS SHARED NO NONE"},
+                    {"加入", "加入网络", "ON JOINING SHARED NO NONE"},
+                    {"加入成功", "查 Wi-Fi 功能", "ON CHECK SHARED NO NONE"},
+                    {"共用连接断了", "停设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用连接到了", "扫描网络", "ON NETWORKS SHARED YES NONE"},
+                    {"加入", "加入网络", "ON JOINING SHARED YES NONE"},
+                    {"加入成功", "查 Wi-Fi 功能", "ON CHECK SHARED YES NONE"},
+                    {"功能关着", "开 Wi-Fi 功能", "ON ENABLE SHARED YES NONE"},
+                    {"共用连接断了", "停设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用连接到了", "扫描网络", "ON NETWORKS SHARED YES NONE"},
+                    {"加入", "加入网络", "ON JOINING SHARED YES NONE"},
+                    {"加入成功", "查 Wi-Fi 功能", "ON CHECK SHARED YES NONE"},
+                    {"功能开着", "找一轮", "ON FIND SHARED YES RUNNING"},
+                    {"共用连接断了", "", "ON FIND NONE NO RUNNING"},
+                    {"共用连接断了", dropped, "ON FIND NONE NO RUNNING"},
+                    {"在网上", "停设置, 网络设好了, 结束设置", "ON NONE NONE NO NONE"},
+                    {"设置网络", "开始设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用超时", "自己连", "ON OWN NONE NO NONE"},
+                    {"自己连上", "扫描网络", "ON NETWORKS OWN YES NONE"},
+                    {"共用连接断了", dropped, "ON NETWORKS OWN YES NONE"},
+                });
+}
+
 TEST(SetupModel, Timers)
 {
     const Machine<SetupAction>& machine = SetupModel::machine();
@@ -120,10 +159,11 @@ TEST(SetupModel, ExhaustiveCheckPasses)
     const Machine<SetupAction>& machine = SetupModel::machine();
     const CompileReport report = machine.check({}, 1'000'000);
     EXPECT_TRUE(report.passed());
-    EXPECT_EQ(report.states, 79);
+    // Among them the searches that go on after the borrowed link went (no link, no scan).
+    EXPECT_EQ(report.states, 89);
     // At rest only the camera's power varies.
     EXPECT_EQ(homeCount(machine), 2);
-    EXPECT_EQ(report.edges, 324);
+    EXPECT_EQ(report.edges, 396);
 }
 
 TEST(SetupModel, EveryNodeAnswersEveryInputOfItsDomain)
@@ -131,7 +171,7 @@ TEST(SetupModel, EveryNodeAnswersEveryInputOfItsDomain)
     const System<SetupAction> system = SetupModel::system();
     for (const Domain<SetupAction>& domain : system.domains)
         EXPECT_EQ(domain.moves.size(), domain.nodes.size() * domain.alphabet.size()) << domain.name;
-    EXPECT_EQ(system.englishInputs.size(), 22u);
+    EXPECT_EQ(system.englishInputs.size(), 23u);
 }
 
 TEST(SetupModel, ActionWordsRoundTrip)
