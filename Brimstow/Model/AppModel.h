@@ -105,6 +105,8 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
+    // Counts the sessions installed: a session made later never shares its number.
+    uint64_t vaultGeneration() const { return m_vaultGeneration; }
     // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
     void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
@@ -490,8 +492,8 @@ public:
     void zoomTiles(double factor);
     void resetTileSize();
 
-    // Transfers II: the card import and its capture times, the user notifications, the launch
-    // clean-up, the vault's problems and their repair, vault switching and the minute ticker.
+    // Reads the library again, then the thumbnail index.
+    static QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model);
 
     // Vault switching and the minute ticker (AppModelVaults.cpp).
     // Makes the place the vault in use. The place is saved first, so a failure leaves the open
@@ -771,6 +773,7 @@ private:
     // Counts the reloads' publications and the vault switches: a table made off the main thread
     // before one of them is not published, since what that one published is newer.
     uint64_t m_shotInfoPublications = 0;
+    uint64_t m_vaultGeneration = 0;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

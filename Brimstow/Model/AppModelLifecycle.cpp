@@ -15,9 +15,7 @@
 
 namespace app {
 
-namespace {
-
-QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model)
+QCoro::Task<> AppModel::reloadWithThumbnails(QPointer<AppModel> model)
 {
     if (!model)
         co_return;
@@ -25,6 +23,8 @@ QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model)
     if (model)
         co_await model->loadThumbnailIndex();
 }
+
+namespace {
 
 // The thumbnail maker works from the thumbnail index: it starts once the index is read again.
 QCoro::Task<> writableUpkeep(QPointer<AppModel> model)
@@ -62,7 +62,7 @@ void AppModel::attachVault(Archive* vault)
 {
     QPointer<AppModel> self(this);
     Archive::Hooks hooks;
-    hooks.onChange = [self] { kit::spawn(reloadWithThumbnails, self); };
+    hooks.onChange = [self] { kit::spawn(AppModel::reloadWithThumbnails, self); };
     // The session may be replaced while the model lives: the hook acts only for the session in use.
     hooks.onWritable = [self, vault] {
         if (self && self->m_vault.get() == vault)

@@ -109,8 +109,8 @@ void AppModel::notifyPairingLost(const QUuid& camera)
     const QString name = m_state.cameraList.displayName(*record, false);
     showCameraNotice(*m_notifier, QStringLiteral("pairing-lost-"), camera, {},
                      tr("%1 Needs to Be Paired Again").arg(name),
-                     tr("The camera no longer has this computer's pairing. Choose Forget for it in the system's "
-                        "Bluetooth settings, then click here to pair it again."));
+                     tr("The camera no longer has this computer's pairing. Choose Forget for it in System Settings "
+                        "→ Bluetooth, then click here to pair it again."));
 }
 
 void AppModel::notifyWiFiApproval(const QUuid& camera)

@@ -5,6 +5,7 @@
 
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Log/AppLog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,13 +21,12 @@ constexpr std::chrono::milliseconds repairPoll(200);
 // A share's place when the wizard opens for a vault that is none: no configuration, 64 GiB.
 constexpr uint64_t defaultCacheLimit = uint64_t(64) << 30;
 
-// Sleeps while `busy` holds and the session is the model's; whether it still is at the end. A
-// session that was replaced is gone: nothing more is read of it.
-QCoro::Task<bool> waitWhile(QPointer<AppModel> model, Archive* vault, std::function<bool()> busy)
+// Sleeps while `busy` holds and the session installed as `generation` is the model's. A session
+// that was replaced is gone: `busy` must not read it after a switch.
+QCoro::Task<> waitWhile(QPointer<AppModel> model, uint64_t generation, std::function<bool()> busy)
 {
-    while (model && model->vault() == vault && busy())
+    while (model && model->vaultGeneration() == generation && busy())
         co_await kit::sleepFor(repairPoll);
-    co_return model && model->vault() == vault;
 }
 
 } // namespace
@@ -125,14 +125,19 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
     Archive* const vault = m_vault.get();
     if (!vault)
         co_return false;
+    const uint64_t generation = m_vaultGeneration;
+    // What a repair reports is read from the model's session when the wait ends, which is another
+    // one (or none) when the vault was switched meanwhile.
+    auto current = [self]() -> Archive* { return self ? self->vault() : nullptr; };
 
     switch (problem) {
     case VaultProblem::notFound:
     case VaultProblem::unreachable: {
         vault->post(QStringLiteral("找"));
         std::function<bool()> finding = [vault] { return vault->finding(); };
-        const bool still = co_await waitWhile(self, vault, std::move(finding));
-        co_return still && vault->reachable();
+        co_await waitWhile(self, generation, std::move(finding));
+        Archive* const now = current();
+        co_return now && now->reachable();
     }
     case VaultProblem::noPassword: {
         const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&vault->place());
@@ -141,6 +146,8 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         const uint64_t limit = cloud ? cloud->cacheLimit : defaultCacheLimit;
         if (m_services.makeCloudSetup)
             setCloudSetup(m_services.makeCloudSetup(config, limit));
+        else
+            kit::appLog(QStringLiteral("No share wizard to open for the vault's password."));
         openManage(ManageTab::vault);
         co_return false;
     }
@@ -150,8 +157,9 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
             const Archive::Health health = vault->health();
             return health == Archive::Health::checking || health == Archive::Health::repairing;
         };
-        const bool still = co_await waitWhile(self, vault, std::move(checking));
-        co_return still && vault->health() == Archive::Health::consistent;
+        co_await waitWhile(self, generation, std::move(checking));
+        Archive* const now = current();
+        co_return now && now->health() == Archive::Health::consistent;
     }
     case VaultProblem::noSpace:
     case VaultProblem::cannotWrite:
@@ -160,8 +168,8 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
     case VaultProblem::thumbnails: {
         m_transfers->vaultChecked();
         std::function<bool()> making = [self] { return self->state().makingThumbnails; };
-        const bool still = co_await waitWhile(self, vault, std::move(making));
-        co_return still && self->thumbnailProblem().isEmpty();
+        co_await waitWhile(self, generation, std::move(making));
+        co_return self && self->thumbnailProblem().isEmpty();
     }
     case VaultProblem::damaged: {
         const QList<uint64_t> ids = damageProblem();
@@ -169,12 +177,10 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         setWanted(m_state.wanted + ids);
         m_transfers->vaultChecked();
         std::function<bool()> making = [self] { return self->state().makingThumbnails; };
-        const bool still = co_await waitWhile(self, vault, std::move(making));
+        co_await waitWhile(self, generation, std::move(making));
         if (!self)
             co_return false;
         setRereading({});
-        if (!still)
-            co_return false;
         co_return std::none_of(ids.cbegin(), ids.cend(), [this](uint64_t id) { return m_state.damaged.contains(id); });
     }
     }

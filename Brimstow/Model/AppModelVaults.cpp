@@ -32,15 +32,6 @@ namespace {
 // Unfinished downloads older than this are not resumed any more.
 constexpr double abandonedAge = 2'592'000; // 30 days, in seconds
 
-QCoro::Task<> reloadAfterSwitch(QPointer<AppModel> model)
-{
-    if (!model)
-        co_return;
-    co_await model->reloadLibrary();
-    if (model)
-        co_await model->loadThumbnailIndex();
-}
-
 QCoro::Task<> removeAbandoned(QString root, QDateTime launched, QStringList cameraFolders, kit::CancellationToken token)
 {
     auto scan = [root, launched, cameraFolders, token] {
@@ -111,7 +102,9 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
             m_vault->post(QStringLiteral("找"));
         co_return;
     }
-    std::unique_ptr<Archive> made = m_services.makeArchive(place, m_appDatabase);
+    std::unique_ptr<Archive> made = co_await m_services.makeArchive(place, m_appDatabase);
+    if (!self)
+        co_return;
     // Saved before the open session is left: a failure leaves it in use, untouched.
     co_await kit::offMain(std::move(save));
     if (!self)
@@ -138,7 +131,11 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
     setMakingThumbnails(false);
 
     m_cloudSync->post(QStringLiteral("重新开始"));
-    kit::spawn(reloadAfterSwitch, QPointer<AppModel>(this));
+    const uint64_t generation = m_vaultGeneration;
+    co_await reloadWithThumbnails(self);
+    // A later switch has done the rest for its own session.
+    if (!self || m_vaultGeneration != generation)
+        co_return;
     feedVaultWritable();
     startCameraSessions();
     m_vault->post(QStringLiteral("找"));

@@ -53,8 +53,9 @@ struct AppServices {
     std::function<void(const kit::CameraList&)> saveCameras;
     // None when the file cannot be opened.
     std::function<std::shared_ptr<kit::AppDatabase>()> openAppDatabase;
-    // Throws when the session cannot be made.
-    std::function<std::unique_ptr<Archive>(const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>)>
+    // Makes the session on the main thread; its blocking part (opening the working copy) runs off
+    // it. Throws when the session cannot be made.
+    std::function<QCoro::Task<std::unique_ptr<Archive>>(kit::AppDatabase::Place, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
     // The workflows. makePermissions, makePairingFlow and makeNetworkSetupFlow may be empty: the
     // model then makes the real runner itself. The other four are always called.

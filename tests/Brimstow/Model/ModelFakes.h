@@ -395,7 +395,8 @@ struct ModelWorld {
         services.loadCameras = [this] { return cameras; };
         services.saveCameras = [this](const kit::CameraList& list) { savedCameras = list; };
         services.openAppDatabase = [this] { return appDatabase; };
-        services.makeArchive = [this](const kit::AppDatabase::Place& place, std::shared_ptr<kit::AppDatabase>) {
+        services.makeArchive = [this](kit::AppDatabase::Place place,
+                                      std::shared_ptr<kit::AppDatabase>) -> QCoro::Task<std::unique_ptr<app::Archive>> {
             journal->append(QStringLiteral("archive"));
             if (archiveFails)
                 throw kit::Error(QStringLiteral("no session"));
@@ -406,7 +407,7 @@ struct ModelWorld {
             made->other = leaseIsOther;
             made->onShare = onShare;
             archive = made.get();
-            return std::unique_ptr<app::Archive>(std::move(made));
+            co_return std::unique_ptr<app::Archive>(std::move(made));
         };
         services.makePermissions = [this] {
             journal->append(QStringLiteral("permissions made"));

@@ -63,8 +63,8 @@ TEST(ModelNotices, EachCameraNoticeHasItsTexts)
         {&AppModel::notifyNotFound, "not-found-", "", "α7 IV Not Found",
          "Switch the camera on and keep it near this computer, then connect again.", " was not found."},
         {&AppModel::notifyPairingLost, "pairing-lost-", "", "α7 IV Needs to Be Paired Again",
-         "The camera no longer has this computer's pairing. Choose Forget for it in the system's Bluetooth "
-         "settings, then click here to pair it again.",
+         "The camera no longer has this computer's pairing. Choose Forget for it in System Settings → "
+         "Bluetooth, then click here to pair it again.",
          " needs to be paired again."},
         {&AppModel::notifyWiFiApproval, "wifi-approval-", "", "Allow Brimstow to Join α7 IV’s Wi-Fi",
          "Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time "

@@ -210,14 +210,48 @@ TEST(VaultRepair, FindsAMissingVaultAndStopsWhenTheVaultIsSwitched)
     clock.advance(std::chrono::milliseconds(200));
     EXPECT_TRUE(runTask(std::move(find)));
 
-    // A repair whose vault is switched away ends at its next look, without the answer.
-    world.archive->state = Health::checking;
-    auto check = startTask([&] { return model->watchVaultTask(VaultProblem::unchecked); });
+    // A repair whose vault is switched meanwhile ends at its next look and answers from the vault
+    // in use then, or false with none.
+    for (const std::optional<Health> next :
+         {std::optional(Health::consistent), std::optional(Health::failed), std::optional<Health>()}) {
+        SCOPED_TRACE(next ? int(*next) : -1);
+        FakeArchive* open = static_cast<FakeArchive*>(model->vault());
+        if (!open) {
+            model->setVault(std::make_unique<FakeArchive>());
+            open = static_cast<FakeArchive*>(model->vault());
+        }
+        open->state = Health::checking;
+        auto check = startTask([&] { return model->watchVaultTask(VaultProblem::unchecked); });
+        std::unique_ptr<FakeArchive> other;
+        if (next) {
+            other = std::make_unique<FakeArchive>();
+            other->journal = world.journal;
+            other->state = *next;
+        }
+        model->setVault(std::move(other));
+        clock.advance(std::chrono::milliseconds(200));
+        EXPECT_EQ(runTask(std::move(check)), next == Health::consistent);
+    }
+}
+
+TEST(VaultRepair, ADamageRepairWhoseVaultIsSwitchedReportsTheDamageGone)
+{
+    kit::VirtualClock clock;
+    kit::Clock::use(&clock);
+    ShotsWorld w;
+    AppModel* model = w.model.get();
+    model->setDamaged({w.b});
+    model->setMakingThumbnails(true);
+    auto repair = startTask([&] { return model->watchVaultTask(VaultProblem::damaged); });
+    EXPECT_EQ(model->state().rereading, app::ItemIDs {w.b});
     auto other = std::make_unique<FakeArchive>();
-    other->journal = world.journal;
+    other->journal = w.world.journal;
     model->setVault(std::move(other));
-    clock.advance(std::chrono::milliseconds(200));
-    EXPECT_FALSE(runTask(std::move(check)));
+    // The switch empties the damaged shots; the maker of the new vault is still at work.
+    model->setDamaged({});
+    clock.advance(std::chrono::seconds(1));
+    EXPECT_TRUE(runTask(std::move(repair)));
+    EXPECT_TRUE(model->state().rereading.isEmpty());
 }
 
 namespace {
