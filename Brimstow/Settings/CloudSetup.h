@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace app {
@@ -27,9 +28,22 @@ public:
     virtual QString passwordToUse() const = 0;
     // The size of this computer's cache of the vault, in GB of 2^30 bytes.
     virtual double cacheGB() const = 0;
-    // The wizard's last step is saving the vault; observed by the wizard's view.
-    virtual bool saving() const = 0;
-    virtual void setSaving(bool saving) = 0;
+    // The wizard's last step is saving the vault; the wizard's view observes it through
+    // observeSaving, called after each change.
+    bool saving() const { return m_saving; }
+    void setSaving(bool saving)
+    {
+        if (saving == m_saving)
+            return;
+        m_saving = saving;
+        if (m_savingChanged)
+            m_savingChanged();
+    }
+    void observeSaving(std::function<void()> changed) { m_savingChanged = std::move(changed); }
+
+private:
+    bool m_saving = false;
+    std::function<void()> m_savingChanged;
 };
 
 } // namespace app

@@ -94,7 +94,8 @@ struct PartialFile {
     // there is none. Best effort.
     static uint64_t resumableBytes(const QString& path, const QString& root, const std::optional<QString>& source);
     // Deletes side files under the vault's DCIM and PRIVATE folders, and those of each camera's
-    // sub-folder of the vault (`cameraFolders`, vault-relative), left by earlier runs: those
+    // sub-folder of the vault (`cameraFolders`, vault-relative, and every folder at the vault's
+    // top, paired or not), left by earlier runs: those
     // modified before `launched` and either older than `window` seconds or without a source mark.
     // Stops when `cancel` is cancelled; returns how many it deleted.
     static int removeStale(const QString& root, const QDateTime& launched, double window,

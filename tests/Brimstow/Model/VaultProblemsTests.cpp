@@ -4,6 +4,7 @@
 #include "BrimstowKit/Async/VirtualClock.h"
 
 #include "support/RunTask.h"
+#include "support/StandardStreams.h"
 
 #include <QSettings>
 
@@ -265,8 +266,6 @@ struct Prefilled : app::CloudSetup {
     kit::RemoteConfig remoteConfig() const override { return config.value_or(kit::RemoteConfig {}); }
     QString passwordToUse() const override { return {}; }
     double cacheGB() const override { return double(limit >> 30); }
-    bool saving() const override { return false; }
-    void setSaving(bool) override {}
 };
 
 } // namespace
@@ -300,4 +299,15 @@ TEST(VaultRepair, OpensTheSheetsThatPutTheProblemRight)
     ASSERT_NE(wizard, nullptr);
     EXPECT_FALSE(wizard->config);
     EXPECT_EQ(wizard->limit, uint64_t(68'719'476'736));
+}
+
+TEST(VaultRepair, APasswordRepairWithoutAWizardSaysWhyNoneOpens)
+{
+    ModelWorld world;
+    auto model = world.make();
+    const QByteArray said = testsupport::standardOutputOf(
+        [&] { EXPECT_FALSE(runTask([&] { return model->watchVaultTask(VaultProblem::noPassword); })); });
+    EXPECT_TRUE(said.contains("No share wizard to open for the vault's password.")) << said.toStdString();
+    EXPECT_EQ(model->cloudSetup(), nullptr);
+    EXPECT_EQ(model->state().manageTab, app::ManageTab::vault);
 }

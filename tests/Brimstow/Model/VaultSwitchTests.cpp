@@ -1,5 +1,8 @@
 #include "ModelFakes.h"
 
+#include "Brimstow/VaultSession/ArchiveSession.h"
+
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/Platform/FakeSecretStore.h"
@@ -12,6 +15,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -113,6 +117,61 @@ TEST(VaultSwitch, ChoosingTheOpenVaultKeepsItsSessionAndLooksAgain)
     EXPECT_EQ(*w.world.journal, QStringList {"vault 找"});
 }
 
+namespace {
+
+// The real session over a folder vault; its working copy is opened off the main thread, where
+// opening may block.
+QCoro::Task<std::unique_ptr<app::Archive>> realSession(QString copies, AppDatabase::Place place,
+                                                       std::shared_ptr<AppDatabase> appDatabase)
+{
+    auto open = [place, copies] { return app::ArchiveSession::openLibrary(place, copies); };
+    std::shared_ptr<kit::VaultLibrary> library = co_await kit::offMain(std::move(open));
+    app::ArchiveServices services;
+    services.holder = {QStringLiteral("holder-model"), QStringLiteral("model")};
+    co_return std::make_unique<app::ArchiveSession>(std::move(place), std::move(library), std::move(appDatabase),
+                                                    std::move(services));
+}
+
+} // namespace
+
+TEST(VaultSwitch, RealSessionsGoFromOneFolderVaultToAnotherAndBack)
+{
+    ModelWorld world;
+    world.withVault = false;
+    const QString first = world.dir.filePath("first");
+    const QString second = world.dir.filePath("second");
+    for (const QString& folder : {first, second})
+        kit::Vault::open(folder);
+    world.appDatabase->saveVault(AppDatabase::Folder {first, {}, {}});
+    app::AppServices services = world.services();
+    const QString copies = world.dir.filePath("copies");
+    services.makeArchive = [copies](AppDatabase::Place place, std::shared_ptr<AppDatabase> appDatabase) {
+        return realSession(copies, std::move(place), std::move(appDatabase));
+    };
+    auto model = runTask([&] { return AppModel::make(std::move(services)); });
+    ASSERT_NE(model->vault(), nullptr);
+    EXPECT_EQ(model->vault()->place(), (AppDatabase::Place(AppDatabase::Folder {first, {}, {}})));
+
+    for (const QString& folder : {second, first}) {
+        const uint64_t before = model->vaultGeneration();
+        switchTo(*model, AppDatabase::Folder {folder, {}, {}});
+        settle();
+        ASSERT_NE(model->vault(), nullptr);
+        EXPECT_EQ(model->vaultGeneration(), before + 1);
+        EXPECT_EQ(model->vault()->place(), (AppDatabase::Place(AppDatabase::Folder {folder, {}, {}})));
+        EXPECT_TRUE(model->vault()->library());
+        EXPECT_EQ(world.appDatabase->loadVault(), (AppDatabase::Place(AppDatabase::Folder {folder, {}, {}})));
+    }
+
+    // A save that fails leaves the real session in use.
+    app::Archive* open = model->vault();
+    world.appDatabase->sql().setReadOnly(true);
+    EXPECT_ANY_THROW(switchTo(*model, AppDatabase::Folder {second, {}, {}}));
+    world.appDatabase->sql().setReadOnly(false);
+    EXPECT_EQ(model->vault(), open);
+    EXPECT_EQ(model->vault()->place(), (AppDatabase::Place(AppDatabase::Folder {first, {}, {}})));
+}
+
 TEST(VaultSwitch, WithoutAnOpenSessionNothingIsLeft)
 {
     ModelWorld world;
@@ -154,20 +213,18 @@ struct Wizard : app::CloudSetup {
     kit::RemoteConfig config {"smb", "nas.local", "photos", "Vault", "anna"};
     QString password;
     double gigabytes = 1.9;
+    // What the wizard's view is told, in order.
     QList<bool> savingSteps;
-    bool isSaving = false;
 
+    Wizard()
+    {
+        observeSaving([this] { savingSteps.append(saving()); });
+    }
     void cancelBrowser() override {}
     std::optional<Kind> chosenKind() const override { return kind; }
     kit::RemoteConfig remoteConfig() const override { return config; }
     QString passwordToUse() const override { return password; }
     double cacheGB() const override { return gigabytes; }
-    bool saving() const override { return isSaving; }
-    void setSaving(bool on) override
-    {
-        isSaving = on;
-        savingSteps.append(on);
-    }
 };
 
 struct ShareWorld : SwitchWorld {
@@ -209,7 +266,7 @@ TEST(CloudVault, AChosenShareBecomesTheVaultWithItsPasswordAndCache)
 {
     ShareWorld w;
     w.model->useCloudVault();
-    EXPECT_TRUE(w.wizard->isSaving);
+    EXPECT_TRUE(w.wizard->saving());
     settle();
     EXPECT_TRUE(kit::Vault::isVault(w.share));
     // No typed and no saved password: the empty text is stored.
@@ -248,7 +305,7 @@ TEST(CloudVault, AKeyringThatRefusesThePasswordStopsTheSwitch)
     EXPECT_TRUE(shown[0][0].toString().startsWith("Cannot save the remote's password ("))
         << shown[0][0].toString().toStdString();
     EXPECT_TRUE(std::holds_alternative<AppDatabase::Folder>(*w.saved()));
-    EXPECT_FALSE(w.wizard->isSaving);
+    EXPECT_FALSE(w.wizard->saving());
 }
 
 TEST(CloudVault, AnUnknownDestinationOrAnImpossibleCacheDoesNothing)
@@ -345,20 +402,21 @@ TEST(LaunchCleanup, RemovesAbandonedDownloadsAtEveryDownloadFolderOfTheVault)
     world.archive->folder = vault;
     const QDateTime launched = model->state().launched;
 
+    // OTHER is the folder of a camera no longer paired.
     const QStringList gone {"DCIM/100MSDCF/OLD.ARW.brimstow-part", "PRIVATE/M4ROOT/CLIP/BARE.MP4.brimstow-part",
-                            "A7/DCIM/100MSDCF/OLD.JPG.brimstow-part", "A7/PRIVATE/M4ROOT/CLIP/OLD.MP4.brimstow-part"};
+                            "A7/DCIM/100MSDCF/OLD.JPG.brimstow-part", "A7/PRIVATE/M4ROOT/CLIP/OLD.MP4.brimstow-part",
+                            "OTHER/DCIM/OLD.JPG.brimstow-part"};
     const QStringList kept {"DCIM/100MSDCF/RESUME.ARW.brimstow-part", "A7/DCIM/100MSDCF/RESUME.JPG.brimstow-part",
-                            "A7/OTHER/OLD.JPG.brimstow-part", "OTHER/DCIM/OLD.JPG.brimstow-part",
-                            "DCIM/100MSDCF/OLD.ARW"};
+                            "A7/OTHER/OLD.JPG.brimstow-part", "DCIM/100MSDCF/OLD.ARW"};
     sideFile(vault, gone[0], 31 * day, true, launched);
     sideFile(vault, gone[1], 10 * day, false, launched);
     sideFile(vault, gone[2], 31 * day, true, launched);
     sideFile(vault, gone[3], 10 * day, false, launched);
+    sideFile(vault, gone[4], 31 * day, false, launched);
     sideFile(vault, kept[0], 10 * day, true, launched);
     sideFile(vault, kept[1], 10 * day, true, launched);
     sideFile(vault, kept[2], 31 * day, false, launched);
     sideFile(vault, kept[3], 31 * day, false, launched);
-    sideFile(vault, kept[4], 31 * day, false, launched);
     // Written since the launch: kept, whatever its marks.
     sideFile(vault, "DCIM/100MSDCF/NEW.ARW.brimstow-part", -60, false, launched);
 
@@ -367,7 +425,7 @@ TEST(LaunchCleanup, RemovesAbandonedDownloadsAtEveryDownloadFolderOfTheVault)
         ASSERT_TRUE(model->cleanup());
         runTask([&] { return model->cleanup()->join(); });
     });
-    EXPECT_TRUE(said.contains("Removed 4 unfinished download(s).")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Removed 5 unfinished download(s).")) << said.toStdString();
     for (const QString& path : gone)
         EXPECT_FALSE(QFile::exists(vault + "/" + path)) << path.toStdString();
     for (const QString& path : kept)
@@ -380,6 +438,37 @@ TEST(LaunchCleanup, RemovesAbandonedDownloadsAtEveryDownloadFolderOfTheVault)
         runTask([&] { return model->cleanup()->join(); });
     });
     EXPECT_FALSE(again.contains("unfinished download")) << again.toStdString();
+}
+
+TEST(LaunchCleanup, StartedTwiceQuicklyTheSecondRunFinishesTheWork)
+{
+    ModelWorld world;
+    auto model = world.make();
+    const QString vault = world.dir.filePath("vault");
+    world.archive->folder = vault;
+    const QDateTime launched = model->state().launched;
+    QStringList gone;
+    for (int i = 0; i < 40; ++i)
+        gone.append(QString("DCIM/100MSDCF/OLD%1.ARW.brimstow-part").arg(i));
+    for (const QString& path : gone)
+        sideFile(vault, path, 31 * day, true, launched);
+
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        model->launchCleanup();
+        const app::RunningTask first = model->cleanup();
+        model->launchCleanup();
+        ASSERT_NE(model->cleanup(), first);
+        runTask([&] { return first->join(); });
+        runTask([&] { return model->cleanup()->join(); });
+    });
+    // Each run logs what it removed, the cancelled one too; together, every file once.
+    int logged = 0;
+    static const QRegularExpression line("Removed (\\d+) unfinished download\\(s\\)\\.");
+    for (auto match = line.globalMatch(QString::fromUtf8(said)); match.hasNext();)
+        logged += match.next().captured(1).toInt();
+    EXPECT_EQ(logged, int(gone.size())) << said.toStdString();
+    for (const QString& path : gone)
+        EXPECT_FALSE(QFile::exists(vault + "/" + path)) << path.toStdString();
 }
 
 TEST(LaunchCleanup, OnlyAWritableFolderVaultIsScanned)

@@ -94,8 +94,6 @@ struct Wizard : app::CloudSetup {
     kit::RemoteConfig remoteConfig() const override { return {}; }
     QString passwordToUse() const override { return {}; }
     double cacheGB() const override { return 0; }
-    bool saving() const override { return false; }
-    void setSaving(bool) override {}
 };
 
 struct Zoom : app::ZoomView {
