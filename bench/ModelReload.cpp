@@ -55,6 +55,7 @@ struct Vault : app::Archive {
     bool isOnShare() const override { return false; }
     kit::AppDatabase::Place at = kit::AppDatabase::Folder {};
     const kit::AppDatabase::Place& place() const override { return at; }
+    void setPlace(kit::AppDatabase::Place place) override { at = std::move(place); }
     std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
     bool reachable() const override { return true; }
     bool finding() const override { return false; }

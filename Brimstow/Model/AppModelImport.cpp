@@ -1,3 +1,4 @@
+#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
@@ -18,13 +19,6 @@
 namespace app {
 
 namespace {
-
-QString errorText(const std::exception& error)
-{
-    if (const auto* known = dynamic_cast<const kit::Error*>(&error))
-        return known->message();
-    return QString::fromUtf8(error.what());
-}
 
 const QString timesFailed = QStringLiteral("Cannot read the capture time of the imported shots at the card's places: ");
 

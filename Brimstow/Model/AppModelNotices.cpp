@@ -1,3 +1,4 @@
+#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
@@ -21,10 +22,9 @@ QString uuidText(const QUuid& camera)
     return camera.toString(QUuid::WithoutBraces).toUpper();
 }
 
-// The camera's part of a log line: "Camera " and the first 8 characters of its UUID.
 QString cameraLine(const QUuid& camera, const QString& rest)
 {
-    return QStringLiteral("Camera ") + uuidText(camera).left(8) + rest;
+    return cameraPrefix(camera) + rest;
 }
 
 // Localized once, on first use, for the life of the process.

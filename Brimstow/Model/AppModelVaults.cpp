@@ -8,7 +8,6 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
-#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -98,8 +97,10 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
         if (!self)
             co_return;
         m_place = place;
-        if (m_vault)
+        if (m_vault) {
+            m_vault->setPlace(place);
             m_vault->post(QStringLiteral("找"));
+        }
         co_return;
     }
     std::unique_ptr<Archive> made = co_await m_services.makeArchive(place, m_appDatabase);
@@ -198,7 +199,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
         if (!self)
             co_return;
         std::function<kit::SecretStore&()> secrets = m_services.secrets;
-        const QString cache = kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(config);
+        const QString cache = cacheFolderOf(config);
         auto keep = [secrets, config, password, cache] {
             kit::assertMayBlock();
             std::unique_ptr<kit::SecretStore> keyring = secrets ? nullptr : kit::SecretStore::keyring();

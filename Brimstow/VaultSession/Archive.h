@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
@@ -24,6 +25,12 @@ inline QString copyNameOf(const kit::AppDatabase::Place& place)
         return kit::folderCopyName(directory);
     }
     return kit::cloudCopyName(std::get<kit::AppDatabase::Cloud>(place).config);
+}
+
+// The folder of this computer's cache of a share's vault.
+inline QString cacheFolderOf(const kit::RemoteConfig& config)
+{
+    return kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(config);
 }
 
 // The session of the vault in use, as the model sees it: its working copy, its lease and its run.
@@ -56,6 +63,9 @@ public:
     virtual bool isOnShare() const = 0;
     // Where the vault lives, as the app database stores it.
     virtual const kit::AppDatabase::Place& place() const = 0;
+    // The same vault's place as chosen again (the same working copy), with its newer bookmark or
+    // remount address; what the session does next uses it.
+    virtual void setPlace(kit::AppDatabase::Place place) = 0;
     // The store of a reached vault on a share; none for a folder vault or before the share is
     // reached.
     virtual std::shared_ptr<kit::RemoteStore> remoteStore() const = 0;

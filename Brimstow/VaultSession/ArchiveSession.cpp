@@ -75,7 +75,7 @@ std::optional<QString> ArchiveSession::cacheFolder() const
     const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&m_place);
     if (!cloud)
         return std::nullopt;
-    return kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(cloud->config);
+    return cacheFolderOf(cloud->config);
 }
 
 bool ArchiveSession::post(const QString& word)
@@ -112,6 +112,13 @@ std::shared_ptr<kit::VaultLocation> ArchiveSession::location() const
     if (m_folder)
         return m_folder;
     return m_store;
+}
+
+void ArchiveSession::setPlace(kit::AppDatabase::Place place)
+{
+    Q_ASSERT(kit::isMainThread());
+    Q_ASSERT(copyNameOf(place) == copyNameOf(m_place));
+    m_place = std::move(place);
 }
 
 QString ArchiveSession::locationText() const

@@ -96,6 +96,7 @@ public:
     void setWaitOnLeave(bool wait) override { m_waitOnLeave = wait; }
 
     const kit::AppDatabase::Place& place() const override { return m_place; }
+    void setPlace(kit::AppDatabase::Place place) override;
     std::shared_ptr<kit::RemoteStore> remoteStore() const override;
     bool reachable() const override { return m_reachable; }
     const Lease& lease() const { return m_lease; }

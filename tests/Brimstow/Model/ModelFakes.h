@@ -73,6 +73,7 @@ struct FakeArchive : app::Archive {
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return onShare; }
     const kit::AppDatabase::Place& place() const override { return at; }
+    void setPlace(kit::AppDatabase::Place place) override { at = std::move(place); }
     std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
     bool reachable() const override { return answers; }
     bool finding() const override { return looking; }

@@ -111,10 +111,14 @@ TEST(VaultSwitch, ChoosingTheOpenVaultKeepsItsSessionAndLooksAgain)
     SwitchWorld w;
     FakeArchive* open = w.vault();
     w.world.journal->clear();
-    // The same folder, spelt with a final "/": one working copy, so one session.
-    switchTo(*w.model, AppDatabase::Folder {w.first + "/", {}, {}});
+    // The same folder, spelt with a final "/": one working copy, so one session, which takes the
+    // new remount address.
+    const AppDatabase::Place again = AppDatabase::Folder {w.first + "/", {}, QUrl("smb://nas.local/photos")};
+    switchTo(*w.model, again);
     EXPECT_EQ(w.vault(), open);
     EXPECT_EQ(*w.world.journal, QStringList {"vault 找"});
+    EXPECT_EQ(w.vault()->place(), again);
+    EXPECT_EQ(w.saved(), again);
 }
 
 namespace {
