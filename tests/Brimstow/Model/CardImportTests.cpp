@@ -225,15 +225,26 @@ TEST(CardImport, TheTimesAtTheCardsPlacesAreReadFirst)
 
 TEST(CardImport, TimesReadForAVaultLeftMeanwhileAreNotSaved)
 {
-    TimedWorld w;
-    auto read = startTask(
-        [&] { return w.model->readTimesAtCardPlaces(threeShots(), *w.model->cameraList().record(camera), {}); });
-    // The places are asked for off the main thread; the vault goes before the times come.
-    std::unique_ptr<app::Archive> none;
-    w.model->setVault(std::move(none));
-    const QByteArray said = testsupport::standardOutputOf([&] { runTask(std::move(read)); });
-    EXPECT_TRUE(said.contains("Cannot read the capture time of the imported shots at the card's places: "))
-        << said.toStdString();
-    EXPECT_EQ(w.exact("~1"), 0);
-    EXPECT_FALSE(w.model->readingTimes());
+    // The vault goes, or another one over the same index comes, before the times are saved.
+    for (const bool another : {false, true}) {
+        SCOPED_TRACE(another);
+        TimedWorld w;
+        auto read = startTask(
+            [&] { return w.model->readTimesAtCardPlaces(threeShots(), *w.model->cameraList().record(camera), {}); });
+        // The places are asked for off the main thread; the switch comes before the times.
+        std::unique_ptr<app::Archive> next;
+        if (another) {
+            auto made = std::make_unique<FakeArchive>();
+            made->journal = w.world.journal;
+            made->copy = w.world.library;
+            made->folder = w.world.archive->folder;
+            next = std::move(made);
+        }
+        w.model->setVault(std::move(next));
+        const QByteArray said = testsupport::standardOutputOf([&] { runTask(std::move(read)); });
+        EXPECT_TRUE(said.contains("Cannot read the capture time of the imported shots at the card's places: "))
+            << said.toStdString();
+        EXPECT_EQ(w.exact("~1"), 0);
+        EXPECT_FALSE(w.model->readingTimes());
+    }
 }
