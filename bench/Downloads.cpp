@@ -114,11 +114,13 @@ std::unique_ptr<app::AppModel> makeModel(const QTemporaryDir& dir, const QString
     services.settingsFile = dir.filePath(QStringLiteral("prefs.conf"));
     services.loadCameras = [cameras] { return cameras; };
     services.openAppDatabase = [appDatabase] { return appDatabase; };
-    services.makeArchive = [library, vault](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
+    services.makeArchive = [library,
+                            vault](kit::AppDatabase::Place,
+                                   std::shared_ptr<kit::AppDatabase>) -> QCoro::Task<std::unique_ptr<app::Archive>> {
         auto made = std::make_unique<Vault>();
         made->copy = library;
         made->folder = vault;
-        return std::unique_ptr<app::Archive>(std::move(made));
+        co_return std::unique_ptr<app::Archive>(std::move(made));
     };
     services.makePermissions = [] { return std::unique_ptr<app::Permissions>(std::make_unique<Permissions>()); };
     services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };

@@ -194,10 +194,11 @@ void modelReload(benchmark::State& state)
     services.settingsFile = dir.filePath(QStringLiteral("prefs.conf"));
     services.loadCameras = [] { return kit::CameraList(); };
     services.openAppDatabase = [appDatabase] { return appDatabase; };
-    services.makeArchive = [library](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
+    services.makeArchive = [library](kit::AppDatabase::Place,
+                                     std::shared_ptr<kit::AppDatabase>) -> QCoro::Task<std::unique_ptr<app::Archive>> {
         auto vault = std::make_unique<Vault>();
         vault->copy = library;
-        return std::unique_ptr<app::Archive>(std::move(vault));
+        co_return std::unique_ptr<app::Archive>(std::move(vault));
     };
     services.makePermissions = [] { return std::unique_ptr<app::Permissions>(std::make_unique<Permissions>()); };
     services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };

@@ -25,7 +25,13 @@ struct Vault : app::Archive {
     bool isWritable() const override { return true; }
     bool isOnShare() const override { return false; }
     const kit::AppDatabase::Place& place() const override { return where; }
+    void setPlace(kit::AppDatabase::Place place) override { where = std::move(place); }
     std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
+    bool reachable() const override { return true; }
+    bool finding() const override { return false; }
+    bool missed() const override { return false; }
+    bool needsPassword() const override { return false; }
+    QString locationText() const override { return folder.value_or(QString()); }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }
     bool post(const QString&) override { return true; }
@@ -62,6 +68,7 @@ struct Permissions : app::Permissions {
 
 struct Notifier : app::Notifier {
     void add(app::NotificationRequest) override {}
+    void withdraw(const QString&) override {}
     void install(app::NotificationAnswerHandler) override {}
 };
 
@@ -94,7 +101,6 @@ struct Transfers : app::Transfers {
     QCoro::Task<std::optional<QString>> fetch(kit::CameraItem, kit::Version) override { co_return std::nullopt; }
     void vaultWritable() override {}
     void vaultChecked() override {}
-    void useVaultFolder(const QString&) override {}
 };
 
 } // namespace benchstubs

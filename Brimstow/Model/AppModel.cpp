@@ -94,17 +94,48 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     }
     m_place = std::move(start.place);
     makeDownloadSide();
+}
+
+AppModel::~AppModel() = default;
+
+CameraRunnerModel& AppModel::cameraSide()
+{
+    if (!m_cameraSide)
+        m_cameraSide = std::make_unique<ModelCameraSide>(*this);
+    return *m_cameraSide;
+}
+
+void AppModel::setVault(std::unique_ptr<Archive> vault)
+{
+    m_vault = std::move(vault);
+    ++m_vaultGeneration;
+    ++m_shotInfoPublications;
+    emit vaultReplaced();
+}
+
+void AppModel::setWatcher(std::unique_ptr<kit::CameraWatcher> watcher)
+{
+    if (watcher == m_watcher)
+        return;
+    m_watcher = std::move(watcher);
+    emit watcherChanged();
+}
+
+QCoro::Task<> AppModel::construct()
+{
+    QPointer self(this);
     std::unique_ptr<Archive> vault;
     if (m_place) {
         try {
-            vault = m_services.makeArchive(*m_place, m_appDatabase);
+            vault = co_await m_services.makeArchive(*m_place, m_appDatabase);
         } catch (const std::exception&) {
             vault.reset();
         }
+        if (!self)
+            co_return;
     }
     setVault(std::move(vault));
 
-    QPointer<AppModel> self(this);
     CloudSync::Hooks hooks;
     hooks.vault = [self]() -> Archive* { return self ? self->vault() : nullptr; };
     hooks.onChange = [self] {
@@ -132,36 +163,6 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     });
     if (m_vault)
         attachVault(m_vault.get());
-}
-
-AppModel::~AppModel() = default;
-
-CameraRunnerModel& AppModel::cameraSide()
-{
-    if (!m_cameraSide)
-        m_cameraSide = std::make_unique<ModelCameraSide>(*this);
-    return *m_cameraSide;
-}
-
-void AppModel::setVault(std::unique_ptr<Archive> vault)
-{
-    m_vault = std::move(vault);
-    ++m_shotInfoPublications;
-    ++m_vaultGeneration;
-    emit vaultReplaced();
-}
-
-void AppModel::setWatcher(std::unique_ptr<kit::CameraWatcher> watcher)
-{
-    if (watcher == m_watcher)
-        return;
-    m_watcher = std::move(watcher);
-    emit watcherChanged();
-}
-
-QCoro::Task<> AppModel::construct()
-{
-    QPointer self(this);
     co_await reloadLibrary();
     if (!self)
         co_return;
@@ -175,6 +176,7 @@ QCoro::Task<> AppModel::construct()
     startCameraSessions();
     m_runner->start();
     kit::spawn(askApprovalSoon, QPointer<AppModel>(this));
+    m_ticker.add(minuteTicker, QPointer<AppModel>(this));
     m_permissions->install(
         [self] {
             if (self)

@@ -2,23 +2,30 @@
 
 #include "Brimstow/Model/Activity.h"
 #include "Brimstow/Model/AppServices.h"
+#include "Brimstow/Model/CardImport.h"
 #include "Brimstow/Model/Connection.h"
 #include "Brimstow/Model/MapShot.h"
 #include "Brimstow/Model/ModelState.h"
 #include "Brimstow/Model/TileState.h"
+#include "Brimstow/Model/VaultProblem.h"
 #include "Brimstow/Preview/PreviewZoom.h"
 #include "Brimstow/Runners/NotificationAnswers.h"
 #include "Brimstow/Transfers/CameraWorkPick.h"
 #include "Brimstow/Transfers/PathChoice.h"
 
 #include "BrimstowKit/Async/AsyncMutex.h"
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/PTPSession/Lane.h"
+#include "BrimstowKit/Shots/CardListing.h"
+#include "BrimstowKit/Shots/ShotTime.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Transfer/WorkSnapshot.h"
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -576,6 +583,92 @@ public:
         return edited;
     }
 
+    // Reads the library again, then the thumbnail index.
+    static QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model);
+
+    // Vault switching and the minute ticker (AppModelVaults.cpp).
+    // Makes the place the vault in use. The place is saved first, so a failure leaves the open
+    // session in use; the vault already open (the same working copy) keeps its session and is
+    // looked for again. Throws the error of making the session or of saving the place.
+    QCoro::Task<> attachVaultPlace(kit::AppDatabase::Place place);
+    // Makes the folder the vault (a folder that is none becomes one); errors are shown.
+    void useVaultFolder(const QString& folder);
+    QCoro::Task<> useVaultFolderTask(QString folder);
+    // Makes the share chosen in the open share wizard the vault; finishes in a task.
+    void useCloudVault();
+    QCoro::Task<> useCloudVaultTask();
+    // Logs the error and hands its text to the window's alert (errorShown).
+    void showError(const QString& message);
+    // Removes the unfinished downloads of earlier runs from the writable folder vault, in the
+    // background; a new run cancels the one before it.
+    void launchCleanup();
+    const RunningTask& cleanup() const { return m_state.cleanup; }
+
+    // Vault problems and their repair (AppModelProblems.cpp).
+    QList<VaultProblem> vaultProblems() const;
+    // The shots behind the thumbnails and the damaged problems.
+    QList<uint64_t> thumbnailProblem() const;
+    QList<uint64_t> damageProblem() const;
+    // The keys of the shots whose problems the user ignored for the vault in use.
+    QSet<QString> ignoredKeys() const;
+    void ignoreProblem(const QList<uint64_t>& ids);
+    // Runs the repair or check of the problem; whether the problem is gone afterwards.
+    QCoro::Task<bool> watchVaultTask(VaultProblem problem);
+
+    // Card import and capture times (AppModelImport.cpp).
+    // Lists the camera's card through the channel's lane and imports the listing; the listing's
+    // errors are thrown, and ChannelStopped when the camera or the vault went meanwhile.
+    QCoro::Task<CardImport> importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session, bool importing,
+                                           std::optional<kit::Lane> lane);
+    // Records the listing in the library, finds the new shots and, when importing, queues them.
+    QCoro::Task<CardImport> importListing(QUuid camera, QList<kit::ContentFile> listing, bool importing);
+    // The vault paths taken by files the library does not know yet: pending uploads, and the shot
+    // being downloaded.
+    QCoro::Task<kit::CardListing::Claims> placementHints();
+    // Reads and stores the capture times of the vault's imported files at the card shots' places.
+    QCoro::Task<> readTimesAtCardPlaces(QList<kit::ContentFile> listing, kit::CameraRecord record,
+                                        kit::CardListing::Claims hints);
+    // One file at a time, in order.
+    static QCoro::Task<QList<std::pair<QString, kit::ShotTime::Read>>>
+    importCaptureTimes(QList<kit::LibraryDatabase::VersionedPath> places, kit::ShotTime::Reader reader);
+    // Inside the caller's library transaction; the first error is thrown. Blocking.
+    static void saveShotTimes(const QList<std::pair<QString, kit::ShotTime::Read>>& reads,
+                              kit::LibraryDatabase& library);
+    // Moves the queue entries of superseded shots to the card's shots that took their places.
+    void applyImportDecisions(const std::map<QString, QString>& decisions);
+    // Writes the ratings beside their raw files in the background, in a writable folder vault.
+    void writeRatingsBeside(QList<kit::LibraryDatabase::RatedPath> ratings);
+    bool cardFullyBackedUp(const QUuid& camera) const;
+
+    // User notifications (AppModelNotices.cpp). Each first tells the permissions run that the
+    // application wants to notify, and is shown only while notifications are allowed.
+    void notifyCameraOn(const QUuid& camera);
+    void notifyLeftOn(const QUuid& camera);
+    void notifyNotFound(const QUuid& camera);
+    void notifyPairingLost(const QUuid& camera);
+    void notifyWiFiApproval(const QUuid& camera);
+    void notifyWiFiDenied(const QUuid& camera);
+    void notifyNoLAN(const QUuid& camera);
+    void notifyDownloadStop(DownloadStop stop);
+    void clearDownloadStop();
+    // The Pause and Resume control of the Sync page.
+    void pauseOrResumeDownloads();
+
+signals:
+    // An error for the user: the window shows the text as an alert.
+    void errorShown(const QString& message);
+
+public:
+    // The minute ticker's task: started once by construction, it ends with the model.
+    static QCoro::Task<> minuteTicker(QPointer<AppModel> model, kit::CancellationToken token);
+
+private:
+    // Held by each vault switch.
+    std::shared_ptr<kit::AsyncMutex> m_switching = std::make_shared<kit::AsyncMutex>();
+    // The minute ticker, cancelled when the model goes.
+    kit::TaskGroup m_ticker;
+
+public:
 signals:
     void pageChanged();
     void selectModeChanged();

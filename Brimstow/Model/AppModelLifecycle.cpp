@@ -16,9 +16,7 @@
 
 namespace app {
 
-namespace {
-
-QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model)
+QCoro::Task<> AppModel::reloadWithThumbnails(QPointer<AppModel> model)
 {
     if (!model)
         co_return;
@@ -26,6 +24,8 @@ QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model)
     if (model)
         co_await model->loadThumbnailIndex();
 }
+
+namespace {
 
 // The thumbnail maker works from the thumbnail index: it starts once the index is read again.
 QCoro::Task<> writableUpkeep(QPointer<AppModel> model)
@@ -63,7 +63,7 @@ void AppModel::attachVault(Archive* vault)
 {
     QPointer<AppModel> self(this);
     Archive::Hooks hooks;
-    hooks.onChange = [self] { kit::spawn(reloadWithThumbnails, self); };
+    hooks.onChange = [self] { kit::spawn(AppModel::reloadWithThumbnails, self); };
     // The session may be replaced while the model lives: the hook acts only for the session in use.
     hooks.onWritable = [self, vault] {
         if (self && self->m_vault.get() == vault)
@@ -198,6 +198,7 @@ void AppModel::vaultReady()
     if (m_vault && m_vault->isWritable()) {
         kit::spawn(writableUpkeep, QPointer<AppModel>(this));
         kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
+        launchCleanup();
     }
     m_cloudSync->post(QStringLiteral("戳"));
 }
@@ -213,7 +214,8 @@ QHash<QString, QString> AppModel::cameraFolders() const
 {
     QHash<QString, QString> folders;
     for (const kit::CameraRecord& record : m_state.cameraList.cameras) {
-        if (record.folder)
+        // Of two records with one key, the first in the list gives the folder.
+        if (record.folder && !folders.contains(record.cameraKey()))
             folders.insert(record.cameraKey(), *record.folder);
     }
     return folders;

@@ -1,7 +1,6 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Settings/CloudSetup.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include <QPointer>
@@ -37,7 +36,7 @@ QCoro::Task<> AppModel::chooseVaultFolder()
     const std::optional<QString> start = m_vault ? m_vault->url() : std::nullopt;
     const std::optional<QString> chosen = co_await m_services.chooseFolder(start);
     if (self && chosen)
-        m_transfers->useVaultFolder(*chosen);
+        useVaultFolder(*chosen);
 }
 
 void AppModel::setCloudSetup(std::unique_ptr<CloudSetup> setup)

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Values/RemoteConfig.h"
 
 #include <QCoroTask>
 
@@ -14,6 +15,8 @@
 
 namespace kit {
 class BluetoothCentral;
+class SecretStore;
+class VaultLocation;
 class FileManager;
 class SystemEvents;
 } // namespace kit
@@ -22,6 +25,7 @@ namespace app {
 
 class Archive;
 class CameraRuntime;
+class CloudSetup;
 class CloudSync;
 class NetworkSetupFlow;
 class Notifier;
@@ -49,8 +53,9 @@ struct AppServices {
     std::function<void(const kit::CameraList&)> saveCameras;
     // None when the file cannot be opened.
     std::function<std::shared_ptr<kit::AppDatabase>()> openAppDatabase;
-    // Throws when the session cannot be made.
-    std::function<std::unique_ptr<Archive>(const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>)>
+    // Makes the session on the main thread; its blocking part (opening the working copy) runs off
+    // it. Throws when the session cannot be made.
+    std::function<QCoro::Task<std::unique_ptr<Archive>>(kit::AppDatabase::Place, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
     // The workflows. makePermissions, makeCloudSync, makePairingFlow and makeNetworkSetupFlow may
     // be empty: the model then makes the real one itself. The other three are always called.
@@ -70,6 +75,16 @@ struct AppServices {
     // The modal folder panel, started at the given folder or where the system puts it; the
     // chosen folder, none when cancelled.
     std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> start)> chooseFolder;
+    // The share wizard, prefilled from a share's configuration (none: empty) and cache limit.
+    std::function<std::unique_ptr<CloudSetup>(std::optional<kit::RemoteConfig> config, uint64_t cacheLimit)>
+        makeCloudSetup;
+    // Signs into a share with a password and answers its vault location; throws when it cannot.
+    // Empty: the share store (RemoteStore::open).
+    std::function<QCoro::Task<std::shared_ptr<kit::VaultLocation>>(kit::RemoteConfig config, QString password)>
+        openShare;
+    // The keyring that keeps the shares' passwords, called off the main thread; the session's
+    // keyring when empty.
+    std::function<kit::SecretStore&()> secrets;
     // Called off the main thread when a reload's read has ended, before it is checked against the
     // writes made meanwhile; tests hold a read there. May be empty.
     std::function<void()> libraryRead;

@@ -32,7 +32,7 @@ public:
     void add(NotificationRequest request) override;
     // Takes away the notification with this identifier, shown or still on its way; harmless
     // when there is none.
-    void withdraw(const QString& identifier);
+    void withdraw(const QString& identifier) override;
 
     void install(NotificationAnswerHandler onAnswer) override { m_onAnswer = std::move(onAnswer); }
 

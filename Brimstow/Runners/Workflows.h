@@ -66,6 +66,8 @@ public:
 
     // Shows the request now.
     virtual void add(NotificationRequest request) = 0;
+    // Takes away the delivered and the pending notifications with this identifier.
+    virtual void withdraw(const QString& identifier) = 0;
 
     // The handler of the user's answers.
     virtual void install(NotificationAnswerHandler onAnswer) = 0;

@@ -33,12 +33,10 @@ public:
     // none when it cannot be had.
     virtual QCoro::Task<std::optional<QString>> fetch(kit::CameraItem shot, kit::Version version) = 0;
     // The vault became writable: unpack the thumbnail packs, move shots recorded under a paired
-    // camera's identifier to its key, the launch clean-up, the thumbnail maker.
+    // camera's identifier to its key, the thumbnail maker.
     virtual void vaultWritable() = 0;
     // The vault was checked: the metadata indexing, and the thumbnail maker after its wait.
     virtual void vaultChecked() = 0;
-    // Makes the folder the vault; errors are shown to the user.
-    virtual void useVaultFolder(const QString& folder) = 0;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
@@ -12,6 +13,25 @@
 #include <optional>
 
 namespace app {
+
+// The name of the place's working copy of the index, one per vault: a folder's path as a
+// directory, or the share's location.
+inline QString copyNameOf(const kit::AppDatabase::Place& place)
+{
+    if (const auto* folder = std::get_if<kit::AppDatabase::Folder>(&place)) {
+        QString directory = folder->path;
+        if (!directory.endsWith(QLatin1Char('/')))
+            directory += QLatin1Char('/');
+        return kit::folderCopyName(directory);
+    }
+    return kit::cloudCopyName(std::get<kit::AppDatabase::Cloud>(place).config);
+}
+
+// The folder of this computer's cache of a share's vault.
+inline QString cacheFolderOf(const kit::RemoteConfig& config)
+{
+    return kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(config);
+}
 
 // The session of the vault in use, as the model sees it: its working copy, its lease and its run.
 // The session itself (place, lease, check) lives behind this interface.
@@ -43,9 +63,20 @@ public:
     virtual bool isOnShare() const = 0;
     // Where the vault lives, as the app database stores it.
     virtual const kit::AppDatabase::Place& place() const = 0;
+    // The same vault's place as chosen again (the same working copy), with its newer bookmark or
+    // remount address; what the session does next uses it.
+    virtual void setPlace(kit::AppDatabase::Place place) = 0;
     // The store of a reached vault on a share; none for a folder vault or before the share is
     // reached.
     virtual std::shared_ptr<kit::RemoteStore> remoteStore() const = 0;
+    // The vault answers at its place; it is being looked for; it was looked for and not found.
+    virtual bool reachable() const = 0;
+    virtual bool finding() const = 0;
+    virtual bool missed() const = 0;
+    // The vault on a share cannot be reached for want of a saved password.
+    virtual bool needsPassword() const = 0;
+    // The stored folder path, or the share's host, share and path joined with "/".
+    virtual QString locationText() const = 0;
     // The vault folder of a vault in a folder; none for a vault on a share.
     virtual std::optional<QString> url() const = 0;
     // This computer's cache folder of a vault on a share; none for a folder vault.

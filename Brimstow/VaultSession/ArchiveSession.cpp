@@ -35,13 +35,7 @@ std::shared_ptr<kit::VaultLibrary> ArchiveSession::openLibrary(const kit::AppDat
                                                                const QString& copies)
 {
     kit::assertMayBlock();
-    if (const auto* folder = std::get_if<kit::AppDatabase::Folder>(&place)) {
-        QString directory = folder->path;
-        if (!directory.endsWith(QLatin1Char('/')))
-            directory += QLatin1Char('/');
-        return kit::VaultLibrary::open(kit::folderCopyName(directory), copies);
-    }
-    return kit::VaultLibrary::open(kit::cloudCopyName(std::get<kit::AppDatabase::Cloud>(place).config), copies);
+    return kit::VaultLibrary::open(copyNameOf(place), copies);
 }
 
 ArchiveSession::ArchiveSession(kit::AppDatabase::Place place, std::shared_ptr<kit::VaultLibrary> library,
@@ -81,7 +75,7 @@ std::optional<QString> ArchiveSession::cacheFolder() const
     const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&m_place);
     if (!cloud)
         return std::nullopt;
-    return kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(cloud->config);
+    return cacheFolderOf(cloud->config);
 }
 
 bool ArchiveSession::post(const QString& word)
@@ -118,6 +112,13 @@ std::shared_ptr<kit::VaultLocation> ArchiveSession::location() const
     if (m_folder)
         return m_folder;
     return m_store;
+}
+
+void ArchiveSession::setPlace(kit::AppDatabase::Place place)
+{
+    Q_ASSERT(kit::isMainThread());
+    Q_ASSERT(copyNameOf(place) == copyNameOf(m_place));
+    m_place = std::move(place);
 }
 
 QString ArchiveSession::locationText() const

@@ -96,19 +96,20 @@ public:
     void setWaitOnLeave(bool wait) override { m_waitOnLeave = wait; }
 
     const kit::AppDatabase::Place& place() const override { return m_place; }
+    void setPlace(kit::AppDatabase::Place place) override;
     std::shared_ptr<kit::RemoteStore> remoteStore() const override;
-    bool reachable() const { return m_reachable; }
+    bool reachable() const override { return m_reachable; }
     const Lease& lease() const { return m_lease; }
-    bool needsPassword() const { return m_needsPassword; }
-    bool finding() const { return m_finding; }
-    bool missed() const { return m_missed; }
+    bool needsPassword() const override { return m_needsPassword; }
+    bool finding() const override { return m_finding; }
+    bool missed() const override { return m_missed; }
     const std::optional<QString>& failure() const { return m_failure; }
     bool hasStore() const { return m_store != nullptr; }
 
     // Where the vault is read and written: the found folder, else the reached share, else none.
     std::shared_ptr<kit::VaultLocation> location() const;
     // The stored folder path, or the share's host, share and path joined with "/".
-    QString locationText() const;
+    QString locationText() const override;
 
     const std::optional<kit::VaultLease>& held() const { return m_held; }
     const std::shared_ptr<kit::LeaseGrant>& grant() const { return m_grant; }

@@ -540,13 +540,31 @@ uint64_t PartialFile::resumableBytes(const QString& path, const QString& root, c
 }
 
 int PartialFile::removeStale(const QString& root, const QDateTime& launched, double window,
-                             const CancellationToken& cancel)
+                             const CancellationToken& cancel, const QStringList& cameraFolders)
 {
     assertMayBlock();
     const qint64 launchedSeconds = launched.toSecsSinceEpoch();
     const double oldest = double(QDateTime::currentSecsSinceEpoch()) - window;
+    // Downloads go below DCIM and PRIVATE at the top, or in a camera's own sub-folder: those of
+    // the cameras named, and every folder at the vault's top, which holds the cameras no longer
+    // paired. Links are not camera folders.
+    const QStringList present =
+        QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+    QStringList tops;
+    for (const QString& folder : QStringList(QString()) + cameraFolders + present) {
+        const QString cleaned = QDir::cleanPath(folder);
+        // A folder name from the camera list that leads out of the vault is no camera folder.
+        if (QDir::isAbsolutePath(cleaned) || cleaned == u".." || cleaned.startsWith(QStringLiteral("../")))
+            continue;
+        const QString base = folder.isEmpty() || cleaned == u"." ? QString() : cleaned + u'/';
+        for (const QString& top : {QStringLiteral("DCIM"), QStringLiteral("PRIVATE")})
+            if (!tops.contains(base + top))
+                tops.append(base + top);
+    }
     int removed = 0;
-    for (const QString& top : {QStringLiteral("DCIM"), QStringLiteral("PRIVATE")}) {
+    for (const QString& top : std::as_const(tops)) {
+        if (QFileInfo(QDir(root).filePath(top)).isSymLink())
+            continue;
         QDirIterator entries(QDir(root).filePath(top), QDir::Files | QDir::Hidden | QDir::System,
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {

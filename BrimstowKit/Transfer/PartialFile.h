@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <QCoroTask>
 
@@ -92,11 +93,13 @@ struct PartialFile {
     // The bytes of the unfinished download of `path` a resume with `source` would keep; 0 when
     // there is none. Best effort.
     static uint64_t resumableBytes(const QString& path, const QString& root, const std::optional<QString>& source);
-    // Deletes side files under the vault's DCIM and PRIVATE folders left by earlier runs: those
+    // Deletes side files under the vault's DCIM and PRIVATE folders, and those of each camera's
+    // sub-folder of the vault (`cameraFolders`, vault-relative, and every folder at the vault's
+    // top, paired or not), left by earlier runs: those
     // modified before `launched` and either older than `window` seconds or without a source mark.
     // Stops when `cancel` is cancelled; returns how many it deleted.
     static int removeStale(const QString& root, const QDateTime& launched, double window,
-                           const CancellationToken& cancel = {});
+                           const CancellationToken& cancel = {}, const QStringList& cameraFolders = {});
 
     // Where a resume may begin: the recorded durable bytes when the recorded source equals
     // `source`, else 0.

@@ -49,7 +49,11 @@ struct FakeArchive : app::Archive {
     bool other = false;
     bool writable = true;
     bool onShare = false;
-    kit::AppDatabase::Place where = kit::AppDatabase::Folder {};
+    kit::AppDatabase::Place at = kit::AppDatabase::Folder {};
+    bool answers = true;
+    bool looking = false;
+    bool notFound = false;
+    bool passwordWanted = false;
     std::optional<QString> folder;
     std::optional<QString> cache;
     Hooks hooks;
@@ -68,8 +72,19 @@ struct FakeArchive : app::Archive {
     bool leaseIsOther() const override { return other; }
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return onShare; }
-    const kit::AppDatabase::Place& place() const override { return where; }
+    const kit::AppDatabase::Place& place() const override { return at; }
+    void setPlace(kit::AppDatabase::Place place) override { at = std::move(place); }
     std::shared_ptr<kit::RemoteStore> remoteStore() const override { return nullptr; }
+    bool reachable() const override { return answers; }
+    bool finding() const override { return looking; }
+    bool missed() const override { return notFound; }
+    bool needsPassword() const override { return passwordWanted; }
+    QString locationText() const override
+    {
+        if (const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&at))
+            return cloud->config.host + u'/' + cloud->config.share + u'/' + cloud->config.path;
+        return std::get<kit::AppDatabase::Folder>(at).path;
+    }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return cache; }
     bool post(const QString& word) override
@@ -163,6 +178,7 @@ struct FakeNotifier : app::Notifier {
         journal->append(QStringLiteral("notify ") + request.title);
         added.append(std::move(request));
     }
+    void withdraw(const QString& identifier) override { journal->append(QStringLiteral("withdraw ") + identifier); }
     void install(app::NotificationAnswerHandler handler) override
     {
         journal->append(QStringLiteral("notification answers"));
@@ -283,7 +299,6 @@ struct FakeTransfers : app::Transfers {
     }
     void vaultWritable() override { journal->append(QStringLiteral("vault upkeep")); }
     void vaultChecked() override { journal->append(QStringLiteral("indexing")); }
-    void useVaultFolder(const QString& folder) override { journal->append(QStringLiteral("use ") + folder); }
 };
 
 struct FakePairing : app::PairingFlow {
@@ -393,17 +408,19 @@ struct ModelWorld {
         services.loadCameras = [this] { return cameras; };
         services.saveCameras = [this](const kit::CameraList& list) { savedCameras = list; };
         services.openAppDatabase = [this] { return appDatabase; };
-        services.makeArchive = [this](const kit::AppDatabase::Place&, std::shared_ptr<kit::AppDatabase>) {
+        services.makeArchive = [this](kit::AppDatabase::Place place,
+                                      std::shared_ptr<kit::AppDatabase>) -> QCoro::Task<std::unique_ptr<app::Archive>> {
             journal->append(QStringLiteral("archive"));
             if (archiveFails)
                 throw kit::Error(QStringLiteral("no session"));
             auto made = std::make_unique<FakeArchive>();
             made->journal = journal;
+            made->at = place;
             made->copy = library;
             made->other = leaseIsOther;
             made->onShare = onShare;
             archive = made.get();
-            return std::unique_ptr<app::Archive>(std::move(made));
+            co_return std::unique_ptr<app::Archive>(std::move(made));
         };
         services.makePermissions = [this] {
             journal->append(QStringLiteral("permissions made"));

@@ -1,7 +1,9 @@
 #include "ModelFakes.h"
 
+#include "support/PrivateBus.h"
 #include "support/RunTask.h"
 
+#include <QDir>
 #include <QRegularExpression>
 #include <QSignalSpy>
 
@@ -65,16 +67,21 @@ TEST(ChooseVaultFolder, StartsAtTheVaultAndHandsOverTheChoice)
     without.withVault = false;
     auto model = without.make();
     runTask([&] { return model->chooseVaultFolder(); });
-    EXPECT_EQ(without.journal->filter(QRegularExpression("^(folder panel|use )")), QStringList {"folder panel"});
+    EXPECT_EQ(without.journal->filter(QRegularExpression("^(folder panel|archive)")), QStringList {"folder panel"});
     EXPECT_EQ(without.panelStart, std::nullopt);
 
     ModelWorld world;
     auto withVault = world.make();
     world.archive->folder = QStringLiteral("/photos/Vault");
-    world.chosenFolder = QStringLiteral("/photos/Other");
+    const QString other = world.dir.filePath(QStringLiteral("Other"));
+    QDir().mkpath(other);
+    world.chosenFolder = other;
+    world.journal->clear();
     runTask([&] { return withVault->chooseVaultFolder(); });
     EXPECT_EQ(world.panelStart, QStringLiteral("/photos/Vault"));
-    EXPECT_EQ(world.journal->last(), "use /photos/Other");
+    // The chosen folder becomes the vault, on a later turn.
+    ASSERT_TRUE(testsupport::spinUntil([&] { return world.journal->contains(QStringLiteral("archive")); }));
+    EXPECT_EQ(std::get<kit::AppDatabase::Folder>(*world.appDatabase->loadVault()).path, other);
 }
 
 namespace {
@@ -83,6 +90,10 @@ struct Wizard : app::CloudSetup {
     int* cancelled;
     explicit Wizard(int* count) : cancelled(count) {}
     void cancelBrowser() override { ++*cancelled; }
+    std::optional<Kind> chosenKind() const override { return std::nullopt; }
+    kit::RemoteConfig remoteConfig() const override { return {}; }
+    QString passwordToUse() const override { return {}; }
+    double cacheGB() const override { return 0; }
 };
 
 struct Zoom : app::ZoomView {

@@ -24,10 +24,11 @@ TransfersWorld speedWorld()
 
 TEST(TransferSpeed, FollowsTheReportsOfTheCurrentShotOverFiveSeconds)
 {
-    TransfersWorld w = speedWorld();
-    AppModel& model = *w.model;
+    // Made before the world: the model's minute ticker sleeps on it until the model goes.
     kit::VirtualClock clock;
     kit::Clock::use(&clock);
+    TransfersWorld w = speedWorld();
+    AppModel& model = *w.model;
     const uint64_t s = idOf("s");
     model.setCurrent(app::ActiveDownload {s, "S", 0, 20'000'000});
     w.world.journal->clear();
@@ -48,6 +49,7 @@ TEST(TransferSpeed, FollowsTheReportsOfTheCurrentShotOverFiveSeconds)
     model.setCurrent(std::nullopt);
     model.updateTransferSpeed(s, 13'000'000);
     EXPECT_EQ(model.state().samples.size(), 1) << "a late report is dropped";
+    w.model.reset();
     kit::Clock::use(nullptr);
 }
 

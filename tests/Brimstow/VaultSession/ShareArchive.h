@@ -29,7 +29,13 @@ struct ShareArchive : app::Archive {
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return std::holds_alternative<kit::AppDatabase::Cloud>(where); }
     const kit::AppDatabase::Place& place() const override { return where; }
+    void setPlace(kit::AppDatabase::Place place) override { where = std::move(place); }
     std::shared_ptr<kit::RemoteStore> remoteStore() const override { return store; }
+    bool reachable() const override { return true; }
+    bool finding() const override { return false; }
+    bool missed() const override { return false; }
+    bool needsPassword() const override { return false; }
+    QString locationText() const override { return config().host + u'/' + config().share + u'/' + config().path; }
     std::optional<QString> url() const override { return std::nullopt; }
     std::optional<QString> cacheFolder() const override { return app::CloudEngine::cacheFolder(config()); }
     bool post(const QString& word) override

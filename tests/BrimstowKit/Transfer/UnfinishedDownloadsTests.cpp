@@ -201,6 +201,35 @@ TEST_F(UnfinishedDownloads, TheCleanUpRemovesOnlyStaleSideFiles)
     EXPECT_EQ(PartialFile::removeStale(QStringLiteral("/nonexistent"), QDateTime::currentDateTime(), 1), 0);
 }
 
+TEST_F(UnfinishedDownloads, TheCleanUpAlsoWalksTheCameraFolders)
+{
+    const qint64 launched = QDateTime::currentSecsSinceEpoch() - 60;
+    const qint64 old = launched - 31 * 86'400;
+    // "Gone" is the folder of a camera no longer named: still walked, as every folder at the top.
+    const QStringList removed {"A7/DCIM/100/a.JPG.brimstow-part",         "A7/PRIVATE/M4ROOT/b.MP4.brimstow-part",
+                               "Two/Deep/DCIM/c.JPG.brimstow-part",       "Gone/DCIM/e.JPG.brimstow-part",
+                               "Gone/PRIVATE/M4ROOT/g.MP4.brimstow-part", "Two/DCIM/i.JPG.brimstow-part"};
+    const QStringList kept {"A7/Other/d.JPG.brimstow-part", "Gone/Other/h.JPG.brimstow-part"};
+    for (const QString& path : removed + kept) {
+        plant(path, 100);
+        age(path, old);
+    }
+    // A link named as a camera folder leads out of the vault: nothing behind it is removed.
+    QTemporaryDir outside;
+    QDir().mkpath(outside.filePath("DCIM"));
+    QFile(outside.filePath("DCIM/f.JPG.brimstow-part")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile::link(outside.path(), at("Linked")));
+    age("Linked/DCIM/f.JPG.brimstow-part", old);
+    const QStringList folders {"A7", "Two/Deep", "../Outside", "/tmp", "Linked", "A7"};
+    EXPECT_EQ(
+        PartialFile::removeStale(vault.path(), QDateTime::fromSecsSinceEpoch(launched), 30.0 * 86'400, {}, folders), 6);
+    for (const QString& path : removed)
+        EXPECT_FALSE(QFile::exists(at(path))) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFile::exists(at(path))) << path.toStdString();
+    EXPECT_TRUE(QFile::exists(outside.filePath("DCIM/f.JPG.brimstow-part")));
+}
+
 TEST(VaultSpace, IsEnoughKeepsTheMarginAndSaturates)
 {
     const struct {

@@ -1,0 +1,278 @@
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudSync.h"
+
+#include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Base/SystemError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
+#include "BrimstowKit/Transfer/PartialFile.h"
+#include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+namespace app {
+
+namespace {
+
+// Unfinished downloads older than this are not resumed any more.
+constexpr double abandonedAge = 2'592'000; // 30 days, in seconds
+
+QCoro::Task<> removeAbandoned(QString root, QDateTime launched, QStringList cameraFolders, kit::CancellationToken token)
+{
+    auto scan = [root, launched, cameraFolders, token] {
+        return kit::PartialFile::removeStale(root, launched, abandonedAge, token, cameraFolders);
+    };
+    const int removed = co_await kit::offMain(std::move(scan));
+    if (removed > 0)
+        kit::appLog(QStringLiteral("Removed ") + QString::number(removed) + QStringLiteral(" unfinished download(s)."));
+}
+
+QCoro::Task<> useFolder(QPointer<AppModel> model, QString folder)
+{
+    if (model)
+        co_await model->useVaultFolderTask(std::move(folder));
+}
+
+QCoro::Task<> useShare(QPointer<AppModel> model)
+{
+    if (model)
+        co_await model->useCloudVaultTask();
+}
+
+QCoro::Task<std::shared_ptr<kit::VaultLocation>> openRemoteStore(kit::RemoteConfig config, QString password)
+{
+    kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+    co_return std::make_shared<kit::RemoteStore>(std::move(store));
+}
+
+// The wizard's cache size in bytes, refused when it is no whole number of GB that fits.
+uint64_t cacheLimitOf(double gigabytes)
+{
+    constexpr double largest = double(std::numeric_limits<uint64_t>::max() >> 30);
+    if (!std::isfinite(gigabytes) || gigabytes < 0 || gigabytes >= largest + 1)
+        throw kit::Error(QStringLiteral("The cache size is not a size this computer can keep."));
+    return uint64_t(gigabytes) << 30;
+}
+
+} // namespace
+
+void AppModel::showError(const QString& message)
+{
+    kit::appLog(QStringLiteral("Error shown to the user: ") + message);
+    emit errorShown(message);
+}
+
+QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
+{
+    Q_ASSERT(kit::isMainThread());
+    QPointer self(this);
+    // One switch at a time, in the order asked.
+    std::shared_ptr<kit::AsyncMutex> switching = m_switching;
+    auto guard = co_await switching->scopedLock();
+    if (!self)
+        co_return;
+    std::shared_ptr<kit::AppDatabase> database = m_appDatabase;
+    auto save = [database, place] {
+        if (database)
+            database->saveVault(place);
+    };
+    // The vault already open keeps its session: a second session on the same working copy would
+    // take the lease and write the copy beside the one that is still leaving.
+    if (m_vault && copyNameOf(m_vault->place()) == copyNameOf(place)) {
+        co_await kit::offMain(std::move(save));
+        if (!self)
+            co_return;
+        m_place = place;
+        if (m_vault) {
+            m_vault->setPlace(place);
+            m_vault->post(QStringLiteral("找"));
+        }
+        co_return;
+    }
+    std::unique_ptr<Archive> made = co_await m_services.makeArchive(place, m_appDatabase);
+    if (!self)
+        co_return;
+    // Saved before the open session is left: a failure leaves it in use, untouched.
+    co_await kit::offMain(std::move(save));
+    if (!self)
+        co_return;
+    m_place = place;
+    if (m_vault) {
+        m_vault->setWaitOnLeave(false);
+        m_vault->post(QStringLiteral("离开"));
+    }
+    setVault(std::move(made));
+    attachVault(m_vault.get());
+    m_runner->stopCurrentWork();
+    m_runner->postGlobal(QStringLiteral("提示作废"));
+
+    setFetched({});
+    setDamaged({});
+    setNotNow({});
+    setWaitingForCheck(false);
+    setCheckedMeanwhile(false);
+    setWanted({});
+    if (m_state.making)
+        m_state.making->cancel();
+    setMaking(nullptr);
+    setMakingThumbnails(false);
+
+    m_cloudSync->post(QStringLiteral("重新开始"));
+    const uint64_t generation = m_vaultGeneration;
+    co_await reloadWithThumbnails(self);
+    // A later switch has done the rest for its own session.
+    if (!self || m_vaultGeneration != generation)
+        co_return;
+    feedVaultWritable();
+    startCameraSessions();
+    m_vault->post(QStringLiteral("找"));
+}
+
+void AppModel::useVaultFolder(const QString& folder)
+{
+    kit::spawn(useFolder, QPointer<AppModel>(this), folder);
+}
+
+QCoro::Task<> AppModel::useVaultFolderTask(QString folder)
+{
+    QPointer self(this);
+    // The path as the system spells it, without percent-encoding; bookmarks are plain paths here.
+    auto open = [folder] {
+        const kit::Vault vault = kit::Vault::open(folder);
+        return kit::AppDatabase::Place(kit::AppDatabase::Folder {vault.url(), kit::Vault::bookmark(vault.url()),
+                                                                 kit::Vault::remountURL(vault.url())});
+    };
+    try {
+        const kit::AppDatabase::Place place = co_await kit::offMain(std::move(open));
+        if (self)
+            co_await attachVaultPlace(place);
+    } catch (const kit::Error& error) {
+        if (self)
+            showError(error.message());
+    } catch (const std::exception& error) {
+        if (self)
+            showError(QString::fromUtf8(error.what()));
+    }
+}
+
+void AppModel::useCloudVault()
+{
+    if (!m_cloudSetup)
+        return;
+    const std::optional<CloudSetup::Kind> kind = m_cloudSetup->chosenKind();
+    if (!kind || *kind == CloudSetup::Kind::unknown)
+        return;
+    m_cloudSetup->setSaving(true);
+    kit::spawn(useShare, QPointer<AppModel>(this));
+}
+
+QCoro::Task<> AppModel::useCloudVaultTask()
+{
+    QPointer self(this);
+    CloudSetup* wizard = m_cloudSetup.get();
+    if (!wizard)
+        co_return;
+    const kit::RemoteConfig config = wizard->remoteConfig();
+    const QString password = wizard->passwordToUse();
+    const double gigabytes = wizard->cacheGB();
+    try {
+        const uint64_t cacheLimit = cacheLimitOf(gigabytes);
+        auto openShare = m_services.openShare ? m_services.openShare : openRemoteStore;
+        std::shared_ptr<kit::VaultLocation> store = co_await openShare(config, password);
+        if (!self)
+            co_return;
+        co_await kit::Vault::prepare(*store);
+        if (!self)
+            co_return;
+        std::function<kit::SecretStore&()> secrets = m_services.secrets;
+        const QString cache = cacheFolderOf(config);
+        auto keep = [secrets, config, password, cache] {
+            kit::assertMayBlock();
+            std::unique_ptr<kit::SecretStore> keyring = secrets ? nullptr : kit::SecretStore::keyring();
+            kit::SecretStore& store = secrets ? secrets() : *keyring;
+            const kit::SecretStore::Writing written = store.write(config.account(), password);
+            if (!written)
+                throw kit::Error(QStringLiteral("Cannot save the remote's password (") + QString::number(written.code)
+                                 + QStringLiteral(")."));
+            if (const int error = kit::VaultFiles::makeFolders(cache); error != 0)
+                throw kit::SystemError(QStringLiteral("Cannot create ") + cache + QStringLiteral(": ")
+                                           + kit::systemErrorText(error) + QLatin1Char('.'),
+                                       error);
+        };
+        co_await kit::offMain(std::move(keep));
+        if (!self)
+            co_return;
+        const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, cacheLimit};
+        co_await attachVaultPlace(place);
+        if (!self)
+            co_return;
+        // The wizard goes with the switch; nothing below may touch it.
+        if (m_cloudSetup.get() == wizard) {
+            wizard->setSaving(false);
+            closeCloudSetup();
+        }
+        co_return;
+    } catch (const kit::Error& error) {
+        if (self)
+            showError(error.message());
+    } catch (const std::exception& error) {
+        if (self)
+            showError(QString::fromUtf8(error.what()));
+    }
+    if (self && m_cloudSetup.get() == wizard)
+        wizard->setSaving(false);
+}
+
+void AppModel::launchCleanup()
+{
+    Q_ASSERT(kit::isMainThread());
+    if (!m_vault || !m_vault->isWritable())
+        return;
+    const std::optional<QString> root = m_vault->url();
+    if (!root)
+        return;
+    if (m_state.cleanup)
+        m_state.cleanup->cancel();
+    const QHash<QString, QString> folders = cameraFolders();
+    QStringList cameraFolderNames(folders.cbegin(), folders.cend());
+    cameraFolderNames.sort();
+    auto group = std::make_shared<kit::TaskGroup>();
+    group->add(removeAbandoned, *root, m_state.launched, std::move(cameraFolderNames));
+    setCleanup(std::move(group));
+}
+
+QCoro::Task<> AppModel::minuteTicker(QPointer<AppModel> model, kit::CancellationToken token)
+{
+    for (uint64_t ticks = 0;; ++ticks) {
+        try {
+            co_await kit::sleepFor(std::chrono::seconds(60), token);
+        } catch (const kit::CancellationError&) {
+            // Only the model's end cancels the ticker.
+            co_return;
+        }
+        if (!model)
+            co_return;
+        if (Archive* vault = model->vault()) {
+            // The hold's end when it has come while the lease is held, then the minute.
+            vault->wake();
+            if ((ticks + 1) % 5 == 0)
+                vault->post(QStringLiteral("写回"));
+        }
+    }
+}
+
+} // namespace app
