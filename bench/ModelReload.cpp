@@ -20,8 +20,6 @@
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Library/VaultLibrary.h"
-#include "BrimstowKit/Platform/FakeFileManager.h"
-#include "BrimstowKit/Platform/FakeSystemEvents.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include "ModelStubs.h"

@@ -95,10 +95,6 @@ struct Runtime : app::CameraRuntime {
 
 // The file work, which the benchmarks do not reach.
 struct Transfers : app::Transfers {
-    QCoro::Task<> removeLocalFiles(QList<kit::CameraItem>, bool, bool) override { co_return; }
-    QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem>) override { co_return; }
-    QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob>) override { co_return; }
-    QCoro::Task<std::optional<QString>> fetch(kit::CameraItem, kit::Version) override { co_return std::nullopt; }
     void vaultWritable() override {}
     void vaultChecked() override {}
 };

@@ -107,8 +107,9 @@ CameraRunnerModel& AppModel::cameraSide()
 
 void AppModel::setVault(std::unique_ptr<Archive> vault)
 {
+    resetThumbnailMaker();
     m_vault = std::move(vault);
-    ++m_vaultGeneration;
+    ++m_vaultSession;
     ++m_shotInfoPublications;
     emit vaultReplaced();
 }
@@ -150,6 +151,11 @@ QCoro::Task<> AppModel::construct()
         if (!self)
             return emptyPaths();
         return self->cloudKeepPaths();
+    };
+    hooks.onTrimmed = [self](const QStringList&) {
+        // What was fetched may be gone: the cache is looked at again when a file is needed.
+        if (self)
+            self->setFetched({});
     };
     hooks.appDatabase = m_appDatabase;
     m_cloudSync->install(std::move(hooks));

@@ -4,14 +4,19 @@
 #include "Brimstow/Model/AppServices.h"
 #include "Brimstow/Model/CardImport.h"
 #include "Brimstow/Model/Connection.h"
+#include "Brimstow/Model/Made.h"
 #include "Brimstow/Model/MapShot.h"
 #include "Brimstow/Model/ModelState.h"
+#include "Brimstow/Model/PlayerVideo.h"
+#include "Brimstow/Model/PreviewSourceKind.h"
 #include "Brimstow/Model/TileState.h"
 #include "Brimstow/Model/VaultProblem.h"
 #include "Brimstow/Preview/PreviewZoom.h"
 #include "Brimstow/Runners/NotificationAnswers.h"
 #include "Brimstow/Transfers/CameraWorkPick.h"
 #include "Brimstow/Transfers/PathChoice.h"
+
+#include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Cancellation.h"
@@ -26,6 +31,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -117,9 +123,11 @@ public:
 
     const ModelState& state() const { return m_state; }
     Archive* vault() const { return m_vault.get(); }
-    // Counts the vaults set: work that waited compares it with the one it started with before it
-    // touches the vault again.
-    uint64_t vaultGeneration() const { return m_vaultGeneration; }
+    // Each vault session set gets a new number, so that a task can tell whether the vault in use
+    // is still the session it began with (a new session of the same place shares its working
+    // copy, and may even reuse the old session's address).
+    uint64_t vaultSession() const { return m_vaultSession; }
+    bool isVaultSession(uint64_t session) const { return m_vault && m_vaultSession == session; }
     // Replaces the vault session (none for no vault) and notifies vaultReplaced every time.
     void setVault(std::unique_ptr<Archive> vault);
     const std::shared_ptr<kit::AppDatabase>& appDatabase() const { return m_appDatabase; }
@@ -345,7 +353,10 @@ public:
     {
         assign(m_state.thumbnailsComplete, on, &AppModel::thumbnailsCompleteChanged);
     }
-    void setVideoThumbnails(QHash<uint64_t, bool> known) { m_state.videoThumbnails = std::move(known); }
+    void setVideoThumbnails(QHash<uint64_t, bool> known)
+    {
+        assign(m_state.videoThumbnails, std::move(known), &AppModel::videoThumbnailsChanged);
+    }
     void setThumbnailsAtStart(int count) { m_state.thumbnailsAtStart = count; }
     void setWanted(QList<uint64_t> ids) { m_state.wanted = std::move(ids); }
     void setMakeCursor(int position) { m_state.makeCursor = position; }
@@ -534,9 +545,6 @@ public:
     QCoro::Task<> resumableBytesMeasured();
     // The app database's queue and upload rows, written in the order the model changes them.
     QueueStore& queueStore() const { return *m_queueStore; }
-    // The version's vault-relative path: recorded, waiting for upload, chosen in the open vault, or
-    // the camera file's natural one; none when there is none.
-    std::optional<QString> vaultPath(const kit::CameraItem& shot, kit::Version version) const;
     std::optional<kit::WorkSnapshot> workSnapshot(const QUuid& camera) const;
     std::optional<CameraWorkPick> nextCameraWork(const QUuid& camera);
     bool downloadsCanRun() const;
@@ -669,6 +677,109 @@ private:
     kit::TaskGroup m_ticker;
 
 public:
+
+    // Transfers III: the vault files of a shot, removals, the preview's state, indexing,
+    // thumbnails, hearts and ratings. Every vault-relative path here comes from the index, which
+    // another computer may have written: a path that is not clean (VaultFiles::isCleanPath) counts
+    // as no path, and files are read only through VaultFiles, below their folder, without links.
+
+    // Vault files of a shot (AppModelShotFiles.cpp).
+    // The vault-relative path of the version: recorded, waiting for upload, chosen for this very
+    // session, or the card's place for it; none when there is none.
+    std::optional<QString> vaultPath(const kit::CameraItem& shot, kit::Version version) const;
+    // The path of the version's file on this computer below the vault folder or the cache: the
+    // path waiting for upload, else vaultPath.
+    std::optional<QString> localPath(const kit::CameraItem& shot, kit::Version version) const;
+    // The version's file on this computer: a folder vault's file, present or not, unless the
+    // library read found its path to lead through a link; in the cache of a vault on a share, only
+    // what is known to be there (waiting for upload or fetched).
+    std::optional<QString> fileURL(const kit::CameraItem& shot, kit::Version version) const;
+    std::optional<QString> preferredFileURL(const kit::CameraItem& shot) const;
+    // Raw, then still, of those in the vault.
+    QList<kit::Version> syncedPhotoVersions(const kit::CameraItem& shot) const;
+    std::optional<QString> packedThumbnailURL(const kit::CameraItem& shot) const;
+    std::optional<std::pair<QString, PreviewSourceKind>> previewSource(const kit::CameraItem& shot) const;
+    // For a vault on a share: fetches the photo the preview shows into the cache.
+    QCoro::Task<> prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version);
+    // Where the player reads a video that is not on this computer from; none when it is here or
+    // cannot be had.
+    std::optional<PlayerVideo> cameraVideoSource(const kit::CameraItem& shot) const;
+    // Shows the shot's first downloaded file in the file manager, fetched first from a share.
+    QCoro::Task<> showInFileManager(kit::CameraItem shot);
+
+    // Removing local files and deleting shots (AppModelRemoval.cpp).
+    enum class RemovalFlow { removeLocalFiles, deleteFromLibrary, deletePermanently };
+    // The files of the shots: their vault files (and on a share their cached copies), then their
+    // files waiting for upload; none when the vault's files cannot be read (logged).
+    QCoro::Task<std::optional<QList<kit::FileJob>>> fileJobs(QList<kit::CameraItem> shots);
+    // Waits until the cloud engine moves none of the shots' files, then runs the flow on the
+    // jobs made afresh; gives the hold back and stops when the vault can no longer be written.
+    QCoro::Task<> jobsAfterIdle(QList<kit::CameraItem> shots, RemovalFlow flow);
+    QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob> jobs);
+    // Runs the file work of a flow under the vault's write grant and applies what became of it;
+    // gives the hold back exactly once.
+    QCoro::Task<> runFileJobs(RemovalFlow flow, QList<kit::FileJob> jobs, QList<kit::CameraItem> shots,
+                              CloudSync::Hold hold);
+
+    // Preview opening and closing, selection and tile size (AppModelPreview.cpp).
+    void closePreview();
+    QCoro::Task<> closePreviewTask(uint64_t id);
+    void clearPreview() { setPreviewID(std::nullopt); }
+    std::optional<uint64_t> neighbourID(uint64_t id, int offset) const;
+    void selectOnly(const kit::CameraItem& shot);
+    void extendSelection(bool adding, const ItemIDs& base, uint64_t from, uint64_t to);
+    void selectAll();
+    // The rectangle of the window in which the image of the shot's largest cached thumbnail fits.
+    std::optional<QRectF> fittedRect(uint64_t id) const;
+
+    // Library indexing (AppModelIndexing.cpp).
+    void refreshIndex();
+    bool indexing() const { return m_state.indexing; }
+
+    // Thumbnail maker and sources (AppModelThumbnailMaker.cpp, AppModelThumbnailSources.cpp).
+    void wantThumbnails(const kit::CameraItem& shot);
+    void startThumbnailMaker();
+    void resetThumbnailWaits();
+    void storeThumbnail(uint64_t id);
+    QCoro::Task<Made> makeThumbnail(kit::CameraItem shot, Archive* vault, kit::CancellationToken token = {});
+    // From the camera's screennail through the channel's lane; throws only ChannelStopped.
+    QCoro::Task<> fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
+                                 std::optional<kit::Lane> lane);
+    QCoro::Task<> makeDownloadedVideoThumbnail(kit::CameraItem shot, Archive* vault);
+    std::optional<QString> thumbnailSourceURL(const kit::CameraItem& shot);
+    void unpackThumbnails(Archive* vault);
+    void loadThumbnailIDs(const QStringList& keys);
+    // A vault switch: the running maker is cancelled and its per-vault state emptied.
+    void resetThumbnailMaker();
+    // The steps of the maker's run and of an indexing pass, for the tasks that run them.
+    QCoro::Task<> makeThumbnailsTask(Archive* vault, uint64_t session, kit::CancellationToken token);
+    std::optional<kit::CameraItem> nextThumbnailItem();
+    bool thumbnailEligible(const kit::CameraItem& shot) const;
+    void thumbnailMakerFinished(uint64_t session);
+    QCoro::Task<> indexPass(std::shared_ptr<kit::VaultLibrary> library, uint64_t session, QString folder, bool onShare);
+
+    // Hearts and ratings (AppModelRatings.cpp).
+    ItemIDs hover() const;
+    void toggleFavorite(const ItemIDs& ids);
+    QCoro::Task<> saveFavorites(ItemIDs ids, bool favorite);
+    QCoro::Task<> setRating(int rating, ItemIDs ids);
+    QCoro::Task<> saveRatings(ItemIDs ids, int rating);
+    // A change of hearts or ratings made in the model, still to be stored in the index.
+    struct MarkChange {
+        uint64_t session = 0;
+        std::shared_ptr<kit::VaultLibrary> library;
+        QStringList keys;
+        QHash<uint64_t, kit::PhotoMark> before; // the shots' marks before the change
+        QHash<uint64_t, kit::PhotoMark> after;
+    };
+    using MarkWrite = std::function<void(kit::LibraryDatabase&, const QStringList&)>;
+    QCoro::Task<bool> saveMarks(ItemIDs ids, std::function<void(kit::PhotoMark&)> change, MarkWrite write);
+    std::optional<MarkChange> changeMarks(const ItemIDs& ids, const std::function<void(kit::PhotoMark&)>& change);
+    QCoro::Task<bool> storeMarks(MarkChange changed, MarkWrite write);
+    std::optional<std::pair<QString, int>> ratingTarget(const kit::CameraItem& shot) const;
+    // Writes the ratings of the shots beside their raw files, in a folder vault that is writable.
+    QCoro::Task<> writePendingRatings(QList<kit::CameraItem> shots);
+
 signals:
     void pageChanged();
     void selectModeChanged();
@@ -713,6 +824,8 @@ signals:
     void pendingRemovalChanged();
     void pendingItemDeletionChanged();
     void thumbnailRevisionChanged();
+    // A clip's card JPEG was looked for: the tile's source may have changed.
+    void videoThumbnailsChanged();
     void failedThumbnailsChanged();
     void makingThumbnailsChanged();
     void queueChanged();
@@ -848,7 +961,6 @@ private:
     std::unique_ptr<CameraRuntime> m_runner;
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
-    uint64_t m_vaultGeneration = 0;
     std::unique_ptr<kit::CameraWatcher> m_watcher;
     std::unique_ptr<Transfers> m_transfers;
     std::unique_ptr<PairingFlow> m_pairingRunner;
@@ -884,6 +996,21 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_settingsWrites = std::make_shared<kit::AsyncMutex>();
     // Held by each write of the camera list, so that the last list made is the one kept.
     std::shared_ptr<kit::AsyncMutex> m_cameraWrites = std::make_shared<kit::AsyncMutex>();
+
+    // Transfers III.
+    // Notes that the version's file is in this computer's cache of a vault on a share.
+    void noteFetched(uint64_t id, kit::Version version);
+    // Notes that the cache no longer holds the version's file.
+    void forgetFetched(uint64_t id, kit::Version version);
+    void mergeShotInfo(const QList<std::pair<QString, kit::ShotInfo>>& results);
+    void applyRemoval(RemovalFlow flow, const QList<kit::CameraItem>& shots, const QList<kit::FileJob>& remaining,
+                      const QSet<QString>& forgotten);
+    // Counts the vault sessions set (see vaultSession).
+    uint64_t m_vaultSession = 0;
+    // Held by each store of hearts or ratings, so that they reach the index in the order made.
+    std::shared_ptr<kit::AsyncMutex> m_markWrites = std::make_shared<kit::AsyncMutex>();
+    // Held by each write of rating sidecars, so that the files end with the last rating given.
+    std::shared_ptr<kit::AsyncMutex> m_sidecarWrites = std::make_shared<kit::AsyncMutex>();
 };
 
 } // namespace app

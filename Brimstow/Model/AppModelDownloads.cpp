@@ -111,31 +111,6 @@ QCoro::Task<> AppModel::resumableBytesMeasured()
     return m_resumable->measured();
 }
 
-std::optional<QString> AppModel::vaultPath(const kit::CameraItem& shot, kit::Version version) const
-{
-    if (const auto recorded = shot.localPaths.find(version); recorded != shot.localPaths.end())
-        return recorded->second;
-    const auto waiting = m_state.waiting.constFind(shot.id);
-    if (waiting != m_state.waiting.cend()) {
-        if (const auto path = waiting->find(version); path != waiting->end())
-            return path->second;
-    }
-    if (const auto chosen = m_state.chosenPaths.constFind(shot.id); chosen != m_state.chosenPaths.cend() && *chosen) {
-        if (std::optional<QString> path = (*chosen)->path(version, dynamic_cast<const QObject*>(m_vault.get())))
-            return path;
-    }
-    const auto file = shot.files.find(version);
-    if (file == shot.files.end())
-        return std::nullopt;
-    if (const std::optional<kit::CameraRecord> record = m_state.cameraList.record(shot.camera))
-        return Placement::cameraFolderPath(file->second, *record);
-    try {
-        return kit::safePathComponents(file->second.path);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
 std::optional<kit::WorkSnapshot> AppModel::workSnapshot(const QUuid& camera) const
 {
     return m_chooser->workSnapshot(camera);

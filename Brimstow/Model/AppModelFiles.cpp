@@ -20,19 +20,19 @@ namespace {
 QCoro::Task<> removeFiles(QPointer<AppModel> model, QList<kit::CameraItem> shots)
 {
     if (model)
-        co_await model->transfers().removeLocalFiles(std::move(shots), true, false);
+        co_await model->jobsAfterIdle(std::move(shots), AppModel::RemovalFlow::removeLocalFiles);
 }
 
 QCoro::Task<> deleteShots(QPointer<AppModel> model, QList<kit::CameraItem> shots)
 {
     if (model)
-        co_await model->transfers().deleteFromLibrary(std::move(shots));
+        co_await model->jobsAfterIdle(std::move(shots), AppModel::RemovalFlow::deleteFromLibrary);
 }
 
 QCoro::Task<> deleteFiles(QPointer<AppModel> model, QList<kit::FileJob> jobs)
 {
     if (model)
-        co_await model->transfers().deletePermanentlyAfterIdle(std::move(jobs));
+        co_await model->deletePermanentlyAfterIdle(std::move(jobs));
 }
 
 } // namespace
@@ -169,34 +169,6 @@ void AppModel::deletePermanently()
     // While this computer may not write the vault, the request is dropped.
     if (m_vault && m_vault->isWritable())
         kit::spawn(deleteFiles, QPointer<AppModel>(this), std::move(jobs));
-}
-
-QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem shot, kit::Version version)
-{
-    QPointer self(this);
-    const std::optional<QString> folder = vaultFolderURL();
-    if (!folder)
-        co_return std::nullopt;
-    QString relative = shot.localPaths.contains(version) ? shot.localPaths.at(version) : QString();
-    if (relative.isEmpty()) {
-        const auto waiting = m_state.waiting.constFind(shot.id);
-        if (waiting != m_state.waiting.cend() && waiting->contains(version))
-            relative = waiting->at(version);
-    }
-    if (relative.isEmpty())
-        co_return std::nullopt;
-    const QString path = *folder + QLatin1Char('/') + relative;
-    if (!m_vault->isOnShare())
-        co_return path;
-    auto present = [path] {
-        kit::assertMayBlock();
-        return QFileInfo::exists(path);
-    };
-    if (co_await kit::offMain(std::move(present)))
-        co_return path;
-    if (!self)
-        co_return std::nullopt;
-    co_return co_await m_transfers->fetch(std::move(shot), version);
 }
 
 QCoro::Task<QStringList> AppModel::selectionFileURLs()

@@ -190,7 +190,7 @@ QCoro::Task<> AppModel::readTimesAtCardPlaces(QList<kit::ContentFile> listing, k
     if (!writableDatabase() || !m_vault)
         co_return;
     Archive* const vault = m_vault.get();
-    const uint64_t generation = m_vaultGeneration;
+    const uint64_t generation = m_vaultSession;
     kit::ShotTime::Reader reader;
     if (const std::optional<QString> root = vault->url())
         reader = kit::ShotTime::folderReader(*root);
@@ -220,7 +220,7 @@ QCoro::Task<> AppModel::readTimesAtCardPlaces(QList<kit::ContentFile> listing, k
         const QList<std::pair<QString, kit::ShotTime::Read>> reads = co_await importCaptureTimes(places, reader);
         if (!self)
             co_return;
-        if (m_vaultGeneration != generation || !writableDatabase())
+        if (m_vaultSession != generation || !writableDatabase())
             throw kit::Error(QStringLiteral("The vault changed while the times were read."));
         auto save = [library, reads] {
             kit::LibraryDatabase& database = library->database();

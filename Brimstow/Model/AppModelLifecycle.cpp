@@ -33,8 +33,11 @@ QCoro::Task<> writableUpkeep(QPointer<AppModel> model)
     if (!model)
         co_return;
     co_await model->loadThumbnailIndex();
-    if (model && model->vault() && model->vault()->isWritable())
+    if (model && model->vault() && model->vault()->isWritable()) {
+        model->unpackThumbnails(model->vault());
+        model->startThumbnailMaker();
         model->transfers().vaultWritable();
+    }
 }
 
 QCoro::Task<> removedCamerasOffCard(QPointer<AppModel> model)
@@ -207,6 +210,8 @@ void AppModel::vaultChanged()
 {
     m_cloudSync->clearSkipped();
     m_cloudSync->post(QStringLiteral("戳"));
+    resetThumbnailWaits();
+    refreshIndex();
     m_transfers->vaultChecked();
 }
 

@@ -25,7 +25,7 @@ constexpr uint64_t defaultCacheLimit = uint64_t(64) << 30;
 // that was replaced is gone: `busy` must not read it after a switch.
 QCoro::Task<> waitWhile(QPointer<AppModel> model, uint64_t generation, std::function<bool()> busy)
 {
-    while (model && model->vaultGeneration() == generation && busy())
+    while (model && model->vaultSession() == generation && busy())
         co_await kit::sleepFor(repairPoll);
 }
 
@@ -125,7 +125,7 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
     Archive* const vault = m_vault.get();
     if (!vault)
         co_return false;
-    const uint64_t generation = m_vaultGeneration;
+    const uint64_t generation = m_vaultSession;
     // What a repair reports is read from the model's session when the wait ends, which is another
     // one (or none) when the vault was switched meanwhile.
     auto current = [self]() -> Archive* { return self ? self->vault() : nullptr; };

@@ -146,9 +146,4 @@ void AppModel::toggleSelection(uint64_t id)
     setAnchor(id);
 }
 
-void AppModel::openPreview(const kit::CameraItem& shot)
-{
-    setPreviewID(shot.id);
-}
-
 } // namespace app

@@ -8,6 +8,7 @@
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QPointer>
 
@@ -35,12 +36,13 @@ struct AppModel::LibraryRead {
 
     // Blocking. Without a library (no vault, or another computer's lease) no shots; without an
     // app database no uploads. The listings, facets and statistics are made for before's filter,
-    // order and cameras.
-    static LibraryRead of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase, ModelState before);
+    // order and cameras; the paths of a folder vault (its folder given) are looked at for links.
+    static LibraryRead of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase, ModelState before,
+                          const std::optional<QString>& folder);
 };
 
 AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase,
-                                                ModelState before)
+                                                ModelState before, const std::optional<QString>& folder)
 {
     kit::assertMayBlock();
     LibraryRead read;
@@ -105,6 +107,17 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
             next.shotInfo.insert(shot.id, *info);
         if (auto mark = marks.constFind(shot.key); mark != marks.cend())
             next.marks.insert(shot.id, *mark);
+    }
+    if (folder) {
+        // The views open these paths by name, on the main thread: a link among them is found here.
+        QSet<QString> paths;
+        for (const kit::CameraItem& shot : std::as_const(next.items))
+            for (const auto& [version, path] : shot.localPaths)
+                paths.insert(path);
+        for (const std::map<kit::Version, QString>& upload : std::as_const(next.waiting))
+            for (const auto& [version, path] : upload)
+                paths.insert(path);
+        next.linkedPaths = kit::VaultFiles::linkedPaths(paths, *folder);
     }
     next.monthCounts = countMonths(next.localTimes);
     next.filter = read.before.filter;
@@ -194,10 +207,11 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
     before.shotInfo = m_state.shotInfo;
     before.marks = m_state.marks;
     // Whatever fails off the main thread fails the read, which then keeps the library as it is.
-    auto read = [library, appDatabase = m_appDatabase, before = std::move(before),
+    std::optional<QString> folder = m_vault ? m_vault->url() : std::nullopt;
+    auto read = [library, appDatabase = m_appDatabase, before = std::move(before), folder = std::move(folder),
                  readEnded = m_services.libraryRead]() mutable {
         try {
-            LibraryRead result = LibraryRead::of(library.get(), appDatabase.get(), std::move(before));
+            LibraryRead result = LibraryRead::of(library.get(), appDatabase.get(), std::move(before), folder);
             if (readEnded)
                 readEnded();
             return result;
@@ -242,6 +256,7 @@ void AppModel::publish(LibraryRead read)
     swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
     swapIn(m_state.waiting, next.waiting, before.waiting, read.waitingChanged, &AppModel::waitingChanged);
     swapIn(m_state.synced, next.synced, before.synced, read.syncedChanged, &AppModel::syncedChanged);
+    std::swap(m_state.linkedPaths, next.linkedPaths);
     std::swap(m_state.monthCounts, next.monthCounts);
     emit monthCountsChanged();
     swapIn(m_state.shotInfo, next.shotInfo, before.shotInfo, read.shotInfoChanged, &AppModel::shotInfoChanged);
@@ -264,6 +279,7 @@ void AppModel::publish(LibraryRead read)
     } else {
         rebuildListings();
     }
+    refreshIndex();
     m_state.makeCursor = 0;
     assign(m_state.damaged, knownShots(m_state.damaged, m_state.byID), &AppModel::damagedChanged);
     if (!sameCameras) {
@@ -273,6 +289,7 @@ void AppModel::publish(LibraryRead read)
         };
         kit::spawn(remake, QPointer<AppModel>(this));
     }
+    startThumbnailMaker();
     // Frees the values the publication replaced, which for a large library takes longer than the
     // publication itself.
     auto drop = [replaced = std::make_shared<LibraryRead>(std::move(read))]() mutable { replaced.reset(); };

@@ -132,10 +132,10 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
     setMakingThumbnails(false);
 
     m_cloudSync->post(QStringLiteral("重新开始"));
-    const uint64_t generation = m_vaultGeneration;
+    const uint64_t generation = m_vaultSession;
     co_await reloadWithThumbnails(self);
     // A later switch has done the rest for its own session.
-    if (!self || m_vaultGeneration != generation)
+    if (!self || m_vaultSession != generation)
         co_return;
     feedVaultWritable();
     startCameraSessions();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Brimstow/Model/RemoteFrame.h"
+
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Values/RemoteConfig.h"
@@ -17,6 +19,7 @@ namespace kit {
 class BluetoothCentral;
 class SecretStore;
 class VaultLocation;
+class Trash;
 class FileManager;
 class SystemEvents;
 } // namespace kit
@@ -85,6 +88,12 @@ struct AppServices {
     // The keyring that keeps the shares' passwords, called off the main thread; the session's
     // keyring when empty.
     std::function<kit::SecretStore&()> secrets;
+    // Where removed files go; the user's Trash when none is given.
+    const kit::Trash* trash = nullptr;
+    // The first frame of a video on the vault's share (the vault-relative path, the file's size),
+    // read in ranges and bounded by the edge. Empty until the video loader is built: such a video
+    // then waits for its file to reach the cache.
+    std::function<QCoro::Task<RemoteFrame>(Archive& vault, QString path, quint64 size, int edge)> remotePosterFrame;
     // Called off the main thread when a reload's read has ended, before it is checked against the
     // writes made meanwhile; tests hold a read there. May be empty.
     std::function<void()> libraryRead;

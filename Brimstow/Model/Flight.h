@@ -25,12 +25,15 @@ struct Flight {
 };
 
 // Where the gallery's tiles are, for the fly-in. The gallery fills it in: a source of a shot's tile
-// frame in window coordinates (none while the tile is not on screen) and the window's size.
+// frame in window coordinates (none while the tile is not on screen), the window's size, and the
+// largest decoded thumbnail of a shot in the gallery's cache (a null image when it has none).
 struct FlightGeometry {
     std::function<std::optional<QRectF>(uint64_t id)> tileFrame;
     QSizeF windowSize {0, 0};
+    std::function<QImage(uint64_t id)> largestCached;
 
     std::optional<QRectF> frame(uint64_t id) const { return tileFrame ? tileFrame(id) : std::nullopt; }
+    QImage image(uint64_t id) const { return largestCached ? largestCached(id) : QImage(); }
 };
 
 } // namespace app

@@ -171,6 +171,9 @@ struct ModelState {
 
     QHash<uint64_t, Versions> fetched;
     QHash<uint64_t, std::map<kit::Version, QString>> waiting;
+    // The recorded and waiting paths of a folder vault that reach their file through a link, as
+    // found when the library was read: they name no file of the vault.
+    QSet<QString> linkedPaths;
     QSet<QString> uploadFailedKeys;
     std::optional<bool> fedWritable;
     bool libraryReadFailed = false;

@@ -44,7 +44,7 @@ bool writingStopped(const AppModel& model)
 // The run's vault (by its generation) is still the open one and may be written.
 bool stillWritable(const AppModel& model, uint64_t generation)
 {
-    return model.vaultGeneration() == generation && model.vault() && model.vault()->isWritable();
+    return model.vaultSession() == generation && model.vault() && model.vault()->isWritable();
 }
 
 // Asked between two chunks: the vault stopped being writable, or more urgent work waits.
@@ -177,8 +177,8 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
     if (!vault || !vault->isWritable() || !folder || !camera || camera->cameraKey() != shot.camera || !camera->folder)
         co_return;
     // The vault is touched after a wait only while it is still the open one.
-    const uint64_t generation = m_model.vaultGeneration();
-    const auto replaced = [&model, generation] { return !model || model->vaultGeneration() != generation; };
+    const uint64_t generation = m_model.vaultSession();
+    const auto replaced = [&model, generation] { return !model || model->vaultSession() != generation; };
     const auto stopQuietly = [this, &model] {
         if (!model)
             return;

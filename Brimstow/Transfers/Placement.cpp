@@ -98,9 +98,9 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
 {
     Q_ASSERT(kit::isMainThread());
     QPointer<AppModel> model(&m_model);
-    const uint64_t generation = m_model.vaultGeneration();
+    const uint64_t generation = m_model.vaultSession();
     // After each wait: the model is gone, or the vault is no longer the open one.
-    const auto replaced = [&model, generation] { return !model || model->vaultGeneration() != generation; };
+    const auto replaced = [&model, generation] { return !model || model->vaultSession() != generation; };
     const std::map<kit::Version, QString> natural = naturalPaths(shot, camera);
     std::map<kit::Version, QString> known = shot.localPaths;
     for (const auto& [version, path] : m_model.state().waiting.value(shot.id))

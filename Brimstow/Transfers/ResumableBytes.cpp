@@ -47,7 +47,7 @@ void ResumableBytes::resumableBytesOfQueue(QList<uint64_t> ids)
             probes.append({id, std::move(own)});
     }
     if (!probes.isEmpty())
-        m_tasks->add(measure, QPointer<AppModel>(&m_model), m_model.vaultGeneration(), std::move(probes), *folder);
+        m_tasks->add(measure, QPointer<AppModel>(&m_model), m_model.vaultSession(), std::move(probes), *folder);
 }
 
 QCoro::Task<> ResumableBytes::measure(QPointer<AppModel> model, uint64_t generation, Probes probes, QString root)
@@ -64,7 +64,7 @@ QCoro::Task<> ResumableBytes::measure(QPointer<AppModel> model, uint64_t generat
         return sums;
     };
     const QList<std::pair<uint64_t, uint64_t>> sums = co_await kit::offMain(std::move(sumUp));
-    if (!model || model->vaultGeneration() != generation)
+    if (!model || model->vaultSession() != generation)
         co_return;
     for (const auto& [id, sum] : sums) {
         const ModelState& now = model->state();

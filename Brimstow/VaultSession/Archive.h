@@ -4,6 +4,8 @@
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Vault/LeaseGrant.h"
+#include "BrimstowKit/Vault/VaultLocation.h"
 
 #include <QHash>
 #include <QString>
@@ -81,6 +83,15 @@ public:
     virtual std::optional<QString> url() const = 0;
     // This computer's cache folder of a vault on a share; none for a folder vault.
     virtual std::optional<QString> cacheFolder() const = 0;
+    // The grant that file work off the main thread checks before each write of the vault; none
+    // while this computer holds no lease.
+    virtual std::shared_ptr<const kit::LeaseGrant> writeGrant() const = 0;
+    // Where the vault's files are read and written: the found folder, else the reached share,
+    // else none.
+    virtual std::shared_ptr<kit::VaultLocation> location() const = 0;
+    // The same store as remoteStore, as the file store that removals and thumbnails use; none for
+    // a folder vault.
+    virtual std::shared_ptr<kit::VaultStore> shareStore() const = 0;
     // Hands an input word to the vault's run; false when the run has stopped.
     virtual bool post(const QString& word) = 0;
     virtual Health health() const = 0;

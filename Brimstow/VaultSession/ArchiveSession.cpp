@@ -121,6 +121,11 @@ void ArchiveSession::setPlace(kit::AppDatabase::Place place)
     m_place = std::move(place);
 }
 
+std::shared_ptr<kit::VaultStore> ArchiveSession::shareStore() const
+{
+    return remoteStore();
+}
+
 QString ArchiveSession::locationText() const
 {
     Q_ASSERT(kit::isMainThread());

@@ -88,6 +88,8 @@ public:
     bool isOnShare() const override;
     std::optional<QString> url() const override { return m_url; }
     std::optional<QString> cacheFolder() const override;
+    std::shared_ptr<const kit::LeaseGrant> writeGrant() const override { return m_grant; }
+    std::shared_ptr<kit::VaultStore> shareStore() const override;
     bool post(const QString& word) override;
     Health health() const override { return m_health; }
     // After the computer wakes: the hold's end is noticed first, then the minute.
@@ -107,7 +109,7 @@ public:
     bool hasStore() const { return m_store != nullptr; }
 
     // Where the vault is read and written: the found folder, else the reached share, else none.
-    std::shared_ptr<kit::VaultLocation> location() const;
+    std::shared_ptr<kit::VaultLocation> location() const override;
     // The stored folder path, or the share's host, share and path joined with "/".
     QString locationText() const override;
 

@@ -266,9 +266,11 @@ QCoro::Task<> CloudEngine::trimTask(QPointer<CloudEngine> self, std::shared_ptr<
             keep = co_await self->m_hooks.keep();
         if (self && !stop->isCancelled()) {
             auto trimming = [cache, limit, keep, database, token = stop->token()] {
-                CloudCache::trim(cache, limit, keep, *database, token);
+                return CloudCache::trim(cache, limit, keep, *database, token);
             };
-            co_await kit::offMain(std::move(trimming));
+            const QStringList deleted = co_await kit::offMain(std::move(trimming));
+            if (self && !deleted.isEmpty() && self->m_hooks.onTrimmed)
+                self->m_hooks.onTrimmed(deleted);
         }
     }
     if (!self)

@@ -27,6 +27,7 @@ public:
         std::function<void()> onChange;                            // the library may have changed
         std::function<void(const QSet<QString>& keys)> onFailures; // keys whose upload met another file
         std::function<QCoro::Task<QSet<QString>>()> keep;          // vault paths to keep in the cache
+        std::function<void(const QStringList& paths)> onTrimmed;   // cache paths a trim deleted
         std::shared_ptr<kit::AppDatabase> appDatabase;             // this computer's uploads rows
     };
 

@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -279,6 +280,47 @@ std::optional<QString> VaultFiles::fileURL(const QString& path, const QString& r
     if (const auto* file = std::get_if<struct ::stat>(&status); file && S_ISLNK(file->st_mode))
         return std::nullopt;
     return folderPath + place->name();
+}
+
+QSet<QString> VaultFiles::linkedPaths(const QSet<QString>& paths, const QString& root)
+{
+    assertMayBlock();
+    // Each folder, opened once: its place, or none and whether a link or a file stood on the way.
+    struct Folder {
+        std::optional<Anchor> place;
+        bool linked = false;
+    };
+    std::map<QString, Folder> folders;
+    QSet<QString> linked;
+    for (const QString& path : paths) {
+        if (!isCleanPath(path))
+            continue;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        const QString parent = slash < 0 ? QString() : path.left(slash);
+        auto folder = folders.find(parent);
+        if (folder == folders.end()) {
+            Folder opened;
+            try {
+                opened.place.emplace(anchor(path, root, false));
+            } catch (const FolderError& error) {
+                opened.linked = error.code() == ELOOP || error.code() == ENOTDIR;
+            } catch (const Failure&) {
+            }
+            folder = folders.emplace(parent, std::move(opened)).first;
+        }
+        if (folder->second.linked) {
+            linked.insert(path);
+            continue;
+        }
+        if (!folder->second.place)
+            continue;
+        const QByteArray name = native(path.mid(slash + 1));
+        struct ::stat status {};
+        if (::fstatat(folder->second.place->folder(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+            && S_ISLNK(status.st_mode))
+            linked.insert(path);
+    }
+    return linked;
 }
 
 int VaultFiles::makeFolders(const QString& path)

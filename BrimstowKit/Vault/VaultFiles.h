@@ -6,6 +6,7 @@
 #include "BrimstowKit/Platform/Trash.h"
 
 #include <QByteArray>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -112,6 +113,11 @@ public:
     static void deleteFile(const QString& path, const QString& root);
     // A path other code may open the file by, or none when it is not safely inside the vault.
     static std::optional<QString> fileURL(const QString& path, const QString& root);
+    // Those of the paths whose file is reached through a symbolic link, or through something on
+    // the way that is not a folder: other code opening them by name would leave the vault. Each
+    // folder is opened once. A path refused as text, or whose folder or file is missing or cannot
+    // be opened for another reason, is not among them.
+    static QSet<QString> linkedPaths(const QSet<QString>& paths, const QString& root);
 
     // Makes a folder (an absolute path) with any missing folders above it; 0 when it is there
     // afterwards, else the system's error number.

@@ -68,7 +68,7 @@ struct FilesWorld {
 
     QStringList work() const
     {
-        return world.journal->filter(QRegularExpression("^(enqueue|dequeue|remove|delete|camera) "));
+        return world.journal->filter(QRegularExpression("^(enqueue|dequeue|cloud hold|camera) "));
     }
 };
 
@@ -147,15 +147,13 @@ TEST(RemoveLocalFiles, AsksOnlyForAShotWhoseOnlyCopyIsInTheVault)
         std::optional<ItemIDs> pending;
         QStringList work;
     };
-    const QString all = FakeTransfers::idsText(ids({"both", "other"}));
+    // The removal holds the files of the shots it removes.
+    const QString all = "cloud hold 2024/BOTH.ARW,2024/OTHER.JPG";
     const Case cases[] = {
-        {"all still on the card", ids({"both", "other", "card"}), std::nullopt, {"remove " + all + " to trash"}},
+        {"all still on the card", ids({"both", "other", "card"}), std::nullopt, {all}},
         {"one no longer on the card", ids({"both", "only", "other", "card"}), ids({"both", "only", "other"}), {}},
-        {"the shot being downloaded left out",
-         ids({"both", "only", "other"}),
-         std::nullopt,
-         {"remove " + all + " to trash"}},
-        {"nothing downloaded", ids({"card", "plain"}), std::nullopt, {"remove  to trash"}},
+        {"the shot being downloaded left out", ids({"both", "only", "other"}), std::nullopt, {all}},
+        {"nothing downloaded", ids({"card", "plain"}), std::nullopt, {"cloud hold "}},
     };
     for (const Case& c : cases) {
         FilesWorld w;
@@ -176,7 +174,7 @@ TEST(RemoveLocalFiles, AsksOnlyForAShotWhoseOnlyCopyIsInTheVault)
     w.model->removeLocalFiles(*w.model->state().pendingRemoval, true);
     EXPECT_EQ(w.model->state().pendingRemoval, std::nullopt);
     settle();
-    EXPECT_EQ(w.work(), QStringList {"remove " + FakeTransfers::idsText(ids({"both", "only"})) + " to trash"});
+    EXPECT_EQ(w.work(), QStringList {"cloud hold 2024/BOTH.ARW,2024/ONLY.ARW,2024/ONLY.JPG"});
 
     // Without write access nothing happens.
     w.world.archive->writable = false;
@@ -206,7 +204,7 @@ TEST(DeleteFromLibrary, TwoStepsAndTheShotBeingDownloadedStays)
     EXPECT_EQ(model.state().pendingItemDeletion, std::nullopt);
     settle();
     const QString both = FakeTransfers::idsText(ids({"both"}));
-    EXPECT_EQ(w.work(), QStringList {"delete " + both});
+    EXPECT_EQ(w.work(), QStringList {"cloud hold 2024/BOTH.ARW"});
     EXPECT_FALSE(model.state().queue.contains(idOf("both"))) << "taken off the queue";
     EXPECT_TRUE(model.state().queue.contains(idOf("only"))) << "the shot being downloaded stays";
 
@@ -224,13 +222,16 @@ TEST(DeletePermanently, DroppedWhileAnotherComputerHoldsTheVault)
         w.model->deletePermanently();
         kit::FileJob job;
         job.key = "only";
-        w.model->setPendingPermanentDeletion(QList<kit::FileJob> {job, job});
+        job.path = "2024/only.JPG";
+        kit::FileJob raw = job;
+        raw.path = "2024/only.ARW";
+        w.model->setPendingPermanentDeletion(QList<kit::FileJob> {job, raw});
         w.world.journal->clear();
         w.model->deletePermanently();
         EXPECT_EQ(w.model->state().pendingPermanentDeletion, std::nullopt);
         settle();
-        EXPECT_EQ(w.world.journal->filter("delete for good"),
-                  writable ? QStringList {"delete for good 2"} : QStringList {});
+        EXPECT_EQ(w.world.journal->filter("cloud hold"),
+                  writable ? QStringList {"cloud hold 2024/ONLY.ARW,2024/ONLY.JPG"} : QStringList {});
     }
 }
 
@@ -240,6 +241,10 @@ TEST(SelectionFiles, OneLocalFilePerShotWithADownloadedVersion)
     AppModel& model = *w.model;
     const QString vault = w.world.dir.filePath("vault");
     w.world.archive->folder = vault;
+    // Files are handed out only once found inside the vault folder.
+    QDir().mkpath(vault + "/2024");
+    for (const char* file : {"/2024/only.JPG", "/2024/both.ARW"})
+        QFile(vault + file).open(QIODevice::WriteOnly);
 
     model.setSelection(ids({"card", "plain"}));
     EXPECT_TRUE(runTask([&] { return model.selectionFileURLs(); }).isEmpty());
@@ -276,13 +281,19 @@ TEST(SelectionFiles, AShareFetchesWhatTheCacheLacks)
     w.world.archive->onShare = true;
     w.world.archive->cache = cache;
     QDir().mkpath(cache + "/2024");
-    QFile(cache + "/2024/both.ARW").open(QIODevice::WriteOnly);
-    w.world.transfers->fetched = QStringLiteral("/fetched/only.JPG");
-    model.setSelection(ids({"only", "both"}));
+    QFile(cache + "/2024/other.JPG").open(QIODevice::WriteOnly);
+    w.world.cloud->fetchable.insert("2024/both.ARW", "/fetched/both.ARW");
+    w.world.cloud->fetchable.insert("2024/only.JPG", "/fetched/only.JPG");
+    model.setSelection(ids({"only", "both", "other"}));
     QStringList files = runTask([&] { return model.selectionFileURLs(); });
     files.sort();
-    EXPECT_EQ(files, (QStringList {"/fetched/only.JPG", cache + "/2024/both.ARW"}));
-    EXPECT_EQ(w.world.journal->filter("fetch "), QStringList {"fetch only"});
+    EXPECT_EQ(files, (QStringList {"/fetched/both.ARW", "/fetched/only.JPG", cache + "/2024/other.JPG"}));
+    // Fetched with the sizes the files have, and the cached one not at all (the thumbnail maker
+    // asks for files of its own meanwhile).
+    const QStringList fetches = w.world.journal->filter("cloud fetch");
+    EXPECT_TRUE(fetches.contains("cloud fetch 2024/both.ARW 100")) << fetches.join(", ").toStdString();
+    EXPECT_TRUE(fetches.contains("cloud fetch 2024/only.JPG 5")) << fetches.join(", ").toStdString();
+    EXPECT_FALSE(fetches.contains("cloud fetch 2024/other.JPG 10")) << fetches.join(", ").toStdString();
 }
 
 TEST(SelectionToken, ChangesWithWhatTheMenuShows)

@@ -12,6 +12,7 @@
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Platform/FakeBluetoothCentral.h"
 #include "BrimstowKit/Platform/FakeFileManager.h"
@@ -87,6 +88,12 @@ struct FakeArchive : app::Archive {
     }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return cache; }
+    std::shared_ptr<kit::LeaseGrant> grant;
+    std::shared_ptr<kit::VaultLocation> located;
+    std::shared_ptr<kit::VaultStore> store; // of a vault on a share
+    std::shared_ptr<const kit::LeaseGrant> writeGrant() const override { return grant; }
+    std::shared_ptr<kit::VaultLocation> location() const override { return located; }
+    std::shared_ptr<kit::VaultStore> shareStore() const override { return store; }
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("vault ") + word);
@@ -114,6 +121,43 @@ struct FakeCloud : app::CloudSync {
     QHash<QString, double> progress() const override { return fractions; }
     std::optional<Transfer> transfer() const override { return upload; }
     void setOnProgress(std::function<void()> changed) override { onProgress = std::move(changed); }
+    // What a fetch of a vault path answers (the cached file's path); none for a path not listed.
+    QHash<QString, QString> fetchable;
+    // While set, holds wait until the test ends it, as for an upload of a held path that runs.
+    struct Upload {
+        kit::OneShot<> done;
+        kit::Completion<> end = done.completion();
+    };
+    std::shared_ptr<Upload> uploading;
+    static QString pathsText(const QSet<QString>& paths)
+    {
+        QStringList sorted(paths.cbegin(), paths.cend());
+        sorted.sort();
+        return sorted.join(u',');
+    }
+    QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t size, bool anySize) override
+    {
+        journal->append(QStringLiteral("cloud fetch ") + path
+                        + (anySize ? QString() : QStringLiteral(" ") + QString::number(size)));
+        const auto found = fetchable.constFind(path);
+        co_return found == fetchable.cend() ? std::nullopt : std::optional<QString>(*found);
+    }
+    QCoro::Task<Hold> waitUntilIdle(QSet<QString> paths) override
+    {
+        Hold hold;
+        for (const QString& path : paths)
+            hold.keys.insert(path.toUpper());
+        journal->append(QStringLiteral("cloud hold ") + pathsText(hold.keys));
+        if (uploading) {
+            std::shared_ptr<Upload> upload = uploading;
+            co_await upload->done.wait();
+        }
+        co_return hold;
+    }
+    void release(const Hold& hold) override
+    {
+        journal->append(QStringLiteral("cloud release ") + pathsText(hold.keys));
+    }
     void install(Hooks installed) override
     {
         journal->append(QStringLiteral("cloud hooks"));
@@ -124,20 +168,6 @@ struct FakeCloud : app::CloudSync {
         journal->append(QStringLiteral("cloud ") + word);
         return true;
     }
-    QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t, bool) override
-    {
-        journal->append(QStringLiteral("cloud fetch ") + path);
-        co_return std::nullopt;
-    }
-    QCoro::Task<Hold> waitUntilIdle(QSet<QString> paths) override
-    {
-        journal->append(QStringLiteral("cloud hold"));
-        Hold hold;
-        for (const QString& path : paths)
-            hold.keys.insert(path.toUpper());
-        co_return hold;
-    }
-    void release(const Hold&) override { journal->append(QStringLiteral("cloud release")); }
 };
 
 struct FakePermissions : app::Permissions {
@@ -257,7 +287,6 @@ struct FakeRuntime : app::CameraRuntime {
 // The file work: records what it is handed.
 struct FakeTransfers : app::Transfers {
     Journal journal;
-    std::optional<QString> fetched;
 
     static QString idsText(const QSet<uint64_t>& ids)
     {
@@ -276,27 +305,6 @@ struct FakeTransfers : app::Transfers {
         return idsText(ids);
     }
 
-    QCoro::Task<> removeLocalFiles(QList<kit::CameraItem> shots, bool trash, bool deleteWithoutTrash) override
-    {
-        journal->append(QStringLiteral("remove ") + shotsText(shots)
-                        + (trash && !deleteWithoutTrash ? " to trash" : ""));
-        co_return;
-    }
-    QCoro::Task<> deleteFromLibrary(QList<kit::CameraItem> shots) override
-    {
-        journal->append(QStringLiteral("delete ") + shotsText(shots));
-        co_return;
-    }
-    QCoro::Task<> deletePermanentlyAfterIdle(QList<kit::FileJob> jobs) override
-    {
-        journal->append(QStringLiteral("delete for good ") + QString::number(jobs.size()));
-        co_return;
-    }
-    QCoro::Task<std::optional<QString>> fetch(kit::CameraItem shot, kit::Version) override
-    {
-        journal->append(QStringLiteral("fetch ") + shot.key);
-        co_return fetched;
-    }
     void vaultWritable() override { journal->append(QStringLiteral("vault upkeep")); }
     void vaultChecked() override { journal->append(QStringLiteral("indexing")); }
 };

@@ -157,11 +157,11 @@ TEST(VaultSwitch, RealSessionsGoFromOneFolderVaultToAnotherAndBack)
     EXPECT_EQ(model->vault()->place(), (AppDatabase::Place(AppDatabase::Folder {first, {}, {}})));
 
     for (const QString& folder : {second, first}) {
-        const uint64_t before = model->vaultGeneration();
+        const uint64_t before = model->vaultSession();
         switchTo(*model, AppDatabase::Folder {folder, {}, {}});
         settle();
         ASSERT_NE(model->vault(), nullptr);
-        EXPECT_EQ(model->vaultGeneration(), before + 1);
+        EXPECT_EQ(model->vaultSession(), before + 1);
         EXPECT_EQ(model->vault()->place(), (AppDatabase::Place(AppDatabase::Folder {folder, {}, {}})));
         EXPECT_TRUE(model->vault()->library());
         EXPECT_EQ(world.appDatabase->loadVault(), (AppDatabase::Place(AppDatabase::Folder {folder, {}, {}})));

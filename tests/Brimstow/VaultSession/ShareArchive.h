@@ -38,6 +38,9 @@ struct ShareArchive : app::Archive {
     QString locationText() const override { return config().host + u'/' + config().share + u'/' + config().path; }
     std::optional<QString> url() const override { return std::nullopt; }
     std::optional<QString> cacheFolder() const override { return app::CloudEngine::cacheFolder(config()); }
+    std::shared_ptr<const kit::LeaseGrant> writeGrant() const override { return nullptr; }
+    std::shared_ptr<kit::VaultLocation> location() const override { return store; }
+    std::shared_ptr<kit::VaultStore> shareStore() const override { return store; }
     bool post(const QString& word) override
     {
         posted.append(word);

@@ -263,3 +263,24 @@ TEST(VaultFiles, FileURLStaysInsideTheVault)
     EXPECT_EQ(VaultFiles::fileURL("../Vault/2024/a.jpg", vault), std::nullopt);
     EXPECT_EQ(VaultFiles::fileURL("missing/a.jpg", vault), std::nullopt);
 }
+
+// Links within a folder or on the way to it are told apart per file, though each folder is opened
+// once; the vault itself may be reached through a link.
+TEST(VaultFiles, LinkedPathsAreThoseReachedThroughALink)
+{
+    TempFolder temp;
+    temp.make("real/Vault/2024/a.jpg");
+    temp.make("real/Vault/2024/b.jpg");
+    temp.make("real/Vault/notafolder");
+    temp.make("outside/x.jpg");
+    temp.link(temp.path("real"), "volume");
+    temp.link(temp.path("outside/x.jpg"), "real/Vault/2024/link.jpg");
+    temp.link(temp.path("outside"), "real/Vault/away");
+    const QString vault = temp.path("volume/Vault");
+
+    const QSet<QString> paths = {"2024/a.jpg",   "2024/link.jpg",    "2024/b.jpg",    "2024/new.jpg",    "away/x.jpg",
+                                 "away/new.jpg", "notafolder/x.jpg", "missing/a.jpg", "../outside/x.jpg"};
+    EXPECT_EQ(VaultFiles::linkedPaths(paths, vault),
+              (QSet<QString> {"2024/link.jpg", "away/x.jpg", "away/new.jpg", "notafolder/x.jpg"}));
+    EXPECT_EQ(VaultFiles::linkedPaths(paths, temp.path("nowhere")), QSet<QString>());
+}

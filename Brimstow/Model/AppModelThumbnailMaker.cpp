@@ -1,0 +1,170 @@
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/VaultSession/Archive.h"
+
+#include "BrimstowKit/Async/TaskGroup.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Vault/LocalStore.h"
+
+#include <QPointer>
+
+namespace app {
+
+namespace {
+
+// The wish list holds the tiles on screen, the newest last.
+constexpr qsizetype mostWanted = 120;
+
+QCoro::Task<> runMaker(QPointer<AppModel> model, Archive* vault, uint64_t session, kit::CancellationToken token)
+{
+    if (model)
+        co_await model->makeThumbnailsTask(vault, session, std::move(token));
+}
+
+} // namespace
+
+bool AppModel::thumbnailEligible(const kit::CameraItem& shot) const
+{
+    if (m_state.thumbnails.contains(shot.id) || m_state.notNow.contains(shot.id))
+        return false;
+    if (m_state.damaged.contains(shot.id) && !m_state.rereading.contains(shot.id))
+        return false;
+    const auto synced = m_state.synced.constFind(shot.id);
+    return synced != m_state.synced.cend() && !synced->empty();
+}
+
+void AppModel::wantThumbnails(const kit::CameraItem& shot)
+{
+    if (m_state.thumbnails.contains(shot.id))
+        return;
+    QList<uint64_t> wanted = m_state.wanted;
+    wanted.removeAll(shot.id);
+    wanted.append(shot.id);
+    if (wanted.size() > mostWanted)
+        wanted.remove(0, wanted.size() - mostWanted);
+    setWanted(std::move(wanted));
+    startThumbnailMaker();
+}
+
+void AppModel::startThumbnailMaker()
+{
+    if (m_state.making || m_state.waitingForCheck || !m_vault || !m_vault->isWritable())
+        return;
+    setMakeCursor(0);
+    setThumbnailsAtStart(thumbnailProblemCounts());
+    setMakingThumbnails(true);
+    auto making = std::make_shared<kit::TaskGroup>();
+    making->add(runMaker, QPointer<AppModel>(this), m_vault.get(), m_vaultSession);
+    setMaking(std::move(making));
+}
+
+void AppModel::resetThumbnailWaits()
+{
+    setNotNow({});
+    setWaitingForCheck(false);
+    setMakeCursor(0);
+    setCheckedMeanwhile(m_state.making != nullptr);
+    startThumbnailMaker();
+}
+
+void AppModel::resetThumbnailMaker()
+{
+    if (m_state.making)
+        m_state.making->cancel();
+    setMaking(nullptr);
+    setMakingThumbnails(false);
+    setWanted({});
+    setFetched({});
+    setNotNow({});
+    setDamaged({});
+    setWaitingForCheck(false);
+    setCheckedMeanwhile(false);
+    setMakeCursor(0);
+}
+
+void AppModel::storeThumbnail(uint64_t id)
+{
+    ItemIDs thumbnails = m_state.thumbnails;
+    thumbnails.insert(id);
+    setThumbnails(std::move(thumbnails));
+    QHash<uint64_t, int> revisions = m_state.thumbnailRevision;
+    ++revisions[id];
+    setThumbnailRevision(std::move(revisions));
+}
+
+std::optional<kit::CameraItem> AppModel::nextThumbnailItem()
+{
+    while (!m_state.wanted.isEmpty()) {
+        QList<uint64_t> wanted = m_state.wanted;
+        const uint64_t id = wanted.takeLast();
+        setWanted(std::move(wanted));
+        const auto shot = m_state.byID.constFind(id);
+        if (shot != m_state.byID.cend() && thumbnailEligible(*shot))
+            return *shot;
+    }
+    while (m_state.makeCursor < m_state.items.size()) {
+        const kit::CameraItem& shot = m_state.items.at(m_state.makeCursor);
+        setMakeCursor(m_state.makeCursor + 1);
+        if (thumbnailEligible(shot))
+            return shot;
+    }
+    return std::nullopt;
+}
+
+QCoro::Task<> AppModel::makeThumbnailsTask(Archive* vault, uint64_t session, kit::CancellationToken token)
+{
+    QPointer self(this);
+    // The vault is used only while it is still the session in use.
+    const auto stillValid = [&] { return self && isVaultSession(session) && !token.isCancelled(); };
+    while (stillValid()) {
+        const std::optional<kit::CameraItem> shot = nextThumbnailItem();
+        if (!shot)
+            break;
+        const Made made = co_await makeThumbnail(*shot, vault, token);
+        if (!stillValid())
+            break;
+        if (made == Made::made) {
+            storeThumbnail(shot->id);
+            setDamaged(m_state.damaged - ItemIDs {shot->id});
+            continue;
+        }
+        if (made == Made::damaged) {
+            if (m_state.byID.contains(shot->id))
+                setDamaged(m_state.damaged + ItemIDs {shot->id});
+            continue;
+        }
+        setNotNow(m_state.notNow + ItemIDs {shot->id});
+        // Did the file fail, or the whole vault? A vault that does not answer stops the run.
+        std::shared_ptr<kit::VaultStore> store;
+        if (const std::optional<QString> folder = vault->url())
+            store = std::make_shared<kit::LocalStore>(*folder);
+        else
+            store = vault->shareStore();
+        bool answered = false;
+        if (store)
+            answered = co_await store->hasVault();
+        if (!stillValid())
+            break;
+        if (answered || m_state.checkedMeanwhile)
+            continue;
+        setWaitingForCheck(true);
+        kit::appLog(QStringLiteral("The vault does not answer; thumbnails wait for the next check."));
+        break;
+    }
+    if (self && !token.isCancelled())
+        thumbnailMakerFinished(session);
+}
+
+void AppModel::thumbnailMakerFinished(uint64_t session)
+{
+    // After a vault switch the switch has reset the maker already, and a newer run may be going.
+    if (!isVaultSession(session))
+        return;
+    setMaking(nullptr);
+    setMakingThumbnails(false);
+    if (m_state.checkedMeanwhile) {
+        setCheckedMeanwhile(false);
+        startThumbnailMaker();
+    }
+}
+
+} // namespace app

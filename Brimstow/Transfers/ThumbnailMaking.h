@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Brimstow/Model/Made.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+
+namespace app {
+
+// The file work of thumbnails, off the main thread: decoding a source file into a bounded image
+// and writing the thumbnail file of the vault's working copy. Blocking; touches no model state.
+struct ThumbnailMaking {
+    // The largest edge of a thumbnail made here, and its JPEG quality.
+    static constexpr int edge = 1600;
+    static constexpr int quality = 80;
+
+    // A file to make a thumbnail from: its path below a folder (the vault folder or this
+    // computer's cache), reached through VaultFiles without following a link. The path may come
+    // from an index another computer wrote.
+    struct Source {
+        QString root;
+        QString path;
+
+        // A file this computer made (a fetched copy in its cache): its folder and name.
+        static Source ofFile(const QString& file);
+    };
+
+    // Makes the thumbnail of the source into `target`: a video (its first frame, through the
+    // MP4/QuickTime demuxer alone) or an image (its embedded preview where it has one, else the
+    // decoded image). later when the file cannot be opened now or the thumbnail not written;
+    // damaged when the opened file gives no image.
+    static Made fromFile(const Source& source, bool video, const QString& target);
+    // The first frame of the video as JPEG of the quality; empty when there is none.
+    static QByteArray videoJPEG(const Source& source, int quality);
+    // The image as JPEG of the quality; empty on failure.
+    static QByteArray encode(const QImage& image, int quality);
+    // Writes the image as JPEG onto the target; false on failure.
+    static bool writeJPEG(const QImage& image, const QString& target, int quality = ThumbnailMaking::quality);
+    // Writes a thumbnail file whole, replacing an older one, through a temporary name beginning
+    // with "." that a listing of the folder passes over; makes the folder first. Throws
+    // kit::SystemError.
+    static void writeFile(const QString& file, const QByteArray& data);
+};
+
+} // namespace app
