@@ -35,4 +35,5 @@ Image {
     height: size
     sourceSize: Qt.size(Math.ceil(size * 2), Math.ceil(size * 2))
     fillMode: Image.PreserveAspectFit
+    cache: false
 }

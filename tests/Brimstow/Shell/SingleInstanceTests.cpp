@@ -132,6 +132,7 @@ TEST(SingleInstance, ACopyStartedWhileTheRunningOneQuitsWaitsAndThenRuns)
     copies.set("BRIMSTOW_PEER_QUIT_MS", 3000);
     copies.set("BRIMSTOW_PEER_PATIENCE_MS", 1000);
     QProcess& first = copies.start();
+    const QByteArray firstPid = QByteArray::number(first.processId());
     ASSERT_TRUE(copies.waitFor([](const auto& seen) { return Copies::count(seen, "ending") == 1; }));
     QProcess& second = copies.start();
     ASSERT_TRUE(copies.waitFor([](const auto& seen) { return Copies::count(seen, "running") == 2; }));
@@ -140,11 +141,14 @@ TEST(SingleInstance, ACopyStartedWhileTheRunningOneQuitsWaitsAndThenRuns)
     second.waitForFinished();
     std::vector<std::string> steps;
     for (const Line& line : lines(copies.log()))
-        steps.push_back((line.pid == QByteArray::number(first.processId()) ? "A " : "B ") + line.step);
+        steps.push_back((line.pid == firstPid ? "A " : "B ") + line.step);
     // B does not give way; it runs only once A has ended.
     const auto ended = std::find(steps.begin(), steps.end(), "A ended");
     const auto running = std::find(steps.begin(), steps.end(), "B running");
-    ASSERT_NE(ended, steps.end());
+    std::string all;
+    for (const std::string& step : steps)
+        all += step + "; ";
+    ASSERT_NE(ended, steps.end()) << all;
     ASSERT_NE(running, steps.end());
     EXPECT_LT(ended, running);
     EXPECT_EQ(std::count(steps.begin(), steps.end(), "B gave way"), 0);
