@@ -18,6 +18,8 @@ public slots:
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterType<QuickTestWorld>("BrimstowTest", 1, 0, "TestWorld");
     }
+
+    void cleanupTestCase() { QuickTestWorld::clearLeftovers(); }
 };
 
 QUICK_TEST_MAIN_WITH_SETUP(Brimstow, QuickTestSetup)

@@ -15,30 +15,51 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QuickTestWorld : public QObject {
+    struct Leftovers {
+        ~Leftovers()
+        {
+            kit::BlockingAllowed blocking;
+            model.reset();
+            world.reset();
+        }
+        std::unique_ptr<modeltest::ModelWorld> world;
+        std::unique_ptr<app::AppModel> model;
+    };
+
     Q_OBJECT
     Q_PROPERTY(QString folder READ folder CONSTANT)
 
 public:
+    // The model outlives the world until the next test makes its own (or the run ends): the views
+    // a test made over it are destroyed with the world, and would otherwise see it go first.
     ~QuickTestWorld() override
     {
-        kit::BlockingAllowed blocking;
-        m_model.reset();
-        m_world.reset();
+        auto left = std::make_unique<Leftovers>();
+        left->model = std::move(m_model);
+        left->world = std::move(m_world);
+        leftovers().push_back(std::move(left));
     }
 
     QString folder() const { return m_folders.path(); }
+
+    // Deletes the models of the worlds gone; the test run's end calls it.
+    static void clearLeftovers() { std::exchange(leftovers(), {}).clear(); }
 
     // The model in a state: "noVault", "emptyVault", "withShots", "unreachable", or "realSessions"
     // (no vault yet; a chosen folder opens a real vault session).
     Q_INVOKABLE app::AppModel* make(const QString& state)
     {
+        clearLeftovers();
         kit::BlockingAllowed blocking;
         m_world = std::make_unique<modeltest::ModelWorld>();
         m_world->withVault = state != QStringLiteral("noVault") && state != QStringLiteral("realSessions");
@@ -63,6 +84,8 @@ public:
             m_world->archive->answers = false;
             m_world->archive->notFound = true;
         }
+        // The world owns it: a QObject handed to QML without a parent would be the engine's.
+        QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
         return m_model.get();
     }
 
@@ -109,6 +132,12 @@ public:
     }
 
 private:
+    static std::vector<std::unique_ptr<Leftovers>>& leftovers()
+    {
+        static std::vector<std::unique_ptr<Leftovers>> left;
+        return left;
+    }
+
     static QCoro::Task<std::unique_ptr<app::Archive>> realSession(QString copies, kit::AppDatabase::Place place,
                                                                   std::shared_ptr<kit::AppDatabase> database)
     {
