@@ -12,13 +12,13 @@ Item {
     required property AppModel model
     property int scope: 1
 
-    readonly property alias shown: state.shown
-    readonly property alias content: state.content
+    readonly property alias shown: decision.shown
+    readonly property alias content: decision.content
 
     visible: shown
 
     EmptyStateModel {
-        id: state
+        id: decision
         model: empty.model
         scope: empty.scope
     }
@@ -42,15 +42,15 @@ Item {
             ToolTip.text: qsTr("Reset")
             contentItem: Symbol { name: "line.3.horizontal.decrease.circle"; size: 16; opacity: 0.6 }
             background: Item {}
-            onClicked: state.reset()
+            onClicked: decision.reset()
         }
     }
 
     Loader {
         anchors.centerIn: parent
         active: empty.shown
-        sourceComponent: state.content === EmptyStateModel.Guide ? guideContent
-            : state.content === EmptyStateModel.Pairing ? pairingContent : messageContent
+        sourceComponent: decision.content === EmptyStateModel.Guide ? guideContent
+            : decision.content === EmptyStateModel.Pairing ? pairingContent : messageContent
     }
 
     Component {
@@ -91,7 +91,7 @@ Item {
                 rightPadding: 18
                 topPadding: 9
                 bottomPadding: 9
-                onClicked: state.pairCamera()
+                onClicked: decision.pairCamera()
             }
         }
     }
@@ -102,19 +102,19 @@ Item {
         ColumnLayout {
             spacing: 8
 
-            Symbol { Layout.alignment: Qt.AlignHCenter; name: state.symbol; size: 36; opacity: 0.35 }
+            Symbol { Layout.alignment: Qt.AlignHCenter; name: decision.symbol; size: 36; opacity: 0.35 }
             Label {
                 objectName: "noFavorites"
                 Layout.alignment: Qt.AlignHCenter
-                visible: state.content === EmptyStateModel.NoFavorites
+                visible: decision.content === EmptyStateModel.NoFavorites
                 text: qsTr("No favorites yet")
                 opacity: 0.6
             }
             Label {
                 objectName: "statusMessage"
                 Layout.alignment: Qt.AlignHCenter
-                visible: state.content === EmptyStateModel.Status
-                text: state.message
+                visible: decision.content === EmptyStateModel.Status
+                text: decision.message
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 opacity: 0.6
@@ -122,20 +122,20 @@ Item {
             Label {
                 objectName: "noPhotos"
                 Layout.alignment: Qt.AlignHCenter
-                visible: state.content === EmptyStateModel.NoPhotos
+                visible: decision.content === EmptyStateModel.NoPhotos
                 text: qsTr("No Photos Yet")
                 font.pixelSize: 20
                 font.weight: Font.DemiBold
             }
             Label {
                 Layout.alignment: Qt.AlignHCenter
-                visible: state.content === EmptyStateModel.NoPhotos
+                visible: decision.content === EmptyStateModel.NoPhotos
                 text: qsTr("Photos from your camera will appear here.")
                 opacity: 0.6
             }
             NoMatchRow {
                 Layout.alignment: Qt.AlignHCenter
-                visible: state.content === EmptyStateModel.NoMatch
+                visible: decision.content === EmptyStateModel.NoMatch
             }
         }
     }

@@ -24,18 +24,18 @@ Item {
     implicitHeight: column.implicitHeight + 24
 
     GuideModel {
-        id: state
+        id: guideState
         model: guide.model
         pages: guide.pages
     }
 
     // The page turns inside the guide's short spring.
     function show(page) {
-        state.show(page);
+        guideState.show(page);
     }
 
     function done(page) {
-        return state.doneRevision >= 0 && state.isDone(page);
+        return guideState.doneRevision >= 0 && guideState.isDone(page);
     }
 
     component Chevron: Button {
@@ -76,14 +76,14 @@ Item {
             Chevron {
                 objectName: "previousChevron"
                 symbol: "chevron.left"
-                target: state.previous
+                target: guideState.previous
             }
 
             ColumnLayout {
                 id: content
 
                 objectName: "guidePage"
-                readonly property int page: state.page
+                readonly property int page: guideState.page
 
                 Layout.preferredWidth: 360
                 Layout.maximumWidth: 360
@@ -139,14 +139,14 @@ Item {
                     rightPadding: 18
                     topPadding: 9
                     bottomPadding: 9
-                    onClicked: state.openPage()
+                    onClicked: guideState.openPage()
                 }
             }
 
             Chevron {
                 objectName: "nextChevron"
                 symbol: "chevron.right"
-                target: state.next
+                target: guideState.next
             }
         }
 
@@ -162,7 +162,7 @@ Item {
 
                     required property int modelData
                     readonly property bool ready: guide.done(modelData)
-                    readonly property bool current: modelData === state.page
+                    readonly property bool current: modelData === guideState.page
 
                     objectName: "dot" + modelData
                     width: 12

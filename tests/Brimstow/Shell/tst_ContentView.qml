@@ -57,6 +57,11 @@ Item {
             // With a camera paired and not connected, the vault says it has no photos yet.
             shown.world.pairCamera();
             tryCompare(empty, "content", EmptyStateModel.NoPhotos);
+            tryVerify(() => findChild(shown.content, "noPhotos") !== null);
+            const noPhotos = findChild(shown.content, "noPhotos");
+            verify(noPhotos.visible);
+            compare(noPhotos.text, "No Photos Yet");
+            verify(noPhotos.width > 0);
             waitForRendering(shown.content);
             shown.world.screenshot(shown.content, "window-empty-vault-camera");
         }
