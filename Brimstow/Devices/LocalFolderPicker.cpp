@@ -8,7 +8,6 @@
 #include "BrimstowKit/Platform/ComputerName.h"
 #include "BrimstowKit/Vault/Vault.h"
 
-#include <QCollator>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -69,6 +68,47 @@ bool isShownVolume(const QStorageInfo& volume)
             return true;
     }
     return false;
+}
+
+// A run of digits or a run of other characters, from `at` on.
+QStringView runAt(const QString& text, qsizetype at)
+{
+    const bool digits = text[at].isDigit();
+    qsizetype end = at;
+    while (end < text.size() && text[end].isDigit() == digits)
+        ++end;
+    return QStringView(text).mid(at, end - at);
+}
+
+// The order of the file manager: runs of digits by their value, the rest by the locale without
+// regard to case.
+int compareNames(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const QStringView left = runAt(a, i);
+        const QStringView right = runAt(b, j);
+        int order = 0;
+        if (left[0].isDigit() && right[0].isDigit()) {
+            auto value = [](QStringView run) {
+                qsizetype zeros = 0;
+                while (zeros + 1 < run.size() && run[zeros] == u'0')
+                    ++zeros;
+                return run.mid(zeros);
+            };
+            const QStringView l = value(left);
+            const QStringView r = value(right);
+            order = l.size() != r.size() ? (l.size() < r.size() ? -1 : 1) : l.compare(r);
+        } else {
+            order = QString::localeAwareCompare(left.toString().toCaseFolded(), right.toString().toCaseFolded());
+        }
+        if (order != 0)
+            return order;
+        i += left.size();
+        j += right.size();
+    }
+    return (i < a.size()) - (j < b.size());
 }
 
 QString lastComponent(const QString& path)
@@ -134,12 +174,8 @@ QList<FolderEntry> LocalFolderPicker::listFolder(const QString& id)
 
 void LocalFolderPicker::sortByName(QList<FolderEntry>& entries)
 {
-    QCollator collator;
-    collator.setNumericMode(true);
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(entries.begin(), entries.end(), [&collator](const FolderEntry& a, const FolderEntry& b) {
-        return collator.compare(a.name, b.name) < 0;
-    });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const FolderEntry& a, const FolderEntry& b) { return compareNames(a.name, b.name) < 0; });
 }
 
 FolderEntry LocalFolderPicker::entryFor(const QString& path)
