@@ -42,8 +42,8 @@ bool startsWithText(const QString& text, const QString& prefix)
 
 bool isNetworkFileSystem(const QByteArray& type)
 {
-    static const QList<QByteArray> network {"cifs", "smb3", "smbfs", "nfs", "nfs4", "fuse.sshfs", "sshfs", "davfs",
-                                            "fuse.davfs2", "9p", "afs", "ceph", "fuse.rclone"};
+    static const QList<QByteArray> network {"cifs",  "smb3",        "smbfs", "nfs", "nfs4", "fuse.sshfs", "sshfs",
+                                            "davfs", "fuse.davfs2", "9p",    "afs", "ceph", "fuse.rclone"};
     return network.contains(type);
 }
 
@@ -119,7 +119,9 @@ QString lastComponent(const QString& path)
 
 } // namespace
 
-LocalFolderPicker::LocalFolderPicker(QObject* parent) : QObject(parent), m_computerName(text("This Computer")) {}
+LocalFolderPicker::LocalFolderPicker(QObject* parent) : QObject(parent), m_computerName(text("This Computer"))
+{
+}
 
 QList<FolderEntry> LocalFolderPicker::roots()
 {
@@ -165,8 +167,8 @@ QList<FolderEntry> LocalFolderPicker::listFolder(const QString& id)
         } catch (const kit::Error&) {
         }
         const QString canonical = FolderEntry::canonical(folder);
-        entries.append({canonical, lastComponent(canonical), FolderEntry::Kind::folder, kit::Vault::isVault(canonical),
-                        openable});
+        entries.append(
+            {canonical, lastComponent(canonical), FolderEntry::Kind::folder, kit::Vault::isVault(canonical), openable});
     }
     sortByName(entries);
     return entries;
@@ -198,7 +200,7 @@ LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QStrin
     for (const FolderEntry& root : places) {
         const bool holds = sameText(root.id, *target)
             || (root.id == QStringLiteral("/") ? target->startsWith(QLatin1Char('/'))
-                                              : startsWithText(*target, root.id + QLatin1Char('/')));
+                                               : startsWithText(*target, root.id + QLatin1Char('/')));
         if (holds && (!best || root.id.size() > best->id.size()))
             best = &root;
     }
@@ -208,10 +210,9 @@ LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QStrin
         position.picked = *best;
         return position;
     }
-    const QStringList pieces =
-        target->normalized(QString::NormalizationForm_C)
-            .mid(best->id.normalized(QString::NormalizationForm_C).size())
-            .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    const QStringList pieces = target->normalized(QString::NormalizationForm_C)
+                                   .mid(best->id.normalized(QString::NormalizationForm_C).size())
+                                   .split(QLatin1Char('/'), Qt::SkipEmptyParts);
     position.path.append(*best);
     QString walked = best->id;
     for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
@@ -267,7 +268,8 @@ void LocalFolderPicker::reload()
     kit::spawn(reloaded, QPointer<LocalFolderPicker>(this), target, serial);
 }
 
-QCoro::Task<> LocalFolderPicker::reloaded(QPointer<LocalFolderPicker> self, std::optional<QString> target, qint64 serial)
+QCoro::Task<> LocalFolderPicker::reloaded(QPointer<LocalFolderPicker> self, std::optional<QString> target,
+                                          qint64 serial)
 {
     auto work = [target] {
         if (!target)
@@ -342,8 +344,8 @@ void LocalFolderPicker::newFolder()
         return;
     const QString base = text("New Folder");
     QString name = base;
-    for (int counter = 2; std::any_of(m_items.cbegin(), m_items.cend(),
-                                      [&name](const FolderEntry& item) { return item.name == name; });
+    for (int counter = 2;
+         std::any_of(m_items.cbegin(), m_items.cend(), [&name](const FolderEntry& item) { return item.name == name; });
          ++counter)
         name = base + QLatin1Char(' ') + QString::number(counter);
     kit::spawn(made, QPointer<LocalFolderPicker>(this), m_path.last().id, name);

@@ -36,7 +36,7 @@ namespace app {
 namespace {
 
 QCoro::Task<std::unique_ptr<Archive>> openSession(kit::AppDatabase::Place place,
-                                                 std::shared_ptr<kit::AppDatabase> appDatabase)
+                                                  std::shared_ptr<kit::AppDatabase> appDatabase)
 {
     auto open = [place] {
         std::pair<std::shared_ptr<kit::VaultLibrary>, kit::VaultLease::Holder> opened {
@@ -65,7 +65,9 @@ QCoro::Task<std::optional<QString>> chooseFolder(std::optional<QString> start)
 
 } // namespace
 
-BrimstowApp::BrimstowApp() : m_upkeepModel(std::make_shared<QPointer<AppModel>>()) {}
+BrimstowApp::BrimstowApp() : m_upkeepModel(std::make_shared<QPointer<AppModel>>())
+{
+}
 
 BrimstowApp::~BrimstowApp()
 {
@@ -107,11 +109,15 @@ AppServices BrimstowApp::services()
         return std::unique_ptr<Notifier>(std::make_unique<NotificationCentre>(*notifications));
     };
     std::shared_ptr<QPointer<AppModel>> upkeepModel = m_upkeepModel;
-    services.makeTransfers = [upkeepModel] { return std::unique_ptr<Transfers>(std::make_unique<VaultUpkeep>(upkeepModel)); };
+    services.makeTransfers = [upkeepModel] {
+        return std::unique_ptr<Transfers>(std::make_unique<VaultUpkeep>(upkeepModel));
+    };
     services.makeSystemEvents = [] {
         return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::DesktopSystemEvents>());
     };
-    services.makeFileManager = [] { return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>()); };
+    services.makeFileManager = [] {
+        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>());
+    };
     services.chooseFolder = chooseFolder;
     return services;
 }

@@ -90,7 +90,8 @@ QCoro::Task<std::unique_ptr<SingleInstance>> SingleInstance::ensure(QString lock
         const bool gaveUp = endingSince ? now - *endingSince >= endingPatience : now - start >= patience;
         if (look.answer == Answer::shown || gaveUp) {
             const QString pid = look.holder ? QString::number(look.holder->pid) : QStringLiteral("unknown");
-            kit::appLog(QStringLiteral("Brimstow is already running (pid ") + pid + QStringLiteral("); this copy quits."));
+            kit::appLog(QStringLiteral("Brimstow is already running (pid ") + pid
+                        + QStringLiteral("); this copy quits."));
             co_return std::unique_ptr<SingleInstance>();
         }
         co_await kit::sleepFor(std::chrono::milliseconds(100));

@@ -115,8 +115,8 @@ public:
     Q_INVOKABLE void pairCamera()
     {
         kit::CameraList list = m_model->cameraList();
-        list.cameras.push_back(modeltest::pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"),
-                                                       QStringLiteral("42")));
+        list.cameras.push_back(
+            modeltest::pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("42")));
         m_model->setCameraList(std::move(list));
     }
 

@@ -154,8 +154,8 @@ TEST_F(Picker, RenamesThatWouldClashOrLeaveTheFolderAreRefused)
     picker.start(at("A"));
     settle(picker);
     const QString a = QDir::cleanPath(at("A"));
-    for (const QString& name : {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("x/y"), QStringLiteral(".."),
-                                QStringLiteral("")}) {
+    for (const QString& name :
+         {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("x/y"), QStringLiteral(".."), QStringLiteral("")}) {
         picker.rename(a, name);
         QTest::qWait(50);
         EXPECT_TRUE(QFileInfo(a).isDir()) << name.toStdString();

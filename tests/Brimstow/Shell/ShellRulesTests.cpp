@@ -32,8 +32,10 @@ TEST(UserMessage, EachKindOfErrorHasItsText)
     const std::vector<Case> cases {
         {[] { throw kit::VaultFiles::Failure(Kind::notAVaultMarker, "detail"); },
          "The vault’s identifying file in this folder cannot be read."},
-        {[] { throw kit::VaultFiles::Failure(Kind::keychain, "detail"); }, "The password could not be saved in the keychain."},
-        {[] { throw kit::VaultFiles::Failure(Kind::notOnRemote, "detail"); }, "The file could not be found on the remote."},
+        {[] { throw kit::VaultFiles::Failure(Kind::keychain, "detail"); },
+         "The password could not be saved in the keychain."},
+        {[] { throw kit::VaultFiles::Failure(Kind::notOnRemote, "detail"); },
+         "The file could not be found on the remote."},
         {[] { throw kit::VaultFiles::Failure(Kind::insideAppData, "detail"); },
          "This folder is part of Brimstow’s own data and cannot hold a vault."},
         // The fixed sentence, whatever the failure's own description says.
@@ -42,7 +44,8 @@ TEST(UserMessage, EachKindOfErrorHasItsText)
         {[] { throw kit::VaultFiles::Failure(Kind::libraryChanged, "detail"); }, generic},
         {[] { throw kit::VaultFiles::Failure(Kind::other, "detail"); }, generic},
         // Refused wins over unreachable.
-        {[] { throw kit::SMBBrowser::SignInFailure(true, true, "logon failure"); }, "The user name or password is incorrect."},
+        {[] { throw kit::SMBBrowser::SignInFailure(true, true, "logon failure"); },
+         "The user name or password is incorrect."},
         {[] { throw kit::SMBBrowser::SignInFailure(false, true, "dial tcp"); },
          "The server did not respond. Make sure it is turned on and on the same network as this computer."},
         {[] { throw kit::SMBBrowser::SignInFailure(false, false, "odd"); }, "Unable to sign in to this server."},

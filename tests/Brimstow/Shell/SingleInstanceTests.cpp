@@ -93,9 +93,9 @@ TEST(SingleInstance, ASecondCopyBringsTheRunningOneForwardAndQuits)
     ASSERT_TRUE(second.waitForFinished(30000));
     EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(second.exitCode(), 0);
-    EXPECT_TRUE(QString::fromUtf8(second.readAll())
-                    .contains(QStringLiteral("Brimstow is already running (pid %1); this copy quits.")
-                                  .arg(first.processId())));
+    EXPECT_TRUE(
+        QString::fromUtf8(second.readAll())
+            .contains(QStringLiteral("Brimstow is already running (pid %1); this copy quits.").arg(first.processId())));
     const std::vector<Line> seen = lines(copies.log());
     EXPECT_EQ(Copies::count(seen, "shown"), 1);
     EXPECT_EQ(Copies::count(seen, "gave way"), 1);

@@ -35,8 +35,9 @@ int setting(const char* name, int fallback)
 
 QCoro::Task<> start(QCoreApplication* app, std::unique_ptr<app::SingleInstance>* instance)
 {
-    *instance = co_await app::SingleInstance::ensure(qEnvironmentVariable("BRIMSTOW_PEER_LOCK"),
-                                                     std::chrono::milliseconds(setting("BRIMSTOW_PEER_PATIENCE_MS", 10000)));
+    *instance =
+        co_await app::SingleInstance::ensure(qEnvironmentVariable("BRIMSTOW_PEER_LOCK"),
+                                             std::chrono::milliseconds(setting("BRIMSTOW_PEER_PATIENCE_MS", 10000)));
     if (!*instance) {
         say("gave way");
         app->exit(0);
