@@ -22,6 +22,16 @@ public slots:
     void cleanupTestCase() { QuickTestWorld::clearLeftovers(); }
 };
 
+#if defined(__SANITIZE_ADDRESS__)
+// Qt's libraries keep no frame pointers: the leak checker needs the slow unwinding to see past
+// them to the suppression of Qt Quick's image store (tools/lsan.supp). The settings ctest gives
+// the tests come on top of this.
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+#endif
+
 QUICK_TEST_MAIN_WITH_SETUP(Brimstow, QuickTestSetup)
 
 #include "QuickTestMain.moc"
