@@ -110,7 +110,7 @@ Item {
                          "checking": qsTr("Checking"), "unknown": qsTr("This folder cannot be checked.") })[kind] || ""
     }
 
-    component Row_: Rectangle {
+    component FolderRow: Rectangle {
         id: row
 
         required property var item
@@ -291,7 +291,7 @@ Item {
                 anchors.margins: 4
                 spacing: 2
 
-                Row_ {
+                FolderRow {
                     visible: list.shown !== null
                     Layout.fillWidth: true
                     item: list.shown || ({ id: "", name: "", symbol: "", mark: "", openable: false, choosable: false })
@@ -316,7 +316,7 @@ Item {
                     boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
                     model: list.items
                     ScrollBar.vertical: ScrollBar {}
-                    delegate: Row_ {
+                    delegate: FolderRow {
                         required property var modelData
                         item: modelData
                     }
