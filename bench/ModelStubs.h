@@ -5,13 +5,18 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Platform/FakeFileManager.h"
+#include "BrimstowKit/Platform/FakeSystemEvents.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QCoroTask>
+
+#include <functional>
+#include <memory>
 
 namespace benchstubs {
 
@@ -91,12 +96,6 @@ struct Runtime : app::CameraRuntime {
     bool inSession() const override { return false; }
     void setOnStatesChanged(std::function<void()>) override {}
     std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid&) const override { return nullptr; }
-};
-
-// The file work, which the benchmarks do not reach.
-struct Transfers : app::Transfers {
-    void vaultWritable() override {}
-    void vaultChecked() override {}
 };
 
 } // namespace benchstubs

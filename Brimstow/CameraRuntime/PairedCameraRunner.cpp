@@ -67,25 +67,30 @@ QCoro::Task<kit::SSHLogin> systemLogIn(QString host, kit::SSHCredentials login, 
     return kit::SSHTunnel::canLogIn(std::move(host), std::move(login), timeout);
 }
 
-// One piece of work of an open session, run through the lane it was picked with; a piece that
-// fails for another reason than a refused lane is reported so that the chooser passes over it.
-QCoro::Task<> runWork(QPointer<QObject> owner, CameraRunnerModel* model, QUuid camera, kit::CameraWork work,
+// One piece of work of an open session, run through the lane it was picked with.
+QCoro::Task<> runPick(QPointer<QObject> owner, CameraRunnerModel* model, CameraWorkPick pick,
                       std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
 {
     if (!owner)
         throw kit::ChannelStopped();
-    try {
-        if (work.kind == kit::CameraWork::Kind::thumbnail)
-            co_await model->fetchThumbnail(work, std::move(session), std::move(lane));
-        else
-            co_await model->downloadOriginal(work, std::move(session), std::move(lane));
-    } catch (const kit::ChannelStopped&) {
-        throw;
-    } catch (const std::exception&) {
-        if (owner)
-            model->cameraWorkFailed(camera, work);
-        throw;
-    }
+    if (pick.original)
+        co_await model->downloadOriginal(std::move(pick.shot), pick.rank, std::move(session), std::move(lane));
+    else
+        co_await model->fetchThumbnail(std::move(pick.shot), std::move(session), std::move(lane));
+}
+
+// The piece, wrapped by the model so that a failed one is passed over by the chooser.
+QCoro::Task<> runWork(QPointer<QObject> owner, CameraRunnerModel* model, CameraWorkPick pick,
+                      std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
+{
+    if (!owner)
+        throw kit::ChannelStopped();
+    const uint64_t id = pick.shot.id;
+    std::function<QCoro::Task<>()> job = [owner, model, pick = std::move(pick), session = std::move(session),
+                                          lane = std::move(lane)] {
+        return runPick(owner, model, pick, session, lane);
+    };
+    co_await model->runCameraWork(id, std::move(job));
 }
 
 QCoro::Task<SessionChannelRunner::Listed> runListing(QPointer<QObject> owner, CameraRunnerModel* model, QUuid camera,
@@ -540,13 +545,12 @@ void PairedCameraRunner::react(const QUuid& camera, const MachineState& old, con
             model->dropBackupQueue(camera);
     }
     if (changed(d.readback) && id(now, d.readback) == Words::QueueReadback::reading) {
-        if (!model->restoredQueue()) {
+        if (model->restoredQueue()) {
+            tellReadBack(camera);
+        } else {
             model->setRestoredQueue(true);
-            model->reloadQueue();
+            kit::spawn(reloadThenReadBack, QPointer<PairedCameraRunner>(this), camera, lifeOf(camera));
         }
-        if (model->hasQueuedUserWork(camera))
-            enqueue(camera, In::readBackUserItems);
-        enqueue(camera, In::readBackDone);
     }
     if (changed(d.camera) && (id(now, d.camera) == Words::Camera::on || id(old, d.camera) == Words::Camera::on))
         model->setup().cameraPowerChanged(camera);
@@ -743,6 +747,29 @@ void PairedCameraRunner::notePresence(const QUuid& camera, const kit::Advertisem
     kit::CameraPresence& presence = m_frames[camera];
     presence.record(state, kit::Clock::current().now());
     enqueue(camera, utf8(kit::CameraPresence::word(kit::CameraPresence::frameOf(state))));
+}
+
+void PairedCameraRunner::tellReadBack(const QUuid& camera)
+{
+    CameraRunnerModel* model = liveModel();
+    if (!model)
+        return;
+    if (model->hasQueuedUserWork(camera))
+        enqueue(camera, In::readBackUserItems);
+    enqueue(camera, In::readBackDone);
+}
+
+// The first read-back of the run rebuilds the queue from this computer's database: what the camera
+// is told of its user work is read from the rebuilt queue, so it waits until the queue is in.
+QCoro::Task<> PairedCameraRunner::reloadThenReadBack(QPointer<PairedCameraRunner> self, QUuid camera,
+                                                     std::uint64_t life)
+{
+    CameraRunnerModel* model = self ? self->liveModel() : nullptr;
+    if (!model)
+        co_return;
+    co_await model->reloadQueue();
+    if (self && self->lifeOf(camera) == life && self->m_states.contains(camera))
+        self->tellReadBack(camera);
 }
 
 QCoro::Task<> PairedCameraRunner::tickerLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token)
@@ -1034,11 +1061,11 @@ void PairedCameraRunner::startChannel(const QUuid& camera)
     work.next = [owner, model, camera, session](kit::Lane lane) -> std::optional<SessionChannelRunner::Job> {
         if (!owner)
             return std::nullopt;
-        const std::optional<kit::CameraWork> next = model->nextCameraWork(camera);
+        std::optional<CameraWorkPick> next = model->nextCameraWork(camera);
         if (!next)
             return std::nullopt;
-        return SessionChannelRunner::Job([owner, model, camera, work = *next, session, lane] {
-            return runWork(owner, model, camera, work, session, lane);
+        return SessionChannelRunner::Job([owner, model, pick = std::move(*next), session, lane] {
+            return runWork(owner, model, pick, session, lane);
         });
     };
     work.list = [owner, model, camera, session](bool withImport, kit::Lane lane) {

@@ -202,6 +202,9 @@ private:
     // The paired camera an answer belongs to; `probes` counts the login probes of the pass.
     QCoro::Task<std::optional<QUuid>> matchAnswer(kit::LANCamera answer, std::shared_ptr<std::set<QUuid>> matched,
                                                   std::shared_ptr<int> probes);
+    // Tells the camera whether the queue read back holds user work for it, then that it is read.
+    void tellReadBack(const QUuid& camera);
+    static QCoro::Task<> reloadThenReadBack(QPointer<PairedCameraRunner> self, QUuid camera, std::uint64_t life);
     static QCoro::Task<> tickerLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token);
     static QCoro::Task<> discoveryLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token);
     bool searchWanted() const;

@@ -60,7 +60,6 @@ class NetworkSetupFlow;
 class Notifier;
 class PairingFlow;
 class Permissions;
-class Transfers;
 class BackupBatches;
 class DownloadEngine;
 class DownloadQueue;
@@ -136,7 +135,6 @@ public:
     CameraRunnerModel& cameraSide();
     CloudSync& cloudSync() const { return *m_cloudSync; }
     Permissions& permissions() const { return *m_permissions; }
-    Transfers& transfers() const { return *m_transfers; }
     // The Bluetooth advertisement watcher, once made.
     kit::CameraWatcher* watcher() const { return m_watcher.get(); }
     // Filled in by the gallery; plain storage.
@@ -677,7 +675,6 @@ private:
     kit::TaskGroup m_ticker;
 
 public:
-
     // Transfers III: the vault files of a shot, removals, the preview's state, indexing,
     // thumbnails, hearts and ratings. Every vault-relative path here comes from the index, which
     // another computer may have written: a path that is not clean (VaultFiles::isCleanPath) counts
@@ -779,6 +776,9 @@ public:
     std::optional<std::pair<QString, int>> ratingTarget(const kit::CameraItem& shot) const;
     // Writes the ratings of the shots beside their raw files, in a folder vault that is writable.
     QCoro::Task<> writePendingRatings(QList<kit::CameraItem> shots);
+    // Writes each (vault path, rating) into the sidecar beside the file, off the main thread; a
+    // failure is logged and the next one follows.
+    static QCoro::Task<> writeRatingTask(QList<std::pair<QString, int>> ratings, QString root);
 
 signals:
     void pageChanged();
@@ -962,7 +962,6 @@ private:
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
     std::unique_ptr<kit::CameraWatcher> m_watcher;
-    std::unique_ptr<Transfers> m_transfers;
     std::unique_ptr<PairingFlow> m_pairingRunner;
     std::unique_ptr<NetworkSetupFlow> m_setup;
     std::unique_ptr<kit::SystemEvents> m_systemEvents;

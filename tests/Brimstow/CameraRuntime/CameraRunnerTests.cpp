@@ -311,8 +311,7 @@ TEST_F(CameraRunnerTest, theSessionsWorkRunsPieceByPieceAndAFailedPieceIsReporte
         if (line.starts_with("thumbnail") || line.starts_with("original") || line.starts_with("work failed"))
             pieces.push_back(line);
     EXPECT_EQ(pieces,
-              (std::vector<std::string> {"thumbnail 1", "original 2", "thumbnail 3", "work failed 0A1B2C3D 3",
-                                         "original 4"}));
+              (std::vector<std::string> {"thumbnail 1", "original 2", "thumbnail 3", "work failed 3", "original 4"}));
 }
 
 TEST_F(CameraRunnerTest, aCameraNotHeardForMoreThan120SecondsIsAwayUnlessItsLinkIsConnected)

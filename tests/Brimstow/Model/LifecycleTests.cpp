@@ -68,11 +68,11 @@ TEST(VaultHooks, EachHookDoesItsPart)
     vault.writable = true;
     vault.hooks.onWritable();
     settle();
-    EXPECT_EQ(*world.journal, (QStringList {"global 可用", "cloud 戳", "thumbnails", "vault upkeep"}));
+    EXPECT_EQ(*world.journal, (QStringList {"global 可用", "cloud 戳", "thumbnails"}));
 
     world.journal->clear();
     vault.hooks.onReady();
-    EXPECT_EQ(*world.journal, (QStringList {"cloud skipped cleared", "cloud 戳", "indexing"}));
+    EXPECT_EQ(*world.journal, (QStringList {"cloud skipped cleared", "cloud 戳"}));
 
     // Once the model is gone, the hooks do nothing.
     const app::Archive::Hooks hooks = vault.hooks;
