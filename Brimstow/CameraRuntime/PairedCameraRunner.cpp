@@ -545,12 +545,15 @@ void PairedCameraRunner::react(const QUuid& camera, const MachineState& old, con
             model->dropBackupQueue(camera);
     }
     if (changed(d.readback) && id(now, d.readback) == Words::QueueReadback::reading) {
-        if (model->restoredQueue()) {
-            tellReadBack(camera);
-        } else {
+        if (!model->restoredQueue()) {
             model->setRestoredQueue(true);
-            kit::spawn(reloadThenReadBack, QPointer<PairedCameraRunner>(this), camera, lifeOf(camera));
+            m_readBacksWaiting.emplace();
+            kit::spawn(reloadThenReadBack, QPointer<PairedCameraRunner>(this));
         }
+        if (m_readBacksWaiting)
+            m_readBacksWaiting->append({camera, lifeOf(camera)});
+        else
+            tellReadBack(camera);
     }
     if (changed(d.camera) && (id(now, d.camera) == Words::Camera::on || id(old, d.camera) == Words::Camera::on))
         model->setup().cameraPowerChanged(camera);
@@ -759,17 +762,26 @@ void PairedCameraRunner::tellReadBack(const QUuid& camera)
     enqueue(camera, In::readBackDone);
 }
 
-// The first read-back of the run rebuilds the queue from this computer's database: what the camera
-// is told of its user work is read from the rebuilt queue, so it waits until the queue is in.
-QCoro::Task<> PairedCameraRunner::reloadThenReadBack(QPointer<PairedCameraRunner> self, QUuid camera,
-                                                     std::uint64_t life)
+// The first read-back of the run rebuilds the queue from this computer's database: what a camera
+// is told of its user work is read from the rebuilt queue, so every read-back made while the
+// rebuild runs waits for it. A camera removed meanwhile is not told.
+QCoro::Task<> PairedCameraRunner::reloadThenReadBack(QPointer<PairedCameraRunner> self)
 {
-    CameraRunnerModel* model = self ? self->liveModel() : nullptr;
-    if (!model)
+    try {
+        if (CameraRunnerModel* model = self ? self->liveModel() : nullptr)
+            co_await model->reloadQueue();
+    } catch (const std::exception& error) {
+        // The cameras are told what the queue holds as it stands.
+        kit::appLog(QStringLiteral("Cannot read the download queue back:"), error);
+    }
+    if (!self)
         co_return;
-    co_await model->reloadQueue();
-    if (self && self->lifeOf(camera) == life && self->m_states.contains(camera))
-        self->tellReadBack(camera);
+    const QList<std::pair<QUuid, std::uint64_t>> waiting =
+        self->m_readBacksWaiting.value_or(QList<std::pair<QUuid, std::uint64_t>>());
+    self->m_readBacksWaiting.reset();
+    for (const auto& [camera, life] : waiting)
+        if (self && self->lifeOf(camera) == life && self->m_states.contains(camera))
+            self->tellReadBack(camera);
 }
 
 QCoro::Task<> PairedCameraRunner::tickerLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token)

@@ -1001,7 +1001,7 @@ private:
     void noteFetched(uint64_t id, kit::Version version);
     // Notes that the cache no longer holds the version's file.
     void forgetFetched(uint64_t id, kit::Version version);
-    void mergeShotInfo(const QList<std::pair<QString, kit::ShotInfo>>& results);
+    QCoro::Task<> mergeShotInfo(QList<std::pair<QString, kit::ShotInfo>> results);
     void applyRemoval(RemovalFlow flow, const QList<kit::CameraItem>& shots, const QList<kit::FileJob>& remaining,
                       const QSet<QString>& forgotten);
     // Counts the vault sessions set (see vaultSession).

@@ -36,10 +36,8 @@ QCoro::Task<> writableUpkeep(QPointer<AppModel> model)
     if (!model)
         co_return;
     co_await model->loadThumbnailIndex();
-    if (model && model->vault() && model->vault()->isWritable()) {
-        model->unpackThumbnails(model->vault());
+    if (model && model->vault() && model->vault()->isWritable())
         model->startThumbnailMaker();
-    }
 }
 
 QCoro::Task<> removedCamerasOffCard(QPointer<AppModel> model)
@@ -201,9 +199,11 @@ void AppModel::vaultReady()
 {
     feedVaultWritable();
     if (m_vault && m_vault->isWritable()) {
+        unpackThumbnails(m_vault.get());
         kit::spawn(writableUpkeep, QPointer<AppModel>(this));
-        kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
         launchCleanup();
+        // Cameras removed while the vault could not be written leave the card now.
+        kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
     }
     m_cloudSync->post(QStringLiteral("戳"));
 }

@@ -119,17 +119,7 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
     attachVault(m_vault.get());
     m_runner->stopCurrentWork();
     m_runner->postGlobal(QStringLiteral("提示作废"));
-
-    setFetched({});
-    setDamaged({});
-    setNotNow({});
-    setWaitingForCheck(false);
-    setCheckedMeanwhile(false);
-    setWanted({});
-    if (m_state.making)
-        m_state.making->cancel();
-    setMaking(nullptr);
-    setMakingThumbnails(false);
+    // The per-vault state of the thumbnail maker was reset by setVault.
 
     m_cloudSync->post(QStringLiteral("重新开始"));
     const uint64_t generation = m_vaultSession;

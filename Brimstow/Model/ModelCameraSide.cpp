@@ -36,7 +36,7 @@ QList<std::pair<QString, bool>> ModelCameraSide::preferenceFacts() const
 
 bool ModelCameraSide::isSetupCamera(const QUuid& camera) const
 {
-    return m_model.state().setupCamera == camera;
+    return m_model.isSetupCamera(camera);
 }
 
 NetworkSetupFlow& ModelCameraSide::setup()

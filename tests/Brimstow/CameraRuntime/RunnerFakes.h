@@ -240,7 +240,8 @@ public:
     QCoro::Task<> reloadQueue() override
     {
         note("reload queue");
-        co_return;
+        if (reload)
+            co_await reload();
     }
 
     void notifyCameraOn(const QUuid& camera) override { note("notify camera-on " + shortOf(camera)); }
@@ -275,6 +276,8 @@ public:
     bool held = false;
     // Lists the card through the session in place of the fixed answer, when set.
     std::function<QCoro::Task<app::SessionChannelRunner::Listed>(std::shared_ptr<kit::PTPSession>, kit::Lane)> lister;
+    // The rebuild of the queue, when it is to take its time.
+    std::function<QCoro::Task<>()> reload;
     // Told of every line noted, after it was written.
     std::function<void(const std::string&)> onNote;
 
