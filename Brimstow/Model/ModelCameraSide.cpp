@@ -11,19 +11,6 @@ void PairedCameraRunner::setModel(AppModel* model)
     setRunnerModel(model ? &model->cameraSide() : nullptr, model);
 }
 
-namespace {
-
-// The card import, in the terms the session channel reads: the listing has gaps when a shot on the
-// card is not fully in the vault, and it imported when the automatic import queued a new shot.
-QCoro::Task<SessionChannelRunner::Listed>
-listed(AppModel& model, QUuid camera, std::shared_ptr<kit::PTPSession> session, bool withImport, kit::Lane lane)
-{
-    const CardImport found = co_await model.importNewShots(camera, std::move(session), withImport, std::move(lane));
-    co_return SessionChannelRunner::Listed {.missing = found.backlog, .imported = found.queued};
-}
-
-} // namespace
-
 const kit::CameraList& ModelCameraSide::cameraList() const
 {
     return m_model.cameraList();
@@ -99,7 +86,7 @@ QCoro::Task<> ModelCameraSide::downloadOriginal(kit::CameraItem shot, int rank,
 QCoro::Task<SessionChannelRunner::Listed>
 ModelCameraSide::importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session, bool withImport, kit::Lane lane)
 {
-    return listed(m_model, camera, std::move(session), withImport, std::move(lane));
+    return m_model.importNewShots(camera, std::move(session), withImport, std::move(lane));
 }
 
 void ModelCameraSide::startBackupBatch(const QUuid& camera)

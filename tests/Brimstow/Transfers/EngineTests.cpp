@@ -466,8 +466,9 @@ TEST(DownloadEngine, APauseOrAVaultSwitchBetweenVersionsStopsTheRun)
             if (stopped || model.state().synced.value(id).empty())
                 return;
             stopped = true;
+            // The vault switched to is not writable, so that nothing reads the raw for it later.
             if (switchVault)
-                w.world->switchVault();
+                w.world->switchVault(false);
             else
                 model.setPaused(true);
         });
