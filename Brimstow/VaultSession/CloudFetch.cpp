@@ -4,8 +4,10 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include "CameraMachine/Models/CloudWords.h"
 
@@ -49,8 +51,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t si
     if (!cloud)
         co_return std::nullopt;
     const QString cache = cacheFolder(cloud->config);
-    if (path.startsWith(QLatin1Char('/'))
-        || path.split(QLatin1Char('/'), Qt::SkipEmptyParts).contains(QStringLiteral("..")))
+    // The path comes from the vault's index, which another computer may have written.
+    if (!kit::VaultFiles::isCleanPath(path))
         co_return std::nullopt;
     std::shared_ptr<kit::RemoteStore> store = session->remoteStore();
     const QString local = cache + QLatin1Char('/') + path;

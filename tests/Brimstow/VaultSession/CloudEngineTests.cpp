@@ -317,8 +317,17 @@ TEST_F(CloudWorld, FetchesCopyFromTheShareOnceAndServeTheCacheAfterwards)
 TEST_F(CloudWorld, FetchesThatCannotBeKept)
 {
     writeFile(vault + "/CAM/S.ARW", QByteArray(99, 's'));
-    for (const char* path : {"../CAM/S.ARW", "/CAM/S.ARW", "CAM/../../S.ARW"})
+    // Paths from the index that leave the cache, and one through a link this computer's cache
+    // should never hold: nothing is answered, and nothing is written through the link.
+    const QString elsewhere = dir.filePath("elsewhere");
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(cache);
+    QFile::link(elsewhere, cache + "/CAM");
+    for (const char* path :
+         {"../CAM/S.ARW", "/CAM/S.ARW", "CAM/../../S.ARW", "", "./CAM/S.ARW", "CAM/./S.ARW", "CAM//S.ARW", "CAM/S.ARW"})
         EXPECT_EQ(runTask([&] { return engine->fetch(path, 99, true); }), std::nullopt) << path;
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    QFile::remove(cache + "/CAM");
 
     const LogMark log;
     EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, false); }), std::nullopt);
