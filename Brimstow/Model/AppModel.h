@@ -677,7 +677,6 @@ private:
     kit::TaskGroup m_ticker;
 
 public:
-
     // Transfers III: the vault files of a shot, removals, the preview's state, indexing,
     // thumbnails, hearts and ratings. Every vault-relative path here comes from the index, which
     // another computer may have written: a path that is not clean (VaultFiles::isCleanPath) counts

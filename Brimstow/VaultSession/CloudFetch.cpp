@@ -22,11 +22,6 @@ namespace {
 
 using Presence = kit::VaultFiles::Presence;
 
-QString describe(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 QCoro::Task<> removeTemporary(QString file)
 {
     auto removing = [folder = QFileInfo(file).path()] { QDir(folder).removeRecursively(); };
@@ -123,7 +118,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
     try {
         temporary = co_await store->download(path);
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot fetch ") + path + QStringLiteral(" from the cloud: ") + describe(error));
+        kit::appLog(QStringLiteral("Cannot fetch ") + path + QStringLiteral(" from the cloud: ")
+                    + kit::errorText(error));
         co_return std::nullopt;
     }
 
@@ -175,7 +171,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
         kept = co_await kit::PartialFile::receive(cache, path, *prepared.first, std::move(writer), token);
     } catch (const kit::CancellationError&) {
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ") + describe(error));
+        kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ")
+                    + kit::errorText(error));
     }
     co_await removeTemporary(temporary);
     co_return kept;
