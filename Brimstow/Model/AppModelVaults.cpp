@@ -165,7 +165,7 @@ QCoro::Task<> AppModel::useVaultFolderTask(QString folder)
             showError(error.message());
     } catch (const std::exception& error) {
         if (self)
-            showError(QString::fromUtf8(error.what()));
+            showError(kit::errorText(error));
     }
 }
 
@@ -231,7 +231,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
             showError(error.message());
     } catch (const std::exception& error) {
         if (self)
-            showError(QString::fromUtf8(error.what()));
+            showError(kit::errorText(error));
     }
     if (self && m_cloudSetup.get() == wizard)
         wizard->setSaving(false);
