@@ -155,7 +155,7 @@ QCoro::Task<> AppModel::useVaultFolderTask(QString folder)
             showError(error.message());
     } catch (const std::exception& error) {
         if (self)
-            showError(QString::fromUtf8(error.what()));
+            showError(kit::errorText(error));
     }
 }
 
@@ -221,7 +221,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
             showError(error.message());
     } catch (const std::exception& error) {
         if (self)
-            showError(QString::fromUtf8(error.what()));
+            showError(kit::errorText(error));
     }
     if (self && m_cloudSetup.get() == wizard)
         wizard->setSaving(false);
