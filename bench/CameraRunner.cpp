@@ -62,18 +62,18 @@ public:
     void cameraConnected(const QUuid&) override {}
     void sessionOpened(std::shared_ptr<kit::PTPSession>, const QUuid&) override {}
     void sessionEnded(const QUuid&) override {}
-    std::optional<kit::CameraWork> nextCameraWork(const QUuid&) override { return std::nullopt; }
-    QCoro::Task<> fetchThumbnail(kit::CameraWork, std::shared_ptr<kit::PTPSession>, kit::Lane) override
+    std::optional<app::CameraWorkPick> nextCameraWork(const QUuid&) override { return std::nullopt; }
+    QCoro::Task<> runCameraWork(uint64_t, std::function<QCoro::Task<>()> job) override { return job(); }
+    QCoro::Task<> fetchThumbnail(kit::CameraItem, std::shared_ptr<kit::PTPSession>, kit::Lane) override
     {
         throw kit::ChannelStopped();
         co_return;
     }
-    QCoro::Task<> downloadOriginal(kit::CameraWork, std::shared_ptr<kit::PTPSession>, kit::Lane) override
+    QCoro::Task<> downloadOriginal(kit::CameraItem, int, std::shared_ptr<kit::PTPSession>, kit::Lane) override
     {
         throw kit::ChannelStopped();
         co_return;
     }
-    void cameraWorkFailed(const QUuid&, kit::CameraWork) override {}
     QCoro::Task<app::SessionChannelRunner::Listed> importNewShots(QUuid, std::shared_ptr<kit::PTPSession>, bool,
                                                                   kit::Lane) override
     {
@@ -88,7 +88,7 @@ public:
     bool cardFullyBackedUp(const QUuid&) const override { return true; }
     bool restoredQueue() const override { return restored; }
     void setRestoredQueue(bool value) override { restored = value; }
-    void reloadQueue() override {}
+    QCoro::Task<> reloadQueue() override { co_return; }
     void notifyCameraOn(const QUuid&) override {}
     void notifyNotFound(const QUuid&) override {}
     void notifyLeftOn(const QUuid&) override {}

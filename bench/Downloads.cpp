@@ -17,8 +17,6 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
-#include "BrimstowKit/Platform/FakeFileManager.h"
-#include "BrimstowKit/Platform/FakeSystemEvents.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Transfer/CameraDownload.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -110,29 +108,14 @@ std::unique_ptr<app::AppModel> makeModel(const QTemporaryDir& dir, const QString
     record.serial = key;
     cameras.cameras = {record};
     cameras.active = camera;
-    app::AppServices services;
-    services.settingsFile = dir.filePath(QStringLiteral("prefs.conf"));
+    app::AppServices services =
+        benchstubs::services(dir.filePath(QStringLiteral("prefs.conf")), appDatabase, [library, vault] {
+            auto made = std::make_unique<Vault>();
+            made->copy = library;
+            made->folder = vault;
+            return made;
+        });
     services.loadCameras = [cameras] { return cameras; };
-    services.openAppDatabase = [appDatabase] { return appDatabase; };
-    services.makeArchive = [library,
-                            vault](kit::AppDatabase::Place,
-                                   std::shared_ptr<kit::AppDatabase>) -> QCoro::Task<std::unique_ptr<app::Archive>> {
-        auto made = std::make_unique<Vault>();
-        made->copy = library;
-        made->folder = vault;
-        co_return std::unique_ptr<app::Archive>(std::move(made));
-    };
-    services.makePermissions = [] { return std::unique_ptr<app::Permissions>(std::make_unique<Permissions>()); };
-    services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };
-    services.makeRuntime = [] { return std::unique_ptr<app::CameraRuntime>(std::make_unique<Runtime>()); };
-    services.makeNotifier = [] { return std::unique_ptr<app::Notifier>(std::make_unique<Notifier>()); };
-    services.makeTransfers = [] { return std::unique_ptr<app::Transfers>(std::make_unique<Transfers>()); };
-    services.makeSystemEvents = [] {
-        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::FakeSystemEvents>());
-    };
-    services.makeFileManager = [] {
-        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
-    };
     return await(app::AppModel::make(std::move(services)));
 }
 

@@ -15,7 +15,6 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -188,27 +187,12 @@ void modelReload(benchmark::State& state)
     auto appDatabase = kit::openAppDatabase(dir.filePath(QStringLiteral("app.sqlite")));
     appDatabase->saveVault(kit::AppDatabase::Folder {dir.filePath(QStringLiteral("vault")), {}, {}});
 
-    app::AppServices services;
-    services.settingsFile = dir.filePath(QStringLiteral("prefs.conf"));
-    services.loadCameras = [] { return kit::CameraList(); };
-    services.openAppDatabase = [appDatabase] { return appDatabase; };
-    services.makeArchive = [library](kit::AppDatabase::Place,
-                                     std::shared_ptr<kit::AppDatabase>) -> QCoro::Task<std::unique_ptr<app::Archive>> {
-        auto vault = std::make_unique<Vault>();
-        vault->copy = library;
-        co_return std::unique_ptr<app::Archive>(std::move(vault));
-    };
-    services.makePermissions = [] { return std::unique_ptr<app::Permissions>(std::make_unique<Permissions>()); };
-    services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };
-    services.makeRuntime = [] { return std::unique_ptr<app::CameraRuntime>(std::make_unique<Runtime>()); };
-    services.makeNotifier = [] { return std::unique_ptr<app::Notifier>(std::make_unique<Notifier>()); };
-    services.makeTransfers = [] { return std::unique_ptr<app::Transfers>(std::make_unique<Transfers>()); };
-    services.makeSystemEvents = [] {
-        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::FakeSystemEvents>());
-    };
-    services.makeFileManager = [] {
-        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
-    };
+    app::AppServices services =
+        benchstubs::services(dir.filePath(QStringLiteral("prefs.conf")), appDatabase, [library] {
+            auto vault = std::make_unique<Vault>();
+            vault->copy = library;
+            return vault;
+        });
     std::unique_ptr<app::AppModel> model = await(app::AppModel::make(std::move(services)));
 
     app::GalleryFilter lens;

@@ -5,24 +5,30 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Platform/FakeFileManager.h"
+#include "BrimstowKit/Platform/FakeSystemEvents.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QCoroTask>
 
+#include <functional>
+#include <memory>
+
 namespace benchstubs {
 
-// A vault session over a working copy, writable, in `folder` when one is given.
+// A vault session over a working copy, writable unless told otherwise, in `folder` when one is given.
 struct Vault : app::Archive {
     std::shared_ptr<kit::VaultLibrary> copy;
     std::optional<QString> folder;
     kit::AppDatabase::Place where = kit::AppDatabase::Folder {};
+    bool writable = true;
     std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
     bool leaseIsOther() const override { return false; }
-    bool isWritable() const override { return true; }
+    bool isWritable() const override { return writable; }
     bool isOnShare() const override { return false; }
     const kit::AppDatabase::Place& place() const override { return where; }
     void setPlace(kit::AppDatabase::Place place) override { where = std::move(place); }
@@ -34,6 +40,9 @@ struct Vault : app::Archive {
     QString locationText() const override { return folder.value_or(QString()); }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }
+    std::shared_ptr<const kit::LeaseGrant> writeGrant() const override { return nullptr; }
+    std::shared_ptr<kit::VaultLocation> location() const override { return nullptr; }
+    std::shared_ptr<kit::VaultStore> shareStore() const override { return nullptr; }
     bool post(const QString&) override { return true; }
     void install(Hooks) override {}
     Health health() const override { return Health::consistent; }
@@ -93,10 +102,27 @@ struct Runtime : app::CameraRuntime {
     std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid&) const override { return nullptr; }
 };
 
-// The file work, which the benchmarks do not reach.
-struct Transfers : app::Transfers {
-    void vaultWritable() override {}
-    void vaultChecked() override {}
-};
+// The model's services over the app database, each vault session made by `makeVault`.
+inline app::AppServices services(const QString& settingsFile, std::shared_ptr<kit::AppDatabase> appDatabase,
+                                 std::function<std::unique_ptr<Vault>()> makeVault)
+{
+    app::AppServices services;
+    services.settingsFile = settingsFile;
+    services.loadCameras = [] { return kit::CameraList(); };
+    services.openAppDatabase = [appDatabase] { return appDatabase; };
+    services.makeArchive = [makeVault](kit::AppDatabase::Place, std::shared_ptr<kit::AppDatabase>)
+        -> QCoro::Task<std::unique_ptr<app::Archive>> { co_return std::unique_ptr<app::Archive>(makeVault()); };
+    services.makePermissions = [] { return std::unique_ptr<app::Permissions>(std::make_unique<Permissions>()); };
+    services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };
+    services.makeRuntime = [] { return std::unique_ptr<app::CameraRuntime>(std::make_unique<Runtime>()); };
+    services.makeNotifier = [] { return std::unique_ptr<app::Notifier>(std::make_unique<Notifier>()); };
+    services.makeSystemEvents = [] {
+        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::FakeSystemEvents>());
+    };
+    services.makeFileManager = [] {
+        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
+    };
+    return services;
+}
 
 } // namespace benchstubs

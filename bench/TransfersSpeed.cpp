@@ -6,7 +6,7 @@
 // The files are hard links to a few distinct files, so that a thousand of them fit on any disk:
 // the figures are decoding and encoding, with the files in the page cache. BRIMSTOW_BENCH_FILES
 // sets the number of JPEGs (1,000), BRIMSTOW_BENCH_PHOTOS the number of photos indexed (10,000).
-#include "ModelServices.h"
+#include "ModelStubs.h"
 
 #include "Brimstow/Transfers/IndexChunk.h"
 
@@ -180,9 +180,9 @@ Timing throughMaker(const QString& root, const QStringList& files, const QString
     }
     auto appDatabase = kit::openAppDatabase(work + QStringLiteral("/app.sqlite"));
     appDatabase->saveVault(kit::AppDatabase::Folder {root, {}, {}});
-    benchmodel::Vault* session = nullptr;
-    app::AppServices services = benchmodel::services(work + QStringLiteral("/prefs.conf"), appDatabase, [&] {
-        auto vault = std::make_unique<benchmodel::Vault>();
+    benchstubs::Vault* session = nullptr;
+    app::AppServices services = benchstubs::services(work + QStringLiteral("/prefs.conf"), appDatabase, [&] {
+        auto vault = std::make_unique<benchstubs::Vault>();
         vault->copy = library;
         vault->folder = root;
         // Nothing starts before the shots are in the model.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Log/AppLog.h"
 
 #include <QString>
@@ -21,10 +22,7 @@ inline QString cameraPrefix(const QUuid& camera)
     return QStringLiteral("Camera ") + cameraShortID(camera);
 }
 
-// The text of an error for a log line, as the log itself describes an error item.
-inline QString errorText(const std::exception& error)
-{
-    return kit::detail::logDescription(error);
-}
+// The text of an error for a log line: the kit's one.
+using kit::errorText;
 
 } // namespace app

@@ -3,12 +3,12 @@
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
 #include "Brimstow/Model/BackupReport.h"
 #include "Brimstow/Runners/GlobalRunner.h"
+#include "Brimstow/Transfers/CameraWorkPick.h"
 
 #include "BrimstowKit/CameraLink/CameraInfo.h"
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
-#include "BrimstowKit/Transfer/CameraWork.h"
 #include "BrimstowKit/Values/SSHCredentials.h"
 
 #include <QList>
@@ -17,6 +17,8 @@
 
 #include <QCoroTask>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -48,14 +50,15 @@ public:
     virtual void sessionEnded(const QUuid& camera) = 0;
 
     // The work of an open session. The next piece for the camera, chosen by priority.
-    virtual std::optional<kit::CameraWork> nextCameraWork(const QUuid& camera) = 0;
-    virtual QCoro::Task<> fetchThumbnail(kit::CameraWork work, std::shared_ptr<kit::PTPSession> session,
+    virtual std::optional<CameraWorkPick> nextCameraWork(const QUuid& camera) = 0;
+    // Runs one piece picked for the shot `id`: the channel wraps every piece it runs in it, so that
+    // a piece failing (other than by the channel stopping it) has the chooser pass over that shot
+    // until another piece succeeds. The failure is thrown on.
+    virtual QCoro::Task<> runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job) = 0;
+    virtual QCoro::Task<> fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
                                          kit::Lane lane) = 0;
-    virtual QCoro::Task<> downloadOriginal(kit::CameraWork work, std::shared_ptr<kit::PTPSession> session,
+    virtual QCoro::Task<> downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
                                            kit::Lane lane) = 0;
-    // A piece failed (other than by a refused lane): the chooser passes over it until another
-    // piece has run, so that one failing shot is not picked again at once.
-    virtual void cameraWorkFailed(const QUuid& camera, kit::CameraWork work) = 0;
     // Lists the card through the lane, records it and, with `withImport`, queues the new shots.
     virtual QCoro::Task<SessionChannelRunner::Listed>
     importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session, bool withImport, kit::Lane lane) = 0;
@@ -69,8 +72,8 @@ public:
     virtual bool cardFullyBackedUp(const QUuid& camera) const = 0;
     virtual bool restoredQueue() const = 0;
     virtual void setRestoredQueue(bool restored) = 0;
-    // Rebuilds the download queue from this computer's database.
-    virtual void reloadQueue() = 0;
+    // Rebuilds the download queue from this computer's database; completes once it is in.
+    virtual QCoro::Task<> reloadQueue() = 0;
 
     // Notices about one camera, each identified by its prefix and the camera's UUID text.
     virtual void notifyCameraOn(const QUuid& camera) = 0;

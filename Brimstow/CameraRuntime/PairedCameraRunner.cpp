@@ -67,25 +67,30 @@ QCoro::Task<kit::SSHLogin> systemLogIn(QString host, kit::SSHCredentials login, 
     return kit::SSHTunnel::canLogIn(std::move(host), std::move(login), timeout);
 }
 
-// One piece of work of an open session, run through the lane it was picked with; a piece that
-// fails for another reason than a refused lane is reported so that the chooser passes over it.
-QCoro::Task<> runWork(QPointer<QObject> owner, CameraRunnerModel* model, QUuid camera, kit::CameraWork work,
+// One piece of work of an open session, run through the lane it was picked with.
+QCoro::Task<> runPick(QPointer<QObject> owner, CameraRunnerModel* model, CameraWorkPick pick,
                       std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
 {
     if (!owner)
         throw kit::ChannelStopped();
-    try {
-        if (work.kind == kit::CameraWork::Kind::thumbnail)
-            co_await model->fetchThumbnail(work, std::move(session), std::move(lane));
-        else
-            co_await model->downloadOriginal(work, std::move(session), std::move(lane));
-    } catch (const kit::ChannelStopped&) {
-        throw;
-    } catch (const std::exception&) {
-        if (owner)
-            model->cameraWorkFailed(camera, work);
-        throw;
-    }
+    if (pick.original)
+        co_await model->downloadOriginal(std::move(pick.shot), pick.rank, std::move(session), std::move(lane));
+    else
+        co_await model->fetchThumbnail(std::move(pick.shot), std::move(session), std::move(lane));
+}
+
+// The piece, wrapped by the model so that a failed one is passed over by the chooser.
+QCoro::Task<> runWork(QPointer<QObject> owner, CameraRunnerModel* model, CameraWorkPick pick,
+                      std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
+{
+    if (!owner)
+        throw kit::ChannelStopped();
+    const uint64_t id = pick.shot.id;
+    std::function<QCoro::Task<>()> job = [owner, model, pick = std::move(pick), session = std::move(session),
+                                          lane = std::move(lane)] {
+        return runPick(owner, model, pick, session, lane);
+    };
+    co_await model->runCameraWork(id, std::move(job));
 }
 
 QCoro::Task<SessionChannelRunner::Listed> runListing(QPointer<QObject> owner, CameraRunnerModel* model, QUuid camera,
@@ -542,11 +547,13 @@ void PairedCameraRunner::react(const QUuid& camera, const MachineState& old, con
     if (changed(d.readback) && id(now, d.readback) == Words::QueueReadback::reading) {
         if (!model->restoredQueue()) {
             model->setRestoredQueue(true);
-            model->reloadQueue();
+            m_readBacksWaiting.emplace();
+            kit::spawn(reloadThenReadBack, QPointer<PairedCameraRunner>(this));
         }
-        if (model->hasQueuedUserWork(camera))
-            enqueue(camera, In::readBackUserItems);
-        enqueue(camera, In::readBackDone);
+        if (m_readBacksWaiting)
+            m_readBacksWaiting->append({camera, lifeOf(camera)});
+        else
+            tellReadBack(camera);
     }
     if (changed(d.camera) && (id(now, d.camera) == Words::Camera::on || id(old, d.camera) == Words::Camera::on))
         model->setup().cameraPowerChanged(camera);
@@ -743,6 +750,38 @@ void PairedCameraRunner::notePresence(const QUuid& camera, const kit::Advertisem
     kit::CameraPresence& presence = m_frames[camera];
     presence.record(state, kit::Clock::current().now());
     enqueue(camera, utf8(kit::CameraPresence::word(kit::CameraPresence::frameOf(state))));
+}
+
+void PairedCameraRunner::tellReadBack(const QUuid& camera)
+{
+    CameraRunnerModel* model = liveModel();
+    if (!model)
+        return;
+    if (model->hasQueuedUserWork(camera))
+        enqueue(camera, In::readBackUserItems);
+    enqueue(camera, In::readBackDone);
+}
+
+// The first read-back of the run rebuilds the queue from this computer's database: what a camera
+// is told of its user work is read from the rebuilt queue, so every read-back made while the
+// rebuild runs waits for it. A camera removed meanwhile is not told.
+QCoro::Task<> PairedCameraRunner::reloadThenReadBack(QPointer<PairedCameraRunner> self)
+{
+    try {
+        if (CameraRunnerModel* model = self ? self->liveModel() : nullptr)
+            co_await model->reloadQueue();
+    } catch (const std::exception& error) {
+        // The cameras are told what the queue holds as it stands.
+        kit::appLog(QStringLiteral("Cannot read the download queue back:"), error);
+    }
+    if (!self)
+        co_return;
+    const QList<std::pair<QUuid, std::uint64_t>> waiting =
+        self->m_readBacksWaiting.value_or(QList<std::pair<QUuid, std::uint64_t>>());
+    self->m_readBacksWaiting.reset();
+    for (const auto& [camera, life] : waiting)
+        if (self && self->lifeOf(camera) == life && self->m_states.contains(camera))
+            self->tellReadBack(camera);
 }
 
 QCoro::Task<> PairedCameraRunner::tickerLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token)
@@ -1034,11 +1073,11 @@ void PairedCameraRunner::startChannel(const QUuid& camera)
     work.next = [owner, model, camera, session](kit::Lane lane) -> std::optional<SessionChannelRunner::Job> {
         if (!owner)
             return std::nullopt;
-        const std::optional<kit::CameraWork> next = model->nextCameraWork(camera);
+        std::optional<CameraWorkPick> next = model->nextCameraWork(camera);
         if (!next)
             return std::nullopt;
-        return SessionChannelRunner::Job([owner, model, camera, work = *next, session, lane] {
-            return runWork(owner, model, camera, work, session, lane);
+        return SessionChannelRunner::Job([owner, model, pick = std::move(*next), session, lane] {
+            return runWork(owner, model, pick, session, lane);
         });
     };
     work.list = [owner, model, camera, session](bool withImport, kit::Lane lane) {

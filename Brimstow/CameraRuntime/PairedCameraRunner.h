@@ -16,6 +16,7 @@
 #include "CameraMachine/Engine/Machine.h"
 #include "CameraMachine/Models/CameraAction.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -32,6 +33,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -202,6 +204,9 @@ private:
     // The paired camera an answer belongs to; `probes` counts the login probes of the pass.
     QCoro::Task<std::optional<QUuid>> matchAnswer(kit::LANCamera answer, std::shared_ptr<std::set<QUuid>> matched,
                                                   std::shared_ptr<int> probes);
+    // Tells the camera whether the queue read back holds user work for it, then that it is read.
+    void tellReadBack(const QUuid& camera);
+    static QCoro::Task<> reloadThenReadBack(QPointer<PairedCameraRunner> self);
     static QCoro::Task<> tickerLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token);
     static QCoro::Task<> discoveryLoop(QPointer<PairedCameraRunner> self, kit::CancellationToken token);
     bool searchWanted() const;
@@ -215,6 +220,9 @@ private:
     CameraRunnerServices m_services;
     std::unique_ptr<CameraTransport> m_adapter;
     CameraRunnerModel* m_model = nullptr;
+    // While the first read-back's rebuild of the queue runs: the cameras (and their lives) whose
+    // read-back waits for it.
+    std::optional<QList<std::pair<QUuid, std::uint64_t>>> m_readBacksWaiting;
     QPointer<QObject> m_modelOwner;
     std::map<QUuid, machine::MachineState> m_states;
     std::map<QUuid, QString> m_failures;

@@ -331,9 +331,9 @@ QCoro::Task<> SessionChannelRunner::runListing(bool withImport)
     }
     if (m_ended || !m_run.post(In::listingPieceDone))
         co_return;
-    if (listed.imported)
+    if (listed.queued)
         m_work.tell(machine::CameraWords::Inputs::autoImported);
-    m_work.tell(listed.missing ? machine::CameraWords::Inputs::listedMissing
+    m_work.tell(listed.backlog ? machine::CameraWords::Inputs::listedMissing
                                : machine::CameraWords::Inputs::listedComplete);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Brimstow/CameraRuntime/CameraRunner.h"
+#include "Brimstow/Model/CardImport.h"
 #include "Brimstow/Runners/MachineRun.h"
 
 #include "BrimstowKit/Async/Cancellation.h"
@@ -35,10 +36,9 @@ public:
 
     // One piece of work, run through the lane it was picked with.
     using Job = std::function<QCoro::Task<>()>;
-    struct Listed {
-        bool missing = false;  // the listing has gaps
-        bool imported = false; // the import added shots
-    };
+    // What the card listing found: whether a shot on the card is not fully in the vault, and
+    // whether the automatic import queued a new one.
+    using Listed = CardImport;
     // What the runner asks of the camera runner and the model.
     struct Work {
         // The next piece of work of this camera, run through the lane; nothing when none is left.

@@ -12,7 +12,6 @@
 #include "Brimstow/Transfers/Placement.h"
 #include "Brimstow/Transfers/QueueStore.h"
 #include "Brimstow/Transfers/ResumableBytes.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/Transfers/WorkChooser.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudEngine.h"
@@ -80,7 +79,6 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_cloudSync = m_services.makeCloudSync ? m_services.makeCloudSync() : std::make_unique<CloudEngine>();
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();
-    m_transfers = m_services.makeTransfers();
     m_systemEvents = m_services.makeSystemEvents();
     m_fileManager = m_services.makeFileManager();
     m_state.launched = QDateTime::currentDateTimeUtc();

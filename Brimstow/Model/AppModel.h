@@ -60,7 +60,6 @@ class NetworkSetupFlow;
 class Notifier;
 class PairingFlow;
 class Permissions;
-class Transfers;
 class BackupBatches;
 class DownloadEngine;
 class DownloadQueue;
@@ -136,7 +135,6 @@ public:
     CameraRunnerModel& cameraSide();
     CloudSync& cloudSync() const { return *m_cloudSync; }
     Permissions& permissions() const { return *m_permissions; }
-    Transfers& transfers() const { return *m_transfers; }
     // The Bluetooth advertisement watcher, once made.
     kit::CameraWatcher* watcher() const { return m_watcher.get(); }
     // Filled in by the gallery; plain storage.
@@ -779,6 +777,9 @@ public:
     std::optional<std::pair<QString, int>> ratingTarget(const kit::CameraItem& shot) const;
     // Writes the ratings of the shots beside their raw files, in a folder vault that is writable.
     QCoro::Task<> writePendingRatings(QList<kit::CameraItem> shots);
+    // Writes each (vault path, rating) into the sidecar beside the file, off the main thread; a
+    // failure is logged and the next one follows.
+    static QCoro::Task<> writeRatingTask(QList<std::pair<QString, int>> ratings, QString root);
 
 signals:
     void pageChanged();
@@ -962,7 +963,6 @@ private:
     std::unique_ptr<Notifier> m_notifier;
     std::unique_ptr<Archive> m_vault;
     std::unique_ptr<kit::CameraWatcher> m_watcher;
-    std::unique_ptr<Transfers> m_transfers;
     std::unique_ptr<PairingFlow> m_pairingRunner;
     std::unique_ptr<NetworkSetupFlow> m_setup;
     std::unique_ptr<kit::SystemEvents> m_systemEvents;
@@ -1002,7 +1002,7 @@ private:
     void noteFetched(uint64_t id, kit::Version version);
     // Notes that the cache no longer holds the version's file.
     void forgetFetched(uint64_t id, kit::Version version);
-    void mergeShotInfo(const QList<std::pair<QString, kit::ShotInfo>>& results);
+    QCoro::Task<> mergeShotInfo(QList<std::pair<QString, kit::ShotInfo>> results);
     void applyRemoval(RemovalFlow flow, const QList<kit::CameraItem>& shots, const QList<kit::FileJob>& remaining,
                       const QSet<QString>& forgotten);
     // Counts the vault sessions set (see vaultSession).

@@ -31,7 +31,7 @@ QCoro::Task<> writeCameras(std::shared_ptr<kit::AsyncMutex> lock, std::function<
             save(list);
             return std::nullopt;
         } catch (const std::exception& error) {
-            return QString::fromUtf8(error.what());
+            return errorText(error);
         }
     };
     if (const std::optional<QString> failure = co_await kit::offMain(std::move(write)))

@@ -16,6 +16,8 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 
+#include "CameraMachine/Models/VaultWords.h"
+
 #include <QPointer>
 
 namespace app {
@@ -232,7 +234,7 @@ void AppModel::sessionEnded(const QUuid& camera)
     setSessionCamera(std::nullopt);
     clearCurrent();
     if (m_vault)
-        m_vault->post(QStringLiteral("写回"));
+        m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::writeBack));
 }
 
 void AppModel::cameraConnected(const QUuid& camera)

@@ -1,6 +1,5 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/OffMain.h"

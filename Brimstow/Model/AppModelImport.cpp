@@ -1,6 +1,5 @@
 #include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/MainThread.h"
@@ -10,7 +9,6 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
-#include "BrimstowKit/Shots/XMPSidecar.h"
 
 #include <QPointer>
 
@@ -21,20 +19,6 @@ namespace app {
 namespace {
 
 const QString timesFailed = QStringLiteral("Cannot read the capture time of the imported shots at the card's places: ");
-
-// Writes the ratings beside their raw files in the vault folder, each failure logged. Blocking.
-void writeRatings(const QList<kit::LibraryDatabase::RatedPath>& ratings, const QString& root)
-{
-    kit::assertMayBlock();
-    for (const kit::LibraryDatabase::RatedPath& rated : ratings) {
-        try {
-            kit::XMPSidecar::writeRating(rated.rating, rated.path, root);
-        } catch (const std::exception& error) {
-            kit::appLog(QStringLiteral("Cannot write the rating beside ") + rated.path + QStringLiteral(": ")
-                        + errorText(error));
-        }
-    }
-}
 
 // The superseded shots leave the app database's queue and the card shots join it at the back;
 // the model's queue is the one in use, so a failure is not passed on.
@@ -51,12 +35,6 @@ QCoro::Task<> moveQueueRows(std::shared_ptr<kit::AppDatabase> database, QStringL
         } catch (const kit::Error&) {
         }
     };
-    co_await kit::offMain(std::move(work));
-}
-
-QCoro::Task<> writeRatingsTask(QList<kit::LibraryDatabase::RatedPath> ratings, QString root)
-{
-    auto work = [ratings, root] { writeRatings(ratings, root); };
     co_await kit::offMain(std::move(work));
 }
 
@@ -329,7 +307,10 @@ void AppModel::writeRatingsBeside(QList<kit::LibraryDatabase::RatedPath> ratings
     const std::optional<QString> root = m_vault->url();
     if (!root)
         return;
-    kit::spawn(writeRatingsTask, std::move(ratings), *root);
+    QList<std::pair<QString, int>> pairs;
+    for (const kit::LibraryDatabase::RatedPath& rated : ratings)
+        pairs.append({rated.path, int(rated.rating)});
+    kit::spawn(&AppModel::writeRatingTask, std::move(pairs), *root);
 }
 
 bool AppModel::cardFullyBackedUp(const QUuid& camera) const

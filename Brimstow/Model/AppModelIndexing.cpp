@@ -77,7 +77,9 @@ QCoro::Task<> AppModel::indexPass(std::shared_ptr<kit::VaultLibrary> library, ui
         // Another vault's summaries never reach the model: the pass ends with its vault.
         if (!isVaultSession(session))
             break;
-        mergeShotInfo(*results);
+        co_await mergeShotInfo(*results);
+        if (!self)
+            co_return;
     }
     setIndexing(false);
     if (m_state.indexAgain) {
@@ -86,14 +88,18 @@ QCoro::Task<> AppModel::indexPass(std::shared_ptr<kit::VaultLibrary> library, ui
     }
 }
 
-void AppModel::mergeShotInfo(const QList<std::pair<QString, kit::ShotInfo>>& results)
+QCoro::Task<> AppModel::mergeShotInfo(QList<std::pair<QString, kit::ShotInfo>> results)
 {
     if (results.isEmpty())
-        return;
+        co_return;
+    QPointer self(this);
     QHash<uint64_t, kit::ShotInfo> merged = m_state.shotInfo;
     for (const auto& [key, info] : results)
         merged.insert(kit::CameraItem::idFor(key), info);
-    setShotInfo(std::move(merged));
+    // The listings are filtered with the table the assignment makes, so they follow it.
+    co_await setShotInfo(std::move(merged));
+    if (!self)
+        co_return;
     if (readsSummaries(m_state.filter))
         rebuildListings();
     else if (!m_state.filter.isDefault())

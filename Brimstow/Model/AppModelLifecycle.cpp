@@ -2,7 +2,6 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Transfers/QueueStore.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -27,17 +26,18 @@ QCoro::Task<> AppModel::reloadWithThumbnails(QPointer<AppModel> model)
 
 namespace {
 
-// The thumbnail maker works from the thumbnail index: it starts once the index is read again.
+// The upkeep of a writable vault: the shots of each paired camera move to its key; the thumbnail
+// maker works from the thumbnail index, so it starts once the index is read again.
 QCoro::Task<> writableUpkeep(QPointer<AppModel> model)
 {
     if (!model)
         co_return;
+    co_await model->moveShotsToCameraKeys();
+    if (!model)
+        co_return;
     co_await model->loadThumbnailIndex();
-    if (model && model->vault() && model->vault()->isWritable()) {
-        model->unpackThumbnails(model->vault());
+    if (model && model->vault() && model->vault()->isWritable())
         model->startThumbnailMaker();
-        model->transfers().vaultWritable();
-    }
 }
 
 QCoro::Task<> removedCamerasOffCard(QPointer<AppModel> model)
@@ -199,9 +199,11 @@ void AppModel::vaultReady()
 {
     feedVaultWritable();
     if (m_vault && m_vault->isWritable()) {
+        unpackThumbnails(m_vault.get());
         kit::spawn(writableUpkeep, QPointer<AppModel>(this));
-        kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
         launchCleanup();
+        // Cameras removed while the vault could not be written leave the card now.
+        kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
     }
     m_cloudSync->post(QStringLiteral("戳"));
 }
@@ -210,9 +212,8 @@ void AppModel::vaultChanged()
 {
     m_cloudSync->clearSkipped();
     m_cloudSync->post(QStringLiteral("戳"));
-    resetThumbnailWaits();
     refreshIndex();
-    m_transfers->vaultChecked();
+    resetThumbnailWaits();
 }
 
 QHash<QString, QString> AppModel::cameraFolders() const

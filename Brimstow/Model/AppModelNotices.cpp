@@ -4,6 +4,7 @@
 #include "Brimstow/Runners/Workflows.h"
 
 #include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/Log/AppLog.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,6 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("AppModel", text);
-}
-
-QString uuidText(const QUuid& camera)
-{
-    return camera.toString(QUuid::WithoutBraces).toUpper();
 }
 
 QString cameraLine(const QUuid& camera, const QString& rest)
@@ -41,11 +37,11 @@ void showCameraNotice(Notifier& notifier, const QString& prefix, const QUuid& ca
                       QString title, QString body)
 {
     NotificationRequest request;
-    request.identifier = prefix + uuidText(camera);
+    request.identifier = prefix + kit::uuidText(camera);
     request.title = std::move(title);
     request.body = std::move(body);
     request.category = category;
-    request.userInfo.insert(QStringLiteral("camera"), uuidText(camera));
+    request.userInfo.insert(QStringLiteral("camera"), kit::uuidText(camera));
     notifier.add(std::move(request));
 }
 

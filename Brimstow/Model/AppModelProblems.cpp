@@ -1,6 +1,5 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Settings/CloudSetup.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/MainThread.h"
@@ -166,7 +165,7 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         openManage(ManageTab::sync);
         co_return false;
     case VaultProblem::thumbnails: {
-        m_transfers->vaultChecked();
+        resetThumbnailWaits();
         std::function<bool()> making = [self] { return self->state().makingThumbnails; };
         co_await waitWhile(self, generation, std::move(making));
         co_return self && self->thumbnailProblem().isEmpty();
@@ -175,7 +174,7 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         const QList<uint64_t> ids = damageProblem();
         setRereading(ItemIDs(ids.cbegin(), ids.cend()));
         setWanted(m_state.wanted + ids);
-        m_transfers->vaultChecked();
+        resetThumbnailWaits();
         std::function<bool()> making = [self] { return self->state().makingThumbnails; };
         co_await waitWhile(self, generation, std::move(making));
         if (!self)

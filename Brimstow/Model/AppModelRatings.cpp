@@ -24,23 +24,6 @@ QCoro::Task<> storeHearts(QPointer<AppModel> model, AppModel::MarkChange changed
         co_await model->storeMarks(std::move(changed), std::move(write));
 }
 
-using Ratings = QList<std::pair<QString, int>>;
-
-// Writes each rating into the sidecar beside its raw file, which must be a file of the vault
-// reached without a link. Blocking; a failure is logged and the next one follows.
-void writeRatingTask(const Ratings& ratings, const QString& root)
-{
-    for (const auto& [path, rating] : ratings) {
-        try {
-            if (kit::VaultFiles::presence(path, root).kind != kit::VaultFiles::Presence::Kind::present)
-                throw kit::Error(QStringLiteral("It is no file of the vault."));
-            kit::XMPSidecar::writeRating(rating, path, root);
-        } catch (const std::exception& error) {
-            kit::appLog(QStringLiteral("Cannot write the rating beside ") + path + QLatin1Char(':'), error);
-        }
-    }
-}
-
 } // namespace
 
 ItemIDs AppModel::hover() const
@@ -176,7 +159,7 @@ std::optional<std::pair<QString, int>> AppModel::ratingTarget(const kit::CameraI
 
 QCoro::Task<> AppModel::writePendingRatings(QList<kit::CameraItem> shots)
 {
-    Ratings ratings;
+    QList<std::pair<QString, int>> ratings;
     for (const kit::CameraItem& shot : shots)
         if (std::optional<std::pair<QString, int>> target = ratingTarget(shot))
             ratings.append(*target);
@@ -184,7 +167,23 @@ QCoro::Task<> AppModel::writePendingRatings(QList<kit::CameraItem> shots)
     const std::optional<QString> folder = m_vault ? m_vault->url() : std::nullopt;
     if (ratings.isEmpty() || !folder || !m_vault->isWritable())
         co_return;
-    auto write = [ratings = std::move(ratings), root = *folder] { writeRatingTask(ratings, root); };
+    co_await writeRatingTask(std::move(ratings), *folder);
+}
+
+QCoro::Task<> AppModel::writeRatingTask(QList<std::pair<QString, int>> ratings, QString root)
+{
+    auto write = [ratings = std::move(ratings), root = std::move(root)] {
+        for (const auto& [path, rating] : ratings) {
+            try {
+                // Only a file of the vault reached without a link gets a sidecar beside it.
+                if (kit::VaultFiles::presence(path, root).kind != kit::VaultFiles::Presence::Kind::present)
+                    throw kit::Error(QStringLiteral("It is no file of the vault."));
+                kit::XMPSidecar::writeRating(rating, path, root);
+            } catch (const std::exception& error) {
+                kit::appLog(QStringLiteral("Cannot write the rating beside ") + path + QLatin1Char(':'), error);
+            }
+        }
+    };
     co_await kit::offMain(std::move(write));
 }
 

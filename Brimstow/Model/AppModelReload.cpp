@@ -62,7 +62,7 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
             marks = database.allMarks();
         }
     } catch (const std::exception& error) {
-        read.failure = QString::fromUtf8(error.what());
+        read.failure = kit::errorText(error);
         return read;
     }
     // Uploads that cannot be read count as none; the library read stands.
@@ -217,7 +217,7 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
             return result;
         } catch (const std::exception& error) {
             LibraryRead failed;
-            failed.failure = QString::fromUtf8(error.what());
+            failed.failure = kit::errorText(error);
             return failed;
         }
     };
@@ -312,7 +312,7 @@ QCoro::Task<> AppModel::loadThumbnailIndex()
                 ids.insert(kit::CameraItem::idFor(key));
             return ids;
         } catch (const std::exception& error) {
-            return QString::fromUtf8(error.what());
+            return kit::errorText(error);
         }
     };
     std::variant<ItemIDs, QString> result = co_await kit::offMain(std::move(prune));

@@ -3,6 +3,7 @@
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/Log/AppLog.h"
 
@@ -37,7 +38,7 @@ QCoro::Task<> AppModel::recordThumbnailInIndex(kit::CameraItem shot, Archive* va
             library->database().markThumbnailLocal(key);
             return std::nullopt;
         } catch (const std::exception& error) {
-            return QString::fromUtf8(error.what());
+            return kit::errorText(error);
         }
     };
     if (const std::optional<QString> failure = co_await kit::offMain(std::move(record)))

@@ -74,7 +74,7 @@ uint64_t cacheLimitOf(double gigabytes)
 void AppModel::showError(const std::exception& error)
 {
     // The log keeps the detailed description; the user sees the short text.
-    kit::appLog(QStringLiteral("Error shown to the user: ") + QString::fromUtf8(error.what()));
+    kit::appLog(QStringLiteral("Error shown to the user: ") + kit::errorText(error));
     emit errorShown(userMessage(error));
 }
 
@@ -121,17 +121,7 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
     attachVault(m_vault.get());
     m_runner->stopCurrentWork();
     m_runner->postGlobal(QStringLiteral("提示作废"));
-
-    setFetched({});
-    setDamaged({});
-    setNotNow({});
-    setWaitingForCheck(false);
-    setCheckedMeanwhile(false);
-    setWanted({});
-    if (m_state.making)
-        m_state.making->cancel();
-    setMaking(nullptr);
-    setMakingThumbnails(false);
+    // The per-vault state of the thumbnail maker was reset by setVault.
 
     m_cloudSync->post(QStringLiteral("重新开始"));
     const uint64_t generation = m_vaultSession;

@@ -13,14 +13,6 @@ namespace app {
 
 namespace {
 
-QCoro::Task<> reloadAfterPairing(QPointer<AppModel> model)
-{
-    if (model)
-        co_await model->reloadLibrary();
-    if (model)
-        co_await model->loadThumbnailIndex();
-}
-
 // The pairing runner's view of the model.
 class ModelPairingHost final : public PairingHost {
 public:
@@ -128,7 +120,7 @@ void AppModel::cameraAdded(const QUuid& identifier, const QString& name, std::op
     setCameraList(std::move(list));
     saveCameras();
     setNewItems({});
-    kit::spawn(reloadAfterPairing, QPointer<AppModel>(this));
+    kit::spawn(AppModel::reloadWithThumbnails, QPointer<AppModel>(this));
     m_runner->track(identifier);
     updateWatchedCameras();
 }

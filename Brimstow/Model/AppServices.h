@@ -34,7 +34,6 @@ class NetworkSetupFlow;
 class Notifier;
 class PairingFlow;
 class Permissions;
-class Transfers;
 
 // The paired cameras as far as the model's listings need them: the active camera's key and each
 // camera's name by camera key.
@@ -67,7 +66,6 @@ struct AppServices {
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
     std::function<std::unique_ptr<Notifier>()> makeNotifier;
-    std::function<std::unique_ptr<Transfers>()> makeTransfers;
     // Made on first use.
     std::function<std::unique_ptr<PairingFlow>()> makePairingFlow;
     std::function<std::unique_ptr<NetworkSetupFlow>()> makeNetworkSetupFlow;

@@ -3,11 +3,6 @@
 #include "Brimstow/CameraRuntime/PairedCameraRunner.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/VaultSession/Archive.h"
-
-#include "BrimstowKit/PTPSession/ChannelStopped.h"
-
-#include "CameraMachine/Models/VaultWords.h"
 
 namespace app {
 
@@ -15,36 +10,6 @@ void PairedCameraRunner::setModel(AppModel* model)
 {
     setRunnerModel(model ? &model->cameraSide() : nullptr, model);
 }
-
-namespace {
-
-// The shots of the camera's card, by the camera's key; none for a camera without a record.
-QList<const kit::CameraItem*> cardShots(const ModelState& state, const QUuid& camera)
-{
-    QList<const kit::CameraItem*> shots;
-    const std::optional<kit::CameraRecord> record = state.cameraList.record(camera);
-    if (!record)
-        return shots;
-    const QString key = record->cameraKey();
-    for (const kit::CameraItem& item : state.items)
-        if (item.onCard && item.camera == key)
-            shots.append(&item);
-    return shots;
-}
-
-bool hasQueued(const ModelState& state, const QUuid& camera, bool backup)
-{
-    for (const kit::CameraItem* shot : cardShots(state, camera)) {
-        if (!state.queue.contains(shot->id))
-            continue;
-        const bool fromBackup = state.queueSource.value(shot->id, kit::QueueSource::manual) == kit::QueueSource::backup;
-        if (fromBackup == backup)
-            return true;
-    }
-    return false;
-}
-
-} // namespace
 
 const kit::CameraList& ModelCameraSide::cameraList() const
 {
@@ -58,7 +23,7 @@ QList<std::pair<QString, bool>> ModelCameraSide::preferenceFacts() const
 
 bool ModelCameraSide::isSetupCamera(const QUuid& camera) const
 {
-    return m_model.state().setupCamera == camera;
+    return m_model.isSetupCamera(camera);
 }
 
 NetworkSetupFlow& ModelCameraSide::setup()
@@ -68,23 +33,12 @@ NetworkSetupFlow& ModelCameraSide::setup()
 
 void ModelCameraSide::updateBattery(std::optional<kit::BatteryReading> reading, const QUuid& camera)
 {
-    if (!reading || !m_model.cameraList().record(camera))
-        return;
-    kit::CameraList list = m_model.cameraList();
-    list.updateRecord(camera, [&](kit::CameraRecord& record) { record.battery = std::move(reading); });
-    m_model.setCameraList(std::move(list));
-    m_model.saveCameras();
+    m_model.updateBattery(std::move(reading), camera);
 }
 
 void ModelCameraSide::updateLogin(kit::SSHCredentials login, const QUuid& camera)
 {
-    const std::optional<kit::CameraRecord> record = m_model.cameraList().record(camera);
-    if (!record || record->ssh == login)
-        return;
-    kit::CameraList list = m_model.cameraList();
-    list.updateRecord(camera, [&](kit::CameraRecord& changed) { changed.ssh = std::move(login); });
-    m_model.setCameraList(std::move(list));
-    m_model.saveCameras();
+    m_model.updateLogin(login, camera);
 }
 
 void ModelCameraSide::setInfo(std::optional<kit::CameraInfo> info)
@@ -94,51 +48,75 @@ void ModelCameraSide::setInfo(std::optional<kit::CameraInfo> info)
 
 void ModelCameraSide::cameraConnected(const QUuid& camera)
 {
-    if (m_model.cameraList().active != camera)
-        m_model.setActiveCamera(camera);
+    m_model.cameraConnected(camera);
 }
 
 void ModelCameraSide::sessionOpened(std::shared_ptr<kit::PTPSession> session, const QUuid& camera)
 {
-    // A session of a camera that was removed meanwhile is no session of the model's.
-    if (!session || !m_model.cameraList().record(camera))
-        return;
-    // The record keeps its advertised name, by which its link finds the camera again; the
-    // session's serial brings back a known camera's profile and gives the record its folder.
-    kit::CameraList list = m_model.cameraList();
-    list.applySessionInfo(camera, session->model(), session->serialNumber());
-    m_model.setCameraList(std::move(list));
-    m_model.saveCameras();
-    m_model.setSessionCamera(camera);
-    m_model.setSession(std::move(session));
-    m_model.setFailedThumbnails({});
+    m_model.sessionStarted(std::move(session), camera);
 }
 
-void ModelCameraSide::sessionEnded(const QUuid&)
+void ModelCameraSide::sessionEnded(const QUuid& camera)
 {
-    m_model.setSessionCamera(std::nullopt);
-    m_model.setCurrent(std::nullopt);
-    if (Archive* vault = m_model.vault())
-        vault->post(QString::fromUtf8(machine::VaultWords::Inputs::writeBack));
+    m_model.sessionEnded(camera);
+}
+
+std::optional<CameraWorkPick> ModelCameraSide::nextCameraWork(const QUuid& camera)
+{
+    return m_model.nextCameraWork(camera);
+}
+
+QCoro::Task<> ModelCameraSide::runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job)
+{
+    return m_model.runCameraWork(id, std::move(job));
+}
+
+QCoro::Task<> ModelCameraSide::fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
+                                              kit::Lane lane)
+{
+    return m_model.fetchThumbnail(std::move(shot), std::move(session), std::move(lane));
+}
+
+QCoro::Task<> ModelCameraSide::downloadOriginal(kit::CameraItem shot, int rank,
+                                                std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
+{
+    return m_model.downloadOriginal(std::move(shot), rank, std::move(session), std::move(lane));
+}
+
+QCoro::Task<SessionChannelRunner::Listed>
+ModelCameraSide::importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session, bool withImport, kit::Lane lane)
+{
+    return m_model.importNewShots(camera, std::move(session), withImport, std::move(lane));
+}
+
+void ModelCameraSide::startBackupBatch(const QUuid& camera)
+{
+    m_model.startBackupBatch(camera);
+}
+
+void ModelCameraSide::finishBackupBatch(const QUuid& camera, BackupReport::Outcome outcome)
+{
+    m_model.finishBackupBatch(camera, outcome);
+}
+
+void ModelCameraSide::dropBackupQueue(const QUuid& camera)
+{
+    m_model.dropBackupQueue(camera);
 }
 
 bool ModelCameraSide::hasQueuedUserWork(const QUuid& camera) const
 {
-    return hasQueued(m_model.state(), camera, false);
+    return m_model.hasQueuedUserWork(camera);
 }
 
 bool ModelCameraSide::hasQueuedBackupWork(const QUuid& camera) const
 {
-    return hasQueued(m_model.state(), camera, true);
+    return m_model.hasQueuedBackupWork(camera);
 }
 
 bool ModelCameraSide::cardFullyBackedUp(const QUuid& camera) const
 {
-    for (const kit::CameraItem* shot : cardShots(m_model.state(), camera))
-        for (const auto& [version, file] : shot->files)
-            if (!shot->localPaths.contains(version))
-                return false;
-    return true;
+    return m_model.cardFullyBackedUp(camera);
 }
 
 bool ModelCameraSide::restoredQueue() const
@@ -151,6 +129,56 @@ void ModelCameraSide::setRestoredQueue(bool restored)
     m_model.setRestoredQueue(restored);
 }
 
+QCoro::Task<> ModelCameraSide::reloadQueue()
+{
+    return m_model.reloadQueue();
+}
+
+void ModelCameraSide::notifyCameraOn(const QUuid& camera)
+{
+    m_model.notifyCameraOn(camera);
+}
+
+void ModelCameraSide::notifyNotFound(const QUuid& camera)
+{
+    m_model.notifyNotFound(camera);
+}
+
+void ModelCameraSide::notifyLeftOn(const QUuid& camera)
+{
+    m_model.notifyLeftOn(camera);
+}
+
+void ModelCameraSide::notifyNoLAN(const QUuid& camera)
+{
+    m_model.notifyNoLAN(camera);
+}
+
+void ModelCameraSide::notifyPairingLost(const QUuid& camera)
+{
+    m_model.notifyPairingLost(camera);
+}
+
+void ModelCameraSide::notifyWiFiApproval(const QUuid& camera)
+{
+    m_model.notifyWiFiApproval(camera);
+}
+
+void ModelCameraSide::notifyWiFiDenied(const QUuid& camera)
+{
+    m_model.notifyWiFiDenied(camera);
+}
+
+void ModelCameraSide::withdrawNotification(const QString& identifier)
+{
+    m_model.notifier().withdraw(identifier);
+}
+
+void ModelCameraSide::postPermissions(const QString& word)
+{
+    m_model.permissions().post(word);
+}
+
 bool ModelCameraSide::downloadsHeld() const
 {
     return m_model.downloadsHeld();
@@ -161,85 +189,14 @@ void ModelCameraSide::setDownloadsHeld(bool held)
     m_model.setDownloadsHeld(held);
 }
 
-// The download engine (the chooser, the thumbnail and original downloads, the card import, the
-// backup visits and the queue's read-back) and the notices about cameras and downloads are not
-// part of the model yet: until they are, a session finds no work, its listing stops quietly and
-// the notices are not shown.
-
-std::optional<kit::CameraWork> ModelCameraSide::nextCameraWork(const QUuid&)
+void ModelCameraSide::notifyDownloadStop(DownloadStop stop)
 {
-    return std::nullopt;
+    m_model.notifyDownloadStop(stop);
 }
 
-QCoro::Task<> ModelCameraSide::fetchThumbnail(kit::CameraWork, std::shared_ptr<kit::PTPSession>, kit::Lane)
-{
-    throw kit::ChannelStopped();
-    co_return;
-}
-
-QCoro::Task<> ModelCameraSide::downloadOriginal(kit::CameraWork, std::shared_ptr<kit::PTPSession>, kit::Lane)
-{
-    throw kit::ChannelStopped();
-    co_return;
-}
-
-void ModelCameraSide::cameraWorkFailed(const QUuid&, kit::CameraWork)
-{
-}
-
-QCoro::Task<SessionChannelRunner::Listed> ModelCameraSide::importNewShots(QUuid, std::shared_ptr<kit::PTPSession>, bool,
-                                                                          kit::Lane)
-{
-    throw kit::ChannelStopped();
-    co_return SessionChannelRunner::Listed {};
-}
-
-void ModelCameraSide::startBackupBatch(const QUuid&)
-{
-}
-void ModelCameraSide::finishBackupBatch(const QUuid&, BackupReport::Outcome)
-{
-}
-void ModelCameraSide::dropBackupQueue(const QUuid&)
-{
-}
-void ModelCameraSide::reloadQueue()
-{
-}
-void ModelCameraSide::notifyCameraOn(const QUuid&)
-{
-}
-void ModelCameraSide::notifyNotFound(const QUuid&)
-{
-}
-void ModelCameraSide::notifyLeftOn(const QUuid&)
-{
-}
-void ModelCameraSide::notifyNoLAN(const QUuid&)
-{
-}
-void ModelCameraSide::notifyPairingLost(const QUuid&)
-{
-}
-void ModelCameraSide::notifyWiFiApproval(const QUuid&)
-{
-}
-void ModelCameraSide::notifyWiFiDenied(const QUuid&)
-{
-}
-void ModelCameraSide::withdrawNotification(const QString&)
-{
-}
-void ModelCameraSide::notifyDownloadStop(DownloadStop)
-{
-}
 void ModelCameraSide::clearDownloadStop()
 {
-}
-
-void ModelCameraSide::postPermissions(const QString& word)
-{
-    m_model.permissions().post(word);
+    m_model.clearDownloadStop();
 }
 
 } // namespace app

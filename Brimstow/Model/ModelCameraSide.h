@@ -24,12 +24,12 @@ public:
     void sessionOpened(std::shared_ptr<kit::PTPSession> session, const QUuid& camera) override;
     void sessionEnded(const QUuid& camera) override;
 
-    std::optional<kit::CameraWork> nextCameraWork(const QUuid& camera) override;
-    QCoro::Task<> fetchThumbnail(kit::CameraWork work, std::shared_ptr<kit::PTPSession> session,
+    std::optional<CameraWorkPick> nextCameraWork(const QUuid& camera) override;
+    QCoro::Task<> runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job) override;
+    QCoro::Task<> fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
                                  kit::Lane lane) override;
-    QCoro::Task<> downloadOriginal(kit::CameraWork work, std::shared_ptr<kit::PTPSession> session,
+    QCoro::Task<> downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
                                    kit::Lane lane) override;
-    void cameraWorkFailed(const QUuid& camera, kit::CameraWork work) override;
     QCoro::Task<SessionChannelRunner::Listed> importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session,
                                                              bool withImport, kit::Lane lane) override;
 
@@ -41,7 +41,7 @@ public:
     bool cardFullyBackedUp(const QUuid& camera) const override;
     bool restoredQueue() const override;
     void setRestoredQueue(bool restored) override;
-    void reloadQueue() override;
+    QCoro::Task<> reloadQueue() override;
 
     void notifyCameraOn(const QUuid& camera) override;
     void notifyNotFound(const QUuid& camera) override;

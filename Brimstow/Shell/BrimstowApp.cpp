@@ -7,7 +7,6 @@
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/SettingsMigration.h"
 #include "Brimstow/Shell/SingleInstance.h"
-#include "Brimstow/Transfers/VaultUpkeep.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -65,9 +64,7 @@ QCoro::Task<std::optional<QString>> chooseFolder(std::optional<QString> start)
 
 } // namespace
 
-BrimstowApp::BrimstowApp() : m_upkeepModel(std::make_shared<QPointer<AppModel>>())
-{
-}
+BrimstowApp::BrimstowApp() = default;
 
 BrimstowApp::~BrimstowApp()
 {
@@ -108,10 +105,6 @@ AppServices BrimstowApp::services()
     services.makeNotifier = [notifications] {
         return std::unique_ptr<Notifier>(std::make_unique<NotificationCentre>(*notifications));
     };
-    std::shared_ptr<QPointer<AppModel>> upkeepModel = m_upkeepModel;
-    services.makeTransfers = [upkeepModel] {
-        return std::unique_ptr<Transfers>(std::make_unique<VaultUpkeep>(upkeepModel));
-    };
     services.makeSystemEvents = [] {
         return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::DesktopSystemEvents>());
     };
@@ -146,7 +139,6 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     if (!self)
         co_return;
     self->m_model = std::move(model);
-    *self->m_upkeepModel = self->m_model.get();
     self->showMainWindow();
 }
 

@@ -46,7 +46,6 @@ public:
 private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<kit::FreedesktopNotifications> m_notifications;
-    std::shared_ptr<QPointer<AppModel>> m_upkeepModel;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;

@@ -338,12 +338,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 resetBase();
                 co_return;
             } catch (const kit::DownloadSkip& error) {
-                if (dynamic_cast<const kit::DownloadConflict*>(&error))
-                    setFailure(id, text(FailureText::conflict));
-                else if (dynamic_cast<const kit::DownloadBadData*>(&error))
-                    setFailure(id, text(FailureText::badData));
-                else
-                    setFailure(id, text(FailureText::unfinished));
+                setFailure(id, text(failureOf(error)));
                 kit::appLog(QStringLiteral("Skipped ") + name + QStringLiteral(": ") + error.message());
                 finish(shot);
                 co_return;

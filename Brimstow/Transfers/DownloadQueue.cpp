@@ -230,14 +230,12 @@ QCoro::Task<> DownloadQueue::resetsDone()
 QCoro::Task<> DownloadQueue::reloadQueue()
 {
     QPointer<AppModel> model(&m_model);
-    m_model.setQueueSource({});
-    m_model.setQueue({});
-    m_model.setQueueOrder({});
-    m_model.setPartial({});
-    if (m_model.state().batchDone != 0)
-        m_model.setBatchDone(0);
+    // The rows are read first and replace the queue in one step, so that nobody sees it empty
+    // meanwhile. What the user changed while they were read wins over them: a shot queued
+    // meanwhile stays queued, after the rows, and one taken off meanwhile stays off.
+    const QHash<uint64_t, Versions> before = m_model.state().queue;
     const std::optional<QList<kit::AppDatabase::QueuedShot>> rows = co_await m_model.queueStore().rows();
-    if (!model || !rows)
+    if (!model)
         co_return;
     const ModelState& state = model->state();
     QHash<QString, uint64_t> byKey;
@@ -246,14 +244,24 @@ QCoro::Task<> DownloadQueue::reloadQueue()
     QHash<uint64_t, Versions> queue;
     QHash<uint64_t, kit::QueueSource> sources;
     QList<uint64_t> order;
-    for (const kit::AppDatabase::QueuedShot& row : *rows) {
+    for (const kit::AppDatabase::QueuedShot& row : rows.value_or(QList<kit::AppDatabase::QueuedShot>())) {
         const auto id = byKey.constFind(row.key);
-        if (id == byKey.cend() || queue.contains(*id))
+        if (id == byKey.cend() || queue.contains(*id) || (before.contains(*id) && !state.queue.contains(*id)))
             continue;
         queue.insert(*id, row.versions);
         sources.insert(*id, row.source);
         order.append(*id);
     }
+    for (uint64_t id : state.queueOrder) {
+        if (before.contains(id) || queue.contains(id))
+            continue;
+        queue.insert(id, state.queue.value(id));
+        sources.insert(id, state.queueSource.value(id, kit::QueueSource::manual));
+        order.append(id);
+    }
+    model->setPartial({});
+    if (state.batchDone != 0)
+        model->setBatchDone(0);
     model->setQueueSource(std::move(sources));
     model->setQueue(std::move(queue));
     model->setQueueOrder(order);

@@ -1,5 +1,7 @@
 #include "Brimstow/Transfers/FailureText.h"
 
+#include "BrimstowKit/Transfer/DownloadErrors.h"
+
 #include <QCoreApplication>
 
 namespace app {
@@ -20,6 +22,15 @@ QString text(FailureText failure)
             "Downloads", "Saved, but the library could not record it. Check and Repair records it again.");
     }
     return {};
+}
+
+FailureText failureOf(const kit::DownloadSkip& skip)
+{
+    if (dynamic_cast<const kit::DownloadConflict*>(&skip))
+        return FailureText::conflict;
+    if (dynamic_cast<const kit::DownloadBadData*>(&skip))
+        return FailureText::badData;
+    return FailureText::unfinished;
 }
 
 } // namespace app

@@ -82,7 +82,7 @@ void QueueStore::finishBeforeQuit(std::chrono::milliseconds limit)
             try {
                 std::rethrow_exception(outcome->error);
             } catch (const std::exception& error) {
-                kit::appLog(QStringLiteral("Cannot write the download queue: ") + QString::fromUtf8(error.what()));
+                kit::appLog(QStringLiteral("Cannot write the download queue: ") + kit::errorText(error));
             }
         }
         line.reset();

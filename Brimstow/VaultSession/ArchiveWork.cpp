@@ -31,13 +31,6 @@ namespace {
 using Words = machine::VaultWords;
 using In = machine::VaultWords::Inputs;
 
-QString describe(const std::exception& error)
-{
-    if (const auto* text = dynamic_cast<const kit::Error*>(&error))
-        return text->message();
-    return QString::fromUtf8(error.what());
-}
-
 bool withinHold(const kit::VaultLease& lease)
 {
     return QDateTime::currentDateTimeUtc() < lease.heartbeat.addSecs(kit::VaultLease::holdFor().count());
@@ -193,7 +186,7 @@ QCoro::Task<> ArchiveSession::takeTask(QPointer<ArchiveSession> self, std::share
     } catch (const kit::CancellationError&) {
         cancelled = true;
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot take the lease of the vault: ") + describe(error));
+        kit::appLog(QStringLiteral("Cannot take the lease of the vault: ") + kit::errorText(error));
     }
     if (cancelled) {
         // Stopped during the read-back wait: the lease written, if it is still there, goes again.
@@ -225,7 +218,7 @@ QCoro::Task<> ArchiveSession::takeTask(QPointer<ArchiveSession> self, std::share
     try {
         taken = co_await library->take(*location);
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot take the index of the vault: ") + describe(error));
+        kit::appLog(QStringLiteral("Cannot take the index of the vault: ") + kit::errorText(error));
     }
     if (!taken) {
         co_await kit::VaultLease::release(mine, *location);
@@ -331,7 +324,7 @@ QCoro::Task<> ArchiveSession::writeIndexBack(std::shared_ptr<kit::VaultLibrary> 
             kit::appLog(QStringLiteral(
                 "The index of the vault was not written back; its changes stay in this computer's copy."));
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot write the index of the vault back: ") + describe(error));
+        kit::appLog(QStringLiteral("Cannot write the index of the vault back: ") + kit::errorText(error));
     }
 }
 
@@ -384,7 +377,7 @@ void ArchiveSession::giveBackLease()
             auto work = [&] { return giveBack(library, where, held, false, givenUp); };
             kit::runInline(work);
         } catch (const std::exception& error) {
-            kit::appLog(QStringLiteral("Cannot give the lease of the vault back: ") + describe(error));
+            kit::appLog(QStringLiteral("Cannot give the lease of the vault back: ") + kit::errorText(error));
         }
         done->release();
     });
@@ -522,7 +515,7 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
         }
     } catch (const std::exception& error) {
         if (isCurrent()) {
-            const QString text = describe(error);
+            const QString text = kit::errorText(error);
             kit::appLog(QStringLiteral("Cannot check the vault:") + text);
             self->setFailure(text);
             self->postInput(In::checkFailed);

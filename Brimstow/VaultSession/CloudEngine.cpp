@@ -7,6 +7,7 @@
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Remote/Rclone.h"
@@ -190,8 +191,7 @@ QCoro::Task<std::optional<QList<kit::AppDatabase::Upload>>> CloudEngine::recount
         try {
             return database->pendingUploads();
         } catch (const std::exception& error) {
-            kit::appLog(QStringLiteral("Cannot read the uploads waiting on this computer: ")
-                        + QString::fromUtf8(error.what()));
+            kit::appLog(QStringLiteral("Cannot read the uploads waiting on this computer: ") + kit::errorText(error));
             return std::nullopt;
         }
     };

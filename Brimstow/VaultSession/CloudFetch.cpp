@@ -4,8 +4,10 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include "CameraMachine/Models/CloudWords.h"
 
@@ -19,11 +21,6 @@ namespace app {
 namespace {
 
 using Presence = kit::VaultFiles::Presence;
-
-QString describe(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
 
 QCoro::Task<> removeTemporary(QString file)
 {
@@ -49,8 +46,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t si
     if (!cloud)
         co_return std::nullopt;
     const QString cache = cacheFolder(cloud->config);
-    if (path.startsWith(QLatin1Char('/'))
-        || path.split(QLatin1Char('/'), Qt::SkipEmptyParts).contains(QStringLiteral("..")))
+    // The path comes from the vault's index, which another computer may have written.
+    if (!kit::VaultFiles::isCleanPath(path))
         co_return std::nullopt;
     std::shared_ptr<kit::RemoteStore> store = session->remoteStore();
     const QString local = cache + QLatin1Char('/') + path;
@@ -121,7 +118,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
     try {
         temporary = co_await store->download(path);
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot fetch ") + path + QStringLiteral(" from the cloud: ") + describe(error));
+        kit::appLog(QStringLiteral("Cannot fetch ") + path + QStringLiteral(" from the cloud: ")
+                    + kit::errorText(error));
         co_return std::nullopt;
     }
 
@@ -173,7 +171,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
         kept = co_await kit::PartialFile::receive(cache, path, *prepared.first, std::move(writer), token);
     } catch (const kit::CancellationError&) {
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ") + describe(error));
+        kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ")
+                    + kit::errorText(error));
     }
     co_await removeTemporary(temporary);
     co_return kept;

@@ -28,11 +28,6 @@ QString lastComponent(const QString& path)
     return path.section(QLatin1Char('/'), -1);
 }
 
-QString describe(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
-
 const QString unreadableLine =
     QStringLiteral("The uploads waiting on this computer cannot be read. Retrying in a minute.");
 
@@ -95,7 +90,7 @@ QCoro::Task<> CloudEngine::round(QPointer<CloudEngine> self, int64_t generation,
         end = End::unreadable;
     } catch (const std::exception& error) {
         end = End::failed;
-        failure = describe(error);
+        failure = kit::errorText(error);
     }
     co_await RoundPlace::letGo(std::move(place));
     if (!self || self->m_generation != generation || end == End::cancelled)
@@ -275,7 +270,7 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
                         }
                         database->removeUpload(row.path);
                     } catch (const std::exception& error) {
-                        return describe(error);
+                        return kit::errorText(error);
                     }
                     return std::nullopt;
                 };
@@ -345,7 +340,7 @@ QCoro::Task<> CloudEngine::recordUpload(QPointer<CloudEngine> self, std::shared_
             library->database().recordBackup(upload.key, upload.version, upload.path, upload.size);
             database->removeUpload(upload.path);
         } catch (const std::exception& error) {
-            return describe(error);
+            return kit::errorText(error);
         }
         return std::nullopt;
     };

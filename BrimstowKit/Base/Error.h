@@ -33,4 +33,11 @@ public:
     explicit Error(QString message) : MessageException(std::move(message)) {}
 };
 
+// The text of any error, for the user and the log: an Error's message as it stands, the
+// standard library's what() read as UTF-8.
+inline QString errorText(const std::exception& error)
+{
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace kit

@@ -1,4 +1,5 @@
 #include "BrimstowKit/CameraLink/CameraStore.h"
+#include "BrimstowKit/Base/Error.h"
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/OffMain.h"
@@ -174,7 +175,7 @@ CameraList CameraStore::loadNow(const QString& folder, SecretStore& secrets, con
         try {
             decoded = decodeCameraList(nlohmann::json::parse(bytes.cbegin(), bytes.cend()));
         } catch (const nlohmann::json::exception& failure) {
-            problem = QString::fromUtf8(failure.what());
+            problem = errorText(failure);
         }
     }
     if (!problem.isEmpty()) {

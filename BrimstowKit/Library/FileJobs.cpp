@@ -1,16 +1,13 @@
 #include "BrimstowKit/Library/FileJobs.h"
 
+#include "BrimstowKit/Base/Error.h"
+
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
 namespace kit {
 
 namespace {
-
-QString descriptionOf(const std::exception& error)
-{
-    return QString::fromUtf8(error.what());
-}
 
 // Presence test, Trash and deletion of one file; deleteWhenNoTrash decides what a store without
 // a Trash means.
@@ -35,7 +32,7 @@ QCoro::Task<FileOutcome> disposeOf(FileJob job, VaultStore& store, bool useTrash
         co_await store.deleteFile(job.path);
         co_return FileOutcome::gone();
     } catch (const std::exception& error) {
-        co_return FileOutcome::kept(descriptionOf(error));
+        co_return FileOutcome::kept(errorText(error));
     }
 }
 

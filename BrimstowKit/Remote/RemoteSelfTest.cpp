@@ -1,3 +1,4 @@
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -194,8 +195,7 @@ QCoro::Task<> runSelfTest(RemoteStore store, QString scratch, int megabytes, std
         log(QStringLiteral("Copying a different file onto it: ")
             + (sizeOf(after) == testSize ? QStringLiteral("skipped, original kept") : QStringLiteral("OVERWRITTEN")));
     } catch (const std::exception& error) {
-        log(QStringLiteral("Copying a different file onto it: refused (") + QString::fromUtf8(error.what())
-            + QLatin1Char(')'));
+        log(QStringLiteral("Copying a different file onto it: refused (") + errorText(error) + QLatin1Char(')'));
     }
 
     co_await Rclone::call(copyMethod, copy("other.bin", inTest(QStringLiteral("b.bin"))), calling);
@@ -213,8 +213,7 @@ QCoro::Task<> runSelfTest(RemoteStore store, QString scratch, int megabytes, std
             + (hasItem(b) && sizeOf(a) == testSize ? QStringLiteral("skipped, both kept")
                                                    : QStringLiteral("OVERWRITTEN")));
     } catch (const std::exception& error) {
-        log(QStringLiteral("Renaming onto an existing file: refused (") + QString::fromUtf8(error.what())
-            + QLatin1Char(')'));
+        log(QStringLiteral("Renaming onto an existing file: refused (") + errorText(error) + QLatin1Char(')'));
     }
 
     json rename {{"srcFs", fs},

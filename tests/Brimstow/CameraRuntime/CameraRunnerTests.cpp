@@ -298,7 +298,7 @@ TEST_F(CameraRunnerTest, aSwitchedOnCameraReachesASessionOverTheLANOrItsAccessPo
     }
 }
 
-TEST_F(CameraRunnerTest, theSessionsWorkRunsPieceByPieceAndAFailedPieceIsReportedToTheModel)
+TEST_F(CameraRunnerTest, theSessionsWorkRunsPieceByPieceEachThroughTheModelsWrapperWithItsShot)
 {
     model.work = {kit::CameraWork::thumbnail(1), kit::CameraWork::original(2), kit::CameraWork::thumbnail(3),
                   kit::CameraWork::original(4)};
@@ -311,8 +311,7 @@ TEST_F(CameraRunnerTest, theSessionsWorkRunsPieceByPieceAndAFailedPieceIsReporte
         if (line.starts_with("thumbnail") || line.starts_with("original") || line.starts_with("work failed"))
             pieces.push_back(line);
     EXPECT_EQ(pieces,
-              (std::vector<std::string> {"thumbnail 1", "original 2", "thumbnail 3", "work failed 0A1B2C3D 3",
-                                         "original 4"}));
+              (std::vector<std::string> {"thumbnail 1", "original 2", "thumbnail 3", "work failed 3", "original 4"}));
 }
 
 TEST_F(CameraRunnerTest, aCameraNotHeardForMoreThan120SecondsIsAwayUnlessItsLinkIsConnected)
@@ -497,6 +496,31 @@ TEST_F(CameraRunnerTest, trackingTwiceDoesNothingAndANewCameraLearnsOfAnotherOne
         << log.join(u'\n').toStdString();
     // Only the first camera's read-back rebuilt the queue.
     EXPECT_EQ(count(*journal, "reload queue"), 1u);
+}
+
+TEST_F(CameraRunnerTest, readBacksMadeWhileTheQueueIsRebuiltWaitForItAndHearWhatItHolds)
+{
+    kit::OneShot<> rebuilt;
+    const kit::Completion<> finish = rebuilt.completion();
+    model.reload = [&rebuilt]() -> QCoro::Task<> { co_await rebuilt.wait(); };
+    // Only the rebuilt queue holds the second camera's user work.
+    const QStringList log = logOf([&] {
+        begin({cameraA, cameraB});
+        clock.advance(1s);
+        EXPECT_EQ(count(*journal, "reload queue"), 1u);
+        model.userWork.insert(cameraB);
+        finish.complete();
+        clock.advance(1s);
+    });
+    QStringList readBacks;
+    for (const QString& line : log)
+        if (line.contains(QStringLiteral(" readBack")))
+            readBacks.append(line.section(u':', 0, 0));
+    EXPECT_EQ(readBacks,
+              (QStringList {QStringLiteral("Camera 0A1B2C3D readBackDone"),
+                            QStringLiteral("Camera 5E6F7A8B readBackUserItems"),
+                            QStringLiteral("Camera 5E6F7A8B readBackDone")}))
+        << log.join(u'\n').toStdString();
 }
 
 TEST_F(CameraRunnerTest, removingACameraSendsWhatItOwesAndEndsItsSessionForTheOthers)

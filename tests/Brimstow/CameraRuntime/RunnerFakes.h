@@ -13,11 +13,14 @@
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Platform/FakeBluetoothCentral.h"
+#include "BrimstowKit/Transfer/CameraWork.h"
 
 #include <QObject>
+#include <QPointer>
 
 #include <QCoroTask>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -188,28 +191,30 @@ public:
     }
     void sessionEnded(const QUuid& camera) override { note("session ended " + shortOf(camera)); }
 
-    std::optional<kit::CameraWork> nextCameraWork(const QUuid& camera) override
+    std::optional<app::CameraWorkPick> nextCameraWork(const QUuid& camera) override
     {
         note("next work " + shortOf(camera));
         if (work.empty())
             return std::nullopt;
         const kit::CameraWork next = work.front();
         work.erase(work.begin());
-        return next;
+        kit::CameraItem shot;
+        shot.id = next.item;
+        return app::CameraWorkPick {shot, next.kind == kit::CameraWork::Kind::original, 3};
     }
-    QCoro::Task<> fetchThumbnail(kit::CameraWork piece, std::shared_ptr<kit::PTPSession>, kit::Lane lane) override
+    QCoro::Task<> runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job) override
     {
-        note("thumbnail " + std::to_string(piece.item));
-        return transaction(std::move(lane), failing.contains(piece.item));
+        return failureNoted(QPointer<FakeModel>(this), id, std::move(job));
     }
-    QCoro::Task<> downloadOriginal(kit::CameraWork piece, std::shared_ptr<kit::PTPSession>, kit::Lane lane) override
+    QCoro::Task<> fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession>, kit::Lane lane) override
     {
-        note("original " + std::to_string(piece.item));
-        return transaction(std::move(lane), failing.contains(piece.item));
+        note("thumbnail " + std::to_string(shot.id));
+        return transaction(std::move(lane), failing.contains(shot.id));
     }
-    void cameraWorkFailed(const QUuid& camera, kit::CameraWork piece) override
+    QCoro::Task<> downloadOriginal(kit::CameraItem shot, int, std::shared_ptr<kit::PTPSession>, kit::Lane lane) override
     {
-        note("work failed " + shortOf(camera) + " " + std::to_string(piece.item));
+        note("original " + std::to_string(shot.id));
+        return transaction(std::move(lane), failing.contains(shot.id));
     }
     QCoro::Task<app::SessionChannelRunner::Listed>
     importNewShots(QUuid camera, std::shared_ptr<kit::PTPSession> session, bool withImport, kit::Lane lane) override
@@ -232,7 +237,12 @@ public:
     bool cardFullyBackedUp(const QUuid& camera) const override { return !backlog.contains(camera); }
     bool restoredQueue() const override { return restored; }
     void setRestoredQueue(bool value) override { restored = value; }
-    void reloadQueue() override { note("reload queue"); }
+    QCoro::Task<> reloadQueue() override
+    {
+        note("reload queue");
+        if (reload)
+            co_await reload();
+    }
 
     void notifyCameraOn(const QUuid& camera) override { note("notify camera-on " + shortOf(camera)); }
     void notifyNotFound(const QUuid& camera) override { note("notify not-found " + shortOf(camera)); }
@@ -266,6 +276,8 @@ public:
     bool held = false;
     // Lists the card through the session in place of the fixed answer, when set.
     std::function<QCoro::Task<app::SessionChannelRunner::Listed>(std::shared_ptr<kit::PTPSession>, kit::Lane)> lister;
+    // The rebuild of the queue, when it is to take its time.
+    std::function<QCoro::Task<>()> reload;
     // Told of every line noted, after it was written.
     std::function<void(const std::string&)> onNote;
 
@@ -277,6 +289,20 @@ private:
             onNote(line);
     }
 
+    // Notes a piece that failed other than by the channel stopping it, which the model's chooser
+    // would pass over.
+    static QCoro::Task<> failureNoted(QPointer<FakeModel> self, uint64_t id, std::function<QCoro::Task<>()> job)
+    {
+        try {
+            co_await job();
+        } catch (const kit::ChannelStopped&) {
+            throw;
+        } catch (const std::exception&) {
+            if (self)
+                self->note("work failed " + std::to_string(id));
+            throw;
+        }
+    }
     static QCoro::Task<> transaction(kit::Lane lane, bool fails)
     {
         const bool granted = co_await lane.request();

@@ -18,7 +18,7 @@ const QUuid paired("{aaaaaaaa-0000-0000-0000-000000000001}");
 
 // The session's serial restores a known camera's profile and gives the record its folder; the
 // record keeps the name it was paired under, which its Bluetooth link looks for. A session of a
-// camera the list no longer holds changes nothing.
+// camera the list no longer holds records nothing and gives the model no session camera.
 TEST(CameraSide, AnOpenedSessionCompletesTheRecordFromItsSerial)
 {
     testsupport::CardFolder card;

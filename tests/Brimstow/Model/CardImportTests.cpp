@@ -246,3 +246,43 @@ TEST(CardImport, TimesReadForAVaultLeftMeanwhileAreNotSaved)
         EXPECT_FALSE(w.model->readingTimes());
     }
 }
+
+// The index refuses the times of one of two imported shots: the error is told, neither time is
+// kept (they are read again at the next listing), and the listing is recorded all the same,
+// leaving the imported shots their files.
+TEST(CardImport, TimesThatCannotBeSavedAreToldAndKeptForTheNextRead)
+{
+    TimedWorld w;
+    kit::LibraryDatabase& index = w.world.index();
+    const QString second = QStringLiteral("CAM/DCIM/100MSDCF/DSC00002.JPG");
+    QFile file(w.world.dir.filePath("vault/") + second);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("no capture time in here either");
+    file.close();
+    index.addImported("~2", {}, 5, 5, {{Version::still, second, 1002}});
+    index.recordBackup("~2", Version::still, second, 1002);
+    index.sql().run("CREATE TEMP TRIGGER refuse_times BEFORE UPDATE OF time_exact ON items WHEN NEW.key = '~2' "
+                    "BEGIN SELECT RAISE(ABORT, 'no room for times'); END");
+
+    QByteArray said;
+    w.import(threeShots(), false, &said);
+    EXPECT_TRUE(said.contains("Cannot read the capture time of the imported shots at the card's places: "))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("no room for times")) << said.toStdString();
+    EXPECT_FALSE(said.contains("Read the capture time of")) << said.toStdString();
+    EXPECT_FALSE(w.model->readingTimes());
+    EXPECT_EQ(w.exact("~1"), 0) << "saved with the other one or not at all";
+    EXPECT_EQ(w.exact("~2"), 0);
+    EXPECT_EQ(index.filesNeedingTime().size(), 2);
+    EXPECT_EQ(index.sql().queryNumber("SELECT COUNT(*) FROM items WHERE camera = ?", {key}), 3);
+    EXPECT_EQ(index.backupPaths("~1"),
+              (std::map<Version, QString> {{Version::still, "CAM/DCIM/100MSDCF/DSC00001.JPG"}}));
+    EXPECT_EQ(index.backupPaths("~2"), (std::map<Version, QString> {{Version::still, second}}));
+
+    index.sql().run("DROP TRIGGER refuse_times");
+    w.import(threeShots(), false, &said);
+    EXPECT_TRUE(said.contains("Read the capture time of 2 imported shots at the card's places, 0 unreadable."))
+        << said.toStdString();
+    EXPECT_EQ(w.exact("~1"), 2);
+    EXPECT_EQ(w.exact("~2"), 2);
+}

@@ -203,7 +203,6 @@ TEST(DeleteFromLibrary, TwoStepsAndTheShotBeingDownloadedStays)
     model.deleteFromLibrary(*model.state().pendingItemDeletion, true);
     EXPECT_EQ(model.state().pendingItemDeletion, std::nullopt);
     settle();
-    const QString both = FakeTransfers::idsText(ids({"both"}));
     EXPECT_EQ(w.work(), QStringList {"cloud hold 2024/BOTH.ARW"});
     EXPECT_FALSE(model.state().queue.contains(idOf("both"))) << "taken off the queue";
     EXPECT_TRUE(model.state().queue.contains(idOf("only"))) << "the shot being downloaded stays";

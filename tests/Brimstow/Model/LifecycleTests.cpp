@@ -64,15 +64,21 @@ TEST(VaultHooks, EachHookDoesItsPart)
     // The thumbnail index is read again before the upkeep starts the thumbnail maker.
     model->setThumbnails({7});
     QObject::connect(model.get(), &AppModel::thumbnailsChanged, [&] { world.journal->append("thumbnails"); });
+    // A shot recorded under the paired camera's identifier moves to the camera's key.
+    world.index().recordCardShot("early", kit::uuidText(first), still("early", wallClock(2024, 4, 1)));
     world.journal->clear();
     vault.writable = true;
     vault.hooks.onWritable();
     settle();
-    EXPECT_EQ(*world.journal, (QStringList {"global 可用", "cloud 戳", "thumbnails", "vault upkeep"}));
+    EXPECT_EQ(*world.journal, (QStringList {"global 可用", "cloud 戳", "thumbnails"}));
+    EXPECT_EQ(world.index().item("early")->camera, QStringLiteral("cam-a"));
 
+    // The ready vault refreshes the index and lets the thumbnail maker run again.
+    model->setWaitingForCheck(true);
     world.journal->clear();
     vault.hooks.onReady();
-    EXPECT_EQ(*world.journal, (QStringList {"cloud skipped cleared", "cloud 戳", "indexing"}));
+    EXPECT_EQ(*world.journal, (QStringList {"cloud skipped cleared", "cloud 戳"}));
+    EXPECT_FALSE(model->state().waitingForCheck);
 
     // Once the model is gone, the hooks do nothing.
     const app::Archive::Hooks hooks = vault.hooks;

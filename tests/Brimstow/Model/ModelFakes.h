@@ -7,7 +7,6 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Settings/CloudSetup.h"
-#include "Brimstow/Transfers/Transfers.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -284,31 +283,6 @@ struct FakeRuntime : app::CameraRuntime {
     void setOnStatesChanged(std::function<void()> changed) override { onStates = std::move(changed); }
 };
 
-// The file work: records what it is handed.
-struct FakeTransfers : app::Transfers {
-    Journal journal;
-
-    static QString idsText(const QSet<uint64_t>& ids)
-    {
-        QList<uint64_t> sorted(ids.cbegin(), ids.cend());
-        std::sort(sorted.begin(), sorted.end());
-        QStringList texts;
-        for (uint64_t id : sorted)
-            texts.append(QString::number(id));
-        return texts.join(u',');
-    }
-    static QString shotsText(const QList<kit::CameraItem>& shots)
-    {
-        QSet<uint64_t> ids;
-        for (const kit::CameraItem& shot : shots)
-            ids.insert(shot.id);
-        return idsText(ids);
-    }
-
-    void vaultWritable() override { journal->append(QStringLiteral("vault upkeep")); }
-    void vaultChecked() override { journal->append(QStringLiteral("indexing")); }
-};
-
 struct FakePairing : app::PairingFlow {
     Journal journal;
     bool post(const QString& word) override
@@ -368,7 +342,6 @@ struct ModelWorld {
     FakeCloud* cloud = nullptr;
     FakeRuntime* runtime = nullptr;
     FakeNotifier* notifier = nullptr;
-    FakeTransfers* transfers = nullptr;
     kit::FakeSystemEvents* events = nullptr;
     kit::FakeFileManager* files = nullptr;
     std::optional<QString> chosenFolder;  // what the folder panel answers
@@ -458,12 +431,6 @@ struct ModelWorld {
             made->journal = journal;
             notifier = made.get();
             return std::unique_ptr<app::Notifier>(std::move(made));
-        };
-        services.makeTransfers = [this] {
-            auto made = std::make_unique<FakeTransfers>();
-            made->journal = journal;
-            transfers = made.get();
-            return std::unique_ptr<app::Transfers>(std::move(made));
         };
         services.makePairingFlow = [this] {
             auto made = std::make_unique<FakePairing>();

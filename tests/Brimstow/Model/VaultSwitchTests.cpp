@@ -10,6 +10,7 @@
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include "support/PrivateBus.h"
 #include "support/RunTask.h"
 #include "support/StandardStreams.h"
 
@@ -275,7 +276,8 @@ TEST(CloudVault, AChosenShareBecomesTheVaultWithItsPasswordAndCache)
     ShareWorld w;
     w.model->useCloudVault();
     EXPECT_TRUE(w.wizard->saving());
-    settle();
+    // The choice ends by closing the wizard.
+    ASSERT_TRUE(testsupport::spinUntil([&] { return w.model->cloudSetup() == nullptr; }));
     EXPECT_TRUE(kit::Vault::isVault(w.share));
     // No typed and no saved password: the empty text is stored.
     EXPECT_TRUE(w.world.journal->contains("share opened with \"\""));
@@ -294,6 +296,7 @@ TEST(CloudVault, AFailureIsShownAndTheWizardStaysOpen)
     w.shareFails = true;
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
     w.model->useCloudVault();
+    ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
     settle();
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown[0][0].toString(), "The share did not answer.");
@@ -308,6 +311,7 @@ TEST(CloudVault, AKeyringThatRefusesThePasswordStopsTheSwitch)
     w.secrets.locked = true;
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
     w.model->useCloudVault();
+    ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
     settle();
     ASSERT_EQ(shown.count(), 1);
     EXPECT_TRUE(shown[0][0].toString().startsWith("Cannot save the remote's password ("))

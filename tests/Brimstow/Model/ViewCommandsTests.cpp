@@ -79,9 +79,14 @@ TEST(ChooseVaultFolder, StartsAtTheVaultAndHandsOverTheChoice)
     world.journal->clear();
     runTask([&] { return withVault->chooseVaultFolder(); });
     EXPECT_EQ(world.panelStart, QStringLiteral("/photos/Vault"));
-    // The chosen folder becomes the vault, on a later turn.
+    // The chosen folder becomes the vault, on a later turn: its place is saved and its session made.
+    auto savedPath = [&] {
+        const std::optional<kit::AppDatabase::Place> place = world.appDatabase->loadVault();
+        const auto* folder = place ? std::get_if<kit::AppDatabase::Folder>(&*place) : nullptr;
+        return folder ? folder->path : QString();
+    };
+    ASSERT_TRUE(testsupport::spinUntil([&] { return savedPath() == other; })) << savedPath().toStdString();
     ASSERT_TRUE(testsupport::spinUntil([&] { return world.journal->contains(QStringLiteral("archive")); }));
-    EXPECT_EQ(std::get<kit::AppDatabase::Folder>(*world.appDatabase->loadVault()).path, other);
 }
 
 namespace {

@@ -108,6 +108,16 @@ protected:
             .toString(QUuid::WithoutBraces);
     }
     std::string node() const { return runner->run().nodeID(machine::PairingWords::Domains::pairing); }
+    // The started camera advertises its pairing mode and a new runner's search finds it: the run
+    // stands at FOUND, with nothing told yet.
+    void findCamera(CameraPeer& peer)
+    {
+        peer.send(pairingAdvertisement);
+        told.clear();
+        runner = makeRunner();
+        runner->post(QString::fromUtf8(In::startPairing));
+        ASSERT_TRUE(waitUntil([&] { return node() == "FOUND"; })) << node();
+    }
 
     QStringList told;
     RecordingHost* host = nullptr;
@@ -159,11 +169,7 @@ TEST_F(PairingOnTheMock, aFailedInformationReadAndAMissingNameDoNotFailThePairin
         SCOPED_TRACE(item.arguments.join(u' ').toStdString());
         CameraPeer peer;
         START_CAMERA_PEER(peer, item.arguments);
-        peer.send(pairingAdvertisement);
-        told.clear();
-        runner = makeRunner();
-        runner->post(QString::fromUtf8(In::startPairing));
-        ASSERT_TRUE(waitUntil([&] { return node() == "FOUND"; })) << node();
+        ASSERT_NO_FATAL_FAILURE(findCamera(peer));
         EXPECT_EQ(host->pairing, PairingStep::found(item.name));
         runner->post(QString::fromUtf8(In::confirm));
         ASSERT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; }, 40s)) << node();
@@ -185,10 +191,7 @@ TEST_F(PairingOnTheMock, aCancelWhilePairingEndsThePairTaskWithoutATrace)
     CameraPeer peer;
     VirtualTime time(runner);
     START_CAMERA_PEER(peer, {"--misbehave", "no-confirm"});
-    peer.send(pairingAdvertisement);
-    runner = makeRunner();
-    runner->post(QString::fromUtf8(In::startPairing));
-    ASSERT_TRUE(waitUntil([&] { return node() == "FOUND"; })) << node();
+    ASSERT_NO_FATAL_FAILURE(findCamera(peer));
     runner->post(QString::fromUtf8(In::confirm));
     ASSERT_TRUE(peer.waitFor("write EE01", 10s));
 
@@ -252,11 +255,7 @@ TEST_F(PairingOnTheMock, aLostBondAndARefusedBondAreShown)
         SCOPED_TRACE(item.arguments.join(u' ').toStdString());
         CameraPeer peer;
         START_CAMERA_PEER(peer, item.arguments);
-        peer.send(pairingAdvertisement);
-        told.clear();
-        runner = makeRunner();
-        runner->post(QString::fromUtf8(In::startPairing));
-        ASSERT_TRUE(waitUntil([&] { return node() == "FOUND"; })) << node();
+        ASSERT_NO_FATAL_FAILURE(findCamera(peer));
         runner->post(QString::fromUtf8(In::confirm));
         ASSERT_TRUE(waitUntil([&] { return node() == item.node; }, 40s)) << node();
         EXPECT_EQ(host->pairing, item.shown);

@@ -9,6 +9,7 @@
 
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 
 #include "CameraMachine/Models/ChannelWords.h"
@@ -148,6 +149,13 @@ struct EngineWorld {
     }
 
     AppModel& model() const { return *world->model; }
+    // The session's vault is on a share, whose cache is the world's vault folder.
+    void putOnShare() const
+    {
+        world->world.archive->onShare = true;
+        world->world.archive->cache = world->vault;
+        world->world.archive->folder.reset();
+    }
 };
 
 } // namespace
@@ -273,9 +281,7 @@ TEST(DownloadEngine, AFailedRecordOnAShareLeavesTheShotQueuedNotSaved)
     EngineWorld w(session);
     AppModel& model = w.model();
     TransfersWorld& t = *w.world;
-    t.world.archive->onShare = true;
-    t.world.archive->cache = t.vault;
-    t.world.archive->folder.reset();
+    w.putOnShare();
     t.world.appDatabase->sql().run(QStringLiteral("ALTER TABLE uploads RENAME TO uploads_away"), {});
     QString said = QString::fromUtf8(standardOutputOf([&] {
         session.start(model);
@@ -301,6 +307,33 @@ TEST(DownloadEngine, AFailedRecordOnAShareLeavesTheShotQueuedNotSaved)
     EXPECT_EQ(contents(t.vault + "/A/DCIM/100MSDCF/DSC00006.JPG"), bytes);
     EXPECT_EQ(t.world.appDatabase->pendingUploads().size(), 1);
     EXPECT_EQ(model.state().waiting.value(id).at(Version::still), "A/DCIM/100MSDCF/DSC00006.JPG");
+}
+
+// The shot's file already has its upload row, as an earlier session left it: the download claims
+// its place again and records it in that row, which keeps its place in the upload order.
+TEST(DownloadEngine, ASecondRecordOfAFileOnAShareAddsNoRow)
+{
+    CardFolder card;
+    const QByteArray bytes = card.add("DCIM/100MSDCF/DSC00008.JPG", 50'000, 1'700'000'800);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    w.putOnShare();
+    const kit::CameraItem shot = model.state().items.value(0);
+    const QString path = "A/DCIM/100MSDCF/DSC00008.JPG";
+    t.world.appDatabase->addUploads({{path, 50'000, shot.key, Version::still}});
+    t.world.appDatabase->sql().run(QStringLiteral("UPDATE uploads SET added = 1000"), {});
+
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_EQ(contents(t.vault + "/" + path), bytes);
+    const QList<kit::AppDatabase::Upload> rows = t.world.appDatabase->pendingUploads();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].path, path);
+    EXPECT_EQ(rows[0].key, shot.key);
+    EXPECT_EQ(t.world.appDatabase->sql().queryNumber(QStringLiteral("SELECT added FROM uploads"), {}), 1000);
+    EXPECT_EQ(model.state().waiting.value(shot.id).at(Version::still), path);
 }
 
 TEST(DownloadEngine, AFailedRecordInAFolderVaultDequeuesWithItsText)
@@ -394,6 +427,22 @@ TEST(DownloadEngine, ASkippedFileGetsItsTextAndLeavesTheQueue)
     }
 }
 
+// A skip shows the text of its kind; one that names neither a file in the way nor the camera's
+// bad data is an unfinished copy left alone.
+TEST(DownloadEngine, EachSkipShowsTheTextOfItsKind)
+{
+    const kit::DownloadConflict conflict(QStringLiteral("A/x.JPG"), 10, 20);
+    const kit::DownloadBadData badData(QStringLiteral("Camera reported an empty file size."));
+    const kit::DownloadSkipped unfinished(QStringLiteral("Cannot tell whether A/x.JPG is finished; it is left alone."));
+    const std::pair<const kit::DownloadSkip*, const char*> cases[] = {
+        {&conflict, "A different file with this name is already in the vault, so this photo was skipped."},
+        {&badData, "The camera sent bad data for this photo, so it was skipped."},
+        {&unfinished, "An unfinished copy of this photo in the vault cannot be safely replaced, so it was skipped."},
+    };
+    for (const auto& [skip, shown] : cases)
+        EXPECT_EQ(app::text(app::failureOf(*skip)), shown) << skip->what();
+}
+
 // The shot is taken off the queue mid-file and the channel stops the transfer: its partial file
 // is emptied before the run ends, so nothing of it is resumed later.
 TEST(DownloadEngine, AShotTakenOffMidFileEmptiesItsPartial)
@@ -466,8 +515,9 @@ TEST(DownloadEngine, APauseOrAVaultSwitchBetweenVersionsStopsTheRun)
             if (stopped || model.state().synced.value(id).empty())
                 return;
             stopped = true;
+            // The vault switched to is not writable, so that nothing reads the raw for it later.
             if (switchVault)
-                w.world->switchVault();
+                w.world->switchVault(false);
             else
                 model.setPaused(true);
         });

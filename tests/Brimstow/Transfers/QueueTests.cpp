@@ -172,6 +172,27 @@ TEST(DownloadQueue, ReloadReplacesAndRestoreAddsOnlyWhenTheDatabaseHoldsMore)
     EXPECT_EQ(w.order(), (QStringList {"s00", "s03", "s01"})) << "the model holds at least as many: nothing";
 }
 
+TEST(DownloadQueue, AReloadIsNeverSeenEmptyAndKeepsWhatTheUserChangedMeanwhile)
+{
+    TransfersWorld w = queueWorld();
+    AppModel& model = *w.model;
+    w.world.appDatabase->enqueue(
+        {{"s02", {Version::still}, kit::QueueSource::backup}, {"s00", {Version::raw}, kit::QueueSource::now}},
+        kit::AppDatabase::End::back);
+    runTask([&] { return model.reloadQueue(); });
+    ASSERT_EQ(w.order(), (QStringList {"s02", "s00"}));
+    // A row the model does not hold yet, which the reload brings in.
+    w.world.appDatabase->enqueue({{"s03", {Version::raw}, kit::QueueSource::manual}}, kit::AppDatabase::End::back);
+
+    auto reload = startTask([&] { return model.reloadQueue(); });
+    EXPECT_EQ(w.order(), (QStringList {"s02", "s00"})) << "the queue stands while its rows are read";
+    model.enqueue(idsOf({"s01"}), kit::SyncFormat::both, kit::QueueSource::manual);
+    model.dequeue(idsOf({"s00"}), false, false);
+    runTask(std::move(reload));
+    EXPECT_EQ(w.order(), (QStringList {"s02", "s03", "s01"}));
+    EXPECT_EQ(model.state().queueSource.value(idOf("s01")), kit::QueueSource::manual);
+}
+
 TEST(DownloadQueue, ASyncRightBeforeQuittingIsKept)
 {
     TransfersWorld w = queueWorld();

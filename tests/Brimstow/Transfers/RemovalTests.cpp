@@ -105,7 +105,8 @@ TEST(DeleteFromLibrary, AShotWithAFileKeptStaysTheOtherIsForgotten)
     w.m().setPreviewID(idOf("b"));
     const QByteArray log = testsupport::standardOutputOf([&] {
         w.m().deleteFromLibrary({idOf("a"), idOf("b")}, true);
-        ASSERT_TRUE(settleUntil([&] { return !w.m().state().byID.contains(idOf("b")); }));
+        // The deletion ends by releasing the cloud's hold, after the library is reloaded.
+        ASSERT_TRUE(settleUntil([&] { return !w.world.journal->filter("cloud release").isEmpty(); }));
     });
     EXPECT_TRUE(log.contains("Kept A raw")) << log.toStdString();
     EXPECT_TRUE(w.m().state().byID.contains(idOf("a")));

@@ -235,3 +235,64 @@ TEST(HostileIndex, PathsOutsideTheVaultAreNoPaths)
         EXPECT_EQ(w.m().vaultPath(w.item(keys.at(i)), Version::still), std::nullopt) << hostile.at(i).toStdString();
     EXPECT_EQ(readFile(secret), secretBytes);
 }
+
+// The card's small JPEG of a clip sits beside the clip's folder, where the vault may hold a link
+// instead: neither a linked folder nor a linked file is decoded, made a thumbnail of or named to
+// the views; the clip itself stands in. A real one is used.
+TEST(HostileIndex, AClipsCardThumbnailIsNeverReachedThroughALink)
+{
+    FilesWorld w;
+    const QString outside = w.world.dir.filePath("outside");
+    QDir().mkpath(outside + "/thumbs");
+    ASSERT_TRUE(fixture::writeJpeg(outside + "/thumbs/C0101T01.JPG", fixture::picture(64, 48)));
+    ASSERT_TRUE(fixture::writeJpeg(outside + "/secret.JPG", fixture::picture(64, 48)));
+    const struct Row {
+        const char* key;
+        QString folder;
+        std::function<void(const QString& thumbnails)> lay; // puts what stands at the folder's THMBNL
+        bool used;
+    } rows[] = {
+        {"linkedfolder", "A7/V1", [&](const QString& at) { QFile::link(outside + "/thumbs", at); }, false},
+        {"linkedfile", "A7/V2",
+         [&](const QString& at) {
+             QDir().mkpath(at);
+             QFile::link(outside + "/secret.JPG", at + "/C0102T01.JPG");
+         },
+         false},
+        {"real", "A7/V3",
+         [](const QString& at) {
+             QDir().mkpath(at);
+             ASSERT_TRUE(fixture::writeJpeg(at + "/C0103T01.JPG", fixture::picture(64, 48)));
+         },
+         true},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        const QString clip = QStringLiteral("%1/CLIP/C010%2.MP4").arg(row.folder).arg(++n);
+        writeFile(w.vault + "/" + clip, "not a video");
+        row.lay(w.vault + "/" + row.folder + "/THMBNL");
+        const QByteArray onCard = QStringLiteral("PRIVATE/M4ROOT/CLIP/C010%1.MP4").arg(n).toLatin1();
+        w.index().recordCardShot(row.key, "cam-a",
+                                 shot(row.key, wallClock(2024, 5, 2), {{Version::video, onCard.constData(), 11}}));
+        w.index().recordBackup(row.key, Version::video, clip, 11);
+    }
+    w.make();
+    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+
+    n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.key);
+        const QString clip = QStringLiteral("%1/%2/CLIP/C010%3.MP4").arg(w.vault, row.folder).arg(++n);
+        const QString card = QStringLiteral("%1/%2/THMBNL/C010%3T01.JPG").arg(w.vault, row.folder).arg(n);
+        const kit::CameraItem item = w.item(row.key);
+        EXPECT_EQ(w.m().state().thumbnails.contains(item.id), row.used) << "made from the card's JPEG alone";
+        EXPECT_EQ(QFileInfo::exists(w.thumbnailOf(row.key)), row.used);
+        // The views are told the card's JPEG once it was looked at, and never through a link.
+        w.m().setThumbnails(w.m().state().thumbnails - app::ItemIDs {item.id});
+        EXPECT_EQ(w.m().thumbnailSourceURL(item), clip);
+        ASSERT_TRUE(settleUntil([&] { return w.m().state().videoThumbnails.value(item.id) == row.used; }));
+        settle();
+        EXPECT_EQ(w.m().thumbnailSourceURL(item), row.used ? card : clip);
+        EXPECT_EQ(w.m().previewSource(item), std::pair(clip, PreviewSourceKind::localVideo));
+    }
+}

@@ -72,9 +72,10 @@ struct TransfersWorld {
     }
 
     // Replaces the open vault with another session of the same folder, as a vault switch does.
-    void switchVault()
+    void switchVault(bool writable = true)
     {
         auto next = std::make_unique<FakeArchive>(*world.archive);
+        next->writable = writable;
         world.archive = next.get();
         model->setVault(std::move(next));
     }

@@ -23,7 +23,29 @@ namespace {
 using Health = ArchiveSession::Health;
 using LeaseKind = ArchiveSession::Lease::Kind;
 
-class Roads : public SessionWorld {};
+class Roads : public SessionWorld {
+public:
+    const kit::RemoteConfig share {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
+
+    // A's session on the vault on `share` that `location` serves, its password found; with
+    // `password` false, none is stored.
+    void openShare(std::shared_ptr<kit::VaultLocation> location, bool password = true)
+    {
+        const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {share, 0};
+        a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
+        app::ArchiveServices services;
+        services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
+        services.readPassword = [password](const QString&) {
+            return password ? kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")}
+                            : kit::SecretStore::Reading {kit::SecretStore::Status::absent, {}};
+        };
+        services.connectShare = [location](kit::RemoteConfig,
+                                           QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+            co_return location;
+        };
+        a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    }
+};
 
 QCoro::Task<kit::AsyncLock::Guard> lockWriting(kit::VaultLibrary& library)
 {
@@ -241,24 +263,12 @@ TEST_F(Roads, TheFolderOfAFolderVaultAndTheCacheFolderOfAShareVault)
     clock.settle();
     a.library->close();
 
-    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
-    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
-    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
-    app::ArchiveServices services;
-    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
-    services.readPassword = [](const QString&) {
-        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
-    };
-    const QString root = vault;
-    services.connectShare = [root](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
-        co_return std::make_shared<kit::FolderLocation>(root);
-    };
-    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    openShare(std::make_shared<kit::FolderLocation>(vault));
     post(a, In::find);
     EXPECT_EQ(a.node(Words::Domains::place), Words::Place::found);
     EXPECT_FALSE(a.session->url());
     EXPECT_EQ(a.session->cacheFolder(),
-              kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(config));
+              kit::AppPaths::caches() + QStringLiteral("/Cloud/") + kit::cloudCopyName(share));
 }
 
 TEST_F(Roads, TheSameForeignLeaseIsLoggedOnceAndARenewedOneAgain)
@@ -487,19 +497,8 @@ private:
 // lease to go stale.
 TEST_F(Roads, AGiveBackNoLongerWaitedForWritesNothingMore)
 {
-    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
-    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
-    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
-    app::ArchiveServices services;
-    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
-    services.readPassword = [](const QString&) {
-        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
-    };
     const auto gate = std::make_shared<GatedLocation>(vault);
-    services.connectShare = [gate](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
-        co_return gate;
-    };
-    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    openShare(gate);
     hold(a);
     addShot(*a.library, QStringLiteral("k1"));
     a.session->setWaitOnLeave(true);
@@ -523,19 +522,7 @@ TEST_F(Roads, AGiveBackNoLongerWaitedForWritesNothingMore)
 // reached whose store gives no listing says so.
 TEST_F(Roads, ACheckWithNothingToListFails)
 {
-    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
-    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
-    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
-    app::ArchiveServices services;
-    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
-    services.readPassword = [](const QString&) {
-        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
-    };
-    const QString root = vault;
-    services.connectShare = [root](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
-        co_return std::make_shared<kit::FolderLocation>(root);
-    };
-    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    openShare(std::make_shared<kit::FolderLocation>(vault));
     const LogMark log;
     post(a, In::find);
     EXPECT_EQ(a.node(Words::Domains::lease), Words::Lease::mine);
@@ -564,19 +551,7 @@ TEST_F(Roads, AShareWithoutAReadableManifestIsNotFound)
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write(*test.content);
         }
-        kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
-        const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
-        a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
-        app::ArchiveServices services;
-        services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
-        services.readPassword = [](const QString&) {
-            return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
-        };
-        const QString root = vault;
-        services.connectShare = [root](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
-            co_return std::make_shared<kit::FolderLocation>(root);
-        };
-        a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+        openShare(std::make_shared<kit::FolderLocation>(vault));
         post(a, In::find);
         EXPECT_EQ(a.node(Words::Domains::place), Words::Place::missed);
         EXPECT_FALSE(a.session->location());
@@ -591,14 +566,7 @@ TEST_F(Roads, AShareWithoutAReadableManifestIsNotFound)
 
 TEST_F(Roads, ACloudPlaceWithoutAPasswordNeedsOne)
 {
-    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
-    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
-    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
-    app::ArchiveServices services;
-    services.readPassword = [](const QString&) {
-        return kit::SecretStore::Reading {kit::SecretStore::Status::absent, {}};
-    };
-    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    openShare(nullptr, false);
     post(a, In::find);
     EXPECT_TRUE(a.session->needsPassword());
     EXPECT_EQ(a.node(Words::Domains::place), Words::Place::missed);
@@ -637,19 +605,8 @@ TEST_F(Roads, ARenewalMovesTheHeartbeatOfTheLeaseFile)
 // still wait, and the lease goes once they go on.
 TEST_F(Roads, AVaultSwitchDoesNotWaitForTheGiveBack)
 {
-    kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("nas"), QStringLiteral("photos"), {}, {}};
-    const kit::AppDatabase::Place place = kit::AppDatabase::Cloud {config, 0};
-    a.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
-    app::ArchiveServices services;
-    services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
-    services.readPassword = [](const QString&) {
-        return kit::SecretStore::Reading {kit::SecretStore::Status::found, QStringLiteral("secret")};
-    };
     const auto gate = std::make_shared<GatedLocation>(vault);
-    services.connectShare = [gate](kit::RemoteConfig, QString) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
-        co_return gate;
-    };
-    a.session = std::make_unique<ArchiveSession>(place, a.library, nullptr, std::move(services));
+    openShare(gate);
     hold(a);
     addShot(*a.library, QStringLiteral("k1"));
     gate->closed = true;

@@ -317,8 +317,17 @@ TEST_F(CloudWorld, FetchesCopyFromTheShareOnceAndServeTheCacheAfterwards)
 TEST_F(CloudWorld, FetchesThatCannotBeKept)
 {
     writeFile(vault + "/CAM/S.ARW", QByteArray(99, 's'));
-    for (const char* path : {"../CAM/S.ARW", "/CAM/S.ARW", "CAM/../../S.ARW"})
+    // Paths from the index that leave the cache, and one through a link this computer's cache
+    // should never hold: nothing is answered, and nothing is written through the link.
+    const QString elsewhere = dir.filePath("elsewhere");
+    QDir().mkpath(elsewhere);
+    QDir().mkpath(cache);
+    QFile::link(elsewhere, cache + "/CAM");
+    for (const char* path :
+         {"../CAM/S.ARW", "/CAM/S.ARW", "CAM/../../S.ARW", "", "./CAM/S.ARW", "CAM/./S.ARW", "CAM//S.ARW", "CAM/S.ARW"})
         EXPECT_EQ(runTask([&] { return engine->fetch(path, 99, true); }), std::nullopt) << path;
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    QFile::remove(cache + "/CAM");
 
     const LogMark log;
     EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, false); }), std::nullopt);
@@ -497,6 +506,81 @@ TEST_F(CloudWorld, AShotMovedToAnotherNameEndsTheBatchAndTheNextPassGoesOn)
     EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::video, "CAM/C0002-2.MP4"}}));
     EXPECT_EQ(backups("K2"), (std::map<Version, QString> {{Version::video, "CAM/C0005.MP4"}}));
     EXPECT_TRUE(rows().isEmpty());
+}
+
+// An imported photo of the same name and size whose capture time is not read yet may be this
+// very shot: its upload waits, passed over by later rounds until the skip list is emptied, and
+// then it is decided again.
+TEST_F(CloudWorld, AnUploadWaitsWhileAnImportedPhotoOfUnreadTimeHoldsItsPlace)
+{
+    const QString path = "CAM/DSC00009.ARW";
+    importAt(path, QByteArray(100, 'i'));
+    download(path, QByteArray(100, 'a'), "K1");
+    const QString waits = "Not uploading CAM/DSC00009.ARW yet: an imported photo whose capture time is not read yet "
+                          "holds the place it would move to.";
+    {
+        const LogMark log;
+        ASSERT_TRUE(round());
+        EXPECT_TRUE(log.has(waits));
+    }
+    EXPECT_TRUE(engine->skipped().contains(path));
+    EXPECT_EQ(rows(), QStringList {path});
+    EXPECT_EQ(engine->pendingUploads(), 1) << "a skipped row still counts";
+    EXPECT_EQ(onShare(path), QByteArray(100, 'i'));
+    EXPECT_TRUE(backups("K1").empty());
+
+    // Its time is read and is another moment: the skip holds all the same.
+    archive.copy->database().setShotTime("IMP", 900'000'000, 900'000'000);
+    {
+        const LogMark log;
+        ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+        EXPECT_FALSE(log.has(waits));
+        EXPECT_EQ(rows(), QStringList {path});
+    }
+
+    // The model empties the list when the vault session is ready: the shot goes beside the import.
+    engine->clearSkipped();
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_EQ(backups("K1"), (std::map<Version, QString> {{Version::raw, "CAM/DSC00009-2.ARW"}}));
+    EXPECT_EQ(onShare("CAM/DSC00009-2.ARW"), QByteArray(100, 'a'));
+    EXPECT_EQ(onShare(path), QByteArray(100, 'i'));
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(engine->skipped().isEmpty());
+}
+
+// A start-over while no round runs forgets the skips, the failures and the transfer, tells the
+// model that nothing failed, and posts nothing itself: the only round is the one the machine asks
+// for, which decides the waiting upload again.
+TEST_F(CloudWorld, AStartOverWithoutARoundForgetsSkipsAndFailuresAndPostsNothing)
+{
+    importAt("CAM/DSC00009.ARW", QByteArray(100, 'i'));
+    download("CAM/DSC00009.ARW", QByteArray(100, 'a'), "K1");
+    appDatabase->addUploads({{"CAM/X1.ARW", 10, "GONE", Version::raw}});
+    writeFile(cache + "/CAM/X1.ARW", QByteArray(10, 'x'));
+    ASSERT_TRUE(round());
+    ASSERT_EQ(uploadNode(), Words::Upload::nap);
+    ASSERT_TRUE(engine->skipped().contains("CAM/DSC00009.ARW"));
+    ASSERT_FALSE(failures.isEmpty());
+    ASSERT_EQ(failures.back(), QSet<QString> {"GONE"});
+    const qsizetype told = failures.size();
+    const int64_t generation = engine->generation();
+
+    engine->post(Words::Inputs::restart);
+    EXPECT_EQ(engine->generation(), generation + 1);
+    EXPECT_TRUE(engine->skipped().isEmpty());
+    EXPECT_TRUE(engine->failed().paths().isEmpty());
+    ASSERT_EQ(failures.size(), told + 1);
+    EXPECT_TRUE(failures.back().isEmpty());
+    EXPECT_FALSE(engine->transfer());
+    EXPECT_EQ(uploadNode(), Words::Upload::run) << "an end posted by the start-over would have moved the run on";
+    EXPECT_EQ(engine->pendingUploads(), 1) << "counted again by the next round only";
+
+    const LogMark log;
+    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    EXPECT_TRUE(log.has("Not uploading CAM/DSC00009.ARW yet: an imported photo whose capture time is not read yet "
+                        "holds the place it would move to."));
+    EXPECT_EQ(engine->generation(), generation + 1);
+    EXPECT_EQ(failures.back(), QSet<QString> {"GONE"});
 }
 
 // A start-over while the decision moves a shot in the cache: the move is done, so it is still

@@ -154,6 +154,15 @@ public:
         return upload;
     }
 
+    // An imported photo "IMP" on the share at the path, its capture time not read yet.
+    void importAt(const QString& path, const QByteArray& bytes)
+    {
+        writeFile(vault + "/" + path, bytes);
+        kit::LibraryDatabase& library = archive.copy->database();
+        library.addImported("IMP", QString(), 1, 1, {{kit::Version::raw, path, uint64_t(bytes.size())}});
+        library.recordBackup("IMP", kit::Version::raw, path, uint64_t(bytes.size()));
+    }
+
     static void writeFile(const QString& path, const QByteArray& bytes)
     {
         QDir().mkpath(QFileInfo(path).path());
