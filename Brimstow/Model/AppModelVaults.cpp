@@ -1,6 +1,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Shell/UserMessage.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -70,10 +71,11 @@ uint64_t cacheLimitOf(double gigabytes)
 
 } // namespace
 
-void AppModel::showError(const QString& message)
+void AppModel::showError(const std::exception& error)
 {
-    kit::appLog(QStringLiteral("Error shown to the user: ") + message);
-    emit errorShown(message);
+    // The log keeps the detailed description; the user sees the short text.
+    kit::appLog(QStringLiteral("Error shown to the user: ") + kit::errorText(error));
+    emit errorShown(userMessage(error));
 }
 
 QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
@@ -150,12 +152,9 @@ QCoro::Task<> AppModel::useVaultFolderTask(QString folder)
         const kit::AppDatabase::Place place = co_await kit::offMain(std::move(open));
         if (self)
             co_await attachVaultPlace(place);
-    } catch (const kit::Error& error) {
-        if (self)
-            showError(error.message());
     } catch (const std::exception& error) {
         if (self)
-            showError(kit::errorText(error));
+            showError(error);
     }
 }
 
@@ -216,12 +215,9 @@ QCoro::Task<> AppModel::useCloudVaultTask()
             closeCloudSetup();
         }
         co_return;
-    } catch (const kit::Error& error) {
-        if (self)
-            showError(error.message());
     } catch (const std::exception& error) {
         if (self)
-            showError(kit::errorText(error));
+            showError(error);
     }
     if (self && m_cloudSetup.get() == wizard)
         wizard->setSaving(false);

@@ -22,7 +22,7 @@ QString InstanceLock::defaultPath()
     QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (folder.isEmpty())
         folder = QDir::tempPath() + QStringLiteral("/brimstow-") + QString::number(::getuid());
-    return folder + QStringLiteral("/Brimstow/instance.lock");
+    return folder + QStringLiteral("/Brimstow/instance");
 }
 
 std::optional<InstanceLock> InstanceLock::tryTake(const QString& path)

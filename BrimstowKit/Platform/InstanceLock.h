@@ -22,7 +22,7 @@ public:
         bool ending = false;
     };
 
-    // $XDG_RUNTIME_DIR/Brimstow/instance.lock, or a folder of this user's under the temporary
+    // $XDG_RUNTIME_DIR/Brimstow/instance, or a folder of this user's under the temporary
     // folder when the runtime folder is not set.
     static QString defaultPath();
 

@@ -1,5 +1,8 @@
 // Test entry for the application's QML tests: Qt Quick Test's runner with the application's
-// static QML module linked in, so that a tst_*.qml file imports Brimstow as the application does.
+// static QML module linked in, so that a tst_*.qml file imports Brimstow as the application does,
+// and the tests' world of models (import BrimstowTest).
+#include "support/QuickTestWorld.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
@@ -13,8 +16,21 @@ public slots:
         // Qt 6.4 keeps the module's qmldir and files under the resource prefix "/", which is not
         // on an engine's import path: without it, `import Brimstow` finds the plugin but no types.
         engine->addImportPath(QStringLiteral("qrc:/"));
+        qmlRegisterType<QuickTestWorld>("BrimstowTest", 1, 0, "TestWorld");
     }
+
+    void cleanupTestCase() { QuickTestWorld::clearLeftovers(); }
 };
+
+#if defined(__SANITIZE_ADDRESS__)
+// Qt's libraries keep no frame pointers: the leak checker needs the slow unwinding to see past
+// them to the suppression of Qt Quick's image store (tools/lsan.supp). The settings ctest gives
+// the tests come on top of this.
+extern "C" const char* __asan_default_options()
+{
+    return "fast_unwind_on_malloc=0";
+}
+#endif
 
 QUICK_TEST_MAIN_WITH_SETUP(Brimstow, QuickTestSetup)
 

@@ -206,7 +206,11 @@ TEST(VaultSwitch, UsingAFolderMakesItAVaultAndAFailureIsShown)
     const QByteArray said =
         testsupport::standardOutputOf([&] { runTask([&] { return w.model->useVaultFolderTask(inside); }); });
     EXPECT_TRUE(said.contains("Error shown to the user: ")) << said.toStdString();
-    EXPECT_EQ(shown.count(), 1);
+    ASSERT_EQ(shown.count(), 1);
+    // The user reads the short sentence of the error's kind; the log keeps its description.
+    EXPECT_EQ(shown[0][0].toString(),
+              "This folder is inside another vault. Choose that vault’s folder, or a folder outside it.");
+    EXPECT_FALSE(said.contains(shown[0][0].toString().toUtf8())) << said.toStdString();
     EXPECT_EQ(w.vault(), open);
 }
 

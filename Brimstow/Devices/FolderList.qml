@@ -1,0 +1,388 @@
+// One level of a folder tree: a breadcrumb bar, the folder shown as a fixed first row, the rows
+// of its subfolders, and a footer with "New Folder" and the host's main button. It keeps no model
+// of its own: the host gives it the crumbs, rows and selection and receives every action.
+// A row is { id, name, symbol, mark, openable, choosable }; its mark is "" (none), "vaultCurrent"
+// (holds the vault in use), "vault", "checking", "empty" or "unknown".
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Brimstow
+
+Item {
+    id: list
+
+    property list<string> crumbs
+    property string rootSymbol
+    property var shown: null
+    property var items: []
+    property string picked
+    property bool loading: false
+    property bool offersNewFolder: false
+    // The main button's title; none when empty.
+    property string useTitle
+    property bool offersRename: false
+    property string renameRequest
+
+    signal goUp(int index)
+    signal pick(var item)
+    signal open(var item)
+    signal newFolder()
+    signal use(var item)
+    signal rename(var item, string name)
+
+    // The row being renamed in place, and the name in its field.
+    property string renaming
+    property string draft
+
+    readonly property color mutedPrimary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.75)
+    readonly property color quaternary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
+
+    // The row the main button acts on: the picked row, when it is choosable and not the vault in use.
+    readonly property var target: {
+        if (!picked)
+            return null;
+        const rows = shown ? [shown].concat(items) : items;
+        const row = rows.find(row => row.id.normalize() === picked.normalize());
+        return row && row.choosable && row.mark !== "vaultCurrent" ? row : null;
+    }
+
+    implicitWidth: 360
+    implicitHeight: 320
+
+    function canRename(item) {
+        return offersRename && item !== shown && item.mark !== "vaultCurrent";
+    }
+
+    function beginRenaming(item) {
+        draft = item.name;
+        renaming = item.id;
+    }
+
+    function commitRename(item) {
+        if (renaming !== item.id)
+            return;
+        renaming = "";
+        const name = draft.trim();
+        if (name.length > 0 && name !== item.name && offersRename)
+            rename(item, name);
+    }
+
+    function cancelRename() {
+        renaming = "";
+    }
+
+    onItemsChanged: {
+        if (!renameRequest || renameRequest === renaming)
+            return;
+        const index = items.findIndex(item => item.id === renameRequest);
+        if (index < 0)
+            return;
+        beginRenaming(items[index]);
+        rows.positionViewAtIndex(index, ListView.Contain);
+    }
+
+    component Mark: Item {
+        id: mark
+
+        property string kind
+
+        implicitWidth: kind ? 16 : 0
+        implicitHeight: 16
+
+        Symbol {
+            anchors.centerIn: parent
+            visible: mark.kind !== "checking" && mark.kind !== ""
+            name: ({ "vaultCurrent": "tray.full.fill", "vault": "tray.full", "empty": "circle.dashed",
+                     "unknown": "exclamationmark.triangle" })[mark.kind] || ""
+            size: 14
+            opacity: mark.kind === "unknown" ? 1 : 0.75
+        }
+        BusyIndicator {
+            anchors.centerIn: parent
+            visible: mark.kind === "checking"
+            running: visible
+            width: 14
+            height: 14
+        }
+        HoverHandler { id: markHover }
+        ToolTip.visible: markHover.hovered && ToolTip.text !== ""
+        ToolTip.text: ({ "vaultCurrent": qsTr("In Use"), "vault": qsTr("This folder already holds a Brimstow vault."),
+                         "checking": qsTr("Checking"), "unknown": qsTr("This folder cannot be checked.") })[kind] || ""
+    }
+
+    component FolderRow: Rectangle {
+        id: row
+
+        required property var item
+        property bool isShown: false
+        readonly property bool isPicked: list.picked !== "" && list.picked.normalize() === item.id.normalize()
+        readonly property bool editing: list.renaming === item.id
+
+        objectName: "row:" + item.id
+        width: ListView.view ? ListView.view.width : parent.width
+        height: 30
+        radius: 6
+        color: isPicked || editing ? list.quaternary : "transparent"
+        opacity: item.choosable ? 1 : 0.5
+        Accessible.role: Accessible.Button
+        Accessible.name: item.name
+        Accessible.selected: isPicked
+
+        Timer {
+            id: singleClick
+            interval: Qt.styleHints.mouseDoubleClickInterval
+            onTriggered: {
+                if (row.isPicked && list.canRename(row.item))
+                    list.beginRenaming(row.item);
+                else
+                    list.pick(row.item);
+            }
+        }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: !row.editing
+            acceptedButtons: Qt.LeftButton | Qt.RightButton
+            onClicked: mouse => {
+                if (mouse.button === Qt.RightButton) {
+                    if (list.canRename(row.item))
+                        menu.popup();
+                    return;
+                }
+                singleClick.restart();
+            }
+            onDoubleClicked: mouse => {
+                singleClick.stop();
+                if (!row.isShown)
+                    list.open(row.item);
+            }
+        }
+
+        Menu {
+            id: menu
+            MenuItem {
+                text: qsTr("Rename")
+                onTriggered: list.beginRenaming(row.item)
+            }
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 8
+            spacing: 8
+
+            AbstractButton {
+                objectName: "back"
+                visible: row.isShown && !row.editing
+                Layout.preferredWidth: 14
+                Layout.preferredHeight: 30
+                focusPolicy: Qt.NoFocus
+                Accessible.name: qsTr("Back")
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Back")
+                contentItem: Symbol { name: "chevron.left"; size: 11; opacity: 0.75 }
+                background: Item {}
+                onClicked: {
+                    if (list.crumbs.length >= 2)
+                        list.goUp(list.crumbs.length - 2);
+                }
+            }
+            Symbol {
+                Layout.preferredWidth: 18
+                name: row.item.symbol
+                size: 16
+                opacity: 0.75
+            }
+            Label {
+                visible: !row.editing
+                Layout.fillWidth: true
+                text: row.item.name
+                elide: Text.ElideMiddle
+                color: row.isShown ? palette.windowText : list.mutedPrimary
+                font.pixelSize: 13
+            }
+            TextField {
+                id: field
+
+                objectName: "renameField"
+                visible: row.editing
+                Layout.fillWidth: true
+                text: list.draft
+                font.pixelSize: 13
+                background: Item {}
+                onTextEdited: list.draft = text
+                onVisibleChanged: if (visible) { text = list.draft; forceActiveFocus(); selectAll(); }
+                onAccepted: list.commitRename(row.item)
+                onActiveFocusChanged: if (!activeFocus && row.editing) list.commitRename(row.item)
+                Keys.onEscapePressed: list.cancelRename()
+            }
+            Mark {
+                visible: !row.editing
+                kind: row.item.mark || ""
+            }
+            Symbol {
+                visible: !row.isShown && !row.editing
+                name: "chevron.right"
+                size: 10
+                opacity: row.item.openable ? 0.75 : 0
+            }
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 2
+
+        RowLayout {
+            objectName: "crumbs"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 30
+            spacing: 3
+
+            Repeater {
+                model: list.crumbs
+
+                delegate: RowLayout {
+                    id: crumb
+
+                    required property int index
+                    required property string modelData
+
+                    spacing: 3
+
+                    Symbol {
+                        visible: crumb.index > 0
+                        name: "chevron.right"
+                        size: 8
+                        opacity: 0.75
+                    }
+                    AbstractButton {
+                        objectName: "crumb" + crumb.index
+                        focusPolicy: Qt.NoFocus
+                        contentItem: RowLayout {
+                            spacing: 3
+                            Symbol { visible: crumb.index === 0; name: list.rootSymbol; size: 12; opacity: 0.75 }
+                            Label { text: crumb.modelData; color: list.mutedPrimary; font.pixelSize: 11 }
+                        }
+                        background: Item {}
+                        onClicked: list.goUp(crumb.index)
+                    }
+                }
+            }
+            Item { Layout.fillWidth: true }
+            BusyIndicator {
+                visible: list.loading
+                running: visible
+                Layout.preferredWidth: 16
+                Layout.preferredHeight: 16
+            }
+        }
+
+        Rectangle {
+            objectName: "well"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            radius: 8
+            color: Qt.rgba(list.quaternary.r, list.quaternary.g, list.quaternary.b, 0.05)
+
+            ColumnLayout {
+                anchors.fill: parent
+                anchors.margins: 4
+                spacing: 2
+
+                FolderRow {
+                    visible: list.shown !== null
+                    Layout.fillWidth: true
+                    item: list.shown || ({ id: "", name: "", symbol: "", mark: "", openable: false, choosable: false })
+                    isShown: true
+                }
+                Rectangle {
+                    visible: list.shown !== null
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    height: 1
+                    color: list.quaternary
+                }
+                ListView {
+                    id: rows
+
+                    objectName: "rows"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    spacing: 2
+                    boundsBehavior: contentHeight > height ? Flickable.DragAndOvershootBounds : Flickable.StopAtBounds
+                    model: list.items
+                    ScrollBar.vertical: ScrollBar {}
+                    delegate: FolderRow {
+                        required property var modelData
+                        item: modelData
+                    }
+
+                    BusyIndicator {
+                        anchors.centerIn: parent
+                        visible: list.items.length === 0 && list.loading
+                        running: visible
+                    }
+                }
+                Rectangle {
+                    visible: list.offersNewFolder || list.useTitle !== ""
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    height: 1
+                    color: list.quaternary
+                }
+                RowLayout {
+                    objectName: "footer"
+                    visible: list.offersNewFolder || list.useTitle !== ""
+                    Layout.fillWidth: true
+                    Layout.leftMargin: 8
+                    Layout.rightMargin: 8
+                    Layout.preferredHeight: 30
+                    spacing: 8
+
+                    AbstractButton {
+                        objectName: "newFolder"
+                        visible: list.offersNewFolder
+                        focusPolicy: Qt.NoFocus
+                        contentItem: RowLayout {
+                            spacing: 8
+                            Symbol { Layout.preferredWidth: 18; name: "folder.badge.plus"; size: 16; opacity: 0.75 }
+                            Label { text: qsTr("New Folder"); color: list.mutedPrimary; font.pixelSize: 13 }
+                        }
+                        background: Item {}
+                        onClicked: list.newFolder()
+                    }
+                    Item { Layout.fillWidth: true; Layout.minimumWidth: 4 }
+                    AbstractButton {
+                        id: useButton
+
+                        objectName: "useButton"
+                        visible: list.useTitle !== ""
+                        enabled: list.target !== null
+                        focusPolicy: Qt.NoFocus
+                        leftPadding: 10
+                        rightPadding: 10
+                        topPadding: 4
+                        bottomPadding: 4
+                        Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
+                        contentItem: Label {
+                            text: list.useTitle
+                            font.pixelSize: 11
+                            font.weight: Font.DemiBold
+                            color: useButton.enabled ? "white" : list.mutedPrimary
+                        }
+                        background: Rectangle {
+                            radius: height / 2
+                            color: useButton.enabled ? useButton.palette.highlight : list.quaternary
+                        }
+                        onClicked: list.use(list.target)
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,451 @@
+#include "Brimstow/Devices/LocalFolderPicker.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/SystemError.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Platform/ComputerName.h"
+#include "BrimstowKit/Vault/Vault.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStorageInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace app {
+
+namespace {
+
+QString text(const char* english)
+{
+    return QCoreApplication::translate("LocalFolderPicker", english);
+}
+
+// Texts compare as the same characters, whichever way their accents are composed.
+bool sameText(const QString& a, const QString& b)
+{
+    return a == b || a.normalized(QString::NormalizationForm_C) == b.normalized(QString::NormalizationForm_C);
+}
+
+bool startsWithText(const QString& text, const QString& prefix)
+{
+    return text.normalized(QString::NormalizationForm_C).startsWith(prefix.normalized(QString::NormalizationForm_C));
+}
+
+bool isNetworkFileSystem(const QByteArray& type)
+{
+    static const QList<QByteArray> network {"cifs",  "smb3",        "smbfs", "nfs", "nfs4", "fuse.sshfs", "sshfs",
+                                            "davfs", "fuse.davfs2", "9p",    "afs", "ceph", "fuse.rclone"};
+    return network.contains(type);
+}
+
+// The volumes a person would choose from: the root file system, what is mounted for the user
+// (removable media, /mnt) and network volumes; the system's own mounts stay hidden.
+bool isShownVolume(const QStorageInfo& volume)
+{
+    if (!volume.isValid() || !volume.isReady())
+        return false;
+    const QString root = volume.rootPath();
+    if (root == QStringLiteral("/"))
+        return true;
+    for (const char* hidden : {"/proc", "/sys", "/dev", "/run/user", "/snap", "/boot", "/var", "/tmp"}) {
+        const QString folder = QString::fromLatin1(hidden);
+        if (root == folder || root.startsWith(folder + QLatin1Char('/')))
+            return false;
+    }
+    if (isNetworkFileSystem(volume.fileSystemType()))
+        return true;
+    for (const char* shown : {"/media/", "/run/media/", "/mnt/"}) {
+        if (root.startsWith(QString::fromLatin1(shown)))
+            return true;
+    }
+    return false;
+}
+
+// A run of digits or a run of other characters, from `at` on.
+QStringView runAt(const QString& text, qsizetype at)
+{
+    const bool digits = text[at].isDigit();
+    qsizetype end = at;
+    while (end < text.size() && text[end].isDigit() == digits)
+        ++end;
+    return QStringView(text).mid(at, end - at);
+}
+
+// The order of the file manager: runs of digits by their value, the rest by the locale without
+// regard to case.
+int compareNames(const QString& a, const QString& b)
+{
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < a.size() && j < b.size()) {
+        const QStringView left = runAt(a, i);
+        const QStringView right = runAt(b, j);
+        int order = 0;
+        if (left[0].isDigit() && right[0].isDigit()) {
+            auto value = [](QStringView run) {
+                qsizetype zeros = 0;
+                while (zeros + 1 < run.size() && run[zeros] == u'0')
+                    ++zeros;
+                return run.mid(zeros);
+            };
+            const QStringView l = value(left);
+            const QStringView r = value(right);
+            order = l.size() != r.size() ? (l.size() < r.size() ? -1 : 1) : l.compare(r);
+        } else {
+            order = QString::localeAwareCompare(left.toString().toCaseFolded(), right.toString().toCaseFolded());
+        }
+        if (order != 0)
+            return order;
+        i += left.size();
+        j += right.size();
+    }
+    return (i < a.size()) - (j < b.size());
+}
+
+QString lastComponent(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    return name.isEmpty() ? path : name;
+}
+
+} // namespace
+
+LocalFolderPicker::LocalFolderPicker(QObject* parent) : QObject(parent), m_computerName(text("This Computer"))
+{
+}
+
+QList<FolderEntry> LocalFolderPicker::roots()
+{
+    kit::assertMayBlock();
+    const QString home = FolderEntry::canonical(QDir::homePath());
+    QList<FolderEntry> roots {{home, lastComponent(home), FolderEntry::Kind::home, kit::Vault::isVault(home), true}};
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+        if (!isShownVolume(volume))
+            continue;
+        const QString id = FolderEntry::canonical(volume.rootPath());
+        const QString name = volume.name().isEmpty() ? lastComponent(id) : volume.name();
+        const FolderEntry::Kind kind =
+            isNetworkFileSystem(volume.fileSystemType()) ? FolderEntry::Kind::network : FolderEntry::Kind::volume;
+        roots.append({id, name, kind, kit::Vault::isVault(id), true});
+    }
+    return roots;
+}
+
+QStringList LocalFolderPicker::subfolders(const QString& folder)
+{
+    kit::assertMayBlock();
+    QDir dir(folder);
+    if (!dir.isReadable())
+        throw kit::SystemError(QStringLiteral("Cannot read ") + folder + QLatin1Char('.'), EACCES);
+    QStringList found;
+    // Hidden folders stay out; the order is the file system's.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isDir())
+            found.append(entry.absoluteFilePath());
+    }
+    return found;
+}
+
+QList<FolderEntry> LocalFolderPicker::listFolder(const QString& id)
+{
+    kit::assertMayBlock();
+    QList<FolderEntry> entries;
+    for (const QString& folder : subfolders(id)) {
+        bool openable = false;
+        try {
+            openable = !subfolders(folder).isEmpty();
+        } catch (const kit::Error&) {
+        }
+        const QString canonical = FolderEntry::canonical(folder);
+        entries.append(
+            {canonical, lastComponent(canonical), FolderEntry::Kind::folder, kit::Vault::isVault(canonical), openable});
+    }
+    sortByName(entries);
+    return entries;
+}
+
+void LocalFolderPicker::sortByName(QList<FolderEntry>& entries)
+{
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const FolderEntry& a, const FolderEntry& b) { return compareNames(a.name, b.name) < 0; });
+}
+
+FolderEntry LocalFolderPicker::entryFor(const QString& path)
+{
+    kit::assertMayBlock();
+    const QString id = FolderEntry::canonical(path);
+    return {id, lastComponent(id), FolderEntry::Kind::folder, kit::Vault::isVault(id), true};
+}
+
+LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QString>& target)
+{
+    kit::assertMayBlock();
+    Position position;
+    const QList<FolderEntry> places = roots();
+    position.items = places;
+    if (!target)
+        return position;
+    // The place that holds the target with the longest id; the first of equals.
+    const FolderEntry* best = nullptr;
+    for (const FolderEntry& root : places) {
+        const bool holds = sameText(root.id, *target)
+            || (root.id == QStringLiteral("/") ? target->startsWith(QLatin1Char('/'))
+                                               : startsWithText(*target, root.id + QLatin1Char('/')));
+        if (holds && (!best || root.id.size() > best->id.size()))
+            best = &root;
+    }
+    if (!best)
+        return position;
+    if (sameText(best->id, *target)) {
+        position.picked = *best;
+        return position;
+    }
+    const QStringList pieces = target->normalized(QString::NormalizationForm_C)
+                                   .mid(best->id.normalized(QString::NormalizationForm_C).size())
+                                   .split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    position.path.append(*best);
+    QString walked = best->id;
+    for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        walked = walked == QStringLiteral("/") ? walked + pieces[i] : walked + QLatin1Char('/') + pieces[i];
+        position.path.append(entryFor(walked));
+    }
+    try {
+        position.items = listFolder(position.path.last().id);
+    } catch (const kit::Error&) {
+        position.items.clear();
+    }
+    const auto shown = std::find_if(position.items.cbegin(), position.items.cend(),
+                                    [&target](const FolderEntry& entry) { return sameText(entry.id, *target); });
+    position.picked = shown != position.items.cend() ? *shown : entryFor(*target);
+    return position;
+}
+
+void LocalFolderPicker::start(const QString& target)
+{
+    const qint64 serial = ++m_serial;
+    setLoading(true);
+    kit::spawn(started, QPointer<LocalFolderPicker>(this),
+               target.isEmpty() ? std::nullopt : std::optional<QString>(target), serial);
+}
+
+QCoro::Task<> LocalFolderPicker::started(QPointer<LocalFolderPicker> self, std::optional<QString> target, qint64 serial)
+{
+    auto work = [target] {
+        std::pair<Position, std::optional<QString>> found {locate(target),
+                                                           kit::ComputerName::standard().localizedName()};
+        return found;
+    };
+    auto [position, computer] = co_await kit::offMain(std::move(work));
+    if (!self)
+        co_return;
+    if (computer && !computer->isEmpty() && *computer != self->m_computerName) {
+        self->m_computerName = *computer;
+        emit self->computerNameChanged();
+    }
+    if (self->m_serial != serial)
+        co_return;
+    self->setPath(std::move(position.path));
+    self->setPicked(std::move(position.picked));
+    self->setItems(std::move(position.items));
+    self->setLoading(false);
+}
+
+void LocalFolderPicker::reload()
+{
+    const qint64 serial = ++m_serial;
+    const std::optional<QString> target = m_path.isEmpty() ? std::nullopt : std::optional<QString>(m_path.last().id);
+    setLoading(true);
+    kit::spawn(reloaded, QPointer<LocalFolderPicker>(this), target, serial);
+}
+
+QCoro::Task<> LocalFolderPicker::reloaded(QPointer<LocalFolderPicker> self, std::optional<QString> target,
+                                          qint64 serial)
+{
+    auto work = [target] {
+        if (!target)
+            return roots();
+        try {
+            return listFolder(*target);
+        } catch (const kit::Error&) {
+            return QList<FolderEntry>();
+        }
+    };
+    QList<FolderEntry> items = co_await kit::offMain(std::move(work));
+    if (!self || self->m_serial != serial)
+        co_return;
+    self->setItems(std::move(items));
+    self->setLoading(false);
+}
+
+void LocalFolderPicker::open(const FolderEntry& entry)
+{
+    QList<FolderEntry> path = m_path;
+    path.append(entry);
+    setPath(std::move(path));
+    setPicked(std::nullopt);
+    setItems({});
+    reload();
+}
+
+void LocalFolderPicker::goUp(int count)
+{
+    if (count < 0 || count >= m_path.size())
+        return;
+    setPath(m_path.mid(0, count));
+    setPicked(std::nullopt);
+    reload();
+}
+
+void LocalFolderPicker::rename(const QString& id, const QString& name)
+{
+    if (m_path.isEmpty() || name.isEmpty() || name == QStringLiteral(".") || name == QStringLiteral("..")
+        || name.contains(QLatin1Char('/')))
+        return;
+    // Only a folder the list shows, whatever id the view hands in.
+    if (std::none_of(m_items.cbegin(), m_items.cend(), [&id](const FolderEntry& item) { return item.id == id; }))
+        return;
+    if (std::any_of(m_items.cbegin(), m_items.cend(), [&name](const FolderEntry& item) { return item.name == name; }))
+        return;
+    kit::spawn(renamed, QPointer<LocalFolderPicker>(this), id, name);
+}
+
+QCoro::Task<> LocalFolderPicker::renamed(QPointer<LocalFolderPicker> self, QString id, QString name)
+{
+    auto move = [id, name] {
+        const QString to = QFileInfo(id).absolutePath() + QLatin1Char('/') + name;
+        // Never over a folder or file of that name that the list does not show.
+        const int moved = ::renameat2(AT_FDCWD, QFile::encodeName(id).constData(), AT_FDCWD,
+                                      QFile::encodeName(to).constData(), RENAME_NOREPLACE);
+        return moved == 0 ? 0 : errno;
+    };
+    const int error = co_await kit::offMain(std::move(move));
+    if (error != 0)
+        kit::appLog(QStringLiteral("Cannot rename ") + id + QStringLiteral(" to ") + name + QStringLiteral(": ")
+                    + kit::systemErrorText(error));
+    if (!self)
+        co_return;
+    self->setPicked(std::nullopt);
+    self->reload();
+}
+
+void LocalFolderPicker::newFolder()
+{
+    if (m_path.isEmpty())
+        return;
+    const QString base = text("New Folder");
+    QString name = base;
+    for (int counter = 2;
+         std::any_of(m_items.cbegin(), m_items.cend(), [&name](const FolderEntry& item) { return item.name == name; });
+         ++counter)
+        name = base + QLatin1Char(' ') + QString::number(counter);
+    kit::spawn(made, QPointer<LocalFolderPicker>(this), m_path.last().id, name);
+}
+
+QCoro::Task<> LocalFolderPicker::made(QPointer<LocalFolderPicker> self, QString parent, QString name)
+{
+    const QString id = parent == QStringLiteral("/") ? parent + name : parent + QLatin1Char('/') + name;
+    auto make = [id] { return ::mkdir(QFile::encodeName(id).constData(), 0777) == 0 ? 0 : errno; };
+    const int error = co_await kit::offMain(std::move(make));
+    if (error != 0) {
+        kit::appLog(QStringLiteral("Cannot make ") + name + QStringLiteral(" in ") + parent + QStringLiteral(": ")
+                    + kit::systemErrorText(error));
+        co_return;
+    }
+    // The folder shown may have changed while the folder was made: it is then listed anew later.
+    if (!self || self->m_path.isEmpty() || self->m_path.last().id != parent)
+        co_return;
+    const FolderEntry entry {id, name, FolderEntry::Kind::folder, false, false};
+    if (self->m_justMade != id) {
+        self->m_justMade = id;
+        emit self->justMadeChanged();
+    }
+    self->setPicked(entry);
+    QList<FolderEntry> items = self->m_items;
+    items.append(entry);
+    sortByName(items);
+    self->setItems(std::move(items));
+}
+
+void LocalFolderPicker::pickItem(const QString& id)
+{
+    if (!m_path.isEmpty() && sameText(m_path.last().id, id)) {
+        setPicked(m_path.last());
+        return;
+    }
+    const auto item = std::find_if(m_items.cbegin(), m_items.cend(),
+                                   [&id](const FolderEntry& entry) { return sameText(entry.id, id); });
+    setPicked(item != m_items.cend() ? std::optional<FolderEntry>(*item) : std::nullopt);
+}
+
+void LocalFolderPicker::openItem(const QString& id)
+{
+    const auto item = std::find_if(m_items.cbegin(), m_items.cend(),
+                                   [&id](const FolderEntry& entry) { return sameText(entry.id, id); });
+    if (item != m_items.cend())
+        open(*item);
+}
+
+void LocalFolderPicker::setPath(QList<FolderEntry> path)
+{
+    if (path == m_path)
+        return;
+    m_path = std::move(path);
+    emit pathChanged();
+}
+
+void LocalFolderPicker::setItems(QList<FolderEntry> items)
+{
+    if (items == m_items)
+        return;
+    m_items = std::move(items);
+    emit itemsChanged();
+}
+
+void LocalFolderPicker::setPicked(std::optional<FolderEntry> picked)
+{
+    if (picked == m_picked)
+        return;
+    m_picked = std::move(picked);
+    emit pickedChanged();
+}
+
+void LocalFolderPicker::setLoading(bool loading)
+{
+    if (loading == m_loading)
+        return;
+    m_loading = loading;
+    emit loadingChanged();
+}
+
+QVariantList LocalFolderPicker::pathValue() const
+{
+    QVariantList list;
+    for (const FolderEntry& entry : m_path)
+        list.append(entry.toVariant());
+    return list;
+}
+
+QVariantList LocalFolderPicker::itemsValue() const
+{
+    QVariantList list;
+    for (const FolderEntry& entry : m_items)
+        list.append(entry.toVariant());
+    return list;
+}
+
+QVariant LocalFolderPicker::pickedValue() const
+{
+    return m_picked ? QVariant(m_picked->toVariant()) : QVariant();
+}
+
+} // namespace app

@@ -1,0 +1,39 @@
+#include "Brimstow/Devices/VaultFolderChoice.h"
+
+#include "Brimstow/Devices/FolderEntry.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/VaultSession/Archive.h"
+
+#include <variant>
+
+namespace app {
+
+void VaultFolderChoice::setModel(AppModel* model)
+{
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model)
+        connect(m_model, &AppModel::vaultReplaced, this, &VaultFolderChoice::currentChanged);
+    emit modelChanged();
+    emit currentChanged();
+}
+
+QString VaultFolderChoice::current() const
+{
+    const Archive* vault = m_model ? m_model->vault() : nullptr;
+    if (!vault)
+        return {};
+    const auto* folder = std::get_if<kit::AppDatabase::Folder>(&vault->place());
+    return folder ? FolderEntry::canonical(folder->path) : QString();
+}
+
+void VaultFolderChoice::use(const QString& folder)
+{
+    if (m_model && !folder.isEmpty())
+        m_model->useVaultFolder(folder);
+}
+
+} // namespace app

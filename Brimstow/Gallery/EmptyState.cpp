@@ -1,0 +1,142 @@
+#include "Brimstow/Gallery/EmptyState.h"
+
+#include "Brimstow/Model/AppModel.h"
+
+#include <QCoreApplication>
+
+namespace app {
+
+namespace {
+
+QString text(const char* english)
+{
+    return QCoreApplication::translate("EmptyState", english);
+}
+
+} // namespace
+
+void EmptyState::setModel(AppModel* model)
+{
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model) {
+        for (auto signal :
+             {&AppModel::listingsChanged, &AppModel::filterChanged, &AppModel::itemsChanged, &AppModel::marksChanged,
+              &AppModel::vaultReplaced, &AppModel::camerasChanged, &AppModel::cameraStatesChanged})
+            connect(m_model, signal, this, &EmptyState::changed);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+void EmptyState::setScope(int scope)
+{
+    if (scope == m_scope || (scope != int(Scope::gallery) && scope != int(Scope::vault)))
+        return;
+    m_scope = scope;
+    emit scopeChanged();
+    emit changed();
+}
+
+bool EmptyState::shown() const
+{
+    return m_model && m_model->listing(Scope(m_scope)).sections.isEmpty();
+}
+
+bool EmptyState::filterActive() const
+{
+    return m_model->state().filter != GalleryFilter();
+}
+
+int EmptyState::favoriteCount() const
+{
+    const ModelState& state = m_model->state();
+    int count = 0;
+    for (const kit::CameraItem& shot : state.items) {
+        const auto mark = state.marks.constFind(shot.id);
+        if (mark != state.marks.cend() && mark->favorite)
+            ++count;
+    }
+    return count;
+}
+
+EmptyState::Content EmptyState::content() const
+{
+    if (!m_model)
+        return Content::NoPhotos;
+    if (Scope(m_scope) == Scope::gallery)
+        // The favourite count is only worth walking the library for when a filter is set.
+        return filterActive() && favoriteCount() >= 1 ? Content::NoMatch : Content::NoFavorites;
+    if (!m_model->vault())
+        return Content::Guide;
+    if (m_model->cameraList().cameras.empty())
+        return Content::Pairing;
+    const Connection::Kind kind = m_model->connectionStatus().kind;
+    if (kind != Connection::Kind::offline && kind != Connection::Kind::connected)
+        return Content::Status;
+    return filterActive() && !m_model->state().items.isEmpty() ? Content::NoMatch : Content::NoPhotos;
+}
+
+QString EmptyState::message() const
+{
+    if (!m_model || content() != Content::Status)
+        return {};
+    const Connection status = m_model->connectionStatus();
+    switch (status.kind) {
+    case Connection::Kind::connecting:
+        switch (status.step) {
+        case ConnectStep::camera:
+            return text("Waking camera…");
+        case ConnectStep::wifi:
+            return text("Joining camera Wi-Fi…");
+        case ConnectStep::card:
+            return text("Reading card…");
+        }
+        break;
+    case Connection::Kind::waiting:
+        return status.wait == Wait::switchOn ? text("Switch the camera on to connect.")
+                                             : text("Waiting for the camera to join your network…");
+    case Connection::Kind::failed:
+        return status.failure;
+    case Connection::Kind::pairingLost:
+        return text("This camera needs to be paired again.");
+    case Connection::Kind::offline:
+    case Connection::Kind::connected:
+        break;
+    }
+    return {};
+}
+
+QString EmptyState::symbol() const
+{
+    switch (content()) {
+    case Content::NoFavorites:
+        return QStringLiteral("heart");
+    case Content::NoMatch:
+        return Scope(m_scope) == Scope::gallery ? QStringLiteral("heart") : QStringLiteral("camera");
+    case Content::NoPhotos:
+        return QStringLiteral("photo.on.rectangle.angled");
+    case Content::Guide:
+    case Content::Pairing:
+    case Content::Status:
+        break;
+    }
+    return QStringLiteral("camera");
+}
+
+void EmptyState::reset()
+{
+    if (m_model)
+        m_model->setFilter(GalleryFilter());
+}
+
+void EmptyState::pairCamera()
+{
+    if (m_model)
+        m_model->startPairing();
+}
+
+} // namespace app

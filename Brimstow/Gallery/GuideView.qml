@@ -1,0 +1,196 @@
+// The first-run guide in the empty grid of every shot while no vault is open: one page per thing
+// the application needs (the permissions, a vault), each with a "Ready" mark once it is done and
+// a button that opens the Manage sheet where the user does it; chevrons and dots turn the page.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Brimstow
+
+Item {
+    id: guide
+
+    required property AppModel model
+    property list<int> pages: [0, 1]
+
+    readonly property var names: ["Permissions", "Vault"]
+    readonly property var symbols: ["hand.raised", "tray"]
+    readonly property var titles: [qsTr("Allow Brimstow to Find Your Camera"), qsTr("Choose a Vault")]
+    readonly property var explanations: [
+        qsTr("Brimstow finds cameras over Bluetooth and copies photos over your local network."),
+        qsTr("Choose a folder to store your backed-up photos.")]
+    readonly property var buttons: [qsTr("Review Permissions…"), qsTr("Choose Vault…")]
+
+    implicitWidth: column.implicitWidth + 24
+    implicitHeight: column.implicitHeight + 24
+
+    GuideModel {
+        id: guideState
+        model: guide.model
+        pages: guide.pages
+    }
+
+    // The page turns inside the guide's short spring.
+    function show(page) {
+        guideState.show(page);
+    }
+
+    function done(page) {
+        return guideState.doneRevision >= 0 && guideState.isDone(page);
+    }
+
+    component Chevron: Button {
+        id: chevron
+
+        property int target: -1
+        property string symbol
+
+        enabled: target >= 0
+        opacity: enabled ? 1 : 0.3
+        focusPolicy: Qt.NoFocus
+        flat: true
+        implicitWidth: 32
+        implicitHeight: 44
+        Accessible.name: target >= 0 ? qsTr(guide.names[target]) : ""
+        background: Item {}
+        contentItem: Item {
+            Symbol {
+                anchors.centerIn: parent
+                name: chevron.symbol
+                size: 22
+                opacity: 0.6
+            }
+        }
+        onClicked: guide.show(target)
+    }
+
+    ColumnLayout {
+        id: column
+
+        anchors.centerIn: parent
+        spacing: 18
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 28
+
+            Chevron {
+                objectName: "previousChevron"
+                symbol: "chevron.left"
+                target: guideState.previous
+            }
+
+            ColumnLayout {
+                id: content
+
+                objectName: "guidePage"
+                readonly property int page: guideState.page
+
+                Layout.preferredWidth: 360
+                Layout.maximumWidth: 360
+                spacing: 10
+
+                Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+
+                Symbol {
+                    Layout.alignment: Qt.AlignHCenter
+                    name: guide.symbols[content.page]
+                    size: 36
+                    opacity: 0.35
+                }
+                Label {
+                    objectName: "guideTitle"
+                    Layout.alignment: Qt.AlignHCenter
+                    text: guide.titles[content.page]
+                    font.pixelSize: 20
+                    font.weight: Font.DemiBold
+                }
+                Row {
+                    objectName: "guideReady"
+                    Layout.alignment: Qt.AlignHCenter
+                    visible: guide.done(content.page)
+                    spacing: 4
+
+                    Symbol {
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "checkmark"
+                        size: 14
+                    }
+                    Label {
+                        text: qsTr("Ready")
+                        color: "green"
+                        font.pixelSize: 15
+                        font.weight: Font.DemiBold
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    text: guide.explanations[content.page]
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    opacity: 0.6
+                }
+                Button {
+                    objectName: "guideButton"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 6
+                    text: guide.buttons[content.page]
+                    highlighted: true
+                    leftPadding: 18
+                    rightPadding: 18
+                    topPadding: 9
+                    bottomPadding: 9
+                    onClicked: guideState.openPage()
+                }
+            }
+
+            Chevron {
+                objectName: "nextChevron"
+                symbol: "chevron.right"
+                target: guideState.next
+            }
+        }
+
+        Row {
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 8
+
+            Repeater {
+                model: guide.pages
+
+                delegate: AbstractButton {
+                    id: dot
+
+                    required property int modelData
+                    readonly property bool ready: guide.done(modelData)
+                    readonly property bool current: modelData === guideState.page
+
+                    objectName: "dot" + modelData
+                    width: 12
+                    height: 12
+                    focusPolicy: Qt.NoFocus
+                    Accessible.name: qsTr(guide.names[modelData])
+                    Accessible.description: ready ? qsTr("Ready") : ""
+                    Accessible.selected: current
+                    contentItem: Item {
+                        Symbol {
+                            anchors.centerIn: parent
+                            visible: dot.ready
+                            name: "checkmark"
+                            size: 9
+                        }
+                        Rectangle {
+                            anchors.centerIn: parent
+                            visible: !dot.ready
+                            width: 7
+                            height: 7
+                            radius: 3.5
+                            color: dot.current ? dot.palette.highlight : Qt.rgba(0, 0, 0, 0.2)
+                        }
+                    }
+                    background: Item {}
+                    onClicked: guide.show(modelData)
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,171 @@
+#include "Brimstow/Shell/BrimstowApp.h"
+
+#include "Brimstow/CameraRuntime/PairedCameraRunner.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelSettings.h"
+#include "Brimstow/Runners/NotificationCentre.h"
+#include "Brimstow/Shell/MainWindowPlacement.h"
+#include "Brimstow/Shell/SettingsMigration.h"
+#include "Brimstow/Shell/SingleInstance.h"
+#include "Brimstow/VaultSession/ArchiveSession.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/CameraLink/CameraStore.h"
+#include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Platform/DesktopFileManager.h"
+#include "BrimstowKit/Platform/DesktopSystemEvents.h"
+#include "BrimstowKit/Platform/InstanceLock.h"
+#include "BrimstowKit/Platform/NotificationService.h"
+#include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Vault/VaultLease.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QScreen>
+
+namespace app {
+
+namespace {
+
+QCoro::Task<std::unique_ptr<Archive>> openSession(kit::AppDatabase::Place place,
+                                                  std::shared_ptr<kit::AppDatabase> appDatabase)
+{
+    auto open = [place] {
+        std::pair<std::shared_ptr<kit::VaultLibrary>, kit::VaultLease::Holder> opened {
+            ArchiveSession::openLibrary(place, kit::copiesDirectory()), kit::VaultLease::thisComputer()};
+        return opened;
+    };
+    auto [library, holder] = co_await kit::offMain(std::move(open));
+    ArchiveServices services;
+    services.holder = std::move(holder);
+    services.readPassword = [](const QString& account) { return kit::SecretStore::keyring()->read(account); };
+    services.connectShare = [](kit::RemoteConfig config,
+                               QString password) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+        kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+        co_return std::make_shared<kit::RemoteStore>(std::move(store));
+    };
+    co_return std::make_unique<ArchiveSession>(std::move(place), std::move(library), std::move(appDatabase),
+                                               std::move(services));
+}
+
+// The system's folder panel, modal over the application.
+QCoro::Task<std::optional<QString>> chooseFolder(std::optional<QString> start)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(nullptr, QString(), start.value_or(QString()));
+    co_return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
+}
+
+} // namespace
+
+BrimstowApp::BrimstowApp() = default;
+
+BrimstowApp::~BrimstowApp()
+{
+    m_engine.reset();
+    // The model lives until the process ends: the quit has already left its vault (its own
+    // observer of the quit), and the end of the process closes its files, which closing them
+    // here would do on the main thread.
+    (void)m_model.release();
+}
+
+AppServices BrimstowApp::services()
+{
+    AppServices services;
+    services.settingsFile = modelSettingsFile();
+    services.loadCameras = [] {
+        const std::unique_ptr<kit::SecretStore> keyring = kit::SecretStore::keyring();
+        return kit::CameraStore::loadNow(kit::CameraStore::folder(), *keyring,
+                                         [](const QString& line) { kit::appLog(line); });
+    };
+    services.saveCameras = [](const kit::CameraList& list) {
+        const std::unique_ptr<kit::SecretStore> keyring = kit::SecretStore::keyring();
+        kit::CameraList saved = list;
+        kit::CameraStore::saveNow(saved, kit::CameraStore::folder(), *keyring);
+    };
+    services.openAppDatabase = []() -> std::shared_ptr<kit::AppDatabase> {
+        try {
+            return kit::openAppDatabase(kit::AppDatabase::defaultURL());
+        } catch (const std::exception& error) {
+            kit::appLog(QStringLiteral("Cannot open the app database: ") + QString::fromUtf8(error.what()));
+            return nullptr;
+        }
+    };
+    services.makeArchive = openSession;
+    services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(std::make_unique<PairedCameraRunner>()); };
+    if (!m_notifications)
+        m_notifications = std::make_unique<kit::FreedesktopNotifications>();
+    kit::FreedesktopNotifications* notifications = m_notifications.get();
+    services.makeNotifier = [notifications] {
+        return std::unique_ptr<Notifier>(std::make_unique<NotificationCentre>(*notifications));
+    };
+    services.makeSystemEvents = [] {
+        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::DesktopSystemEvents>());
+    };
+    services.makeFileManager = [] {
+        return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>());
+    };
+    services.chooseFolder = chooseFolder;
+    return services;
+}
+
+QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
+{
+    std::unique_ptr<SingleInstance> instance = co_await SingleInstance::ensure(kit::InstanceLock::defaultPath());
+    if (!self)
+        co_return;
+    if (!instance) {
+        QCoreApplication::exit(0);
+        co_return;
+    }
+    self->m_instance = std::move(instance);
+    // Before the model's own end: a copy started while this one quits waits for it.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, self->m_instance.get(),
+            &SingleInstance::endNow);
+    connect(self->m_instance.get(), &SingleInstance::showRequested, self.get(), &BrimstowApp::showMainWindow);
+
+    auto migrate = [] { migrateSettings(modelSettingsFile(), kit::AppPaths::sandboxPreferences()); };
+    co_await kit::offMain(std::move(migrate));
+    if (!self)
+        co_return;
+
+    std::unique_ptr<AppModel> model = co_await AppModel::make(self->services());
+    if (!self)
+        co_return;
+    self->m_model = std::move(model);
+    self->showMainWindow();
+}
+
+void BrimstowApp::showMainWindow()
+{
+    if (!m_model)
+        return;
+    if (!m_window) {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        // The application's QML module lives under the resource prefix "/".
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        m_engine->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())}});
+        m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
+        const QList<QObject*> roots = m_engine->rootObjects();
+        m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
+        if (!m_window) {
+            kit::appLog(QStringLiteral("The main window could not be made."));
+            return;
+        }
+        if (QScreen* screen = m_window->screen()) {
+            const QRectF placed = mainWindowPlacement(screen->availableGeometry());
+            m_window->setGeometry(placed.toRect());
+        }
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->requestActivate();
+}
+
+} // namespace app

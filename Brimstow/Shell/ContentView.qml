@@ -1,0 +1,110 @@
+// The main window's content: the two pages side by side (the grid of every shot, the map) shifted
+// by the page, the page bar over them, and the Manage sheet's place with its click catcher. Views
+// that later parts of the application build (the grid, the map, the page bar, the preview, the
+// fly-in, the sheet and the Display popover) have their places here and stay empty until then;
+// the grid's place shows the empty state while the vault has nothing to show. Until the Manage
+// sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its own.
+import QtQuick
+import QtQuick.Controls.Basic
+import Brimstow
+
+Item {
+    id: content
+
+    required property AppModel model
+
+    // The last measured size of the content.
+    property size window: Qt.size(1200, 800)
+    property bool mapBuilt: false
+    // The Manage sheet's Vault tab is asked for.
+    readonly property bool choosingVault: model.showManage && model.manageTab === 1
+
+    onChoosingVaultChanged: choosingVault ? vaultDialog.open() : vaultDialog.close()
+    Component.onCompleted: if (choosingVault) vaultDialog.open()
+
+    onWidthChanged: window = Qt.size(width, height)
+    onHeightChanged: window = Qt.size(width, height)
+
+    // The page view: the vault column and the map column, each the full width.
+    Item {
+        id: pages
+
+        objectName: "pages"
+        anchors.fill: parent
+        clip: true
+
+        Row {
+            x: -pages.width * (content.model.page === 2 ? 1 : 0)
+            height: pages.height
+
+            Item {
+                id: vaultColumn
+
+                objectName: "vaultColumn"
+                width: pages.width
+                height: pages.height
+                enabled: content.model.page !== 2
+
+                // The grid's place.
+                Item {
+                    objectName: "grid"
+                    anchors.fill: parent
+                    anchors.bottomMargin: 88
+                }
+                EmptyState {
+                    objectName: "emptyState"
+                    anchors.fill: parent
+                    model: content.model
+                    scope: 1
+                }
+            }
+            Item {
+                objectName: "mapColumn"
+                width: pages.width
+                height: pages.height
+                enabled: content.model.page === 2
+            }
+        }
+    }
+
+    // The map is built on its first showing, or two seconds after the page view.
+    Timer {
+        interval: 2000
+        running: !content.mapBuilt
+        onTriggered: content.mapBuilt = true
+    }
+    Connections {
+        target: content.model
+        function onPageChanged() {
+            if (content.model.page === 2)
+                content.mapBuilt = true;
+        }
+    }
+
+    // The page bar's place, floating at the bottom centre.
+    Item {
+        objectName: "pageBar"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+    }
+
+    // Below the Manage sheet: a click anywhere else closes it.
+    MouseArea {
+        objectName: "clickCatcher"
+        anchors.fill: parent
+        visible: content.model.showManage
+        z: 3
+        onClicked: content.model.showManage = false
+    }
+
+    VaultFolderDialog {
+        id: vaultDialog
+
+        objectName: "vaultDialog"
+        model: content.model
+        onClosed: {
+            if (content.model.manageTab === 1)
+                content.model.showManage = false;
+        }
+    }
+}

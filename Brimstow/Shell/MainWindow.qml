@@ -1,0 +1,62 @@
+// The one main window: at least 720 × 480, its content on the plain glass background, and the
+// model's errors shown as alerts. Closing it hides it; the application goes on running.
+import QtQuick
+import QtQuick.Controls.Basic
+import Brimstow
+
+ApplicationWindow {
+    id: window
+
+    required property AppModel model
+    readonly property alias content: content
+
+    minimumWidth: 720
+    minimumHeight: 480
+    width: 1200
+    height: 800
+    title: "Brimstow"
+
+    background: Rectangle {
+        color: window.palette.window
+
+        Glass {
+            anchors.fill: parent
+            shadowRadius: 0
+            highlightColor: "transparent"
+        }
+    }
+
+    ContentView {
+        id: content
+
+        anchors.fill: parent
+        model: window.model
+    }
+
+    Dialog {
+        id: alert
+
+        objectName: "errorAlert"
+        property alias text: message.text
+
+        modal: true
+        anchors.centerIn: parent
+        width: Math.min(420, window.width - 40)
+        standardButtons: Dialog.Ok
+
+        Label {
+            id: message
+
+            width: parent.width
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Connections {
+        target: window.model
+        function onErrorShown(message) {
+            alert.text = message;
+            alert.open();
+        }
+    }
+}

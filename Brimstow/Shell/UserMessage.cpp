@@ -1,0 +1,79 @@
+#include "Brimstow/Shell/UserMessage.h"
+
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Remote/Rclone.h"
+#include "BrimstowKit/Remote/SMBBrowser.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
+
+#include <QCoreApplication>
+
+namespace app {
+
+namespace {
+
+QString text(const char* english)
+{
+    return QCoreApplication::translate("UserMessage", english);
+}
+
+QString generic()
+{
+    return text("The operation could not be completed.");
+}
+
+QString vaultText(kit::VaultFiles::Failure::Kind kind)
+{
+    using Kind = kit::VaultFiles::Failure::Kind;
+    switch (kind) {
+    case Kind::notAVaultMarker:
+        return text("The vault’s identifying file in this folder cannot be read.");
+    case Kind::keychain:
+        return text("The password could not be saved in the keychain.");
+    case Kind::notOnRemote:
+        return text("The file could not be found on the remote.");
+    case Kind::insideAppData:
+        return text("This folder is part of Brimstow’s own data and cannot hold a vault.");
+    case Kind::insideVault:
+        return text("This folder is inside another vault. Choose that vault’s folder, or a folder outside it.");
+    case Kind::libraryChanged:
+    case Kind::other:
+        break;
+    }
+    return generic();
+}
+
+} // namespace
+
+QString userMessage(const std::exception& error)
+{
+    if (const auto* vault = dynamic_cast<const kit::VaultFiles::Failure*>(&error))
+        return vaultText(vault->kind());
+    if (const auto* signIn = dynamic_cast<const kit::SMBBrowser::SignInFailure*>(&error)) {
+        if (signIn->refused)
+            return text("The user name or password is incorrect.");
+        if (signIn->unreachable)
+            return text("The server did not respond. Make sure it is turned on and on the same network as this "
+                        "computer.");
+        return text("Unable to sign in to this server.");
+    }
+    if (dynamic_cast<const kit::Rclone::Failure*>(&error))
+        return text("Unable to reach the remote.");
+    // The system's errors and the application's own carry the text written for the user.
+    if (const auto* own = dynamic_cast<const kit::Error*>(&error))
+        return own->message();
+    return generic();
+}
+
+QString userMessage(const std::exception_ptr& error)
+{
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const std::exception& caught) {
+        return userMessage(caught);
+    } catch (...) {
+    }
+    return generic();
+}
+
+} // namespace app

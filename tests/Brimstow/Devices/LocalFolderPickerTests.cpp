@@ -1,0 +1,191 @@
+// The vault folder picker on real folders: the listing (hidden folders out, names in the file
+// manager's order, vault marks, openable rows), where it starts for a vault in use, and making
+// and renaming folders with their refusals.
+#include "Brimstow/Devices/LocalFolderPicker.h"
+
+#include "BrimstowKit/Vault/Vault.h"
+
+#include "support/RunTask.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using app::FolderEntry;
+using app::LocalFolderPicker;
+
+class Picker : public ::testing::Test {
+protected:
+    QString at(const QString& relative) const { return m_root.filePath(relative); }
+    QString make(const QString& relative) const
+    {
+        QDir().mkpath(at(relative));
+        return at(relative);
+    }
+    static QStringList names(const QList<FolderEntry>& entries)
+    {
+        QStringList found;
+        for (const FolderEntry& entry : entries)
+            found.append(entry.name);
+        return found;
+    }
+    // Runs the event loop until the picker's newest listing has landed.
+    static void settle(LocalFolderPicker& picker)
+    {
+        QTest::qWait(0);
+        for (int i = 0; i < 500 && picker.loading(); ++i)
+            QTest::qWait(10);
+        ASSERT_FALSE(picker.loading());
+    }
+
+private:
+    QTemporaryDir m_root;
+};
+
+TEST_F(Picker, AListingShowsVisibleFoldersInNameOrderWithTheirMarks)
+{
+    for (const char* name : {"Shots 10", "Shots 2", "shots 1", ".hidden", "Vault", "Empty"})
+        make(name);
+    make("Shots 2/inner");
+    QFile(at("file.txt")).open(QIODevice::WriteOnly);
+    kit::Vault::open(at("Vault"));
+    const QList<FolderEntry> listed = LocalFolderPicker::listFolder(at(""));
+    EXPECT_EQ(names(listed), (QStringList {"Empty", "shots 1", "Shots 2", "Shots 10", "Vault"}));
+    for (const FolderEntry& entry : listed) {
+        EXPECT_EQ(entry.kind, FolderEntry::Kind::folder);
+        EXPECT_EQ(entry.id, QDir::cleanPath(at(entry.name)));
+        EXPECT_EQ(entry.isVault, entry.name == "Vault") << entry.name.toStdString();
+        // The vault's own hidden folder does not make it openable.
+        EXPECT_EQ(entry.openable, entry.name == "Shots 2") << entry.name.toStdString();
+    }
+    EXPECT_ANY_THROW(LocalFolderPicker::listFolder(at("missing")));
+}
+
+TEST_F(Picker, CanonicalPathsHaveNoDotsAndNoFinalSlash)
+{
+    EXPECT_EQ(FolderEntry::canonical("/a/b/../c/./d/"), "/a/c/d");
+    EXPECT_EQ(FolderEntry::canonical("/"), "/");
+    EXPECT_EQ(FolderEntry::canonical("//a//b"), "/a/b");
+}
+
+TEST_F(Picker, ItStartsOnTheVaultInUse)
+{
+    qputenv("HOME", at("home").toUtf8());
+    make("home/Pictures/Vault");
+    make("home/Pictures/Other");
+    make("home/Pictures/.hidden");
+    const QString home = QDir::cleanPath(at("home"));
+
+    // No vault: the places, the home folder first, nothing picked.
+    LocalFolderPicker::Position none = LocalFolderPicker::locate(std::nullopt);
+    ASSERT_FALSE(none.items.isEmpty());
+    EXPECT_EQ(none.items[0].kind, FolderEntry::Kind::home);
+    EXPECT_EQ(none.items[0].id, home);
+    EXPECT_TRUE(none.path.isEmpty());
+    EXPECT_FALSE(none.picked);
+
+    // Deep inside the home folder: the home folder wins over the root, the way down is the path.
+    LocalFolderPicker::Position deep = LocalFolderPicker::locate(home + "/Pictures/Vault");
+    ASSERT_EQ(deep.path.size(), 2);
+    EXPECT_EQ(deep.path[0].kind, FolderEntry::Kind::home);
+    EXPECT_EQ(deep.path[1].id, home + "/Pictures");
+    EXPECT_EQ(names(deep.items), (QStringList {"Other", "Vault"}));
+    ASSERT_TRUE(deep.picked);
+    EXPECT_EQ(*deep.picked, deep.items[1]);
+
+    // The home folder itself is picked among the places.
+    LocalFolderPicker::Position itself = LocalFolderPicker::locate(home);
+    EXPECT_TRUE(itself.path.isEmpty());
+    ASSERT_TRUE(itself.picked);
+    EXPECT_EQ(itself.picked->kind, FolderEntry::Kind::home);
+
+    // A hidden folder is picked although no row shows it.
+    LocalFolderPicker::Position hidden = LocalFolderPicker::locate(home + "/Pictures/.hidden");
+    ASSERT_TRUE(hidden.picked);
+    EXPECT_EQ(hidden.picked->id, home + "/Pictures/.hidden");
+    EXPECT_TRUE(hidden.picked->openable);
+    EXPECT_EQ(names(hidden.items), (QStringList {"Other", "Vault"}));
+
+    // A path below no place: the places, nothing picked.
+    LocalFolderPicker::Position elsewhere = LocalFolderPicker::locate(QStringLiteral("relative/path"));
+    EXPECT_TRUE(elsewhere.path.isEmpty());
+    EXPECT_FALSE(elsewhere.picked);
+}
+
+TEST_F(Picker, ANewFolderIsNumberedPickedAndOfferedForRenaming)
+{
+    make("New Folder");
+    make("New Folder 2");
+    make("B");
+    LocalFolderPicker picker;
+    picker.start(at("B"));
+    settle(picker);
+    picker.newFolder();
+    QTest::qWait(0);
+    QSignalSpy made(&picker, &LocalFolderPicker::justMadeChanged);
+    ASSERT_TRUE(made.wait(5000));
+    const QString id = QDir::cleanPath(at("New Folder 3"));
+    EXPECT_TRUE(QFileInfo(id).isDir());
+    EXPECT_EQ(picker.justMade(), id);
+    ASSERT_TRUE(picker.picked());
+    EXPECT_EQ(picker.picked()->id, id);
+    EXPECT_EQ(names(picker.items()), (QStringList {"B", "New Folder", "New Folder 2", "New Folder 3"}));
+
+    // Renamed in place: the folder moves, nothing is picked, the list is read again.
+    picker.rename(id, "Trip");
+    for (int i = 0; i < 500 && !names(picker.items()).contains("Trip"); ++i)
+        QTest::qWait(10);
+    EXPECT_TRUE(QFileInfo(at("Trip")).isDir());
+    EXPECT_FALSE(picker.picked());
+}
+
+TEST_F(Picker, RenamesThatWouldClashOrLeaveTheFolderAreRefused)
+{
+    make("A");
+    make("B");
+    make(".hidden");
+    LocalFolderPicker picker;
+    picker.start(at("A"));
+    settle(picker);
+    const QString a = QDir::cleanPath(at("A"));
+    for (const QString& name :
+         {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("x/y"), QStringLiteral(".."), QStringLiteral("")}) {
+        picker.rename(a, name);
+        QTest::qWait(50);
+        EXPECT_TRUE(QFileInfo(a).isDir()) << name.toStdString();
+    }
+    // A folder the list does not show is never moved, whatever id the view hands in.
+    picker.rename(QDir::cleanPath(at(".hidden")), "Shown");
+    QTest::qWait(50);
+    EXPECT_TRUE(QFileInfo(at(".hidden")).isDir());
+    // A name that a hidden folder already has fails in the file system and moves nothing.
+    picker.rename(a, ".hidden");
+    QTest::qWait(100);
+    settle(picker);
+    EXPECT_TRUE(QFileInfo(a).isDir());
+}
+
+TEST_F(Picker, AnOvertakenListingIsDropped)
+{
+    LocalFolderPicker picker;
+    picker.start();
+    settle(picker);
+    ASSERT_FALSE(picker.items().isEmpty());
+    // Into the home folder and back to the places before its listing lands: only the newest
+    // listing is applied, and loading ends only with it.
+    picker.open(picker.items()[0]);
+    picker.goUp(0);
+    EXPECT_TRUE(picker.loading());
+    settle(picker);
+    EXPECT_TRUE(picker.path().isEmpty());
+    ASSERT_FALSE(picker.items().isEmpty());
+    EXPECT_EQ(picker.items()[0].kind, FolderEntry::Kind::home);
+}
+
+} // namespace

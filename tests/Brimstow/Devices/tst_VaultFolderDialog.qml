@@ -1,0 +1,106 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Brimstow
+import BrimstowTest
+
+// A new user chooses a folder of this computer as the vault: the setup guide's "Choose Vault…"
+// opens the local folder list in its dialog, "Use as Vault" on a real temporary folder makes it
+// the vault, the vault session finds it, and the window leaves the guide.
+Item {
+    id: root
+
+    width: 1200
+    height: 800
+
+    Component {
+        id: worldMaker
+        TestWorld {}
+    }
+
+    Component {
+        id: choiceMaker
+        VaultFolderChoice {}
+    }
+
+    Component {
+        id: contentMaker
+        ContentView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "VaultFolderDialog"
+        when: windowShown
+
+        function test_choosing_a_folder_makes_it_the_vault() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const photos = world.makeFolder("Pictures/Vault");
+            world.makeFolder("Pictures/Other");
+
+            model.guidePage = 1;
+            const button = findChild(content, "guideButton");
+            tryCompare(button, "text", "Choose Vault…");
+            mouseClick(button);
+            compare(model.showManage, true);
+            compare(model.manageTab, 1);
+            const dialog = findChild(content, "vaultDialog");
+            tryCompare(dialog, "opened", true);
+
+            // Without a vault the picker starts at this computer's places, the home folder first.
+            const picker = dialog.picker;
+            tryCompare(picker, "loading", false);
+            compare(picker.path.length, 0);
+            compare(picker.items[0].kind, "home");
+            const list = findChild(dialog.contentItem, "useButton");
+            compare(list.enabled, false);
+
+            // Walked to the temporary folder's parent, the folder is picked by a click on its row.
+            picker.start(photos);
+            tryCompare(picker, "loading", false);
+            compare(picker.picked.id, photos);
+            compare(picker.path[picker.path.length - 1].name, "Pictures");
+            compare(picker.items.map(item => item.name), ["Other", "Vault"]);
+            const row = findChild(dialog.contentItem, "row:" + photos);
+            verify(row !== null);
+            tryCompare(list, "enabled", true);
+            world.screenshot(content, "vault-folder-dialog");
+
+            mouseClick(list);
+            tryCompare(dialog, "opened", false);
+            compare(model.showManage, false);
+            tryVerify(() => world.isVault(photos), 10000);
+            tryVerify(() => world.reached(photos), 20000);
+            const empty = findChild(content, "emptyState");
+            tryCompare(empty, "content", EmptyStateModel.Pairing);
+            waitForRendering(content);
+            world.screenshot(content, "window-after-choosing-vault");
+        }
+
+        function test_the_vault_in_use_cannot_be_chosen_again() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const vault = world.makeFolder("Vault");
+            createTemporaryObject(choiceMaker, root, { model: model }).use(vault);
+            tryVerify(() => world.reached(vault), 20000);
+
+            model.manageTab = 1;
+            model.showManage = true;
+            const dialog = findChild(content, "vaultDialog");
+            tryCompare(dialog, "opened", true);
+            const picker = dialog.picker;
+            // It starts on the vault in use, picked and marked, and "Use as Vault" stays off.
+            tryCompare(picker, "loading", false);
+            tryVerify(() => picker.picked !== undefined && picker.picked.id === vault);
+            const rows = dialog.contentItem.items;
+            compare(rows.find(row => row.id === vault).mark, "vaultCurrent");
+            compare(findChild(dialog.contentItem, "useButton").enabled, false);
+
+            // Cancelling closes the sheet's stand-in.
+            dialog.reject();
+            tryCompare(model, "showManage", false);
+        }
+    }
+}

@@ -1,0 +1,188 @@
+// What stands in an empty grid, from the model's state: the guide without a vault, the pairing
+// prompt without a camera (whatever the filter), the camera's status, "No Photos Yet", the
+// no-match row and "No favorites yet", each with its symbol; Reset and Pair Camera act on the model.
+#include "Brimstow/Gallery/EmptyState.h"
+
+#include "Brimstow/Model/ModelFakes.h"
+#include "Brimstow/Model/Shots.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Content = app::EmptyState::Content;
+using Nodes = QHash<QString, QString>;
+using namespace modeltest;
+
+const QUuid camera("{aaaaaaaa-0000-0000-0000-000000000001}");
+
+struct Case {
+    const char* name;
+    int scope;
+    bool vault;
+    bool paired;
+    Nodes nodes;
+    std::optional<QString> failure;
+    bool filtered;
+    bool shots;
+    bool favorite;
+    Content content;
+    QString message;
+    QString symbol;
+};
+
+TEST(EmptyState, TheContentFollowsTheModel)
+{
+    const Nodes off {{"用户", "WANT"}, {"相机", "OFF"}};
+    const Nodes found {{"用户", "WANT"}, {"相机", "ON"}, {"局域网", "FOUND"}, {"传输链路", "UP_AP"}};
+    const Nodes lost {{"软件·配对", "LOST"}};
+    const Nodes connected {{"软件·连接", "USER_SESSION"}, {"软件·会话阶段", "WORK"}};
+    const QString heart = "heart", cameraSymbol = "camera", photos = "photo.on.rectangle.angled";
+    const Case cases[] = {
+        {"favourites, default filter", 0, true, true, {}, {}, false, true, true, Content::NoFavorites, "", heart},
+        {"favourites, filtered, no favourite",
+         0,
+         true,
+         true,
+         {},
+         {},
+         true,
+         true,
+         false,
+         Content::NoFavorites,
+         "",
+         heart},
+        {"favourites, filtered, a favourite", 0, true, true, {}, {}, true, true, true, Content::NoMatch, "", heart},
+        {"favourites without a vault", 0, false, true, {}, {}, false, false, false, Content::NoFavorites, "", heart},
+        {"no vault, even while a camera connects",
+         1,
+         false,
+         true,
+         found,
+         {},
+         false,
+         false,
+         false,
+         Content::Guide,
+         "",
+         cameraSymbol},
+        {"no camera, a filter hiding every shot",
+         1,
+         true,
+         false,
+         {},
+         {},
+         true,
+         true,
+         false,
+         Content::Pairing,
+         "",
+         cameraSymbol},
+        {"waking", 1, true, true, found, {}, false, false, false, Content::Status, "Waking camera…", cameraSymbol},
+        {"switched off",
+         1,
+         true,
+         true,
+         off,
+         {},
+         false,
+         false,
+         false,
+         Content::Status,
+         "Switch the camera on to connect.",
+         cameraSymbol},
+        {"failed, several lines",
+         1,
+         true,
+         true,
+         {{"相机", "SLEEP"}},
+         "No answer.\nTry again.",
+         false,
+         false,
+         false,
+         Content::Status,
+         "No answer.\nTry again.",
+         cameraSymbol},
+        {"pairing lost",
+         1,
+         true,
+         true,
+         lost,
+         {},
+         false,
+         false,
+         false,
+         Content::Status,
+         "This camera needs to be paired again.",
+         cameraSymbol},
+        {"connected, filtered, shots",
+         1,
+         true,
+         true,
+         connected,
+         {},
+         true,
+         true,
+         false,
+         Content::NoMatch,
+         "",
+         cameraSymbol},
+        {"offline, filtered, no shots", 1, true, true, {}, {}, true, false, false, Content::NoPhotos, "", photos},
+        {"offline, default filter", 1, true, true, {}, {}, false, true, false, Content::NoPhotos, "", photos},
+    };
+    for (const Case& c : cases) {
+        ModelWorld world;
+        world.withVault = c.vault;
+        if (c.paired) {
+            world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
+            world.cameras.active = camera;
+        }
+        if (c.shots) {
+            world.index().addImported("A", QString(), wallClock(2024, 5, 1), wallClock(2024, 5, 1),
+                                      {{kit::Version::still, "A.JPG", 5}});
+            world.index().recordBackup("A", kit::Version::still, "A.JPG", 5);
+        }
+        auto model = world.make();
+        ASSERT_EQ(model->state().items.size(), c.shots ? 1 : 0) << c.name;
+        if (c.favorite)
+            model->setMarks({{model->state().items[0].id, kit::PhotoMark {true, 0}}});
+        world.runtime->nodes[camera] = c.nodes;
+        world.runtime->tracked = {camera};
+        if (c.failure)
+            world.runtime->failures[camera] = *c.failure;
+        if (c.filtered) {
+            app::GalleryFilter filter;
+            filter.minRating = 5;
+            model->setFilter(filter);
+        }
+        app::EmptyState empty;
+        empty.setModel(model.get());
+        empty.setScope(c.scope);
+        EXPECT_EQ(empty.content(), c.content) << c.name;
+        EXPECT_EQ(empty.message(), c.message) << c.name;
+        EXPECT_EQ(empty.symbol(), c.symbol) << c.name;
+    }
+}
+
+TEST(EmptyState, ResetOpensTheFilterAndPairCameraAsksTheModel)
+{
+    ModelWorld world;
+    world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
+    auto model = world.make();
+    app::GalleryFilter filter;
+    filter.minRating = 3;
+    model->setFilter(filter);
+    app::EmptyState empty;
+    empty.setModel(model.get());
+    QSignalSpy changed(&empty, &app::EmptyState::changed);
+    empty.reset();
+    EXPECT_EQ(model->state().filter, app::GalleryFilter());
+    EXPECT_GE(changed.count(), 1);
+    empty.pairCamera();
+    EXPECT_TRUE(model->state().showManage);
+    EXPECT_EQ(model->state().manageTab, app::ManageTab::devices);
+}
+
+} // namespace

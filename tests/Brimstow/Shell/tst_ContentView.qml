@@ -1,0 +1,111 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Brimstow
+import BrimstowTest
+
+// The main window's content in each state of the vault: no vault (the setup guide), an empty
+// vault and one that cannot be reached (the pairing prompt, or the camera's state once one is
+// paired), a vault with shots (the grid's place, no empty state). Under Xvfb each state is also
+// written as a screenshot.
+Item {
+    id: root
+
+    width: 1200
+    height: 800
+
+    Component {
+        id: worldMaker
+        TestWorld {}
+    }
+
+    Component {
+        id: contentMaker
+        ContentView { anchors.fill: parent }
+    }
+
+    TestCase {
+        name: "ContentView"
+        when: windowShown
+
+        function show(state) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make(state);
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            waitForRendering(content);
+            return { world: world, model: model, content: content };
+        }
+
+        function test_a_new_user_sees_the_setup_guide() {
+            const shown = show("noVault");
+            const empty = findChild(shown.content, "emptyState");
+            verify(empty.shown);
+            compare(empty.content, EmptyStateModel.Guide);
+            tryVerify(() => findChild(shown.content, "guidePage") !== null);
+            compare(findChild(shown.content, "guideTitle").text, "Allow Brimstow to Find Your Camera");
+            shown.world.screenshot(shown.content, "window-no-vault");
+        }
+
+        function test_an_empty_vault_asks_for_a_camera() {
+            const shown = show("emptyVault");
+            const empty = findChild(shown.content, "emptyState");
+            verify(empty.shown);
+            compare(empty.content, EmptyStateModel.Pairing);
+            verify(findChild(shown.content, "pairingPrompt") !== null);
+            shown.world.screenshot(shown.content, "window-empty-vault");
+
+            // With a camera paired and not connected, the vault says it has no photos yet.
+            shown.world.pairCamera();
+            tryCompare(empty, "content", EmptyStateModel.NoPhotos);
+            tryVerify(() => findChild(shown.content, "noPhotos") !== null);
+            const noPhotos = findChild(shown.content, "noPhotos");
+            verify(noPhotos.visible);
+            compare(noPhotos.text, "No Photos Yet");
+            verify(noPhotos.width > 0);
+            waitForRendering(shown.content);
+            shown.world.screenshot(shown.content, "window-empty-vault-camera");
+        }
+
+        function test_a_vault_with_shots_leaves_the_grid_its_place() {
+            const shown = show("withShots");
+            const empty = findChild(shown.content, "emptyState");
+            tryCompare(empty, "shown", false);
+            verify(!empty.visible);
+            const grid = findChild(shown.content, "grid");
+            verify(grid !== null);
+            compare(grid.width, shown.content.width);
+            shown.world.screenshot(shown.content, "window-vault-with-shots");
+        }
+
+        function test_an_unreachable_vault_still_counts_as_chosen() {
+            const shown = show("unreachable");
+            const empty = findChild(shown.content, "emptyState");
+            compare(empty.content, EmptyStateModel.Pairing);
+            shown.world.screenshot(shown.content, "window-vault-unreachable");
+        }
+
+        function test_the_map_column_is_built_once_and_the_pages_slide() {
+            const shown = show("emptyVault");
+            verify(!shown.content.mapBuilt);
+            shown.model.page = 2;
+            verify(shown.content.mapBuilt);
+            const pages = findChild(shown.content, "pages");
+            compare(findChild(shown.content, "vaultColumn").enabled, false);
+            compare(findChild(shown.content, "mapColumn").enabled, true);
+            shown.model.page = 1;
+            verify(shown.content.mapBuilt);
+            compare(findChild(shown.content, "vaultColumn").enabled, true);
+        }
+
+        function test_a_click_beside_the_manage_sheet_closes_it() {
+            const shown = show("emptyVault");
+            shown.model.manageTab = 3;
+            shown.model.showManage = true;
+            const catcher = findChild(shown.content, "clickCatcher");
+            verify(catcher.visible);
+            mouseClick(catcher, 20, 20);
+            compare(shown.model.showManage, false);
+            verify(!catcher.visible);
+        }
+    }
+}

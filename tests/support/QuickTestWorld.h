@@ -1,0 +1,155 @@
+#pragma once
+
+// What the application's QML tests build their models from (import BrimstowTest): a model over
+// the model tests' fakes in a given state, or over real vault sessions, with the folders a test
+// chooses from, and screenshots written where $BRIMSTOW_SCREENSHOTS says (under Xvfb).
+
+#include "Brimstow/Model/ModelFakes.h"
+#include "Brimstow/Model/Shots.h"
+#include "Brimstow/VaultSession/ArchiveSession.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Storage/LibraryDatabase.h"
+#include "BrimstowKit/Vault/Vault.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QuickTestWorld : public QObject {
+    struct Leftovers {
+        ~Leftovers()
+        {
+            kit::BlockingAllowed blocking;
+            model.reset();
+            world.reset();
+        }
+        std::unique_ptr<modeltest::ModelWorld> world;
+        std::unique_ptr<app::AppModel> model;
+    };
+
+    Q_OBJECT
+    Q_PROPERTY(QString folder READ folder CONSTANT)
+
+public:
+    // The model outlives the world until the next test makes its own (or the run ends): the views
+    // a test made over it are destroyed with the world, and would otherwise see it go first.
+    ~QuickTestWorld() override
+    {
+        auto left = std::make_unique<Leftovers>();
+        left->model = std::move(m_model);
+        left->world = std::move(m_world);
+        leftovers().push_back(std::move(left));
+    }
+
+    QString folder() const { return m_folders.path(); }
+
+    // Deletes the models of the worlds gone; the test run's end calls it.
+    static void clearLeftovers() { std::exchange(leftovers(), {}).clear(); }
+
+    // The model in a state: "noVault", "emptyVault", "withShots", "unreachable", or "realSessions"
+    // (no vault yet; a chosen folder opens a real vault session).
+    Q_INVOKABLE app::AppModel* make(const QString& state)
+    {
+        clearLeftovers();
+        kit::BlockingAllowed blocking;
+        m_world = std::make_unique<modeltest::ModelWorld>();
+        m_world->withVault = state != QStringLiteral("noVault") && state != QStringLiteral("realSessions");
+        if (state == QStringLiteral("withShots")) {
+            for (const char* key : {"A", "B", "C"}) {
+                const QString name = QString::fromLatin1(key);
+                m_world->index().addImported(name, QString(), modeltest::wallClock(2024, 5, 1),
+                                             modeltest::wallClock(2024, 5, 1),
+                                             {{kit::Version::still, name + QStringLiteral(".JPG"), 5}});
+                m_world->index().recordBackup(name, kit::Version::still, name + QStringLiteral(".JPG"), 5);
+            }
+        }
+        app::AppServices services = m_world->services();
+        if (state == QStringLiteral("realSessions")) {
+            const QString copies = m_world->dir.filePath(QStringLiteral("copies"));
+            services.makeArchive = [copies](kit::AppDatabase::Place place, std::shared_ptr<kit::AppDatabase> database) {
+                return realSession(copies, std::move(place), std::move(database));
+            };
+        }
+        m_model = QCoro::waitFor(app::AppModel::make(std::move(services)));
+        if (state == QStringLiteral("unreachable") && m_world->archive) {
+            m_world->archive->answers = false;
+            m_world->archive->notFound = true;
+        }
+        // The world owns it: a QObject handed to QML without a parent would be the engine's.
+        QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
+        return m_model.get();
+    }
+
+    // Makes the folder (and its parents) below `folder`; answers its path.
+    Q_INVOKABLE QString makeFolder(const QString& relative)
+    {
+        const QString path = m_folders.filePath(relative);
+        QDir().mkpath(path);
+        return path;
+    }
+
+    Q_INVOKABLE bool isVault(const QString& path) const
+    {
+        kit::BlockingAllowed blocking;
+        return kit::Vault::isVault(path);
+    }
+
+    // The vault in use is the folder at `path`, and its session has found it.
+    Q_INVOKABLE bool reached(const QString& path) const
+    {
+        const app::Archive* vault = m_model ? m_model->vault() : nullptr;
+        const auto* folder = vault ? std::get_if<kit::AppDatabase::Folder>(&vault->place()) : nullptr;
+        return folder && QDir::cleanPath(folder->path) == QDir::cleanPath(path) && vault->reachable();
+    }
+
+    // Adds a paired camera, so that the window shows the camera's state rather than the pairing prompt.
+    Q_INVOKABLE void pairCamera()
+    {
+        kit::CameraList list = m_model->cameraList();
+        list.cameras.push_back(
+            modeltest::pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("42")));
+        m_model->setCameraList(std::move(list));
+    }
+
+    // Writes the window of `item` as <name>.png where $BRIMSTOW_SCREENSHOTS says; nothing without it.
+    Q_INVOKABLE bool screenshot(QQuickItem* item, const QString& name) const
+    {
+        const QString folder = qEnvironmentVariable("BRIMSTOW_SCREENSHOTS");
+        if (folder.isEmpty() || !item || !item->window())
+            return false;
+        kit::BlockingAllowed blocking;
+        QDir().mkpath(folder);
+        return item->window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+private:
+    static std::vector<std::unique_ptr<Leftovers>>& leftovers()
+    {
+        static std::vector<std::unique_ptr<Leftovers>> left;
+        return left;
+    }
+
+    static QCoro::Task<std::unique_ptr<app::Archive>> realSession(QString copies, kit::AppDatabase::Place place,
+                                                                  std::shared_ptr<kit::AppDatabase> database)
+    {
+        auto open = [place, copies] { return app::ArchiveSession::openLibrary(place, copies); };
+        std::shared_ptr<kit::VaultLibrary> library = co_await kit::offMain(std::move(open));
+        app::ArchiveServices services;
+        services.holder = {QStringLiteral("holder-quick"), QStringLiteral("quick")};
+        co_return std::make_unique<app::ArchiveSession>(std::move(place), std::move(library), std::move(database),
+                                                        std::move(services));
+    }
+
+    QTemporaryDir m_folders;
+    std::unique_ptr<modeltest::ModelWorld> m_world;
+    std::unique_ptr<app::AppModel> m_model;
+};
