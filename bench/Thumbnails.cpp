@@ -1,13 +1,13 @@
 // Thumbnails per second from 24-megapixel JPEGs: from the embedded preview and by full decode,
 // side by side with vipsthumbnail making the same thumbnails of the same files in one run.
 #include "BrimstowKit/Shots/Thumbnails.h"
+#include "PhotoContent.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -19,23 +19,6 @@ namespace {
 
 constexpr int fileCount = 4;
 
-// Photo-like content: smooth gradients with fine noise, so the JPEG carries a realistic amount
-// of detail (about 5 MB per 24-megapixel file at quality 90).
-QImage photo(int seed)
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator random {quint32(seed)};
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int noise = int(random.bounded(24));
-            line[x] =
-                qRgb((x * 255 / 6000 + noise) & 0xFF, (y * 255 / 4000 + noise) & 0xFF, ((x + y) / 40 + noise) & 0xFF);
-        }
-    }
-    return image;
-}
-
 struct Fixture {
     QTemporaryDir folder;
     QStringList files;
@@ -44,7 +27,7 @@ struct Fixture {
     {
         for (int i = 0; i < fileCount; ++i) {
             const QString path = folder.filePath(QStringLiteral("DSC%1.JPG").arg(i));
-            const QImage image = photo(i);
+            const QImage image = benchphoto::photo(i);
             image.save(path, "JPEG", 90);
             // A 160×107 EXIF thumbnail, as cameras embed.
             QByteArray thumb;

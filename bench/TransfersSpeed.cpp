@@ -7,6 +7,7 @@
 // the figures are decoding and encoding, with the files in the page cache. BRIMSTOW_BENCH_FILES
 // sets the number of JPEGs (1,000), BRIMSTOW_BENCH_PHOTOS the number of photos indexed (10,000).
 #include "ModelStubs.h"
+#include "PhotoContent.h"
 
 #include "Brimstow/Transfers/IndexChunk.h"
 
@@ -25,7 +26,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -54,22 +54,6 @@ int fromEnvironment(const char* name, int fallback)
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
     return ok && value > 0 ? value : fallback;
-}
-
-// Photo-like content: smooth gradients with fine noise (about 5 MB per file at quality 90).
-QImage photo(int seed)
-{
-    QImage image(6000, 4000, QImage::Format_RGB32);
-    QRandomGenerator random {quint32(seed)};
-    for (int y = 0; y < image.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int noise = int(random.bounded(24));
-            line[x] =
-                qRgb((x * 255 / 6000 + noise) & 0xFF, (y * 255 / 4000 + noise) & 0xFF, ((x + y) / 40 + noise) & 0xFF);
-        }
-    }
-    return image;
 }
 
 void tag(const QString& path, const QImage* thumbnail)
@@ -121,7 +105,7 @@ struct Fixture {
         const int count = fromEnvironment("BRIMSTOW_BENCH_FILES", 1000);
         auto make = [](bool preview) {
             return [preview](const QString& path, int seed) {
-                const QImage image = photo(seed);
+                const QImage image = benchphoto::photo(seed);
                 image.save(path, "JPEG", 90);
                 const QImage thumbnail = image.scaled(160, 107);
                 tag(path, preview ? &thumbnail : nullptr);
@@ -255,33 +239,30 @@ void report(benchmark::State& state, const Timing& ours, const std::optional<Tim
         state.SkipWithError("vipsthumbnail failed (tools/packages/shots.list)");
 }
 
-void embeddedPreviews(benchmark::State& state)
+// One kind of thumbnail for every file of `files`, made by the maker and by vips at `size`.
+void sideBySide(benchmark::State& state, const QString& kind, const QStringList& files, int size)
 {
     kit::BlockingAllowed blocking;
-    Fixture& files = fixture();
-    const QString root = files.folder.filePath("preview");
+    Fixture& fixtureFiles = fixture();
+    const QString root = fixtureFiles.folder.filePath(kind);
     for (auto _ : state) {
-        const Timing ours = throughMaker(root, files.withPreview, files.folder.filePath("maker-preview"));
-        const auto serial = throughVips(root, files.withPreview, 160, files.folder.filePath("out-vips1-preview"), 1);
+        const Timing ours = throughMaker(root, files, fixtureFiles.folder.filePath("maker-" + kind));
+        const auto serial = throughVips(root, files, size, fixtureFiles.folder.filePath("out-vips1-" + kind), 1);
         const auto parallel =
-            throughVips(root, files.withPreview, 160, files.folder.filePath("out-vips-preview"), std::nullopt);
-        report(state, ours, serial, parallel, int(files.withPreview.size()));
+            throughVips(root, files, size, fixtureFiles.folder.filePath("out-vips-" + kind), std::nullopt);
+        report(state, ours, serial, parallel, int(files.size()));
     }
+}
+
+void embeddedPreviews(benchmark::State& state)
+{
+    sideBySide(state, "preview", fixture().withPreview, 160);
 }
 BENCHMARK(embeddedPreviews)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 void fullDecodes(benchmark::State& state)
 {
-    kit::BlockingAllowed blocking;
-    Fixture& files = fixture();
-    const QString root = files.folder.filePath("plain");
-    for (auto _ : state) {
-        const Timing ours = throughMaker(root, files.plain, files.folder.filePath("maker-plain"));
-        const auto serial = throughVips(root, files.plain, 1600, files.folder.filePath("out-vips1-plain"), 1);
-        const auto parallel =
-            throughVips(root, files.plain, 1600, files.folder.filePath("out-vips-plain"), std::nullopt);
-        report(state, ours, serial, parallel, int(files.plain.size()));
-    }
+    sideBySide(state, "plain", fixture().plain, 1600);
 }
 BENCHMARK(fullDecodes)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
