@@ -15,6 +15,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -52,6 +53,10 @@ public:
 
     QString folder() const { return m_folders.path(); }
 
+    // The model the last world made, while it lives: the one whose shots the thumbnail provider
+    // shows.
+    static app::AppModel* current() { return latest().data(); }
+
     // Deletes the models of the worlds gone; the test run's end calls it.
     static void clearLeftovers() { std::exchange(leftovers(), {}).clear(); }
 
@@ -86,6 +91,7 @@ public:
         }
         // The world owns it: a QObject handed to QML without a parent would be the engine's.
         QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
+        latest() = m_model.get();
         return m_model.get();
     }
 
@@ -132,6 +138,12 @@ public:
     }
 
 private:
+    static QPointer<app::AppModel>& latest()
+    {
+        static QPointer<app::AppModel> model;
+        return model;
+    }
+
     static std::vector<std::unique_ptr<Leftovers>>& leftovers()
     {
         static std::vector<std::unique_ptr<Leftovers>> left;
