@@ -24,13 +24,6 @@ using transferstest::idOf;
 
 namespace {
 
-QImage solid(int width, int height, Qt::GlobalColor colour)
-{
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(colour);
-    return image;
-}
-
 struct ProviderWorld : transferstest::VaultWorld {
     QQmlEngine engine;
 
@@ -39,7 +32,7 @@ struct ProviderWorld : transferstest::VaultWorld {
         index().addImported("P", QString(), 1, 1, {{Version::still, "2024/P.JPG", 3}});
         index().recordBackup("P", Version::still, "2024/P.JPG", 3);
         QDir().mkpath(vault + "/2024");
-        EXPECT_TRUE(fixture::writeJpeg(vault + "/2024/P.JPG", solid(1200, 800, Qt::red)));
+        EXPECT_TRUE(fixture::writeJpeg(vault + "/2024/P.JPG", fixture::picture(1200, 800)));
         make();
         // The model makes the shot's thumbnail as it starts: that file is what the views decode.
         EXPECT_TRUE(settleUntil([&] { return m().state().thumbnails.contains(idOf("P")); }));
@@ -71,9 +64,11 @@ QString url(uint64_t id, int px, const QString& key)
     return QStringLiteral("%1/%2/%3").arg(id).arg(px).arg(key);
 }
 
-bool reddish(const QColor& colour)
+// The fixture's picture: its top-left quarter is red.
+bool redCorner(const QImage& image)
 {
-    return colour.red() > 200 && colour.green() < 60 && colour.blue() < 60;
+    const QColor corner = image.pixelColor(10, 10);
+    return corner.red() > 200 && corner.green() < 60 && corner.blue() < 60;
 }
 
 } // namespace
@@ -90,7 +85,7 @@ TEST(ThumbnailImageProvider, DecodesTheShotsThumbnailAtTheTilesSize)
     for (int px : {600, 400}) {
         const QImage image = w.load(url(id, px, QStringLiteral("1-%1").arg(px)));
         EXPECT_EQ(image.size(), QSize(px, qRound(px * 2 / 3.0))) << px;
-        EXPECT_TRUE(reddish(image.pixelColor(10, 10)));
+        EXPECT_TRUE(redCorner(image));
     }
     EXPECT_TRUE(cache.cachedImage(id, 600).isNull()) << "evicted by the request at 400";
     EXPECT_EQ(cache.largestCached(id).width(), 400);
