@@ -15,6 +15,7 @@
 
 #include <QCoroTask>
 #include <QDir>
+#include <QImage>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -93,6 +94,20 @@ public:
         QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
         latest() = m_model.get();
         return m_model.get();
+    }
+
+    // Gives the shot "A" of a "withShots" world its still file in a vault folder, a picture of
+    // width × height pixels; answers the shot's id as text.
+    Q_INVOKABLE QString pictureOfA(int width, int height)
+    {
+        kit::BlockingAllowed blocking;
+        const QString vault = m_world->dir.filePath(QStringLiteral("vault"));
+        QDir().mkpath(vault);
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(vault + QStringLiteral("/A.JPG"), "JPEG");
+        m_world->archive->folder = vault;
+        return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
     }
 
     // Makes the folder (and its parents) below `folder`; answers its path.
