@@ -129,13 +129,16 @@ QList<LibraryDatabase::StemRecord> LibraryDatabase::stemRecords(const QString& s
         "    NOT EXISTS (SELECT 1 FROM files o WHERE o.item_key = i.key AND (o.slot != 0 OR o.content_id != 0))\n"
         "FROM backups b JOIN items i ON i.key = b.item_key\n"
         "WHERE UPPER(b.path) LIKE UPPER(?1) ESCAPE '\\'");
-    // The stem index names the few rows to match instead of every vault path of the index.
-    if (const std::optional<QList<int64_t>> rows = m_stems->rows(stem)) {
-        for (const int64_t row : *rows)
-            m_sql->query(select + QStringLiteral(" AND b.rowid = ?2"), {pattern, row}, record);
-    } else {
-        m_sql->query(select, {pattern}, record);
-    }
+    // The stem index names the few rows to match instead of every vault path of the index; the
+    // lock keeps this connection's writers from changing the rows between the two.
+    m_sql->whileLocked([&] {
+        if (const std::optional<QList<int64_t>> rows = m_stems->rows(stem)) {
+            for (const int64_t row : *rows)
+                m_sql->query(select + QStringLiteral(" AND b.rowid = ?2"), {pattern, row}, record);
+        } else {
+            m_sql->query(select, {pattern}, record);
+        }
+    });
     return records;
 }
 
