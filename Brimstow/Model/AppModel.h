@@ -610,8 +610,8 @@ public:
     // Makes the share chosen in the open share wizard the vault; finishes in a task.
     void useCloudVault();
     QCoro::Task<> useCloudVaultTask();
-    // Logs the error's description and hands its user text (userMessage) to the window's alert
-    // (errorShown).
+    // Logs the error's description and hands its user text (AppServices::userMessage) to the
+    // window's alert (errorShown).
     void showError(const std::exception& error);
     // Removes the unfinished downloads of earlier runs from the writable folder vault, in the
     // background; a new run cancels the one before it.

@@ -9,6 +9,7 @@
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/SettingsMigration.h"
 #include "Brimstow/Shell/SingleInstance.h"
+#include "Brimstow/Shell/UserMessage.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -115,12 +116,14 @@ AppServices BrimstowApp::services()
         return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>());
     };
     services.chooseFolder = chooseFolder;
+    services.userMessage = [](const std::exception& error) { return userMessage(error); };
     return services;
 }
 
 QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
 {
-    std::unique_ptr<SingleInstance> instance = co_await SingleInstance::ensure(kit::InstanceLock::defaultPath());
+    std::unique_ptr<SingleInstance> instance =
+        co_await SingleInstance::ensureSingleInstance(kit::InstanceLock::defaultPath());
     if (!self)
         co_return;
     if (!instance) {

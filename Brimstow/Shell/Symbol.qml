@@ -1,12 +1,16 @@
 // A symbol by the name the views use, drawn from the desktop's symbolic icons bundled with the
-// application. `size` is the symbol's height in points, as a font size gives a glyph's.
+// application. `size` is the symbol's height in points, as a font size gives a glyph's, and its
+// size in a layout too; `color`, when set, paints the symbol in that colour instead of the icon
+// theme's own.
 import QtQuick
+import QtQuick.Controls.impl
 
-Image {
+Item {
     id: symbol
 
     property string name
     property real size: 16
+    property color color: "transparent"
 
     readonly property var files: ({
         "camera": "devices/camera-photo-symbolic.svg",
@@ -30,10 +34,15 @@ Image {
         "exclamationmark.triangle": "status/dialog-warning-symbolic.svg"
     })
 
-    source: files[name] ? "qrc:/symbols/" + files[name] : ""
-    width: size
-    height: size
-    sourceSize: Qt.size(Math.ceil(size * 2), Math.ceil(size * 2))
-    fillMode: Image.PreserveAspectFit
-    cache: false
+    implicitWidth: size
+    implicitHeight: size
+
+    ColorImage {
+        anchors.fill: parent
+        source: symbol.files[symbol.name] ? "qrc:/symbols/" + symbol.files[symbol.name] : ""
+        sourceSize: Qt.size(Math.ceil(symbol.size * 2), Math.ceil(symbol.size * 2))
+        fillMode: Image.PreserveAspectFit
+        cache: false
+        color: symbol.color
+    }
 }
