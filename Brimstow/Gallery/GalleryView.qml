@@ -57,9 +57,6 @@ FocusScope {
                 model: grid.headers
 
                 delegate: SectionHeader {
-                    required dayText
-                    required weekdayText
-                    required countsText
                     required property real top
                     required property bool shown
 

@@ -7,9 +7,9 @@ import QtQuick.Controls.Basic
 Item {
     id: header
 
-    property string dayText
-    property string weekdayText
-    property string countsText
+    required property string dayText
+    required property string weekdayText
+    required property string countsText
     property bool jumping: false
 
     // The label's frame in window coordinates, for the date list to open over it.
