@@ -167,8 +167,8 @@ Run scroll(QQuickWindow& window, QQuickItem* flickable, QQuickItem* content)
     std::vector<Clock::time_point> swaps;
     std::vector<double> passes;
     Clock::time_point passStart;
-    QObject::connect(&window, &QQuickWindow::beforeRendering, &window, [&] { passStart = Clock::now(); },
-                     Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::beforeRendering, &window, [&] { passStart = Clock::now(); }, Qt::DirectConnection);
     QObject::connect(
         &window, &QQuickWindow::afterRendering, &window,
         [&] {

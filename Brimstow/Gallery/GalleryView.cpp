@@ -12,9 +12,8 @@
 namespace app {
 
 GalleryView::GalleryView(QObject* parent)
-    : QObject(parent),
-      m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"), QByteArrayLiteral("countsText"),
-                 QByteArrayLiteral("top")}),
+    : QObject(parent), m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"),
+                                  QByteArrayLiteral("countsText"), QByteArrayLiteral("top")}),
       m_tiles({QByteArrayLiteral("shotId"), QByteArrayLiteral("left"), QByteArrayLiteral("top")})
 {
     m_layout = layoutFor(0, AppModel::defaultTileSize);
@@ -29,8 +28,9 @@ void GalleryView::setModel(AppModel* model)
     m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::listingsChanged, this, &GalleryView::listingChanged);
-        connect(m_model, &AppModel::tileSizeChanged, this,
-                [this] { sizingChanged(Sizing {m_sizing.width, m_model->tileSize()}); });
+        connect(m_model, &AppModel::tileSizeChanged, this, [this] {
+            sizingChanged(Sizing {m_sizing.width, m_model->tileSize()});
+        });
         connect(m_model, &AppModel::pageChanged, this, [this] { recordOnScreen(false); });
         connect(m_model, &AppModel::previewIDChanged, this, &GalleryView::revealPreview);
     }
@@ -184,10 +184,9 @@ void GalleryView::placeSlots()
     for (const HeaderSlot& slot : slots.headers) {
         const DaySection& section = m_listing.sections.at(slot.section);
         const QDate day = section.id.toUTC().date();
-        headers.append(SlotPool::Entry {
-            QString::number(section.id.toMSecsSinceEpoch()),
-            {DateLabel::dayText(day, today), DateLabel::weekdayText(day),
-             DateLabel::countsText(section.photos, section.videos), slot.y}});
+        headers.append(SlotPool::Entry {QString::number(section.id.toMSecsSinceEpoch()),
+                                        {DateLabel::dayText(day, today), DateLabel::weekdayText(day),
+                                         DateLabel::countsText(section.photos, section.videos), slot.y}});
     }
     QList<SlotPool::Entry> tiles;
     tiles.reserve(slots.tiles.size());

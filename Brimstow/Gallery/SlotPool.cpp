@@ -38,9 +38,12 @@ void SlotPool::place(const QList<Entry>& entries)
         Row& free = m_rows[row];
         if (next < arriving.size()) {
             const Entry& entry = entries.at(arriving.at(next++));
-            free = Row {entry.key, entry.values, true};
-            rowOf.insert(entry.key, row);
-            changed.append(row);
+            Row given {entry.key, entry.values, true};
+            if (!(free.shown && free.key == given.key && free.values == given.values))
+                changed.append(row);
+            free = std::move(given);
+            if (!rowOf.contains(entry.key))
+                rowOf.insert(entry.key, row);
         } else if (free.shown) {
             free.shown = false;
             changed.append(row);
@@ -56,7 +59,8 @@ void SlotPool::place(const QList<Entry>& entries)
         beginInsertRows(QModelIndex(), first, first + int(arriving.size() - next) - 1);
         for (; next < arriving.size(); ++next) {
             const Entry& entry = entries.at(arriving.at(next));
-            m_rowOf.insert(entry.key, int(m_rows.size()));
+            if (!m_rowOf.contains(entry.key))
+                m_rowOf.insert(entry.key, int(m_rows.size()));
             m_rows.append(Row {entry.key, entry.values, true});
         }
         endInsertRows();

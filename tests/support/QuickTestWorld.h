@@ -181,7 +181,8 @@ private:
         for (int n = 0; n < count; ++n) {
             const QString key = prefix + QString::number(first + n);
             const uint64_t local = modeltest::wallClock(day.year(), day.month(), day.day(), 12) - uint64_t(n) * 60'000;
-            m_world->index().addImported(key, QString(), local, local, {{kit::Version::still, key + QStringLiteral(".JPG"), 5}});
+            m_world->index().addImported(key, QString(), local, local,
+                                         {{kit::Version::still, key + QStringLiteral(".JPG"), 5}});
             m_world->index().recordBackup(key, kit::Version::still, key + QStringLiteral(".JPG"), 5);
         }
     }

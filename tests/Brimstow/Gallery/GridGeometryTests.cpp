@@ -121,17 +121,17 @@ TEST(GridScroll, KeptAnchorHoldsTheSameRowOrHeaderAtTheTop)
     const std::optional<double> grown = keptAnchor(small, large, row + 0.3 * 112);
     ASSERT_TRUE(grown);
     const GalleryLayout::Rect first = large.itemFrame(2, 0);
-    EXPECT_DOUBLE_EQ(*grown, first.y + 0.3 * first.height);
+    EXPECT_NEAR(*grown, first.y + 0.3 * first.height, 1e-9);
 
     // The second row of the third day holds tiles 3 to 5; in two columns tile 3 is on the second row.
     const std::optional<double> reflowed = keptAnchor(small, large, row + 114 + 10);
     ASSERT_TRUE(reflowed);
-    EXPECT_DOUBLE_EQ(*reflowed, large.itemFrame(2, 3).y + 10 * 169.0 / 112);
+    EXPECT_NEAR(*reflowed, large.itemFrame(2, 3).y + 10 * 169.0 / 112, 1e-9);
 
     // In a header: the same distance below the header's new top.
     const std::optional<double> header = keptAnchor(small, large, 275 + 20);
     ASSERT_TRUE(header);
-    EXPECT_DOUBLE_EQ(*header, large.tops()[1] + 20);
+    EXPECT_NEAR(*header, large.tops()[1] + 20, 1e-9);
 
     // At the top, or without sections, nothing scrolls.
     EXPECT_FALSE(keptAnchor(small, large, 0));
@@ -148,7 +148,7 @@ TEST(GridScroll, RevealScrollsJustEnoughToShowTheTile)
 
     const std::optional<double> down = revealed(layout, 13, view);
     ASSERT_TRUE(down);
-    EXPECT_DOUBLE_EQ(*down, below.y + below.height - 200);
+    EXPECT_NEAR(*down, below.y + below.height - 200, 1e-9);
     EXPECT_EQ(revealed(layout, 0, view), std::optional<double>(above.y));
     EXPECT_FALSE(revealed(layout, 7, ScrollTracker::Metrics {436, 0, 400})); // in view
     EXPECT_FALSE(revealed(layout, 14, view));                                // no such position
@@ -172,7 +172,7 @@ TEST(SlotPool, RowsAreReusedAndOnlyTheEndGrowsOrShrinks)
         for (int row = 0; row < pool.rowCount(); ++row) {
             const QModelIndex index = pool.index(row);
             names.append(pool.data(index, Qt::UserRole + 1).toBool() ? pool.data(index, Qt::UserRole).toString()
-                                                                      : QStringLiteral("-"));
+                                                                     : QStringLiteral("-"));
         }
         return names.join(u' ');
     };

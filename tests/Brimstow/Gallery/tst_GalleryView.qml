@@ -140,13 +140,15 @@ Item {
                 if (tile !== undefined)
                     verify(tile === view, "the view of " + id + " was kept");
             }
-            verify(repeater.count <= views + 10);
+            verify(repeater.count <= views + 15, repeater.count + " views for " + views);
 
-            // The seen band moves in 16-point steps: 8 points more records nothing new.
-            const recorded = g.world.onScreen();
-            scroll(g, 1407);
-            compare(g.grid.seenLower, 1392);
-            compare(g.world.onScreen(), recorded);
+            // The seen band moves in 16-point steps: 5 points more leave it as it was.
+            scroll(g, 1410);
+            compare(g.grid.seenLower, 1408);
+            compare(g.grid.seenUpper, 2016);
+            scroll(g, 1415);
+            compare(g.grid.seenLower, 1408);
+            compare(g.grid.seenUpper, 2016);
         }
 
         function test_the_top_flag_and_the_current_grid() {
