@@ -13,8 +13,8 @@ namespace app {
 
 GalleryView::GalleryView(QObject* parent)
     : QObject(parent), m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"),
-                                  QByteArrayLiteral("countsText"), QByteArrayLiteral("top")}),
-      m_tiles({QByteArrayLiteral("shotId"), QByteArrayLiteral("left"), QByteArrayLiteral("top")})
+                                  QByteArrayLiteral("countsText"), QByteArrayLiteral("slotY")}),
+      m_tiles({QByteArrayLiteral("shotId"), QByteArrayLiteral("slotX"), QByteArrayLiteral("slotY")})
 {
     m_layout = layoutFor(0, AppModel::defaultTileSize);
 }
@@ -176,12 +176,12 @@ void GalleryView::placeSlots()
     if (!m_complete || (m_placed && m_placed->first == m_band && m_placed->second == m_generation))
         return;
     m_placed = std::pair(m_band, m_generation);
-    const GridSlots slots = GridSlots::in(m_layout, m_listing, m_band);
+    const GridSlots built = GridSlots::in(m_layout, m_listing, m_band);
 
     const QDate today = QDateTime::currentDateTimeUtc().date();
     QList<SlotPool::Entry> headers;
-    headers.reserve(slots.headers.size());
-    for (const HeaderSlot& slot : slots.headers) {
+    headers.reserve(built.headers.size());
+    for (const HeaderSlot& slot : built.headers) {
         const DaySection& section = m_listing.sections.at(slot.section);
         const QDate day = section.id.toUTC().date();
         headers.append(SlotPool::Entry {QString::number(section.id.toMSecsSinceEpoch()),
@@ -189,8 +189,8 @@ void GalleryView::placeSlots()
                                          DateLabel::countsText(section.photos, section.videos), slot.y}});
     }
     QList<SlotPool::Entry> tiles;
-    tiles.reserve(slots.tiles.size());
-    for (const TileSlot& slot : slots.tiles) {
+    tiles.reserve(built.tiles.size());
+    for (const TileSlot& slot : built.tiles) {
         const QString id = QString::number(slot.id);
         tiles.append(SlotPool::Entry {id, {id, slot.origin.x(), slot.origin.y()}});
     }

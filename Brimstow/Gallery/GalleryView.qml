@@ -38,7 +38,6 @@ FocusScope {
         contentHeight: grid.contentHeight
         flickableDirection: Flickable.VerticalFlick
         boundsBehavior: Flickable.StopAtBounds
-        pixelAligned: true
         clip: true
 
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -57,10 +56,10 @@ FocusScope {
                 model: grid.headers
 
                 delegate: SectionHeader {
-                    required property real top
+                    required property real slotY
                     required property bool shown
 
-                    y: top
+                    y: slotY
                     width: content.width
                     height: grid.headerHeight
                     visible: shown
@@ -77,12 +76,12 @@ FocusScope {
                     id: slot
 
                     required property string shotId
-                    required property real left
-                    required property real top
+                    required property real slotX
+                    required property real slotY
                     required property bool shown
 
-                    x: left
-                    y: top
+                    x: slotX
+                    y: slotY
                     width: grid.cell
                     height: grid.cell
                     visible: shown

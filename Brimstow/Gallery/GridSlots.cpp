@@ -4,17 +4,17 @@ namespace app {
 
 GridSlots GridSlots::in(const kit::GalleryLayout& layout, const Listing& listing, const Band& band)
 {
-    GridSlots slots;
+    GridSlots built;
     for (const kit::GalleryLayout::Run& run : layout.runs(band.lower, band.upper)) {
         if (run.header)
-            slots.headers.append(HeaderSlot {run.section, layout.tops()[std::size_t(run.section)]});
+            built.headers.append(HeaderSlot {run.section, layout.tops()[std::size_t(run.section)]});
         const int first = listing.sections.at(run.section).first;
         for (int i = run.items.lower; i < run.items.upper; ++i) {
             const kit::GalleryLayout::Rect frame = layout.itemFrame(run.section, i);
-            slots.tiles.append(TileSlot {listing.shown.at(first + i).id, QPointF(frame.x, frame.y)});
+            built.tiles.append(TileSlot {listing.shown.at(first + i).id, QPointF(frame.x, frame.y)});
         }
     }
-    return slots;
+    return built;
 }
 
 QList<uint64_t> shotsIn(const kit::GalleryLayout& layout, const Listing& listing, const Band& band)
