@@ -14,6 +14,7 @@
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bench_GalleryScroll
 #include "ModelStubs.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
@@ -70,6 +71,7 @@ struct World {
 
     World()
     {
+        const kit::BlockingAllowed making;
         library = kit::VaultLibrary::open(QStringLiteral("folder-G"), dir.filePath(QStringLiteral("copies")));
         const QString picture = dir.filePath(QStringLiteral("thumb.jpg"));
         QImage image(400, 300, QImage::Format_RGB32);
@@ -105,6 +107,13 @@ struct World {
         model = QCoro::waitFor(app::AppModel::make(std::move(services)));
         QCoro::waitFor(model->loadThumbnailIndex());
         engine.addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    ~World()
+    {
+        const kit::BlockingAllowed closing;
+        model.reset();
+        library.reset();
     }
 
     static World& shared()
@@ -265,7 +274,13 @@ void gridScroll(benchmark::State& state)
     QQuickWindow window;
     window.resize(windowSize);
     QQmlComponent component(&world.engine);
-    component.setData(gallery ? galleryScene : plainScene, QUrl(QStringLiteral("bench:/scene.qml")));
+    component.setData(
+        gallery ? galleryScene : plainScene,
+        QUrl::fromLocalFile(world.dir.filePath(gallery ? QStringLiteral("Gallery.qml") : QStringLiteral("Plain.qml"))));
+    if (!component.isReady()) {
+        state.SkipWithError(component.errorString().toUtf8().constData());
+        return;
+    }
     QVariantMap properties;
     if (gallery)
         properties.insert(QStringLiteral("model"), QVariant::fromValue(world.model.get()));
