@@ -396,6 +396,13 @@ public:
     {
         assign(m_state.chosenPaths, std::move(paths), &AppModel::chosenPathsChanged);
     }
+    // One shot's new choice, made in place: placement makes one per download, and copying the
+    // whole table for each would cost as much as the library is large.
+    void setChosenPath(uint64_t id, std::shared_ptr<const ChosenPaths> paths)
+    {
+        m_state.chosenPaths.insert(id, std::move(paths));
+        emit chosenPathsChanged();
+    }
 
     // Vault and cloud values.
     void setFetched(QHash<uint64_t, Versions> fetched)

@@ -1,6 +1,8 @@
 #include "Brimstow/Shell/BrimstowApp.h"
 
 #include "Brimstow/CameraRuntime/PairedCameraRunner.h"
+#include "Brimstow/Gallery/ThumbnailCache.h"
+#include "Brimstow/Gallery/ThumbnailImageProvider.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
@@ -98,6 +100,7 @@ AppServices BrimstowApp::services()
         }
     };
     services.makeArchive = openSession;
+    services.evictThumbnails = [](uint64_t id) { ThumbnailCache::shared().evict(id); };
     services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(std::make_unique<PairedCameraRunner>()); };
     if (!m_notifications)
         m_notifications = std::make_unique<kit::FreedesktopNotifications>();
@@ -139,6 +142,10 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     if (!self)
         co_return;
     self->m_model = std::move(model);
+    // The fly-in takes its picture from the decoded thumbnails.
+    self->m_model->flightGeometry().largestCached = [](uint64_t id) {
+        return ThumbnailCache::shared().largestCached(id);
+    };
     self->showMainWindow();
 }
 
@@ -150,6 +157,8 @@ void BrimstowApp::showMainWindow()
         m_engine = std::make_unique<QQmlApplicationEngine>();
         // The application's QML module lives under the resource prefix "/".
         m_engine->addImportPath(QStringLiteral("qrc:/"));
+        ThumbnailImageProvider::install(*m_engine,
+                                        [model = QPointer<AppModel>(m_model.get())] { return model.data(); });
         m_engine->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())}});
         m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
         const QList<QObject*> roots = m_engine->rootObjects();
