@@ -1,10 +1,10 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
 // by the page, the page bar over them, and the places of the Manage sheet and the Display popover
-// with their click catchers. Views that later parts of the application build (the grid, the map,
-// the page bar, the preview, the fly-in, the sheet and the Display popover) have their places here
-// and stay empty until then; the grid's place shows the empty state while the vault has nothing
-// to show. Until the Manage sheet exists, its Vault tab is the chooser of a vault folder in a
-// dialog of its own.
+// with their click catchers. Views that later parts of the application build (the map, the page
+// bar, the preview, the fly-in, the sheet and the Display popover) have their places here and stay
+// empty until then; the empty state stands over the grid while the vault has nothing to show.
+// Until the Manage sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its
+// own.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow
@@ -52,11 +52,13 @@ Item {
                 height: pages.height
                 enabled: content.model.page !== 2
 
-                // The grid's place.
-                Item {
+                GalleryView {
                     objectName: "grid"
                     anchors.fill: parent
                     anchors.bottomMargin: 88
+                    model: content.model
+                    scope: 1
+                    focus: true
                 }
                 EmptyState {
                     objectName: "emptyState"

@@ -61,8 +61,9 @@ public:
     // Deletes the models of the worlds gone; the test run's end calls it.
     static void clearLeftovers() { std::exchange(leftovers(), {}).clear(); }
 
-    // The model in a state: "noVault", "emptyVault", "withShots", "unreachable", or "realSessions"
-    // (no vault yet; a chosen folder opens a real vault session).
+    // The model in a state: "noVault", "emptyVault", "withShots", "manyShots" (3,000 shots over 60
+    // days of 30 to 70 each, newest on 1 May 2024), "unreachable", or "realSessions" (no vault
+    // yet; a chosen folder opens a real vault session).
     Q_INVOKABLE app::AppModel* make(const QString& state)
     {
         clearLeftovers();
@@ -77,6 +78,16 @@ public:
                                              {{kit::Version::still, name + QStringLiteral(".JPG"), 5}});
                 m_world->index().recordBackup(name, kit::Version::still, name + QStringLiteral(".JPG"), 5);
             }
+        }
+        if (state == QStringLiteral("manyShots")) {
+            m_world->index().transaction([this] {
+                int made = 0;
+                for (int day = 0; day < 60; ++day) {
+                    const int count = day == 59 ? 3000 - made : 30 + (day * 17) % 41;
+                    addDay(QDate(2024, 5, 1).addDays(-day), QStringLiteral("S"), made, count);
+                    made += count;
+                }
+            });
         }
         app::AppServices services = m_world->services();
         if (state == QStringLiteral("realSessions")) {
@@ -132,6 +143,38 @@ public:
         return folder && QDir::cleanPath(folder->path) == QDir::cleanPath(path) && vault->reachable();
     }
 
+    // Adds `count` shots taken on the day (yyyy-MM-dd) to the library and reads it again.
+    Q_INVOKABLE void addShots(const QString& day, int count)
+    {
+        {
+            kit::BlockingAllowed blocking;
+            m_world->index().transaction(
+                [&] { addDay(QDate::fromString(day, Qt::ISODate), QStringLiteral("N") + day, 0, count); });
+        }
+        QCoro::waitFor(m_model->reloadLibrary());
+    }
+
+    // The shot (its decimal id) is the one previewed.
+    Q_INVOKABLE void preview(const QString& id) { m_model->setPreviewID(id.toULongLong()); }
+
+    // The ids (decimal) the current grid recorded as on screen.
+    Q_INVOKABLE QStringList onScreen() const
+    {
+        QStringList ids;
+        for (uint64_t id : m_model->state().onScreen)
+            ids.append(QString::number(id));
+        return ids;
+    }
+
+    // Whether the grid of the scope (0 favourites, 1 every shot) rests at its top, for the model.
+    Q_INVOKABLE bool gridAtTop(int scope) const { return m_model->state().gridsAtTop.contains(app::Scope(scope)); }
+
+    // The decimal id of the shot at a position of the scope's listing.
+    Q_INVOKABLE QString shotAt(int scope, int position) const
+    {
+        return QString::number(m_model->listing(app::Scope(scope)).shown.at(position).id);
+    }
+
     // Adds a paired camera, so that the window shows the camera's state rather than the pairing prompt.
     Q_INVOKABLE void pairCamera()
     {
@@ -153,6 +196,18 @@ public:
     }
 
 private:
+    // Shots numbered from `first`, a minute apart from noon down, each with a still in the vault.
+    void addDay(const QDate& day, const QString& prefix, int first, int count)
+    {
+        for (int n = 0; n < count; ++n) {
+            const QString key = prefix + QString::number(first + n);
+            const uint64_t local = modeltest::wallClock(day.year(), day.month(), day.day(), 12) - uint64_t(n) * 60'000;
+            m_world->index().addImported(key, QString(), local, local,
+                                         {{kit::Version::still, key + QStringLiteral(".JPG"), 5}});
+            m_world->index().recordBackup(key, kit::Version::still, key + QStringLiteral(".JPG"), 5);
+        }
+    }
+
     static QPointer<app::AppModel>& latest()
     {
         static QPointer<app::AppModel> model;

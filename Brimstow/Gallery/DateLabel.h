@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QLocale>
+#include <QString>
+
+namespace app {
+
+// The texts of a day's label, shown over each day section, in the floating day label and in the
+// rows of the date list: the day, its weekday and its counts. Days are calendar days of the
+// gallery's GMT calendar.
+struct DateLabel {
+    // The month in full and the day of month, in the order and with the separators of the locale's
+    // long date; with the year only when the day is not in `today`'s year.
+    static QString dayText(const QDate& day, const QDate& today, const QLocale& locale = QLocale());
+    static QString weekdayText(const QDate& day, const QLocale& locale = QLocale());
+    // "3 photos · 2 videos", leaving out a kind of which there is none; empty with neither.
+    static QString countsText(int photos, int videos);
+};
+
+} // namespace app

@@ -1,0 +1,230 @@
+#include "Brimstow/Gallery/GalleryView.h"
+
+#include "Brimstow/Gallery/DateLabel.h"
+#include "Brimstow/Gallery/GridScroll.h"
+#include "Brimstow/Gallery/GridSlots.h"
+#include "Brimstow/Model/AppModel.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+
+namespace app {
+
+GalleryView::GalleryView(QObject* parent)
+    : QObject(parent), m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"),
+                                  QByteArrayLiteral("countsText"), QByteArrayLiteral("slotY")}),
+      m_tiles({QByteArrayLiteral("shotId"), QByteArrayLiteral("slotX"), QByteArrayLiteral("slotY")})
+{
+    m_layout = layoutFor(0, AppModel::defaultTileSize);
+}
+
+void GalleryView::setModel(AppModel* model)
+{
+    if (model == m_model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    if (m_model) {
+        connect(m_model, &AppModel::listingsChanged, this, &GalleryView::listingChanged);
+        connect(m_model, &AppModel::tileSizeChanged, this, [this] {
+            sizingChanged(Sizing {m_sizing.width, m_model->tileSize()});
+        });
+        connect(m_model, &AppModel::pageChanged, this, [this] { recordOnScreen(false); });
+        connect(m_model, &AppModel::previewIDChanged, this, &GalleryView::revealPreview);
+    }
+    emit modelChanged();
+    listingChanged();
+}
+
+void GalleryView::setScope(int scope)
+{
+    if (scope == int(m_scope) || (scope != int(Scope::gallery) && scope != int(Scope::vault)))
+        return;
+    m_scope = Scope(scope);
+    emit scopeChanged();
+    listingChanged();
+}
+
+void GalleryView::setWidth(double width)
+{
+    if (width == m_sizing.width)
+        return;
+    sizingChanged(Sizing {width, m_sizing.tileSize});
+    emit widthChanged();
+}
+
+void GalleryView::setContentY(double y)
+{
+    if (y == m_contentY)
+        return;
+    m_contentY = y;
+    emit geometryChanged();
+    scrolled();
+}
+
+void GalleryView::setInset(double inset)
+{
+    if (inset == m_inset)
+        return;
+    m_inset = inset;
+    emit geometryChanged();
+    scrolled();
+}
+
+void GalleryView::setViewportHeight(double height)
+{
+    if (height == m_viewportHeight)
+        return;
+    m_viewportHeight = height;
+    emit geometryChanged();
+    scrolled();
+}
+
+kit::GalleryLayout GalleryView::layoutFor(double width, double tileSize) const
+{
+    std::vector<int> counts;
+    counts.reserve(std::size_t(m_listing.sections.size()));
+    for (const DaySection& section : m_listing.sections)
+        counts.push_back(section.count);
+    return kit::GalleryLayout(std::move(counts), width, tileSize, headerRow, bottomMargin);
+}
+
+void GalleryView::closePreview()
+{
+    if (m_model)
+        m_model->closePreview();
+}
+
+void GalleryView::componentComplete()
+{
+    m_complete = true;
+    placeSlots();
+    recordOnScreen(true);
+}
+
+bool GalleryView::active() const
+{
+    return m_model && scopeOf(m_model->page()) == m_scope;
+}
+
+void GalleryView::listingChanged()
+{
+    m_listing = m_model ? m_model->listing(m_scope) : Listing();
+    if (m_model)
+        m_sizing.tileSize = m_model->tileSize();
+    m_layout = layoutFor(m_sizing.width, m_sizing.tileSize);
+    ++m_generation;
+    emit layoutChanged();
+    placeSlots();
+    recordOnScreen(false);
+}
+
+void GalleryView::sizingChanged(Sizing sizing)
+{
+    if (sizing == m_sizing)
+        return;
+    const Sizing before = m_sizing;
+    m_sizing = sizing;
+    const kit::GalleryLayout old = m_layout;
+    m_layout = layoutFor(sizing.width, sizing.tileSize);
+    ++m_generation;
+    // A grid at its top, or one measured for the first time, stays where it is.
+    const std::optional<double> kept =
+        m_complete && before.width > 0 ? keptAnchor(old, m_layout, m_tracker.offset()) : std::nullopt;
+    emit layoutChanged();
+    if (kept)
+        scrollTo(*kept);
+    placeSlots();
+    recordOnScreen(false);
+}
+
+void GalleryView::scrolled()
+{
+    const bool top = m_contentY + m_inset <= 0.5;
+    if (top != m_atTop) {
+        m_atTop = top;
+        emit atTopChanged();
+        if (m_model) {
+            std::set<Scope> scopes = m_model->state().gridsAtTop;
+            if (top)
+                scopes.insert(m_scope);
+            else
+                scopes.erase(m_scope);
+            m_model->setGridsAtTop(std::move(scopes));
+        }
+    }
+    const double bottom = m_contentY + m_viewportHeight;
+    const Band band = Band::render(m_contentY, bottom);
+    if (band != m_band) {
+        m_band = band;
+        emit bandChanged();
+        placeSlots();
+    }
+    const Band seen = Band::seen(m_contentY + m_inset, bottom);
+    if (seen != m_seen) {
+        m_seen = seen;
+        emit seenChanged();
+        recordOnScreen(false);
+    }
+    m_tracker.setMetrics(ScrollTracker::Metrics {m_contentY + m_inset, m_inset, m_viewportHeight - m_inset});
+}
+
+void GalleryView::placeSlots()
+{
+    if (!m_complete || (m_placed && m_placed->first == m_band && m_placed->second == m_generation))
+        return;
+    m_placed = std::pair(m_band, m_generation);
+    const GridSlots built = GridSlots::in(m_layout, m_listing, m_band);
+
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    QList<SlotPool::Entry> headers;
+    headers.reserve(built.headers.size());
+    for (const HeaderSlot& slot : built.headers) {
+        const DaySection& section = m_listing.sections.at(slot.section);
+        const QDate day = section.id.toUTC().date();
+        headers.append(SlotPool::Entry {QString::number(section.id.toMSecsSinceEpoch()),
+                                        {DateLabel::dayText(day, today), DateLabel::weekdayText(day),
+                                         DateLabel::countsText(section.photos, section.videos), slot.y}});
+    }
+    QList<SlotPool::Entry> tiles;
+    tiles.reserve(built.tiles.size());
+    for (const TileSlot& slot : built.tiles) {
+        const QString id = QString::number(slot.id);
+        tiles.append(SlotPool::Entry {id, {id, slot.origin.x(), slot.origin.y()}});
+    }
+    m_headers.place(headers);
+    m_tiles.place(tiles);
+}
+
+void GalleryView::recordOnScreen(bool always)
+{
+    if (!m_complete)
+        return;
+    const OnScreen value {m_generation, m_seen, active()};
+    if (!always && m_onScreen == value)
+        return;
+    m_onScreen = value;
+    if (value.active && m_model)
+        m_model->setOnScreen(shotsIn(m_layout, m_listing, m_seen));
+}
+
+void GalleryView::revealPreview()
+{
+    const std::optional<uint64_t> id = m_model ? m_model->state().previewID : std::nullopt;
+    if (!m_complete || !id || !active())
+        return;
+    const auto position = m_listing.index.constFind(*id);
+    if (position == m_listing.index.cend())
+        return;
+    if (const std::optional<double> offset = revealed(m_layout, *position, m_tracker.metrics()))
+        scrollTo(*offset);
+}
+
+void GalleryView::scrollTo(double offset)
+{
+    emit scrollRequested(std::clamp(offset, 0.0, std::max(0.0, m_layout.height() - m_tracker.height())));
+}
+
+} // namespace app

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "Brimstow/Gallery/Band.h"
+#include "Brimstow/Gallery/ScrollTracker.h"
+#include "Brimstow/Gallery/SlotPool.h"
+#include "Brimstow/Model/Listing.h"
+#include "Brimstow/Model/Scope.h"
+
+#include "BrimstowKit/Shots/GalleryLayout.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlParserStatus>
+#include <QtQml/qqmlregistration.h>
+
+#include <cstdint>
+
+namespace app {
+
+class AppModel;
+
+// The grid of one scope's shots in day sections, behind GalleryView.qml: the layout of the
+// listing for the measured width and the model's tile size, the day headers and tiles of the
+// render band as two pools of rows that the view places absolutely in one content area of the
+// layout's height, and what the scroll position tells: whether the grid is at its top (the
+// model's gridsAtTop), the render and seen bands, the scroll metrics, and the shots on screen
+// (the model's onScreen, while the grid's scope is the current page's). It asks the view to
+// scroll to keep the top row in place when the width or the tile size changes, and to bring the
+// previewed shot into view. The view reports its scroll geometry: contentY (content y at the top
+// edge of the viewport, negative by the inset at rest), the top inset and the viewport's height.
+// Main thread only.
+class GalleryView : public QObject, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
+    Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")
+    QML_NAMED_ELEMENT(GalleryViewModel)
+
+    Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+    // 0: the favourites, 1: every shot that passes the filter (Scope).
+    Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY scopeChanged)
+    Q_PROPERTY(double width READ width WRITE setWidth NOTIFY widthChanged)
+    Q_PROPERTY(double contentY READ contentY WRITE setContentY NOTIFY geometryChanged)
+    Q_PROPERTY(double inset READ inset WRITE setInset NOTIFY geometryChanged)
+    Q_PROPERTY(double viewportHeight READ viewportHeight WRITE setViewportHeight NOTIFY geometryChanged)
+
+    Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
+    Q_PROPERTY(double cell READ cell NOTIFY layoutChanged)
+    Q_PROPERTY(int columns READ columns NOTIFY layoutChanged)
+    Q_PROPERTY(double headerHeight READ headerHeight CONSTANT)
+    Q_PROPERTY(app::SlotPool* headers READ headers CONSTANT)
+    Q_PROPERTY(app::SlotPool* tiles READ tiles CONSTANT)
+    Q_PROPERTY(app::ScrollTracker* tracker READ tracker CONSTANT)
+    Q_PROPERTY(bool atTop READ atTop NOTIFY atTopChanged)
+    Q_PROPERTY(double bandLower READ bandLower NOTIFY bandChanged)
+    Q_PROPERTY(double bandUpper READ bandUpper NOTIFY bandChanged)
+    Q_PROPERTY(double seenLower READ seenLower NOTIFY seenChanged)
+    Q_PROPERTY(double seenUpper READ seenUpper NOTIFY seenChanged)
+
+public:
+    static constexpr double headerRow = 47;
+    static constexpr double bottomMargin = 24;
+
+    explicit GalleryView(QObject* parent = nullptr);
+
+    AppModel* model() const { return m_model; }
+    void setModel(AppModel* model);
+    int scope() const { return int(m_scope); }
+    void setScope(int scope);
+    double width() const { return m_sizing.width; }
+    void setWidth(double width);
+    double contentY() const { return m_contentY; }
+    void setContentY(double y);
+    double inset() const { return m_inset; }
+    void setInset(double inset);
+    double viewportHeight() const { return m_viewportHeight; }
+    void setViewportHeight(double height);
+
+    const kit::GalleryLayout& layout() const { return m_layout; }
+    double contentHeight() const { return m_layout.height(); }
+    double cell() const { return m_layout.cell(); }
+    int columns() const { return m_layout.columns(); }
+    double headerHeight() const { return headerRow; }
+    SlotPool* headers() { return &m_headers; }
+    SlotPool* tiles() { return &m_tiles; }
+    ScrollTracker* tracker() { return &m_tracker; }
+    bool atTop() const { return m_atTop; }
+    double bandLower() const { return m_band.lower; }
+    double bandUpper() const { return m_band.upper; }
+    double seenLower() const { return m_seen.lower; }
+    double seenUpper() const { return m_seen.upper; }
+
+    // The grid's layout of the listing for a width and a tile size.
+    kit::GalleryLayout layoutFor(double width, double tileSize) const;
+
+    // Esc on the grid.
+    Q_INVOKABLE void closePreview();
+
+    void classBegin() override {}
+    void componentComplete() override;
+
+signals:
+    void modelChanged();
+    void scopeChanged();
+    void widthChanged();
+    void geometryChanged();
+    void layoutChanged();
+    void atTopChanged();
+    void bandChanged();
+    void seenChanged();
+    // The view is to scroll so that content y `offset` is at the top of the area below the inset.
+    void scrollRequested(double offset);
+
+private:
+    struct Sizing {
+        double width = 0;
+        double tileSize = 0;
+        friend bool operator==(const Sizing&, const Sizing&) = default;
+    };
+    // What the on-screen record is made of; the layout counts as its generation, which every new
+    // listing or sizing advances.
+    struct OnScreen {
+        uint64_t layout = 0;
+        Band seen;
+        bool active = false;
+        friend bool operator==(const OnScreen&, const OnScreen&) = default;
+    };
+
+    bool active() const;
+    void listingChanged();
+    void sizingChanged(Sizing sizing);
+    void scrolled();
+    void placeSlots();
+    void recordOnScreen(bool always);
+    void revealPreview();
+    void scrollTo(double offset);
+
+    QPointer<AppModel> m_model;
+    Scope m_scope = Scope::vault;
+    bool m_complete = false;
+    Listing m_listing;
+    Sizing m_sizing;
+    kit::GalleryLayout m_layout;
+    uint64_t m_generation = 0;
+    double m_contentY = 0;
+    double m_inset = 0;
+    double m_viewportHeight = 0;
+    bool m_atTop = true;
+    Band m_band {0, 3000};
+    Band m_seen;
+    std::optional<OnScreen> m_onScreen;
+    // What the pools were last placed for.
+    std::optional<std::pair<Band, uint64_t>> m_placed;
+    SlotPool m_headers;
+    SlotPool m_tiles;
+    ScrollTracker m_tracker;
+};
+
+} // namespace app

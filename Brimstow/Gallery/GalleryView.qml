@@ -1,0 +1,115 @@
+// The grid of one scope's shots, one header per day: a vertical scroll view over one content area
+// of the layout's height, in which only the headers and tiles of the render band exist, each
+// placed by its row of the view model's pools (rows are reused as the grid scrolls, so are their
+// views). Esc closes the preview. A shadow along the top edge shows while the grid is scrolled.
+import QtQuick
+import QtQuick.Controls.Basic
+import Brimstow
+
+FocusScope {
+    id: gallery
+
+    required property AppModel model
+    property int scope: 1
+    readonly property alias grid: grid
+    readonly property alias flickable: flick
+
+    activeFocusOnTab: true
+
+    GalleryViewModel {
+        id: grid
+
+        model: gallery.model
+        scope: gallery.scope
+        width: flick.width
+        contentY: flick.contentY
+        inset: flick.topMargin
+        viewportHeight: flick.height
+
+        onScrollRequested: offset => flick.contentY = offset - flick.topMargin
+    }
+
+    Flickable {
+        id: flick
+
+        objectName: "gridScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: grid.contentHeight
+        flickableDirection: Flickable.VerticalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Item {
+            id: content
+
+            objectName: "gridContent"
+            width: flick.width
+            height: grid.contentHeight
+
+            Repeater {
+                id: headers
+
+                objectName: "headers"
+                model: grid.headers
+
+                delegate: SectionHeader {
+                    required property real slotY
+                    required property bool shown
+
+                    y: slotY
+                    width: content.width
+                    height: grid.headerHeight
+                    visible: shown
+                }
+            }
+
+            Repeater {
+                id: tiles
+
+                objectName: "tiles"
+                model: grid.tiles
+
+                delegate: Item {
+                    id: slot
+
+                    required property string shotId
+                    required property real slotX
+                    required property real slotY
+                    required property bool shown
+
+                    x: slotX
+                    y: slotY
+                    width: grid.cell
+                    height: grid.cell
+                    visible: shown
+
+                    TileView {
+                        anchors.fill: parent
+                        model: gallery.model
+                        shotId: slot.shotId
+                    }
+                }
+            }
+        }
+    }
+
+    // The top scroll edge: hidden while the grid rests at its top.
+    Rectangle {
+        objectName: "topEdge"
+        anchors { left: parent.left; right: parent.right; top: parent.top }
+        height: 12
+        visible: !grid.atTop
+        gradient: Gradient {
+            GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.18) }
+            GradientStop { position: 1; color: "transparent" }
+        }
+    }
+
+    Keys.onEscapePressed: event => {
+        grid.closePreview();
+        event.accepted = true;
+    }
+}

@@ -1,0 +1,334 @@
+// Scrolling the gallery grid of a 100,000-shot library at full speed beside a plain QML GridView
+// of 100,000 coloured rectangles, in the same window (1200 × 800) and backend, at the tile sizes
+// 80, 150 and 360: every swapped frame moves the view down by 150 points, for 600 frames after 30
+// to warm up. Figures: the 95th percentile of the interval between swapped frames and the mean and
+// 95th percentile of the render pass (beforeRendering to afterRendering, on the render thread),
+// and for the grid their ratio to the plain grid's of the same tile size. With every shot's
+// thumbnail made beforehand (one small JPEG, linked as each shot's loose thumbnail), the grid's
+// run then ends with the time from the last scroll step until every tile in view shows its
+// picture (image_ms; -1 when the tiles draw no picture). The plain grid leaves that out.
+//
+// Run it once offscreen (software scene graph) and once on a virtual display with the default
+// OpenGL:
+//   QT_QPA_PLATFORM=offscreen bench_GalleryScroll
+//   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bench_GalleryScroll
+#include "ModelStubs.h"
+
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Library/ThumbnailPacks.h"
+#include "BrimstowKit/Storage/LibraryDatabase.h"
+
+#include <QCoroTask>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+constexpr int shotCount = 100'000;
+constexpr int warmUp = 30;
+constexpr int frames = 600;
+constexpr double step = 150;
+constexpr QSize windowSize(1200, 800);
+
+using Clock = std::chrono::steady_clock;
+
+QGuiApplication& application()
+{
+    static int argc = 1;
+    static char name[] = "bench_GalleryScroll";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+    return app;
+}
+
+// A library of 100,000 stills, 40 a day, each with a loose thumbnail, and a model over it.
+struct World {
+    QTemporaryDir dir;
+    std::shared_ptr<kit::VaultLibrary> library;
+    std::unique_ptr<app::AppModel> model;
+    QQmlEngine engine;
+
+    World()
+    {
+        const kit::BlockingAllowed making;
+        library = kit::VaultLibrary::open(QStringLiteral("folder-G"), dir.filePath(QStringLiteral("copies")));
+        const QString picture = dir.filePath(QStringLiteral("thumb.jpg"));
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(QColor(90, 130, 170));
+        image.save(picture, "JPEG", 80);
+        QDir().mkpath(library->thumbsFolder());
+        kit::LibraryDatabase& index = library->database();
+        index.transaction([&] {
+            const uint64_t newest = 1'714'564'800'000; // 1 May 2024, noon on the camera's clock
+            for (int n = 0; n < shotCount; ++n) {
+                const QString key = QStringLiteral("B%1").arg(n, 6, 10, QLatin1Char('0'));
+                const uint64_t local = newest - uint64_t(n / 40) * 86'400'000 - uint64_t(n % 40) * 60'000;
+                const QString file = key + QStringLiteral(".JPG");
+                index.addImported(key, QString(), local, local, {{kit::Version::still, file, 5}});
+                index.recordBackup(key, kit::Version::still, file, 5);
+                index.markThumbnailLocal(key);
+                const QString thumb = kit::ThumbnailPacks::localFile(key, library->thumbsFolder());
+                if (::link(QFile::encodeName(picture).constData(), QFile::encodeName(thumb).constData()) != 0)
+                    QFile::copy(picture, thumb);
+            }
+        });
+        auto appDatabase = kit::openAppDatabase(dir.filePath(QStringLiteral("app.sqlite")));
+        appDatabase->saveVault(kit::AppDatabase::Folder {dir.filePath(QStringLiteral("vault")), {}, {}});
+        std::shared_ptr<kit::VaultLibrary> copy = library;
+        const QString folder = dir.filePath(QStringLiteral("vault"));
+        app::AppServices services =
+            benchstubs::services(dir.filePath(QStringLiteral("prefs.conf")), appDatabase, [copy, folder] {
+                auto vault = std::make_unique<benchstubs::Vault>();
+                vault->copy = copy;
+                vault->folder = folder;
+                return vault;
+            });
+        model = QCoro::waitFor(app::AppModel::make(std::move(services)));
+        QCoro::waitFor(model->loadThumbnailIndex());
+        engine.addImportPath(QStringLiteral("qrc:/"));
+    }
+
+    ~World()
+    {
+        const kit::BlockingAllowed closing;
+        model.reset();
+        library.reset();
+    }
+
+    static World& shared()
+    {
+        application();
+        static World world;
+        return world;
+    }
+};
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(std::min(values.size() - 1, size_t(p * double(values.size()))));
+}
+
+double mean(const std::vector<double>& values)
+{
+    double sum = 0;
+    for (double value : values)
+        sum += value;
+    return values.empty() ? 0 : sum / double(values.size());
+}
+
+// The pictures of the tiles in view (items under the grid's content that carry a shotId), and
+// whether each is ready; none when the tiles draw no picture.
+std::vector<QQuickItem*> picturesInView(QQuickItem* content, const QRectF& view)
+{
+    std::vector<QQuickItem*> pictures;
+    for (QQuickItem* slot : content->childItems()) {
+        if (!slot->isVisible() || !slot->property("shotId").isValid()
+            || !QRectF(slot->x(), slot->y(), slot->width(), slot->height()).intersects(view))
+            continue;
+        std::vector<QQuickItem*> open {slot};
+        while (!open.empty()) {
+            QQuickItem* item = open.back();
+            open.pop_back();
+            if (item->inherits("QQuickImage"))
+                pictures.push_back(item);
+            for (QQuickItem* child : item->childItems())
+                open.push_back(child);
+        }
+    }
+    return pictures;
+}
+
+struct Run {
+    std::vector<double> intervals;
+    std::vector<double> passes;
+    double imageMilliseconds = -1;
+};
+
+// Scrolls the flickable of the scene by `step` on every swapped frame and times the frames.
+Run scroll(QQuickWindow& window, QQuickItem* flickable, QQuickItem* content)
+{
+    Run run;
+    std::mutex lock;
+    std::vector<Clock::time_point> swaps;
+    std::vector<double> passes;
+    Clock::time_point passStart;
+    QObject::connect(
+        &window, &QQuickWindow::beforeRendering, &window, [&] { passStart = Clock::now(); }, Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::afterRendering, &window,
+        [&] {
+            const double ms = std::chrono::duration<double, std::milli>(Clock::now() - passStart).count();
+            std::lock_guard guard(lock);
+            passes.push_back(ms);
+        },
+        Qt::DirectConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            std::lock_guard guard(lock);
+            swaps.push_back(Clock::now());
+        },
+        Qt::DirectConnection);
+
+    QEventLoop loop;
+    int stepped = 0;
+    QMetaObject::Connection stepping = QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&] {
+            if (stepped == warmUp + frames) {
+                loop.quit();
+                return;
+            }
+            ++stepped;
+            flickable->setProperty("contentY", flickable->property("contentY").toDouble() + step);
+        },
+        Qt::QueuedConnection);
+    window.requestUpdate();
+    QTimer::singleShot(std::chrono::seconds(120), &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(stepping);
+    const Clock::time_point lastStep = Clock::now();
+
+    // The pictures of the tiles in view, once the last step is drawn.
+    if (content) {
+        const double top = flickable->property("contentY").toDouble();
+        const QRectF view(0, top, flickable->width(), flickable->height());
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 2000) {
+            const std::vector<QQuickItem*> pictures = picturesInView(content, view);
+            if (pictures.empty())
+                break;
+            if (std::all_of(pictures.begin(), pictures.end(),
+                            [](QQuickItem* picture) { return picture->property("status").toInt() == 1; })) {
+                run.imageMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - lastStep).count();
+                break;
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
+    QObject::disconnect(&window, nullptr, &window, nullptr);
+    std::lock_guard guard(lock);
+    for (size_t i = warmUp + 1; i < swaps.size(); ++i)
+        run.intervals.push_back(std::chrono::duration<double, std::milli>(swaps[i] - swaps[i - 1]).count());
+    run.passes.assign(passes.begin() + std::min<ptrdiff_t>(warmUp, ptrdiff_t(passes.size())), passes.end());
+    return run;
+}
+
+const char* plainScene = R"(
+import QtQuick
+GridView {
+    property real tileSize
+    readonly property int columns: Math.max(1, Math.floor((width + 2) / (tileSize + 2)))
+    cellWidth: (width + 2) / columns
+    cellHeight: cellWidth
+    model: 100000
+    boundsBehavior: Flickable.StopAtBounds
+    delegate: Rectangle {
+        width: GridView.view.cellWidth - 2
+        height: width
+        color: Qt.hsla((index % 37) / 37, 0.5, 0.55, 1)
+    }
+}
+)";
+
+const char* galleryScene = R"(
+import QtQuick
+import Brimstow
+GalleryView {}
+)";
+
+std::map<int, Run> plainRuns;
+
+void gridScroll(benchmark::State& state)
+{
+    World& world = World::shared();
+    const int tileSize = int(state.range(0));
+    const bool gallery = state.range(1) == 1;
+    world.model->setTileSize(tileSize);
+
+    QQuickWindow window;
+    window.resize(windowSize);
+    QQmlComponent component(&world.engine);
+    component.setData(
+        gallery ? galleryScene : plainScene,
+        QUrl::fromLocalFile(world.dir.filePath(gallery ? QStringLiteral("Gallery.qml") : QStringLiteral("Plain.qml"))));
+    if (!component.isReady()) {
+        state.SkipWithError(component.errorString().toUtf8().constData());
+        return;
+    }
+    QVariantMap properties;
+    if (gallery)
+        properties.insert(QStringLiteral("model"), QVariant::fromValue(world.model.get()));
+    else
+        properties.insert(QStringLiteral("tileSize"), tileSize);
+    std::unique_ptr<QObject> made(component.createWithInitialProperties(properties));
+    auto* root = qobject_cast<QQuickItem*>(made.get());
+    if (!root) {
+        state.SkipWithError(component.errorString().toUtf8().constData());
+        return;
+    }
+    root->setParentItem(window.contentItem());
+    root->setSize(windowSize);
+    window.show();
+    QQuickItem* flickable = gallery ? root->findChild<QQuickItem*>(QStringLiteral("gridScroll")) : root;
+    QQuickItem* content = gallery ? root->findChild<QQuickItem*>(QStringLiteral("gridContent")) : nullptr;
+
+    Run run;
+    for (auto _ : state)
+        run = scroll(window, flickable, content);
+
+    const double interval = percentile(run.intervals, 0.95);
+    const double pass = mean(run.passes);
+    const double pass95 = percentile(run.passes, 0.95);
+    state.counters["p95_interval_ms"] = interval;
+    state.counters["render_ms"] = pass;
+    state.counters["p95_render_ms"] = pass95;
+    if (!gallery) {
+        plainRuns[tileSize] = run;
+        return;
+    }
+    state.counters["image_ms"] = run.imageMilliseconds;
+    if (const auto plain = plainRuns.find(tileSize); plain != plainRuns.end()) {
+        state.counters["interval_ratio"] = interval / std::max(1e-9, percentile(plain->second.intervals, 0.95));
+        state.counters["render_ratio"] = pass / std::max(1e-9, mean(plain->second.passes));
+    }
+}
+
+} // namespace
+
+// Each tile size: the plain grid, then the gallery grid (whose ratios compare with it).
+BENCHMARK(gridScroll)
+    ->ArgNames({"tile", "gallery"})
+    ->Args({80, 0})
+    ->Args({80, 1})
+    ->Args({150, 0})
+    ->Args({150, 1})
+    ->Args({360, 0})
+    ->Args({360, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
