@@ -1,12 +1,16 @@
 // A symbol by the name the views use, drawn from the desktop's symbolic icons bundled with the
-// application. `size` is the symbol's height in points, as a font size gives a glyph's.
+// application. `size` is the symbol's height in points, as a font size gives a glyph's. A `color`
+// draws the symbol's shape in that colour instead of the theme's own.
 import QtQuick
+import Brimstow
 
 Image {
     id: symbol
 
     property string name
     property real size: 16
+    property color color: "transparent"
+    readonly property bool tinted: color.a > 0
 
     readonly property var files: ({
         "camera": "devices/camera-photo-symbolic.svg",
@@ -27,13 +31,24 @@ Image {
         "desktopcomputer": "devices/computer-symbolic.svg",
         "folder.badge.plus": "actions/folder-new-symbolic.svg",
         "circle.dashed": "status/content-loading-symbolic.svg",
-        "exclamationmark.triangle": "status/dialog-warning-symbolic.svg"
+        "exclamationmark.triangle": "status/dialog-warning-symbolic.svg",
+        "exclamationmark.triangle.fill": "status/dialog-warning-symbolic.svg",
+        "heart.fill": "emblems/emblem-favorite-symbolic.svg",
+        "video.fill": "devices/camera-video-symbolic.svg",
+        "photo.badge.exclamationmark": "status/image-missing-symbolic.svg"
     })
 
-    source: files[name] ? "qrc:/symbols/" + files[name] : ""
+    source: files[name] && !tinted ? "qrc:/symbols/" + files[name] : ""
     width: size
     height: size
     sourceSize: Qt.size(Math.ceil(size * 2), Math.ceil(size * 2))
     fillMode: Image.PreserveAspectFit
     cache: false
+
+    SymbolTint {
+        anchors.fill: parent
+        visible: symbol.tinted
+        file: symbol.tinted && symbol.files[symbol.name] ? ":/symbols/" + symbol.files[symbol.name] : ""
+        color: symbol.color
+    }
 }
