@@ -120,6 +120,11 @@ bool MarkControls::markKey(const QString& text, int modifiers, const QStringList
     return true;
 }
 
+bool MarkControls::markHovered(const QString& text, int modifiers)
+{
+    return m_model && markKey(text, modifiers, textsOf(m_model->hover()));
+}
+
 QString MarkControls::starsText(int rating) const
 {
     if (rating == 1)

@@ -37,6 +37,8 @@ public:
     // A key press of `text` with Qt::KeyboardModifiers `modifiers` over the shots `ids` (decimal
     // texts): 0 to 5 set the rating, the full stop toggles the heart. True when it was handled.
     Q_INVOKABLE bool markKey(const QString& text, int modifiers, const QStringList& ids);
+    // The same over the shot under the pointer, as the gallery grid marks it.
+    Q_INVOKABLE bool markHovered(const QString& text, int modifiers);
 
     // "%lld stars" of a rating.
     Q_INVOKABLE QString starsText(int rating) const;

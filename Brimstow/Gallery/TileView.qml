@@ -11,6 +11,9 @@ Item {
     required property AppModel model
     required property string shotId
 
+    // Square: the grid gives the side as the width.
+    height: width
+
     readonly property TileModel view: TileModel {
         model: tile.model
         shotId: tile.shotId

@@ -207,7 +207,7 @@ Item {
             keyClick(Qt.Key_Return);
             tryVerify(() => made.world.indexMarks("pair").rating === 4);
             compare(made.world.indexMarks("photo").rating, 4);
-            tryVerify(() => made.world.sidecar("pair.ARW").indexOf("4") >= 0);
+            tryVerify(() => /Rating="4"/.test(made.world.sidecar("pair.ARW")));
             tryCompare(findChild(pair, "stars"), "rating", 4);
         }
 
@@ -240,6 +240,22 @@ Item {
             made.world.setWritable(false);
             verify(!marks.markKey(".", Qt.NoModifier, ids));
             verify(!made.world.indexMarks("photo").favorite);
+        }
+
+        function test_the_mark_keys_act_on_the_hovered_tile() {
+            const made = make();
+            const photo = tile(made, "photo");
+            const pair = tile(made, "pair", 200);
+            const marks = createTemporaryObject(marksMaker, root, { model: made.model });
+            verify(!marks.markHovered(".", Qt.NoModifier));
+            mouseMove(photo, 40, 40);
+            mouseMove(pair, 40, 40);
+            verify(marks.markHovered("5", Qt.NoModifier));
+            tryVerify(() => made.world.indexMarks("pair").rating === 5);
+            compare(made.world.indexMarks("photo").rating, 0);
+            // Leaving the tile clears the hovered shot; the full stop is then passed on.
+            mouseMove(root, 700, 500);
+            verify(!marks.markHovered(".", Qt.NoModifier));
         }
 
         function test_the_loading_key_asks_for_new_pictures_only_when_it_changes() {
