@@ -300,11 +300,16 @@ void placementPerFile(benchmark::State& state)
     const kit::CameraRecord record = *model->state().cameraList.record(camera);
     const QList<kit::CameraItem> shots = model->state().items;
     double perFile = 0;
+    double placing = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        qint64 placed = 0;
         for (const kit::CameraItem& shot : shots) {
+            QElapsedTimer step;
+            step.start();
             const app::PathChoice choice = await(model->choosePaths(shot, record, model->vault(), vault));
+            placed += step.nsecsElapsed();
             const QString path = choice.paths.at(kit::Version::still);
             auto recording = [library, key = shot.key, path] {
                 library->database().recordBackup(key, kit::Version::still, path, 4'000'000);
@@ -313,10 +318,13 @@ void placementPerFile(benchmark::State& state)
             await(kit::offMain(std::move(recording)));
         }
         perFile = double(timer.nsecsElapsed()) / 1e6 / double(shots.size());
+        placing = double(placed) / 1e6 / double(shots.size());
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         library->database().sql().execute("DELETE FROM backups");
     }
     state.counters["ms_per_file"] = perFile;
+    state.counters["placement_ms_per_file"] = placing;
+    state.counters["recording_ms_per_file"] = perFile - placing;
 }
 
 } // namespace

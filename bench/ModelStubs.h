@@ -5,6 +5,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Shell/UserMessage.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -122,6 +123,7 @@ inline app::AppServices services(const QString& settingsFile, std::shared_ptr<ki
     services.makeFileManager = [] {
         return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
     };
+    services.userMessage = [](const std::exception& error) { return app::userMessage(error); };
     return services;
 }
 

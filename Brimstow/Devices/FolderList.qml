@@ -35,6 +35,7 @@ Item {
     property string draft
 
     readonly property color mutedPrimary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.75)
+    readonly property color strongPrimary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.85)
     readonly property color quaternary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
 
     // The row the main button acts on: the picked row, when it is choosable and not the vault in use.
@@ -95,6 +96,7 @@ Item {
             name: ({ "vaultCurrent": "tray.full.fill", "vault": "tray.full", "empty": "circle.dashed",
                      "unknown": "exclamationmark.triangle" })[mark.kind] || ""
             size: 14
+            color: mark.kind === "unknown" ? "orange" : "transparent"
             opacity: mark.kind === "unknown" ? 1 : 0.75
         }
         BusyIndicator {
@@ -195,11 +197,13 @@ Item {
                 opacity: 0.75
             }
             Label {
+                objectName: "name"
                 visible: !row.editing
                 Layout.fillWidth: true
                 text: row.item.name
+                textFormat: Text.PlainText
                 elide: Text.ElideMiddle
-                color: row.isShown ? palette.windowText : list.mutedPrimary
+                color: row.isShown ? list.strongPrimary : list.mutedPrimary
                 font.pixelSize: 13
             }
             TextField {
@@ -263,7 +267,12 @@ Item {
                         contentItem: RowLayout {
                             spacing: 3
                             Symbol { visible: crumb.index === 0; name: list.rootSymbol; size: 12; opacity: 0.75 }
-                            Label { text: crumb.modelData; color: list.mutedPrimary; font.pixelSize: 11 }
+                            Label {
+                                text: crumb.modelData
+                                textFormat: Text.PlainText
+                                color: list.mutedPrimary
+                                font.pixelSize: 11
+                            }
                         }
                         background: Item {}
                         onClicked: list.goUp(crumb.index)

@@ -23,9 +23,9 @@ void EmptyState::setModel(AppModel* model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (m_model) {
-        for (auto signal :
-             {&AppModel::listingsChanged, &AppModel::filterChanged, &AppModel::itemsChanged, &AppModel::marksChanged,
-              &AppModel::vaultReplaced, &AppModel::camerasChanged, &AppModel::cameraStatesChanged})
+        for (auto signal : {&AppModel::listingsChanged, &AppModel::filterChanged, &AppModel::itemsChanged,
+                            &AppModel::marksChanged, &AppModel::vaultReplaced, &AppModel::camerasChanged,
+                            &AppModel::cameraStatesChanged, &AppModel::allowHotspotChanged})
             connect(m_model, signal, this, &EmptyState::changed);
     }
     emit modelChanged();

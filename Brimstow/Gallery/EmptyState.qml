@@ -70,7 +70,7 @@ Item {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Pair Your Camera")
-                font.pixelSize: 20
+                font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
             Label {
@@ -115,6 +115,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 visible: decision.content === EmptyStateModel.Status
                 text: decision.message
+                textFormat: Text.PlainText
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 opacity: 0.6
@@ -124,7 +125,7 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 visible: decision.content === EmptyStateModel.NoPhotos
                 text: qsTr("No Photos Yet")
-                font.pixelSize: 20
+                font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
             Label {

@@ -79,67 +79,94 @@ Item {
                 target: guideState.previous
             }
 
-            ColumnLayout {
+            // A positioner rather than a layout: it places the page's items again whenever one
+            // of them changes with the page.
+            Column {
                 id: content
 
                 objectName: "guidePage"
                 readonly property int page: guideState.page
 
                 Layout.preferredWidth: 360
-                Layout.maximumWidth: 360
+                width: 360
                 spacing: 10
 
-                Behavior on opacity { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+                // A new page fades in over the guide's short spring.
+                onPageChanged: turn.restart()
+
+                NumberAnimation {
+                    id: turn
+
+                    target: content
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: 250
+                    easing.type: Easing.OutCubic
+                }
 
                 Symbol {
-                    Layout.alignment: Qt.AlignHCenter
+                    anchors.horizontalCenter: parent.horizontalCenter
                     name: guide.symbols[content.page]
                     size: 36
                     opacity: 0.35
                 }
                 Label {
                     objectName: "guideTitle"
-                    Layout.alignment: Qt.AlignHCenter
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.min(implicitWidth, content.width)
                     text: guide.titles[content.page]
-                    font.pixelSize: 20
+                    wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignHCenter
+                    font.pixelSize: 15
                     font.weight: Font.DemiBold
                 }
                 Row {
                     objectName: "guideReady"
-                    Layout.alignment: Qt.AlignHCenter
+                    anchors.horizontalCenter: parent.horizontalCenter
                     visible: guide.done(content.page)
                     spacing: 4
 
                     Symbol {
+                        objectName: "readyMark"
                         anchors.verticalCenter: parent.verticalCenter
                         name: "checkmark"
                         size: 14
+                        color: "green"
                     }
                     Label {
                         text: qsTr("Ready")
                         color: "green"
-                        font.pixelSize: 15
+                        font.pixelSize: 13
                         font.weight: Font.DemiBold
                     }
                 }
                 Label {
-                    Layout.fillWidth: true
+                    width: content.width
                     text: guide.explanations[content.page]
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     opacity: 0.6
                 }
-                Button {
-                    objectName: "guideButton"
-                    Layout.alignment: Qt.AlignHCenter
-                    Layout.topMargin: 6
-                    text: guide.buttons[content.page]
-                    highlighted: true
-                    leftPadding: 18
-                    rightPadding: 18
-                    topPadding: 9
-                    bottomPadding: 9
-                    onClicked: guideState.openPage()
+                // The button with 6 points above it, on top of the column's spacing.
+                Item {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: button.width
+                    height: button.height + 6
+
+                    Button {
+                        id: button
+
+                        objectName: "guideButton"
+                        y: 6
+                        text: guide.buttons[content.page]
+                        highlighted: true
+                        leftPadding: 18
+                        rightPadding: 18
+                        topPadding: 9
+                        bottomPadding: 9
+                        onClicked: guideState.openPage()
+                    }
                 }
             }
 
@@ -177,6 +204,7 @@ Item {
                             visible: dot.ready
                             name: "checkmark"
                             size: 9
+                            color: "green"
                         }
                         Rectangle {
                             anchors.centerIn: parent
@@ -184,7 +212,8 @@ Item {
                             width: 7
                             height: 7
                             radius: 3.5
-                            color: dot.current ? dot.palette.highlight : Qt.rgba(0, 0, 0, 0.2)
+                            color: dot.current ? dot.palette.highlight
+                                : Qt.rgba(dot.palette.windowText.r, dot.palette.windowText.g, dot.palette.windowText.b, 0.2)
                         }
                     }
                     background: Item {}

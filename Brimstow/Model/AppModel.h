@@ -396,6 +396,13 @@ public:
     {
         assign(m_state.chosenPaths, std::move(paths), &AppModel::chosenPathsChanged);
     }
+    // One shot's new choice, made in place: placement makes one per download, and copying the
+    // whole table for each would cost as much as the library is large.
+    void setChosenPath(uint64_t id, std::shared_ptr<const ChosenPaths> paths)
+    {
+        m_state.chosenPaths.insert(id, std::move(paths));
+        emit chosenPathsChanged();
+    }
 
     // Vault and cloud values.
     void setFetched(QHash<uint64_t, Versions> fetched)
@@ -603,8 +610,8 @@ public:
     // Makes the share chosen in the open share wizard the vault; finishes in a task.
     void useCloudVault();
     QCoro::Task<> useCloudVaultTask();
-    // Logs the error's description and hands its user text (userMessage) to the window's alert
-    // (errorShown).
+    // Logs the error's description and hands its user text (AppServices::userMessage) to the
+    // window's alert (errorShown).
     void showError(const std::exception& error);
     // Removes the unfinished downloads of earlier runs from the writable folder vault, in the
     // background; a new run cancels the one before it.

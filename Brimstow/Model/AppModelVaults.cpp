@@ -1,7 +1,6 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Settings/CloudSetup.h"
-#include "Brimstow/Shell/UserMessage.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -14,6 +13,7 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -75,7 +75,7 @@ void AppModel::showError(const std::exception& error)
 {
     // The log keeps the detailed description; the user sees the short text.
     kit::appLog(QStringLiteral("Error shown to the user: ") + kit::errorText(error));
-    emit errorShown(userMessage(error));
+    emit errorShown(m_services.userMessage(error));
 }
 
 QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
@@ -193,10 +193,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
             kit::assertMayBlock();
             std::unique_ptr<kit::SecretStore> keyring = secrets ? nullptr : kit::SecretStore::keyring();
             kit::SecretStore& store = secrets ? secrets() : *keyring;
-            const kit::SecretStore::Writing written = store.write(config.account(), password);
-            if (!written)
-                throw kit::Error(QStringLiteral("Cannot save the remote's password (") + QString::number(written.code)
-                                 + QStringLiteral(")."));
+            kit::RemotePasswords::save(store, password, config.account());
             if (const int error = kit::VaultFiles::makeFolders(cache); error != 0)
                 throw kit::SystemError(QStringLiteral("Cannot create ") + cache + QStringLiteral(": ")
                                            + kit::systemErrorText(error) + QLatin1Char('.'),

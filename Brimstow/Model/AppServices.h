@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QString>
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,9 @@ struct AppServices {
     std::function<std::unique_ptr<kit::FileManager>()> makeFileManager;
     // The Bluetooth central the advertisement watcher listens on; the system's when empty.
     std::function<kit::BluetoothCentral&()> central;
+    // The one sentence the user reads for an error (the shell's userMessage); the model's alert
+    // shows it. Always called.
+    std::function<QString(const std::exception&)> userMessage;
     // The modal folder panel, started at the given folder or where the system puts it; the
     // chosen folder, none when cancelled.
     std::function<QCoro::Task<std::optional<QString>>(std::optional<QString> start)> chooseFolder;
@@ -98,6 +102,9 @@ struct AppServices {
     // Called off the main thread when a table of filter fields has been made for new photo
     // information or new camera names; tests hold it there. May be empty.
     std::function<void()> shotFieldsMade;
+    // Drops the decoded thumbnails the views keep of a shot, called on the main thread once the
+    // library has forgotten the shot and its thumbnail file is gone. May be empty.
+    std::function<void(uint64_t id)> evictThumbnails;
 };
 
 } // namespace app

@@ -1,12 +1,15 @@
 #include "Brimstow/Shell/BrimstowApp.h"
 
 #include "Brimstow/CameraRuntime/PairedCameraRunner.h"
+#include "Brimstow/Gallery/ThumbnailCache.h"
+#include "Brimstow/Gallery/ThumbnailImageProvider.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/SettingsMigration.h"
 #include "Brimstow/Shell/SingleInstance.h"
+#include "Brimstow/Shell/UserMessage.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -98,6 +101,7 @@ AppServices BrimstowApp::services()
         }
     };
     services.makeArchive = openSession;
+    services.evictThumbnails = [](uint64_t id) { ThumbnailCache::shared().evict(id); };
     services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(std::make_unique<PairedCameraRunner>()); };
     if (!m_notifications)
         m_notifications = std::make_unique<kit::FreedesktopNotifications>();
@@ -112,12 +116,14 @@ AppServices BrimstowApp::services()
         return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>());
     };
     services.chooseFolder = chooseFolder;
+    services.userMessage = [](const std::exception& error) { return userMessage(error); };
     return services;
 }
 
 QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
 {
-    std::unique_ptr<SingleInstance> instance = co_await SingleInstance::ensure(kit::InstanceLock::defaultPath());
+    std::unique_ptr<SingleInstance> instance =
+        co_await SingleInstance::ensureSingleInstance(kit::InstanceLock::defaultPath());
     if (!self)
         co_return;
     if (!instance) {
@@ -139,6 +145,10 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     if (!self)
         co_return;
     self->m_model = std::move(model);
+    // The fly-in takes its picture from the decoded thumbnails.
+    self->m_model->flightGeometry().largestCached = [](uint64_t id) {
+        return ThumbnailCache::shared().largestCached(id);
+    };
     self->showMainWindow();
 }
 
@@ -150,6 +160,8 @@ void BrimstowApp::showMainWindow()
         m_engine = std::make_unique<QQmlApplicationEngine>();
         // The application's QML module lives under the resource prefix "/".
         m_engine->addImportPath(QStringLiteral("qrc:/"));
+        ThumbnailImageProvider::install(*m_engine,
+                                        [model = QPointer<AppModel>(m_model.get())] { return model.data(); });
         m_engine->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())}});
         m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
         const QList<QObject*> roots = m_engine->rootObjects();

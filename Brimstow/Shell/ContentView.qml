@@ -1,9 +1,10 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
-// by the page, the page bar over them, and the Manage sheet's place with its click catcher. Views
-// that later parts of the application build (the grid, the map, the page bar, the preview, the
-// fly-in, the sheet and the Display popover) have their places here and stay empty until then;
-// the grid's place shows the empty state while the vault has nothing to show. Until the Manage
-// sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its own.
+// by the page, the page bar over them, and the places of the Manage sheet and the Display popover
+// with their click catchers. Views that later parts of the application build (the grid, the map,
+// the page bar, the preview, the fly-in, the sheet and the Display popover) have their places here
+// and stay empty until then; the grid's place shows the empty state while the vault has nothing
+// to show. Until the Manage sheet exists, its Vault tab is the chooser of a vault folder in a
+// dialog of its own.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow
@@ -20,7 +21,13 @@ Item {
     readonly property bool choosingVault: model.showManage && model.manageTab === 1
 
     onChoosingVaultChanged: choosingVault ? vaultDialog.open() : vaultDialog.close()
-    Component.onCompleted: if (choosingVault) vaultDialog.open()
+    Component.onCompleted: {
+        if (choosingVault)
+            vaultDialog.open();
+        // A window that opens on the map page builds the map at once.
+        if (model.page === 2)
+            mapBuilt = true;
+    }
 
     onWidthChanged: window = Qt.size(width, height)
     onHeightChanged: window = Qt.size(width, height)
@@ -88,13 +95,20 @@ Item {
         anchors.bottom: parent.bottom
     }
 
-    // Below the Manage sheet: a click anywhere else closes it.
+    // Below the Manage sheet and the Display popover: a click anywhere else closes it.
     MouseArea {
         objectName: "clickCatcher"
         anchors.fill: parent
         visible: content.model.showManage
         z: 3
         onClicked: content.model.showManage = false
+    }
+    MouseArea {
+        objectName: "displayClickCatcher"
+        anchors.fill: parent
+        visible: content.model.showDisplay
+        z: 3
+        onClicked: content.model.showDisplay = false
     }
 
     VaultFolderDialog {

@@ -14,7 +14,7 @@ ApplicationWindow {
     minimumHeight: 480
     width: 1200
     height: 800
-    title: "Brimstow"
+    // No title is set: Qt names the window after the application.
 
     background: Rectangle {
         color: window.palette.window

@@ -13,8 +13,11 @@ void migrateSettings(const QString& preferences, const std::optional<QString>& s
     QSettings settings(preferences, QSettings::IniFormat);
     if (settings.value(QLatin1String(settingsImportedKey)).toBool())
         return;
-    // A library folder inside the container makes both names one file: nothing to copy.
-    if (sandboxed && QFileInfo(*sandboxed).canonicalFilePath() != QFileInfo(preferences).canonicalFilePath()) {
+    // Settings that already name a vault are this build's own, and stay as they are. A library
+    // folder inside the container makes both names one file: nothing to copy.
+    const bool ownVault = settings.value(QStringLiteral("vault")).userType() == QMetaType::QString;
+    if (sandboxed && !ownVault
+        && QFileInfo(*sandboxed).canonicalFilePath() != QFileInfo(preferences).canonicalFilePath()) {
         QSettings old(*sandboxed, QSettings::IniFormat);
         if (old.status() == QSettings::NoError) {
             for (const QString& key : old.allKeys()) {

@@ -71,8 +71,9 @@ QString SingleInstance::socketPath(const QString& lockPath)
     return lockPath + QStringLiteral(".socket");
 }
 
-QCoro::Task<std::unique_ptr<SingleInstance>> SingleInstance::ensure(QString lockPath, kit::BootTime::duration patience,
-                                                                    kit::BootTime::duration endingPatience)
+QCoro::Task<std::unique_ptr<SingleInstance>>
+SingleInstance::ensureSingleInstance(QString lockPath, kit::BootTime::duration patience,
+                                     kit::BootTime::duration endingPatience)
 {
     const kit::BootTime::time_point start = kit::Clock::current().now();
     std::optional<kit::BootTime::time_point> endingSince;

@@ -32,8 +32,8 @@ public:
     // without an answer) the already-running line is logged and none is returned: this copy then
     // exits with status 0.
     static QCoro::Task<std::unique_ptr<SingleInstance>>
-    ensure(QString lockPath, kit::BootTime::duration patience = SingleInstance::patience,
-           kit::BootTime::duration endingPatience = SingleInstance::endingPatience);
+    ensureSingleInstance(QString lockPath, kit::BootTime::duration patience = SingleInstance::patience,
+                         kit::BootTime::duration endingPatience = SingleInstance::endingPatience);
     // The socket of the lock file at `lockPath`.
     static QString socketPath(const QString& lockPath);
 

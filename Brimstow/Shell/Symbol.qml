@@ -1,16 +1,16 @@
 // A symbol by the name the views use, drawn from the desktop's symbolic icons bundled with the
-// application. `size` is the symbol's height in points, as a font size gives a glyph's. A `color`
-// draws the symbol's shape in that colour instead of the theme's own.
+// application. `size` is the symbol's height in points, as a font size gives a glyph's, and its
+// size in a layout too; `color`, when set, paints the symbol in that colour instead of the icon
+// theme's own.
 import QtQuick
-import Brimstow
+import QtQuick.Controls.impl
 
-Image {
+Item {
     id: symbol
 
     property string name
     property real size: 16
     property color color: "transparent"
-    readonly property bool tinted: color.a > 0
 
     readonly property var files: ({
         "camera": "devices/camera-photo-symbolic.svg",
@@ -38,17 +38,15 @@ Image {
         "photo.badge.exclamationmark": "status/image-missing-symbolic.svg"
     })
 
-    source: files[name] && !tinted ? "qrc:/symbols/" + files[name] : ""
-    width: size
-    height: size
-    sourceSize: Qt.size(Math.ceil(size * 2), Math.ceil(size * 2))
-    fillMode: Image.PreserveAspectFit
-    cache: false
+    implicitWidth: size
+    implicitHeight: size
 
-    SymbolTint {
+    ColorImage {
         anchors.fill: parent
-        visible: symbol.tinted
-        file: symbol.tinted && symbol.files[symbol.name] ? ":/symbols/" + symbol.files[symbol.name] : ""
+        source: symbol.files[symbol.name] ? "qrc:/symbols/" + symbol.files[symbol.name] : ""
+        sourceSize: Qt.size(Math.ceil(symbol.size * 2), Math.ceil(symbol.size * 2))
+        fillMode: Image.PreserveAspectFit
+        cache: false
         color: symbol.color
     }
 }

@@ -133,11 +133,9 @@ QCoro::Task<PathChoice> Placement::choosePaths(kit::CameraItem shot, kit::Camera
     const kit::StemChoice::Choice& choice = *answer.choice;
     switch (choice.kind) {
     case kit::StemChoice::Choice::Kind::paths: {
-        QHash<uint64_t, std::shared_ptr<const ChosenPaths>> chosen = m_model.state().chosenPaths;
-        chosen.insert(shot.id,
-                      std::make_shared<const ChosenPaths>(
-                          ChosenPaths {QPointer<QObject>(dynamic_cast<QObject*>(m_model.vault())), choice.paths}));
-        m_model.setChosenPaths(std::move(chosen));
+        m_model.setChosenPath(shot.id,
+                              std::make_shared<const ChosenPaths>(ChosenPaths {
+                                  QPointer<QObject>(dynamic_cast<QObject*>(m_model.vault())), choice.paths}));
         for (const auto& [version, path] : choice.paths) {
             const auto own = natural.find(version);
             if (own == natural.end() || own->second != path) {

@@ -107,8 +107,8 @@ void ThumbnailMaking::writeFile(const QString& file, const QByteArray& data)
     const kit::FileDescriptor open(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     const kit::DurableWrite::Outcome written = open.isOpen()
         ? kit::DurableWrite::write(open.get(), QFile::encodeName(info.fileName()),
-                                   QFile::encodeName(QStringLiteral(".thumbnail-")
-                                                     + QUuid::createUuid().toString(QUuid::WithoutBraces)
+                                   QFile::encodeName(QLatin1Char('.')
+                                                     + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()
                                                      + QStringLiteral(".tmp")),
                                    data)
         : kit::DurableWrite::Outcome {kit::DurableWrite::Step::create, errno};

@@ -37,9 +37,9 @@ struct ThumbnailMaking {
     static QByteArray encode(const QImage& image, int quality);
     // Writes the image as JPEG onto the target; false on failure.
     static bool writeJPEG(const QImage& image, const QString& target, int quality = ThumbnailMaking::quality);
-    // Writes a thumbnail file whole, replacing an older one, through a temporary name beginning
-    // with "." that a listing of the folder passes over; makes the folder first. Throws
-    // kit::SystemError.
+    // Writes a thumbnail file whole, replacing an older one, through a hidden temporary file in
+    // its folder (".", a new UUID in upper case, ".tmp") that a listing of the folder passes over
+    // and that a failed write removes; makes the folder first. Throws kit::SystemError.
     static void writeFile(const QString& file, const QByteArray& data);
 };
 

@@ -84,6 +84,7 @@ LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration limit)
     checkSchema(*m_sql);
     m_sql->setRestoreCheck(checkSchema);
     m_sql->useWriteAheadLog();
+    m_stems = std::make_unique<StemIndex>(*m_sql, QByteArrayLiteral("backups"));
 }
 
 void LibraryDatabase::checkSchema(SQLite& sql)

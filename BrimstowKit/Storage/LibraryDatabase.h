@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Storage/SQLite.h"
+#include "BrimstowKit/Storage/StemIndex.h"
 #include "BrimstowKit/Values/CameraItem.h"
 #include "BrimstowKit/Values/PhotoMark.h"
 #include "BrimstowKit/Values/ShotInfo.h"
@@ -245,6 +246,7 @@ private:
     QList<CameraItem> items(const QString& clause, const SQLite::Values& values) const;
 
     std::shared_ptr<SQLite> m_sql;
+    std::unique_ptr<StemIndex> m_stems;
 };
 
 } // namespace kit

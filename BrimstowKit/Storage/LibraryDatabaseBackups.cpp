@@ -116,20 +116,29 @@ QList<LibraryDatabase::StemRecord> LibraryDatabase::stemRecords(const QString& s
     pattern += QLatin1String(".%");
 
     QList<StemRecord> records;
-    m_sql->query(
-        QStringLiteral(
-            "SELECT b.item_key, b.path, b.version, b.size, i.time_exact, i.created, i.local,\n"
-            "    NOT EXISTS (SELECT 1 FROM files o WHERE o.item_key = i.key AND (o.slot != 0 OR o.content_id != 0))\n"
-            "FROM backups b JOIN items i ON i.key = b.item_key\n"
-            "WHERE UPPER(b.path) LIKE UPPER(?) ESCAPE '\\'"),
-        {pattern}, [&](const SQLite::Row& row) {
-            const auto version = versionFromRaw(row.text(2).value_or(QString()));
-            if (!version)
-                return;
-            records.append(StemRecord {row.text(0).value_or(QString()), row.text(1).value_or(QString()), *version,
-                                       nonNegative(row.int64(3)), row.int64(7) != 0, row.int64(4),
-                                       nonNegative(row.int64(5)), nonNegative(row.int64(6))});
-        });
+    const auto record = [&](const SQLite::Row& row) {
+        const auto version = versionFromRaw(row.text(2).value_or(QString()));
+        if (!version)
+            return;
+        records.append(StemRecord {row.text(0).value_or(QString()), row.text(1).value_or(QString()), *version,
+                                   nonNegative(row.int64(3)), row.int64(7) != 0, row.int64(4),
+                                   nonNegative(row.int64(5)), nonNegative(row.int64(6))});
+    };
+    const QString select = QStringLiteral(
+        "SELECT b.item_key, b.path, b.version, b.size, i.time_exact, i.created, i.local,\n"
+        "    NOT EXISTS (SELECT 1 FROM files o WHERE o.item_key = i.key AND (o.slot != 0 OR o.content_id != 0))\n"
+        "FROM backups b JOIN items i ON i.key = b.item_key\n"
+        "WHERE UPPER(b.path) LIKE UPPER(?1) ESCAPE '\\'");
+    // The stem index names the few rows to match instead of every vault path of the index; the
+    // lock keeps this connection's writers from changing the rows between the two.
+    m_sql->whileLocked([&] {
+        if (const std::optional<QList<int64_t>> rows = m_stems->rows(stem)) {
+            for (const int64_t row : *rows)
+                m_sql->query(select + QStringLiteral(" AND b.rowid = ?2"), {pattern, row}, record);
+        } else {
+            m_sql->query(select, {pattern}, record);
+        }
+    });
     return records;
 }
 

@@ -418,6 +418,19 @@ void SQLite::setOnWriteTo(QList<QByteArray> tables, std::function<void()> onWrit
     m_onWatchedWrite = std::move(onWrite);
 }
 
+void SQLite::setRowWatch(QByteArray table, std::function<void(std::optional<int64_t>)> changed)
+{
+    std::lock_guard guard(m_lock);
+    m_rowWatchTable = std::move(table);
+    m_rowWatch = std::move(changed);
+}
+
+bool SQLite::inTransaction() const
+{
+    std::lock_guard guard(m_lock);
+    return m_db && sqlite3_get_autocommit(m_db) == 0;
+}
+
 void SQLite::setOnDamage(std::function<void()> onDamage)
 {
     std::lock_guard guard(m_lock);
@@ -537,14 +550,18 @@ void SQLite::noteWrites(int64_t totalBefore, int64_t namedBefore, int64_t watche
     m_onWrite();
     if (m_onWatchedWrite && (m_watchedRows != watchedBefore || m_namedRows == namedBefore))
         m_onWatchedWrite();
+    if (m_rowWatch && m_namedRows == namedBefore)
+        m_rowWatch(std::nullopt);
 }
 
-void SQLite::rowChanged(void* sql, int, const char*, const char* table, long long)
+void SQLite::rowChanged(void* sql, int, const char*, const char* table, long long row)
 {
     auto* self = static_cast<SQLite*>(sql);
     ++self->m_namedRows;
     if (self->m_watchedTables.contains(QByteArrayView(table)))
         ++self->m_watchedRows;
+    if (self->m_rowWatch && QByteArrayView(table) == self->m_rowWatchTable)
+        self->m_rowWatch(int64_t(row));
 }
 
 int64_t SQLite::queryNumber(const QString& sql, const Values& values)
@@ -668,6 +685,9 @@ void SQLite::restore(const QString& copyPath)
             copied = sqlite3_backup_finish(backup) == SQLITE_OK && done;
         }
     }
+    // Whether or not the copy went through, no row of this database is known any more.
+    if (m_rowWatch)
+        m_rowWatch(std::nullopt);
     if (!copied)
         throw Error(QStringLiteral("Cannot copy ") + fullPath + QStringLiteral(" into ") + fileName()
                         + QStringLiteral(": ") + messageOf(m_db) + QLatin1Char('.'),

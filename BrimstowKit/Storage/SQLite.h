@@ -97,6 +97,12 @@ public:
     // Called like onWrite, but only after a statement that changed rows of one of `tables` or
     // rows SQLite did not name the table of (a table emptied at once), and after a restore.
     void setOnWriteTo(QList<QByteArray> tables, std::function<void()> onWrite);
+    // Called, under the lock, with the rowid of each row of `table` a statement inserts, updates
+    // or deletes (also when its transaction is rolled back later), and with none after a statement
+    // that changed rows without naming them (a table emptied at once) and after a restore.
+    void setRowWatch(QByteArray table, std::function<void(std::optional<int64_t> row)> changed);
+    // Whether a transaction of the connection is open, by this thread or another.
+    bool inTransaction() const;
     // Called, under the lock, when a statement finds the file damaged or no database.
     void setOnDamage(std::function<void()> onDamage);
     // Called on every copy that restore is to take before anything of this database changes: the
@@ -255,6 +261,8 @@ private:
     std::function<void()> m_onWrite = [] {};
     QList<QByteArray> m_watchedTables;
     std::function<void()> m_onWatchedWrite;
+    QByteArray m_rowWatchTable;
+    std::function<void(std::optional<int64_t>)> m_rowWatch;
     int64_t m_namedRows = 0;   // rows SQLite reported changed, by table
     int64_t m_watchedRows = 0; // those of them in m_watchedTables
     std::function<void()> m_onDamage;

@@ -3,6 +3,8 @@
 // and the tests' world of models (import BrimstowTest).
 #include "support/QuickTestWorld.h"
 
+#include "Brimstow/Gallery/ThumbnailImageProvider.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
@@ -17,6 +19,7 @@ public slots:
         // on an engine's import path: without it, `import Brimstow` finds the plugin but no types.
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterType<QuickTestWorld>("BrimstowTest", 1, 0, "TestWorld");
+        app::ThumbnailImageProvider::install(*engine, [] { return QuickTestWorld::current(); });
     }
 
     void cleanupTestCase() { QuickTestWorld::clearLeftovers(); }

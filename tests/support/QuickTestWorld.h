@@ -19,7 +19,9 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QMutex>
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -57,6 +59,10 @@ public:
     }
 
     QString folder() const { return m_folders.path(); }
+
+    // The model the last world made, while it lives: the one whose shots the thumbnail provider
+    // shows.
+    static app::AppModel* current() { return latest().data(); }
 
     // Deletes the models of the worlds gone; the test run's end calls it.
     static void clearLeftovers() { std::exchange(leftovers(), {}).clear(); }
@@ -96,7 +102,22 @@ public:
             m_world->archive->folder = vaultFolder();
         // The world owns it: a QObject handed to QML without a parent would be the engine's.
         QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
+        latest() = m_model.get();
         return m_model.get();
+    }
+
+    // Gives the shot "A" of a "withShots" world its still file in a vault folder, a picture of
+    // width × height pixels; answers the shot's id as text.
+    Q_INVOKABLE QString pictureOfA(int width, int height)
+    {
+        kit::BlockingAllowed blocking;
+        const QString vault = m_world->dir.filePath(QStringLiteral("vault"));
+        QDir().mkpath(vault);
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(vault + QStringLiteral("/A.JPG"), "JPEG");
+        m_world->archive->folder = vault;
+        return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
     }
 
     // Makes the folder (and its parents) below `folder`; answers its path.
@@ -326,6 +347,12 @@ private:
                     file.write(QByteArray(qsizetype(shotBytes), 'x'));
             }
         }
+    }
+
+    static QPointer<app::AppModel>& latest()
+    {
+        static QPointer<app::AppModel> model;
+        return model;
     }
 
     static std::vector<std::unique_ptr<Leftovers>>& leftovers()

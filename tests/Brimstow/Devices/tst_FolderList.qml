@@ -119,6 +119,18 @@ Item {
             compare(list.draft, "New Folder");
         }
 
+        function test_names_show_as_they_are() {
+            const name = "<b>Trip</b> & Co";
+            const list = make({ items: [{ id: "/home/Pictures/" + name, name: name, symbol: "folder", mark: "",
+                                          openable: false, choosable: true }] });
+            const label = findChild(findChild(list, "row:/home/Pictures/" + name), "name");
+            const metrics = createTemporaryQmlObject("import QtQuick; TextMetrics {}", root);
+            metrics.font = label.font;
+            metrics.text = name;
+            // Markup in a folder's name is part of the name, not a style.
+            fuzzyCompare(label.contentWidth, metrics.advanceWidth, 2);
+        }
+
         function test_the_back_control_goes_one_crumb_up() {
             const list = make();
             mouseClick(findChild(findChild(list, "row:/home/Pictures"), "back"));

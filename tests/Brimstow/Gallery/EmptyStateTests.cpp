@@ -166,6 +166,26 @@ TEST(EmptyState, TheContentFollowsTheModel)
     }
 }
 
+TEST(EmptyState, TheStatusFollowsTheHotspotSwitch)
+{
+    // A camera the user wants that is not switched on waits for it, unless its own Wi-Fi may be
+    // used; the switch alone changes what the empty grid says.
+    ModelWorld world;
+    world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
+    world.cameras.active = camera;
+    auto model = world.make();
+    world.runtime->nodes[camera] = {{"用户", "WANT"}, {"相机", "OFF"}};
+    world.runtime->tracked = {camera};
+    app::EmptyState empty;
+    empty.setModel(model.get());
+    model->setAllowHotspot(false);
+    ASSERT_EQ(empty.message(), "Switch the camera on to connect.");
+    QSignalSpy changed(&empty, &app::EmptyState::changed);
+    model->setAllowHotspot(true);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(empty.message(), "Waking camera…");
+}
+
 TEST(EmptyState, ResetOpensTheFilterAndPairCameraAsksTheModel)
 {
     ModelWorld world;

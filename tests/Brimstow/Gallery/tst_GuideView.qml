@@ -56,6 +56,10 @@ Item {
             mouseClick(findChild(made.guide, "nextChevron"));
             compare(made.model.guidePage, 1);
             compare(findChild(made.guide, "guideTitle").text, "Choose a Vault");
+            // The new page fades in.
+            const page = findChild(made.guide, "guidePage");
+            verify(page.opacity < 1);
+            tryCompare(page, "opacity", 1);
             verify(!findChild(made.guide, "nextChevron").enabled);
             verify(findChild(made.guide, "previousChevron").enabled);
             compare(findChild(made.guide, "previousChevron").Accessible.name, "Permissions");
@@ -65,6 +69,34 @@ Item {
             mouseClick(findChild(made.guide, "dot0"));
             compare(made.model.guidePage, 0);
             compare(pageSpy.count, 2);
+        }
+
+        function test_a_done_page_is_marked_ready_in_green_and_centred() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("emptyVault");
+            const guide = createTemporaryObject(guideMaker, root, { model: model });
+            model.guidePage = 1;
+            tryVerify(() => findChild(guide, "guideReady").visible);
+            const page = findChild(guide, "guidePage");
+            tryCompare(page, "opacity", 1);
+            waitForRendering(guide);
+            // The page's items stand centred again after the turn.
+            for (const name of ["guideTitle", "guideReady"]) {
+                const item = findChild(guide, name);
+                fuzzyCompare(item.x + item.width / 2, page.width / 2, 1, name);
+            }
+            // The window's picture where the checkmark stands.
+            const mark = findChild(guide, "readyMark");
+            const at = mark.mapToItem(root, 0, 0);
+            const image = grabImage(root);
+            let green = 0;
+            for (let x = Math.floor(at.x); x < at.x + mark.width; ++x) {
+                for (let y = Math.floor(at.y); y < at.y + mark.height; ++y) {
+                    if (image.green(x, y) > image.red(x, y) + 60)
+                        ++green;
+                }
+            }
+            verify(green > 0, "no green in the checkmark");
         }
 
         function test_each_page_button_opens_its_tab() {

@@ -7,6 +7,7 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Shell/UserMessage.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -458,6 +459,7 @@ struct ModelWorld {
             return central;
         };
         services.chooseFolder = [this](std::optional<QString> start) { return answerPanel(this, std::move(start)); };
+        services.userMessage = [](const std::exception& error) { return app::userMessage(error); };
         services.libraryRead = [this] {
             if (libraryRead)
                 libraryRead();

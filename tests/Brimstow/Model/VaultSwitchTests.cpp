@@ -310,12 +310,15 @@ TEST(CloudVault, AKeyringThatRefusesThePasswordStopsTheSwitch)
     ShareWorld w;
     w.secrets.locked = true;
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
-    w.model->useCloudVault();
-    ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
-    settle();
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        w.model->useCloudVault();
+        ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
+        settle();
+    });
     ASSERT_EQ(shown.count(), 1);
-    EXPECT_TRUE(shown[0][0].toString().startsWith("Cannot save the remote's password ("))
-        << shown[0][0].toString().toStdString();
+    // The user reads the keychain's sentence; the log keeps the keyring's own code.
+    EXPECT_EQ(shown[0][0].toString(), "The password could not be saved in the keychain.");
+    EXPECT_TRUE(said.contains("Error shown to the user: Cannot save the remote's password (")) << said.toStdString();
     EXPECT_TRUE(std::holds_alternative<AppDatabase::Folder>(*w.saved()));
     EXPECT_FALSE(w.wizard->saving());
 }

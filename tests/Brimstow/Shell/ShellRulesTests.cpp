@@ -128,6 +128,16 @@ TEST_F(SettingsMigration, AFirstLaunchWithoutSandboxedSettingsRecordsTheImportTo
     EXPECT_FALSE(value("sortOrder").isValid());
 }
 
+TEST_F(SettingsMigration, SettingsThatNameAVaultTakeNothingOver)
+{
+    write(preferences(), "vault", "/home/anna/Vault");
+    write(sandboxed(), "sortOrder", "oldestFirst");
+    write(sandboxed(), "vault", "/home/anna/Old");
+    app::migrateSettings(preferences(), sandboxed());
+    EXPECT_FALSE(value("sortOrder").isValid());
+    EXPECT_EQ(value("vault").toString(), "/home/anna/Vault");
+}
+
 TEST_F(SettingsMigration, ASandboxedFileThatIsTheSettingsFileItselfIsLeftAlone)
 {
     write(preferences(), "tileSize", 120);

@@ -95,6 +95,10 @@ Item {
             shown.model.page = 1;
             verify(shown.content.mapBuilt);
             compare(findChild(shown.content, "vaultColumn").enabled, true);
+
+            // A window that opens on the map page builds it at once.
+            shown.model.page = 2;
+            verify(createTemporaryObject(contentMaker, root, { model: shown.model }).mapBuilt);
         }
 
         function test_a_click_beside_the_manage_sheet_closes_it() {
@@ -106,6 +110,14 @@ Item {
             mouseClick(catcher, 20, 20);
             compare(shown.model.showManage, false);
             verify(!catcher.visible);
+
+            // The Display popover closes the same way.
+            shown.model.showDisplay = true;
+            const displayCatcher = findChild(shown.content, "displayClickCatcher");
+            verify(displayCatcher.visible);
+            mouseClick(displayCatcher, 20, 20);
+            compare(shown.model.showDisplay, false);
+            verify(!displayCatcher.visible);
         }
     }
 }

@@ -99,6 +99,15 @@ TEST(DeleteFromLibrary, AShotWithAFileKeptStaysTheOtherIsForgotten)
     QDir().mkpath(w.vault + "/2024/A.ARW");
     writeFile(w.thumbnailOf("b"), "thumbnail");
     w.index().markThumbnailLocal("b");
+    // The views' decoded thumbnails of a forgotten shot go once its thumbnail file is gone.
+    QList<uint64_t> evicted;
+    bool fileLeftWhenEvicted = false;
+    w.adjust = [&](app::AppServices& services) {
+        services.evictThumbnails = [&](uint64_t id) {
+            evicted.append(id);
+            fileLeftWhenEvicted = fileLeftWhenEvicted || QFileInfo::exists(w.thumbnailOf("b"));
+        };
+    };
     w.make();
     runTask([&] { return w.m().loadThumbnailIndex(); });
     w.m().setSelection({idOf("a"), idOf("b")});
@@ -116,6 +125,8 @@ TEST(DeleteFromLibrary, AShotWithAFileKeptStaysTheOtherIsForgotten)
     EXPECT_FALSE(w.index().item("b").has_value());
     EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf("b")));
     EXPECT_FALSE(w.m().state().thumbnails.contains(idOf("b")));
+    EXPECT_EQ(evicted, QList<uint64_t> {idOf("b")}) << "only the forgotten shot";
+    EXPECT_FALSE(fileLeftWhenEvicted);
     EXPECT_EQ(w.m().state().selection, ItemIDs {idOf("a")});
     EXPECT_EQ(w.m().state().previewID, std::nullopt) << "the previewed shot is gone";
     EXPECT_EQ(w.world.journal->filter("cloud release").size(), 1);

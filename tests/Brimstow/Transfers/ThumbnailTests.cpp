@@ -1,5 +1,7 @@
 #include "VaultWorld.h"
 
+#include "Brimstow/Transfers/ThumbnailMaking.h"
+
 #include "BrimstowKit/Shots/MediaFixture.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/LocalStore.h"
@@ -9,6 +11,7 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -464,4 +467,25 @@ TEST(DownloadedVideoThumbnail, MadeFromTheVideoJustDownloaded)
     runTask([&] { return w.m().makeDownloadedVideoThumbnail(w.item("v"), w.world.archive); });
     EXPECT_EQ(look(w.thumbnailOf("v")).first, QSize(64, 48));
     EXPECT_TRUE(w.m().state().thumbnails.contains(idOf("v")));
+}
+
+TEST(WriteThumbnailJPEG, MakesItsFolderAndLeavesNothingBehindWhenItFails)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath("a/b/T.JPG");
+    ASSERT_TRUE(app::ThumbnailMaking::writeJPEG(solid(64, 48, Qt::red), target)) << "the folders are made";
+    EXPECT_EQ(look(target).first, QSize(64, 48));
+    EXPECT_EQ(QDir(dir.filePath("a/b")).entryList(QDir::Files | QDir::Hidden), QStringList {"T.JPG"});
+
+    // The rename cannot replace a folder: the temporary file goes, the folder stays.
+    const QString blocked = dir.filePath("a/b/F.JPG");
+    QDir().mkpath(blocked + "/inside");
+    EXPECT_FALSE(app::ThumbnailMaking::writeJPEG(solid(64, 48, Qt::red), blocked));
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+    // Nothing to encode: the existing file stays as it was.
+    const QByteArray before = readFile(target);
+    EXPECT_FALSE(app::ThumbnailMaking::writeJPEG(QImage(), target));
+    EXPECT_EQ(readFile(target), before);
+    EXPECT_EQ(QDir(dir.filePath("a/b")).entryList(QDir::Files | QDir::Hidden), QStringList {"T.JPG"})
+        << "no temporary file is left";
 }

@@ -3,7 +3,17 @@
 using namespace kit;
 using namespace kit::test;
 
-using LibraryBackups = LibraryTestIndex;
+struct LibraryBackups : LibraryTestIndex {
+    // The vault paths found at a stem, sorted.
+    QStringList paths(const QString& stem)
+    {
+        QStringList found;
+        for (const auto& record : db->stemRecords(stem))
+            found.append(record.path);
+        found.sort();
+        return found;
+    }
+};
 
 TEST_F(LibraryBackups, RecordingTwiceReplacesPathSizeAndStamp)
 {
@@ -131,13 +141,6 @@ TEST_F(LibraryBackups, StemRecordsMatchTheStemOnlyIgnoringCase)
     backup("c", "raw", "img_1.arw", 12);
     backup("c", "Raw", "IMG_1.HIF", 12); // a version no reader knows
 
-    const auto paths = [&](const char* stem) {
-        QStringList found;
-        for (const auto& record : db->stemRecords(stem))
-            found.append(record.path);
-        found.sort();
-        return found;
-    };
     EXPECT_EQ(paths("a/b"), (QStringList {"A/B.JPG", "A/B.tar.gz"}));
     EXPECT_EQ(paths("5%\\x"), (QStringList {"5%\\x.JPG"}));
     EXPECT_EQ(paths("5_"), QStringList {});
@@ -151,10 +154,71 @@ TEST_F(LibraryBackups, StemRecordsMatchTheStemOnlyIgnoringCase)
     EXPECT_EQ(paths("JÜRGEN/CAFÉ"), QStringList {"Jürgen/café.jpg"});
     EXPECT_EQ(paths("jürgen/cafÉ"), QStringList {"Jürgen/café.jpg"});
     EXPECT_EQ(paths("STRASSE/A"), QStringList {"Straße/a.JPG"});
+    EXPECT_EQ(paths("strasse/a"), QStringList {"Straße/a.JPG"});
 
     auto records = db->stemRecords("IMG_1");
     std::sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
     EXPECT_EQ(records,
               (QList<LibraryDatabase::StemRecord> {{"c", "img_1.arw", Version::raw, 12, false, 2, 3, 4},
                                                    {"~i", "IMG_1.JPG", Version::still, 0, true, 0, 0, 8}}));
+}
+
+TEST(StemIndex, APathAnswersEveryPrefixBeforeADot)
+{
+    const std::pair<QString, QStringList> cases[] = {
+        {"A/B.tar.gz", {"A/B", "A/B.TAR"}},
+        {"2024.05/dsc1.jpg", {"2024", "2024.05/DSC1"}},
+        {"Straße/a.JPG", {"STRASSE/A"}},
+        {".hidden", {""}},
+        {"NoExtension", {}},
+    };
+    for (const auto& [path, stems] : cases)
+        EXPECT_EQ(StemIndex::stemsOf(path), stems) << path.toStdString();
+}
+
+// The lookup reads only the rows its index names, so every way a row changes must reach it.
+TEST_F(LibraryBackups, StemRecordsFollowEveryChangeOfTheVaultFiles)
+{
+    shot("a", "", 0, 0);
+    shot("b", "", 0, 0);
+    db->recordBackup("a", Version::still, "D/A.JPG", 1);
+    EXPECT_EQ(paths("d/a"), QStringList {"D/A.JPG"});
+
+    // A path recorded anew moves to its new stem.
+    db->recordBackup("a", Version::still, "D/A-2.JPG", 1);
+    EXPECT_EQ(paths("D/A"), QStringList {});
+    EXPECT_EQ(paths("D/A-2"), QStringList {"D/A-2.JPG"});
+
+    // A rolled-back transaction leaves what was there, also when a lookup ran inside it.
+    EXPECT_THROW(db->transaction([&] {
+        db->forgetBackup("a", Version::still);
+        db->recordBackup("b", Version::still, "D/B.JPG", 1);
+        EXPECT_EQ(paths("D/A-2"), QStringList {});
+        EXPECT_EQ(paths("D/B"), QStringList {"D/B.JPG"});
+        throw std::runtime_error("rolled back");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(paths("D/A-2"), QStringList {"D/A-2.JPG"});
+    EXPECT_EQ(paths("D/B"), QStringList {});
+
+    // A shot removed with its vault files, a table emptied at once, another connection's commit.
+    db->recordBackup("b", Version::still, "D/B.JPG", 1);
+    EXPECT_EQ(paths("D/B"), QStringList {"D/B.JPG"});
+    db->sql().run("DELETE FROM items WHERE key = ?", {QString("b")});
+    EXPECT_EQ(paths("D/B"), QStringList {});
+    db->sql().execute("DELETE FROM backups");
+    EXPECT_EQ(paths("D/A-2"), QStringList {});
+    {
+        LibraryDatabase other(path);
+        other.recordBackup("a", Version::still, "E/A.JPG", 1);
+    }
+    EXPECT_EQ(paths("E/A"), QStringList {"E/A.JPG"});
+
+    // A restore replaces every row.
+    const QString copy = folder.file("copy.sqlite");
+    db->sql().vacuumInto(copy);
+    db->forgetBackup("a", Version::still);
+    EXPECT_EQ(paths("E/A"), QStringList {});
+    db->sql().restore(copy);
+    EXPECT_EQ(paths("E/A"), QStringList {"E/A.JPG"});
 }

@@ -1,5 +1,5 @@
 // A stand-in for the application in the single-instance tests: it starts as the application does
-// (SingleInstance::ensure on the lock file $BRIMSTOW_PEER_LOCK) and, while it runs, shows its
+// (SingleInstance::ensureSingleInstance on the lock file $BRIMSTOW_PEER_LOCK) and, while it runs, shows its
 // window when a newcomer asks. Each step is one line "<pid> <step>" appended to $BRIMSTOW_PEER_LOG:
 // "start", "running", "shown" (asked by a newcomer), "gave way" (it quit for a running copy),
 // "ending" (it marked itself ending after $BRIMSTOW_PEER_END_MS), "ended". It runs for
@@ -35,9 +35,9 @@ int setting(const char* name, int fallback)
 
 QCoro::Task<> start(QCoreApplication* app, std::unique_ptr<app::SingleInstance>* instance)
 {
-    *instance =
-        co_await app::SingleInstance::ensure(qEnvironmentVariable("BRIMSTOW_PEER_LOCK"),
-                                             std::chrono::milliseconds(setting("BRIMSTOW_PEER_PATIENCE_MS", 10000)));
+    *instance = co_await app::SingleInstance::ensureSingleInstance(
+        qEnvironmentVariable("BRIMSTOW_PEER_LOCK"),
+        std::chrono::milliseconds(setting("BRIMSTOW_PEER_PATIENCE_MS", 10000)));
     if (!*instance) {
         say("gave way");
         app->exit(0);

@@ -1,0 +1,111 @@
+#include "Brimstow/Gallery/ThumbnailCache.h"
+
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Shots/Thumbnails.h"
+
+#include <utility>
+
+namespace app {
+
+ThumbnailCache& ThumbnailCache::shared()
+{
+    static ThumbnailCache* const instance = new ThumbnailCache();
+    return *instance;
+}
+
+QImage ThumbnailCache::decode(const kit::CameraItem& shot, const QString& path, int px)
+{
+    QImage image = kit::imageThumbnail(path, px);
+    if (image.isNull() && shot.isVideo())
+        image = kit::videoPosterFrameNow(path, px);
+    return image;
+}
+
+QString ThumbnailCache::key(uint64_t id, int px)
+{
+    return QString::number(id) + QLatin1Char('-') + QString::number(px);
+}
+
+ThumbnailCache::ThumbnailCache(Decoder decoder, qsizetype countLimit, int64_t costLimit)
+    : m_decoder(std::move(decoder)), m_cache(countLimit, costLimit)
+{
+}
+
+QCoro::Task<QImage> ThumbnailCache::image(kit::CameraItem shot, QString path, int px, kit::CancellationToken token)
+{
+    if (QImage hit = m_cache.object(key(shot.id, px)); !hit.isNull())
+        co_return hit;
+    const uint64_t fence = fenceOf(shot.id);
+    if (!co_await m_gate.enter(token))
+        co_return QImage();
+    // Granted just as the caller was cancelled: the slot goes back at once.
+    if (token.isCancelled()) {
+        m_gate.leave();
+        co_return QImage();
+    }
+    const uint64_t id = shot.id;
+    // On a worker thread, and not stopped by the caller's cancellation.
+    auto work = [decoder = m_decoder, shot = std::move(shot), path = std::move(path), px] {
+        return decoder(shot, path, px);
+    };
+    QImage decoded;
+    try {
+        decoded = co_await kit::offMain(std::move(work));
+    } catch (...) {
+        m_gate.leave();
+        throw;
+    }
+    if (!decoded.isNull())
+        store(id, px, decoded, fence);
+    m_gate.leave();
+    co_return decoded;
+}
+
+QImage ThumbnailCache::cachedImage(uint64_t id, int px)
+{
+    return m_cache.object(key(id, px));
+}
+
+QImage ThumbnailCache::largestCached(uint64_t id)
+{
+    std::set<int> sizes;
+    {
+        const std::lock_guard guard(m_lock);
+        sizes = m_sizes.value(id);
+    }
+    for (auto size = sizes.crbegin(); size != sizes.crend(); ++size)
+        if (QImage image = m_cache.object(key(id, *size)); !image.isNull())
+            return image;
+    return {};
+}
+
+void ThumbnailCache::evict(uint64_t id)
+{
+    std::set<int> sizes;
+    {
+        const std::lock_guard guard(m_lock);
+        sizes = m_sizes.take(id);
+        ++m_fences[id];
+    }
+    for (int size : sizes)
+        m_cache.remove(key(id, size));
+}
+
+void ThumbnailCache::store(uint64_t id, int px, const QImage& image, uint64_t fence)
+{
+    // The memory cache is filled under the lock as well, so that an eviction cannot fall between
+    // the fence's check and the store and leave the stale image behind.
+    const std::lock_guard guard(m_lock);
+    if (m_fences.value(id) != fence)
+        return;
+    m_cache.insert(key(id, px), image, int64_t(image.bytesPerLine()) * image.height());
+    m_sizes[id].insert(px);
+}
+
+uint64_t ThumbnailCache::fenceOf(uint64_t id) const
+{
+    const std::lock_guard guard(m_lock);
+    return m_fences.value(id);
+}
+
+} // namespace app

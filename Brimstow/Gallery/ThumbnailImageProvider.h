@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QQuickAsyncImageProvider>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+class QQmlEngine;
+
+namespace app {
+
+class AppModel;
+
+// The "thumbnail" image provider, through which tiles show their shot's thumbnail:
+// image://thumbnail/<shot id>/<pixel size>/<loading key>. The key only makes a changed key a new
+// request. On the main thread it asks the model for the file to decode; a shot whose thumbnail was
+// stored anew since the start is evicted first, then the shared cache answers at that pixel size. A
+// request without a picture (no shot, no file, not decodable, cancelled) ends with an empty
+// image and no error text.
+class ThumbnailImageProvider : public QQuickAsyncImageProvider {
+public:
+    static constexpr const char* name = "thumbnail";
+    // The model whose shots are shown, asked on the main thread at each request; none ends the
+    // request without a picture.
+    using ModelSource = std::function<AppModel*()>;
+
+    // Adds the provider to the engine, which owns it.
+    static void install(QQmlEngine& engine, ModelSource model);
+
+    explicit ThumbnailImageProvider(ModelSource model);
+
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+private:
+    ModelSource m_model;
+};
+
+} // namespace app

@@ -1,0 +1,133 @@
+// The "thumbnail" image provider on a real engine over a model with a vault: the shot's
+// thumbnail, made from a JPEG, decoded at the asked size and afresh while its revision is above 0, no picture for what is not a
+// shot, and a request cancelled while it waits for a decode slot.
+#include "DecodesFixture.h"
+
+#include "Brimstow/Gallery/ThumbnailImageProvider.h"
+#include "Brimstow/Model/AppModel.h"
+
+#include "BrimstowKit/Shots/MediaFixture.h"
+
+#include <QQmlEngine>
+#include <QQuickAsyncImageProvider>
+#include <QQuickImageResponse>
+#include <QQuickTextureFactory>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using namespace gallerytest;
+using kit::Version;
+using transferstest::idOf;
+
+namespace {
+
+struct ProviderWorld : transferstest::VaultWorld {
+    QQmlEngine engine;
+
+    ProviderWorld()
+    {
+        index().addImported("P", QString(), 1, 1, {{Version::still, "2024/P.JPG", 3}});
+        index().recordBackup("P", Version::still, "2024/P.JPG", 3);
+        QDir().mkpath(vault + "/2024");
+        EXPECT_TRUE(fixture::writeJpeg(vault + "/2024/P.JPG", fixture::picture(1200, 800)));
+        make();
+        // The model makes the shot's thumbnail as it starts: that file is what the views decode.
+        EXPECT_TRUE(settleUntil([&] { return m().state().thumbnails.contains(idOf("P")); }));
+        app::ThumbnailImageProvider::install(engine, [this] { return model.get(); });
+    }
+    ~ProviderWorld() { ThumbnailCache::shared().evict(idOf("P")); }
+
+    QQuickAsyncImageProvider& provider()
+    {
+        return *dynamic_cast<QQuickAsyncImageProvider*>(engine.imageProvider(app::ThumbnailImageProvider::name));
+    }
+
+    // Asks for the image and waits until the response has finished; its picture.
+    QImage load(const QString& id, const std::function<void(QQuickImageResponse&)>& meanwhile = {})
+    {
+        std::unique_ptr<QQuickImageResponse> response(provider().requestImageResponse(id, QSize()));
+        QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
+        if (meanwhile)
+            meanwhile(*response);
+        EXPECT_TRUE(settleUntil([&] { return finished.count() > 0; })) << qPrintable(id);
+        EXPECT_TRUE(response->errorString().isEmpty());
+        std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
+        return factory ? factory->image() : QImage();
+    }
+};
+
+QString url(uint64_t id, int px, const QString& key)
+{
+    return QStringLiteral("%1/%2/%3").arg(id).arg(px).arg(key);
+}
+
+// The fixture's picture: its top-left quarter is red.
+bool redCorner(const QImage& image)
+{
+    const QColor corner = image.pixelColor(10, 10);
+    return corner.red() > 200 && corner.green() < 60 && corner.blue() < 60;
+}
+
+} // namespace
+
+TEST(ThumbnailImageProvider, DecodesTheShotsThumbnailAtTheTilesSize)
+{
+    ProviderWorld w;
+    const uint64_t id = idOf("P");
+    ASSERT_EQ(w.m().thumbnailSourceURL(w.m().state().byID.value(id)), w.thumbnailOf("P"));
+    ThumbnailCache& cache = ThumbnailCache::shared();
+
+    // Stored since the start (revision 1): each request evicts every size and decodes afresh.
+    ASSERT_EQ(w.m().state().thumbnailRevision.value(id), 1);
+    for (int px : {600, 400}) {
+        const QImage image = w.load(url(id, px, QStringLiteral("1-%1").arg(px)));
+        EXPECT_EQ(image.size(), QSize(px, qRound(px * 2 / 3.0))) << px;
+        EXPECT_TRUE(redCorner(image));
+    }
+    EXPECT_TRUE(cache.cachedImage(id, 600).isNull()) << "evicted by the request at 400";
+    EXPECT_EQ(cache.largestCached(id).width(), 400);
+
+    // Without a revision above 0 the sizes decoded stay.
+    w.m().setThumbnailRevision({});
+    EXPECT_EQ(w.load(url(id, 600, "0-600")).width(), 600);
+    const QImage again = cache.cachedImage(id, 400);
+    EXPECT_EQ(w.load(url(id, 400, "0-400")).cacheKey(), again.cacheKey()) << "answered from memory";
+    EXPECT_EQ(cache.largestCached(id).width(), 600);
+}
+
+TEST(ThumbnailImageProvider, NoPictureWithoutAShotOrItsFile)
+{
+    ProviderWorld w;
+    const uint64_t id = idOf("P");
+    const QString cases[] = {
+        url(id + 1, 400, "-1-400"), // not a shot of the library
+        QStringLiteral("x/400/0-400"), QString::number(id), url(id, 0, "0-0"), QStringLiteral("-1/400/0-400"),
+    };
+    for (const QString& asked : cases)
+        EXPECT_TRUE(w.load(asked).isNull()) << qPrintable(asked);
+
+    QFile::remove(w.thumbnailOf("P"));
+    EXPECT_TRUE(w.load(url(id, 400, "1-400")).isNull()) << "the file is gone";
+    EXPECT_TRUE(ThumbnailCache::shared().largestCached(id).isNull());
+}
+
+TEST(ThumbnailImageProvider, ACancelledRequestStillFinishesWithoutAPicture)
+{
+    ProviderWorld w;
+    DecodeGate& gate = ThumbnailCache::shared().gate();
+    for (int n = 0; n < gate.width(); ++n)
+        ASSERT_TRUE(runTask([&] { return gate.enter({}); }));
+    const QImage image = w.load(url(idOf("P"), 400, "0-400"), [&](QQuickImageResponse& response) {
+        EXPECT_TRUE(settleUntil([&] { return gate.waiting() == 1; }));
+        response.cancel();
+    });
+    EXPECT_TRUE(image.isNull());
+    EXPECT_EQ(gate.waiting(), 0);
+    EXPECT_EQ(gate.active(), gate.width()) << "it took no slot";
+    for (int n = 0; n < gate.width(); ++n)
+        gate.leave();
+    EXPECT_TRUE(ThumbnailCache::shared().largestCached(idOf("P")).isNull()) << "never decoded";
+}

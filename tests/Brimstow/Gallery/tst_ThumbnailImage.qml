@@ -1,0 +1,53 @@
+import QtQuick
+import QtTest
+import Brimstow
+import BrimstowTest
+
+// A QML Image fed by the "thumbnail" provider, as a tile's picture is: the shot's file decoded
+// at the asked pixel size, and an empty picture, without an error, where there is none.
+Item {
+    id: root
+
+    width: 400
+    height: 400
+
+    Component {
+        id: worldMaker
+        TestWorld {}
+    }
+
+    Component {
+        id: imageMaker
+        Image {
+            asynchronous: true
+            cache: false
+        }
+    }
+
+    TestCase {
+        name: "ThumbnailImage"
+        when: windowShown
+
+        function test_a_shots_picture_at_the_asked_size() {
+            const world = createTemporaryObject(worldMaker, root);
+            world.make("withShots");
+            const id = world.pictureOfA(1200, 800);
+            const image = createTemporaryObject(imageMaker, root,
+                                                { source: "image://thumbnail/" + id + "/600/0-600" });
+            tryCompare(image, "status", Image.Ready, 10000);
+            compare(image.implicitWidth, 600);
+            compare(image.implicitHeight, 400);
+        }
+
+        function test_no_picture_ends_without_an_error() {
+            const world = createTemporaryObject(worldMaker, root);
+            world.make("withShots");
+            for (const source of ["image://thumbnail/12345/400/0-400", "image://thumbnail/x/400/-1-400"]) {
+                const image = createTemporaryObject(imageMaker, root, { source: source });
+                tryVerify(() => image.status !== Image.Loading, 10000, source);
+                verify(image.status !== Image.Error, source);
+                compare(image.implicitWidth, 0, source);
+            }
+        }
+    }
+}
