@@ -1,10 +1,231 @@
-// A stand-in for the shot's tile: a plain square with the two properties the grid gives it.
+// One cell of the gallery grid: the shot's thumbnail, or a placeholder while there is none, with
+// its heart, video and rating marks, its download status, the selection ring and pick circle, and
+// the pointer actions that the model turns into previews, selections and menus.
 import QtQuick
+import QtQuick.Controls.Basic
 import Brimstow
 
-Rectangle {
+Item {
+    id: tile
+
     required property AppModel model
     required property string shotId
 
-    color: "#8a8a8a"
+    // Square: the grid gives the side as the width.
+    height: width
+
+    readonly property TileModel view: TileModel {
+        model: tile.model
+        shotId: tile.shotId
+    }
+
+    // Which of the two pictures is on screen; the other one loads the next picture, which
+    // replaces the shown one only once it has arrived.
+    property int front: -1
+    readonly property Image shown: front === 0 ? pictureA : front === 1 ? pictureB : null
+    readonly property bool hasPicture: shown !== null && shown.status === Image.Ready && shown.implicitWidth > 0
+
+    readonly property color quaternary: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.1)
+    readonly property color secondary: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.5)
+
+    // A new address (a new loading key) goes to the picture not on screen; with no file to decode
+    // the picture on screen stays.
+    function load() {
+        if (view.source === "")
+            return;
+        const back = front === 0 ? pictureB : pictureA;
+        if (back.source.toString() !== view.source)
+            back.source = view.source;
+    }
+
+    function arrived(picture, index) {
+        if (picture === shown || picture.source.toString() === "")
+            return;
+        if (picture.status !== Image.Ready && picture.status !== Image.Error)
+            return;
+        const previous = shown;
+        front = index;
+        if (previous)
+            previous.source = "";
+    }
+
+    Component.onCompleted: {
+        view.appeared();
+        load();
+    }
+    onShotIdChanged: {
+        // A reused cell shows another shot: the old picture is not this shot's.
+        front = -1;
+        pictureA.source = "";
+        pictureB.source = "";
+        view.appeared();
+        load();
+    }
+
+    Connections {
+        target: tile.view
+
+        function onSourceChanged() {
+            tile.load();
+        }
+    }
+
+    SystemPalette { id: colors }
+
+    Item {
+        id: square
+        anchors.fill: parent
+        clip: true
+
+        Rectangle {
+            objectName: "placeholder"
+            anchors.fill: parent
+            visible: !tile.hasPicture
+            color: tile.quaternary
+
+            Symbol {
+                objectName: "damagedSymbol"
+                anchors.centerIn: parent
+                visible: tile.view.damaged
+                name: "photo.badge.exclamationmark"
+                size: 22
+                color: tile.secondary
+            }
+        }
+
+        Image {
+            id: pictureA
+            objectName: "pictureA"
+            anchors.fill: parent
+            visible: tile.shown === pictureA && tile.hasPicture
+            fillMode: Image.PreserveAspectCrop
+            cache: false
+            asynchronous: true
+            onStatusChanged: tile.arrived(pictureA, 0)
+        }
+        Image {
+            id: pictureB
+            objectName: "pictureB"
+            anchors.fill: parent
+            visible: tile.shown === pictureB && tile.hasPicture
+            fillMode: Image.PreserveAspectCrop
+            cache: false
+            asynchronous: true
+            onStatusChanged: tile.arrived(pictureB, 1)
+        }
+
+        Row {
+            objectName: "videoAndRating"
+            anchors.left: parent.left
+            anchors.bottom: parent.bottom
+            anchors.margins: 7
+            spacing: 6
+            visible: tile.view.isVideo || tile.view.rating >= 1
+
+            Symbol {
+                objectName: "videoSymbol"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tile.view.isVideo
+                name: "video.fill"
+                size: 11
+                color: "white"
+            }
+            StarCount {
+                objectName: "stars"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tile.view.rating >= 1
+                rating: tile.view.rating
+                size: 11
+            }
+        }
+
+        Symbol {
+            objectName: "heart"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 7
+            visible: tile.view.favorite
+            name: "heart.fill"
+            size: 13
+            color: "white"
+            Accessible.name: qsTr("Favorite")
+        }
+
+        Row {
+            objectName: "status"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 6
+            spacing: 4
+
+            Symbol {
+                id: failureMark
+                objectName: "failureMark"
+                anchors.verticalCenter: parent.verticalCenter
+                visible: tile.view.failure !== ""
+                name: "exclamationmark.triangle.fill"
+                size: 13
+                color: "orange"
+                Accessible.name: tile.view.failure
+            }
+            Badge {
+                objectName: "badge"
+                anchors.verticalCenter: parent.verticalCenter
+                tile: tile.view
+            }
+        }
+    }
+
+    Rectangle {
+        objectName: "selectionRing"
+        anchors.fill: parent
+        visible: tile.view.selected
+        color: "transparent"
+        border.width: 3
+        border.color: colors.highlight
+    }
+
+    MouseArea {
+        id: pointer
+        objectName: "pointer"
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+
+        onEntered: tile.view.hover(true)
+        onExited: tile.view.hover(false)
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                menu.open();
+            else
+                tile.view.click(mouse.modifiers);
+        }
+    }
+
+    PickCircle {
+        objectName: "pickCircle"
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 7
+        visible: tile.view.selectMode || tile.view.selected
+        selected: tile.view.selected
+        size: 22
+        onClicked: tile.view.toggle()
+    }
+
+    ToolTip {
+        objectName: "tooltip"
+        readonly property bool overFailure: failureMark.visible && pointer.containsMouse
+            && failureMark.contains(failureMark.mapFromItem(pointer, pointer.mouseX, pointer.mouseY))
+        visible: pointer.containsMouse && text !== ""
+        text: overFailure ? tile.view.failure
+            : !tile.hasPicture && tile.view.damaged ? qsTr("This file is damaged and cannot be shown.") : ""
+    }
+
+    TileMenu {
+        id: menu
+        objectName: "tileMenu"
+        model: tile.model
+        tile: tile.view
+    }
 }

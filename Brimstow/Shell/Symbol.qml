@@ -31,7 +31,11 @@ Item {
         "desktopcomputer": "devices/computer-symbolic.svg",
         "folder.badge.plus": "actions/folder-new-symbolic.svg",
         "circle.dashed": "status/content-loading-symbolic.svg",
-        "exclamationmark.triangle": "status/dialog-warning-symbolic.svg"
+        "exclamationmark.triangle": "status/dialog-warning-symbolic.svg",
+        "exclamationmark.triangle.fill": "status/dialog-warning-symbolic.svg",
+        "heart.fill": "emblems/emblem-favorite-symbolic.svg",
+        "video.fill": "devices/camera-video-symbolic.svg",
+        "photo.badge.exclamationmark": "status/image-missing-symbolic.svg"
     })
 
     implicitWidth: size

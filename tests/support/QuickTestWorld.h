@@ -2,7 +2,9 @@
 
 // What the application's QML tests build their models from (import BrimstowTest): a model over
 // the model tests' fakes in a given state, or over real vault sessions, with the folders a test
-// chooses from, and screenshots written where $BRIMSTOW_SCREENSHOTS says (under Xvfb).
+// chooses from, and screenshots written where $BRIMSTOW_SCREENSHOTS says (under Xvfb). The state
+// "tiles" holds shots of every kind of status mark, and a stand-in for the thumbnails' image
+// provider answers the tiles' pictures.
 
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
@@ -10,14 +12,18 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Shots/XMPSidecar.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
 
 #include <QCoroTask>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMutex>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
@@ -62,8 +68,8 @@ public:
     static void clearLeftovers() { std::exchange(leftovers(), {}).clear(); }
 
     // The model in a state: "noVault", "emptyVault", "withShots", "manyShots" (3,000 shots over 60
-    // days of 30 to 70 each, newest on 1 May 2024), "unreachable", or "realSessions" (no vault
-    // yet; a chosen folder opens a real vault session).
+    // days of 30 to 70 each, newest on 1 May 2024), "tiles", "unreachable", or "realSessions" (no
+    // vault yet; a chosen folder opens a real vault session).
     Q_INVOKABLE app::AppModel* make(const QString& state)
     {
         clearLeftovers();
@@ -89,6 +95,8 @@ public:
                 }
             });
         }
+        if (state == QStringLiteral("tiles"))
+            addTileShots();
         app::AppServices services = m_world->services();
         if (state == QStringLiteral("realSessions")) {
             const QString copies = m_world->dir.filePath(QStringLiteral("copies"));
@@ -101,6 +109,8 @@ public:
             m_world->archive->answers = false;
             m_world->archive->notFound = true;
         }
+        if (state == QStringLiteral("tiles") && m_world->archive)
+            m_world->archive->folder = vaultFolder();
         // The world owns it: a QObject handed to QML without a parent would be the engine's.
         QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
         latest() = m_model.get();
@@ -195,6 +205,118 @@ public:
         return item->window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
     }
 
+    // The decimal id of the shot with `key`, as the views take it.
+    Q_INVOKABLE static QString shotId(const QString& key) { return QString::number(kit::CameraItem::idFor(key)); }
+
+    // The download status of a shot: "syncing" or "queued" with the fraction done, or "idle".
+    Q_INVOKABLE void setStatus(const QString& key, const QString& status, double fraction)
+    {
+        const uint64_t id = kit::CameraItem::idFor(key);
+        const auto done = uint64_t(fraction * double(shotBytes));
+        if (status == QStringLiteral("syncing")) {
+            m_model->setCurrent(app::ActiveDownload {id, key, done, shotBytes});
+            return;
+        }
+        if (m_model->state().current && m_model->state().current->id == id)
+            m_model->setCurrent(std::nullopt);
+        QHash<uint64_t, app::Versions> queue = m_model->state().queue;
+        QHash<uint64_t, uint64_t> partial = m_model->state().partial;
+        queue.remove(id);
+        partial.remove(id);
+        if (status == QStringLiteral("queued")) {
+            queue.insert(id, {kit::Version::still});
+            if (done > 0)
+                partial.insert(id, done);
+        }
+        m_model->setQueue(std::move(queue));
+        m_model->setPartial(std::move(partial));
+    }
+
+    // The versions of a shot in the vault as the model holds them: "raw", "still", "video".
+    Q_INVOKABLE void setInVault(const QString& key, const QStringList& versions)
+    {
+        app::Versions held;
+        for (const QString& version : versions)
+            if (const std::optional<kit::Version> known = kit::versionFromRaw(version))
+                held.insert(*known);
+        QHash<uint64_t, app::Versions> synced = m_model->state().synced;
+        synced.insert(kit::CameraItem::idFor(key), held);
+        m_model->setSynced(std::move(synced));
+    }
+
+    Q_INVOKABLE void setFailure(const QString& key, const QString& text)
+    {
+        QHash<uint64_t, QString> failures = m_model->state().failures;
+        if (text.isEmpty())
+            failures.remove(kit::CameraItem::idFor(key));
+        else
+            failures.insert(kit::CameraItem::idFor(key), text);
+        m_model->setFailures(std::move(failures));
+    }
+
+    Q_INVOKABLE void setDamaged(const QString& key, bool damaged)
+    {
+        app::ItemIDs ids = m_model->state().damaged;
+        if (damaged)
+            ids.insert(kit::CameraItem::idFor(key));
+        else
+            ids.remove(kit::CameraItem::idFor(key));
+        m_model->setDamaged(std::move(ids));
+    }
+
+    Q_INVOKABLE void setRevision(const QString& key, int revision)
+    {
+        QHash<uint64_t, int> revisions = m_model->state().thumbnailRevision;
+        revisions.insert(kit::CameraItem::idFor(key), revision);
+        m_model->setThumbnailRevision(std::move(revisions));
+    }
+
+    // Another computer takes the vault's lease (false) or gives it back.
+    Q_INVOKABLE void setWritable(bool writable)
+    {
+        if (m_world->archive)
+            m_world->archive->writable = writable;
+    }
+
+    // The marks of a shot as the library index holds them: {favorite, rating}.
+    Q_INVOKABLE QVariantMap indexMarks(const QString& key) const
+    {
+        kit::BlockingAllowed blocking;
+        const kit::PhotoMark mark = m_world->index().allMarks().value(key);
+        return {{QStringLiteral("favorite"), mark.favorite}, {QStringLiteral("rating"), mark.rating}};
+    }
+
+    // The text of the rating sidecar beside a vault file; empty when there is none.
+    Q_INVOKABLE QString sidecar(const QString& vaultPath) const
+    {
+        kit::BlockingAllowed blocking;
+        QFile file(kit::XMPSidecar::sidecarPath(vaultFolder() + QLatin1Char('/') + vaultPath));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    // Answers the pictures of "image://thumbnail/<id>/<px>/<key>" with a grey square of px pixels,
+    // none for the shots named undecodable, and records every address asked.
+    Q_INVOKABLE void standInPictures(const QStringList& undecodable)
+    {
+        QQmlEngine* engine = qmlEngine(this);
+        if (!engine)
+            return;
+        auto* pictures = new StandInPictures;
+        for (const QString& key : undecodable)
+            pictures->undecodable.insert(shotId(key));
+        m_pictures = pictures->asked;
+        engine->removeImageProvider(QStringLiteral("thumbnail"));
+        engine->addImageProvider(QStringLiteral("thumbnail"), pictures);
+    }
+
+    Q_INVOKABLE QStringList askedPictures() const
+    {
+        if (!m_pictures)
+            return {};
+        QMutexLocker lock(&m_pictures->mutex);
+        return m_pictures->addresses;
+    }
+
 private:
     // Shots numbered from `first`, a minute apart from noon down, each with a still in the vault.
     void addDay(const QDate& day, const QString& prefix, int first, int count)
@@ -205,6 +327,80 @@ private:
             m_world->index().addImported(key, QString(), local, local,
                                          {{kit::Version::still, key + QStringLiteral(".JPG"), 5}});
             m_world->index().recordBackup(key, kit::Version::still, key + QStringLiteral(".JPG"), 5);
+        }
+    }
+
+    static constexpr uint64_t shotBytes = 1000;
+
+    struct Asked {
+        QMutex mutex;
+        QStringList addresses;
+    };
+
+    struct StandInPictures : QQuickImageProvider {
+        StandInPictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
+        QImage requestImage(const QString& address, QSize* size, const QSize&) override
+        {
+            {
+                QMutexLocker lock(&asked->mutex);
+                asked->addresses.append(address);
+            }
+            const QStringList parts = address.split(QLatin1Char('/'));
+            if (parts.size() != 3 || undecodable.contains(parts[0]))
+                return {};
+            const int pixels = parts[1].toInt();
+            QImage image(pixels, pixels, QImage::Format_RGB32);
+            image.fill(Qt::gray);
+            if (size)
+                *size = image.size();
+            return image;
+        }
+        QSet<QString> undecodable;
+        std::shared_ptr<Asked> asked = std::make_shared<Asked>();
+    };
+
+    QString vaultFolder() const { return m_world->dir.filePath(QStringLiteral("vault")); }
+
+    // A photo with its JPEG in the vault, a video in the vault, a RAW+HEIF pair in the vault, a
+    // pair with only its RAW in the vault, and a photo whose JPEG is recorded in the vault but not
+    // on this computer; each file of shotBytes.
+    void addTileShots()
+    {
+        struct Shot {
+            const char* key;
+            QList<std::pair<kit::Version, const char*>> files;
+            QList<kit::Version> inVault;
+        };
+        const QList<Shot> shots {
+            {"photo", {{kit::Version::still, "photo.JPG"}}, {kit::Version::still}},
+            {"video", {{kit::Version::video, "video.MP4"}}, {kit::Version::video}},
+            {"pair",
+             {{kit::Version::raw, "pair.ARW"}, {kit::Version::still, "pair.HIF"}},
+             {kit::Version::raw, kit::Version::still}},
+            {"rawonly",
+             {{kit::Version::raw, "rawonly.ARW"}, {kit::Version::still, "rawonly.JPG"}},
+             {kit::Version::raw}},
+            {"card", {{kit::Version::still, "card.JPG"}}, {kit::Version::still}},
+        };
+        QDir().mkpath(vaultFolder());
+        for (const Shot& shot : shots) {
+            const QString key = QString::fromLatin1(shot.key);
+            QList<kit::LibraryDatabase::ImportedFile> files;
+            for (const auto& [version, name] : shot.files)
+                files.append({version, QString::fromLatin1(name), shotBytes});
+            m_world->index().addImported(key, QString(), modeltest::wallClock(2024, 5, 1),
+                                         modeltest::wallClock(2024, 5, 1), files);
+            for (const auto& [version, name] : shot.files) {
+                if (!shot.inVault.contains(version))
+                    continue;
+                const QString path = QString::fromLatin1(name);
+                m_world->index().recordBackup(key, version, path, shotBytes);
+                if (key == QStringLiteral("card"))
+                    continue;
+                QFile file(vaultFolder() + QLatin1Char('/') + path);
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(QByteArray(qsizetype(shotBytes), 'x'));
+            }
         }
     }
 
@@ -232,6 +428,7 @@ private:
     }
 
     QTemporaryDir m_folders;
+    std::shared_ptr<Asked> m_pictures;
     std::unique_ptr<modeltest::ModelWorld> m_world;
     std::unique_ptr<app::AppModel> m_model;
 };

@@ -1,0 +1,52 @@
+// Where a shot stands between camera and vault, in its tile's corner: the progress while it is
+// downloaded; otherwise the progress while it waits in the queue, then a checkmark for a video in
+// the vault or the tag of the versions in the vault.
+import QtQuick
+import Brimstow
+
+Row {
+    id: badge
+
+    required property TileModel tile
+
+    readonly property bool syncing: tile.state === TileModel.Syncing
+
+    spacing: 4
+
+    ProgressPie {
+        objectName: "progressPie"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: badge.tile.state !== TileModel.Idle
+        fraction: badge.tile.fraction
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: badge.syncing ? qsTr("Syncing") : qsTr("Waiting to sync")
+        Accessible.description: badge.syncing ? badge.tile.percentText : ""
+    }
+    Item {
+        objectName: "videoSynced"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !badge.syncing && badge.tile.videoSynced
+        width: 15
+        height: 15
+        Accessible.role: Accessible.Graphic
+        Accessible.name: qsTr("Synced")
+
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: Qt.rgba(0, 0, 0, 0.85)
+        }
+        Symbol {
+            anchors.centerIn: parent
+            name: "checkmark"
+            size: 9
+            color: "white"
+        }
+    }
+    VersionTag {
+        objectName: "versionTag"
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !badge.syncing && !badge.tile.videoSynced && text !== ""
+        text: badge.tile.versionText
+    }
+}

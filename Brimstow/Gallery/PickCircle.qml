@@ -1,0 +1,42 @@
+// The round selection button of a tile: filled in the accent colour with a checkmark when the shot
+// is selected, dim and empty when it is not.
+import QtQuick
+import QtQuick.Controls.Basic
+import Brimstow
+
+AbstractButton {
+    id: pick
+
+    property bool selected
+    property real size: 22
+
+    width: size
+    height: size
+    padding: 0
+    focusPolicy: Qt.NoFocus
+    Accessible.name: selected ? qsTr("Deselect") : qsTr("Select")
+
+    background: Item {}
+    contentItem: Item {
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: pick.selected ? pick.palette.highlight : Qt.rgba(0, 0, 0, 0.18)
+        }
+        Rectangle {
+            anchors.fill: parent
+            radius: width / 2
+            color: "transparent"
+            border.color: "white"
+            border.width: 1.5
+        }
+        Symbol {
+            objectName: "checkmark"
+            anchors.centerIn: parent
+            visible: pick.selected
+            name: "checkmark"
+            size: pick.size * 0.45
+            color: "white"
+        }
+    }
+}

@@ -1,0 +1,380 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import Brimstow
+import BrimstowTest
+
+// Gallery tiles over a library with shots of every status: the corner's status marks, the heart,
+// video and rating layers, the selection ring and pick circle, the context menu's selection and
+// its marks reaching the index and the sidecar, the loading key and the pictures it asks for, the
+// damaged placeholder, and the mark keys.
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    Component {
+        id: worldMaker
+        TestWorld {}
+    }
+
+    Component {
+        id: tileMaker
+        TileView { width: 150; height: 150 }
+    }
+
+    Component {
+        id: marksMaker
+        MarkControlsModel {}
+    }
+
+    TestCase {
+        name: "TileView"
+        when: windowShown
+
+        function make(undecodable) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("tiles");
+            world.standInPictures(undecodable || []);
+            return { world: world, model: model };
+        }
+
+        function tile(made, key, x) {
+            return createTemporaryObject(tileMaker, root, { model: made.model, shotId: made.world.shotId(key), x: x || 0 });
+        }
+
+        function shown(item, name) {
+            const child = findChild(item, name);
+            verify(child, name);
+            return child.visible;
+        }
+
+        function test_the_corner_marks_follow_the_tile_state_data() {
+            return [
+                { tag: "syncing hides the versions", key: "pair", status: "syncing", fraction: 0.5, pie: true, wedge: true, video: false, versions: "" },
+                { tag: "queued at 0 with the RAW in the vault", key: "rawonly", status: "queued", fraction: 0, pie: true, wedge: false, video: false, versions: "RAW" },
+                { tag: "queued part way", key: "card", inVault: [], status: "queued", fraction: 0.25, pie: true, wedge: true, video: false, versions: "" },
+                { tag: "idle with nothing in the vault", key: "card", inVault: [], status: "idle", fraction: 0, pie: false, wedge: false, video: false, versions: "" },
+                { tag: "a video in the vault", key: "video", status: "idle", fraction: 0, pie: false, wedge: false, video: true, versions: "" },
+                { tag: "a RAW+HEIF pair", key: "pair", status: "idle", fraction: 0, pie: false, wedge: false, video: false, versions: "RAW+HEIF" },
+                { tag: "a JPEG", key: "photo", status: "idle", fraction: 0, pie: false, wedge: false, video: false, versions: "JPEG" },
+            ];
+        }
+
+        function test_the_corner_marks_follow_the_tile_state(data) {
+            const made = make();
+            if (data.inVault)
+                made.world.setInVault(data.key, data.inVault);
+            made.world.setStatus(data.key, data.status, data.fraction);
+            const item = tile(made, data.key);
+            compare(shown(item, "progressPie"), data.pie);
+            const pie = findChild(item, "pie");
+            tryCompare(pie, "fraction", data.fraction);
+            compare(pie.visible, data.wedge);
+            compare(shown(item, "videoSynced"), data.video);
+            compare(shown(item, "versionTag"), data.versions !== "");
+            if (data.versions !== "")
+                compare(findChild(item, "versionText").text, data.versions);
+            if (data.status === "syncing")
+                compare(findChild(item, "progressPie").Accessible.description, "50%");
+            verify(!shown(item, "failureMark"));
+        }
+
+        function test_a_failure_marks_the_corner_until_it_is_cleared() {
+            const made = make();
+            const item = tile(made, "card");
+            made.world.setFailure("card", "The camera went away.");
+            verify(shown(item, "failureMark"));
+            compare(findChild(item, "failureMark").Accessible.name, "The camera went away.");
+            made.world.setFailure("card", "");
+            verify(!shown(item, "failureMark"));
+        }
+
+        function test_the_heart_video_and_rating_layers() {
+            const made = make();
+            const video = tile(made, "video");
+            const photo = tile(made, "photo", 200);
+            verify(!shown(video, "heart"));
+            verify(shown(video, "videoAndRating"));
+            verify(shown(video, "videoSymbol"));
+            verify(!shown(video, "stars"));
+            verify(!shown(photo, "heart"));
+            verify(!shown(photo, "videoAndRating"));
+
+            const marks = createTemporaryObject(marksMaker, root, { model: made.model });
+            verify(marks.markKey(".", Qt.NoModifier, [made.world.shotId("video")]));
+            verify(marks.markKey("3", Qt.NoModifier, [made.world.shotId("video")]));
+            tryVerify(() => shown(video, "heart"));
+            tryCompare(findChild(video, "stars"), "rating", 3);
+            verify(shown(video, "stars"));
+            compare(findChild(video, "stars").children.length - 1, 3); // the stars and their repeater
+            verify(!shown(photo, "heart"));
+            verify(!shown(photo, "videoAndRating"));
+        }
+
+        function test_the_pick_circle_and_ring_follow_the_selection() {
+            const made = make();
+            const first = tile(made, "photo");
+            const second = tile(made, "pair", 200);
+            verify(!shown(first, "pickCircle"));
+            verify(!shown(first, "selectionRing"));
+            verify(!shown(second, "pickCircle"));
+
+            mouseClick(first, 40, 40, Qt.LeftButton, Qt.ControlModifier);
+            verify(first.view.selected);
+            verify(shown(first, "selectionRing"));
+            verify(shown(first, "pickCircle"));
+            verify(shown(first, "checkmark"));
+            compare(findChild(first, "pickCircle").Accessible.name, "Deselect");
+            verify(shown(second, "pickCircle"));
+            verify(!shown(second, "checkmark"));
+            verify(!shown(second, "selectionRing"));
+            compare(findChild(second, "pickCircle").Accessible.name, "Select");
+
+            // The circle toggles its own shot only.
+            mouseClick(findChild(second, "pickCircle"));
+            verify(second.view.selected);
+            verify(first.view.selected);
+            mouseClick(findChild(first, "pickCircle"));
+            verify(!first.view.selected);
+            verify(second.view.selected);
+        }
+
+        function openMenu(item) {
+            mouseClick(item, 40, 40, Qt.RightButton);
+            const menu = findChild(item, "tileMenu");
+            tryVerify(() => menu.opened);
+            return menu;
+        }
+
+        function test_the_context_menu_selects_only_an_unselected_shot() {
+            const made = make();
+            const first = tile(made, "photo");
+            const second = tile(made, "pair", 200);
+            const third = tile(made, "video", 400);
+            mouseClick(first, 40, 40, Qt.LeftButton, Qt.ControlModifier);
+            openMenu(third).close();
+            verify(third.view.selected);
+            verify(!first.view.selected);
+            verify(made.model.selectMode);
+
+            mouseClick(first, 40, 40, Qt.LeftButton, Qt.ControlModifier);
+            mouseClick(second, 40, 40, Qt.LeftButton, Qt.ControlModifier);
+            openMenu(second).close();
+            verify(first.view.selected);
+            verify(second.view.selected);
+            verify(third.view.selected);
+        }
+
+        function test_the_menu_marks_reach_the_index_and_the_sidecar() {
+            const made = make();
+            const pair = tile(made, "pair");
+            const photo = tile(made, "photo", 200);
+            const marks = createTemporaryObject(marksMaker, root, { model: made.model });
+            verify(marks.markKey(".", Qt.NoModifier, [made.world.shotId("pair")]));
+            tryVerify(() => made.world.indexMarks("pair").favorite);
+
+            // One favourite and one not: the heart is offered, and then both are favourites. The menu
+            // is worked with the keys: the offscreen platform's pointer does not reach its items.
+            mouseClick(pair, 40, 40, Qt.LeftButton, Qt.ControlModifier);
+            mouseClick(photo, 40, 40, Qt.LeftButton, Qt.ControlModifier);
+            let menu = openMenu(photo);
+            const favorite = menu.marks.favorite;
+            compare(favorite.text, "Add to Favorites");
+            verify(favorite.enabled);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => made.world.indexMarks("photo").favorite);
+            verify(made.world.indexMarks("pair").favorite);
+            tryVerify(() => shown(photo, "heart"));
+
+            menu = openMenu(photo);
+            compare(menu.marks.favorite.text, "Remove from Favorites");
+            const entry = findChild(menu, "ratingEntry") || menu.itemAt(1);
+            verify(entry.enabled);
+            compare(menu.marks.rating.count, 6);
+            compare(menu.marks.rating.itemAt(0).text, "No Rating");
+            compare(menu.marks.rating.itemAt(1).text, "1 star");
+            compare(menu.marks.rating.itemAt(4).text, "4 stars");
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Down);
+            keyClick(Qt.Key_Right);
+            tryVerify(() => menu.marks.rating.opened);
+            for (let step = 0; step < 4; ++step)
+                keyClick(Qt.Key_Down);
+            compare(menu.marks.rating.currentIndex, 4);
+            keyClick(Qt.Key_Return);
+            tryVerify(() => made.world.indexMarks("pair").rating === 4);
+            compare(made.world.indexMarks("photo").rating, 4);
+            tryVerify(() => /Rating="4"/.test(made.world.sidecar("pair.ARW")));
+            tryCompare(findChild(pair, "stars"), "rating", 4);
+        }
+
+        function test_the_menu_marks_are_disabled_without_a_selection_or_a_writable_vault() {
+            const made = make();
+            const marks = createTemporaryObject(marksMaker, root, { model: made.model });
+            marks.build();
+            compare(marks.favoriteTitle, "Add to Favorites");
+            verify(!marks.enabled);
+
+            const photo = tile(made, "photo");
+            made.world.setWritable(false);
+            const menu = openMenu(photo);
+            verify(photo.view.selected);
+            verify(!menu.marks.favorite.enabled);
+            verify(!menu.itemAt(1).enabled);
+        }
+
+        function test_the_mark_keys() {
+            const made = make();
+            const marks = createTemporaryObject(marksMaker, root, { model: made.model });
+            const ids = [made.world.shotId("photo")];
+            verify(!marks.markKey("7", Qt.NoModifier, ids));
+            verify(!marks.markKey("3", Qt.ControlModifier, ids));
+            verify(!marks.markKey(".", Qt.NoModifier, []));
+            verify(marks.markKey("2", Qt.KeypadModifier, ids));
+            tryVerify(() => made.world.indexMarks("photo").rating === 2);
+            verify(marks.markKey("0", Qt.NoModifier, ids));
+            tryVerify(() => made.world.indexMarks("photo").rating === 0);
+            made.world.setWritable(false);
+            verify(!marks.markKey(".", Qt.NoModifier, ids));
+            verify(!made.world.indexMarks("photo").favorite);
+        }
+
+        function test_the_mark_keys_act_on_the_hovered_tile() {
+            const made = make();
+            const photo = tile(made, "photo");
+            const pair = tile(made, "pair", 200);
+            const marks = createTemporaryObject(marksMaker, root, { model: made.model });
+            verify(!marks.markHovered(".", Qt.NoModifier));
+            mouseMove(photo, 40, 40);
+            mouseMove(pair, 40, 40);
+            verify(marks.markHovered("5", Qt.NoModifier));
+            tryVerify(() => made.world.indexMarks("pair").rating === 5);
+            compare(made.world.indexMarks("photo").rating, 0);
+            // Leaving the tile clears the hovered shot; the full stop is then passed on.
+            mouseMove(root, 700, 500);
+            verify(!marks.markHovered(".", Qt.NoModifier));
+        }
+
+        function test_the_loading_key_asks_for_new_pictures_only_when_it_changes() {
+            const made = make();
+            const photo = tile(made, "photo");
+            made.world.setInVault("card", []);
+            const card = tile(made, "card", 200);
+            const id = made.world.shotId("photo");
+            compare(photo.view.loadingKey, "0-400");
+            compare(photo.view.source, "image://thumbnail/" + id + "/400/0-400");
+            compare(card.view.loadingKey, "-1-400");
+            compare(card.view.source, "");
+            tryVerify(() => photo.hasPicture);
+            compare(made.world.askedPictures(), [id + "/400/0-400"]);
+
+            made.model.tileSize = 180;
+            compare(photo.view.loadingKey, "0-400");
+            made.model.tileSize = 220;
+            compare(photo.view.loadingKey, "0-600");
+            // The old picture stays on screen while the sharper one loads.
+            verify(photo.hasPicture);
+            tryVerify(() => photo.shown.implicitWidth === 600);
+            compare(card.view.loadingKey, "-1-600");
+            made.world.setRevision("photo", 2);
+            compare(photo.view.loadingKey, "2-600");
+            tryVerify(() => photo.shown.source.toString() === "image://thumbnail/" + id + "/600/2-600");
+            compare(made.world.askedPictures(), [id + "/400/0-400", id + "/600/0-600", id + "/600/2-600"]);
+        }
+
+        function test_a_damaged_shot_shows_its_mark_until_a_picture_arrives() {
+            const made = make(["photo"]);
+            made.world.setDamaged("photo", true);
+            made.world.setDamaged("pair", true);
+            const photo = tile(made, "photo");
+            const pair = tile(made, "pair", 200);
+            tryVerify(() => made.world.askedPictures().length === 2);
+            wait(50);
+            verify(!photo.hasPicture);
+            verify(shown(photo, "placeholder"));
+            verify(shown(photo, "damagedSymbol"));
+            mouseMove(photo, 40, 40);
+            compare(findChild(photo, "tooltip").text, "This file is damaged and cannot be shown.");
+            tryVerify(() => pair.hasPicture);
+            verify(!shown(pair, "placeholder"));
+        }
+    }
+
+    Component {
+        id: pickerMaker
+
+        StarPicker {
+            id: picker
+            size: 13
+            onPicked: value => rating = value
+        }
+    }
+
+    TestCase {
+        name: "StarPicker"
+        when: windowShown
+
+        // The left edge of star n (1 to 5) of a 13-point picker.
+        function starX(n) {
+            return (n - 1) * 13 * 1.2;
+        }
+
+        function test_clicks_set_or_clear_the_rating_data() {
+            return [
+                { tag: "the star of the rating clears it", rating: 3, x: starX(3) + 6, expected: 0 },
+                { tag: "a lower star", rating: 3, x: starX(2) + 6, expected: 2 },
+                { tag: "a higher star", rating: 2, x: starX(3) + 6, expected: 3 },
+                { tag: "the gap after the first star", rating: 0, x: 14, expected: 1 },
+                { tag: "the gap after the first star at 1", rating: 1, x: 14, expected: 0 },
+            ];
+        }
+
+        function test_clicks_set_or_clear_the_rating(data) {
+            const picker = createTemporaryObject(pickerMaker, root, { rating: data.rating });
+            mouseClick(picker, data.x, 6);
+            compare(picker.rating, data.expected);
+        }
+
+        function test_slides_follow_the_pointer() {
+            const picker = createTemporaryObject(pickerMaker, root, { x: 100, rating: 2 });
+            mousePress(picker, starX(4) + 6, 6);
+            mouseMove(picker, starX(5) + 6, 6);
+            // Lit up to the pointer, while the rating has not changed yet.
+            compare(picker.shown, 5);
+            compare(picker.rating, 2);
+            compare(findChild(picker, "star5").color, picker.lit);
+            mouseMove(picker, -20, 6);
+            mouseRelease(picker, -20, 6);
+            compare(picker.rating, 0);
+            compare(picker.sliding, -1);
+
+            mousePress(picker, starX(1) + 6, 6);
+            mouseMove(picker, starX(5) + 40, 6);
+            mouseRelease(picker, starX(5) + 40, 6);
+            compare(picker.rating, 5);
+        }
+
+        function test_a_vertical_move_is_a_click() {
+            const picker = createTemporaryObject(pickerMaker, root, { rating: 4 });
+            mousePress(picker, starX(2) + 6, 2);
+            mouseMove(picker, starX(2) + 7, 12);
+            compare(picker.sliding, -1);
+            mouseRelease(picker, starX(2) + 7, 12);
+            compare(picker.rating, 2);
+        }
+
+        function test_accessibility_steps_stay_in_range() {
+            const picker = createTemporaryObject(pickerMaker, root, { rating: 0 });
+            picker.Accessible.decreaseAction();
+            compare(picker.rating, 0);
+            picker.rating = 5;
+            picker.Accessible.increaseAction();
+            compare(picker.rating, 5);
+            picker.Accessible.decreaseAction();
+            compare(picker.rating, 4);
+        }
+    }
+}
