@@ -166,7 +166,7 @@ private:
 
 // The camera's side on its LAN: sshd on port 22 of its address (and its own test port on
 // loopback), the PTP/IP emulator on its loopback port 15740 behind it, and the SSDP responder
-// that answers as a camera with the serial's tail.
+// that answers with the tail of the serial the emulator reports.
 class CameraSide {
 public:
     CameraSide(const Namespaces& spaces, const QStringList& cards, const QStringList& misbehaviours = {})
@@ -185,7 +185,7 @@ public:
                 && m_responder.start({QStringLiteral("/usr/bin/python3"),
                                       QStringLiteral(TEST_SOURCE_DIR "/../../peers/ssdp_camera.py"),
                                       QStringLiteral("--join"), Namespaces::cameraAddress, QStringLiteral("--persona"),
-                                      Namespaces::cameraAddress + QStringLiteral("=good:12345678")},
+                                      Namespaces::cameraAddress + QStringLiteral("=good:0EMU0001")},
                                      "ready");
         });
         return entered && started;

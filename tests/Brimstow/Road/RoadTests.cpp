@@ -148,7 +148,7 @@ protected:
         QDir().mkpath(computer.support());
         kit::CameraRecord record =
             kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), m_identifier, kit::CameraRecord::makePTPGUID());
-        record.serial = QStringLiteral("4012345678");
+        record.serial = QStringLiteral("00000000EMU0001");
         record.ssh = kit::SSHCredentials {m_side->server->user(), m_side->server->password(),
                                           m_side->server->fingerprint};
         kit::CameraList list;
@@ -292,6 +292,87 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     // The log file holds what was printed.
     EXPECT_TRUE(fixture::readFile(computer.logFile()).contains("Card has 5 new shots."));
 
+    expectEveryShotBackedUp();
+}
+
+// kill -9 mid-download, then the same computer starts again: it retakes its lease at once, the
+// downloads complete, and no partial file stands under a final name.
+TEST_F(RoadTest, AKilledCopyStartsAgainAsTheSameComputerAndCompletes)
+{
+    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+    pair(computer, folderVault());
+    // A slow camera, so that the kill falls inside a download.
+    ASSERT_TRUE(m_side->restartEmulator(m_root.filePath(QStringLiteral("camera.jsonl")), {QStringLiteral("slow:40")}));
+    {
+        RunningApp app(computer, m_bus.address());
+        m_timeline.mark(QStringLiteral("application started"));
+        ASSERT_TRUE(advertiseUntil(app, "Card has 5 new shots.", 90s)) << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("both cards listed"));
+        ASSERT_TRUE(app.waitUntil(
+            [&] {
+                for (const auto& [path, bytes] : vaultFiles())
+                    if (path.endsWith(QLatin1String(".brimstow-part")))
+                        return true;
+                return false;
+            },
+            60s))
+            << app.output().toStdString();
+        app.kill();
+        m_timeline.mark(QStringLiteral("killed mid-download"));
+    }
+    EXPECT_NE(vaultFiles(), expectedVault());
+    ASSERT_TRUE(m_side->restartEmulator(m_root.filePath(QStringLiteral("camera.jsonl")), {}));
+    RunningApp again(computer, m_bus.address());
+    m_timeline.mark(QStringLiteral("started again"));
+    // The same holder id: the lease is retaken without waiting for the killed copy's to run out.
+    ASSERT_TRUE(again.waitFor("Holding the lease of the vault.", 15s)) << again.output().toStdString();
+    m_timeline.mark(QStringLiteral("lease retaken"));
+    EXPECT_FALSE(again.output().contains("The vault is in use on")) << again.output().toStdString();
+    ASSERT_TRUE(advertiseUntil(again, "Camera " + shortID() + ": connected over the LAN at 10.77.0.1.", 90s))
+        << again.output().toStdString();
+    ASSERT_TRUE(again.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s))
+        << again.output().toStdString();
+    m_timeline.mark(QStringLiteral("every shot in the vault"));
+    again.quit();
+    m_timeline.mark(QStringLiteral("application quit"));
+    expectEveryShotBackedUp();
+}
+
+// A second computer (its own home, data, configuration and runtime folders, so its own holder
+// id, app database and instance lock) on the same vault folder sees the new shots once the first
+// has published its index.
+TEST_F(RoadTest, ASecondComputerSeesTheShotsAfterPublication)
+{
+    road::Computer first(m_root.filePath(QStringLiteral("first")));
+    const kit::AppDatabase::Place place = folderVault();
+    pair(first, place);
+    {
+        RunningApp app(first, m_bus.address());
+        m_timeline.mark(QStringLiteral("first computer started"));
+        ASSERT_TRUE(advertiseUntil(app, "Card has 5 new shots.", 90s)) << app.output().toStdString();
+        ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s))
+            << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("every shot in the vault"));
+        app.quit();
+        ASSERT_TRUE(app.output().contains("Wrote the index of the vault back.")) << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("index published"));
+    }
+    road::Computer second(m_root.filePath(QStringLiteral("second")));
+    QDir().mkpath(second.support());
+    kit::openAppDatabase(second.support() + QStringLiteral("/app.sqlite"))->saveVault(place);
+    RunningApp other(second, m_bus.address());
+    ASSERT_TRUE(other.waitFor("Holding the lease of the vault.", 30s)) << other.output().toStdString();
+    m_timeline.mark(QStringLiteral("second computer holds the lease"));
+    EXPECT_NE(fixture::readFile(second.support() + QStringLiteral("/vault-lease-holder")),
+              fixture::readFile(first.support() + QStringLiteral("/vault-lease-holder")));
+    // Its own working copy of the index lists the first computer's shots.
+    const QStringList copies =
+        QDir(second.support() + QStringLiteral("/Copies")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(copies.size(), 1);
+    const QString copy = second.support() + QStringLiteral("/Copies/") + copies.first() + QStringLiteral("/library.sqlite");
+    EXPECT_TRUE(other.waitUntil([&] { return road::query(copy, "SELECT key FROM items").size() == 5; }, 15s));
+    m_timeline.mark(QStringLiteral("second computer lists the shots"));
+    other.quit();
     expectEveryShotBackedUp();
 }
 
