@@ -31,8 +31,7 @@ inline bool run(const QStringList& command)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(command.first(), command.mid(1));
-    return process.waitForFinished(30'000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
+    return process.waitForFinished(30'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 // Opens the named namespace's handle, or -1.
@@ -95,10 +94,7 @@ public:
     }
 
     // Takes the camera's side of the link down or up, as a camera leaving and coming back does.
-    bool setLink(bool up) const
-    {
-        return run({"ip", "-n", m_camera, "link", "set", "eth0", up ? "up" : "down"});
-    }
+    bool setLink(bool up) const { return run({"ip", "-n", m_camera, "link", "set", "eth0", up ? "up" : "down"}); }
 
     ~Namespaces()
     {

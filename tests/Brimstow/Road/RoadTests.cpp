@@ -2,8 +2,8 @@
 // the test starts itself, checked from outside as a user would see it: the files in the vault,
 // the vault's index, the application's log and its databases. Needs root (network namespaces,
 // the SSH account); in CI nothing here skips.
-#include "RoadPeers.h"
 #include "GLibBuses.h"
+#include "RoadPeers.h"
 #include "RunningApp.h"
 #include "Timeline.h"
 
@@ -24,6 +24,9 @@
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
 #include <QDirIterator>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -120,8 +123,9 @@ protected:
             const QDateTime taken = QDateTime::fromSecsSinceEpoch(time, Qt::UTC);
             if (path.endsWith(QLatin1String(".JPG"))) {
                 ASSERT_TRUE(fixture::writeJpeg(full, fixture::picture(320, 240)));
-                fixture::tagExif(full, {{"Exif.Photo.DateTimeOriginal", taken.toString("yyyy:MM:dd HH:mm:ss").toStdString()},
-                               {"Exif.Image.Model", "ILCE-7M4"}});
+                fixture::tagExif(full,
+                                 {{"Exif.Photo.DateTimeOriginal", taken.toString("yyyy:MM:dd HH:mm:ss").toStdString()},
+                                  {"Exif.Image.Model", "ILCE-7M4"}});
             } else if (path.endsWith(QLatin1String(".HIF"))) {
                 if (!fixture::canWriteHeif())
                     SKIP_UNLESS_CI("libheif has no HEVC encoder (tools/packages/shots.list)");
@@ -149,8 +153,8 @@ protected:
         kit::CameraRecord record =
             kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), m_identifier, kit::CameraRecord::makePTPGUID());
         record.serial = QStringLiteral("00000000EMU0001");
-        record.ssh = kit::SSHCredentials {m_side->server->user(), m_side->server->password(),
-                                          m_side->server->fingerprint};
+        record.ssh =
+            kit::SSHCredentials {m_side->server->user(), m_side->server->password(), m_side->server->fingerprint};
         kit::CameraList list;
         list.cameras = {record};
         list.active = m_identifier;
@@ -169,8 +173,9 @@ protected:
     // meanwhile as a camera that is switched on does.
     bool advertiseUntil(RunningApp& app, const QByteArray& text, std::chrono::milliseconds limit)
     {
-        return app.waitFor(text, limit,
-                           [this] { m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex())); });
+        return app.waitFor(text, limit, [this] {
+            m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex()));
+        });
     }
 
     // Every file below the vault folder outside its hidden folders, by path relative to it.
@@ -221,14 +226,15 @@ protected:
             }
             EXPECT_TRUE(there->second == bytes) << path.toStdString();
         }
-        const QStringList published = QDir(vault() + QStringLiteral("/.brimstow"))
-                                          .entryList({QStringLiteral("library-*.sqlite")}, QDir::Files);
+        const QStringList published =
+            QDir(vault() + QStringLiteral("/.brimstow")).entryList({QStringLiteral("library-*.sqlite")}, QDir::Files);
         ASSERT_EQ(published.size(), 1) << "the index is published in the vault";
         const QString index = vault() + QStringLiteral("/.brimstow/") + published.first();
-        const auto rows = road::query(index, "SELECT i.created, f.path, f.slot, b.path, b.size, t.pack, i.local"
-                                             " FROM items i JOIN files f ON f.item_key = i.key"
-                                             " LEFT JOIN backups b ON b.item_key = i.key AND b.version = f.version"
-                                             " LEFT JOIN thumbs t ON t.item_key = i.key ORDER BY i.created");
+        const auto rows = road::query(index,
+                                      "SELECT i.created, f.path, f.slot, b.path, b.size, t.pack, i.local"
+                                      " FROM items i JOIN files f ON f.item_key = i.key"
+                                      " LEFT JOIN backups b ON b.item_key = i.key AND b.version = f.version"
+                                      " LEFT JOIN thumbs t ON t.item_key = i.key ORDER BY i.created");
         ASSERT_EQ(rows.size(), qsizetype(m_files.size()));
         QSet<QString> days;
         for (qsizetype i = 0; i < rows.size(); ++i) {
@@ -271,8 +277,7 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     m_timeline.mark(QStringLiteral("channel open"));
     ASSERT_TRUE(app.waitFor("Card has 5 new shots.", 30s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("both cards listed"));
-    ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s))
-        << app.output().toStdString();
+    ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
 
     // The vault's lease is this computer's while it runs.
@@ -285,13 +290,54 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     const QByteArray said = app.output();
     for (const QByteArray& line : QList<QByteArray> {
              "Holding the lease of the vault.", "Checked the vault: 0 files, 0 to add, 0 to forget.",
-          "Camera " + shortID() + " linkUp: ", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
-          QByteArray("Contents session opened. Vendor version=310."), QByteArray("Wrote the index of the vault back.")})
+             "Camera " + shortID() + " linkUp: ", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
+             QByteArray("Contents session opened. Vendor version=310."),
+             QByteArray("Wrote the index of the vault back.")})
         EXPECT_TRUE(said.contains(line)) << line.toStdString();
     EXPECT_FALSE(said.contains("failed")) << said.toStdString();
     // The log file holds what was printed.
     EXPECT_TRUE(fixture::readFile(computer.logFile()).contains("Card has 5 new shots."));
 
+    expectEveryShotBackedUp();
+}
+
+// The camera's link drops in the middle of a download and the camera comes back: the channel is
+// built again, the download resumes from what was kept, and nothing is doubled.
+// Disabled while it fails: after the drop the camera stays in WATCH with its Bluetooth link up and
+// no channel is built again within three minutes (run it with --gtest_also_run_disabled_tests).
+TEST_F(RoadTest, DISABLED_ADroppedLinkComesBackAndTheDownloadResumes)
+{
+    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+    pair(computer, folderVault());
+    const QString requests = m_root.filePath(QStringLiteral("camera.jsonl"));
+    // Every content read breaks off halfway, both connections closed, as a camera leaving does.
+    ASSERT_TRUE(m_side->restartEmulator(requests, {QStringLiteral("drop-mid-data:923D")}));
+    RunningApp app(computer, m_bus.address());
+    m_timeline.mark(QStringLiteral("application started"));
+    ASSERT_TRUE(advertiseUntil(app, "Card has 5 new shots.", 90s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("both cards listed"));
+    ASSERT_TRUE(app.waitFor("Camera " + shortID() + ": work stopped: Camera closed the PTP/IP connection.", 60s))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("link dropped mid-download"));
+    ASSERT_TRUE(m_side->restartEmulator(requests, {}));
+    m_timeline.mark(QStringLiteral("camera back"));
+    ASSERT_TRUE(
+        app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 180s,
+                      [this] { m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex())); }))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("every shot in the vault"));
+    // A read after the drop starts where the kept part ends.
+    bool resumed = false;
+    for (const QByteArray& line : fixture::readFile(requests).split('\n')) {
+        const QJsonObject entry = QJsonDocument::fromJson(line).object();
+        const QJsonArray params = entry[QStringLiteral("params")].toArray();
+        if (entry[QStringLiteral("op")] == QStringLiteral("0x923D") && params.size() == 5
+            && (params[2].toInteger() | (params[3].toInteger() << 32)) > 0)
+            resumed = true;
+    }
+    EXPECT_TRUE(resumed);
+    app.quit();
+    m_timeline.mark(QStringLiteral("application quit"));
     expectEveryShotBackedUp();
 }
 
@@ -330,8 +376,7 @@ TEST_F(RoadTest, AKilledCopyStartsAgainAsTheSameComputerAndCompletes)
     EXPECT_FALSE(again.output().contains("The vault is in use on")) << again.output().toStdString();
     ASSERT_TRUE(advertiseUntil(again, "Camera " + shortID() + ": connected over the LAN at 10.77.0.1.", 90s))
         << again.output().toStdString();
-    ASSERT_TRUE(again.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s))
-        << again.output().toStdString();
+    ASSERT_TRUE(again.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << again.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
     again.quit();
     m_timeline.mark(QStringLiteral("application quit"));
@@ -350,8 +395,7 @@ TEST_F(RoadTest, ASecondComputerSeesTheShotsAfterPublication)
         RunningApp app(first, m_bus.address());
         m_timeline.mark(QStringLiteral("first computer started"));
         ASSERT_TRUE(advertiseUntil(app, "Card has 5 new shots.", 90s)) << app.output().toStdString();
-        ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s))
-            << app.output().toStdString();
+        ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
         m_timeline.mark(QStringLiteral("every shot in the vault"));
         app.quit();
         ASSERT_TRUE(app.output().contains("Wrote the index of the vault back.")) << app.output().toStdString();
@@ -369,7 +413,8 @@ TEST_F(RoadTest, ASecondComputerSeesTheShotsAfterPublication)
     const QStringList copies =
         QDir(second.support() + QStringLiteral("/Copies")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(copies.size(), 1);
-    const QString copy = second.support() + QStringLiteral("/Copies/") + copies.first() + QStringLiteral("/library.sqlite");
+    const QString copy =
+        second.support() + QStringLiteral("/Copies/") + copies.first() + QStringLiteral("/library.sqlite");
     EXPECT_TRUE(other.waitUntil([&] { return road::query(copy, "SELECT key FROM items").size() == 5; }, 15s));
     m_timeline.mark(QStringLiteral("second computer lists the shots"));
     other.quit();
