@@ -13,6 +13,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <set>
 
 namespace app {
 
@@ -48,9 +49,25 @@ QCoro::Task<CardImport> AppModel::importNewShots(QUuid camera, std::shared_ptr<k
     if (!m_state.cameraList.record(camera))
         co_return CardImport {};
     std::function<void(int)> progress;
-    QList<kit::ContentFile> listing = co_await session->listContents(1, 100, std::move(lane), std::move(progress));
+    QList<kit::ContentFile> listing = co_await session->listContents(1, 100, lane, progress);
     if (!self)
         throw kit::ChannelStopped();
+    // A camera with two card slots holds shots on both: the listing covers every slot the camera
+    // reports a storage for, so that the second card's shots are backed up too and the camera
+    // never counts as backed up while they are not.
+    const QList<uint32_t> storages = co_await session->storageIDs();
+    std::set<uint32_t> cardSlots;
+    for (const uint32_t storage : storages)
+        cardSlots.insert(storage >> 16);
+    if (!self)
+        throw kit::ChannelStopped();
+    for (const uint32_t slot : cardSlots) {
+        if (slot <= 1)
+            continue;
+        listing += co_await session->listContents(slot, 100, lane, progress);
+        if (!self)
+            throw kit::ChannelStopped();
+    }
     CardImport result = co_await importListing(camera, std::move(listing), importing);
     co_return result;
 }

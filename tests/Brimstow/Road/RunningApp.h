@@ -1,0 +1,148 @@
+#pragma once
+
+// The application binary as a user runs it, offscreen, on one "computer": a home, data,
+// configuration, cache, state and runtime folder of its own (so its own holder id, app database,
+// camera list and instance lock). The test reads what it prints (its log) and its files.
+
+#include "BrimstowKit/CameraLink/BlueZMock.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include <chrono>
+#include <functional>
+
+namespace road {
+
+using namespace std::chrono_literals;
+
+class Computer {
+public:
+    explicit Computer(const QString& root) : m_root(root)
+    {
+        for (const QString& folder : {home(), data(), config(), cache(), state(), runtime()})
+            QDir().mkpath(folder);
+        QFile::setPermissions(runtime(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QString home() const { return m_root + QStringLiteral("/home"); }
+    QString data() const { return m_root + QStringLiteral("/data"); }
+    QString config() const { return m_root + QStringLiteral("/config"); }
+    QString cache() const { return m_root + QStringLiteral("/cache"); }
+    QString state() const { return m_root + QStringLiteral("/state"); }
+    QString runtime() const { return m_root + QStringLiteral("/runtime"); }
+    // The application's own folders in them.
+    QString support() const { return data() + QStringLiteral("/Brimstow"); }
+    QString preferences() const { return config() + QStringLiteral("/Brimstow/app.brimstow.conf"); }
+    QString logFile() const { return state() + QStringLiteral("/Brimstow/Brimstow.log"); }
+
+    QProcessEnvironment environment(const QString& systemBus) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), home());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config());
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache());
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), state());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime());
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), systemBus);
+        environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        // The model lives until the process ends, on purpose, so the leak check at exit has
+        // nothing to say about the application.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        return environment;
+    }
+
+private:
+    QString m_root;
+};
+
+class RunningApp {
+public:
+    RunningApp(const Computer& computer, const QString& systemBus)
+    {
+        m_process.setProcessEnvironment(computer.environment(systemBus));
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        m_process.setWorkingDirectory(computer.home());
+        m_process.start(QStringLiteral(BRIMSTOW_APP), {});
+        EXPECT_TRUE(m_process.waitForStarted(10'000));
+    }
+    ~RunningApp()
+    {
+        if (m_process.state() != QProcess::NotRunning)
+            kill();
+    }
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
+
+    // Everything it printed so far.
+    const QByteArray& output()
+    {
+        m_output += m_process.readAll();
+        return m_output;
+    }
+
+    bool running() const { return m_process.state() == QProcess::Running; }
+
+    // Waits, with the event loop running, until `done` holds; `tick` runs every half second.
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                   const std::function<void()>& tick = {})
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        auto nextTick = std::chrono::steady_clock::now();
+        while (!done()) {
+            if (std::chrono::steady_clock::now() >= end)
+                return false;
+            if (tick && std::chrono::steady_clock::now() >= nextTick) {
+                tick();
+                nextTick = std::chrono::steady_clock::now() + 500ms;
+            }
+            testsupport::spin(50ms);
+            output();
+        }
+        return true;
+    }
+
+    // Waits for a printed line that holds `text`.
+    bool waitFor(const QByteArray& text, std::chrono::milliseconds limit, const std::function<void()>& tick = {})
+    {
+        return waitUntil([&] { return output().contains(text); }, limit, tick);
+    }
+
+    // The user's quit: the window system's termination request.
+    void quit()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(20'000))
+            kill();
+        output();
+    }
+
+    // kill -9: nothing of the application runs after it.
+    void kill()
+    {
+        // A pid of 0 would be this whole process group.
+        if (const qint64 pid = m_process.processId(); pid > 0)
+            ::kill(pid_t(pid), SIGKILL);
+        m_process.waitForFinished(10'000);
+        output();
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace road
