@@ -303,9 +303,7 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
 }
 
 // The vault's disk fills: the downloads stop with the space text, and go on once there is room.
-// Disabled while it fails: the stop and its text come, but once the disk has room again nothing
-// resumes within two minutes (run it with --gtest_also_run_disabled_tests).
-TEST_F(RoadTest, DISABLED_AFullVaultDiskStopsTheDownloadsUntilThereIsRoom)
+TEST_F(RoadTest, AFullVaultDiskStopsTheDownloadsUntilThereIsRoom)
 {
     // The vault on a disk of its own, one gigabyte: less than the margin a download keeps free.
     testsupport::ScratchMount disk(vault(), "tmpfs", "size=1g");
@@ -334,9 +332,7 @@ TEST_F(RoadTest, DISABLED_AFullVaultDiskStopsTheDownloadsUntilThereIsRoom)
 
 // The camera's link drops in the middle of a download and the camera comes back: the channel is
 // built again, the download resumes from what was kept, and nothing is doubled.
-// Disabled while it fails: after the drop the camera stays in WATCH with its Bluetooth link up and
-// no channel is built again within three minutes (run it with --gtest_also_run_disabled_tests).
-TEST_F(RoadTest, DISABLED_ADroppedLinkComesBackAndTheDownloadResumes)
+TEST_F(RoadTest, ADroppedLinkComesBackAndTheDownloadResumes)
 {
     road::Computer computer(m_root.filePath(QStringLiteral("computer")));
     pair(computer, folderVault());
