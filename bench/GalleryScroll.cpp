@@ -14,6 +14,8 @@
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bench_GalleryScroll
 #include "ModelStubs.h"
 
+#include "Brimstow/Gallery/ThumbnailImageProvider.h"
+
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
@@ -107,6 +109,8 @@ struct World {
         model = QCoro::waitFor(app::AppModel::make(std::move(services)));
         QCoro::waitFor(model->loadThumbnailIndex());
         engine.addImportPath(QStringLiteral("qrc:/"));
+        app::ThumbnailImageProvider::install(engine,
+                                             [model = QPointer<app::AppModel>(model.get())] { return model.data(); });
     }
 
     ~World()

@@ -13,6 +13,15 @@ Row {
 
     spacing: 4
 
+    // A mark that appears fades in and the marks beside it slide to their places, settling
+    // without overshoot as the state changes.
+    add: Transition {
+        NumberAnimation { property: "opacity"; from: 0; to: 1; duration: 300; easing.type: Easing.OutCubic }
+    }
+    move: Transition {
+        NumberAnimation { property: "x"; duration: 300; easing.type: Easing.OutCubic }
+    }
+
     ProgressPie {
         objectName: "progressPie"
         anchors.verticalCenter: parent.verticalCenter
@@ -31,16 +40,17 @@ Row {
         Accessible.role: Accessible.Graphic
         Accessible.name: qsTr("Synced")
 
+        // A white disc with a dark checkmark on it.
         Rectangle {
             anchors.fill: parent
             radius: width / 2
-            color: Qt.rgba(0, 0, 0, 0.85)
+            color: "white"
         }
         Symbol {
             anchors.centerIn: parent
             name: "checkmark"
             size: 9
-            color: "white"
+            color: Qt.rgba(0, 0, 0, 0.85)
         }
     }
     VersionTag {

@@ -158,15 +158,31 @@ Item {
             anchors.margins: 6
             spacing: 4
 
-            Symbol {
+            // An orange triangle with a black exclamation mark: the symbol's mark is cut out of
+            // its triangle, so a black bar behind the triangle shows through the cut.
+            Item {
                 id: failureMark
                 objectName: "failureMark"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: tile.view.failure !== ""
-                name: "exclamationmark.triangle.fill"
-                size: 13
-                color: "orange"
+                width: 13
+                height: 13
+                Accessible.role: Accessible.Graphic
                 Accessible.name: tile.view.failure
+
+                Rectangle {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    y: parent.height * 0.22
+                    width: parent.width * 0.19
+                    height: parent.height * 0.63
+                    color: "black"
+                }
+                Symbol {
+                    anchors.fill: parent
+                    name: "exclamationmark.triangle.fill"
+                    size: 13
+                    color: "orange"
+                }
             }
             Badge {
                 objectName: "badge"

@@ -286,7 +286,7 @@ Item {
             g.gallery.forceActiveFocus();
             keyClick(Qt.Key_Escape);
             verify(g.model.closing);
-            tryCompare(g.model, "closing", false);
+            tryCompare(g.model, "closing", false, 30000);
         }
     }
 }

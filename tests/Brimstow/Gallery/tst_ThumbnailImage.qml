@@ -4,7 +4,8 @@ import Brimstow
 import BrimstowTest
 
 // A QML Image fed by the "thumbnail" provider, as a tile's picture is: the shot's file decoded
-// at the asked pixel size, and an empty picture, without an error, where there is none.
+// at the asked pixel size, and an empty picture, without an error, where there is none; and a
+// tile showing its shot's file through the same provider.
 Item {
     id: root
 
@@ -22,6 +23,11 @@ Item {
             asynchronous: true
             cache: false
         }
+    }
+
+    Component {
+        id: tileMaker
+        TileView { width: 150 }
     }
 
     TestCase {
@@ -48,6 +54,19 @@ Item {
                 verify(image.status !== Image.Error, source);
                 compare(image.implicitWidth, 0, source);
             }
+        }
+
+        function test_a_tile_shows_its_shots_file() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const id = world.pictureOfA(1200, 800);
+            const tile = createTemporaryObject(tileMaker, root, { model: model, shotId: id });
+            tryVerify(() => tile.hasPicture, 10000);
+            compare(tile.shown.source.toString().indexOf("image://thumbnail/" + id + "/400/"), 0);
+            compare(tile.shown.implicitWidth, 400);
+            verify(!findChild(tile, "placeholder").visible);
+            const centre = grabImage(tile).pixel(75, 75);
+            verify(centre.r > 0.8 && centre.g < 0.2 && centre.b < 0.2, String(centre));
         }
     }
 }

@@ -73,6 +73,15 @@ Item {
             tryCompare(pie, "fraction", data.fraction);
             compare(pie.visible, data.wedge);
             compare(shown(item, "videoSynced"), data.video);
+            if (data.video) {
+                // A white disc under a dark checkmark.
+                const white = () => {
+                    const point = findChild(item, "videoSynced").mapToItem(item, 2, 7);
+                    const disc = grabImage(item).pixel(Math.floor(point.x), Math.floor(point.y));
+                    return disc.r > 0.9 && disc.g > 0.9 && disc.b > 0.9;
+                };
+                tryVerify(white);
+            }
             compare(shown(item, "versionTag"), data.versions !== "");
             if (data.versions !== "")
                 compare(findChild(item, "versionText").text, data.versions);
@@ -86,7 +95,18 @@ Item {
             const item = tile(made, "card");
             made.world.setFailure("card", "The camera went away.");
             verify(shown(item, "failureMark"));
-            compare(findChild(item, "failureMark").Accessible.name, "The camera went away.");
+            const mark = findChild(item, "failureMark");
+            compare(mark.Accessible.name, "The camera went away.");
+            // A black exclamation mark on an orange triangle.
+            const picture = grabImage(item);
+            const at = (x, y) => {
+                const point = mark.mapToItem(item, x, y);
+                return picture.pixel(Math.floor(point.x), Math.floor(point.y));
+            };
+            const bang = at(6, 5);
+            verify(bang.r < 0.4 && bang.g < 0.2 && bang.b < 0.2, String(bang));
+            const triangle = at(3, 11);
+            verify(triangle.r > 0.9 && triangle.g > 0.5 && triangle.g < 0.8 && triangle.b < 0.2, String(triangle));
             made.world.setFailure("card", "");
             verify(!shown(item, "failureMark"));
         }
