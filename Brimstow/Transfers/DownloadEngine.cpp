@@ -72,7 +72,8 @@ QCoro::Task<> waitForRoom(QPointer<AppModel> model, uint64_t generation, QString
         const std::optional<int64_t> free = co_await kit::offMain(std::move(measure));
         if (!stillHeld())
             co_return;
-        if (kit::VaultSpace::isEnough(free, size)) {
+        // A user's pause outlasts the stop: their resume lifts both.
+        if (!model->state().paused && kit::VaultSpace::isEnough(free, size)) {
             kit::appLog(QStringLiteral("The vault has room again; downloads go on."));
             model->runner().postGlobal(QStringLiteral("继续"));
             co_return;
