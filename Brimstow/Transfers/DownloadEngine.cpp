@@ -173,6 +173,8 @@ void DownloadEngine::finish(const kit::CameraItem& shot)
     m_model.editDownloads(&ModelState::partial, &AppModel::partialChanged,
                           [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
     m_model.setCurrent(std::nullopt);
+    // The new vault files get their photo summaries, which the gallery's filters read.
+    m_model.refreshIndex();
     resetBase();
 }
 

@@ -10,6 +10,7 @@
 #include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
+#include "BrimstowKit/Shots/MediaFixture.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 
@@ -195,6 +196,28 @@ TEST(DownloadEngine, ShotsLandByteForByteRecordedAndOffTheQueue)
     EXPECT_EQ(t.journal("^cloud 戳").size(), 3);
     EXPECT_TRUE(t.model->state().failures.isEmpty());
     EXPECT_TRUE(waitUntil([&] { return *session.picks >= 3; }));
+}
+
+// A downloaded photo gets its summary from its vault file, in the index and in the model, with
+// no reload of the library in between.
+TEST(DownloadEngine, ADownloadedPhotoGetsItsSummary)
+{
+    CardFolder card;
+    const QString jpeg = card.path() + QStringLiteral("/DCIM/100MSDCF/DSC00001.JPG");
+    QDir().mkpath(QFileInfo(jpeg).path());
+    ASSERT_TRUE(fixture::writeJpeg(jpeg, fixture::picture(64, 48)));
+    fixture::tagExif(jpeg, {{"Exif.Image.Model", "ILCE-7M4"}, {"Exif.Photo.LensModel", "FE 35mm F1.4 GM"}});
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const kit::CameraItem shot = model.state().items.value(0);
+    ASSERT_FALSE(model.state().shotInfo.contains(shot.id));
+
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return model.state().shotInfo.contains(shot.id); }));
+    EXPECT_EQ(model.state().shotInfo.value(shot.id).lens, QStringLiteral("FE 35mm F1.4 GM"));
+    EXPECT_EQ(w.world->world.index().allShotInfo().value(shot.key).model, QStringLiteral("ILCE-7M4"));
 }
 
 TEST(DownloadEngine, ADropMidFileResumesInTheNextSession)
