@@ -2,6 +2,8 @@
 #include "ModelFakes.h"
 #include "Shots.h"
 
+#include "BrimstowKit/PTPSession/CameraEmulator.h"
+#include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "BrimstowKit/Storage/SQLite.h"
 
 #include "support/PrivateBus.h"
@@ -110,6 +112,36 @@ TEST(CardImport, NewShotsAreFoundAndQueuedOnlyWhenImportingIntoACheckedVault)
     result = w.import(more, true);
     EXPECT_TRUE(result.queued);
     ASSERT_EQ(w.model->state().queue.size(), 1);
+}
+
+// A camera with a card in each slot: the import lists both, so the second card's shots are
+// recorded and found new like the first's, and the camera is not backed up while they are not.
+TEST(CardImport, TheImportListsEveryCardSlotTheCameraHas)
+{
+    testsupport::CardFolder first;
+    testsupport::CardFolder second;
+    first.add(QStringLiteral("DCIM/100MSDCF/DSC00001.JPG"), 2000, 1'777'600'000);
+    second.add(QStringLiteral("DCIM/100MSDCF/DSC00002.JPG"), 3000, 1'777'700'000);
+    second.add(QStringLiteral("DCIM/100MSDCF/DSC00003.JPG"), 4000, 1'777'800'000);
+    testsupport::CameraEmulator emulator({first.path(), second.path()});
+    auto session =
+        std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), emulator.port(), testsupport::testGUID);
+    runTask([&] { return testsupport::connectSession(*session); });
+
+    ImportWorld w;
+    CardImport result;
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        result = runTask([&] { return w.model->importNewShots(camera, session, false, std::nullopt); });
+    });
+    EXPECT_TRUE(said.contains("Card has 3 new shots.")) << said.toStdString();
+    EXPECT_TRUE(result.backlog);
+    const QList<QString> recorded = w.world.index().sql().queryList<QString>(
+        QStringLiteral("SELECT slot || ' ' || path FROM files ORDER BY path"), {},
+        [](const kit::SQLite::Row& row) { return row.text(0).value_or(QString()); });
+    EXPECT_EQ(recorded, (QList<QString> {QStringLiteral("1 DCIM/100MSDCF/DSC00001.JPG"),
+                                         QStringLiteral("2 DCIM/100MSDCF/DSC00002.JPG"),
+                                         QStringLiteral("2 DCIM/100MSDCF/DSC00003.JPG")}));
+    EXPECT_FALSE(w.model->cardFullyBackedUp(camera));
 }
 
 TEST(CardImport, AVaultThatCannotBeWrittenRecordsNothing)
