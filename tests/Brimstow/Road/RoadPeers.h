@@ -207,7 +207,9 @@ private:
                              QStringLiteral("--port"),
                              QStringLiteral("15740"),
                              QStringLiteral("--log"),
-                             log};
+                             log,
+                             // Ends with this program, also when it dies without cleaning up.
+                             QStringLiteral("--exit-with-stdin")};
         for (const QString& card : m_cards)
             command << QStringLiteral("--card") << card;
         for (const QString& misbehaviour : m_misbehaviours)

@@ -7,11 +7,14 @@
 #include "RunningApp.h"
 #include "Timeline.h"
 
+#include "Brimstow/Model/DaySections.h"
+
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/CameraStore.h"
 #include "BrimstowKit/Platform/BlueZCentral.h"
 #include "BrimstowKit/Platform/SecretStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Storage/SQLite.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "IndexQuery.h"
@@ -37,6 +40,7 @@
 #include <sys/stat.h>
 #include <utime.h>
 
+#include <algorithm>
 #include <map>
 
 using namespace std::chrono_literals;
@@ -193,6 +197,24 @@ protected:
         return found;
     }
 
+    // The index published in the vault, or none when there is not exactly one.
+    QString publishedIndex() const
+    {
+        const QStringList published =
+            QDir(vault() + QStringLiteral("/.brimstow")).entryList({QStringLiteral("library-*.sqlite")}, QDir::Files);
+        return published.size() == 1 ? vault() + QStringLiteral("/.brimstow/") + published.first() : QString();
+    }
+
+    // The computer's working copy of the vault's index, or none before it has one.
+    static QString workingCopy(const road::Computer& computer)
+    {
+        const QStringList copies =
+            QDir(computer.support() + QStringLiteral("/Copies")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return copies.size() == 1
+            ? computer.support() + QStringLiteral("/Copies/") + copies.first() + QStringLiteral("/library.sqlite")
+            : QString();
+    }
+
     // The first 8 characters of the camera's identifier, as the log names it.
     QByteArray shortID() const { return m_identifier.toString(QUuid::WithoutBraces).left(8).toUpper().toLatin1(); }
 
@@ -228,17 +250,14 @@ protected:
             }
             EXPECT_TRUE(there->second == bytes) << path.toStdString();
         }
-        const QStringList published =
-            QDir(vault() + QStringLiteral("/.brimstow")).entryList({QStringLiteral("library-*.sqlite")}, QDir::Files);
-        ASSERT_EQ(published.size(), 1) << "the index is published in the vault";
-        const QString index = vault() + QStringLiteral("/.brimstow/") + published.first();
+        const QString index = publishedIndex();
+        ASSERT_FALSE(index.isEmpty()) << "the index is published in the vault";
         const auto rows = road::query(index,
-                                      "SELECT i.created, f.path, f.slot, b.path, b.size, t.pack, i.local"
+                                      "SELECT i.created, f.path, f.slot, b.path, b.size, t.pack"
                                       " FROM items i JOIN files f ON f.item_key = i.key"
                                       " LEFT JOIN backups b ON b.item_key = i.key AND b.version = f.version"
                                       " LEFT JOIN thumbs t ON t.item_key = i.key ORDER BY i.created");
         ASSERT_EQ(rows.size(), qsizetype(m_files.size()));
-        QSet<QString> days;
         for (qsizetype i = 0; i < rows.size(); ++i) {
             const CardFile& file = m_files[size_t(i)];
             const QStringList& row = rows[i];
@@ -249,10 +268,35 @@ protected:
             EXPECT_EQ(row[4].toLongLong(), file.bytes.size());
             EXPECT_FALSE(row[5].isEmpty()) << "no thumbnail for " << file.path.toStdString();
             EXPECT_TRUE(QFile::exists(vault() + QStringLiteral("/.brimstow/thumbs/") + row[5]));
-            days.insert(QDateTime::fromMSecsSinceEpoch(row[6].toLongLong(), Qt::UTC).date().toString(Qt::ISODate));
         }
-        // The gallery lists the shots by their local day: three days here.
-        EXPECT_EQ(days.size(), 3);
+        expectListedByDay(index);
+    }
+
+    // The gallery's listing of the published index has a section for each capture day, oldest
+    // first here, with that day's photos and videos.
+    void expectListedByDay(const QString& index) const
+    {
+        std::map<qint64, std::pair<int, int>> expected;
+        for (const CardFile& file : m_files) {
+            auto& [photos, videos] = expected[file.time / 86'400];
+            ++(file.path.endsWith(QLatin1String(".MP4")) ? videos : photos);
+        }
+        // A copy, so that opening it leaves the vault's file as it was.
+        const QString copy = m_root.filePath(QStringLiteral("listed.sqlite"));
+        QFile::remove(copy);
+        ASSERT_TRUE(QFile::copy(index, copy));
+        const app::Listing listing = app::buildDaySections(kit::LibraryDatabase(copy).allItems());
+        std::vector<std::pair<QDateTime, std::pair<int, int>>> sections;
+        for (const app::DaySection& section : listing.sections)
+            sections.emplace_back(section.id, std::pair(section.photos, section.videos));
+        std::sort(sections.begin(), sections.end());
+        std::vector<std::pair<int, int>> found;
+        for (const auto& section : sections)
+            found.push_back(section.second);
+        std::vector<std::pair<int, int>> days;
+        for (const auto& day : expected)
+            days.push_back(day.second);
+        EXPECT_EQ(found, days);
     }
 
     QTemporaryDir m_root;
@@ -282,6 +326,16 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
 
+    // The photos' summaries, read from their vault files, reach this computer's copy of the index.
+    const char* const summaries = "SELECT f.path, e.model FROM exif e JOIN files f ON f.item_key = e.item_key"
+                                  " WHERE f.path LIKE '%.JPG' OR f.path LIKE '%.MP4' ORDER BY f.path";
+    const QList<QStringList> summarised {{QStringLiteral("DCIM/100MSDCF/DSC00001.JPG"), QStringLiteral("ILCE-7M4")},
+                                         {QStringLiteral("DCIM/100MSDCF/DSC00003.JPG"), QStringLiteral("ILCE-7M4")}};
+    const QString copy = workingCopy(computer);
+    EXPECT_TRUE(app.waitUntil([&] { return road::query(copy, summaries) == summarised; }, 30s))
+        << road::query(copy, summaries).size();
+    m_timeline.mark(QStringLiteral("photo summaries indexed"));
+
     // The vault's lease is this computer's while it runs.
     const QByteArray holder = fixture::readFile(computer.support() + QStringLiteral("/vault-lease-holder")).trimmed();
     EXPECT_FALSE(holder.isEmpty());
@@ -291,8 +345,10 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     m_timeline.mark(QStringLiteral("application quit"));
     const QByteArray said = app.output();
     for (const QByteArray& line : QList<QByteArray> {
-             "Holding the lease of the vault.", "Checked the vault: 0 files, 0 to add, 0 to forget.",
+             "The vault is available at " + QFile::encodeName(vault()) + '.', "Holding the lease of the vault.",
+             "Checked the vault: 0 files, 0 to add, 0 to forget.",
              "Camera " + shortID() + " linkUp: ", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
+             QByteArray(" operations. Model ILCE-EMU, serial 00000000EMU0001."),
              QByteArray("Contents session opened. Vendor version=310."),
              QByteArray("Wrote the index of the vault back.")})
         EXPECT_TRUE(said.contains(line)) << line.toStdString();
@@ -301,6 +357,7 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     EXPECT_TRUE(fixture::readFile(computer.logFile()).contains("Card has 5 new shots."));
 
     expectEveryShotBackedUp();
+    EXPECT_EQ(road::query(publishedIndex(), summaries), summarised) << "published with the index";
 }
 
 // The vault's disk fills: the downloads stop with the space text, and go on once there is room.
@@ -410,6 +467,14 @@ TEST_F(RoadTest, AKilledCopyStartsAgainAsTheSameComputerAndCompletes)
         m_timeline.mark(QStringLiteral("killed mid-download"));
     }
     EXPECT_NE(vaultFiles(), expectedVault());
+    // What stands under a final name after the kill is a whole file: a part keeps its own name.
+    const std::map<QString, QByteArray> expected = expectedVault();
+    for (const auto& [path, bytes] : vaultFiles()) {
+        if (path.endsWith(QLatin1String(".brimstow-part")))
+            continue;
+        const auto there = expected.find(path);
+        EXPECT_TRUE(there != expected.end() && there->second == bytes) << path.toStdString();
+    }
     ASSERT_TRUE(m_side->restartEmulator(m_root.filePath(QStringLiteral("camera.jsonl")), {}));
     RunningApp again(computer, m_bus.address());
     m_timeline.mark(QStringLiteral("started again"));
@@ -453,11 +518,8 @@ TEST_F(RoadTest, ASecondComputerSeesTheShotsAfterPublication)
     EXPECT_NE(fixture::readFile(second.support() + QStringLiteral("/vault-lease-holder")),
               fixture::readFile(first.support() + QStringLiteral("/vault-lease-holder")));
     // Its own working copy of the index lists the first computer's shots.
-    const QStringList copies =
-        QDir(second.support() + QStringLiteral("/Copies")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    ASSERT_EQ(copies.size(), 1);
-    const QString copy =
-        second.support() + QStringLiteral("/Copies/") + copies.first() + QStringLiteral("/library.sqlite");
+    const QString copy = workingCopy(second);
+    ASSERT_FALSE(copy.isEmpty());
     EXPECT_TRUE(other.waitUntil([&] { return road::query(copy, "SELECT key FROM items").size() == 5; }, 15s));
     m_timeline.mark(QStringLiteral("second computer lists the shots"));
     other.quit();
