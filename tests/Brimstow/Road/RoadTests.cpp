@@ -9,8 +9,8 @@
 
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/CameraStore.h"
-#include "BrimstowKit/Platform/BlueZCentral.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Platform/BlueZCentral.h"
 #include "BrimstowKit/Platform/SecretStore.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
@@ -316,8 +316,9 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
 TEST_F(RoadTest, OverTheLANIntoAVaultOnTheShare)
 {
     // The share user walks down to the served folder.
-    QFile::setPermissions(m_root.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                             | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    QFile::setPermissions(m_root.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther);
     testsupport::SambaShare samba(m_root.filePath(QStringLiteral("share")));
     REQUIRE_SAMBA(samba);
     m_timeline.mark(QStringLiteral("share up"));
@@ -348,8 +349,7 @@ TEST_F(RoadTest, OverTheLANIntoAVaultOnTheShare)
     ASSERT_TRUE(app.waitFor("Card has 5 new shots.", 30s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("both cards listed"));
     // Every shot in this computer's cache of the share, under the same names as on the share.
-    const QString cache =
-        computer.cache() + QStringLiteral("/Brimstow/Cloud/") + kit::cloudCopyName(config);
+    const QString cache = computer.cache() + QStringLiteral("/Brimstow/Cloud/") + kit::cloudCopyName(config);
     ASSERT_TRUE(app.waitUntil([&] { return filesBelow(cache) == expectedVault(); }, 120s))
         << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the cache"));
@@ -369,7 +369,9 @@ TEST_F(RoadTest, OverTheLANIntoAVaultOnTheShare)
     m_timeline.mark(QStringLiteral("application quit"));
     const QByteArray said = app.output();
     for (const QByteArray& line : QList<QByteArray> {
-             "Holding the lease of the vault.", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
+             "The vault is available at 127.0.0.1/share/Vault.", "Holding the lease of the vault.",
+             "Checked the vault: 0 files, 0 to add, 0 to forget.",
+             "Camera " + shortID() + " linkUp: ", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
              QByteArray("Contents session opened. Vendor version=310."),
              QByteArray("Wrote the index of the vault back.")})
         EXPECT_TRUE(said.contains(line)) << line.toStdString();
