@@ -197,6 +197,26 @@ protected:
     }
     std::map<QString, QByteArray> vaultFiles() const { return filesBelow(vault()); }
 
+    // The vault's lease is this computer's while it runs.
+    void expectLeaseHeld(const road::Computer& computer) const
+    {
+        const QByteArray holder =
+            fixture::readFile(computer.support() + QStringLiteral("/vault-lease-holder")).trimmed();
+        EXPECT_FALSE(holder.isEmpty());
+        EXPECT_TRUE(fixture::readFile(vault() + QStringLiteral("/.brimstow/lease.json")).contains(holder));
+    }
+
+    // The log's lines of each step of a road over the LAN, from the lease to the index's write-back.
+    QList<QByteArray> lanLines() const
+    {
+        return {"Holding the lease of the vault.",
+                "Checked the vault: 0 files, 0 to add, 0 to forget.",
+                "Camera " + shortID() + " linkUp: ",
+                "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
+                "Contents session opened. Vendor version=310.",
+                "Wrote the index of the vault back."};
+    }
+
     // The first 8 characters of the camera's identifier, as the log names it.
     QByteArray shortID() const { return m_identifier.toString(QUuid::WithoutBraces).left(8).toUpper().toLatin1(); }
 
@@ -288,19 +308,12 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
 
-    // The vault's lease is this computer's while it runs.
-    const QByteArray holder = fixture::readFile(computer.support() + QStringLiteral("/vault-lease-holder")).trimmed();
-    EXPECT_FALSE(holder.isEmpty());
-    EXPECT_TRUE(fixture::readFile(vault() + QStringLiteral("/.brimstow/lease.json")).contains(holder));
+    expectLeaseHeld(computer);
 
     app.quit();
     m_timeline.mark(QStringLiteral("application quit"));
     const QByteArray said = app.output();
-    for (const QByteArray& line : QList<QByteArray> {
-             "Holding the lease of the vault.", "Checked the vault: 0 files, 0 to add, 0 to forget.",
-             "Camera " + shortID() + " linkUp: ", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
-             QByteArray("Contents session opened. Vendor version=310."),
-             QByteArray("Wrote the index of the vault back.")})
+    for (const QByteArray& line : lanLines())
         EXPECT_TRUE(said.contains(line)) << line.toStdString();
     EXPECT_FALSE(said.contains("failed")) << said.toStdString();
     // The log file holds what was printed.
@@ -309,7 +322,7 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     expectEveryShotBackedUp();
 }
 
-// Road 1 into a vault on the loopback Samba share: each download lands in this computer's cache
+// The LAN road into a vault on the loopback Samba share: each download lands in this computer's cache
 // of the share, the upload rounds copy it into the share and record it, and the index is
 // published there. smbd starts after the main thread entered this computer's namespace, so it
 // listens on that namespace's loopback, where the application reaches it.
@@ -357,28 +370,23 @@ TEST_F(RoadTest, OverTheLANIntoAVaultOnTheShare)
     m_timeline.mark(QStringLiteral("every shot on the share"));
     // Each upload recorded: no row of the uploads table is left.
     const QString appDatabase = computer.support() + QStringLiteral("/app.sqlite");
-    EXPECT_TRUE(app.waitUntil([&] { return road::query(appDatabase, "SELECT path FROM uploads").isEmpty(); }, 30s))
+    EXPECT_TRUE(app.waitUntil(
+        [&] { return road::query(appDatabase, "SELECT count(*) FROM uploads") == QList<QStringList> {{"0"}}; }, 30s))
         << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every upload recorded"));
 
-    const QByteArray holder = fixture::readFile(computer.support() + QStringLiteral("/vault-lease-holder")).trimmed();
-    EXPECT_FALSE(holder.isEmpty());
-    EXPECT_TRUE(fixture::readFile(vault() + QStringLiteral("/.brimstow/lease.json")).contains(holder));
+    expectLeaseHeld(computer);
 
     app.quit();
     m_timeline.mark(QStringLiteral("application quit"));
     const QByteArray said = app.output();
-    for (const QByteArray& line : QList<QByteArray> {
-             "The vault is available at 127.0.0.1/share/Vault.", "Holding the lease of the vault.",
-             "Checked the vault: 0 files, 0 to add, 0 to forget.",
-             "Camera " + shortID() + " linkUp: ", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
-             QByteArray("Contents session opened. Vendor version=310."),
-             QByteArray("Wrote the index of the vault back.")})
+    EXPECT_TRUE(said.contains("The vault is available at 127.0.0.1/share/Vault.")) << said.toStdString();
+    for (const QByteArray& line : lanLines())
         EXPECT_TRUE(said.contains(line)) << line.toStdString();
     // A round that could not reach the share, or passed a download over, says so.
     for (const QByteArray& line : QList<QByteArray> {"Cannot reach the vault in the cloud", "Not uploading ", "failed"})
         EXPECT_FALSE(said.contains(line)) << said.toStdString();
-    // The cache keeps its copies: the share is well under the cache's limit.
+    // The cache keeps its copies: the shots are well under the cache's limit.
     EXPECT_EQ(filesBelow(cache), expectedVault());
     expectEveryShotBackedUp();
 }
