@@ -80,7 +80,8 @@ Item {
         // The grid reaches down under the page bar's place, and its last row can still be scrolled
         // clear of it.
         function test_the_last_row_scrolls_clear_of_the_page_bar() {
-            const shown = show("manyShots");
+            const shown = show("withShots");
+            shown.world.addShots("2024-06-01", 30);
             shown.model.tileSize = 360;
             const gallery = findChild(shown.content, "grid");
             compare(gallery.height, shown.content.height);
