@@ -130,17 +130,17 @@ TEST(CardImport, TheImportListsEveryCardSlotTheCameraHas)
 
     ImportWorld w;
     CardImport result;
-    const QByteArray said = testsupport::standardOutputOf([&] {
-        result = runTask([&] { return w.model->importNewShots(camera, session, false, std::nullopt); });
-    });
+    const QByteArray said = testsupport::standardOutputOf(
+        [&] { result = runTask([&] { return w.model->importNewShots(camera, session, false, std::nullopt); }); });
     EXPECT_TRUE(said.contains("Card has 3 new shots.")) << said.toStdString();
     EXPECT_TRUE(result.backlog);
     const QList<QString> recorded = w.world.index().sql().queryList<QString>(
         QStringLiteral("SELECT slot || ' ' || path FROM files ORDER BY path"), {},
         [](const kit::SQLite::Row& row) { return row.text(0).value_or(QString()); });
-    EXPECT_EQ(recorded, (QList<QString> {QStringLiteral("1 DCIM/100MSDCF/DSC00001.JPG"),
-                                         QStringLiteral("2 DCIM/100MSDCF/DSC00002.JPG"),
-                                         QStringLiteral("2 DCIM/100MSDCF/DSC00003.JPG")}));
+    EXPECT_EQ(
+        recorded,
+        (QList<QString> {QStringLiteral("1 DCIM/100MSDCF/DSC00001.JPG"), QStringLiteral("2 DCIM/100MSDCF/DSC00002.JPG"),
+                         QStringLiteral("2 DCIM/100MSDCF/DSC00003.JPG")}));
     EXPECT_FALSE(w.model->cardFullyBackedUp(camera));
 }
 
