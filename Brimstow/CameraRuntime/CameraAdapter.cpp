@@ -379,7 +379,8 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
             cameraPrefix(camera) + QStringLiteral(": joined its Wi-Fi ")
             + (already ? QStringLiteral("by the system itself (a known network)") : QStringLiteral("through Brimstow"))
             + QStringLiteral("."));
-        session = m_services.hotspotSession ? m_services.hotspotSession(guid) : std::make_shared<kit::PTPSession>(guid);
+        session = m_services.hotspotSession ? m_services.hotspotSession(guid, wifi->interface())
+                                            : std::make_shared<kit::PTPSession>(guid, wifi->interface());
         session->onClose = closeHandler(camera, generation);
         co_await session->connect(sessionLog());
     } catch (const std::exception& error) {

@@ -56,8 +56,9 @@ struct CameraAdapterServices {
     kit::WiFiNetwork* wifi = nullptr;         // the system's Wi-Fi when empty
     kit::SSHRoute tunnelRoute;                // where a LAN channel's tunnel goes on the camera
     kit::CameraWiFiLimits wifiLimits;
-    // Makes the session to the camera's access point; PTPSession(guid) when empty.
-    std::function<std::shared_ptr<kit::PTPSession>(const QString& guid)> hotspotSession;
+    // Makes the session to the camera's access point over the Wi-Fi interface; PTPSession(guid,
+    // wifiInterface) when empty.
+    std::function<std::shared_ptr<kit::PTPSession>(const QString& guid, const QString& wifiInterface)> hotspotSession;
     // Makes the session to the local end of a LAN channel's tunnel; PTPSession(host, port, guid)
     // when empty.
     std::function<std::shared_ptr<kit::PTPSession>(const QString& host, uint16_t port, const QString& guid)> lanSession;

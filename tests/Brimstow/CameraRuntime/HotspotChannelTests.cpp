@@ -136,11 +136,12 @@ protected:
         m_central = std::make_unique<kit::BlueZCentral>();
         services.central = m_central.get();
         services.wifi = m_network.get();
-        // A veth is no Wi-Fi device, so the session is not bound to one; it goes to the camera's
-        // address as the access point's session does.
-        services.hotspotSession = [sessionPort](const QString& guid) {
-            return std::make_shared<kit::PTPSession>(cameraAddress, sessionPort, guid);
-        };
+        // On the access point's own port the session is the application's, held to the veth the
+        // mock names as the Wi-Fi device; another port's goes to the camera's address unbound.
+        if (sessionPort != 15740)
+            services.hotspotSession = [sessionPort](const QString& guid, const QString&) {
+                return std::make_shared<kit::PTPSession>(cameraAddress, sessionPort, guid);
+            };
         adapter = std::make_unique<CameraAdapter>(std::move(services));
         adapter->onEvent = [this](const QUuid&, const app::CameraEvent& event) { kinds.push_back(event.kind); };
     }
