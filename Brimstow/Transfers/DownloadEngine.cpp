@@ -127,6 +127,10 @@ void DownloadEngine::finish(const kit::CameraItem& shot)
                           [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
     m_model.setCurrent(std::nullopt);
     resetBase();
+    // The camera's runner looks again at what is left for it: with nothing left its items are
+    // done and its session may end, which over the camera's access point ends the hotspot.
+    if (const std::optional<kit::CameraRecord> camera = m_model.state().cameraList.record(shot.camera))
+        m_model.runner().queueChanged(camera->identifier);
 }
 
 void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)

@@ -83,7 +83,7 @@ private:
 
     QString m_host;
     uint16_t m_port;
-    QString m_interface; // empty: any interface
+    QString m_interface;     // empty: any interface
     std::mutex m_socketLock; // between cancel() and the opening's taking and closing of sockets
     int m_socket = -1;
     int m_wake = -1; // eventfd that cancel() signals

@@ -184,13 +184,15 @@ TEST_F(InsideTest, DISABLED_HotspotChannelOpensAndItsCloseEndsTheHotspot)
     EXPECT_NE(m_mock.activeSettings(m_device), m_home);
 
     // Closing ends the hotspot through the session; the emulator drops the connection as the
-    // camera does.
+    // camera does. Then this computer leaves the camera's network for the one it was on.
     const QByteArray closing = testsupport::standardOutputOf([&] {
         EXPECT_TRUE(adapter->closeChannel(camera));
         EXPECT_TRUE(waitUntil([&] { return adapter->channelSession(camera) == nullptr; }));
-        testsupport::spin(1s);
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
     });
     EXPECT_TRUE(closing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << closing.toStdString();
+    EXPECT_TRUE(closing.contains("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"))
         << closing.toStdString();
     EXPECT_FALSE(saw(Kind::channelDropped));
 }
