@@ -191,7 +191,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
         const QString cache = cacheFolderOf(config);
         auto keep = [secrets, config, password, cache] {
             kit::assertMayBlock();
-            std::unique_ptr<kit::SecretStore> keyring = secrets ? nullptr : kit::SecretStore::keyring();
+            std::unique_ptr<kit::SecretStore> keyring = secrets ? nullptr : kit::RemotePasswords::keyring();
             kit::SecretStore& store = secrets ? secrets() : *keyring;
             kit::RemotePasswords::save(store, password, config.account());
             if (const int error = kit::VaultFiles::makeFolders(cache); error != 0)

@@ -23,6 +23,7 @@
 #include "BrimstowKit/Platform/InstanceLock.h"
 #include "BrimstowKit/Platform/NotificationService.h"
 #include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Vault/VaultLease.h"
@@ -48,7 +49,8 @@ QCoro::Task<std::unique_ptr<Archive>> openSession(kit::AppDatabase::Place place,
     auto [library, holder] = co_await kit::offMain(std::move(open));
     ArchiveServices services;
     services.holder = std::move(holder);
-    services.readPassword = [](const QString& account) { return kit::SecretStore::keyring()->read(account); };
+    // Share passwords live under their own keyring service, where choosing the share saved them.
+    services.readPassword = [](const QString& account) { return kit::RemotePasswords::keyring()->read(account); };
     services.connectShare = [](kit::RemoteConfig config,
                                QString password) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
         kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));

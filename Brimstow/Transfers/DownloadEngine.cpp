@@ -22,6 +22,7 @@
 #include "BrimstowKit/Transfer/PartialFile.h"
 #include "BrimstowKit/Transfer/VaultSpace.h"
 #include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -271,6 +272,16 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             co_return;
         }
         }
+    }
+
+    if (onShare && !work.isEmpty()) {
+        // The cache folder is this computer's own and may have been cleared since the share was
+        // chosen: it is made again before a download lands in it, as a fetch into it does. A
+        // failure here shows as the write's own.
+        auto makeCache = [root = *folder] { kit::VaultFiles::makeFolders(root); };
+        co_await kit::offMain(std::move(makeCache));
+        if (replaced())
+            co_return;
     }
 
     m_model.setCurrent(ActiveDownload {id, name, m_model.state().partial.value(id, 0), total});

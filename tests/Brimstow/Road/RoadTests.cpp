@@ -9,14 +9,17 @@
 
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/CameraStore.h"
+#include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Platform/BlueZCentral.h"
 #include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Storage/SQLite.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "IndexQuery.h"
 
 #include "BrimstowKit/CameraLink/BlueZMock.h"
+#include "BrimstowKit/Remote/SambaShare.h"
 #include "BrimstowKit/Shots/MediaFixture.h"
 #include "support/NetworkManagerMock.h"
 #include "support/ScratchMount.h"
@@ -39,6 +42,7 @@
 #include <utime.h>
 
 #include <map>
+#include <thread>
 
 using namespace std::chrono_literals;
 using road::RunningApp;
@@ -106,7 +110,7 @@ protected:
     }
 
     QString card(int slot) const { return m_root.filePath(QStringLiteral("card%1").arg(slot)); }
-    QString vault() const { return m_root.filePath(QStringLiteral("vault")); }
+    QString vault() const { return m_vault; }
 
     // Two cards of real pictures and clips, over three days.
     void makeCards()
@@ -181,17 +185,38 @@ protected:
         });
     }
 
-    // Every file below the vault folder outside its hidden folders, by path relative to it.
-    std::map<QString, QByteArray> vaultFiles() const
+    // Every file below the folder outside its hidden folders, by path relative to it.
+    static std::map<QString, QByteArray> filesBelow(const QString& folder)
     {
         std::map<QString, QByteArray> found;
-        QDirIterator walk(vault(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        QDirIterator walk(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (walk.hasNext()) {
-            const QString path = QDir(vault()).relativeFilePath(walk.next());
+            const QString path = QDir(folder).relativeFilePath(walk.next());
             if (!path.startsWith(u'.'))
                 found[path] = fixture::readFile(walk.filePath());
         }
         return found;
+    }
+    std::map<QString, QByteArray> vaultFiles() const { return filesBelow(vault()); }
+
+    // The vault's lease is this computer's while it runs.
+    void expectLeaseHeld(const road::Computer& computer) const
+    {
+        const QByteArray holder =
+            fixture::readFile(computer.support() + QStringLiteral("/vault-lease-holder")).trimmed();
+        EXPECT_FALSE(holder.isEmpty());
+        EXPECT_TRUE(fixture::readFile(vault() + QStringLiteral("/.brimstow/lease.json")).contains(holder));
+    }
+
+    // The log's lines of each step of a road over the LAN, from the lease to the index's write-back.
+    QList<QByteArray> lanLines() const
+    {
+        return {"Holding the lease of the vault.",
+                "Checked the vault: 0 files, 0 to add, 0 to forget.",
+                "Camera " + shortID() + " linkUp: ",
+                "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
+                "Contents session opened. Vendor version=310.",
+                "Wrote the index of the vault back."};
     }
 
     // The first 8 characters of the camera's identifier, as the log names it.
@@ -257,6 +282,8 @@ protected:
     }
 
     QTemporaryDir m_root;
+    // The vault's folder on this computer's disk: a folder of its own, or the share's folder.
+    QString m_vault = m_root.filePath(QStringLiteral("vault"));
     road::Timeline m_timeline {QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())};
     road::Namespaces m_spaces;
     road::SystemBus m_bus;
@@ -283,19 +310,12 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
 
-    // The vault's lease is this computer's while it runs.
-    const QByteArray holder = fixture::readFile(computer.support() + QStringLiteral("/vault-lease-holder")).trimmed();
-    EXPECT_FALSE(holder.isEmpty());
-    EXPECT_TRUE(fixture::readFile(vault() + QStringLiteral("/.brimstow/lease.json")).contains(holder));
+    expectLeaseHeld(computer);
 
     app.quit();
     m_timeline.mark(QStringLiteral("application quit"));
     const QByteArray said = app.output();
-    for (const QByteArray& line : QList<QByteArray> {
-             "Holding the lease of the vault.", "Checked the vault: 0 files, 0 to add, 0 to forget.",
-             "Camera " + shortID() + " linkUp: ", "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
-             QByteArray("Contents session opened. Vendor version=310."),
-             QByteArray("Wrote the index of the vault back.")})
+    for (const QByteArray& line : lanLines())
         EXPECT_TRUE(said.contains(line)) << line.toStdString();
     EXPECT_FALSE(said.contains("failed")) << said.toStdString();
     // The log file holds what was printed.
@@ -339,6 +359,7 @@ TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
     m_timeline.mark(QStringLiteral("both cards listed"));
     ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
+    expectLeaseHeld(computer);
 
     // Done: the hotspot is ended through the session and this computer is back on its network.
     ASSERT_TRUE(app.waitUntil([&] { return network.activeSettings(device) == home; }, 120s))
@@ -367,6 +388,75 @@ TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
     EXPECT_TRUE(m_peer.saw(QStringLiteral("write CC08 01"))) << m_peer.lines().join(u'\n').toStdString();
     EXPECT_EQ(fixture::readFile(requests).count("\"op\": \"0x9207\""), 2) << fixture::readFile(requests).toStdString();
 
+    expectEveryShotBackedUp();
+}
+
+// The LAN road into a vault on the loopback Samba share: each download lands in this computer's cache
+// of the share, the upload rounds copy it into the share and record it, and the index is
+// published there. smbd starts after the main thread entered this computer's namespace, so it
+// listens on that namespace's loopback, where the application reaches it.
+TEST_F(RoadTest, OverTheLANIntoAVaultOnTheShare)
+{
+    // The share user walks down to the served folder.
+    QFile::setPermissions(m_root.path(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                              | QFile::ReadOther | QFile::ExeOther);
+    testsupport::SambaShare samba(m_root.filePath(QStringLiteral("share")));
+    REQUIRE_SAMBA(samba);
+    m_timeline.mark(QStringLiteral("share up"));
+    m_vault = samba.folder() + QStringLiteral("/Vault");
+    QDir().mkpath(vault());
+    kit::Vault::open(vault());
+    ASSERT_TRUE(road::run({"chown", "-R", QString::fromLatin1(testsupport::SambaShare::user) + u':', samba.folder()}));
+    const kit::RemoteConfig config {QStringLiteral("smb"), QStringLiteral("127.0.0.1"),
+                                    QString::fromLatin1(testsupport::SambaShare::shareName), QStringLiteral("Vault"),
+                                    QString::fromLatin1(testsupport::SambaShare::user)};
+
+    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+    // The share's password where choosing the share keeps it; the keyring blocks, so off this
+    // thread.
+    std::thread([&] {
+        const std::unique_ptr<kit::SecretStore> secrets = kit::RemotePasswords::keyring();
+        kit::RemotePasswords::save(*secrets, QString::fromLatin1(testsupport::SambaShare::password), config.account());
+    }).join();
+    pair(computer, kit::AppDatabase::Cloud {config, 1ull << 30});
+    RunningApp app(computer, m_bus.address());
+    m_timeline.mark(QStringLiteral("application started"));
+
+    ASSERT_TRUE(app.waitFor("Holding the lease of the vault.", 60s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("share reached, lease held"));
+    ASSERT_TRUE(advertiseUntil(app, "Camera " + shortID() + ": connected over the LAN at 10.77.0.1.", 90s))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("channel open"));
+    ASSERT_TRUE(app.waitFor("Card has 5 new shots.", 30s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("both cards listed"));
+    // Every shot in this computer's cache of the share, under the same names as on the share.
+    const QString cache = computer.cache() + QStringLiteral("/Brimstow/Cloud/") + kit::cloudCopyName(config);
+    ASSERT_TRUE(app.waitUntil([&] { return filesBelow(cache) == expectedVault(); }, 120s))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("every shot in the cache"));
+    ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("every shot on the share"));
+    // Each upload recorded: no row of the uploads table is left.
+    const QString appDatabase = computer.support() + QStringLiteral("/app.sqlite");
+    EXPECT_TRUE(app.waitUntil(
+        [&] { return road::query(appDatabase, "SELECT count(*) FROM uploads") == QList<QStringList> {{"0"}}; }, 30s))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("every upload recorded"));
+
+    expectLeaseHeld(computer);
+
+    app.quit();
+    m_timeline.mark(QStringLiteral("application quit"));
+    const QByteArray said = app.output();
+    EXPECT_TRUE(said.contains("The vault is available at 127.0.0.1/share/Vault.")) << said.toStdString();
+    for (const QByteArray& line : lanLines())
+        EXPECT_TRUE(said.contains(line)) << line.toStdString();
+    // A round that could not reach the share, or passed a download over, says so.
+    for (const QByteArray& line : QList<QByteArray> {"Cannot reach the vault in the cloud", "Not uploading ", "failed"})
+        EXPECT_FALSE(said.contains(line)) << said.toStdString();
+    // The cache keeps its copies: the shots are well under the cache's limit.
+    EXPECT_EQ(filesBelow(cache), expectedVault());
     expectEveryShotBackedUp();
 }
 

@@ -353,6 +353,27 @@ TEST(DownloadEngine, AFailedRecordOnAShareLeavesTheShotQueuedNotSaved)
     EXPECT_EQ(model.state().waiting.value(id).at(Version::still), "A/DCIM/100MSDCF/DSC00006.JPG");
 }
 
+// The cache folder of the share was cleared away since the share was chosen: the download makes
+// it again and lands in it, its upload row written.
+TEST(DownloadEngine, ADownloadOnAShareMakesItsClearedCacheFolderAgain)
+{
+    CardFolder card;
+    const QByteArray bytes = card.add("DCIM/100MSDCF/DSC00009.JPG", 50'000, 1'700'000'900);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    w.putOnShare();
+    const QString cache = t.vault + "/cleared/cache";
+    t.world.archive->cache = cache;
+
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_EQ(contents(cache + "/A/DCIM/100MSDCF/DSC00009.JPG"), bytes);
+    EXPECT_EQ(t.world.appDatabase->pendingUploads().size(), 1);
+    EXPECT_TRUE(t.journal("^global 写不进去").isEmpty());
+}
+
 // The shot's file already has its upload row, as an earlier session left it: the download claims
 // its place again and records it in that row, which keeps its place in the upload order.
 TEST(DownloadEngine, ASecondRecordOfAFileOnAShareAddsNoRow)
