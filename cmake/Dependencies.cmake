@@ -16,6 +16,8 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 if(BRIMSTOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+elseif(BRIMSTOW_BENCH)
+  find_package(GTest REQUIRED) # the road's benchmark drives the roads' peers, made for the tests
 endif()
 if(BRIMSTOW_BENCH)
   find_package(benchmark REQUIRED)
