@@ -194,9 +194,16 @@ double seconds(const statx_timestamp& stamp)
     return double(stamp.tv_sec) + double(stamp.tv_nsec) / 1e9;
 }
 
-// From the first download's start to the last one's end, in seconds, as the files under `folder`
-// tell: the earliest birth time to the latest change time.
-std::optional<double> downloadSpan(const QString& folder, const std::vector<CardFile>& files)
+// When the downloads ran, as the files under `folder` tell: the span from the first one's start
+// (the earliest birth time) to the last one's end (the latest change time), and the sum of the
+// files' own times, so that the span less that sum is the time between downloads.
+struct Span {
+    double span = 0;
+    double busy = 0;
+};
+
+// False when a file cannot be read or the disk keeps no birth times.
+bool downloadSpan(const QString& folder, const std::vector<CardFile>& files, Span& measured)
 {
     double start = 1e300;
     double end = 0;
@@ -206,11 +213,13 @@ std::optional<double> downloadSpan(const QString& folder, const std::vector<Card
                     STATX_BTIME | STATX_CTIME, &status)
                 != 0
             || !(status.stx_mask & STATX_BTIME))
-            return std::nullopt;
+            return false;
         start = std::min(start, seconds(status.stx_btime));
         end = std::max(end, seconds(status.stx_ctime));
+        measured.busy += seconds(status.stx_ctime) - seconds(status.stx_btime);
     }
-    return end - start;
+    measured.span = end - start;
+    return true;
 }
 
 QCoro::Task<> quietConnect(std::shared_ptr<kit::PTPSession> session)
@@ -284,11 +293,11 @@ public:
     }
     QString bareFolder() const { return m_root.filePath(QStringLiteral("bare")); }
 
-    // The application from its start until every shot is in the vault; its wall time in seconds,
-    // or what failed.
-    std::string road(double& wall)
+    // The application, on a computer of its own for each round, from its start until every shot
+    // is in the vault; its wall time in seconds, or what failed.
+    std::string road(int round, double& wall)
     {
-        road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+        road::Computer computer(m_root.filePath(QStringLiteral("computer%1").arg(round)));
         QDir().mkpath(vault());
         road::pair(computer, kit::AppDatabase::Folder {kit::Vault::open(vault()).url(), {}, {}}, m_identifier,
                    *m_side->server);
@@ -370,52 +379,74 @@ private:
     QUuid m_identifier;
 };
 
+// One round's downloads, printed.
+void print(const char* who, const Span& span, double megabytes)
+{
+    std::printf("  %-12s downloads %.2f s: %.2f s inside the files (%.1f MB/s), %.2f s between them\n", who, span.span,
+                span.busy, megabytes / span.busy, span.span - span.busy);
+}
+
 void roadBeside(benchmark::State& state)
 {
+    RoadBench bench;
+    if (const std::string failed = bench.start(); !failed.empty()) {
+        state.SkipWithError(failed.c_str());
+        return;
+    }
+    const double megabytes = double(totalBytes(bench.files)) / 1e6;
+    double wall = 0;
+    double clocked = 0;
+    Span app;
+    Span bare;
+    int round = 0;
     for (auto _ : state) {
-        RoadBench bench;
-        std::string failed = bench.start();
-        double wall = 0;
-        if (failed.empty()) {
-            ::sync();
-            failed = bench.road(wall);
-        }
-        const std::optional<double> appSpan =
-            failed.empty() ? downloadSpan(bench.vaultShots(), bench.files) : std::nullopt;
-        if (failed.empty() && !appSpan)
-            failed = "the vault's files have no birth times";
-        // The vault's copies go before the bare ones are made, so the disk holds two gigabytes.
+        ++round;
+        double roundWall = 0;
+        double roundClocked = 0;
+        ::sync();
+        Span appSpan;
+        const std::string road = bench.road(round, roundWall);
+        const bool appRead = road.empty() && downloadSpan(bench.vaultShots(), bench.files, appSpan);
+        // Each round's copies go before the next are made, so the disk holds two gigabytes.
         QDir(bench.vault()).removeRecursively();
-        double clocked = 0;
-        if (failed.empty()) {
-            ::sync();
-            failed = bench.bare(clocked);
-        }
-        const std::optional<double> bareSpan =
-            failed.empty() ? downloadSpan(bench.bareFolder(), bench.files) : std::nullopt;
-        if (failed.empty() && !bareSpan)
-            failed = "the bare files have no birth times";
-        if (!failed.empty()) {
-            state.SkipWithError(failed.c_str());
+        if (!appRead) {
+            state.SkipWithError(road.empty() ? "the vault's files have no birth times" : road.c_str());
             return;
         }
-        const double megabytes = double(totalBytes(bench.files)) / 1e6;
-        state.SetIterationTime(wall);
-        state.counters["road_wall_s"] = wall;
-        state.counters["app_MBps"] = megabytes / *appSpan;
-        state.counters["bare_MBps"] = megabytes / *bareSpan;
-        state.counters["bare_clocked_MBps"] = megabytes / clocked;
-        state.counters["app_over_bare"] = *bareSpan / *appSpan;
-        state.counters["MB"] = megabytes;
-        std::printf("road: %zu files, %.0f MB; wall %.2f s; downloads %.2f s in the application, %.2f s bare "
-                    "(%.2f s clocked)\n",
-                    bench.files.size(), megabytes, wall, *appSpan, *bareSpan, clocked);
+        ::sync();
+        Span bareSpan;
+        const std::string bareRun = bench.bare(roundClocked);
+        const bool bareRead = bareRun.empty() && downloadSpan(bench.bareFolder(), bench.files, bareSpan);
+        QDir(bench.bareFolder()).removeRecursively();
+        if (!bareRead) {
+            state.SkipWithError(bareRun.empty() ? "the bare files have no birth times" : bareRun.c_str());
+            return;
+        }
+        state.SetIterationTime(roundWall);
+        std::printf("round %d: %zu files, %.0f MB; the road's wall time %.2f s (start to every shot in the vault)\n",
+                    round, bench.files.size(), megabytes, roundWall);
+        print("application:", appSpan, megabytes);
+        print("bare:", bareSpan, megabytes);
+        wall += roundWall;
+        clocked += roundClocked;
+        app.span += appSpan.span;
+        app.busy += appSpan.busy;
+        bare.span += bareSpan.span;
+        bare.busy += bareSpan.busy;
     }
+    const double rounds = double(state.iterations());
+    state.counters["road_wall_s"] = wall / rounds;
+    state.counters["app_MBps"] = megabytes * rounds / app.span;
+    state.counters["bare_MBps"] = megabytes * rounds / bare.span;
+    state.counters["bare_clocked_MBps"] = megabytes * rounds / clocked;
+    state.counters["app_over_bare"] = bare.span / app.span;
+    state.counters["app_between_s"] = (app.span - app.busy) / rounds;
+    state.counters["bare_between_s"] = (bare.span - bare.busy) / rounds;
 }
 
 } // namespace
 
-BENCHMARK(roadBeside)->Name("road/lan_1GB_app_bare")->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(roadBeside)->Name("road/lan_1GB_app_bare")->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
 
 int main(int argc, char** argv)
 {
