@@ -324,9 +324,11 @@ public:
         timeline.mark(QStringLiteral("road: every shot in the vault"));
         app.quit();
         timeline.mark(QStringLiteral("road: application quit"));
-        // The application's log, with its times, stays for a reader of where the time went.
-        QFile::remove(QStringLiteral("road-app.log"));
-        QFile::copy(computer.logFile(), QStringLiteral("road-app.log"));
+        // The application's log, with its times, stays beside this program for a reader of where
+        // the time went.
+        const QString kept = QCoreApplication::applicationDirPath() + QStringLiteral("/road-app.log");
+        QFile::remove(kept);
+        QFile::copy(computer.logFile(), kept);
         if (const std::optional<QString> differs = firstDifference(card(), vaultShots(), files))
             return "the vault's " + differs->toStdString() + " differs from the card's";
         return {};
