@@ -51,6 +51,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -224,12 +225,15 @@ bool downloadSpan(const QString& folder, const std::vector<CardFile>& files, Spa
 
 QCoro::Task<> quietConnect(std::shared_ptr<kit::PTPSession> session)
 {
-    co_await session->connect([](const QString&) {});
+    kit::PTPSession::Log quiet = [](const QString&) {};
+    co_await session->connect(std::move(quiet));
 }
 
 QCoro::Task<QList<kit::ContentFile>> listed(std::shared_ptr<kit::PTPSession> session)
 {
-    co_return co_await session->listContents(1, 100, std::nullopt, {});
+    std::function<void(int)> noProgress;
+    QList<kit::ContentFile> files = co_await session->listContents(1, 100, std::nullopt, std::move(noProgress));
+    co_return files;
 }
 
 QCoro::Task<bool> never()
@@ -241,8 +245,11 @@ QCoro::Task<> downloadAll(std::shared_ptr<kit::PTPSession> session, QList<kit::C
 {
     for (const kit::ContentFile& file : files) {
         kit::CameraDownload::ShouldYield shouldYield = [] { return never(); };
+        kit::CameraDownload::Progress noProgress;
+        kit::PTPSession::Log quiet = [](const QString&) {};
         co_await kit::CameraDownload::download(*session, file, folder, std::nullopt, app::DownloadEngine::chunkSize,
-                                               std::nullopt, {}, std::move(shouldYield), [](const QString&) {});
+                                               std::nullopt, std::move(noProgress), std::move(shouldYield),
+                                               std::move(quiet));
     }
 }
 
