@@ -13,6 +13,7 @@ pkg_check_modules(EXIV2 REQUIRED IMPORTED_TARGET exiv2)
 pkg_check_modules(LIBHEIF REQUIRED IMPORTED_TARGET libheif)
 pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r) # the thread-safe build
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
+pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc) # dates written as the locale writes them
 if(BRIMSTOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

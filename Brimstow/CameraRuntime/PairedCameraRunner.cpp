@@ -607,8 +607,14 @@ void PairedCameraRunner::perform(const QUuid& camera, CameraAction action)
     case CameraAction::hangUp:
     case CameraAction::startWork:
     case CameraAction::stopWork:
-    case CameraAction::closeChannel:
         // Carried out by the node changes the reaction looks at, or by the timer upkeep.
+        return;
+    case CameraAction::closeChannel:
+        // Usually released by the transport's node change below. A channel lost and asked for
+        // again within one step leaves the transport off its idle node, so that change never
+        // shows: release the old channel here, before the request that follows it.
+        if (nodeID(camera, m_domains.transport) != Words::Transport::none)
+            releaseChannel(camera);
         return;
     case CameraAction::notifyNotFound:
         model->notifyNotFound(camera);

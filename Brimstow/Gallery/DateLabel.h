@@ -10,8 +10,8 @@ namespace app {
 // rows of the date list: the day, its weekday and its counts. Days are calendar days of the
 // gallery's GMT calendar.
 struct DateLabel {
-    // The month in full and the day of month, in the order and with the separators of the locale's
-    // long date; with the year only when the day is not in `today`'s year.
+    // The month in full and the day of month, as the locale writes a date of just those (its order,
+    // words and separators); with the year only when the day is not in `today`'s year.
     static QString dayText(const QDate& day, const QDate& today, const QLocale& locale = QLocale());
     static QString weekdayText(const QDate& day, const QLocale& locale = QLocale());
     // "3 photos · 2 videos", leaving out a kind of which there is none; empty with neither.

@@ -224,7 +224,7 @@ void GalleryView::revealPreview()
 
 void GalleryView::scrollTo(double offset)
 {
-    emit scrollRequested(std::clamp(offset, 0.0, std::max(0.0, m_layout.height() - m_tracker.height())));
+    emit scrollRequested(std::max(0.0, offset));
 }
 
 } // namespace app

@@ -107,7 +107,8 @@ signals:
     void atTopChanged();
     void bandChanged();
     void seenChanged();
-    // The view is to scroll so that content y `offset` is at the top of the area below the inset.
+    // The view is to scroll so that content y `offset` is at the top of the area below the inset,
+    // as far as its scroll range allows.
     void scrollRequested(double offset);
 
 private:

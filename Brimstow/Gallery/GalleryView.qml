@@ -1,7 +1,8 @@
 // The grid of one scope's shots, one header per day: a vertical scroll view over one content area
 // of the layout's height, in which only the headers and tiles of the render band exist, each
 // placed by its row of the view model's pools (rows are reused as the grid scrolls, so are their
-// views). Esc closes the preview. A shadow along the top edge shows while the grid is scrolled.
+// views). The empty state stands over a grid with no day to show. Esc closes the preview. A shadow
+// along the top edge shows while the grid is scrolled.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow
@@ -11,6 +12,9 @@ FocusScope {
 
     required property AppModel model
     property int scope: 1
+    // Room below the last row, so that it can be scrolled clear of what floats over the grid's
+    // bottom; the grid itself still reaches down under it.
+    property real bottomInset: 0
     readonly property alias grid: grid
     readonly property alias flickable: flick
 
@@ -26,7 +30,9 @@ FocusScope {
         inset: flick.topMargin
         viewportHeight: flick.height
 
-        onScrollRequested: offset => flick.contentY = offset - flick.topMargin
+        // Within the scroll range, which takes in the inset below the content.
+        onScrollRequested: offset => flick.contentY = Math.min(offset, Math.max(0,
+            flick.contentHeight + flick.topMargin + flick.bottomMargin - flick.height)) - flick.topMargin
     }
 
     Flickable {
@@ -37,6 +43,7 @@ FocusScope {
         contentWidth: width
         contentHeight: grid.contentHeight
         flickableDirection: Flickable.VerticalFlick
+        bottomMargin: gallery.bottomInset
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -94,6 +101,15 @@ FocusScope {
                 }
             }
         }
+    }
+
+    // What stands in the grid while its scope's listing has no day sections.
+    EmptyState {
+        objectName: "emptyState"
+        anchors.fill: parent
+        anchors.bottomMargin: gallery.bottomInset
+        model: gallery.model
+        scope: gallery.scope
     }
 
     // The top scroll edge: hidden while the grid rests at its top.

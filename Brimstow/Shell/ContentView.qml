@@ -2,7 +2,7 @@
 // by the page, the page bar over them, and the places of the Manage sheet and the Display popover
 // with their click catchers. Views that later parts of the application build (the map, the page
 // bar, the preview, the fly-in, the sheet and the Display popover) have their places here and stay
-// empty until then; the empty state stands over the grid while the vault has nothing to show.
+// empty until then.
 // Until the Manage sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its
 // own.
 import QtQuick
@@ -55,16 +55,10 @@ Item {
                 GalleryView {
                     objectName: "grid"
                     anchors.fill: parent
-                    anchors.bottomMargin: 88
+                    bottomInset: 88
                     model: content.model
                     scope: 1
                     focus: true
-                }
-                EmptyState {
-                    objectName: "emptyState"
-                    anchors.fill: parent
-                    model: content.model
-                    scope: 1
                 }
             }
             Item {

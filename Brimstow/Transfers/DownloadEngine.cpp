@@ -12,6 +12,7 @@
 #include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/CameraDownload.h"
@@ -39,6 +40,45 @@ bool writingStopped(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
     return node && (*node == QStringLiteral("空间不足") || *node == QStringLiteral("写不进去"));
+}
+
+// How often a stop for lack of room looks at the vault's free space again.
+constexpr std::chrono::seconds roomPoll(5);
+
+bool writingFull(const AppModel& model)
+{
+    const std::optional<QString> node = model.runner().globalNode(writing);
+    return node && *node == QStringLiteral("空间不足");
+}
+
+// Waits while the downloads of the vault installed as `generation` are held for lack of room,
+// and resumes them once `size` bytes and the margin fit in `root` again. It ends without a word
+// when the hold ends otherwise (the user resumed, the notice was withdrawn, another vault).
+QCoro::Task<> waitForRoom(QPointer<AppModel> model, uint64_t generation, QString root, uint64_t size,
+                          kit::CancellationToken token)
+{
+    const auto stillHeld = [&model, generation] {
+        return model && model->vaultSession() == generation && writingFull(*model);
+    };
+    while (true) {
+        try {
+            co_await kit::sleepFor(roomPoll, token);
+        } catch (const kit::CancellationError&) {
+            co_return;
+        }
+        if (!stillHeld())
+            co_return;
+        auto measure = [root] { return kit::VaultSpace::available(root); };
+        const std::optional<int64_t> free = co_await kit::offMain(std::move(measure));
+        if (!stillHeld())
+            co_return;
+        // A user's pause outlasts the stop: their resume lifts both.
+        if (!model->state().paused && kit::VaultSpace::isEnough(free, size)) {
+            kit::appLog(QStringLiteral("The vault has room again; downloads go on."));
+            model->runner().postGlobal(QStringLiteral("继续"));
+            co_return;
+        }
+    }
 }
 
 // The run's vault (by its generation) is still the open one and may be written.
@@ -79,6 +119,13 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
 }
 
 } // namespace
+
+void DownloadEngine::stopForSpace(const QString& root, uint64_t size)
+{
+    m_model.runner().postGlobal(QStringLiteral("空间不足"));
+    if (m_roomWatch.running() + m_roomWatch.waiting() == 0)
+        m_roomWatch.add(waitForRoom, QPointer<AppModel>(&m_model), m_model.vaultSession(), root, size);
+}
 
 void DownloadEngine::resetBase()
 {
@@ -248,7 +295,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                         + QString::number(file.size) + QStringLiteral(" bytes and the margin, ")
                         + QString::number(*free) + QStringLiteral(" free."));
             clearCurrent();
-            m_model.runner().postGlobal(QStringLiteral("空间不足"));
+            stopForSpace(*folder, file.size);
             resetBase();
             co_return;
         }
@@ -334,7 +381,10 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 kit::appLog(QStringLiteral("Cannot write ") + name + QStringLiteral(" to the vault: ")
                             + error.reason());
                 clearCurrent();
-                m_model.runner().postGlobal(error.outOfSpace ? QStringLiteral("空间不足") : QStringLiteral("写不进去"));
+                if (error.outOfSpace)
+                    stopForSpace(*folder, file.size);
+                else
+                    m_model.runner().postGlobal(QStringLiteral("写不进去"));
                 resetBase();
                 co_return;
             } catch (const kit::DownloadSkip& error) {

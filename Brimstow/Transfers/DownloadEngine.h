@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/PTPSession/Lane.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/Values/CameraItem.h"
@@ -47,8 +48,12 @@ private:
     void finish(const kit::CameraItem& shot);
     void setFailure(uint64_t id, const QString& text);
     void resetBase();
+    // Holds the downloads for lack of room and watches the vault's volume until `size` bytes and
+    // the margin fit again, then lets them go on: nothing else would notice the room coming back.
+    void stopForSpace(const QString& root, uint64_t size);
 
     AppModel& m_model;
+    kit::TaskGroup m_roomWatch;
 };
 
 } // namespace app

@@ -914,6 +914,10 @@ void declareConnection(System<A>& system)
            {{Dn::transport, In::dropped},
             {Dn::watchCooldown, In::cooldownStarted},
             {Dn::probeCooldown, In::probeCooldownStarted}});
+    // A channel lost while user items still wait leaves the queue pending again, so the
+    // connect-on-demand rules build a new channel once the camera can be reached.
+    d.rule("USER_SESSION", "U3′", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无", "数据·用户项=非空"},
+           {}, {{Dn::queuePending, In::userQueued}});
     d.rule("USER_SESSION", "U3", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无"});
     d.rule("USER_SESSION", "U4", "IDLE", {"软件·会话阶段=建立", "传输链路=无"}, {A::notifyConnectFailed});
     d.rule("USER_SESSION", "U4′", "USER_SESSION", {"传输链路=局域网失败", "设置·允许热点=开"}, {},

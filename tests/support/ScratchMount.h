@@ -41,6 +41,12 @@ public:
     ScratchMount(const ScratchMount&) = delete;
     ScratchMount& operator=(const ScratchMount&) = delete;
 
+    // Mounts the same file system again with other options (a tmpfs grows or shrinks so).
+    bool remount(const char* options)
+    {
+        return mounted && ::mount(nullptr, m_path.constData(), nullptr, MS_REMOUNT, options) == 0;
+    }
+
     // Why there is no mount, for the skip or failure message.
     const std::string& why() const noexcept { return m_why; }
 

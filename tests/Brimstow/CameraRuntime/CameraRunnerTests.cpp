@@ -642,6 +642,35 @@ TEST_F(CameraRunnerTest, aReplacedChannelRunnersLateEndLeavesItsSuccessor)
     EXPECT_TRUE(second->isEnded());
 }
 
+// A channel that drops while user items still wait is given back before a new one is asked for,
+// in the same step, and the new one is built over the Bluetooth link that stayed up.
+TEST_F(CameraRunnerTest, aDroppedChannelWithItemsWaitingIsBuiltAgain)
+{
+    model.userWork.insert(cameraA);
+    begin({cameraA});
+    openSession(cameraA, answerOf("192.168.1.20", "00012345"));
+    post(cameraA, In::userQueued);
+    ASSERT_EQ(node(cameraA, "软件·会话阶段"), "WORK");
+    ASSERT_EQ(node(cameraA, "数据·用户项"), "PENDING");
+    taken();
+    report(cameraA, Kind::channelDropped);
+    clock.advance(1s);
+    EXPECT_EQ(node(cameraA, "软件·连接"), "USER_SESSION");
+    EXPECT_EQ(node(cameraA, "蓝牙链路"), "CONNECTED");
+    const std::vector<std::string> lines = taken();
+    const auto ended = std::find(lines.begin(), lines.end(), "session ended 0A1B2C3D");
+    const auto built = std::find(lines.begin(), lines.end(), "LAN channel 0A1B2C3D 192.168.1.20 with login");
+    ASSERT_NE(ended, lines.end());
+    ASSERT_NE(built, lines.end());
+    EXPECT_LT(ended, built);
+    EXPECT_EQ(count(lines, "connect 0A1B2C3D ILCE-7M4"), 0u);
+    transport->openChannel(cameraA);
+    clock.advance(1s);
+    EXPECT_EQ(node(cameraA, "传输链路"), "UP_LAN");
+    EXPECT_EQ(node(cameraA, "软件·会话阶段"), "WORK");
+    EXPECT_FALSE(runner->channelRunner(cameraA)->isEnded());
+}
+
 TEST_F(CameraRunnerTest, channelsAreBuiltFromTheRecordAndTheLastAnswer)
 {
     begin({cameraA});

@@ -8,14 +8,28 @@ using app::DateLabel;
 
 TEST(DateLabel, DayTextShowsTheYearOnlyForAnotherYear)
 {
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    // Each locale's own way of writing a date of the month and day (and year) alone, with the
+    // words and signs it puts around the fields it keeps and none of those of the fields left out.
     const QDate today(2026, 12, 29);
-    EXPECT_EQ(DateLabel::dayText(QDate(2026, 3, 5), today, english), QStringLiteral("March 5"));
-    EXPECT_EQ(DateLabel::dayText(QDate(2023, 3, 5), today, english), QStringLiteral("March 5, 2023"));
-    const QLocale german(QLocale::German, QLocale::Germany);
-    EXPECT_EQ(DateLabel::dayText(QDate(2026, 3, 5), today, german), QStringLiteral("5. März"));
-    EXPECT_EQ(DateLabel::dayText(QDate(2023, 3, 5), today, german), QStringLiteral("5. März 2023"));
-    EXPECT_EQ(DateLabel::weekdayText(QDate(2023, 3, 5), english), QStringLiteral("Sunday"));
+    struct Case {
+        QLocale locale;
+        const char16_t* thisYear;
+        const char16_t* otherYear;
+    } cases[] = {
+        {QLocale(QLocale::English, QLocale::UnitedStates), u"March 5", u"March 5, 2023"},
+        {QLocale(QLocale::German, QLocale::Germany), u"5. M\u00E4rz", u"5. M\u00E4rz 2023"},
+        {QLocale(QLocale::Japanese, QLocale::Japan), u"3\u67085\u65E5", u"2023\u5E743\u67085\u65E5"},
+        {QLocale(QLocale::Portuguese, QLocale::Brazil), u"5 de mar\u00E7o", u"5 de mar\u00E7o de 2023"},
+        {QLocale::c(), u"March 5", u"March 5, 2023"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(DateLabel::dayText(QDate(2026, 3, 5), today, c.locale), QString::fromUtf16(c.thisYear))
+            << c.locale.name().toStdString();
+        EXPECT_EQ(DateLabel::dayText(QDate(2023, 3, 5), today, c.locale), QString::fromUtf16(c.otherYear))
+            << c.locale.name().toStdString();
+    }
+    EXPECT_EQ(DateLabel::weekdayText(QDate(2023, 3, 5), QLocale(QLocale::English, QLocale::UnitedStates)),
+              QStringLiteral("Sunday"));
 }
 
 TEST(DateLabel, CountsTextLeavesOutWhatIsNone)

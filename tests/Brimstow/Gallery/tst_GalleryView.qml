@@ -7,7 +7,7 @@ import BrimstowTest
 // layout, only those of the render band built and their views reused as it scrolls, the seen band
 // and the shots it records on screen, the top flag, the scroll offset kept when shots arrive above,
 // the top row kept in place when the tile size or the width changes, the previewed shot scrolled
-// into view, the first measurement from width 0, the empty listing, and Esc.
+// into view, the first measurement from width 0, the empty listing and the empty state, and Esc.
 Item {
     id: root
 
@@ -22,6 +22,11 @@ Item {
     Component {
         id: galleryMaker
         GalleryView {}
+    }
+
+    Component {
+        id: spyMaker
+        SignalSpy {}
     }
 
     TestCase {
@@ -280,12 +285,31 @@ Item {
             compare(g.world.onScreen(), []);
         }
 
+        // The grid of either scope stands its own empty state over itself while it has no day.
+        function test_a_grid_without_days_shows_its_empty_state() {
+            const g = show("withShots");
+            const empty = findChild(g.gallery, "emptyState");
+            verify(!empty.visible);
+            compare(shown(g.gallery, "headers").length, 1);
+            // The favourites of a library that has none.
+            g.gallery.scope = 0;
+            verify(empty.visible);
+            compare(empty.content, EmptyStateModel.NoFavorites);
+            compare(shown(g.gallery, "headers").length, 0);
+            compare(shown(g.gallery, "tiles").length, 0);
+            g.gallery.scope = 1;
+            verify(!empty.visible);
+        }
+
         function test_escape_closes_the_preview() {
             const g = show("withShots");
             g.world.preview(g.world.shotAt(1, 1));
             g.gallery.forceActiveFocus();
+            // The closing mark lasts only the fly-back's short wait, which a busy machine may spend
+            // inside keyClick itself: its change is what tells that the preview began to close.
+            const closing = createTemporaryObject(spyMaker, root, { target: g.model, signalName: "closingChanged" });
             keyClick(Qt.Key_Escape);
-            verify(g.model.closing);
+            verify(closing.count >= 1);
             tryCompare(g.model, "closing", false, 30000);
         }
     }

@@ -29,6 +29,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -276,9 +277,7 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
 }
 
 // The vault's disk fills: the downloads stop with the space text, and go on once there is room.
-// Disabled while it fails: the stop and its text come, but once the disk has room again nothing
-// resumes within two minutes (run it with --gtest_also_run_disabled_tests).
-TEST_F(RoadTest, DISABLED_AFullVaultDiskStopsTheDownloadsUntilThereIsRoom)
+TEST_F(RoadTest, AFullVaultDiskStopsTheDownloadsUntilThereIsRoom)
 {
     // The vault on a disk of its own, one gigabyte: less than the margin a download keeps free.
     testsupport::ScratchMount disk(vault(), "tmpfs", "size=1g");
@@ -307,21 +306,34 @@ TEST_F(RoadTest, DISABLED_AFullVaultDiskStopsTheDownloadsUntilThereIsRoom)
 
 // The camera's link drops in the middle of a download and the camera comes back: the channel is
 // built again, the download resumes from what was kept, and nothing is doubled.
-// Disabled while it fails: after the drop the camera stays in WATCH with its Bluetooth link up and
-// no channel is built again within three minutes (run it with --gtest_also_run_disabled_tests).
-TEST_F(RoadTest, DISABLED_ADroppedLinkComesBackAndTheDownloadResumes)
+TEST_F(RoadTest, ADroppedLinkComesBackAndTheDownloadResumes)
 {
     road::Computer computer(m_root.filePath(QStringLiteral("computer")));
     pair(computer, folderVault());
     const QString requests = m_root.filePath(QStringLiteral("camera.jsonl"));
-    // Every content read breaks off halfway, both connections closed, as a camera leaving does.
-    ASSERT_TRUE(m_side->restartEmulator(requests, {QStringLiteral("drop-mid-data:923D")}));
+    // A shot of noise larger than one read, on the last day, so that a drop inside it keeps a part.
+    QImage noise(4000, 3000, QImage::Format_RGB32);
+    QRandomGenerator random(34);
+    for (int y = 0; y < noise.height(); ++y)
+        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+    const CardFile large {2, QStringLiteral("DCIM/100MSDCF/DSC00004.JPG"), m_files.back().time + 60, {}};
+    const QString largePath = card(2) + u'/' + large.path;
+    ASSERT_TRUE(fixture::writeJpeg(largePath, noise, 100));
+    const QString taken = QDateTime::fromSecsSinceEpoch(large.time, Qt::UTC).toString("yyyy:MM:dd HH:mm:ss");
+    fixture::tagExif(largePath,
+                     {{"Exif.Photo.DateTimeOriginal", taken.toStdString()}, {"Exif.Image.Model", "ILCE-7M4"}});
+    setTime(largePath, large.time);
+    m_files.push_back(large);
+    m_files.back().bytes = fixture::readFile(largePath);
+    ASSERT_GT(m_files.back().bytes.size(), 8 << 20);
+    // Every content read after a file's first breaks off halfway, both connections closed, as a
+    // camera leaving does.
+    ASSERT_TRUE(m_side->restartEmulator(requests, {QStringLiteral("drop-mid-data:923D:1")}));
     RunningApp app(computer, m_bus.address());
     m_timeline.mark(QStringLiteral("application started"));
-    ASSERT_TRUE(advertiseUntil(app, "Card has 5 new shots.", 90s)) << app.output().toStdString();
+    ASSERT_TRUE(advertiseUntil(app, "Card has 6 new shots.", 90s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("both cards listed"));
-    ASSERT_TRUE(app.waitFor("Camera " + shortID() + ": work stopped: Camera closed the PTP/IP connection.", 60s))
-        << app.output().toStdString();
+    ASSERT_TRUE(app.waitFor("Camera " + shortID() + ": the data channel closed.", 60s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("link dropped mid-download"));
     ASSERT_TRUE(m_side->restartEmulator(requests, {}));
     m_timeline.mark(QStringLiteral("camera back"));

@@ -77,6 +77,36 @@ Item {
             shown.world.screenshot(shown.content, "window-vault-with-shots");
         }
 
+        // The grid reaches down under the page bar's place, and its last row can still be scrolled
+        // clear of it.
+        function test_the_last_row_scrolls_clear_of_the_page_bar() {
+            const shown = show("withShots");
+            shown.world.addShots("2024-06-01", 30);
+            shown.model.tileSize = 360;
+            const gallery = findChild(shown.content, "grid");
+            compare(gallery.height, shown.content.height);
+            const flick = gallery.flickable;
+            flick.contentY = flick.contentHeight - flick.height;
+            // The wheel down until the grid stops at its end.
+            let last = -1;
+            for (let tick = 0; tick < 40 && flick.contentY !== last; ++tick) {
+                last = flick.contentY;
+                mouseWheel(flick, 100, 100, 0, -360);
+                tryVerify(() => !flick.moving, 5000);
+            }
+            compare(flick.contentY, last);
+            const repeater = findChild(gallery, "tiles");
+            let bottom = 0;
+            for (let i = 0; i < repeater.count; ++i) {
+                const tile = repeater.itemAt(i);
+                if (tile.visible)
+                    bottom = Math.max(bottom, tile.mapToItem(shown.content, 0, tile.height).y);
+            }
+            verify(bottom > 0);
+            verify(shown.content.height - bottom >= 88, "the last row ends " + (shown.content.height - bottom)
+                   + " points above the bottom");
+        }
+
         function test_an_unreachable_vault_still_counts_as_chosen() {
             const shown = show("unreachable");
             const empty = findChild(shown.content, "emptyState");

@@ -7,6 +7,7 @@
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
 #include "Brimstow/Transfers/FailureText.h"
 
+#include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
@@ -248,6 +249,47 @@ TEST(DownloadEngine, AFullVolumeStopsBeforeAnyReadAndKeepsTheShotQueued)
     EXPECT_EQ(model.state().queue.size(), 1);
     EXPECT_FALSE(model.state().current);
     EXPECT_EQ(w.world->journal("^global 空间不足").size(), 1) << "the chooser offers it no more: no pick loop";
+}
+
+// Once the full volume has room for the file and the margin again, the stop lets the downloads
+// go on by itself; a pause the user asked for stays until the user resumes.
+TEST(DownloadEngine, AStopForRoomGoesOnOnceTheVolumeHasRoomAgain)
+{
+    const struct Case {
+        const char* name;
+        bool paused;
+        QStringList posted;
+    } cases[] = {
+        {"running", false, {QStringLiteral("global 继续")}},
+        {"paused by the user", true, {}},
+    };
+    for (const Case& c : cases) {
+        CardFolder card;
+        card.add("DCIM/100MSDCF/DSC00004.JPG", 100'000, 1'700'000'400);
+        QTemporaryDir place;
+        const QString small = place.filePath("small");
+        ScratchMount mount(small, "tmpfs", "size=16m");
+        if (!mount.mounted)
+            SKIP_UNLESS_CI(mount.why());
+        kit::VirtualClock clock;
+        kit::Clock::use(&clock);
+        Session session(card);
+        EngineWorld w(session, small);
+        AppModel& model = w.model();
+        const QString said = QString::fromUtf8(standardOutputOf([&] {
+            session.start(model);
+            waitUntil([&] { return !w.world->journal("^global 空间不足").isEmpty(); });
+            if (c.paused)
+                model.setPaused(true);
+            clock.advance(std::chrono::minutes(1));
+            EXPECT_TRUE(w.world->journal("^global 继续").isEmpty()) << c.name << ": still no room";
+            ASSERT_TRUE(mount.remount("size=3g"));
+            clock.advance(std::chrono::seconds(10));
+        }));
+        EXPECT_EQ(w.world->journal("^global 继续"), c.posted) << c.name;
+        EXPECT_EQ(said.contains("The vault has room again; downloads go on."), !c.paused) << c.name;
+        EXPECT_EQ(model.state().queue.size(), 1) << c.name;
+    }
 }
 
 TEST(DownloadEngine, ALeaseLostMidFileStopsTheTransferBetweenChunks)

@@ -153,6 +153,43 @@ TEST(CameraModelScenario, userConnectWithAutoImport)
          });
 }
 
+// The channel drops in the middle of the downloads: the items still waiting bring a new channel,
+// over the Bluetooth link that stayed up; a drop with nothing left waiting ends the session.
+TEST(CameraModelScenario, droppedChannelWithItemsWaitingIsBuiltAgain)
+{
+    CameraRun run(camera());
+    play(run, defaultSettings);
+    play(run,
+         {
+             {"打开自动导入新照片", {{"设置·自动导入新照片", "ON"}}},
+             {"开机", {{"相机", "ON"}, {"软件·连接", "WATCH"}}, {"建立蓝牙连接，订阅 CC10"}, {"发起连接"}},
+             {"开始搜索", {{"局域网", "FIRST_SEARCH"}}},
+             {"连上", {{"蓝牙链路", "CONNECTED"}}},
+             {"搜索结束·有应答",
+              {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
+              {"要通道"},
+              {"开机已处理", "走局域网"}},
+             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
+             {"自动导入加入", {{"数据·用户项", "PENDING"}}},
+             {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
+             {"传输断开",
+              {{"软件·连接", "USER_SESSION"},
+               {"软件·排队待处理", "NONE"},
+               {"蓝牙链路", "CONNECTED"},
+               {"传输链路", "BUILD_LAN"},
+               {"软件·会话阶段", "BUILD"}},
+              {"关通道", "收工", "开始连接", "要通道"},
+              {"用户加入队列", "发起连接", "排队已处理", "走局域网"}},
+             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
+             {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
+             {"用户项清空", {{"数据·用户项", "EMPTY"}}},
+             {"传输断开",
+              {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}, {"传输链路", "NONE"}},
+              {"关通道", "收工", "建立蓝牙连接，订阅 CC10"},
+              {"发起连接"}},
+         });
+}
+
 // A switched-off camera on the charger: probed, backed up over its access point, then sent back
 // to sleep.
 TEST(CameraModelScenario, backupWhileChargingThenSendBack)
