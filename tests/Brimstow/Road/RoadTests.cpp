@@ -3,6 +3,7 @@
 // the vault's index, the application's log and its databases. Needs root (network namespaces,
 // the SSH account); in CI nothing here skips.
 #include "GLibBuses.h"
+#include "Pairing.h"
 #include "RoadPeers.h"
 #include "RunningApp.h"
 #include "Timeline.h"
@@ -49,17 +50,7 @@ using road::RunningApp;
 
 namespace {
 
-// The camera's "powered on" advertisement.
-const QByteArray poweredOn = QByteArray::fromHex("2d01030005000000214000232000");
-
-// The credentials record the camera reports over Bluetooth: texts each after its length.
-QByteArray credentialsRecord(const QStringList& texts)
-{
-    QByteArray record = QByteArray::fromHex("10000000");
-    for (const QString& text : texts)
-        record += char(text.toUtf8().size()) + text.toUtf8();
-    return record;
-}
+using road::poweredOn;
 
 void setTime(const QString& path, qint64 seconds)
 {
@@ -100,10 +91,7 @@ protected:
                            + (m_side->server ? m_side->server->why() : std::string()));
         if (!m_peer.start({QStringLiteral("--paired")}))
             SKIP_UNLESS_CI("the scripted camera does not start: " + m_peer.errors().toStdString());
-        m_peer.send(QStringLiteral("value CC17 ")
-                    + QString::fromLatin1(credentialsRecord({m_side->server->user(), m_side->server->password(),
-                                                             m_side->server->fingerprint})
-                                              .toHex()));
+        m_peer.send(road::credentialsCommand(*m_side->server));
         m_identifier = kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(),
                                                        QBluetoothAddress(testsupport::CameraPeer::address));
         m_timeline.mark(QStringLiteral("peers up"));
@@ -156,24 +144,9 @@ protected:
     // the camera list, its SSH password in the keyring), the vault chosen, the automatic import on.
     void pair(const road::Computer& computer, const kit::AppDatabase::Place& place)
     {
-        QDir().mkpath(computer.support());
-        kit::CameraRecord record =
-            kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), m_identifier, kit::CameraRecord::makePTPGUID());
-        record.serial = QStringLiteral("00000000EMU0001");
-        record.ssh =
-            kit::SSHCredentials {m_side->server->user(), m_side->server->password(), m_side->server->fingerprint};
-        kit::CameraList list;
-        list.cameras = {record};
-        list.active = m_identifier;
-        const std::unique_ptr<kit::SecretStore> keyring = kit::SecretStore::keyring();
-        kit::CameraStore::saveNow(list, computer.support(), *keyring);
+        road::pair(computer, place, m_identifier, *m_side->server);
         ASSERT_FALSE(fixture::readFile(computer.support() + QStringLiteral("/cameras.json"))
                          .contains(m_side->server->password().toUtf8()));
-        kit::openAppDatabase(computer.support() + QStringLiteral("/app.sqlite"))->saveVault(place);
-        QDir().mkpath(QFileInfo(computer.preferences()).path());
-        QSettings settings(computer.preferences(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("autoImport"), true);
-        settings.sync();
     }
 
     // Starts the application and waits for `text` in what it prints, advertising the camera
