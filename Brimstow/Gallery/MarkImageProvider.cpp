@@ -145,7 +145,8 @@ QImage tag(double ratio, const QString& text)
     painter.drawImage(0, 0, shape);
     painter.scale(ratio, ratio);
     const QColor ink = QColor::fromRgbF(0.11f, 0.11f, 0.11f);
-    const QImage mark = symbol(QStringLiteral("actions/object-select-symbolic.svg"), int(std::ceil(check * ratio)), ink);
+    const QImage mark =
+        symbol(QStringLiteral("actions/object-select-symbolic.svg"), int(std::ceil(check * ratio)), ink);
     painter.drawImage(QRectF(pad + 5, pad + (capsule.height() - check) / 2, check, check), mark);
     painter.setFont(font);
     painter.setPen(ink);
