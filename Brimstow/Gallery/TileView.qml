@@ -54,7 +54,7 @@ Item {
 
     function openMenu() {
         if (!menu)
-            menu = menuMaker.createObject(tile, { parent: tile });
+            menu = menuMaker.createObject(tile, { parent: tile, model: tile.model, tile: tile.view });
         menu.open();
     }
 
@@ -84,8 +84,6 @@ Item {
 
         TileMenu {
             objectName: "tileMenu"
-            model: tile.model
-            tile: tile.view
         }
     }
 

@@ -431,7 +431,8 @@ Item {
                 { tag: "a doubled disc", source: "image://mark/shadow/2/15/2/0.45/disc", size: 54, dark: [27, 27], darkest: 255 * 0.55, light: [0, 0] },
                 { tag: "a star", source: "image://mark/shadow/1/11/2/0.33/star", size: 23, dark: [11, 12], darkest: 255 * 0.67, light: [0, 0] },
                 { tag: "a symbol", source: "image://mark/shadow/1/13/2/0.45/status/dialog-warning-symbolic.svg", size: 25, dark: [12, 14], darkest: 255 * 0.55, light: [0, 0] },
-                // Just left of the capsule is its shadow; the capsule itself is white.
+                // Just left of the capsule is its shadow; the capsule itself is white, all but the
+                // shadow under it showing through its 8 % of transparency.
                 { tag: "the tag", source: "image://mark/tag/1/RAW", size: 0, height: 22, dark: [2, 11], darkest: 255 * 0.9, white: [6, 11], light: [0, 0] },
             ];
         }
@@ -453,7 +454,7 @@ Item {
             verify(dark >= data.darkest - 12, "no darker than its strength: " + dark);
             verify(grey(data.light) > 247, "faded at the edge: " + grey(data.light));
             if (data.white)
-                verify(grey(data.white) > 250, "the capsule is white: " + grey(data.white));
+                verify(grey(data.white) > 247, "the capsule is white: " + grey(data.white));
         }
 
         function test_a_longer_text_makes_a_wider_tag() {
