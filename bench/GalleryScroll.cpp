@@ -14,6 +14,7 @@
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bench_GalleryScroll
 #include "ModelStubs.h"
 
+#include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -32,6 +33,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include <benchmark/benchmark.h>
 
@@ -43,6 +45,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -109,6 +112,7 @@ struct World {
         model = QCoro::waitFor(app::AppModel::make(std::move(services)));
         QCoro::waitFor(model->loadThumbnailIndex());
         engine.addImportPath(QStringLiteral("qrc:/"));
+        app::MarkImageProvider::install(engine);
         app::ThumbnailImageProvider::install(engine,
                                              [model = QPointer<app::AppModel>(model.get())] { return model.data(); });
     }
@@ -144,26 +148,34 @@ double mean(const std::vector<double>& values)
     return values.empty() ? 0 : sum / double(values.size());
 }
 
-// The pictures of the tiles in view (items under the grid's content that carry a shotId), and
-// whether each is ready; none when the tiles draw no picture.
-std::vector<QQuickItem*> picturesInView(QQuickItem* content, const QRectF& view)
+// Whether every tile in view (an item under the grid's content that carries a shotId) shows its
+// picture: a visible image drawn from the thumbnail provider that has loaded. None when no tile
+// in view has such an image, so the tiles draw no picture.
+std::optional<bool> picturesShown(QQuickItem* content, const QRectF& view)
 {
-    std::vector<QQuickItem*> pictures;
+    bool anyPicture = false;
+    bool all = true;
     for (QQuickItem* slot : content->childItems()) {
         if (!slot->isVisible() || !slot->property("shotId").isValid()
             || !QRectF(slot->x(), slot->y(), slot->width(), slot->height()).intersects(view))
             continue;
+        bool shown = false;
         std::vector<QQuickItem*> open {slot};
-        while (!open.empty()) {
+        while (!open.empty() && !shown) {
             QQuickItem* item = open.back();
             open.pop_back();
-            if (item->inherits("QQuickImage"))
-                pictures.push_back(item);
+            if (item->inherits("QQuickImage") && item->property("source").toUrl().scheme() == QLatin1String("image")) {
+                anyPicture = true;
+                shown = item->isVisible() && item->property("status").toInt() == 1;
+            }
             for (QQuickItem* child : item->childItems())
                 open.push_back(child);
         }
+        all = all && shown;
     }
-    return pictures;
+    if (!anyPicture)
+        return std::nullopt;
+    return all;
 }
 
 struct Run {
@@ -224,11 +236,10 @@ Run scroll(QQuickWindow& window, QQuickItem* flickable, QQuickItem* content)
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < 2000) {
-            const std::vector<QQuickItem*> pictures = picturesInView(content, view);
-            if (pictures.empty())
+            const std::optional<bool> shown = picturesShown(content, view);
+            if (!shown)
                 break;
-            if (std::all_of(pictures.begin(), pictures.end(),
-                            [](QQuickItem* picture) { return picture->property("status").toInt() == 1; })) {
+            if (*shown) {
                 run.imageMilliseconds = std::chrono::duration<double, std::milli>(Clock::now() - lastStep).count();
                 break;
             }

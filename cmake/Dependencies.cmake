@@ -17,6 +17,8 @@ pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc) # dates written 
 if(BRIMSTOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)
+elseif(BRIMSTOW_BENCH)
+  find_package(GTest REQUIRED) # the road's benchmark drives the roads' peers, made for the tests
 endif()
 if(BRIMSTOW_BENCH)
   find_package(benchmark REQUIRED)

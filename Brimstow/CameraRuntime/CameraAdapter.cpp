@@ -350,6 +350,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
     QPointer<CameraAdapter> self(this);
     const kit::CancellationToken token = channel->cancel.token();
     std::optional<kit::CameraWiFi> wifi;
+    bool joinedHere = false; // this computer, not the system by itself, joined the camera's network
     std::shared_ptr<kit::PTPSession> session;
     bool failed = false;
     try {
@@ -374,12 +375,14 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
                                                  false, std::move(beforeJoin), token);
         if (!self)
             co_return;
+        joinedHere = !already;
         report(camera, Event::Kind::wiFiApprovalSettled);
         kit::appLog(
             cameraPrefix(camera) + QStringLiteral(": joined its Wi-Fi ")
             + (already ? QStringLiteral("by the system itself (a known network)") : QStringLiteral("through Brimstow"))
             + QStringLiteral("."));
-        session = m_services.hotspotSession ? m_services.hotspotSession(guid) : std::make_shared<kit::PTPSession>(guid);
+        session = m_services.hotspotSession ? m_services.hotspotSession(guid, wifi->interface())
+                                            : std::make_shared<kit::PTPSession>(guid, wifi->interface());
         session->onClose = closeHandler(camera, generation);
         co_await session->connect(sessionLog());
     } catch (const std::exception& error) {
@@ -423,6 +426,8 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         co_return;
     }
     channel->session = session;
+    if (joinedHere)
+        channel->wifi = std::move(wifi);
     kit::appLog(cameraPrefix(camera) + QStringLiteral(": connected over its own Wi-Fi."));
     Event event;
     event.kind = Event::Kind::channelOpened;
@@ -461,7 +466,7 @@ bool CameraAdapter::closeChannel(const QUuid& camera)
         ble->onWiFiStatus = nullptr;
     if (channel->session) {
         channel->session->onClose = nullptr;
-        kit::spawn(endSession, channel->session, channel->overHotspot, camera, channel->tunnel);
+        kit::spawn(&CameraAdapter::endChannel, this, camera, channel);
     } else if (channel->tunnel) {
         // A build still under way stops at once and closes what it made; its tunnel goes now.
         channel->tunnel->stop();
@@ -481,6 +486,26 @@ void CameraAdapter::forgetChannel(const QUuid& camera, std::int64_t generation)
         channel->session->onClose = nullptr;
     if (channel->tunnel)
         channel->tunnel->stop();
+    if (channel->wifi)
+        kit::spawn(&CameraAdapter::leaveNetwork, this, camera, channel);
+}
+
+QCoro::Task<> CameraAdapter::endChannel(QUuid camera, std::shared_ptr<Channel> channel)
+{
+    QPointer<CameraAdapter> self(this);
+    co_await endSession(channel->session, channel->overHotspot, camera, channel->tunnel);
+    if (self)
+        co_await self->leaveNetwork(camera, std::move(channel));
+}
+
+QCoro::Task<> CameraAdapter::leaveNetwork(QUuid camera, std::shared_ptr<Channel> channel)
+{
+    if (!channel->wifi || m_channels.value(camera))
+        co_return;
+    QPointer<CameraAdapter> self(this);
+    co_await channel->wifi->leave();
+    if (self)
+        kit::appLog(cameraPrefix(camera) + QStringLiteral(": left its Wi-Fi for the previous network."));
 }
 
 QCoro::Task<> CameraAdapter::endSession(std::shared_ptr<kit::PTPSession> session, bool endHotspot, QUuid camera,

@@ -56,8 +56,9 @@ struct CameraAdapterServices {
     kit::WiFiNetwork* wifi = nullptr;         // the system's Wi-Fi when empty
     kit::SSHRoute tunnelRoute;                // where a LAN channel's tunnel goes on the camera
     kit::CameraWiFiLimits wifiLimits;
-    // Makes the session to the camera's access point; PTPSession(guid) when empty.
-    std::function<std::shared_ptr<kit::PTPSession>(const QString& guid)> hotspotSession;
+    // Makes the session to the camera's access point over the Wi-Fi interface; PTPSession(guid,
+    // wifiInterface) when empty.
+    std::function<std::shared_ptr<kit::PTPSession>(const QString& guid, const QString& wifiInterface)> hotspotSession;
     // Makes the session to the local end of a LAN channel's tunnel; PTPSession(host, port, guid)
     // when empty.
     std::function<std::shared_ptr<kit::PTPSession>(const QString& host, uint16_t port, const QString& guid)> lanSession;
@@ -140,6 +141,8 @@ private:
         std::shared_ptr<kit::SSHTunnel> tunnel;
         bool overHotspot = false;
         std::weak_ptr<kit::CameraBLE> ble;
+        // The join of the camera's network that an open channel over its access point made.
+        std::optional<kit::CameraWiFi> wifi;
     };
 
     void report(const QUuid& camera, Event event);
@@ -161,6 +164,11 @@ private:
     // its tunnel.
     static QCoro::Task<> endSession(std::shared_ptr<kit::PTPSession> session, bool endHotspot, QUuid camera,
                                     std::shared_ptr<kit::SSHTunnel> tunnel);
+    // Ends a closed channel's session, then leaves the network its build joined.
+    QCoro::Task<> endChannel(QUuid camera, std::shared_ptr<Channel> channel);
+    // Once a channel over the camera's access point is over, this computer leaves the camera's
+    // network for the previous one, unless a newer build for the camera needs it.
+    QCoro::Task<> leaveNetwork(QUuid camera, std::shared_ptr<Channel> channel);
     kit::PTPSession::Log sessionLog() const;
 
     CameraAdapterServices m_services;

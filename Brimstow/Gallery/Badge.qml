@@ -22,35 +22,49 @@ Row {
         NumberAnimation { property: "x"; duration: 300; easing.type: Easing.OutCubic }
     }
 
-    ProgressPie {
+    // The pie and the checkmark are made only while they show: most tiles show neither.
+    Loader {
         objectName: "progressPie"
         anchors.verticalCenter: parent.verticalCenter
-        visible: badge.tile.state !== TileModel.Idle
-        fraction: badge.tile.fraction
-        Accessible.role: Accessible.ProgressBar
-        Accessible.name: badge.syncing ? qsTr("Syncing") : qsTr("Waiting to sync")
-        Accessible.description: badge.syncing ? badge.tile.percentText : ""
+        active: badge.tile.state !== TileModel.Idle
+        visible: active
+
+        sourceComponent: ProgressPie {
+            fraction: badge.tile.fraction
+            Accessible.role: Accessible.ProgressBar
+            Accessible.name: badge.syncing ? qsTr("Syncing") : qsTr("Waiting to sync")
+            Accessible.description: badge.syncing ? badge.tile.percentText : ""
+        }
     }
-    Item {
+    Loader {
         objectName: "videoSynced"
         anchors.verticalCenter: parent.verticalCenter
-        visible: !badge.syncing && badge.tile.videoSynced
-        width: 15
-        height: 15
-        Accessible.role: Accessible.Graphic
-        Accessible.name: qsTr("Synced")
+        active: !badge.syncing && badge.tile.videoSynced
+        visible: active
 
-        // A white disc with a dark checkmark on it.
-        Rectangle {
-            anchors.fill: parent
-            radius: width / 2
-            color: "white"
-        }
-        Symbol {
-            anchors.centerIn: parent
-            name: "checkmark"
-            size: 9
-            color: Qt.rgba(0, 0, 0, 0.85)
+        sourceComponent: Item {
+            width: 15
+            height: 15
+            Accessible.role: Accessible.Graphic
+            Accessible.name: qsTr("Synced")
+
+            // A white disc with a dark checkmark on it.
+            Shadow {
+                side: 15
+                radius: 2
+                strength: 0.45
+            }
+            Rectangle {
+                anchors.fill: parent
+                radius: width / 2
+                color: "white"
+            }
+            Symbol {
+                anchors.centerIn: parent
+                name: "checkmark"
+                size: 9
+                color: Qt.rgba(0, 0, 0, 0.85)
+            }
         }
     }
     VersionTag {

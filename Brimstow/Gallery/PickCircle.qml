@@ -18,6 +18,11 @@ AbstractButton {
 
     background: Item {}
     contentItem: Item {
+        Shadow {
+            side: pick.size
+            radius: 1.5
+            strength: 0.4
+        }
         Rectangle {
             anchors.fill: parent
             radius: width / 2

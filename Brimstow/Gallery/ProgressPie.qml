@@ -1,6 +1,7 @@
 // The download's progress in a tile's corner: a dim disc, the white wedge of the fraction done and
 // a white ring, 15 points across.
 import QtQuick
+import Brimstow
 
 Item {
     id: progress
@@ -14,6 +15,11 @@ Item {
         NumberAnimation { duration: 300; easing.type: Easing.Linear }
     }
 
+    Shadow {
+        side: 15
+        radius: 2
+        strength: 0.45
+    }
     Rectangle {
         anchors.fill: parent
         radius: width / 2

@@ -8,6 +8,9 @@ Row {
     property int rating
     property real size: 11
     property color color: "white"
+    // A soft shadow under each star, when its radius is above 0.
+    property real shadowRadius: 0
+    property real shadowOpacity: 0.33
 
     spacing: 0.18 * size
 
@@ -23,6 +26,13 @@ Row {
             width: count.size
             height: count.size
             color: count.color
+
+            Shadow {
+                shape: "star"
+                side: count.shadowRadius > 0 ? count.size : 0
+                radius: count.shadowRadius
+                strength: count.shadowOpacity
+            }
         }
     }
 }

@@ -44,9 +44,15 @@ QCoro::Task<QImage> ThumbnailCache::image(kit::CameraItem shot, QString path, in
         co_return QImage();
     }
     const uint64_t id = shot.id;
-    // On a worker thread, and not stopped by the caller's cancellation.
+    // On a worker thread, and not stopped by the caller's cancellation. The picture is kept in the
+    // format both scene graph renderers take as it is, so that no tile showing it converts it
+    // (a JPEG decodes to 24-bit pixels, which each texture would convert again on the render path).
     auto work = [decoder = m_decoder, shot = std::move(shot), path = std::move(path), px] {
-        return decoder(shot, path, px);
+        QImage image = decoder(shot, path, px);
+        if (image.isNull())
+            return image;
+        return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                             : QImage::Format_RGB32);
     };
     QImage decoded;
     try {

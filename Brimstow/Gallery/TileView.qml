@@ -1,6 +1,9 @@
 // One cell of the gallery grid: the shot's thumbnail, or a placeholder while there is none, with
 // its heart, video and rating marks, its download status, the selection ring and pick circle, and
-// the pointer actions that the model turns into previews, selections and menus.
+// the pointer actions that the model turns into previews, selections and menus. A tile is built
+// for every cell the grid scrolls past, so the layers shown only for some shots are made when
+// they are first shown, and the menu and tooltip when they are first asked for: a plain tile is
+// its picture, its placeholder and its corner.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow
@@ -25,8 +28,8 @@ Item {
     readonly property Image shown: front === 0 ? pictureA : front === 1 ? pictureB : null
     readonly property bool hasPicture: shown !== null && shown.status === Image.Ready && shown.implicitWidth > 0
 
-    readonly property color quaternary: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.1)
-    readonly property color secondary: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.5)
+    // The context menu, made on its first opening and kept with the tile.
+    property TileMenu menu: null
 
     // A new address (a new loading key) goes to the picture not on screen; with no file to decode
     // the picture on screen stays.
@@ -47,6 +50,12 @@ Item {
         front = index;
         if (previous)
             previous.source = "";
+    }
+
+    function openMenu() {
+        if (!menu)
+            menu = menuMaker.createObject(tile, { parent: tile, model: tile.model, tile: tile.view });
+        menu.open();
     }
 
     Component.onCompleted: {
@@ -70,57 +79,70 @@ Item {
         }
     }
 
-    SystemPalette { id: colors }
+    Component {
+        id: menuMaker
 
-    Item {
-        id: square
+        TileMenu {
+            objectName: "tileMenu"
+        }
+    }
+
+    Rectangle {
+        objectName: "placeholder"
         anchors.fill: parent
-        clip: true
+        visible: !tile.hasPicture
+        color: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.1)
 
-        Rectangle {
-            objectName: "placeholder"
-            anchors.fill: parent
-            visible: !tile.hasPicture
-            color: tile.quaternary
+        SystemPalette { id: colors }
 
-            Symbol {
-                objectName: "damagedSymbol"
-                anchors.centerIn: parent
-                visible: tile.view.damaged
+        Loader {
+            objectName: "damagedSymbol"
+            anchors.centerIn: parent
+            active: tile.view.damaged
+            visible: active
+
+            sourceComponent: Symbol {
                 name: "photo.badge.exclamationmark"
                 size: 22
-                color: tile.secondary
+                color: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.5)
             }
         }
+    }
 
-        Image {
-            id: pictureA
-            objectName: "pictureA"
-            anchors.fill: parent
-            visible: tile.shown === pictureA && tile.hasPicture
-            fillMode: Image.PreserveAspectCrop
-            cache: false
-            asynchronous: true
-            onStatusChanged: tile.arrived(pictureA, 0)
-        }
-        Image {
-            id: pictureB
-            objectName: "pictureB"
-            anchors.fill: parent
-            visible: tile.shown === pictureB && tile.hasPicture
-            fillMode: Image.PreserveAspectCrop
-            cache: false
-            asynchronous: true
-            onStatusChanged: tile.arrived(pictureB, 1)
-        }
+    // The picture fills the square; what overflows it is cut.
+    Image {
+        id: pictureA
+        objectName: "pictureA"
+        anchors.fill: parent
+        visible: tile.shown === pictureA && tile.hasPicture
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        cache: false
+        asynchronous: true
+        onStatusChanged: tile.arrived(pictureA, 0)
+    }
+    Image {
+        id: pictureB
+        objectName: "pictureB"
+        anchors.fill: parent
+        visible: tile.shown === pictureB && tile.hasPicture
+        fillMode: Image.PreserveAspectCrop
+        clip: true
+        cache: false
+        asynchronous: true
+        onStatusChanged: tile.arrived(pictureB, 1)
+    }
 
-        Row {
-            objectName: "videoAndRating"
-            anchors.left: parent.left
-            anchors.bottom: parent.bottom
-            anchors.margins: 7
+    Loader {
+        objectName: "videoAndRating"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 7
+        active: tile.view.isVideo || tile.view.rating >= 1
+        visible: active
+
+        sourceComponent: Row {
             spacing: 6
-            visible: tile.view.isVideo || tile.view.rating >= 1
 
             Symbol {
                 objectName: "videoSymbol"
@@ -129,6 +151,8 @@ Item {
                 name: "video.fill"
                 size: 11
                 color: "white"
+                shadowRadius: 2
+                shadowOpacity: 0.33
             }
             StarCount {
                 objectName: "stars"
@@ -136,40 +160,58 @@ Item {
                 visible: tile.view.rating >= 1
                 rating: tile.view.rating
                 size: 11
+                shadowRadius: 2
+                shadowOpacity: 0.33
             }
         }
+    }
 
-        Symbol {
-            objectName: "heart"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.margins: 7
-            visible: tile.view.favorite
+    Loader {
+        objectName: "heart"
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 7
+        active: tile.view.favorite
+        visible: active
+
+        sourceComponent: Symbol {
             name: "heart.fill"
             size: 13
             color: "white"
+            shadowRadius: 2
+            shadowOpacity: 0.33
             Accessible.name: qsTr("Favorite")
         }
+    }
 
-        Row {
-            objectName: "status"
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            anchors.margins: 6
-            spacing: 4
+    Row {
+        objectName: "status"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 6
+        spacing: 4
 
-            // An orange triangle with a black exclamation mark: the symbol's mark is cut out of
-            // its triangle, so a black bar behind the triangle shows through the cut.
-            Item {
-                id: failureMark
-                objectName: "failureMark"
-                anchors.verticalCenter: parent.verticalCenter
-                visible: tile.view.failure !== ""
+        // An orange triangle with a black exclamation mark: the symbol's mark is cut out of its
+        // triangle, so a black bar behind the triangle shows through the cut.
+        Loader {
+            id: failureMark
+            objectName: "failureMark"
+            anchors.verticalCenter: parent.verticalCenter
+            active: tile.view.failure !== ""
+            visible: active
+
+            sourceComponent: Item {
                 width: 13
                 height: 13
                 Accessible.role: Accessible.Graphic
                 Accessible.name: tile.view.failure
 
+                Shadow {
+                    shape: "status/dialog-warning-symbolic.svg"
+                    side: 13
+                    radius: 2
+                    strength: 0.45
+                }
                 Rectangle {
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: parent.height * 0.22
@@ -184,11 +226,11 @@ Item {
                     color: "orange"
                 }
             }
-            Badge {
-                objectName: "badge"
-                anchors.verticalCenter: parent.verticalCenter
-                tile: tile.view
-            }
+        }
+        Badge {
+            objectName: "badge"
+            anchors.verticalCenter: parent.verticalCenter
+            tile: tile.view
         }
     }
 
@@ -212,36 +254,41 @@ Item {
         onExited: tile.view.hover(false)
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
-                menu.open();
+                tile.openMenu();
             else
                 tile.view.click(mouse.modifiers);
         }
     }
 
-    PickCircle {
+    Loader {
         objectName: "pickCircle"
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 7
-        visible: tile.view.selectMode || tile.view.selected
-        selected: tile.view.selected
-        size: 22
-        onClicked: tile.view.toggle()
+        active: tile.view.selectMode || tile.view.selected
+        visible: active
+
+        sourceComponent: PickCircle {
+            selected: tile.view.selected
+            size: 22
+            onClicked: tile.view.toggle()
+        }
     }
 
-    ToolTip {
-        objectName: "tooltip"
-        readonly property bool overFailure: failureMark.visible && pointer.containsMouse
-            && failureMark.contains(failureMark.mapFromItem(pointer, pointer.mouseX, pointer.mouseY))
-        visible: pointer.containsMouse && text !== ""
-        text: overFailure ? tile.view.failure
-            : !tile.hasPicture && tile.view.damaged ? qsTr("This file is damaged and cannot be shown.") : ""
-    }
+    // The tooltip exists while the pointer is over the tile.
+    Loader {
+        anchors.fill: parent
+        active: pointer.containsMouse
 
-    TileMenu {
-        id: menu
-        objectName: "tileMenu"
-        model: tile.model
-        tile: tile.view
+        sourceComponent: Item {
+            ToolTip {
+                objectName: "tooltip"
+                readonly property bool overFailure: failureMark.item !== null
+                    && failureMark.contains(failureMark.mapFromItem(pointer, pointer.mouseX, pointer.mouseY))
+                visible: text !== ""
+                text: overFailure ? tile.view.failure
+                    : !tile.hasPicture && tile.view.damaged ? qsTr("This file is damaged and cannot be shown.") : ""
+            }
+        }
     }
 }

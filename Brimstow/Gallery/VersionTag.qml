@@ -1,41 +1,30 @@
-// The versions of a shot in the vault, as a small white capsule: a checkmark and "RAW", "JPEG",
-// "HEIF", "RAW+JPEG" or "RAW+HEIF".
+// The versions of a shot in the vault, as a small white capsule with its shadow: a checkmark and
+// "RAW", "JPEG", "HEIF", "RAW+JPEG" or "RAW+HEIF". Every tile shows one, so it is drawn as one
+// picture made once for each text (image://mark), which also holds the shadow in a margin of 3
+// points around the capsule.
 import QtQuick
-import Brimstow
+import QtQuick.Window
 
-Rectangle {
+Item {
     id: tag
 
     property string text
 
-    readonly property color ink: Qt.rgba(0.11, 0.11, 0.11, 1)
+    readonly property real ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
-    width: row.implicitWidth + 10
+    width: Math.max(0, picture.width - 6)
     height: 16
-    radius: height / 2
-    color: Qt.rgba(1, 1, 1, 0.92)
 
     Accessible.role: Accessible.StaticText
     Accessible.name: "Synced " + tag.text
 
-    Row {
-        id: row
+    Image {
+        id: picture
         anchors.centerIn: parent
-        spacing: 3
-
-        Symbol {
-            anchors.verticalCenter: parent.verticalCenter
-            name: "checkmark"
-            size: 7
-            color: tag.ink
-        }
-        Text {
-            objectName: "versionText"
-            anchors.verticalCenter: parent.verticalCenter
-            text: tag.text
-            color: tag.ink
-            font.pixelSize: 9
-            font.bold: true
-        }
+        width: implicitWidth / tag.ratio
+        height: implicitHeight / tag.ratio
+        source: tag.text !== "" ? "image://mark/tag/" + tag.ratio + "/" + tag.text : ""
+        cache: false
+        smooth: false
     }
 }

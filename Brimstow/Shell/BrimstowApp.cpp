@@ -1,6 +1,7 @@
 #include "Brimstow/Shell/BrimstowApp.h"
 
 #include "Brimstow/CameraRuntime/PairedCameraRunner.h"
+#include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
 #include "Brimstow/Model/AppModel.h"
@@ -162,6 +163,7 @@ void BrimstowApp::showMainWindow()
         m_engine = std::make_unique<QQmlApplicationEngine>();
         // The application's QML module lives under the resource prefix "/".
         m_engine->addImportPath(QStringLiteral("qrc:/"));
+        MarkImageProvider::install(*m_engine);
         ThumbnailImageProvider::install(*m_engine,
                                         [model = QPointer<AppModel>(m_model.get())] { return model.data(); });
         m_engine->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())}});

@@ -4,6 +4,7 @@
 // theme's own.
 import QtQuick
 import QtQuick.Controls.impl
+import Brimstow
 
 Item {
     id: symbol
@@ -11,39 +12,53 @@ Item {
     property string name
     property real size: 16
     property color color: "transparent"
+    // A soft shadow under the symbol, when its radius is above 0.
+    property real shadowRadius: 0
+    property real shadowOpacity: 0.33
 
-    readonly property var files: ({
-        "camera": "devices/camera-photo-symbolic.svg",
-        "photo.on.rectangle.angled": "mimetypes/image-x-generic-symbolic.svg",
-        "heart": "emblems/emblem-favorite-symbolic.svg",
-        "line.3.horizontal.decrease.circle": "actions/edit-clear-symbolic.svg",
-        "hand.raised": "legacy/preferences-system-privacy-symbolic.svg",
-        "tray": "devices/drive-multidisk-symbolic.svg",
-        "tray.full": "devices/drive-multidisk-symbolic.svg",
-        "tray.full.fill": "devices/drive-multidisk-symbolic.svg",
-        "checkmark": "actions/object-select-symbolic.svg",
-        "chevron.left": "actions/go-previous-symbolic.svg",
-        "chevron.right": "actions/go-next-symbolic.svg",
-        "house": "places/user-home-symbolic.svg",
-        "internaldrive": "devices/drive-harddisk-symbolic.svg",
-        "externaldrive.connected.to.line.below": "places/network-server-symbolic.svg",
-        "folder": "places/folder-symbolic.svg",
-        "desktopcomputer": "devices/computer-symbolic.svg",
-        "folder.badge.plus": "actions/folder-new-symbolic.svg",
-        "circle.dashed": "status/content-loading-symbolic.svg",
-        "exclamationmark.triangle": "status/dialog-warning-symbolic.svg",
-        "exclamationmark.triangle.fill": "status/dialog-warning-symbolic.svg",
-        "heart.fill": "emblems/emblem-favorite-symbolic.svg",
-        "video.fill": "devices/camera-video-symbolic.svg",
-        "photo.badge.exclamationmark": "status/image-missing-symbolic.svg"
-    })
+    // The icon file of each name, looked up by a function rather than an object made for every
+    // symbol: views such as the gallery tiles make many of them.
+    function file(name) {
+        switch (name) {
+        case "camera": return "devices/camera-photo-symbolic.svg";
+        case "photo.on.rectangle.angled": return "mimetypes/image-x-generic-symbolic.svg";
+        case "heart": return "emblems/emblem-favorite-symbolic.svg";
+        case "line.3.horizontal.decrease.circle": return "actions/edit-clear-symbolic.svg";
+        case "hand.raised": return "legacy/preferences-system-privacy-symbolic.svg";
+        case "tray": return "devices/drive-multidisk-symbolic.svg";
+        case "tray.full": return "devices/drive-multidisk-symbolic.svg";
+        case "tray.full.fill": return "devices/drive-multidisk-symbolic.svg";
+        case "checkmark": return "actions/object-select-symbolic.svg";
+        case "chevron.left": return "actions/go-previous-symbolic.svg";
+        case "chevron.right": return "actions/go-next-symbolic.svg";
+        case "house": return "places/user-home-symbolic.svg";
+        case "internaldrive": return "devices/drive-harddisk-symbolic.svg";
+        case "externaldrive.connected.to.line.below": return "places/network-server-symbolic.svg";
+        case "folder": return "places/folder-symbolic.svg";
+        case "desktopcomputer": return "devices/computer-symbolic.svg";
+        case "folder.badge.plus": return "actions/folder-new-symbolic.svg";
+        case "circle.dashed": return "status/content-loading-symbolic.svg";
+        case "exclamationmark.triangle": return "status/dialog-warning-symbolic.svg";
+        case "exclamationmark.triangle.fill": return "status/dialog-warning-symbolic.svg";
+        case "heart.fill": return "emblems/emblem-favorite-symbolic.svg";
+        case "video.fill": return "devices/camera-video-symbolic.svg";
+        case "photo.badge.exclamationmark": return "status/image-missing-symbolic.svg";
+        }
+        return "";
+    }
 
     implicitWidth: size
     implicitHeight: size
 
+    Shadow {
+        side: symbol.shadowRadius > 0 ? symbol.size : 0
+        radius: symbol.shadowRadius
+        strength: symbol.shadowOpacity
+        shape: symbol.file(symbol.name)
+    }
     ColorImage {
         anchors.fill: parent
-        source: symbol.files[symbol.name] ? "qrc:/symbols/" + symbol.files[symbol.name] : ""
+        source: symbol.file(symbol.name) !== "" ? "qrc:/symbols/" + symbol.file(symbol.name) : ""
         sourceSize: Qt.size(Math.ceil(symbol.size * 2), Math.ceil(symbol.size * 2))
         fillMode: Image.PreserveAspectFit
         cache: false

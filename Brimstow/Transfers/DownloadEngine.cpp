@@ -177,6 +177,10 @@ void DownloadEngine::finish(const kit::CameraItem& shot)
     // The new vault files get their photo summaries, which the gallery's filters read.
     m_model.refreshIndex();
     resetBase();
+    // The camera's runner looks again at what is left for it: with nothing left its items are
+    // done and its session may end, which over the camera's access point ends the hotspot.
+    if (const std::optional<kit::CameraRecord> camera = m_model.state().cameraList.record(shot.camera))
+        m_model.runner().queueChanged(camera->identifier);
 }
 
 void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)

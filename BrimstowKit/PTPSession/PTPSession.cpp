@@ -128,14 +128,15 @@ struct PTPSession::EventWatch {
     QPointer<PTPSession> session; // read and copied under lock; emptied by the session's destructor
 };
 
-PTPSession::PTPSession(QString guid, QObject* parent)
-    : QObject(parent), m_host(QStringLiteral("192.168.122.1")), m_port(15740), m_guid(std::move(guid)), m_overWiFi(true)
+PTPSession::PTPSession(QString guid, QString wifiInterface, QObject* parent)
+    : QObject(parent), m_host(QStringLiteral("192.168.122.1")), m_port(15740), m_guid(std::move(guid)),
+      m_interface(std::move(wifiInterface))
 {
     Q_ASSERT(isMainThread());
 }
 
 PTPSession::PTPSession(QString host, uint16_t port, QString guid, QObject* parent)
-    : QObject(parent), m_host(std::move(host)), m_port(port), m_guid(std::move(guid)), m_overWiFi(false)
+    : QObject(parent), m_host(std::move(host)), m_port(port), m_guid(std::move(guid))
 {
     Q_ASSERT(isMainThread());
 }
@@ -157,7 +158,7 @@ QCoro::Task<> PTPSession::connect(Log log)
 
     // The work handed to offMain captures only plain pointers to this frame's locals, which
     // outlive it.
-    m_command = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    m_command = std::make_shared<PacketSocket>(m_host, m_port, m_interface);
     // cancel() may have come first: a channel made after it is born cancelled, so nothing of a
     // cancelled session stays connected.
     if (m_closing)
@@ -175,7 +176,7 @@ QCoro::Task<> PTPSession::connect(Log log)
     if (!self)
         rethrowGone();
 
-    m_event = std::make_shared<PacketSocket>(m_host, m_port, m_overWiFi);
+    m_event = std::make_shared<PacketSocket>(m_host, m_port, m_interface);
     if (m_closing)
         m_event->cancel();
     const std::shared_ptr<PacketSocket> eventChannel = m_event;

@@ -56,8 +56,9 @@ public:
     using Progress = std::function<void(uint64_t)>;
     using Log = std::function<void(const QString&)>;
 
-    // The camera's own access point: 192.168.122.1, port 15740, only over Wi-Fi.
-    explicit PTPSession(QString guid, QObject* parent = nullptr);
+    // The camera's own access point: 192.168.122.1, port 15740, only over the Wi-Fi interface
+    // the network service names.
+    PTPSession(QString guid, QString wifiInterface, QObject* parent = nullptr);
     // Any host and port (the local end of a tunnel, a camera on the LAN).
     PTPSession(QString host, uint16_t port, QString guid, QObject* parent = nullptr);
     // Sends nothing and cancels nothing: the owner ends the session first.
@@ -153,7 +154,7 @@ private:
     QString m_host;
     uint16_t m_port;
     QString m_guid;
-    bool m_overWiFi;
+    QString m_interface; // the only interface the channels may use; empty: any
     std::shared_ptr<PacketSocket> m_command;
     std::shared_ptr<PacketSocket> m_event;
     uint32_t m_transactionID = 0;

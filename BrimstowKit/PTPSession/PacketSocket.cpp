@@ -5,8 +5,6 @@
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/NetworkError.h"
 
-#include <QFileInfo>
-
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <netdb.h>
@@ -59,8 +57,9 @@ bool sameAddress(const sockaddr* a, const sockaddr* b)
 
 } // namespace
 
-PacketSocket::PacketSocket(QString host, uint16_t port, bool wifiOnly)
-    : m_host(std::move(host)), m_port(port), m_wifiOnly(wifiOnly), m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
+PacketSocket::PacketSocket(QString host, uint16_t port, QString interface)
+    : m_host(std::move(host)), m_port(port), m_interface(std::move(interface)),
+      m_wake(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
@@ -143,7 +142,7 @@ void PacketSocket::fail(const char* operation, int code) const
     throw NetworkError(QString::fromLatin1(operation), m_host, m_port, code);
 }
 
-bool PacketSocket::travelsOverWiFi() const
+bool PacketSocket::travelsOverRequiredInterface() const
 {
     sockaddr_storage local {};
     socklen_t length = sizeof local;
@@ -152,14 +151,12 @@ bool PacketSocket::travelsOverWiFi() const
     ifaddrs* interfaces = nullptr;
     if (::getifaddrs(&interfaces) != 0)
         return false;
-    bool wifi = false;
-    for (ifaddrs* entry = interfaces; entry && !wifi; entry = entry->ifa_next) {
-        if (sameAddress(entry->ifa_addr, reinterpret_cast<sockaddr*>(&local)))
-            wifi = QFileInfo::exists(
-                QStringLiteral("/sys/class/net/%1/wireless").arg(QString::fromLocal8Bit(entry->ifa_name)));
-    }
+    bool carried = false;
+    for (ifaddrs* entry = interfaces; entry && !carried; entry = entry->ifa_next)
+        carried = sameAddress(entry->ifa_addr, reinterpret_cast<sockaddr*>(&local))
+            && QString::fromLocal8Bit(entry->ifa_name) == m_interface;
     ::freeifaddrs(interfaces);
-    return wifi;
+    return carried;
 }
 
 void PacketSocket::open(double timeout)
@@ -218,9 +215,9 @@ void PacketSocket::open(double timeout)
                     continue;
                 }
             }
-            if (m_wifiOnly && !travelsOverWiFi()) {
-                // Not on Wi-Fi yet: like a connection waiting for its interface, try again
-                // until the time limit ends the wait.
+            if (!m_interface.isEmpty() && !travelsOverRequiredInterface()) {
+                // Not over the required interface yet: like a connection waiting for its
+                // interface, try again until the time limit ends the wait.
                 abandon();
                 lastError = 0;
                 continue;
@@ -235,7 +232,7 @@ void PacketSocket::open(double timeout)
             cancel();
             fail("connect to", lastError);
         }
-        // Wi-Fi-only and no Wi-Fi route: wait a second (or until cancelled) and try again.
+        // No route over the required interface: wait a second (or until cancelled) and try again.
         const auto retry = std::min(*deadline, Clock::now() + std::chrono::seconds(1));
         waitFor(0, retry);
         if (m_cancelled)

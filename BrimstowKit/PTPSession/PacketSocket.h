@@ -28,9 +28,10 @@ public:
     // What every caller passes as the largest packet length accepted: 32 MiB.
     static constexpr uint32_t maximumPacket = 0x2000000;
 
-    // Nothing is sent and nothing is connected yet. With wifiOnly the connection may only use a
-    // Wi-Fi interface: until one carries it the connection waits, so only the time limit ends it.
-    PacketSocket(QString host, uint16_t port, bool wifiOnly);
+    // Nothing is sent and nothing is connected yet. With an interface (the Wi-Fi interface as the
+    // network service names it) the connection may only use that interface: until it carries the
+    // connection the connection waits, so only the time limit ends it.
+    PacketSocket(QString host, uint16_t port, QString interface = {});
     ~PacketSocket();
     PacketSocket(const PacketSocket&) = delete;
     PacketSocket& operator=(const PacketSocket&) = delete;
@@ -77,11 +78,12 @@ private:
     [[noreturn]] void expire(const char* expiryText);
     // Throws NetworkError naming this channel's peer.
     [[noreturn]] void fail(const char* operation, int code) const;
-    bool travelsOverWiFi() const;
+    // Whether the connection's local address belongs to the required interface.
+    bool travelsOverRequiredInterface() const;
 
     QString m_host;
     uint16_t m_port;
-    bool m_wifiOnly;
+    QString m_interface;     // empty: any interface
     std::mutex m_socketLock; // between cancel() and the opening's taking and closing of sockets
     int m_socket = -1;
     int m_wake = -1; // eventfd that cancel() signals

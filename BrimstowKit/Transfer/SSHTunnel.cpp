@@ -283,6 +283,11 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
     const int descriptor = session->m_socket.get();
     if (descriptor < 0)
         throw ProtocolError(QStringLiteral("Cannot open a socket to the camera."));
+    // PTP/IP is small requests each waiting for its answer: held back until the camera
+    // acknowledges the last segment, a request's second packet would wait out the camera's
+    // delayed acknowledgement (40 ms) on every transaction.
+    const int on = 1;
+    ::setsockopt(descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     // Every step is non-blocking and waits in short polls that also watch for stop(), each step
     // within the time limit.
     const auto limit = std::chrono::duration_cast<Clock::duration>(
@@ -423,6 +428,7 @@ private:
     void removeFinished();
     void keepAlive();
     void wait();
+    void acknowledgeNow() const;
     void shutDown();
     // A failure of the connection to the camera, rather than of one channel, ends the tunnel.
     void noteFailure() { m_broken = m_broken || !ssh_is_connected(handle()); }
@@ -624,10 +630,22 @@ void Pump::wait()
     if (::poll(ready.data(), nfds_t(ready.size()), idleWaitMilliseconds) > 0) {
         m_broken = m_broken || (ready[0].revents & (POLLERR | POLLHUP | POLLNVAL));
         m_listenerReady = ready[1].revents != 0;
+        if (ready[0].revents & POLLIN)
+            acknowledgeNow();
         // Whatever came is taken in now, so that a goodbye or a broken connection is seen.
         if ((ready[0].revents & (POLLIN | POLLOUT)) && ssh_blocking_flush(handle(), 0) == SSH_ERROR)
             noteFailure();
     }
+}
+
+// The camera's SSH server may hold a small packet back until its last one is acknowledged, as a
+// socket with Nagle's algorithm does, and Linux delays that acknowledgement by up to 40 ms when
+// the traffic looks like requests and answers: a PTP/IP answer of several small packets would
+// wait that long for each. The acknowledgement of what arrived goes at once instead.
+void Pump::acknowledgeNow() const
+{
+    const int on = 1;
+    ::setsockopt(m_session->socket(), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
 }
 
 void Pump::shutDown()

@@ -42,7 +42,7 @@ uint16_t port()
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static const uint16_t serverPort = port();
-    kit::PacketSocket channel(QStringLiteral("127.0.0.1"), serverPort, false);
+    kit::PacketSocket channel(QStringLiteral("127.0.0.1"), serverPort);
     channel.open(5);
     const int camera = ::accept(listener(), nullptr, nullptr);
     // The answer goes out whole before the client reads, then the camera ends the stream.

@@ -35,10 +35,12 @@ public:
 
     ~NetworkManagerMock() { stop(); }
 
-    // Starts the bus and the mock; check with ASSERT_NO_FATAL_FAILURE.
-    void start()
+    // Starts the mock on the bus at `address`, or on a bus of its own when none is given; check
+    // with ASSERT_NO_FATAL_FAILURE.
+    void start(QString address = {})
     {
-        const QString address = testsupport::startDBusDaemon(m_daemon);
+        if (address.isEmpty())
+            address = testsupport::startDBusDaemon(m_daemon);
         ASSERT_FALSE(address.isEmpty());
         m_bus = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("nm-%1").arg(quintptr(this))));

@@ -3,6 +3,7 @@
 // and the tests' world of models (import BrimstowTest).
 #include "support/QuickTestWorld.h"
 
+#include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@ public slots:
         // on an engine's import path: without it, `import Brimstow` finds the plugin but no types.
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterType<QuickTestWorld>("BrimstowTest", 1, 0, "TestWorld");
+        app::MarkImageProvider::install(*engine);
         app::ThumbnailImageProvider::install(*engine, [] { return QuickTestWorld::current(); });
     }
 

@@ -136,11 +136,12 @@ protected:
         m_central = std::make_unique<kit::BlueZCentral>();
         services.central = m_central.get();
         services.wifi = m_network.get();
-        // A veth is no Wi-Fi device, so the session is not bound to one; it goes to the camera's
-        // address as the access point's session does.
-        services.hotspotSession = [sessionPort](const QString& guid) {
-            return std::make_shared<kit::PTPSession>(cameraAddress, sessionPort, guid);
-        };
+        // On the access point's own port the session is the application's, held to the veth the
+        // mock names as the Wi-Fi device; another port's goes to the camera's address unbound.
+        if (sessionPort != 15740)
+            services.hotspotSession = [sessionPort](const QString& guid, const QString&) {
+                return std::make_shared<kit::PTPSession>(cameraAddress, sessionPort, guid);
+            };
         adapter = std::make_unique<CameraAdapter>(std::move(services));
         adapter->onEvent = [this](const QUuid&, const app::CameraEvent& event) { kinds.push_back(event.kind); };
     }
@@ -183,13 +184,15 @@ TEST_F(InsideTest, DISABLED_HotspotChannelOpensAndItsCloseEndsTheHotspot)
     EXPECT_NE(m_mock.activeSettings(m_device), m_home);
 
     // Closing ends the hotspot through the session; the emulator drops the connection as the
-    // camera does.
+    // camera does. Then this computer leaves the camera's network for the one it was on.
     const QByteArray closing = testsupport::standardOutputOf([&] {
         EXPECT_TRUE(adapter->closeChannel(camera));
         EXPECT_TRUE(waitUntil([&] { return adapter->channelSession(camera) == nullptr; }));
-        testsupport::spin(1s);
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
     });
     EXPECT_TRUE(closing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << closing.toStdString();
+    EXPECT_TRUE(closing.contains("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"))
         << closing.toStdString();
     EXPECT_FALSE(saw(Kind::channelDropped));
 }

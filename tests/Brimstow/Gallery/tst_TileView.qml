@@ -69,9 +69,11 @@ Item {
             made.world.setStatus(data.key, data.status, data.fraction);
             const item = tile(made, data.key);
             compare(shown(item, "progressPie"), data.pie);
-            const pie = findChild(item, "pie");
-            tryCompare(pie, "fraction", data.fraction);
-            compare(pie.visible, data.wedge);
+            if (data.pie) {
+                const pie = findChild(item, "pie");
+                tryCompare(pie, "fraction", data.fraction);
+                compare(pie.visible, data.wedge);
+            }
             compare(shown(item, "videoSynced"), data.video);
             if (data.video) {
                 // A white disc under a dark checkmark.
@@ -84,9 +86,9 @@ Item {
             }
             compare(shown(item, "versionTag"), data.versions !== "");
             if (data.versions !== "")
-                compare(findChild(item, "versionText").text, data.versions);
+                compare(findChild(item, "versionTag").text, data.versions);
             if (data.status === "syncing")
-                compare(findChild(item, "progressPie").Accessible.description, "50%");
+                compare(findChild(item, "progressPie").item.Accessible.description, "50%");
             verify(!shown(item, "failureMark"));
         }
 
@@ -96,7 +98,7 @@ Item {
             made.world.setFailure("card", "The camera went away.");
             verify(shown(item, "failureMark"));
             const mark = findChild(item, "failureMark");
-            compare(mark.Accessible.name, "The camera went away.");
+            compare(mark.item.Accessible.name, "The camera went away.");
             // A black exclamation mark on an orange triangle.
             const picture = grabImage(item);
             const at = (x, y) => {
@@ -146,11 +148,11 @@ Item {
             verify(shown(first, "selectionRing"));
             verify(shown(first, "pickCircle"));
             verify(shown(first, "checkmark"));
-            compare(findChild(first, "pickCircle").Accessible.name, "Deselect");
+            compare(findChild(first, "pickCircle").item.Accessible.name, "Deselect");
             verify(shown(second, "pickCircle"));
             verify(!shown(second, "checkmark"));
             verify(!shown(second, "selectionRing"));
-            compare(findChild(second, "pickCircle").Accessible.name, "Select");
+            compare(findChild(second, "pickCircle").item.Accessible.name, "Select");
 
             // The circle toggles its own shot only.
             mouseClick(findChild(second, "pickCircle"));
@@ -395,6 +397,91 @@ Item {
             compare(picker.rating, 5);
             picker.Accessible.decreaseAction();
             compare(picker.rating, 4);
+        }
+    }
+
+    Component {
+        id: markMaker
+
+        Rectangle {
+            property alias picture: picture
+
+            width: 80
+            height: 60
+            color: "white"
+
+            Image {
+                id: picture
+                cache: false
+            }
+        }
+    }
+
+    // The marks' pictures, over white: the shadow darkens the margin around a shape at its
+    // strength and fades out towards the picture's edge, and the tag's capsule stays white.
+    TestCase {
+        name: "MarkPictures"
+        when: windowShown
+
+        function test_marks_and_their_shadows_data() {
+            return [
+                // The disc's middle is the shadow at its full strength; its side is 15 points and
+                // the margin three times the radius.
+                { tag: "a disc", source: "image://mark/shadow/1/15/2/0.45/disc", size: 27, dark: [13, 13], darkest: 255 * 0.55, light: [0, 0] },
+                { tag: "a doubled disc", source: "image://mark/shadow/2/15/2/0.45/disc", size: 54, dark: [27, 27], darkest: 255 * 0.55, light: [0, 0] },
+                { tag: "a star", source: "image://mark/shadow/1/11/2/0.33/star", size: 23, dark: [11, 12], darkest: 255 * 0.67, light: [0, 0] },
+                { tag: "a symbol", source: "image://mark/shadow/1/13/2/0.45/status/dialog-warning-symbolic.svg", size: 25, dark: [12, 14], darkest: 255 * 0.55, light: [0, 0] },
+                // Just left of the capsule is its shadow; the capsule itself is white, all but the
+                // shadow under it showing through its 8 % of transparency.
+                { tag: "the tag", source: "image://mark/tag/1/RAW", size: 0, height: 22, dark: [2, 11], darkest: 255 * 0.9, white: [6, 11], light: [0, 0] },
+            ];
+        }
+
+        function test_marks_and_their_shadows(data) {
+            const mark = createTemporaryObject(markMaker, root);
+            mark.picture.source = data.source;
+            tryCompare(mark.picture, "status", Image.Ready);
+            if (data.size > 0) {
+                compare(mark.picture.implicitWidth, data.size);
+                compare(mark.picture.implicitHeight, data.size);
+            } else {
+                compare(mark.picture.implicitHeight, data.height);
+            }
+            const picture = grabImage(mark);
+            const grey = point => picture.pixel(point[0], point[1]).r * 255;
+            const dark = grey(data.dark);
+            verify(dark < 250, "a shadow at " + data.dark + ": " + dark);
+            verify(dark >= data.darkest - 12, "no darker than its strength: " + dark);
+            verify(grey(data.light) > 247, "faded at the edge: " + grey(data.light));
+            if (data.white)
+                verify(grey(data.white) > 247, "the capsule is white: " + grey(data.white));
+        }
+
+        function test_a_longer_text_makes_a_wider_tag() {
+            const narrow = createTemporaryObject(markMaker, root);
+            const wide = createTemporaryObject(markMaker, root);
+            narrow.picture.source = "image://mark/tag/1/RAW";
+            wide.picture.source = "image://mark/tag/1/RAW+HEIF";
+            tryCompare(wide.picture, "status", Image.Ready);
+            verify(wide.picture.implicitWidth > narrow.picture.implicitWidth + 10);
+        }
+
+        function test_what_is_not_a_mark_draws_nothing_data() {
+            return [
+                { tag: "an unknown kind", source: "image://mark/circle/1/15" },
+                { tag: "no pixel ratio", source: "image://mark/tag/0/RAW" },
+                { tag: "a side too large", source: "image://mark/shadow/1/5000/2/0.4/disc" },
+                { tag: "a strength above 1", source: "image://mark/shadow/1/15/2/3/disc" },
+                { tag: "a file outside the symbols", source: "image://mark/shadow/1/15/2/0.4/../../etc/x.svg" },
+                { tag: "a symbol that is not there", source: "image://mark/shadow/1/15/2/0.4/status/none.svg" },
+            ];
+        }
+
+        function test_what_is_not_a_mark_draws_nothing(data) {
+            const mark = createTemporaryObject(markMaker, root);
+            mark.picture.source = data.source;
+            tryVerify(() => mark.picture.status !== Image.Loading);
+            verify(mark.picture.status !== Image.Ready || mark.picture.implicitWidth === 0, data.source);
         }
     }
 }

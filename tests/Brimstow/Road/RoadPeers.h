@@ -93,6 +93,26 @@ public:
         return entered;
     }
 
+    // The camera's own access point beside its LAN, on a second veth pair: the camera at
+    // 192.168.122.1 on "ap0", this computer at 192.168.122.2 on "wlan0", the interface that
+    // NetworkManager's mock names as the Wi-Fi device.
+    static inline const QString accessPointAddress = QStringLiteral("192.168.122.1");
+    static inline const QString wifiInterface = QStringLiteral("wlan0");
+    bool addAccessPoint() const
+    {
+        const QList<QStringList> steps {
+            {"ip", "-n", m_app, "link", "add", wifiInterface, "type", "veth", "peer", "name", "ap0", "netns", m_camera},
+            {"ip", "-n", m_camera, "addr", "add", accessPointAddress + "/24", "dev", "ap0"},
+            {"ip", "-n", m_app, "addr", "add", "192.168.122.2/24", "dev", wifiInterface},
+            {"ip", "-n", m_camera, "link", "set", "ap0", "up"},
+            {"ip", "-n", m_app, "link", "set", wifiInterface, "up"},
+        };
+        for (const QStringList& step : steps)
+            if (!run(step))
+                return false;
+        return true;
+    }
+
     // Takes the camera's side of the link down or up, as a camera leaving and coming back does.
     bool setLink(bool up) const { return run({"ip", "-n", m_camera, "link", "set", "eth0", up ? "up" : "down"}); }
 
@@ -197,27 +217,43 @@ public:
         return started;
     }
 
+    // The emulator on the same cards at the camera's address on its access point.
+    bool startOnAccessPoint(const QString& log)
+    {
+        bool started = false;
+        inNamespace(m_spaces.camera(),
+                    [&] { started = startEmulator(log, m_accessPointEmulator, Namespaces::accessPointAddress); });
+        return started;
+    }
+
     std::unique_ptr<testsupport::SSHServer> server;
 
 private:
-    bool startEmulator(const QString& log)
+    bool startEmulator(const QString& log) { return startEmulator(log, m_emulator, QStringLiteral("127.0.0.1")); }
+    bool startEmulator(const QString& log, PeerProcess& emulator, const QString& host)
     {
         QStringList command {QStringLiteral("/usr/bin/python3"),
                              QStringLiteral(TEST_SOURCE_DIR "/../../peers/camera_emulator.py"),
-                             QStringLiteral("--port"), QStringLiteral("15740"), QStringLiteral("--log"), log,
+                             QStringLiteral("--host"),
+                             host,
+                             QStringLiteral("--port"),
+                             QStringLiteral("15740"),
+                             QStringLiteral("--log"),
+                             log,
                              // Ends with this program, also when it dies without cleaning up.
                              QStringLiteral("--exit-with-stdin")};
         for (const QString& card : m_cards)
             command << QStringLiteral("--card") << card;
         for (const QString& misbehaviour : m_misbehaviours)
             command << QStringLiteral("--misbehave") << misbehaviour;
-        return m_emulator.start(command, "PORT ");
+        return emulator.start(command, "PORT ");
     }
 
     const Namespaces& m_spaces;
     QStringList m_cards;
     QStringList m_misbehaviours;
     PeerProcess m_emulator;
+    PeerProcess m_accessPointEmulator;
     PeerProcess m_responder;
 };
 

@@ -3,6 +3,7 @@
 // the vault's index, the application's log and its databases. Needs root (network namespaces,
 // the SSH account); in CI nothing here skips.
 #include "GLibBuses.h"
+#include "Pairing.h"
 #include "RoadPeers.h"
 #include "RunningApp.h"
 #include "Timeline.h"
@@ -24,6 +25,7 @@
 #include "BrimstowKit/CameraLink/BlueZMock.h"
 #include "BrimstowKit/Remote/SambaShare.h"
 #include "BrimstowKit/Shots/MediaFixture.h"
+#include "support/NetworkManagerMock.h"
 #include "support/ScratchMount.h"
 #include "support/SessionKeyring.h"
 #include "support/SkipUnlessCI.h"
@@ -52,17 +54,7 @@ using road::RunningApp;
 
 namespace {
 
-// The camera's "powered on" advertisement.
-const QByteArray poweredOn = QByteArray::fromHex("2d01030005000000214000232000");
-
-// The credentials record the camera reports over Bluetooth: texts each after its length.
-QByteArray credentialsRecord(const QStringList& texts)
-{
-    QByteArray record = QByteArray::fromHex("10000000");
-    for (const QString& text : texts)
-        record += char(text.toUtf8().size()) + text.toUtf8();
-    return record;
-}
+using road::poweredOn;
 
 void setTime(const QString& path, qint64 seconds)
 {
@@ -103,10 +95,7 @@ protected:
                            + (m_side->server ? m_side->server->why() : std::string()));
         if (!m_peer.start({QStringLiteral("--paired")}))
             SKIP_UNLESS_CI("the scripted camera does not start: " + m_peer.errors().toStdString());
-        m_peer.send(QStringLiteral("value CC17 ")
-                    + QString::fromLatin1(credentialsRecord({m_side->server->user(), m_side->server->password(),
-                                                             m_side->server->fingerprint})
-                                              .toHex()));
+        m_peer.send(road::credentialsCommand(*m_side->server));
         m_identifier = kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(),
                                                        QBluetoothAddress(testsupport::CameraPeer::address));
         m_timeline.mark(QStringLiteral("peers up"));
@@ -159,24 +148,9 @@ protected:
     // the camera list, its SSH password in the keyring), the vault chosen, the automatic import on.
     void pair(const road::Computer& computer, const kit::AppDatabase::Place& place)
     {
-        QDir().mkpath(computer.support());
-        kit::CameraRecord record =
-            kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), m_identifier, kit::CameraRecord::makePTPGUID());
-        record.serial = QStringLiteral("00000000EMU0001");
-        record.ssh =
-            kit::SSHCredentials {m_side->server->user(), m_side->server->password(), m_side->server->fingerprint};
-        kit::CameraList list;
-        list.cameras = {record};
-        list.active = m_identifier;
-        const std::unique_ptr<kit::SecretStore> keyring = kit::SecretStore::keyring();
-        kit::CameraStore::saveNow(list, computer.support(), *keyring);
+        road::pair(computer, place, m_identifier, *m_side->server);
         ASSERT_FALSE(fixture::readFile(computer.support() + QStringLiteral("/cameras.json"))
                          .contains(m_side->server->password().toUtf8()));
-        kit::openAppDatabase(computer.support() + QStringLiteral("/app.sqlite"))->saveVault(place);
-        QDir().mkpath(QFileInfo(computer.preferences()).path());
-        QSettings settings(computer.preferences(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("autoImport"), true);
-        settings.sync();
     }
 
     // Starts the application and waits for `text` in what it prints, advertising the camera
@@ -378,6 +352,73 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
 
     expectEveryShotBackedUp();
     EXPECT_EQ(road::query(publishedIndex(), summaries), summarised) << "published with the index";
+}
+
+// The same camera with no LAN: asked over Bluetooth, it starts its access point, this computer
+// joins it through NetworkManager, downloads everything over it, then ends the hotspot and goes
+// back to the network it was on.
+TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
+{
+    const QString requests = m_root.filePath(QStringLiteral("access-point.jsonl"));
+    ASSERT_TRUE(m_spaces.addAccessPoint());
+    ASSERT_TRUE(m_side->startOnAccessPoint(requests));
+    ASSERT_TRUE(m_spaces.setLink(false)) << "the camera leaves its LAN";
+    NetworkManagerMock network;
+    ASSERT_NO_FATAL_FAILURE(network.start(m_bus.address()));
+    const QString device = network.addWiFi(road::Namespaces::wifiInterface);
+    const QString home = network.homeConnection(device);
+    network.activeOver(device, home, QStringLiteral("homeActive"),
+                       QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
+    network.addAccessPoint(device, QStringLiteral("camAP"), QStringLiteral("DIRECT-cam"));
+    network.addVolatileActivation();
+    m_timeline.mark(QStringLiteral("access point and NetworkManager up"));
+
+    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+    pair(computer, folderVault());
+    QSettings settings(computer.preferences(), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("allowHotspot"), true);
+    settings.sync();
+    RunningApp app(computer, m_bus.address());
+    m_timeline.mark(QStringLiteral("application started"));
+
+    ASSERT_TRUE(advertiseUntil(app, "Camera " + shortID() + ": connected over its own Wi-Fi.", 120s))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("channel open over the access point"));
+    EXPECT_NE(network.activeSettings(device), home) << "on the camera's network";
+    ASSERT_TRUE(app.waitFor("Card has 5 new shots.", 30s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("both cards listed"));
+    ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("every shot in the vault"));
+    expectLeaseHeld(computer);
+
+    // Done: the hotspot is ended through the session and this computer is back on its network.
+    ASSERT_TRUE(app.waitUntil([&] { return network.activeSettings(device) == home; }, 120s))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("back on the previous network"));
+    ASSERT_TRUE(app.waitFor("Wrote the index of the vault back.", 30s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("index published"));
+    app.quit();
+    m_timeline.mark(QStringLiteral("application quit"));
+
+    const QByteArray said = app.output();
+    for (const QByteArray& line : QList<QByteArray> {
+             "Holding the lease of the vault.", "Camera " + shortID() + ": joined its Wi-Fi through Brimstow.",
+             "Camera " + shortID() + ": the camera closed the connection while ending its hotspot.",
+             "Camera " + shortID() + ": left its Wi-Fi for the previous network.",
+             QByteArray("Contents session opened. Vendor version=310.")})
+        EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();
+    EXPECT_FALSE(said.contains("connected over the LAN")) << said.toStdString();
+    EXPECT_FALSE(said.contains("failed")) << said.toStdString();
+    // One join, through a connection that is never saved, and one leave back to the previous.
+    EXPECT_EQ(network.callCount(QStringLiteral("AddAndActivateConnection2")), 1);
+    EXPECT_EQ(network.callCount(QStringLiteral("DeactivateConnection")), 1);
+    EXPECT_EQ(network.callCount(QStringLiteral("ActivateConnection")), 1);
+    // The camera was asked over Bluetooth to start its access point, and its end came over the
+    // session: the press and the release.
+    EXPECT_TRUE(m_peer.saw(QStringLiteral("write CC08 01"))) << m_peer.lines().join(u'\n').toStdString();
+    EXPECT_EQ(fixture::readFile(requests).count("\"op\": \"0x9207\""), 2) << fixture::readFile(requests).toStdString();
+
+    expectEveryShotBackedUp();
 }
 
 // The LAN road into a vault on the loopback Samba share: each download lands in this computer's cache

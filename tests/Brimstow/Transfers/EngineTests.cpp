@@ -195,6 +195,8 @@ TEST(DownloadEngine, ShotsLandByteForByteRecordedAndOffTheQueue)
     EXPECT_EQ(t.storedQueue(), QStringList {});
     EXPECT_EQ(t.journal("^cloud 戳").size(), 3);
     EXPECT_TRUE(t.model->state().failures.isEmpty());
+    // The camera's runner hears of each finished shot, so that its session ends once none is left.
+    EXPECT_EQ(t.journal("^queue changed"), (QStringList {"queue changed aaaaaaaa", "queue changed aaaaaaaa"}));
     EXPECT_TRUE(waitUntil([&] { return *session.picks >= 3; }));
 }
 

@@ -25,9 +25,9 @@ TEST(SessionThread, EveryPublicMemberBelongsToTheMainThread)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     PTPSession session(QStringLiteral("127.0.0.1"), 9, testGUID);
-    auto doomed = std::make_unique<PTPSession>(testGUID);
+    auto doomed = std::make_unique<PTPSession>(testGUID, QStringLiteral("wlan0"));
     const std::pair<const char*, std::function<void()>> calls[] = {
-        {"a constructor", [] { PTPSession other(testGUID); }},
+        {"a constructor", [] { PTPSession other(testGUID, QStringLiteral("wlan0")); }},
         {"the destructor", [&] { doomed.reset(); }},
         {"connect", [&] { auto task = session.connect({}); }},
         {"cancel", [&] { session.cancel(); }},

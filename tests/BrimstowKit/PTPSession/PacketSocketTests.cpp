@@ -121,7 +121,7 @@ std::string failureOf(auto&& call)
 TEST(PacketSocket, ReadsPacketsAndChecksTheirLength)
 {
     RawPeer peer(header(8, 13) + header(12, 7) + "abcd" + header(7, 7));
-    PacketSocket channel("127.0.0.1", peer.port(), false);
+    PacketSocket channel("127.0.0.1", peer.port());
     channel.open(5);
     const PacketSocket::Packet empty = channel.readPacket(PacketSocket::maximumPacket);
     EXPECT_EQ(empty.type, 13u);
@@ -134,7 +134,7 @@ TEST(PacketSocket, ReadsPacketsAndChecksTheirLength)
 TEST(PacketSocket, OversizedLengthFailsBeforeThePayload)
 {
     RawPeer peer(header(33'554'433, 10));
-    PacketSocket channel("127.0.0.1", peer.port(), false);
+    PacketSocket channel("127.0.0.1", peer.port());
     channel.open(5);
     EXPECT_EQ(failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }),
               "Invalid PTP/IP packet size 33554433.");
@@ -144,14 +144,14 @@ TEST(PacketSocket, EndOfStreamAndCancelling)
 {
     {
         RawPeer peer(header(20, 10).left(5));
-        PacketSocket channel("127.0.0.1", peer.port(), false);
+        PacketSocket channel("127.0.0.1", peer.port());
         channel.open(5);
         EXPECT_EQ(failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }),
                   "closed: Camera closed the PTP/IP connection.");
     }
     {
         RawPeer peer({}, true);
-        PacketSocket channel("127.0.0.1", peer.port(), false);
+        PacketSocket channel("127.0.0.1", peer.port());
         channel.open(5);
         std::thread canceller([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -162,7 +162,7 @@ TEST(PacketSocket, EndOfStreamAndCancelling)
         canceller.join();
         EXPECT_TRUE(channel.cancelled());
     }
-    PacketSocket never("127.0.0.1", 1, false);
+    PacketSocket never("127.0.0.1", 1);
     EXPECT_TRUE(never.exact(0).isEmpty());
     EXPECT_EQ(failureOf([&] { never.exact(1); }), "Short PTP/IP read.");
 }
@@ -173,7 +173,7 @@ TEST(PacketSocket, CancellingEndsTheConnectionAtOnce)
     for (const bool reading : {false, true}) {
         SCOPED_TRACE(reading ? "during a read" : "idle");
         RawPeer peer({}, true);
-        PacketSocket channel("127.0.0.1", peer.port(), false);
+        PacketSocket channel("127.0.0.1", peer.port());
         channel.open(5);
         std::string failure;
         std::thread reader;
@@ -195,7 +195,7 @@ TEST(PacketSocket, CancellingEndsTheConnectionAtOnce)
 TEST(PacketSocket, ReadLimitCancelsTheChannel)
 {
     RawPeer peer({}, true);
-    PacketSocket channel("127.0.0.1", peer.port(), false);
+    PacketSocket channel("127.0.0.1", peer.port());
     channel.open(5);
     EXPECT_EQ(failureOf([&] {
                   channel.readPacket(PacketSocket::maximumPacket, PacketSocket::deadlineAfter(0.2),
@@ -209,22 +209,34 @@ TEST(PacketSocket, SendsLengthTypeAndPayload)
 {
     RawPeer peer({});
     {
-        PacketSocket channel("127.0.0.1", peer.port(), false);
+        PacketSocket channel("127.0.0.1", peer.port());
         channel.open(5);
         channel.send(6, QByteArray("0123456789"));
     }
     EXPECT_EQ(peer.received().toHex(), "1200000006000000" + QByteArray("0123456789").toHex());
 }
 
-TEST(PacketSocket, WiFiOnlyWaitsUntilTheLimit)
+TEST(PacketSocket, ARequiredInterfaceCarriesTheConnectionOrItWaitsUntilTheLimit)
 {
-    // Loopback is no Wi-Fi interface: the connection waits for one and the limit ends it.
-    RawPeer peer({}, true);
-    PacketSocket channel("127.0.0.1", peer.port(), true);
-    EXPECT_EQ(failureOf([&] { channel.open(0.3); }), "PTP/IP connection timed out.");
-    EXPECT_TRUE(channel.cancelled());
-    PacketSocket done("127.0.0.1", peer.port(), false); // lets the peer's accept end
-    done.open(5);
+    // The loopback connection's local address is on "lo": required "lo" it opens; required any
+    // other interface it waits for that one and the limit ends it.
+    const struct {
+        const char* interface;
+        std::string outcome;
+    } cases[] = {
+        {"lo", "ok"},
+        {"wlan0", "PTP/IP connection timed out."},
+    };
+    for (const auto& [interface, outcome] : cases) {
+        SCOPED_TRACE(interface);
+        RawPeer peer({}, true);
+        PacketSocket channel("127.0.0.1", peer.port(), QString::fromLatin1(interface));
+        EXPECT_EQ(failureOf([&] { channel.open(0.3); }), outcome);
+        EXPECT_EQ(channel.cancelled(), outcome != "ok");
+        channel.cancel();
+        PacketSocket done("127.0.0.1", peer.port()); // lets the peer's accept end
+        done.open(5);
+    }
 }
 
 // Every call but cancel() blocks: in a task each stops the program, naming itself, before it
@@ -232,7 +244,7 @@ TEST(PacketSocket, WiFiOnlyWaitsUntilTheLimit)
 TEST(PacketSocket, EachBlockingCallNamesItselfInATask)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    PacketSocket channel("127.0.0.1", 9, false);
+    PacketSocket channel("127.0.0.1", 9);
     char byte = 0;
     const struct {
         const char* name;
@@ -268,15 +280,15 @@ TEST(PacketSocket, NetworkFailuresNameThePeerAndKeepTheErrorNumber)
     {
         RawPeer gone({});
         closedPort = gone.port();
-        PacketSocket done("127.0.0.1", closedPort, false); // lets the peer's accept end
+        PacketSocket done("127.0.0.1", closedPort); // lets the peer's accept end
         done.open(5);
     }
-    PacketSocket refused("127.0.0.1", closedPort, false);
+    PacketSocket refused("127.0.0.1", closedPort);
     EXPECT_EQ(networkFailure([&] { refused.open(5); }),
               std::make_pair("Cannot connect to 127.0.0.1 port " + std::to_string(closedPort) + ": Connection refused.",
                              ECONNREFUSED));
 
-    PacketSocket cancelled("127.0.0.1", closedPort, false);
+    PacketSocket cancelled("127.0.0.1", closedPort);
     cancelled.cancel();
     EXPECT_EQ(networkFailure([&] { cancelled.open(5); }),
               std::make_pair("Cannot connect to 127.0.0.1 port " + std::to_string(closedPort) + ": Operation canceled.",
@@ -285,7 +297,7 @@ TEST(PacketSocket, NetworkFailuresNameThePeerAndKeepTheErrorNumber)
     // A peer that resets the connection: its close with a zero linger time sends RST.
     uint16_t resetPort = 0;
     const int listener = listenOnLoopback(&resetPort);
-    PacketSocket reset("127.0.0.1", resetPort, false);
+    PacketSocket reset("127.0.0.1", resetPort);
     reset.open(5);
     const int peer = ::accept(listener, nullptr, nullptr);
     const linger abort {1, 0};

@@ -1,0 +1,23 @@
+// The soft shadow of a mark, centred on its parent: black at `strength` blurred by `radius`
+// points around a shape `side` points across ("disc", "star" for the rating star, or a symbol's
+// file). The picture is made once for each shape and shared (image://mark), so a shadow costs one
+// picture, not a layer.
+import QtQuick
+import QtQuick.Window
+
+Image {
+    property string shape: "disc"
+    property real side
+    property real radius: 2
+    property real strength: 0.4
+
+    readonly property real ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+
+    anchors.centerIn: parent
+    z: -1
+    width: implicitWidth / ratio
+    height: implicitHeight / ratio
+    source: side > 0 && shape !== "" ? "image://mark/shadow/%1/%2/%3/%4/%5".arg(ratio).arg(side).arg(radius).arg(strength).arg(shape) : ""
+    cache: false
+    smooth: false
+}
