@@ -234,12 +234,8 @@ private:
     {
         QStringList command {QStringLiteral("/usr/bin/python3"),
                              QStringLiteral(TEST_SOURCE_DIR "/../../peers/camera_emulator.py"),
-                             QStringLiteral("--host"),
-                             host,
-                             QStringLiteral("--port"),
-                             QStringLiteral("15740"),
-                             QStringLiteral("--log"),
-                             log,
+                             QStringLiteral("--host"), host, QStringLiteral("--port"), QStringLiteral("15740"),
+                             QStringLiteral("--log"), log,
                              // Ends with this program, also when it dies without cleaning up.
                              QStringLiteral("--exit-with-stdin")};
         for (const QString& card : m_cards)
