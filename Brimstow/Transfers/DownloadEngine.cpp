@@ -160,8 +160,9 @@ void DownloadEngine::clearCurrent()
     m_model.setCurrent(std::nullopt);
 }
 
-void DownloadEngine::finish(const kit::CameraItem& shot)
+QCoro::Task<> DownloadEngine::finish(kit::CameraItem shot, Archive* vault)
 {
+    QPointer<AppModel> model(&m_model);
     const uint64_t id = shot.id;
     m_model.editDownloads(&ModelState::queue, &AppModel::queueChanged,
                           [id](QHash<uint64_t, Versions>& queue) { return queue.remove(id) > 0; });
@@ -174,6 +175,12 @@ void DownloadEngine::finish(const kit::CameraItem& shot)
     m_model.editDownloads(&ModelState::partial, &AppModel::partialChanged,
                           [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
     m_model.setCurrent(std::nullopt);
+    // A downloaded clip gets its thumbnail from its vault file at once, not at the maker's turn.
+    if (shot.isVideo() && m_model.state().synced.value(id).contains(kit::Version::video)) {
+        co_await m_model.makeDownloadedVideoThumbnail(shot, vault);
+        if (!model)
+            co_return;
+    }
     // The new vault files get their photo summaries, which the gallery's filters read.
     m_model.refreshIndex();
     resetBase();
@@ -320,7 +327,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         if (chosen == paths.end()) {
             setFailure(id, text(FailureText::badData));
             kit::appLog(QStringLiteral("Skipped ") + name + QStringLiteral(": the camera gave no valid path for it."));
-            finish(shot);
+            co_await finish(shot, vault);
             co_return;
         }
         const QString path = chosen->second;
@@ -407,12 +414,13 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             } catch (const kit::DownloadSkip& error) {
                 setFailure(id, text(failureOf(error)));
                 kit::appLog(QStringLiteral("Skipped ") + name + QStringLiteral(": ") + error.message());
-                finish(shot);
-                co_return;
             } catch (...) {
                 resetBase();
                 throw;
             }
+            // Only a skip comes here: the shot ends without this version.
+            co_await finish(shot, vault);
+            co_return;
         }
 
         if (replaced()) {
@@ -458,7 +466,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 setFailure(id, text(FailureText::notRecorded));
                 kit::appLog(QStringLiteral("Cannot record ") + name + QLatin1Char(' ') + kit::rawValue(version)
                             + QStringLiteral(": ") + *notRecorded);
-                finish(shot);
+                co_await finish(shot, vault);
                 co_return;
             }
         }
@@ -480,7 +488,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         if (m_model.state().filter.sync != GalleryFilter::Sync::all)
             m_model.rebuildListings();
     }
-    finish(shot);
+    co_await finish(shot, vault);
 }
 
 } // namespace app

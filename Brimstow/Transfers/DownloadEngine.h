@@ -45,7 +45,7 @@ public:
 
 private:
     // The shot leaves the queue: the end of a done or skipped shot.
-    void finish(const kit::CameraItem& shot);
+    QCoro::Task<> finish(kit::CameraItem shot, Archive* vault);
     void setFailure(uint64_t id, const QString& text);
     void resetBase();
     // Holds the downloads for lack of room and watches the vault's volume until `size` bytes and

@@ -4,6 +4,7 @@
 // standard output), caught at the file descriptor so that writes from C libraries count too.
 
 #include <QByteArray>
+#include <QFile>
 
 #include <cstdio>
 
@@ -30,6 +31,15 @@ QByteArray writtenTo(FILE* stream, Work work)
         said.append(buffer, qsizetype(got));
     std::fclose(capture);
     return said;
+}
+
+// What has been written to the stream so far; inside writtenTo's work, what the work has written,
+// so a test can wait for a line that comes after the condition it waits on.
+inline QByteArray writtenSoFar(FILE* stream)
+{
+    std::fflush(stream);
+    QFile written(QStringLiteral("/proc/self/fd/%1").arg(::fileno(stream)));
+    return written.open(QIODevice::ReadOnly) ? written.readAll() : QByteArray();
 }
 
 template<typename Work>

@@ -189,6 +189,9 @@ TEST_F(InsideTest, DISABLED_HotspotChannelOpensAndItsCloseEndsTheHotspot)
         EXPECT_TRUE(adapter->closeChannel(camera));
         EXPECT_TRUE(waitUntil([&] { return adapter->channelSession(camera) == nullptr; }));
         EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
+        // The leave's line follows the service's answer, a turn after the network is back.
+        EXPECT_TRUE(waitUntil(
+            [] { return testsupport::writtenSoFar(stdout).contains("left its Wi-Fi for the previous network."); }, 5s));
     });
     EXPECT_TRUE(closing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
         << closing.toStdString();

@@ -8,6 +8,7 @@
 #include "Brimstow/Transfers/FailureText.h"
 
 #include "BrimstowKit/Async/VirtualClock.h"
+#include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "BrimstowKit/Shots/MediaFixture.h"
@@ -220,6 +221,27 @@ TEST(DownloadEngine, ADownloadedPhotoGetsItsSummary)
     EXPECT_TRUE(waitUntil([&] { return model.state().shotInfo.contains(shot.id); }));
     EXPECT_EQ(model.state().shotInfo.value(shot.id).lens, QStringLiteral("FE 35mm F1.4 GM"));
     EXPECT_EQ(w.world->world.index().allShotInfo().value(shot.key).model, QStringLiteral("ILCE-7M4"));
+}
+
+TEST(DownloadEngine, ADownloadedClipGetsItsThumbnailFromItsVaultFile)
+{
+    CardFolder card;
+    const QString clip = card.path() + QStringLiteral("/PRIVATE/M4ROOT/CLIP/C0001.MP4");
+    QDir().mkpath(QFileInfo(clip).path());
+    ASSERT_TRUE(fixture::writeMp4(clip, QString(), 64, 48));
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const kit::CameraItem shot = model.state().items.value(0);
+    ASSERT_TRUE(shot.isVideo());
+    const QString thumbnail = kit::ThumbnailPacks::localFile(shot.key, w.world->world.library->thumbsFolder());
+    ASSERT_FALSE(QFileInfo::exists(thumbnail));
+
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    // Made by the download's end itself: nothing else makes thumbnails in this world.
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo::exists(thumbnail); }));
+    EXPECT_EQ(QImage(thumbnail).size(), QSize(64, 48));
 }
 
 TEST(DownloadEngine, ADropMidFileResumesInTheNextSession)
