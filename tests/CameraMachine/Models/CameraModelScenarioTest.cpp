@@ -209,7 +209,7 @@ TEST(CameraModelScenario, failedRebuildIsTriedAgainAfterTheCooldown)
                                {"软件·监听冷却", "COOLING"},
                                {"软件·排队待处理", "NONE"},
                                {"蓝牙链路", "CONNECTED"}},
-                              {"提示连接失败", "关通道", "收工"},
+                              {"提示连接失败", "关通道"},
                               {"传输断开", "冷却开始"}};
     play(run,
          {
