@@ -479,6 +479,7 @@ void declareQueuePending(System<A>& system)
     d.input(In::userQueued, "用户", "用户在 App 里挑了这台相机的照片下载");
     d.input(In::queueHandled, "软件·连接的动作", "已经连接或发了询问");
     d.input("数据·用户项→空", "用户项域进入空", "还没处理就空了（取消了，或别的会话下完了）");
+    d.input(In::cooldownEnded, "计时", "监听冷却到了：通道没建起来时还等着的用户项再按需连接一次");
     declareNodes(d,
                  {
                      {"NONE", "无", "没有要处理的排队。"},
@@ -488,6 +489,9 @@ void declareQueuePending(System<A>& system)
     answerAll(d, n, In::userQueued, to("PENDING"));
     answers(d, n, In::queueHandled, {ignored(), to("NONE")});
     answers(d, n, "数据·用户项→空", {ignored(), to("NONE")});
+    // The end of the 30-second cooldown after a failed channel is the retry of the downloads still
+    // waiting; with none waiting, the connection rules clear the flag again.
+    answerAll(d, n, In::cooldownEnded, to("PENDING"));
 }
 
 void declareWatchCooldown(System<A>& system)
@@ -818,6 +822,10 @@ void declareConnection(System<A>& system)
         "IDLE", "2″", "IDLE",
         {"软件·开机待处理=待处理", "设置·相机变成开机时连接=开", "软件·设置中≠是", "设置·允许热点=关", "局域网=无应答"},
         {A::notifyNoLAN}, {{Dn::powerOnPending, In::onHandled}});
+    // A pending queue with no user items left (the cooldown after a failed channel ran out with
+    // nothing waiting) is settled without connecting or asking.
+    d.rule("IDLE", "2′·empty", "IDLE", {"软件·排队待处理=待处理", "数据·用户项=空"}, {},
+           {{Dn::queuePending, In::queueHandled}});
     d.rule("IDLE", "2′a", "USER_SESSION",
            {"软件·排队待处理=待处理", "设置·按需连接=开", "相机=开机", "全局·占用=无", "设置·允许热点=开",
             "局域网∈有应答|无应答", "软件·配对=有效"},
@@ -869,6 +877,8 @@ void declareConnection(System<A>& system)
         {A::notifyNoLAN}, {{Dn::powerOnPending, In::onHandled}});
     d.rule("WATCH", "W6b", "WATCH", {"软件·开机待处理=待处理", "设置·相机变成开机时连接=关", "软件·设置中≠是"}, {},
            {{Dn::user, In::ask}, {Dn::powerOnPending, In::onHandled}});
+    d.rule("WATCH", "W7·empty", "WATCH", {"软件·排队待处理=待处理", "数据·用户项=空"}, {},
+           {{Dn::queuePending, In::queueHandled}});
     d.rule("WATCH", "W7a", "USER_SESSION",
            {"软件·排队待处理=待处理", "设置·按需连接=开", "全局·占用=无", "设置·允许热点=开", "局域网∈有应答|无应答"},
            {}, {{Dn::queuePending, In::queueHandled}});
@@ -919,9 +929,16 @@ void declareConnection(System<A>& system)
     d.rule("USER_SESSION", "U3′", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无", "数据·用户项=非空"},
            {}, {{Dn::queuePending, In::userQueued}});
     d.rule("USER_SESSION", "U3", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无"});
+    // A channel that cannot be built while user items wait (the camera refused or was restarting)
+    // starts the 30-second cooldown, whose end leaves the queue pending again: one more attempt
+    // then, instead of none at all, and no attempt in a tight loop.
+    d.rule("USER_SESSION", "U4·waiting", "IDLE", {"软件·会话阶段=建立", "传输链路=无", "数据·用户项=非空"},
+           {A::notifyConnectFailed}, {{Dn::watchCooldown, In::cooldownStarted}});
     d.rule("USER_SESSION", "U4", "IDLE", {"软件·会话阶段=建立", "传输链路=无"}, {A::notifyConnectFailed});
     d.rule("USER_SESSION", "U4′", "USER_SESSION", {"传输链路=局域网失败", "设置·允许热点=开"}, {},
            {{Dn::transport, In::useHotspot}});
+    d.rule("USER_SESSION", "U4″·waiting", "IDLE", {"传输链路=局域网失败", "设置·允许热点=关", "数据·用户项=非空"},
+           {A::notifyConnectFailed}, {{Dn::transport, In::dropped}, {Dn::watchCooldown, In::cooldownStarted}});
     d.rule("USER_SESSION", "U4″", "IDLE", {"传输链路=局域网失败", "设置·允许热点=关"}, {A::notifyConnectFailed},
            {{Dn::transport, In::dropped}});
     d.rule("USER_SESSION", "U4‴", "IDLE", {"软件·会话阶段=准备", "设置·允许热点=关", "局域网=无应答"},

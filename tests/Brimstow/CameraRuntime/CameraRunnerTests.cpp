@@ -671,6 +671,34 @@ TEST_F(CameraRunnerTest, aDroppedChannelWithItemsWaitingIsBuiltAgain)
     EXPECT_FALSE(runner->channelRunner(cameraA)->isEnded());
 }
 
+// The channel built again after a drop fails (the camera was restarting): no attempt follows at
+// once, but after the 30-second cooldown the waiting items bring another, which opens.
+TEST_F(CameraRunnerTest, aFailedRebuildWithItemsWaitingIsTriedAgainAfterTheCooldown)
+{
+    model.userWork.insert(cameraA);
+    begin({cameraA});
+    openSession(cameraA, answerOf("192.168.1.20", "00012345"));
+    post(cameraA, In::userQueued);
+    report(cameraA, Kind::channelDropped);
+    clock.advance(1s);
+    ASSERT_EQ(node(cameraA, "传输链路"), "BUILD_LAN");
+    taken();
+    report(cameraA, Kind::channelFailed);
+    clock.advance(1s);
+    EXPECT_EQ(node(cameraA, "软件·连接"), "IDLE");
+    EXPECT_EQ(node(cameraA, "蓝牙链路"), "CONNECTED");
+    clock.advance(20s);
+    const std::string lan = "LAN channel 0A1B2C3D 192.168.1.20 with login";
+    EXPECT_EQ(count(taken(), lan), 0u) << "no retry in a tight loop";
+    clock.advance(10s);
+    EXPECT_EQ(count(taken(), lan), 1u);
+    EXPECT_EQ(node(cameraA, "软件·连接"), "USER_SESSION");
+    transport->openChannel(cameraA);
+    clock.advance(1s);
+    EXPECT_EQ(node(cameraA, "传输链路"), "UP_LAN");
+    EXPECT_EQ(node(cameraA, "软件·会话阶段"), "WORK");
+}
+
 TEST_F(CameraRunnerTest, channelsAreBuiltFromTheRecordAndTheLastAnswer)
 {
     begin({cameraA});

@@ -207,6 +207,9 @@ public:
         return entered && started;
     }
 
+    // The camera switched off, its SSH server still answering: channels fail at the PTP step.
+    void stopEmulator() { m_emulator.stop(); }
+
     // The emulator again, as a camera that was switched off and on (same cards).
     bool restartEmulator(const QString& log, const QStringList& misbehaviours)
     {

@@ -549,6 +549,11 @@ TEST_F(RoadTest, ADroppedLinkComesBackAndTheDownloadResumes)
     m_timeline.mark(QStringLiteral("both cards listed"));
     ASSERT_TRUE(app.waitFor("Camera " + shortID() + ": the data channel closed.", 60s)) << app.output().toStdString();
     m_timeline.mark(QStringLiteral("link dropped mid-download"));
+    // The camera is still off when the channel is built again: that attempt fails, and a later
+    // one has to come by itself.
+    m_side->stopEmulator();
+    ASSERT_TRUE(app.waitFor("Camera " + shortID() + ": LAN connection failed", 60s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("channel refused while the camera is off"));
     ASSERT_TRUE(m_side->restartEmulator(requests, {}));
     m_timeline.mark(QStringLiteral("camera back"));
     ASSERT_TRUE(

@@ -153,33 +153,38 @@ TEST(CameraModelScenario, userConnectWithAutoImport)
          });
 }
 
-// The channel drops in the middle of the downloads: the items still waiting bring a new channel,
-// over the Bluetooth link that stayed up; a drop with nothing left waiting ends the session.
+// Downloading over the LAN with automatic import, until the channel drops with items waiting:
+// they bring a new channel over the Bluetooth link that stayed up.
+const std::vector<ScenarioRow> droppedWithItemsWaiting {
+    {"打开自动导入新照片", {{"设置·自动导入新照片", "ON"}}},
+    {"开机", {{"相机", "ON"}, {"软件·连接", "WATCH"}}, {"建立蓝牙连接，订阅 CC10"}, {"发起连接"}},
+    {"开始搜索", {{"局域网", "FIRST_SEARCH"}}},
+    {"连上", {{"蓝牙链路", "CONNECTED"}}},
+    {"搜索结束·有应答",
+     {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
+     {"要通道"},
+     {"开机已处理", "走局域网"}},
+    {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
+    {"自动导入加入", {{"数据·用户项", "PENDING"}}},
+    {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
+    {"传输断开",
+     {{"软件·连接", "USER_SESSION"},
+      {"软件·排队待处理", "NONE"},
+      {"蓝牙链路", "CONNECTED"},
+      {"传输链路", "BUILD_LAN"},
+      {"软件·会话阶段", "BUILD"}},
+     {"关通道", "收工", "开始连接", "要通道"},
+     {"用户加入队列", "发起连接", "排队已处理", "走局域网"}},
+};
+
+// The channel built again is used; a drop with nothing left waiting ends the session.
 TEST(CameraModelScenario, droppedChannelWithItemsWaitingIsBuiltAgain)
 {
     CameraRun run(camera());
     play(run, defaultSettings);
+    play(run, droppedWithItemsWaiting);
     play(run,
          {
-             {"打开自动导入新照片", {{"设置·自动导入新照片", "ON"}}},
-             {"开机", {{"相机", "ON"}, {"软件·连接", "WATCH"}}, {"建立蓝牙连接，订阅 CC10"}, {"发起连接"}},
-             {"开始搜索", {{"局域网", "FIRST_SEARCH"}}},
-             {"连上", {{"蓝牙链路", "CONNECTED"}}},
-             {"搜索结束·有应答",
-              {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
-              {"要通道"},
-              {"开机已处理", "走局域网"}},
-             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
-             {"自动导入加入", {{"数据·用户项", "PENDING"}}},
-             {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
-             {"传输断开",
-              {{"软件·连接", "USER_SESSION"},
-               {"软件·排队待处理", "NONE"},
-               {"蓝牙链路", "CONNECTED"},
-               {"传输链路", "BUILD_LAN"},
-               {"软件·会话阶段", "BUILD"}},
-              {"关通道", "收工", "开始连接", "要通道"},
-              {"用户加入队列", "发起连接", "排队已处理", "走局域网"}},
              {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
              {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
              {"用户项清空", {{"数据·用户项", "EMPTY"}}},
@@ -187,6 +192,47 @@ TEST(CameraModelScenario, droppedChannelWithItemsWaitingIsBuiltAgain)
               {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}, {"传输链路", "NONE"}},
               {"关通道", "收工", "建立蓝牙连接，订阅 CC10"},
               {"发起连接"}},
+         });
+}
+
+// The channel built again fails (the camera refused it): the session ends without an immediate
+// new attempt; the 30-second cooldown's end brings one while items wait, and brings none once
+// they are gone.
+TEST(CameraModelScenario, failedRebuildIsTriedAgainAfterTheCooldown)
+{
+    CameraRun run(camera());
+    play(run, defaultSettings);
+    play(run, droppedWithItemsWaiting);
+    const ScenarioRow failed {"建立失败",
+                              {{"软件·连接", "IDLE"},
+                               {"传输链路", "NONE"},
+                               {"软件·监听冷却", "COOLING"},
+                               {"软件·排队待处理", "NONE"},
+                               {"蓝牙链路", "CONNECTED"}},
+                              {"提示连接失败", "关通道"},
+                              {"传输断开", "冷却开始"}};
+    play(run,
+         {
+             failed,
+             {"冷却结束",
+              {{"软件·连接", "USER_SESSION"},
+               {"软件·监听冷却", "NONE"},
+               {"软件·排队待处理", "NONE"},
+               {"传输链路", "BUILD_LAN"}},
+              {"开始连接", "要通道"},
+              {"发起连接", "排队已处理", "走局域网"}},
+             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
+             {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
+             {"传输断开",
+              {{"传输链路", "BUILD_LAN"}},
+              {"关通道", "收工", "开始连接", "要通道"},
+              {"用户加入队列", "发起连接", "排队已处理", "走局域网"}},
+             failed,
+             {"用户项清空", {{"数据·用户项", "EMPTY"}, {"软件·连接", "IDLE"}}},
+             {"冷却结束",
+              {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}, {"传输链路", "NONE"}},
+              {"建立蓝牙连接，订阅 CC10"},
+              {"排队已处理", "发起连接"}},
          });
 }
 
