@@ -31,8 +31,9 @@ Item {
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
 
-    // The picture's side in device pixels: its texture holds only what the screen shows.
-    readonly property int drawnSide: Math.ceil(width * Screen.devicePixelRatio)
+    // The picture's side in points, asked as its source size: the image element asks that times
+    // the window's pixel ratio, so the texture holds only what the screen shows.
+    readonly property int drawnSide: Math.ceil(width)
 
     // A new address (a new loading key) or a new drawn size goes to the picture not on screen;
     // with no file to decode the picture on screen stays. A new size inside the same key is

@@ -311,10 +311,10 @@ Item {
             const made = make();
             const photo = tile(made, "photo");
             const id = made.world.shotId("photo");
-            const side = Math.ceil(150 * Screen.devicePixelRatio);
+            const pixels = side => Math.ceil(side * Screen.devicePixelRatio);
             tryVerify(() => photo.hasPicture);
-            compare(photo.shown.implicitWidth, side);
-            compare(made.world.askedSides(), [side]);
+            compare(photo.shown.implicitWidth, 150);
+            compare(made.world.askedSides(), [pixels(150)]);
 
             // A new size inside the same pixel size asks the same address at the new size; the
             // old picture stays until the new one has arrived.
@@ -322,14 +322,14 @@ Item {
             photo.width = 180;
             verify(photo.hasPicture);
             tryVerify(() => photo.shown !== first && photo.hasPicture);
-            compare(photo.shown.implicitWidth, Math.ceil(180 * Screen.devicePixelRatio));
+            compare(photo.shown.implicitWidth, 180);
             compare(made.world.askedPictures(), [id + "/400/0-400", id + "/400/0-400"]);
 
             // Back to a size already on screen in the other picture: asked again, never blank.
             photo.width = 150;
             verify(photo.hasPicture);
-            tryVerify(() => photo.shown.implicitWidth === side);
-            compare(made.world.askedSides(), [side, Math.ceil(180 * Screen.devicePixelRatio), side]);
+            tryVerify(() => photo.shown.implicitWidth === 150);
+            compare(made.world.askedSides(), [pixels(150), pixels(180), pixels(150)]);
         }
 
         function test_a_damaged_shot_shows_its_mark_until_a_picture_arrives() {
