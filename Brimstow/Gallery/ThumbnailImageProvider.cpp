@@ -5,6 +5,7 @@
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 
 #include <QQmlEngine>
@@ -110,7 +111,7 @@ std::optional<std::pair<uint64_t, int>> parse(const QString& id)
     return std::pair(shot, px);
 }
 
-QCoro::Task<> load(ThumbnailImageProvider::ModelSource model, QString id, std::shared_ptr<Request> request)
+QCoro::Task<> load(ThumbnailImageProvider::ModelSource model, QString id, QSize drawn, std::shared_ptr<Request> request)
 {
     ThumbnailCache& cache = ThumbnailCache::shared();
     request->cancellation.emplace();
@@ -132,6 +133,10 @@ QCoro::Task<> load(ThumbnailImageProvider::ModelSource model, QString id, std::s
     if (shown->state().thumbnailRevision.value(item.id) > 0)
         cache.evict(item.id);
     QImage image = co_await cache.image(item, *path, asked->second, token);
+    if (!image.isNull() && drawn.isValid() && !token.isCancelled()) {
+        auto work = [image = std::move(image), drawn] { return ThumbnailImageProvider::covering(image, drawn); };
+        image = co_await kit::offMain(std::move(work));
+    }
     deliver(*request, std::move(image));
 }
 
@@ -142,15 +147,25 @@ void ThumbnailImageProvider::install(QQmlEngine& engine, ModelSource model)
     engine.addImageProvider(QString::fromLatin1(name), new ThumbnailImageProvider(std::move(model)));
 }
 
+QImage ThumbnailImageProvider::covering(const QImage& image, QSize drawn)
+{
+    if (image.isNull() || drawn.width() <= 0 || drawn.height() <= 0)
+        return image;
+    const QSize fitted = image.size().scaled(drawn, Qt::KeepAspectRatioByExpanding);
+    if (fitted.width() >= image.width())
+        return image;
+    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 ThumbnailImageProvider::ThumbnailImageProvider(ModelSource model) : m_model(std::move(model))
 {
 }
 
-QQuickImageResponse* ThumbnailImageProvider::requestImageResponse(const QString& id, const QSize&)
+QQuickImageResponse* ThumbnailImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
     auto request = std::make_shared<Request>();
     auto* response = new ThumbnailResponse(request);
-    kit::spawn(load, m_model, id, std::move(request));
+    kit::spawn(load, m_model, id, requestedSize, std::move(request));
     return response;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QQuickAsyncImageProvider>
 #include <QSize>
 #include <QString>
@@ -17,7 +18,9 @@ class AppModel;
 // request. On the main thread it asks the model for the file to decode; a shot whose thumbnail was
 // stored anew since the start is evicted first, then the shared cache answers at that pixel size. A
 // request without a picture (no shot, no file, not decodable, cancelled) ends with an empty
-// image and no error text.
+// image and no error text. A requested size is the size the picture is drawn at on screen: the
+// cached picture is scaled down off the main thread to just cover it, so the texture holds only
+// the pixels shown, while the cache keeps the picture at its pixel size for the next size asked.
 class ThumbnailImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* name = "thumbnail";
@@ -31,6 +34,10 @@ public:
     explicit ThumbnailImageProvider(ModelSource model);
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+    // The image scaled down, keeping its proportions, to the smallest size that still covers
+    // drawn; the image itself when it is no larger or drawn is empty.
+    static QImage covering(const QImage& image, QSize drawn);
 
 private:
     ModelSource m_model;

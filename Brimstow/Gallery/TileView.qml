@@ -31,14 +31,27 @@ Item {
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
 
-    // A new address (a new loading key) goes to the picture not on screen; with no file to decode
-    // the picture on screen stays.
+    // The picture's side in points, asked as its source size: the image element asks that times
+    // the window's pixel ratio, so the texture holds only what the screen shows.
+    readonly property int drawnSide: Math.ceil(width)
+
+    // A new address (a new loading key) or a new drawn size goes to the picture not on screen;
+    // with no file to decode the picture on screen stays. A new size inside the same key is
+    // scaled again from the cached picture, without a decode.
     function load() {
-        if (view.source === "")
+        if (view.source === "" || drawnSide <= 0)
             return;
         const back = front === 0 ? pictureB : pictureA;
-        if (back.source.toString() !== view.source)
-            back.source = view.source;
+        if (shown && shown.source.toString() === view.source && shown.sourceSize.width === drawnSide) {
+            back.source = "";
+            return;
+        }
+        if (back.source.toString() === view.source && back.sourceSize.width === drawnSide)
+            return;
+        // Cleared first, so the new size is not asked of the old address.
+        back.source = "";
+        back.sourceSize = Qt.size(drawnSide, drawnSide);
+        back.source = view.source;
     }
 
     function arrived(picture, index) {
@@ -70,6 +83,8 @@ Item {
         view.appeared();
         load();
     }
+
+    onDrawnSideChanged: load()
 
     Connections {
         target: tile.view

@@ -317,6 +317,14 @@ public:
         return m_pictures->addresses;
     }
 
+    Q_INVOKABLE QList<int> askedSides() const
+    {
+        if (!m_pictures)
+            return {};
+        QMutexLocker lock(&m_pictures->mutex);
+        return m_pictures->sides;
+    }
+
 private:
     // Shots numbered from `first`, a minute apart from noon down, each with a still in the vault.
     void addDay(const QDate& day, const QString& prefix, int first, int count)
@@ -335,20 +343,24 @@ private:
     struct Asked {
         QMutex mutex;
         QStringList addresses;
+        QList<int> sides; // the side of the drawn size asked with each address, 0 for none
     };
 
     struct StandInPictures : QQuickImageProvider {
         StandInPictures() : QQuickImageProvider(QQuickImageProvider::Image) {}
-        QImage requestImage(const QString& address, QSize* size, const QSize&) override
+        // Like the application's provider, a drawn size smaller than the address's pixel size
+        // is what comes back.
+        QImage requestImage(const QString& address, QSize* size, const QSize& drawn) override
         {
             {
                 QMutexLocker lock(&asked->mutex);
                 asked->addresses.append(address);
+                asked->sides.append(drawn.isValid() ? drawn.width() : 0);
             }
             const QStringList parts = address.split(QLatin1Char('/'));
             if (parts.size() != 3 || undecodable.contains(parts[0]))
                 return {};
-            const int pixels = parts[1].toInt();
+            const int pixels = drawn.isValid() ? std::min(parts[1].toInt(), drawn.width()) : parts[1].toInt();
             QImage image(pixels, pixels, QImage::Format_RGB32);
             image.fill(Qt::gray);
             if (size)

@@ -46,9 +46,9 @@ struct ProviderWorld : transferstest::VaultWorld {
     }
 
     // Asks for the image and waits until the response has finished; its picture.
-    QImage load(const QString& id, const std::function<void(QQuickImageResponse&)>& meanwhile = {})
+    QImage load(const QString& id, const std::function<void(QQuickImageResponse&)>& meanwhile = {}, QSize drawn = {})
     {
-        std::unique_ptr<QQuickImageResponse> response(provider().requestImageResponse(id, QSize()));
+        std::unique_ptr<QQuickImageResponse> response(provider().requestImageResponse(id, drawn));
         QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
         if (meanwhile)
             meanwhile(*response);
@@ -96,6 +96,49 @@ TEST(ThumbnailImageProvider, DecodesTheShotsThumbnailAtTheTilesSize)
     const QImage again = cache.cachedImage(id, 400);
     EXPECT_EQ(w.load(url(id, 400, "0-400")).cacheKey(), again.cacheKey()) << "answered from memory";
     EXPECT_EQ(cache.largestCached(id).width(), 600);
+}
+
+TEST(ThumbnailImageProvider, ScalesToTheDrawnSizeAndCachesThePixelSize)
+{
+    ProviderWorld w;
+    const uint64_t id = idOf("P");
+    w.m().setThumbnailRevision({});
+    ThumbnailCache& cache = ThumbnailCache::shared();
+
+    const QImage drawn = w.load(url(id, 400, "0-400"), {}, QSize(150, 150));
+    EXPECT_EQ(drawn.size(), QSize(224, 150)) << "covers the square, in proportion";
+    EXPECT_TRUE(redCorner(drawn));
+    const QImage cached = cache.cachedImage(id, 400);
+    EXPECT_EQ(cached.width(), 400) << "the cache keeps the pixel size";
+
+    // Another drawn size inside the same pixel size is scaled from the cached picture.
+    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(180, 180)).size(), QSize(269, 180));
+    EXPECT_EQ(cache.cachedImage(id, 400).cacheKey(), cached.cacheKey()) << "not decoded again";
+    // Never scaled up.
+    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(500, 500)).cacheKey(), cached.cacheKey());
+}
+
+TEST(ThumbnailImageProvider, CoveringScalesDownOnly)
+{
+    const struct {
+        QSize image;
+        QSize drawn;
+        QSize expected;
+    } cases[] = {
+        {{400, 267}, {160, 160}, {239, 160}}, // landscape: the height covers
+        {{267, 400}, {160, 160}, {160, 239}}, // portrait: the width covers
+        {{400, 400}, {100, 50}, {100, 100}},  // a wide drawn size
+        {{400, 267}, {400, 400}, {400, 267}}, // larger than the image: unchanged
+        {{400, 267}, {}, {400, 267}},         // no drawn size
+        {{400, 267}, {0, 160}, {400, 267}},
+    };
+    for (const auto& c : cases) {
+        QImage image(c.image, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        EXPECT_EQ(app::ThumbnailImageProvider::covering(image, c.drawn).size(), c.expected)
+            << c.image.width() << "x" << c.image.height() << " in " << c.drawn.width() << "x" << c.drawn.height();
+    }
+    EXPECT_TRUE(app::ThumbnailImageProvider::covering(QImage(), {100, 100}).isNull());
 }
 
 TEST(ThumbnailImageProvider, NoPictureWithoutAShotOrItsFile)

@@ -63,7 +63,10 @@ Item {
             const tile = createTemporaryObject(tileMaker, root, { model: model, shotId: id });
             tryVerify(() => tile.hasPicture, 10000);
             compare(tile.shown.source.toString().indexOf("image://thumbnail/" + id + "/400/"), 0);
-            compare(tile.shown.implicitWidth, 400);
+            // The 400-pixel picture scaled to just cover the tile's 150 points, in proportion.
+            const ratio = Screen.devicePixelRatio;
+            compare(tile.shown.implicitHeight, 150);
+            compare(tile.shown.implicitWidth, Math.floor(Math.ceil(150 * ratio) * 400 / 267) / ratio);
             verify(!findChild(tile, "placeholder").visible);
             const centre = grabImage(tile).pixel(75, 75);
             verify(centre.r > 0.8 && centre.g < 0.2 && centre.b < 0.2, String(centre));

@@ -299,12 +299,37 @@ Item {
             compare(photo.view.loadingKey, "0-600");
             // The old picture stays on screen while the sharper one loads.
             verify(photo.hasPicture);
-            tryVerify(() => photo.shown.implicitWidth === 600);
+            tryVerify(() => photo.shown.source.toString() === "image://thumbnail/" + id + "/600/0-600");
             compare(card.view.loadingKey, "-1-600");
             made.world.setRevision("photo", 2);
             compare(photo.view.loadingKey, "2-600");
             tryVerify(() => photo.shown.source.toString() === "image://thumbnail/" + id + "/600/2-600");
             compare(made.world.askedPictures(), [id + "/400/0-400", id + "/600/0-600", id + "/600/2-600"]);
+        }
+
+        function test_the_picture_holds_the_pixels_the_tile_draws() {
+            const made = make();
+            const photo = tile(made, "photo");
+            const id = made.world.shotId("photo");
+            const pixels = side => Math.ceil(side * Screen.devicePixelRatio);
+            tryVerify(() => photo.hasPicture);
+            compare(photo.shown.implicitWidth, 150);
+            compare(made.world.askedSides(), [pixels(150)]);
+
+            // A new size inside the same pixel size asks the same address at the new size; the
+            // old picture stays until the new one has arrived.
+            const first = photo.shown;
+            photo.width = 180;
+            verify(photo.hasPicture);
+            tryVerify(() => photo.shown !== first && photo.hasPicture);
+            compare(photo.shown.implicitWidth, 180);
+            compare(made.world.askedPictures(), [id + "/400/0-400", id + "/400/0-400"]);
+
+            // Back to a size already on screen in the other picture: asked again, never blank.
+            photo.width = 150;
+            verify(photo.hasPicture);
+            tryVerify(() => photo.shown.implicitWidth === 150);
+            compare(made.world.askedSides(), [pixels(150), pixels(180), pixels(150)]);
         }
 
         function test_a_damaged_shot_shows_its_mark_until_a_picture_arrives() {
