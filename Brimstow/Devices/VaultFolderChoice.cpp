@@ -2,6 +2,7 @@
 
 #include "Brimstow/Devices/FolderEntry.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include <variant>
@@ -10,11 +11,8 @@ namespace app {
 
 void VaultFolderChoice::setModel(AppModel* model)
 {
-    if (model == m_model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model)
         connect(m_model, &AppModel::vaultReplaced, this, &VaultFolderChoice::currentChanged);
     emit modelChanged();

@@ -1,6 +1,7 @@
 #include "Brimstow/Gallery/EmptyState.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 
 #include <QCoreApplication>
 
@@ -17,11 +18,8 @@ QString text(const char* english)
 
 void EmptyState::setModel(AppModel* model)
 {
-    if (model == m_model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         for (auto signal : {&AppModel::listingsChanged, &AppModel::filterChanged, &AppModel::itemsChanged,
                             &AppModel::marksChanged, &AppModel::vaultReplaced, &AppModel::camerasChanged,

@@ -4,6 +4,7 @@
 #include "Brimstow/Gallery/GridScroll.h"
 #include "Brimstow/Gallery/GridSlots.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 
 #include <QDateTime>
 
@@ -21,11 +22,8 @@ GalleryView::GalleryView(QObject* parent)
 
 void GalleryView::setModel(AppModel* model)
 {
-    if (model == m_model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::listingsChanged, this, &GalleryView::listingChanged);
         connect(m_model, &AppModel::tileSizeChanged, this, [this] {

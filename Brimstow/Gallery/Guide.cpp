@@ -1,17 +1,15 @@
 #include "Brimstow/Gallery/Guide.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Runners/Workflows.h"
 
 namespace app {
 
 void Guide::setModel(AppModel* model)
 {
-    if (model == m_model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::guidePageChanged, this, &Guide::pageChanged);
         connect(m_model, &AppModel::vaultReplaced, this, &Guide::doneMayHaveChanged);

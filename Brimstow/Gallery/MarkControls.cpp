@@ -1,6 +1,7 @@
 #include "Brimstow/Gallery/MarkControls.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/Spawn.h"
@@ -43,11 +44,8 @@ QStringList textsOf(const ItemIDs& ids)
 
 void MarkControls::setModel(AppModel* model)
 {
-    if (model == m_model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         for (auto signal : {&AppModel::selectionChanged, &AppModel::marksChanged, &AppModel::vaultReplaced,
                             &AppModel::vaultHealthChanged})

@@ -1,6 +1,7 @@
 #include "Brimstow/Gallery/Tile.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 
 #include <QLocale>
 
@@ -22,11 +23,8 @@ int Tile::thumbnailPixelSize(double points)
 
 void Tile::setModel(AppModel* model)
 {
-    if (model == m_model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         for (auto signal :
              {&AppModel::byIDChanged, &AppModel::marksChanged, &AppModel::syncedChanged, &AppModel::damagedChanged,
