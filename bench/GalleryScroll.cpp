@@ -149,8 +149,9 @@ double mean(const std::vector<double>& values)
 }
 
 // Whether every tile in view (an item under the grid's content that carries a shotId) shows its
-// picture: a visible image drawn from the thumbnail provider that has loaded. None when no tile
-// in view has such an image, so the tiles draw no picture.
+// picture: a visible image drawn from the thumbnail provider that has loaded (the tile's marks,
+// drawn from another provider, do not count). None when no tile in view has such an image, so the
+// tiles draw no picture.
 std::optional<bool> picturesShown(QQuickItem* content, const QRectF& view)
 {
     bool anyPicture = false;
@@ -164,7 +165,8 @@ std::optional<bool> picturesShown(QQuickItem* content, const QRectF& view)
         while (!open.empty() && !shown) {
             QQuickItem* item = open.back();
             open.pop_back();
-            if (item->inherits("QQuickImage") && item->property("source").toUrl().scheme() == QLatin1String("image")) {
+            const QUrl source = item->inherits("QQuickImage") ? item->property("source").toUrl() : QUrl();
+            if (source.scheme() == QLatin1String("image") && source.host() == QLatin1String("thumbnail")) {
                 anyPicture = true;
                 shown = item->isVisible() && item->property("status").toInt() == 1;
             }

@@ -28,6 +28,15 @@ struct Band {
     {
         return Band {16 * std::floor(offset / 16), 16 * std::ceil(bottom / 16)};
     }
+
+    // The headers and tiles drawn of those built: the visible rectangle from the top edge of the
+    // viewport (under the inset too) to its bottom, widened by a margin and to 16-point steps, so
+    // that a view at the edge is drawn before it moves in and the band changes as seldom as seen.
+    static Band drawn(double top, double bottom)
+    {
+        constexpr double margin = 32;
+        return Band {16 * std::floor((top - margin) / 16), 16 * std::ceil((bottom + margin) / 16)};
+    }
 };
 
 } // namespace app

@@ -12,6 +12,16 @@
 
 namespace app {
 
+namespace {
+
+// The key of a day's header in its pool.
+QString headerKey(const DaySection& section)
+{
+    return QString::number(section.id.toMSecsSinceEpoch());
+}
+
+} // namespace
+
 GalleryView::GalleryView(QObject* parent)
     : QObject(parent), m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"),
                                   QByteArrayLiteral("countsText"), QByteArrayLiteral("slotY")}),
@@ -98,6 +108,7 @@ void GalleryView::closePreview()
 void GalleryView::componentComplete()
 {
     m_complete = true;
+    drawSlots();
     placeSlots();
     recordOnScreen(true);
 }
@@ -115,6 +126,7 @@ void GalleryView::listingChanged()
     m_layout = layoutFor(m_sizing.width, m_sizing.tileSize);
     ++m_generation;
     emit layoutChanged();
+    drawSlots();
     placeSlots();
     recordOnScreen(false);
 }
@@ -134,6 +146,7 @@ void GalleryView::sizingChanged(Sizing sizing)
     emit layoutChanged();
     if (kept)
         scrollTo(*kept);
+    drawSlots();
     placeSlots();
     recordOnScreen(false);
 }
@@ -154,6 +167,13 @@ void GalleryView::scrolled()
         }
     }
     const double bottom = m_contentY + m_viewportHeight;
+    // The drawn set first, so that rows placed anew are drawn or not as they arrive.
+    const Band drawn = Band::drawn(m_contentY, bottom);
+    if (drawn != m_drawn) {
+        m_drawn = drawn;
+        emit drawnChanged();
+        drawSlots();
+    }
     const Band band = Band::render(m_contentY, bottom);
     if (band != m_band) {
         m_band = band;
@@ -182,7 +202,7 @@ void GalleryView::placeSlots()
     for (const HeaderSlot& slot : built.headers) {
         const DaySection& section = m_listing.sections.at(slot.section);
         const QDate day = section.id.toUTC().date();
-        headers.append(SlotPool::Entry {QString::number(section.id.toMSecsSinceEpoch()),
+        headers.append(SlotPool::Entry {headerKey(section),
                                         {DateLabel::dayText(day, today), DateLabel::weekdayText(day),
                                          DateLabel::countsText(section.photos, section.videos), slot.y}});
     }
@@ -194,6 +214,24 @@ void GalleryView::placeSlots()
     }
     m_headers.place(headers);
     m_tiles.place(tiles);
+}
+
+void GalleryView::drawSlots()
+{
+    if (!m_complete || (m_drawnFor && m_drawnFor->first == m_drawn && m_drawnFor->second == m_generation))
+        return;
+    m_drawnFor = std::pair(m_drawn, m_generation);
+    const GridSlots drawn = GridSlots::in(m_layout, m_listing, m_drawn);
+    QSet<QString> headers;
+    headers.reserve(drawn.headers.size());
+    for (const HeaderSlot& slot : drawn.headers)
+        headers.insert(headerKey(m_listing.sections.at(slot.section)));
+    QSet<QString> tiles;
+    tiles.reserve(drawn.tiles.size());
+    for (const TileSlot& slot : drawn.tiles)
+        tiles.insert(QString::number(slot.id));
+    m_headers.draw(std::move(headers));
+    m_tiles.draw(std::move(tiles));
 }
 
 void GalleryView::recordOnScreen(bool always)

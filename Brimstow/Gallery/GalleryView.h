@@ -22,8 +22,9 @@ class AppModel;
 // The grid of one scope's shots in day sections, behind GalleryView.qml: the layout of the
 // listing for the measured width and the model's tile size, the day headers and tiles of the
 // render band as two pools of rows that the view places absolutely in one content area of the
-// layout's height, and what the scroll position tells: whether the grid is at its top (the
-// model's gridsAtTop), the render and seen bands, the scroll metrics, and the shots on screen
+// layout's height, of which only the rows of the drawn band are drawn, and what the scroll
+// position tells: whether the grid is at its top (the model's gridsAtTop), the render, seen and
+// drawn bands, the scroll metrics, and the shots on screen
 // (the model's onScreen, while the grid's scope is the current page's). It asks the view to
 // scroll to keep the top row in place when the width or the tile size changes, and to bring the
 // previewed shot into view. The view reports its scroll geometry: contentY (content y at the top
@@ -55,6 +56,8 @@ class GalleryView : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double bandUpper READ bandUpper NOTIFY bandChanged)
     Q_PROPERTY(double seenLower READ seenLower NOTIFY seenChanged)
     Q_PROPERTY(double seenUpper READ seenUpper NOTIFY seenChanged)
+    Q_PROPERTY(double drawnLower READ drawnLower NOTIFY drawnChanged)
+    Q_PROPERTY(double drawnUpper READ drawnUpper NOTIFY drawnChanged)
 
 public:
     static constexpr double headerRow = 47;
@@ -88,6 +91,8 @@ public:
     double bandUpper() const { return m_band.upper; }
     double seenLower() const { return m_seen.lower; }
     double seenUpper() const { return m_seen.upper; }
+    double drawnLower() const { return m_drawn.lower; }
+    double drawnUpper() const { return m_drawn.upper; }
 
     // The grid's layout of the listing for a width and a tile size.
     kit::GalleryLayout layoutFor(double width, double tileSize) const;
@@ -107,6 +112,7 @@ signals:
     void atTopChanged();
     void bandChanged();
     void seenChanged();
+    void drawnChanged();
     // The view is to scroll so that content y `offset` is at the top of the area below the inset,
     // as far as its scroll range allows.
     void scrollRequested(double offset);
@@ -131,6 +137,7 @@ private:
     void sizingChanged(Sizing sizing);
     void scrolled();
     void placeSlots();
+    void drawSlots();
     void recordOnScreen(bool always);
     void revealPreview();
     void scrollTo(double offset);
@@ -148,9 +155,12 @@ private:
     bool m_atTop = true;
     Band m_band {0, 3000};
     Band m_seen;
+    Band m_drawn {0, 3000};
     std::optional<OnScreen> m_onScreen;
     // What the pools were last placed for.
     std::optional<std::pair<Band, uint64_t>> m_placed;
+    // What the pools' drawn rows were last chosen for.
+    std::optional<std::pair<Band, uint64_t>> m_drawnFor;
     SlotPool m_headers;
     SlotPool m_tiles;
     ScrollTracker m_tracker;

@@ -39,13 +39,15 @@ void SlotPool::place(const QList<Entry>& entries)
         if (next < arriving.size()) {
             const Entry& entry = entries.at(arriving.at(next++));
             Row given {entry.key, entry.values, true};
-            if (!(free.shown && free.key == given.key && free.values == given.values))
+            redraw(given);
+            if (!(free.shown && free.key == given.key && free.values == given.values && free.drawn == given.drawn))
                 changed.append(row);
             free = std::move(given);
             if (!rowOf.contains(entry.key))
                 rowOf.insert(entry.key, row);
         } else if (free.shown) {
             free.shown = false;
+            free.drawn = false;
             changed.append(row);
         }
     }
@@ -62,6 +64,7 @@ void SlotPool::place(const QList<Entry>& entries)
             if (!m_rowOf.contains(entry.key))
                 m_rowOf.insert(entry.key, int(m_rows.size()));
             m_rows.append(Row {entry.key, entry.values, true});
+            redraw(m_rows.last());
         }
         endInsertRows();
     } else {
@@ -77,13 +80,33 @@ void SlotPool::place(const QList<Entry>& entries)
     emit placed();
 }
 
-void SlotPool::changedRows(const QList<int>& rows)
+void SlotPool::draw(QSet<QString> keys)
+{
+    m_drawn = std::move(keys);
+    QList<int> changed;
+    for (int row = 0; row < m_rows.size(); ++row) {
+        if (redraw(m_rows[row]))
+            changed.append(row);
+    }
+    changedRows(changed, {Qt::UserRole + int(m_roles.size()) + 1});
+}
+
+bool SlotPool::redraw(Row& row) const
+{
+    const bool drawn = row.shown && m_drawn.contains(row.key);
+    if (drawn == row.drawn)
+        return false;
+    row.drawn = drawn;
+    return true;
+}
+
+void SlotPool::changedRows(const QList<int>& rows, const QList<int>& roles)
 {
     for (qsizetype i = 0; i < rows.size();) {
         qsizetype j = i + 1;
         while (j < rows.size() && rows.at(j) == rows.at(j - 1) + 1)
             ++j;
-        emit dataChanged(index(rows.at(i)), index(rows.at(j - 1)));
+        emit dataChanged(index(rows.at(i)), index(rows.at(j - 1)), roles);
         i = j;
     }
 }
@@ -101,6 +124,8 @@ QVariant SlotPool::data(const QModelIndex& index, int role) const
     const int value = role - Qt::UserRole;
     if (value == m_roles.size())
         return row.shown;
+    if (value == m_roles.size() + 1)
+        return row.drawn;
     if (value >= 0 && value < row.values.size())
         return row.values.at(value);
     return {};
@@ -112,6 +137,7 @@ QHash<int, QByteArray> SlotPool::roleNames() const
     for (qsizetype i = 0; i < m_roles.size(); ++i)
         names.insert(Qt::UserRole + int(i), m_roles.at(i));
     names.insert(Qt::UserRole + int(m_roles.size()), QByteArrayLiteral("shown"));
+    names.insert(Qt::UserRole + int(m_roles.size()) + 1, QByteArrayLiteral("drawn"));
     return names;
 }
 

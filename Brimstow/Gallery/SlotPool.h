@@ -3,6 +3,7 @@
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
@@ -12,7 +13,9 @@ namespace app {
 // stays keeps its row, an entry that leaves frees its row, and an entry that arrives takes a free
 // row before the pool grows. So the views of a repeater over it are reused as the grid scrolls,
 // and a view changes what it shows only when its row is given another entry. Free rows are
-// hidden (the role "shown" false) and those at the end are dropped. Main thread only.
+// hidden (the role "shown" false) and those at the end are dropped. Of the shown rows, those whose
+// keys are in the drawn set have the role "drawn" true: the views off screen stay built but are
+// not drawn. Main thread only.
 class SlotPool : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +34,8 @@ public:
     // Places the entries, in order; an entry whose key an earlier one already holds takes a row
     // of its own.
     void place(const QList<Entry>& entries);
+    // The keys of the rows drawn, now and as rows are placed until the next call.
+    void draw(QSet<QString> keys);
 
     int shownCount() const { return m_shown; }
 
@@ -46,13 +51,17 @@ private:
         QString key;
         QVariantList values;
         bool shown = false;
+        bool drawn = false;
     };
 
-    void changedRows(const QList<int>& rows);
+    // The row drawn or not by the drawn set; whether that changed it.
+    bool redraw(Row& row) const;
+    void changedRows(const QList<int>& rows, const QList<int>& roles = {});
 
     QList<QByteArray> m_roles;
     QList<Row> m_rows;
     QHash<QString, int> m_rowOf; // the key of each shown row
+    QSet<QString> m_drawn;
     int m_shown = 0;
 };
 

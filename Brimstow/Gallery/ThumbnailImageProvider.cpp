@@ -34,12 +34,17 @@ struct Request {
 };
 
 // The decoded picture, made into a texture only by the window that draws it: the response is
-// read on the image loading thread, where no scene graph is at hand.
+// read on the image loading thread, where no scene graph is at hand. A picture small enough goes
+// into the scene graph's shared atlas, so that the grid's pictures are drawn together rather than
+// one texture each.
 class PictureTexture : public QQuickTextureFactory {
 public:
     explicit PictureTexture(QImage image) : m_image(std::move(image)) {}
 
-    QSGTexture* createTexture(QQuickWindow* window) const override { return window->createTextureFromImage(m_image); }
+    QSGTexture* createTexture(QQuickWindow* window) const override
+    {
+        return window->createTextureFromImage(m_image, QQuickWindow::TextureCanUseAtlas);
+    }
     QSize textureSize() const override { return m_image.size(); }
     int textureByteCount() const override { return int(m_image.sizeInBytes()); }
     QImage image() const override { return m_image; }
@@ -152,7 +157,7 @@ QImage ThumbnailImageProvider::covering(const QImage& image, QSize drawn)
     if (image.isNull() || drawn.width() <= 0 || drawn.height() <= 0)
         return image;
     const QSize fitted = image.size().scaled(drawn, Qt::KeepAspectRatioByExpanding);
-    if (fitted.width() >= image.width())
+    if (fitted == image.size())
         return image;
     return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }

@@ -19,8 +19,9 @@ class AppModel;
 // stored anew since the start is evicted first, then the shared cache answers at that pixel size. A
 // request without a picture (no shot, no file, not decodable, cancelled) ends with an empty
 // image and no error text. A requested size is the size the picture is drawn at on screen: the
-// cached picture is scaled down off the main thread to just cover it, so the texture holds only
-// the pixels shown, while the cache keeps the picture at its pixel size for the next size asked.
+// cached picture is scaled off the main thread to just cover it, so the texture holds the pixels
+// shown and the scene graph draws them without scaling on every frame, while the cache keeps the
+// picture at its pixel size for the next size asked.
 class ThumbnailImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* name = "thumbnail";
@@ -35,8 +36,8 @@ public:
 
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
-    // The image scaled down, keeping its proportions, to the smallest size that still covers
-    // drawn; the image itself when it is no larger or drawn is empty.
+    // The image scaled, keeping its proportions, to the smallest size that still covers drawn,
+    // down or up; the image itself when it has that size already or drawn is empty.
     static QImage covering(const QImage& image, QSize drawn);
 
 private:

@@ -124,14 +124,17 @@ Item {
         }
     }
 
-    // The picture fills the square; what overflows it is cut.
+    // The picture fills the square, cropped to it by its fill mode. It is drawn whole points
+    // across, the size its texture covers, so the scene graph draws its pixels as they are rather
+    // than scaling them on every frame; the part of a point it may pass the cell by lies in the
+    // gap between cells.
     Image {
         id: pictureA
         objectName: "pictureA"
-        anchors.fill: parent
+        width: tile.drawnSide
+        height: tile.drawnSide
         visible: tile.shown === pictureA && tile.hasPicture
         fillMode: Image.PreserveAspectCrop
-        clip: true
         cache: false
         asynchronous: true
         onStatusChanged: tile.arrived(pictureA, 0)
@@ -139,10 +142,10 @@ Item {
     Image {
         id: pictureB
         objectName: "pictureB"
-        anchors.fill: parent
+        width: tile.drawnSide
+        height: tile.drawnSide
         visible: tile.shown === pictureB && tile.hasPicture
         fillMode: Image.PreserveAspectCrop
-        clip: true
         cache: false
         asynchronous: true
         onStatusChanged: tile.arrived(pictureB, 1)

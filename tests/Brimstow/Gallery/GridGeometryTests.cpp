@@ -64,6 +64,14 @@ TEST(Band, SeenBandMovesIn16PointSteps)
     EXPECT_EQ(Band::seen(-50 + 50, -50 + 600), (Band {0, 560}));
 }
 
+TEST(Band, DrawnBandIsTheViewportWith32PointsAroundIn16PointSteps)
+{
+    EXPECT_EQ(Band::drawn(1000, 1600), (Band {960, 1632}));
+    EXPECT_EQ(Band::drawn(1010, 1610), (Band {976, 1648}));
+    // Resting at the top below an inset: the viewport's top edge counts, not the offset.
+    EXPECT_EQ(Band::drawn(-50, 550), (Band {-96, 592}));
+}
+
 TEST(GridSlots, HeadersAndTilesOfTheRowsThatMeetTheBand)
 {
     const Listing listing = threeDays();
@@ -212,4 +220,59 @@ TEST(SlotPool, RowsAreReusedAndOnlyTheEndGrowsOrShrinks)
 
     pool.place({});
     EXPECT_EQ(pool.rowCount(), 0);
+}
+
+TEST(SlotPool, OnlyShownRowsOfTheDrawnKeysAreDrawn)
+{
+    SlotPool pool({QByteArrayLiteral("name")});
+    const int drawnRole = Qt::UserRole + 2;
+    ASSERT_EQ(pool.roleNames().value(drawnRole), QByteArrayLiteral("drawn"));
+    QSignalSpy changed(&pool, &QAbstractItemModel::dataChanged);
+    const auto entries = [](std::initializer_list<const char*> keys) {
+        QList<SlotPool::Entry> list;
+        for (const char* key : keys)
+            list.append(SlotPool::Entry {QString::fromLatin1(key), {QString::fromLatin1(key)}});
+        return list;
+    };
+    const auto drawn = [&pool, drawnRole] {
+        QString marks;
+        for (int row = 0; row < pool.rowCount(); ++row)
+            marks.append(pool.data(pool.index(row), drawnRole).toBool() ? u'x' : u'.');
+        return marks;
+    };
+    const auto changedRows = [&changed] {
+        QList<int> rows;
+        for (const QList<QVariant>& signal : changed) {
+            for (int row = signal.at(0).toModelIndex().row(); row <= signal.at(1).toModelIndex().row(); ++row)
+                rows.append(row);
+        }
+        changed.clear();
+        return rows;
+    };
+
+    // Rows placed take their mark from the drawn set given before.
+    pool.draw({QStringLiteral("b"), QStringLiteral("c")});
+    pool.place(entries({"a", "b", "c", "d"}));
+    EXPECT_EQ(drawn(), QStringLiteral(".xx."));
+    changed.clear();
+
+    // A new set tells only the rows whose mark flips, and only their drawn role.
+    pool.draw({QStringLiteral("c"), QStringLiteral("d")});
+    EXPECT_EQ(drawn(), QStringLiteral("..xx"));
+    ASSERT_EQ(changed.size(), 2);
+    for (const QList<QVariant>& signal : changed)
+        EXPECT_EQ(signal.at(2).value<QList<int>>(), QList<int> {drawnRole});
+    EXPECT_EQ(changedRows(), (QList<int> {1, 3}));
+
+    // A free row given a drawn key is drawn; a row that hides is not, though its key is drawn.
+    pool.draw({QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("e")});
+    EXPECT_EQ(drawn(), QStringLiteral("x.x."));
+    pool.place(entries({"c", "e"}));
+    EXPECT_EQ(drawn(), QStringLiteral("x.x")); // e took a's row, c kept its own, b's row hid
+    pool.place(entries({"e"}));
+    EXPECT_EQ(drawn(), QStringLiteral("x"));
+    pool.place(entries({"e", "c"}));
+    EXPECT_EQ(drawn(), QStringLiteral("xx"));
+    pool.draw({});
+    EXPECT_EQ(drawn(), QStringLiteral(".."));
 }

@@ -114,11 +114,12 @@ TEST(ThumbnailImageProvider, ScalesToTheDrawnSizeAndCachesThePixelSize)
     // Another drawn size inside the same pixel size is scaled from the cached picture.
     EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(180, 180)).size(), QSize(269, 180));
     EXPECT_EQ(cache.cachedImage(id, 400).cacheKey(), cached.cacheKey()) << "not decoded again";
-    // Never scaled up.
-    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(500, 500)).cacheKey(), cached.cacheKey());
+    // Drawn larger than the pixel size: scaled up from the cached picture, which stays as it was.
+    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(500, 500)).size(), QSize(749, 500));
+    EXPECT_EQ(cache.cachedImage(id, 400).cacheKey(), cached.cacheKey());
 }
 
-TEST(ThumbnailImageProvider, CoveringScalesDownOnly)
+TEST(ThumbnailImageProvider, CoveringScalesToJustCoverTheDrawnSize)
 {
     const struct {
         QSize image;
@@ -128,7 +129,8 @@ TEST(ThumbnailImageProvider, CoveringScalesDownOnly)
         {{400, 267}, {160, 160}, {239, 160}}, // landscape: the height covers
         {{267, 400}, {160, 160}, {160, 239}}, // portrait: the width covers
         {{400, 400}, {100, 50}, {100, 100}},  // a wide drawn size
-        {{400, 267}, {400, 400}, {400, 267}}, // larger than the image: unchanged
+        {{400, 267}, {400, 400}, {599, 400}}, // larger than the image: scaled up
+        {{400, 267}, {300, 267}, {400, 267}}, // already covering exactly: unchanged
         {{400, 267}, {}, {400, 267}},         // no drawn size
         {{400, 267}, {0, 160}, {400, 267}},
     };

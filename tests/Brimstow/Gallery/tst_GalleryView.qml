@@ -4,7 +4,8 @@ import Brimstow
 import BrimstowTest
 
 // The grid over a real library of 3,000 shots in 60 days: its day headers and tiles placed by the
-// layout, only those of the render band built and their views reused as it scrolls, the seen band
+// layout, only those of the render band built and their views reused as it scrolls, only those
+// about the viewport drawn, the seen band
 // and the shots it records on screen, the top flag, the scroll offset kept when shots arrive above,
 // the top row kept in place when the tile size or the width changes, the previewed shot scrolled
 // into view, the first measurement from width 0, the empty listing and the empty state, and Esc.
@@ -62,13 +63,13 @@ Item {
             return { world: world, model: model, gallery: gallery, grid: gallery.grid, flick: gallery.flickable };
         }
 
-        // The shown views of a repeater ("tiles" or "headers"), each with its item.
+        // The shown views of a repeater ("tiles" or "headers"), drawn or not, each with its item.
         function shown(gallery, name) {
             const repeater = findChild(gallery, name);
             const views = [];
             for (let i = 0; i < repeater.count; ++i) {
                 const view = repeater.itemAt(i);
-                if (view.visible)
+                if (view.shown)
                     views.push(view);
             }
             views.sort((a, b) => a.y - b.y || a.x - b.x);
@@ -82,6 +83,26 @@ Item {
         function scroll(shownGrid, y) {
             shownGrid.flick.contentY = y;
             compare(shownGrid.grid.contentY, y);
+        }
+
+        // Of the shown views, exactly those meeting the drawn band are visible, and the band holds
+        // the viewport.
+        function verifyDrawn(g) {
+            verify(g.grid.drawnLower <= g.flick.contentY);
+            verify(g.grid.drawnUpper >= g.flick.contentY + g.flick.height);
+            let drawn = 0;
+            let hidden = 0;
+            for (const name of ["headers", "tiles"]) {
+                for (const view of shown(g.gallery, name)) {
+                    const meets = view.y < g.grid.drawnUpper && view.y + view.height > g.grid.drawnLower;
+                    compare(view.visible, meets, name + " at " + view.y);
+                    if (meets)
+                        ++drawn;
+                    else
+                        ++hidden;
+                }
+            }
+            verify(drawn > 0 && hidden > 0, drawn + " drawn, " + hidden + " not");
         }
 
         // 800 points wide at tile size 150: 5 columns of 158.4-point cells, rows of 160.4.
@@ -145,6 +166,10 @@ Item {
             compare(ids[24], g.world.shotAt(1, 49));
             for (const tile of shown(g.gallery, "tiles"))
                 verify(tile.y < 2400 && tile.y + tile.height > 300, "tile at " + tile.y);
+            // Drawn: the viewport 1000 to 1600 and 32 points around it, in 16-point steps.
+            compare(g.grid.drawnLower, 960);
+            compare(g.grid.drawnUpper, 1632);
+            verifyDrawn(g);
 
             // Scrolling within the step changes no view.
             const before = shown(g.gallery, "tiles").map(view => [view, view.shotId]);
@@ -166,6 +191,7 @@ Item {
                     verify(tile === view, "the view of " + id + " was kept");
             }
             verify(repeater.count <= views + 15, repeater.count + " views for " + views);
+            verifyDrawn(g);
 
             // The seen band moves in 16-point steps: 5 points more leave it as it was.
             scroll(g, 1410);
@@ -174,6 +200,11 @@ Item {
             scroll(g, 1415);
             compare(g.grid.seenLower, 1408);
             compare(g.grid.seenUpper, 2016);
+            // Within the render band's step the drawn views still follow the viewport.
+            scroll(g, 1490);
+            compare(g.grid.bandLower, 600);
+            compare(g.grid.drawnLower, 1456);
+            verifyDrawn(g);
         }
 
         function test_the_top_flag_and_the_current_grid() {
