@@ -70,6 +70,9 @@ Item {
             verify(!findChild(tile, "placeholder").visible);
             const centre = grabImage(tile).pixel(75, 75);
             verify(centre.r > 0.8 && centre.g < 0.2 && centre.b < 0.2, String(centre));
+            // Cropped to the square by its fill mode: none of the wider picture shows beside it.
+            const beside = grabImage(root).pixel(165, 75);
+            verify(!(beside.r > 0.8 && beside.g < 0.2 && beside.b < 0.2), String(beside));
         }
     }
 }

@@ -30,22 +30,11 @@ Item {
             compare(Screen.devicePixelRatio, 2, "the screen's pixel ratio");
         }
 
-        function test_the_picture_is_asked_at_the_tiles_pixel_size() {
-            const world = createTemporaryObject(worldMaker, root);
-            const model = world.make("tiles");
-            world.standInPictures([]);
-            const tile = createTemporaryObject(tileMaker, root, { model: model, shotId: world.shotId("photo") });
-            tryVerify(() => tile.hasPicture, 10000);
-            compare(world.askedSides(), [300]);
-            compare(tile.shown.implicitWidth, 150);
-
-            tile.width = 180;
-            tryVerify(() => tile.shown.implicitWidth === 180, 10000);
-            compare(world.askedSides(), [300, 360]);
-        }
-
-        // A 1200 × 800 file: the cache's 400 × 267 picture, scaled to cover 300 × 300 pixels.
-        function test_the_provider_answers_with_the_pixels_drawn() {
+        // A 1200 × 800 file, whose cached 400-pixel picture is 400 × 267: a 150-point tile asks
+        // for 300 × 300 pixels and gets the picture scaled to cover them, 449 × 300. Then, with
+        // the stand-in pictures (which replace the provider for the rest of the run), the sizes
+        // asked as the tile grows.
+        function test_the_picture_is_asked_and_answered_at_the_tiles_pixel_size() {
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("withShots");
             const id = world.pictureOfA(1200, 800);
@@ -54,6 +43,17 @@ Item {
             compare(tile.shown.source.toString().indexOf("image://thumbnail/" + id + "/400/"), 0);
             compare(tile.shown.implicitHeight, 150); // 300 pixels at 2 to the point
             compare(tile.shown.implicitWidth, 449 / 2);
+
+            const standIns = createTemporaryObject(worldMaker, root);
+            const tiles = standIns.make("tiles");
+            standIns.standInPictures([]);
+            const photo = createTemporaryObject(tileMaker, root, { model: tiles, shotId: standIns.shotId("photo") });
+            tryVerify(() => photo.hasPicture, 10000);
+            compare(standIns.askedSides(), [300]);
+            compare(photo.shown.implicitWidth, 150);
+            photo.width = 180;
+            tryVerify(() => photo.shown.implicitWidth === 180, 10000);
+            compare(standIns.askedSides(), [300, 360]);
         }
     }
 }
