@@ -100,6 +100,7 @@ FocusScope {
                         anchors.fill: parent
                         model: gallery.model
                         shotId: slot.shotId
+                        drawn: slot.drawn
                     }
                 }
             }

@@ -31,6 +31,12 @@ Item {
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
 
+    // Whether the grid draws the tile: a tile appears when it comes on screen, not when the grid
+    // builds it ahead of its viewport. Its picture is asked for only while it is drawn, and a
+    // picture still loading when it leaves is given up, so that while the user scrolls the decode
+    // gate serves the tiles on screen rather than those built around it.
+    property bool drawn: true
+
     // The picture's side in points, asked as its source size: the image element asks that times
     // the window's pixel ratio, so the texture holds only what the screen shows.
     readonly property int drawnSide: Math.ceil(width)
@@ -39,7 +45,7 @@ Item {
     // with no file to decode the picture on screen stays. A new size inside the same key is
     // scaled again from the cached picture, without a decode.
     function load() {
-        if (view.source === "" || drawnSide <= 0)
+        if (!drawn || view.source === "" || drawnSide <= 0)
             return;
         const back = front === 0 ? pictureB : pictureA;
         if (shown && shown.source.toString() === view.source && shown.sourceSize.width === drawnSide) {
@@ -85,6 +91,16 @@ Item {
     }
 
     onDrawnSideChanged: load()
+
+    onDrawnChanged: {
+        if (drawn) {
+            load();
+            return;
+        }
+        const back = front === 0 ? pictureB : pictureA;
+        if (back.status === Image.Loading)
+            back.source = "";
+    }
 
     Connections {
         target: tile.view

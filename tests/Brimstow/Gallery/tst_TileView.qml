@@ -6,8 +6,8 @@ import BrimstowTest
 
 // Gallery tiles over a library with shots of every status: the corner's status marks, the heart,
 // video and rating layers, the selection ring and pick circle, the context menu's selection and
-// its marks reaching the index and the sidecar, the loading key and the pictures it asks for, the
-// damaged placeholder, and the mark keys.
+// its marks reaching the index and the sidecar, the loading key and the pictures it asks for (only
+// while it is drawn), the damaged placeholder, and the mark keys.
 Item {
     id: root
 
@@ -330,6 +330,23 @@ Item {
             verify(photo.hasPicture);
             tryVerify(() => photo.shown.implicitWidth === 150);
             compare(made.world.askedSides(), [pixels(150), pixels(180), pixels(150)]);
+        }
+
+        // A tile the grid builds off screen asks for no picture until it is drawn, and keeps the
+        // picture it has when it leaves the screen.
+        function test_the_picture_is_asked_for_while_the_tile_is_drawn() {
+            const made = make();
+            const id = made.world.shotId("photo");
+            const photo = createTemporaryObject(tileMaker, root, { model: made.model, shotId: id, drawn: false });
+            wait(50);
+            compare(made.world.askedPictures(), []);
+            verify(!photo.hasPicture);
+            photo.drawn = true;
+            tryVerify(() => photo.hasPicture);
+            compare(made.world.askedPictures(), [id + "/400/0-400"]);
+            photo.drawn = false;
+            verify(photo.hasPicture);
+            compare(made.world.askedPictures(), [id + "/400/0-400"]);
         }
 
         function test_a_damaged_shot_shows_its_mark_until_a_picture_arrives() {
