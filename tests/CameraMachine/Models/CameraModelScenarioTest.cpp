@@ -153,10 +153,8 @@ TEST(CameraModelScenario, userConnectWithAutoImport)
          });
 }
 
-// Downloading over the LAN with automatic import, until the channel drops with items waiting:
-// they bring a new channel over the Bluetooth link that stayed up.
-const std::vector<ScenarioRow> droppedWithItemsWaiting {
-    {"打开自动导入新照片", {{"设置·自动导入新照片", "ON"}}},
+// Switched on, watched, found on the LAN: the power-on session asks for a LAN channel.
+const std::vector<ScenarioRow> onIntoALANSession {
     {"开机", {{"相机", "ON"}, {"软件·连接", "WATCH"}}, {"建立蓝牙连接，订阅 CC10"}, {"发起连接"}},
     {"开始搜索", {{"局域网", "FIRST_SEARCH"}}},
     {"连上", {{"蓝牙链路", "CONNECTED"}}},
@@ -164,25 +162,43 @@ const std::vector<ScenarioRow> droppedWithItemsWaiting {
      {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
      {"要通道"},
      {"开机已处理", "走局域网"}},
-    {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
-    {"自动导入加入", {{"数据·用户项", "PENDING"}}},
-    {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
-    {"传输断开",
-     {{"软件·连接", "USER_SESSION"},
-      {"软件·排队待处理", "NONE"},
-      {"蓝牙链路", "CONNECTED"},
-      {"传输链路", "BUILD_LAN"},
-      {"软件·会话阶段", "BUILD"}},
-     {"关通道", "收工", "开始连接", "要通道"},
-     {"重新排队", "发起连接", "排队已处理", "走局域网"}},
 };
+
+// The watch cooldown's end with nothing owed: the camera is watched again, nothing else.
+const ScenarioRow watchedAgain {"冷却结束",
+                                {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}, {"传输链路", "NONE"}},
+                                {"建立蓝牙连接，订阅 CC10"},
+                                {"发起连接"}};
+
+// Downloading over the LAN with automatic import, until the channel drops with items waiting:
+// they bring a new channel over the Bluetooth link that stayed up.
+CameraRun channelDroppedWithItemsWaiting()
+{
+    CameraRun run(camera());
+    play(run, defaultSettings);
+    play(run, {{"打开自动导入新照片", {{"设置·自动导入新照片", "ON"}}}});
+    play(run, onIntoALANSession);
+    play(run,
+         {
+             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
+             {"自动导入加入", {{"数据·用户项", "PENDING"}}},
+             {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
+             {"传输断开",
+              {{"软件·连接", "USER_SESSION"},
+               {"软件·排队待处理", "NONE"},
+               {"蓝牙链路", "CONNECTED"},
+               {"传输链路", "BUILD_LAN"},
+               {"软件·会话阶段", "BUILD"}},
+              {"关通道", "收工", "开始连接", "要通道"},
+              {"重新排队", "发起连接", "排队已处理", "走局域网"}},
+         });
+    return run;
+}
 
 // The channel built again is used; a drop with nothing left waiting ends the session.
 TEST(CameraModelScenario, droppedChannelWithItemsWaitingIsBuiltAgain)
 {
-    CameraRun run(camera());
-    play(run, defaultSettings);
-    play(run, droppedWithItemsWaiting);
+    CameraRun run = channelDroppedWithItemsWaiting();
     play(run,
          {
              {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
@@ -230,9 +246,7 @@ const ScenarioRow retryFails {"建立失败",
 // One retry per batch: after it fails nothing more is tried, however long the items wait.
 TEST(CameraModelScenario, failedRebuildIsTriedOnceAfterTheCooldown)
 {
-    CameraRun run(camera());
-    play(run, defaultSettings);
-    play(run, droppedWithItemsWaiting);
+    CameraRun run = channelDroppedWithItemsWaiting();
     play(run,
          {
              rebuildFails,
@@ -248,9 +262,7 @@ TEST(CameraModelScenario, failedRebuildIsTriedOnceAfterTheCooldown)
 // later drop its own retry too. With the items gone no retry is owed.
 TEST(CameraModelScenario, newBatchOrWorkingChannelGetsItsOwnRetry)
 {
-    CameraRun run(camera());
-    play(run, defaultSettings);
-    play(run, droppedWithItemsWaiting);
+    CameraRun run = channelDroppedWithItemsWaiting();
     play(run,
          {
              rebuildFails,
@@ -274,10 +286,7 @@ TEST(CameraModelScenario, newBatchOrWorkingChannelGetsItsOwnRetry)
                {"软件·排队重试", "NONE"},
                {"软件·连接", "IDLE"},
                {"软件·监听冷却", "COOLING"}}},
-             {"冷却结束",
-              {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}, {"传输链路", "NONE"}},
-              {"建立蓝牙连接，订阅 CC10"},
-              {"发起连接"}},
+             watchedAgain,
          });
 }
 
@@ -291,13 +300,10 @@ TEST(CameraModelScenario, droppedLinkDoesNotAskAgain)
     play(run,
          {
              {"关闭按需连接", {{"设置·按需连接", "OFF"}}},
-             {"开机", {{"相机", "ON"}, {"软件·连接", "WATCH"}}, {"建立蓝牙连接，订阅 CC10"}, {"发起连接"}},
-             {"开始搜索", {{"局域网", "FIRST_SEARCH"}}},
-             {"连上", {{"蓝牙链路", "CONNECTED"}}},
-             {"搜索结束·有应答",
-              {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
-              {"要通道"},
-              {"开机已处理", "走局域网"}},
+         });
+    play(run, onIntoALANSession);
+    play(run,
+         {
              {"用户断开",
               {{"软件·连接", "WATCH"}, {"传输链路", "NONE"}},
               {"关通道", "建立蓝牙连接，订阅 CC10"},
@@ -312,10 +318,7 @@ TEST(CameraModelScenario, droppedLinkDoesNotAskAgain)
               {{"软件·连接", "IDLE"}, {"蓝牙链路", "NONE"}, {"软件·监听冷却", "COOLING"}},
               {},
               {"冷却开始", "探测冷却开始"}},
-             {"冷却结束",
-              {{"软件·连接", "WATCH"}, {"用户", "NONE"}, {"软件·排队待处理", "NONE"}},
-              {"建立蓝牙连接，订阅 CC10"},
-              {"发起连接"}},
+             watchedAgain,
              {"连上", {{"蓝牙链路", "CONNECTED"}}},
              // U2: the link drops in a session the user started.
              {"点连接",
@@ -326,10 +329,7 @@ TEST(CameraModelScenario, droppedLinkDoesNotAskAgain)
               {{"软件·连接", "IDLE"}, {"传输链路", "NONE"}, {"软件·监听冷却", "COOLING"}},
               {"关通道", "重新计时"},
               {"传输断开", "冷却开始", "探测冷却开始"}},
-             {"冷却结束",
-              {{"软件·连接", "WATCH"}, {"用户", "NONE"}, {"软件·排队待处理", "NONE"}},
-              {"建立蓝牙连接，订阅 CC10"},
-              {"发起连接"}},
+             watchedAgain,
          });
 }
 
