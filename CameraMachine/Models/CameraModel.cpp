@@ -479,7 +479,7 @@ void declareQueuePending(System<A>& system)
     d.input(In::userQueued, "用户", "用户在 App 里挑了这台相机的照片下载");
     d.input(In::queueHandled, "软件·连接的动作", "已经连接或发了询问");
     d.input("数据·用户项→空", "用户项域进入空", "还没处理就空了（取消了，或别的会话下完了）");
-    d.input(In::cooldownEnded, "计时", "监听冷却到了：通道没建起来时还等着的用户项再按需连接一次");
+    d.input(In::requeue, "软件·连接的动作", "通道丢了，或冷却后的重试到了：还等着的用户项再按需连接一次");
     declareNodes(d,
                  {
                      {"NONE", "无", "没有要处理的排队。"},
@@ -489,9 +489,9 @@ void declareQueuePending(System<A>& system)
     answerAll(d, n, In::userQueued, to("PENDING"));
     answers(d, n, In::queueHandled, {ignored(), to("NONE")});
     answers(d, n, "数据·用户项→空", {ignored(), to("NONE")});
-    // The end of the 30-second cooldown after a failed channel is the retry of the downloads still
-    // waiting; with none waiting, the connection rules clear the flag again.
-    answerAll(d, n, In::cooldownEnded, to("PENDING"));
+    // The machine raises the queue again in its own word, not the user's: the user's word also
+    // gives the queue retry back, and emitted inputs reach every domain that takes them.
+    answerAll(d, n, In::requeue, to("PENDING"));
 }
 
 void declareWatchCooldown(System<A>& system)
@@ -509,6 +509,31 @@ void declareWatchCooldown(System<A>& system)
     answerAll(d, n, In::cooldownStarted, to("COOLING"));
     answers(d, n, In::cooldownEnded, {ignored(), to("NONE")});
     d.timer("COOLING", TimerLength::seconds(30), In::cooldownEnded, false);
+}
+
+// One retry per queued batch: a channel that cannot be built while user items wait is tried once
+// more after the watch cooldown, and not again, so a camera that keeps refusing is not asked every
+// 30 seconds (each attempt over its access point takes this computer off its own network).
+void declareQueueRetry(System<A>& system)
+{
+    auto& d = system.domain(Dn::queueRetry, "queueRetry", "NONE",
+                            "用户项在等而通道没建起来：监听冷却结束后再按需连接一次，只一次，免得每 30 秒重试下去。");
+    d.input(In::oweRetry, "软件·连接的动作", "通道没建起来，用户项还在等");
+    d.input(In::spendRetry, "软件·连接的动作", "冷却结束，再按需连接了一次");
+    d.input(In::userQueued, "用户", "用户又挑了照片下载：这一批有自己的一次重试");
+    d.input("数据·用户项→空", "用户项域进入空", "没有在等的用户项了");
+    d.input("软件·会话阶段→工作", "会话阶段域进入工作", "通道建好并开工了：以后再掉有自己的一次重试");
+    declareNodes(d,
+                 {
+                     {"NONE", "无", "没有欠着的重试。"},
+                     {"OWED", "欠着", "通道没建起来，用户项还在等：监听冷却结束后再按需连接一次。"},
+                     {"SPENT", "用过", "这一批的重试用过了：再建不起来就结束，等用户再排队、相机再开机或别的规则。"},
+                 });
+    const std::vector<std::string> n {"NONE", "OWED", "SPENT"};
+    answers(d, n, In::oweRetry, {to("OWED"), ignored("已经欠着"), ignored("这一批已经重试过")});
+    answers(d, n, In::spendRetry, {ignored(), to("SPENT"), ignored()});
+    for (const char* reset : {In::userQueued, "数据·用户项→空", "软件·会话阶段→工作"})
+        answers(d, n, reset, {ignored(), to("NONE"), to("NONE")});
 }
 
 void declareSendBack(System<A>& system)
@@ -822,10 +847,10 @@ void declareConnection(System<A>& system)
         "IDLE", "2″", "IDLE",
         {"软件·开机待处理=待处理", "设置·相机变成开机时连接=开", "软件·设置中≠是", "设置·允许热点=关", "局域网=无应答"},
         {A::notifyNoLAN}, {{Dn::powerOnPending, In::onHandled}});
-    // A pending queue with no user items left (the cooldown after a failed channel ran out with
-    // nothing waiting) is settled without connecting or asking.
-    d.rule("IDLE", "2′·empty", "IDLE", {"软件·排队待处理=待处理", "数据·用户项=空"}, {},
-           {{Dn::queuePending, In::queueHandled}});
+    // The one retry owed after a failed channel, once the watch cooldown is over: the queue is
+    // raised again and the connect-on-demand rules below take it.
+    d.rule("IDLE", "2′·retry", "IDLE", {"软件·排队重试=欠着", "软件·监听冷却=无", "数据·用户项=非空"}, {},
+           {{Dn::queueRetry, In::spendRetry}, {Dn::queuePending, In::requeue}});
     d.rule("IDLE", "2′a", "USER_SESSION",
            {"软件·排队待处理=待处理", "设置·按需连接=开", "相机=开机", "全局·占用=无", "设置·允许热点=开",
             "局域网∈有应答|无应答", "软件·配对=有效"},
@@ -877,8 +902,6 @@ void declareConnection(System<A>& system)
         {A::notifyNoLAN}, {{Dn::powerOnPending, In::onHandled}});
     d.rule("WATCH", "W6b", "WATCH", {"软件·开机待处理=待处理", "设置·相机变成开机时连接=关", "软件·设置中≠是"}, {},
            {{Dn::user, In::ask}, {Dn::powerOnPending, In::onHandled}});
-    d.rule("WATCH", "W7·empty", "WATCH", {"软件·排队待处理=待处理", "数据·用户项=空"}, {},
-           {{Dn::queuePending, In::queueHandled}});
     d.rule("WATCH", "W7a", "USER_SESSION",
            {"软件·排队待处理=待处理", "设置·按需连接=开", "全局·占用=无", "设置·允许热点=开", "局域网∈有应答|无应答"},
            {}, {{Dn::queuePending, In::queueHandled}});
@@ -927,18 +950,21 @@ void declareConnection(System<A>& system)
     // A channel lost while user items still wait leaves the queue pending again, so the
     // connect-on-demand rules build a new channel once the camera can be reached.
     d.rule("USER_SESSION", "U3′", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无", "数据·用户项=非空"},
-           {}, {{Dn::queuePending, In::userQueued}});
+           {}, {{Dn::queuePending, In::requeue}});
     d.rule("USER_SESSION", "U3", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无"});
     // A channel that cannot be built while user items wait (the camera refused or was restarting)
-    // starts the 30-second cooldown, whose end leaves the queue pending again: one more attempt
-    // then, instead of none at all, and no attempt in a tight loop.
-    d.rule("USER_SESSION", "U4·waiting", "IDLE", {"软件·会话阶段=建立", "传输链路=无", "数据·用户项=非空"},
-           {A::notifyConnectFailed}, {{Dn::watchCooldown, In::cooldownStarted}});
+    // starts the 30-second cooldown and is owed one retry at its end ("2′·retry"): one more
+    // attempt, not none, and none in a tight loop. Once the batch's retry is spent, U4 ends it.
+    d.rule("USER_SESSION", "U4·waiting", "IDLE",
+           {"软件·会话阶段=建立", "传输链路=无", "数据·用户项=非空", "软件·排队重试≠用过"}, {A::notifyConnectFailed},
+           {{Dn::watchCooldown, In::cooldownStarted}, {Dn::queueRetry, In::oweRetry}});
     d.rule("USER_SESSION", "U4", "IDLE", {"软件·会话阶段=建立", "传输链路=无"}, {A::notifyConnectFailed});
     d.rule("USER_SESSION", "U4′", "USER_SESSION", {"传输链路=局域网失败", "设置·允许热点=开"}, {},
            {{Dn::transport, In::useHotspot}});
-    d.rule("USER_SESSION", "U4″·waiting", "IDLE", {"传输链路=局域网失败", "设置·允许热点=关", "数据·用户项=非空"},
-           {A::notifyConnectFailed}, {{Dn::transport, In::dropped}, {Dn::watchCooldown, In::cooldownStarted}});
+    d.rule("USER_SESSION", "U4″·waiting", "IDLE",
+           {"传输链路=局域网失败", "设置·允许热点=关", "数据·用户项=非空", "软件·排队重试≠用过"},
+           {A::notifyConnectFailed},
+           {{Dn::transport, In::dropped}, {Dn::watchCooldown, In::cooldownStarted}, {Dn::queueRetry, In::oweRetry}});
     d.rule("USER_SESSION", "U4″", "IDLE", {"传输链路=局域网失败", "设置·允许热点=关"}, {A::notifyConnectFailed},
            {{Dn::transport, In::dropped}});
     d.rule("USER_SESSION", "U4‴", "IDLE", {"软件·会话阶段=准备", "设置·允许热点=关", "局域网=无应答"},
@@ -1100,7 +1126,10 @@ void declareOrigins(System<A>& system)
                               In::settled,
                               In::onHandled,
                               In::queueHandled,
+                              In::requeue,
                               In::cooldownStarted,
+                              In::oweRetry,
+                              In::spendRetry,
                               In::startSendBack,
                               In::end,
                               In::probeCooldownStarted,
@@ -1133,6 +1162,9 @@ void declareInvariants(System<A>& system)
     system.invariant("等开机的设置里相机没开着", {"软件·设置中=等开机"}, {"相机≠开机"});
     system.invariant("连着的相机不会远离", {"蓝牙链路=已连接"}, {"相机≠远离"});
     system.invariant("没欠账、没人用时不该停在蓝牙唤醒去送回", {"软件·欠账=无"}, {"软件·连接≠送回睡眠"});
+    system.invariant("排队重试只在有用户项等着时存在", {"软件·排队重试≠无"}, {"数据·用户项=非空"});
+    // The owed retry is spent only from IDLE, so it must never be carried into a watch.
+    system.invariant("欠着的重试不会带进监听", {"软件·排队重试=欠着"}, {"软件·连接≠监听"});
 }
 
 void declareEnglishNames(System<A>& system)
@@ -1191,8 +1223,11 @@ void declareEnglishNames(System<A>& system)
         {In::retryOff, "retryOff"},
         {In::onHandled, "onHandled"},
         {In::queueHandled, "queueHandled"},
+        {In::requeue, "requeue"},
         {In::cooldownStarted, "cooldownStarted"},
         {In::cooldownEnded, "cooldownEnded"},
+        {In::oweRetry, "oweRetry"},
+        {In::spendRetry, "spendRetry"},
         {In::startSendBack, "startSendBack"},
         {In::waitTimeout, "waitTimeout"},
         {In::end, "end"},
@@ -1237,6 +1272,7 @@ System<CameraAction> CameraModel::system(bool shortLadder)
     declarePowerOnPending(system);
     declareQueuePending(system);
     declareWatchCooldown(system);
+    declareQueueRetry(system);
     declareSendBack(system);
     const std::vector<std::pair<std::string, double>> ladder = probeLadder(shortLadder);
     const std::map<std::string, double> seconds = levelSeconds(ladder);

@@ -23,7 +23,7 @@ struct CameraModel {
 
     CameraModel() = delete;
 
-    // The declaration of the 30 domains with their home condition, origins, invariants and English
+    // The declaration of the 31 domains with their home condition, origins, invariants and English
     // names. `shortLadder` keeps only two cooldown levels before the stop level (for checking the
     // ladder quickly); the application uses the full ladder.
     static System<CameraAction> system(bool shortLadder);

@@ -7,7 +7,7 @@
 namespace machine {
 
 struct CameraWords {
-    // Display names of the 30 domains, in declaration order.
+    // Display names of the 31 domains, in declaration order.
     struct Domains {
         static constexpr char camera[] = "相机";
         static constexpr char power[] = "电源";
@@ -30,6 +30,7 @@ struct CameraWords {
         static constexpr char powerOnPending[] = "软件·开机待处理";
         static constexpr char queuePending[] = "软件·排队待处理";
         static constexpr char watchCooldown[] = "软件·监听冷却";
+        static constexpr char queueRetry[] = "软件·排队重试";
         static constexpr char sendBack[] = "软件·送回";
         static constexpr char probeCooldown[] = "软件·探测冷却";
         static constexpr char probeLevel[] = "软件·探测档位";
@@ -105,8 +106,11 @@ struct CameraWords {
         static constexpr char retryOff[] = "再试关机";
         static constexpr char onHandled[] = "开机已处理";
         static constexpr char queueHandled[] = "排队已处理";
+        static constexpr char requeue[] = "重新排队";
         static constexpr char cooldownStarted[] = "冷却开始";
         static constexpr char cooldownEnded[] = "冷却结束";
+        static constexpr char oweRetry[] = "欠下重试";
+        static constexpr char spendRetry[] = "用掉重试";
         static constexpr char startSendBack[] = "开始送回";
         static constexpr char waitTimeout[] = "等待超时";
         static constexpr char end[] = "结束";

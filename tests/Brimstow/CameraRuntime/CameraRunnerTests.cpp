@@ -199,6 +199,17 @@ protected:
         transport->openChannel(camera);
         clock.advance(1s);
     }
+    // A session at work with user items queued, whose channel drops: a new one is asked for.
+    void dropTheChannelWhileItemsWait(const QUuid& camera)
+    {
+        model.userWork.insert(camera);
+        begin({camera});
+        openSession(camera, answerOf("192.168.1.20", "00012345"));
+        post(camera, In::userQueued);
+        report(camera, Kind::channelDropped);
+        clock.advance(1s);
+    }
+
     size_t count(const QStringList& log, const QString& part)
     {
         return size_t(std::count_if(log.begin(), log.end(), [&](const QString& line) { return line.contains(part); }));
@@ -675,12 +686,7 @@ TEST_F(CameraRunnerTest, aDroppedChannelWithItemsWaitingIsBuiltAgain)
 // once, but after the 30-second cooldown the waiting items bring another, which opens.
 TEST_F(CameraRunnerTest, aFailedRebuildWithItemsWaitingIsTriedAgainAfterTheCooldown)
 {
-    model.userWork.insert(cameraA);
-    begin({cameraA});
-    openSession(cameraA, answerOf("192.168.1.20", "00012345"));
-    post(cameraA, In::userQueued);
-    report(cameraA, Kind::channelDropped);
-    clock.advance(1s);
+    dropTheChannelWhileItemsWait(cameraA);
     ASSERT_EQ(node(cameraA, "传输链路"), "BUILD_LAN");
     taken();
     report(cameraA, Kind::channelFailed);
@@ -697,6 +703,29 @@ TEST_F(CameraRunnerTest, aFailedRebuildWithItemsWaitingIsTriedAgainAfterTheCoold
     clock.advance(1s);
     EXPECT_EQ(node(cameraA, "传输链路"), "UP_LAN");
     EXPECT_EQ(node(cameraA, "软件·会话阶段"), "WORK");
+}
+
+// The retry after the cooldown fails too: that was the batch's one retry, so no timer brings
+// another however long the items wait (over an access point each attempt would take this
+// computer off its network); the user queuing again brings a channel at once.
+TEST_F(CameraRunnerTest, aFailedRetryIsNotTriedAgainUntilTheUserQueues)
+{
+    dropTheChannelWhileItemsWait(cameraA);
+    report(cameraA, Kind::channelFailed);
+    clock.advance(31s);
+    ASSERT_EQ(node(cameraA, "传输链路"), "BUILD_LAN");
+    taken();
+    report(cameraA, Kind::channelFailed);
+    clock.advance(1s);
+    EXPECT_EQ(node(cameraA, "软件·连接"), "WATCH");
+    EXPECT_EQ(node(cameraA, "数据·用户项"), "PENDING");
+    clock.advance(5min);
+    const std::string lan = "LAN channel 0A1B2C3D 192.168.1.20 with login";
+    EXPECT_EQ(count(taken(), lan), 0u);
+    post(cameraA, In::userQueued);
+    clock.advance(1s);
+    EXPECT_EQ(count(taken(), lan), 1u);
+    EXPECT_EQ(node(cameraA, "软件·连接"), "USER_SESSION");
 }
 
 TEST_F(CameraRunnerTest, channelsAreBuiltFromTheRecordAndTheLastAnswer)

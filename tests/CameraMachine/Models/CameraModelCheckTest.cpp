@@ -124,22 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
     Slices, CameraModelSlice,
     testing::Values(
         // Probing, backup sessions and send-backs over the access point.
-        Slice {"hotspotAndBackup", true, with(settings("开", "开", "开", "关", "开"), settledSurroundings), 400302,
-               7264172, 3},
+        Slice {"hotspotAndBackup", true, with(settings("开", "开", "开", "关", "开"), settledSurroundings), 733008,
+               13370592, 3},
         // The LAN alone, backing up while watching a camera that is on.
-        Slice {"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings), 242874, 4252323,
+        Slice {"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings), 423940, 7512429,
                3},
         // Asking the user instead of connecting, automatic import, the access point.
-        Slice {"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings), 108420, 1919286,
+        Slice {"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings), 194694, 3488754,
                3},
         // The application's machine with its full probe ladder: probing and backup sessions while
         // the user has queued nothing.
         Slice {"fullLadderBackup", false,
-               with(with(settings("开", "开", "开", "关", "开"), settledSurroundings), {{"数据·用户项", "空"}}), 488810,
-               8242952, 3},
+               with(with(settings("开", "开", "开", "关", "开"), settledSurroundings), {{"数据·用户项", "空"}}), 441744,
+               7555472, 3},
         // The LAN alone with other cameras' sessions and a pairing that can be lost.
-        Slice {"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings), 218184,
-               4232208, 2}),
+        Slice {"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings), 378708,
+               7425600, 2}),
     [](const testing::TestParamInfo<Slice>& info) { return info.param.name; });
 
 } // namespace

@@ -40,7 +40,7 @@ TEST(CameraModelDeclaration, actionsFromRawValues)
         EXPECT_EQ(machine::actionFromRawValue<ChannelAction>(machine::rawValue(action)), action);
 }
 
-TEST(CameraModelDeclaration, thirtyDomainsInOrder)
+TEST(CameraModelDeclaration, thirtyOneDomainsInOrder)
 {
     const auto& machine = CameraModel::machine();
     const std::vector<std::string> english {
@@ -65,6 +65,7 @@ TEST(CameraModelDeclaration, thirtyDomainsInOrder)
         "powerOnPending",
         "queuePending",
         "watchCooldown",
+        "queueRetry",
         "sendBack",
         "probeCooldown",
         "probeLevel",
@@ -76,9 +77,10 @@ TEST(CameraModelDeclaration, thirtyDomainsInOrder)
         "connection",
     };
     EXPECT_EQ(machine.englishDomains, english);
-    ASSERT_EQ(machine.domainNames.size(), 30u);
+    ASSERT_EQ(machine.domainNames.size(), 31u);
     EXPECT_EQ(machine.domainNames.front(), CameraWords::Domains::camera);
-    EXPECT_EQ(machine.domainNames[25], CameraWords::Domains::sessionPhase);
+    EXPECT_EQ(machine.domainNames[21], CameraWords::Domains::queueRetry);
+    EXPECT_EQ(machine.domainNames[26], CameraWords::Domains::sessionPhase);
     EXPECT_EQ(machine.domainNames.back(), CameraWords::Domains::connection);
     for (const auto& ids : machine.nodeIDs)
         EXPECT_LE(ids.size(), 9u);
@@ -255,7 +257,7 @@ TEST(CameraModelDeclaration, probeLadderClimbsAndResets)
     }
 }
 
-// The connection domain changes only through its rules: 104 of them, by node.
+// The connection domain changes only through its rules: 103 of them, by node.
 TEST(CameraModelDeclaration, connectionRulesByNode)
 {
     const machine::System<CameraAction> system = CameraModel::system(false);
@@ -267,11 +269,11 @@ TEST(CameraModelDeclaration, connectionRulesByNode)
     std::map<std::string, int> rules;
     for (const auto& rule : connection->rules)
         ++rules[rule.source];
-    EXPECT_EQ(connection->rules.size(), 104u);
+    EXPECT_EQ(connection->rules.size(), 103u);
     EXPECT_EQ(
         rules,
         (std::map<std::string, int> {
-            {"IDLE", 20}, {"WATCH", 18}, {"SLEEP", 8}, {"PROBE", 5}, {"USER_SESSION", 23}, {"BACKUP_SESSION", 30}}));
+            {"IDLE", 20}, {"WATCH", 17}, {"SLEEP", 8}, {"PROBE", 5}, {"USER_SESSION", 23}, {"BACKUP_SESSION", 30}}));
 }
 
 // Every node answers every input of its domain, each pair declared once.

@@ -153,10 +153,8 @@ TEST(CameraModelScenario, userConnectWithAutoImport)
          });
 }
 
-// Downloading over the LAN with automatic import, until the channel drops with items waiting:
-// they bring a new channel over the Bluetooth link that stayed up.
-const std::vector<ScenarioRow> droppedWithItemsWaiting {
-    {"打开自动导入新照片", {{"设置·自动导入新照片", "ON"}}},
+// Switched on, watched, found on the LAN: the power-on session asks for a LAN channel.
+const std::vector<ScenarioRow> onIntoALANSession {
     {"开机", {{"相机", "ON"}, {"软件·连接", "WATCH"}}, {"建立蓝牙连接，订阅 CC10"}, {"发起连接"}},
     {"开始搜索", {{"局域网", "FIRST_SEARCH"}}},
     {"连上", {{"蓝牙链路", "CONNECTED"}}},
@@ -164,25 +162,43 @@ const std::vector<ScenarioRow> droppedWithItemsWaiting {
      {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
      {"要通道"},
      {"开机已处理", "走局域网"}},
-    {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
-    {"自动导入加入", {{"数据·用户项", "PENDING"}}},
-    {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
-    {"传输断开",
-     {{"软件·连接", "USER_SESSION"},
-      {"软件·排队待处理", "NONE"},
-      {"蓝牙链路", "CONNECTED"},
-      {"传输链路", "BUILD_LAN"},
-      {"软件·会话阶段", "BUILD"}},
-     {"关通道", "收工", "开始连接", "要通道"},
-     {"用户加入队列", "发起连接", "排队已处理", "走局域网"}},
 };
+
+// The watch cooldown's end with nothing owed: the camera is watched again, nothing else.
+const ScenarioRow watchedAgain {"冷却结束",
+                                {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}, {"传输链路", "NONE"}},
+                                {"建立蓝牙连接，订阅 CC10"},
+                                {"发起连接"}};
+
+// Downloading over the LAN with automatic import, until the channel drops with items waiting:
+// they bring a new channel over the Bluetooth link that stayed up.
+CameraRun channelDroppedWithItemsWaiting()
+{
+    CameraRun run(camera());
+    play(run, defaultSettings);
+    play(run, {{"打开自动导入新照片", {{"设置·自动导入新照片", "ON"}}}});
+    play(run, onIntoALANSession);
+    play(run,
+         {
+             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
+             {"自动导入加入", {{"数据·用户项", "PENDING"}}},
+             {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
+             {"传输断开",
+              {{"软件·连接", "USER_SESSION"},
+               {"软件·排队待处理", "NONE"},
+               {"蓝牙链路", "CONNECTED"},
+               {"传输链路", "BUILD_LAN"},
+               {"软件·会话阶段", "BUILD"}},
+              {"关通道", "收工", "开始连接", "要通道"},
+              {"重新排队", "发起连接", "排队已处理", "走局域网"}},
+         });
+    return run;
+}
 
 // The channel built again is used; a drop with nothing left waiting ends the session.
 TEST(CameraModelScenario, droppedChannelWithItemsWaitingIsBuiltAgain)
 {
-    CameraRun run(camera());
-    play(run, defaultSettings);
-    play(run, droppedWithItemsWaiting);
+    CameraRun run = channelDroppedWithItemsWaiting();
     play(run,
          {
              {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
@@ -195,44 +211,125 @@ TEST(CameraModelScenario, droppedChannelWithItemsWaitingIsBuiltAgain)
          });
 }
 
-// The channel built again fails (the camera refused it): the session ends without an immediate
-// new attempt; the 30-second cooldown's end brings one while items wait, and brings none once
-// they are gone.
-TEST(CameraModelScenario, failedRebuildIsTriedAgainAfterTheCooldown)
+// The channel built again fails (the camera refused it): the session ends with the notice and
+// no new attempt at once, but owes the batch one retry at the end of the 30-second cooldown.
+const ScenarioRow rebuildFails {"建立失败",
+                                {{"软件·连接", "IDLE"},
+                                 {"传输链路", "NONE"},
+                                 {"软件·监听冷却", "COOLING"},
+                                 {"软件·排队重试", "OWED"},
+                                 {"软件·排队待处理", "NONE"},
+                                 {"蓝牙链路", "CONNECTED"}},
+                                {"提示连接失败", "关通道"},
+                                {"传输断开", "冷却开始", "欠下重试"}};
+// The cooldown's end spends the retry: the queue is raised again and a channel asked for.
+const ScenarioRow retryAfterCooldown {"冷却结束",
+                                      {{"软件·连接", "USER_SESSION"},
+                                       {"软件·监听冷却", "NONE"},
+                                       {"软件·排队重试", "SPENT"},
+                                       {"软件·排队待处理", "NONE"},
+                                       {"传输链路", "BUILD_LAN"}},
+                                      {"开始连接", "要通道"},
+                                      {"用掉重试", "重新排队", "发起连接", "排队已处理", "走局域网"}};
+// The retry fails too: the session ends as any failed one does, with the notice and no
+// cooldown, and the camera is watched again; the items stay queued.
+const ScenarioRow retryFails {"建立失败",
+                              {{"软件·连接", "WATCH"},
+                               {"传输链路", "NONE"},
+                               {"软件·监听冷却", "NONE"},
+                               {"软件·排队重试", "SPENT"},
+                               {"软件·排队待处理", "NONE"},
+                               {"数据·用户项", "PENDING"}},
+                              {"提示连接失败", "关通道", "建立蓝牙连接，订阅 CC10"},
+                              {"传输断开", "发起连接"}};
+
+// One retry per batch: after it fails nothing more is tried, however long the items wait.
+TEST(CameraModelScenario, failedRebuildIsTriedOnceAfterTheCooldown)
+{
+    CameraRun run = channelDroppedWithItemsWaiting();
+    play(run,
+         {
+             rebuildFails,
+             retryAfterCooldown,
+             retryFails,
+             // No cooldown runs, so no timer brings another attempt; a LAN answer brings none.
+             {"冷却结束", {{"软件·连接", "WATCH"}}, {}, {}, true},
+             {"有应答", {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}}},
+         });
+}
+
+// Queuing again is a new batch with its own retry; a rebuilt channel that reaches work gives a
+// later drop its own retry too. With the items gone no retry is owed.
+TEST(CameraModelScenario, newBatchOrWorkingChannelGetsItsOwnRetry)
+{
+    CameraRun run = channelDroppedWithItemsWaiting();
+    play(run,
+         {
+             rebuildFails,
+             retryAfterCooldown,
+             retryFails,
+             {"用户加入队列",
+              {{"软件·排队重试", "NONE"}, {"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
+              {"要通道"},
+              {"排队已处理", "走局域网"}},
+             rebuildFails,
+             retryAfterCooldown,
+             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
+             {"列卡有缺失", {{"软件·会话阶段", "WORK"}, {"软件·排队重试", "NONE"}}, {"开工"}},
+             {"传输断开",
+              {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
+              {"关通道", "收工", "开始连接", "要通道"},
+              {"重新排队", "发起连接", "排队已处理", "走局域网"}},
+             rebuildFails,
+             {"用户项清空",
+              {{"数据·用户项", "EMPTY"},
+               {"软件·排队重试", "NONE"},
+               {"软件·连接", "IDLE"},
+               {"软件·监听冷却", "COOLING"}}},
+             watchedAgain,
+         });
+}
+
+// With connecting on demand off the queued items are offered once; the Bluetooth link dropping
+// while watching or in a session starts the watch cooldown, whose end watches again without
+// asking the user again.
+TEST(CameraModelScenario, droppedLinkDoesNotAskAgain)
 {
     CameraRun run(camera());
     play(run, defaultSettings);
-    play(run, droppedWithItemsWaiting);
-    const ScenarioRow failed {"建立失败",
-                              {{"软件·连接", "IDLE"},
-                               {"传输链路", "NONE"},
-                               {"软件·监听冷却", "COOLING"},
-                               {"软件·排队待处理", "NONE"},
-                               {"蓝牙链路", "CONNECTED"}},
-                              {"提示连接失败", "关通道"},
-                              {"传输断开", "冷却开始"}};
     play(run,
          {
-             failed,
-             {"冷却结束",
-              {{"软件·连接", "USER_SESSION"},
-               {"软件·监听冷却", "NONE"},
-               {"软件·排队待处理", "NONE"},
-               {"传输链路", "BUILD_LAN"}},
-              {"开始连接", "要通道"},
-              {"发起连接", "排队已处理", "走局域网"}},
-             {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}},
-             {"列卡有缺失", {{"软件·会话阶段", "WORK"}}, {"开工"}},
-             {"传输断开",
-              {{"传输链路", "BUILD_LAN"}},
-              {"关通道", "收工", "开始连接", "要通道"},
-              {"用户加入队列", "发起连接", "排队已处理", "走局域网"}},
-             failed,
-             {"用户项清空", {{"数据·用户项", "EMPTY"}, {"软件·连接", "IDLE"}}},
-             {"冷却结束",
-              {{"软件·连接", "WATCH"}, {"软件·排队待处理", "NONE"}, {"传输链路", "NONE"}},
-              {"建立蓝牙连接，订阅 CC10"},
-              {"排队已处理", "发起连接"}},
+             {"关闭按需连接", {{"设置·按需连接", "OFF"}}},
+         });
+    play(run, onIntoALANSession);
+    play(run,
+         {
+             {"用户断开",
+              {{"软件·连接", "WATCH"}, {"传输链路", "NONE"}},
+              {"关通道", "建立蓝牙连接，订阅 CC10"},
+              {"传输断开", "发起连接"}},
+             {"用户加入队列",
+              {{"数据·用户项", "PENDING"}, {"用户", "ASKING"}, {"软件·排队待处理", "NONE"}},
+              {},
+              {"发询问", "排队已处理"}},
+             {"询问超时", {{"用户", "NONE"}}, {"撤回通知"}},
+             // W4: the watch link drops.
+             {"断开",
+              {{"软件·连接", "IDLE"}, {"蓝牙链路", "NONE"}, {"软件·监听冷却", "COOLING"}},
+              {},
+              {"冷却开始", "探测冷却开始"}},
+             watchedAgain,
+             {"连上", {{"蓝牙链路", "CONNECTED"}}},
+             // U2: the link drops in a session the user started.
+             {"点连接",
+              {{"软件·连接", "USER_SESSION"}, {"传输链路", "BUILD_LAN"}},
+              {"要通道"},
+              {"连接已开始", "走局域网"}},
+             {"断开",
+              {{"软件·连接", "IDLE"}, {"传输链路", "NONE"}, {"软件·监听冷却", "COOLING"}},
+              {"关通道", "重新计时"},
+              {"传输断开", "冷却开始", "探测冷却开始"}},
+             watchedAgain,
          });
 }
 
