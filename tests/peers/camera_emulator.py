@@ -46,7 +46,6 @@ import json
 import os
 import socket
 import struct
-import sys
 import threading
 import time
 
@@ -636,14 +635,7 @@ def main():
     parser.add_argument('--local-offset', type=int, default=3_600_000,
                         help='camera clock minus UTC, in milliseconds')
     parser.add_argument('--misbehave', action='append', default=[])
-    parser.add_argument('--exit-with-stdin', action='store_true',
-                        help='end when standard input closes (when the test that started it ends)')
     args = parser.parse_args()
-    if args.exit_with_stdin:
-        def watch():
-            sys.stdin.buffer.read()
-            os._exit(0)
-        threading.Thread(target=watch, daemon=True).start()
     camera = Camera(args)
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
