@@ -46,8 +46,8 @@ public:
 
     // A veth pair: `device` here at `address`, `peerDevice` in `peer` at `peerAddress` (each an
     // address with its prefix length, "10.77.0.2/24"), both up.
-    bool link(const QString& device, const QString& address, const NetworkNamespace& peer,
-              const QString& peerDevice, const QString& peerAddress) const
+    bool link(const QString& device, const QString& address, const NetworkNamespace& peer, const QString& peerDevice,
+              const QString& peerAddress) const
     {
         return set({"link", "add", device, "type", "veth", "peer", "name", peerDevice, "netns", peer.name()})
             && set({"addr", "add", address, "dev", device}) && peer.set({"addr", "add", peerAddress, "dev", peerDevice})
@@ -59,7 +59,10 @@ public:
     bool setLink(const QString& device, bool up) const { return set({"link", "set", device, up ? "up" : "down"}); }
 
     // The command that runs `command` inside.
-    QStringList inside(const QStringList& command) const { return QStringList {"ip", "netns", "exec", m_name} + command; }
+    QStringList inside(const QStringList& command) const
+    {
+        return QStringList {"ip", "netns", "exec", m_name} + command;
+    }
 
     // Runs `work` with this thread inside, then takes the thread back where it was.
     template<typename Work>
@@ -125,8 +128,8 @@ private:
 
     bool join() const
     {
-        const int target = ::open(QFile::encodeName(QStringLiteral("/run/netns/") + m_name).constData(),
-                                  O_RDONLY | O_CLOEXEC);
+        const int target =
+            ::open(QFile::encodeName(QStringLiteral("/run/netns/") + m_name).constData(), O_RDONLY | O_CLOEXEC);
         const bool joined = target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
         if (target >= 0)
             ::close(target);
