@@ -253,17 +253,23 @@ std::int64_t CameraAdapter::registerChannel(const QUuid& camera, std::shared_ptr
     if (!old)
         return generation;
     // The replaced entry's task runs on as stale and closes what it opens; what the entry holds
-    // already goes now, so no tunnel thread, port or hotspot is left behind.
-    const std::shared_ptr<Channel>& replaced = *old;
-    if (const std::shared_ptr<kit::CameraBLE> ble = replaced->ble.lock())
-        ble->onWiFiStatus = nullptr;
-    if (replaced->session) {
-        replaced->session->onClose = nullptr;
-        kit::spawn(endSession, replaced->session, replaced->overHotspot, camera, replaced->tunnel);
-    } else if (replaced->tunnel) {
-        replaced->tunnel->stop();
-    }
+    // already goes now, so no tunnel thread, port, hotspot or join is left behind.
+    endRemoved(camera, *old);
     return generation;
+}
+
+void CameraAdapter::endRemoved(const QUuid& camera, const std::shared_ptr<Channel>& channel)
+{
+    if (const std::shared_ptr<kit::CameraBLE> ble = channel->ble.lock())
+        ble->onWiFiStatus = nullptr;
+    if (channel->session) {
+        channel->session->onClose = nullptr;
+    } else if (channel->tunnel) {
+        // A build still under way stops at once and closes what it made; its tunnel goes now.
+        channel->tunnel->stop();
+    }
+    if (channel->session || channel->wifi)
+        kit::spawn(endChannel, QPointer<CameraAdapter>(this), camera, channel);
 }
 
 void CameraAdapter::openLANChannel(const QUuid& camera, std::optional<QString> host,
@@ -400,6 +406,10 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         }
         failed = true;
     }
+    // The join this build made is the channel's from here on. It replaces one handed on to the
+    // channel meanwhile: that connection was no longer up, or this build had not joined.
+    if (joinedHere)
+        channel->wifi = std::move(wifi);
     if (failed) {
         // A newer build over the camera's access point uses the same hotspot and network, so it
         // alone ends them; one may start while the hotspot is being ended.
@@ -407,7 +417,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
             if (!self || m_channels.isCurrent(camera, generation))
                 return false;
             const std::optional<std::shared_ptr<Channel>> newest = m_channels.value(camera);
-            return newest && !(*newest)->ble.expired();
+            return newest && (*newest)->overAccessPoint();
         };
         // A camera that answered the session keeps its hotspot running until told to end it; one
         // that never answered is left as it is.
@@ -416,18 +426,16 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         else if (session)
             session->cancel();
         // This computer does not stay on the network of a camera it could not reach.
-        if (wifi && !replaced())
-            co_await wifi->leave();
+        co_await leaveNetwork(self, camera, channel);
         co_return;
     }
     if (!self || !m_channels.isCurrent(camera, generation)) {
         session->onClose = nullptr;
         co_await endSession(session, true, camera, nullptr);
+        co_await leaveNetwork(self, camera, channel);
         co_return;
     }
     channel->session = session;
-    if (joinedHere)
-        channel->wifi = std::move(wifi);
     kit::appLog(cameraPrefix(camera) + QStringLiteral(": connected over its own Wi-Fi."));
     Event event;
     event.kind = Event::Kind::channelOpened;
@@ -460,17 +468,8 @@ bool CameraAdapter::closeChannel(const QUuid& camera)
     const std::optional<std::shared_ptr<Channel>> removed = m_channels.remove(camera);
     if (!removed)
         return false;
-    const std::shared_ptr<Channel>& channel = *removed;
-    channel->cancel.cancel();
-    if (const std::shared_ptr<kit::CameraBLE> ble = channel->ble.lock())
-        ble->onWiFiStatus = nullptr;
-    if (channel->session) {
-        channel->session->onClose = nullptr;
-        kit::spawn(&CameraAdapter::endChannel, this, camera, channel);
-    } else if (channel->tunnel) {
-        // A build still under way stops at once and closes what it made; its tunnel goes now.
-        channel->tunnel->stop();
-    }
+    (*removed)->cancel.cancel();
+    endRemoved(camera, *removed);
     return true;
 }
 
@@ -487,23 +486,31 @@ void CameraAdapter::forgetChannel(const QUuid& camera, std::int64_t generation)
     if (channel->tunnel)
         channel->tunnel->stop();
     if (channel->wifi)
-        kit::spawn(&CameraAdapter::leaveNetwork, this, camera, channel);
+        kit::spawn(leaveNetwork, QPointer<CameraAdapter>(this), camera, channel);
 }
 
-QCoro::Task<> CameraAdapter::endChannel(QUuid camera, std::shared_ptr<Channel> channel)
+QCoro::Task<> CameraAdapter::endChannel(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel)
 {
-    QPointer<CameraAdapter> self(this);
-    co_await endSession(channel->session, channel->overHotspot, camera, channel->tunnel);
-    if (self)
-        co_await self->leaveNetwork(camera, std::move(channel));
+    if (channel->session)
+        co_await endSession(channel->session, channel->overHotspot, camera, channel->tunnel);
+    co_await leaveNetwork(self, camera, std::move(channel));
 }
 
-QCoro::Task<> CameraAdapter::leaveNetwork(QUuid camera, std::shared_ptr<Channel> channel)
+QCoro::Task<> CameraAdapter::leaveNetwork(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel)
 {
-    if (!channel->wifi || m_channels.value(camera))
+    // The adapter's network service may be gone with it.
+    if (!self || !channel->wifi)
         co_return;
-    QPointer<CameraAdapter> self(this);
-    co_await channel->wifi->leave();
+    kit::CameraWiFi wifi = std::move(*channel->wifi);
+    channel->wifi.reset();
+    if (const std::optional<std::shared_ptr<Channel>> other = self->m_channels.value(camera);
+        other && *other != channel && (*other)->overAccessPoint()) {
+        // A join of the other channel's own is the newer connection, which replaced this one.
+        if (!(*other)->wifi)
+            (*other)->wifi = std::move(wifi);
+        co_return;
+    }
+    co_await wifi.leave();
     if (self)
         kit::appLog(cameraPrefix(camera) + QStringLiteral(": left its Wi-Fi for the previous network."));
 }

@@ -13,6 +13,7 @@
 #include "BrimstowKit/Values/SSHCredentials.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUuid>
 
@@ -141,8 +142,12 @@ private:
         std::shared_ptr<kit::SSHTunnel> tunnel;
         bool overHotspot = false;
         std::weak_ptr<kit::CameraBLE> ble;
-        // The join of the camera's network that an open channel over its access point made.
+        // The join of the camera's network that this computer made for a channel over the
+        // camera's access point, made by its own build or handed on from an older channel.
         std::optional<kit::CameraWiFi> wifi;
+
+        // Built over the camera's access point, so on the camera's network once it has joined.
+        bool overAccessPoint() const { return overHotspot || !ble.expired(); }
     };
 
     void report(const QUuid& camera, Event event);
@@ -154,6 +159,9 @@ private:
     void linkDropped(const QUuid& camera, std::int64_t generation);
 
     std::int64_t registerChannel(const QUuid& camera, std::shared_ptr<Channel> channel);
+    // Ends what a channel taken out of the registry holds: in a task its session, then its tunnel
+    // and its join of the camera's network; a tunnel without a session stops at once.
+    void endRemoved(const QUuid& camera, const std::shared_ptr<Channel>& channel);
     QCoro::Task<> buildLAN(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel, QString host,
                            QString guid);
     QCoro::Task<> buildHotspot(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel,
@@ -164,11 +172,13 @@ private:
     // its tunnel.
     static QCoro::Task<> endSession(std::shared_ptr<kit::PTPSession> session, bool endHotspot, QUuid camera,
                                     std::shared_ptr<kit::SSHTunnel> tunnel);
-    // Ends a closed channel's session, then leaves the network its build joined.
-    QCoro::Task<> endChannel(QUuid camera, std::shared_ptr<Channel> channel);
-    // Once a channel over the camera's access point is over, this computer leaves the camera's
-    // network for the previous one, unless a newer build for the camera needs it.
-    QCoro::Task<> leaveNetwork(QUuid camera, std::shared_ptr<Channel> channel);
+    // Ends a removed channel's session, if it has one, then lets go of its join of the network.
+    static QCoro::Task<> endChannel(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel);
+    // Once a channel over the camera's access point is over, the join it holds passes to the
+    // camera's other registered channel when that one is built over the access point too: it uses
+    // the same network, so only the last channel on it leaves it. Otherwise this computer leaves
+    // the camera's network for the previous one. Nothing is left once the adapter is gone.
+    static QCoro::Task<> leaveNetwork(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel);
     kit::PTPSession::Log sessionLog() const;
 
     CameraAdapterServices m_services;

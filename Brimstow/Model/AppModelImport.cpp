@@ -279,8 +279,7 @@ void AppModel::applyImportDecisions(const std::map<QString, QString>& decisions)
         const uint64_t oldID = kit::CameraItem::idFor(oldKey);
         const std::optional<Versions> versions =
             queue.contains(oldID) ? std::optional(queue.take(oldID)) : std::nullopt;
-        const std::optional<kit::QueueSource> source =
-            sources.contains(oldID) ? std::optional(sources.take(oldID)) : std::nullopt;
+        const kit::QueueSource source = sources.contains(oldID) ? sources.take(oldID) : kit::QueueSource::manual;
         const qsizetype position = order.indexOf(oldID);
         order.removeAll(oldID);
         partial.remove(oldID);
@@ -300,11 +299,10 @@ void AppModel::applyImportDecisions(const std::map<QString, QString>& decisions)
                     + QLatin1Char('.'));
         if (remaining.empty())
             continue;
-        const kit::QueueSource kept = source.value_or(kit::QueueSource::manual);
         queue.insert(cardID, remaining);
-        sources.insert(cardID, kept);
+        sources.insert(cardID, source);
         order.insert(position < 0 ? order.size() : std::min(position, order.size()), cardID);
-        collected.append(kit::AppDatabase::QueuedShot {cardKey, remaining, kept});
+        collected.append(kit::AppDatabase::QueuedShot {cardKey, remaining, source});
     }
     setQueue(std::move(queue));
     setQueueSource(std::move(sources));

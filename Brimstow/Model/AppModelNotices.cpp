@@ -52,8 +52,7 @@ void showCameraNotice(Notifier& notifier, const QString& prefix, const QUuid& ca
 void AppModel::notifyCameraOn(const QUuid& camera)
 {
     Q_ASSERT(kit::isMainThread());
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed)
+    if (!m_permissions->mayNotify())
         return;
     const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
     if (!record)
@@ -66,8 +65,7 @@ void AppModel::notifyCameraOn(const QUuid& camera)
 void AppModel::notifyLeftOn(const QUuid& camera)
 {
     Q_ASSERT(kit::isMainThread());
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed)
+    if (!m_permissions->mayNotify())
         return;
     const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
     if (!record)
@@ -84,8 +82,7 @@ void AppModel::notifyNotFound(const QUuid& camera)
     if (!record)
         return;
     kit::appLog(cameraLine(camera, QStringLiteral(" was not found.")));
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed)
+    if (!m_permissions->mayNotify())
         return;
     const QString name = m_state.cameraList.displayName(*record, false);
     showCameraNotice(*m_notifier, QStringLiteral("not-found-"), camera, {}, tr("%1 Not Found").arg(name),
@@ -99,8 +96,7 @@ void AppModel::notifyPairingLost(const QUuid& camera)
     if (!record)
         return;
     kit::appLog(cameraLine(camera, QStringLiteral(" needs to be paired again.")));
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed)
+    if (!m_permissions->mayNotify())
         return;
     const QString name = m_state.cameraList.displayName(*record, false);
     showCameraNotice(*m_notifier, QStringLiteral("pairing-lost-"), camera, {},
@@ -115,8 +111,7 @@ void AppModel::notifyWiFiApproval(const QUuid& camera)
     const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
     if (!record)
         return;
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed)
+    if (!m_permissions->mayNotify())
         return;
     const QString name = m_state.cameraList.displayName(*record, false);
     showCameraNotice(*m_notifier, QStringLiteral("wifi-approval-"), camera, {},
@@ -131,8 +126,7 @@ void AppModel::notifyWiFiDenied(const QUuid& camera)
     const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
     if (!record)
         return;
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed)
+    if (!m_permissions->mayNotify())
         return;
     const QString name = m_state.cameraList.displayName(*record, false);
     showCameraNotice(*m_notifier, QStringLiteral("wifi-denied-"), camera, {},
@@ -149,8 +143,7 @@ void AppModel::notifyNoLAN(const QUuid& camera)
     if (!record)
         return;
     kit::appLog(cameraLine(camera, QStringLiteral(" is not on the LAN and the hotspot is not allowed.")));
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed)
+    if (!m_permissions->mayNotify())
         return;
     const QString name = m_state.cameraList.displayName(*record, false);
     showCameraNotice(*m_notifier, QStringLiteral("no-lan-"), camera, {}, tr("%1 Is Not on Your Network").arg(name),
@@ -162,8 +155,7 @@ void AppModel::notifyDownloadStop(DownloadStop stop)
 {
     Q_ASSERT(kit::isMainThread());
     setDownloadStop(stop);
-    m_permissions->post(QStringLiteral("想发通知"));
-    if (m_permissions->notifications() != Permissions::Status::allowed) {
+    if (!m_permissions->mayNotify()) {
         // The window shows the same texts as an alert instead.
         setDownloadStopAlert(stop);
         return;

@@ -27,6 +27,14 @@ public:
     virtual Status bluetooth() const = 0;
     virtual Status localNetwork() const = 0;
     virtual Status notifications() const = 0;
+
+    // Tells the workflow that the application wants to notify (it may ask the user then) and says
+    // whether notifications are allowed now.
+    bool mayNotify()
+    {
+        post(QStringLiteral("想发通知"));
+        return notifications() == Status::allowed;
+    }
 };
 
 // The pairing flow's run, as the model sees it.

@@ -149,8 +149,7 @@ void BackupBatches::notifyBackup()
     const std::optional<BackupReport>& report = m_model.state().backupReport;
     if (!report)
         return;
-    m_model.permissions().post(QStringLiteral("想发通知"));
-    if (m_model.permissions().notifications() != Permissions::Status::allowed)
+    if (!m_model.permissions().mayNotify())
         return;
     QStringList ids;
     for (uint64_t id : report->savedIDs)

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/SonyUUID.h"
 
 #include <QPointer>
@@ -49,7 +50,7 @@ void CameraBLE::registerWaiter(WaiterTable<T>& table, const QUuid& characteristi
     if (const auto earlier = table.find(characteristic); earlier != table.end()) {
         const Completion<T> superseded = earlier->second.completion;
         table.erase(earlier);
-        superseded.fail(ProtocolError(QStringLiteral("Another request to ") + SonyUUID::text(characteristic)
+        superseded.fail(ProtocolError(QStringLiteral("Another request to ") + uuidText(characteristic)
                                       + QStringLiteral(" took this one's place.")));
     }
     table.emplace(characteristic, std::move(waiter));
@@ -102,7 +103,7 @@ void CameraBLE::setPeripheral(std::unique_ptr<BluetoothPeripheral> peripheral)
                          const Completion<> waiter = found->second.completion;
                          m_writeWaiters.erase(found);
                          if (failure) {
-                             waiter.fail(ProtocolError(QStringLiteral("Writing ") + SonyUUID::text(characteristic)
+                             waiter.fail(ProtocolError(QStringLiteral("Writing ") + uuidText(characteristic)
                                                        + QStringLiteral(" failed: ") + failureText(*failure)));
                          } else {
                              waiter.complete();
@@ -117,9 +118,8 @@ void CameraBLE::setPeripheral(std::unique_ptr<BluetoothPeripheral> peripheral)
                          const Completion<> waiter = found->second.completion;
                          m_notifyWaiters.erase(found);
                          if (failure) {
-                             waiter.fail(ProtocolError(QStringLiteral("Subscribing to ")
-                                                       + SonyUUID::text(characteristic) + QStringLiteral(" failed: ")
-                                                       + failureText(*failure)));
+                             waiter.fail(ProtocolError(QStringLiteral("Subscribing to ") + uuidText(characteristic)
+                                                       + QStringLiteral(" failed: ") + failureText(*failure)));
                          } else {
                              waiter.complete();
                          }
@@ -212,8 +212,8 @@ void CameraBLE::valueRead(const QUuid& characteristic, const QByteArray& value,
     const Completion<QByteArray> waiter = found->second.completion;
     m_readWaiters.erase(found);
     if (failure) {
-        waiter.fail(ProtocolError(QStringLiteral("Reading ") + SonyUUID::text(characteristic)
-                                  + QStringLiteral(" failed: ") + failureText(*failure)));
+        waiter.fail(ProtocolError(QStringLiteral("Reading ") + uuidText(characteristic) + QStringLiteral(" failed: ")
+                                  + failureText(*failure)));
     } else {
         waiter.complete(value);
     }
@@ -378,7 +378,7 @@ QCoro::Task<> CameraBLE::connect(double timeout, bool allServices, CancellationT
 QCoro::Task<QByteArray> CameraBLE::readRequest(QUuid characteristic, quint64 id)
 {
     if (!m_characteristics.contains(characteristic)) {
-        throw ProtocolError(QStringLiteral("Characteristic ") + SonyUUID::text(characteristic)
+        throw ProtocolError(QStringLiteral("Characteristic ") + uuidText(characteristic)
                             + QStringLiteral(" is missing."));
     }
     const OneShot<QByteArray> value;
@@ -398,14 +398,14 @@ QCoro::Task<QByteArray> CameraBLE::read(QUuid characteristic, double timeout, Ca
             abandonWaiter(self->m_readWaiters, characteristic, id);
         }
     };
-    const QString message = QStringLiteral("Reading ") + SonyUUID::text(characteristic) + QStringLiteral(" timed out.");
+    const QString message = QStringLiteral("Reading ") + uuidText(characteristic) + QStringLiteral(" timed out.");
     co_return co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
 }
 
 QCoro::Task<> CameraBLE::writeRequest(QUuid characteristic, QByteArray value, quint64 id)
 {
     if (!m_characteristics.contains(characteristic)) {
-        throw ProtocolError(QStringLiteral("Characteristic ") + SonyUUID::text(characteristic)
+        throw ProtocolError(QStringLiteral("Characteristic ") + uuidText(characteristic)
                             + QStringLiteral(" is missing."));
     }
     const OneShot<> written;
@@ -425,14 +425,14 @@ QCoro::Task<> CameraBLE::write(QUuid characteristic, QByteArray value, double ti
             abandonWaiter(self->m_writeWaiters, characteristic, id);
         }
     };
-    const QString message = QStringLiteral("Writing ") + SonyUUID::text(characteristic) + QStringLiteral(" timed out.");
+    const QString message = QStringLiteral("Writing ") + uuidText(characteristic) + QStringLiteral(" timed out.");
     co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
 }
 
 QCoro::Task<> CameraBLE::subscribeRequest(QUuid characteristic, Handler handler, quint64 id)
 {
     if (!m_characteristics.contains(characteristic)) {
-        throw ProtocolError(QStringLiteral("Characteristic ") + SonyUUID::text(characteristic)
+        throw ProtocolError(QStringLiteral("Characteristic ") + uuidText(characteristic)
                             + QStringLiteral(" is missing."));
     }
     m_notifyHandlers.insert_or_assign(characteristic, std::move(handler));
@@ -456,7 +456,7 @@ QCoro::Task<> CameraBLE::subscribe(QUuid characteristic, double timeout, Handler
         }
     };
     const QString message =
-        QStringLiteral("Subscribing to ") + SonyUUID::text(characteristic) + QStringLiteral(" timed out.");
+        QStringLiteral("Subscribing to ") + uuidText(characteristic) + QStringLiteral(" timed out.");
     co_await withTimeLimit(timeout, message, std::move(operation), std::move(abandon), token);
 }
 

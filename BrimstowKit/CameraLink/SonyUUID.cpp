@@ -66,9 +66,4 @@ BRIMSTOW_CHARACTERISTIC(DD31)
 BRIMSTOW_CHARACTERISTIC(DD32)
 BRIMSTOW_CHARACTERISTIC(DD33)
 
-QString text(const QUuid& uuid)
-{
-    return uuid.toString(QUuid::WithoutBraces).toUpper();
-}
-
 } // namespace kit::SonyUUID

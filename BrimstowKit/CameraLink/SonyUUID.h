@@ -48,7 +48,4 @@ const QUuid& DD31();
 const QUuid& DD32();
 const QUuid& DD33();
 
-// The upper-case text form of a UUID in messages, without braces.
-QString text(const QUuid& uuid);
-
 } // namespace kit::SonyUUID

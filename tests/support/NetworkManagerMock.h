@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 class NetworkManagerMock {
 public:
@@ -144,26 +146,49 @@ public:
     // How often the mock's object at `path` was called with `method`.
     int callCount(const QString& method, const QString& path = managerPath)
     {
+        const std::optional<QList<QVariantList>> made = calls(method, path);
+        return made ? int(made->size()) : -1;
+    }
+
+    // The arguments of each call of `method` on the mock's object at `path`, oldest first; an
+    // argument of a container type is left as its QDBusArgument. Nothing when the mock does not
+    // answer.
+    std::optional<QList<QVariantList>> calls(const QString& method, const QString& path = managerPath)
+    {
         QDBusMessage message = QDBusMessage::createMethodCall(nm, path, QStringLiteral("org.freedesktop.DBus.Mock"),
                                                               QStringLiteral("GetMethodCalls"));
         message.setArguments({method});
         const QDBusMessage reply = m_bus->call(message, QDBus::Block, 5000);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-            return -1;
-        const QDBusArgument calls = reply.arguments().first().value<QDBusArgument>();
-        int count = 0;
-        calls.beginArray();
-        while (!calls.atEnd()) {
-            calls.beginStructure();
+            return std::nullopt;
+        const QDBusArgument listed = reply.arguments().first().value<QDBusArgument>();
+        QList<QVariantList> made;
+        listed.beginArray();
+        while (!listed.atEnd()) {
+            listed.beginStructure();
             qulonglong time = 0;
-            calls >> time;
+            listed >> time;
             QVariantList arguments;
-            calls >> arguments;
-            calls.endStructure();
-            ++count;
+            listed >> arguments;
+            listed.endStructure();
+            made.append(std::move(arguments));
         }
-        calls.endArray();
-        return count;
+        listed.endArray();
+        return made;
+    }
+
+    // The network name and password of each join through a connection that is never saved.
+    QList<std::pair<QByteArray, QString>> volatileJoins()
+    {
+        QList<std::pair<QByteArray, QString>> joins;
+        for (const QVariantList& arguments :
+             calls(QStringLiteral("AddAndActivateConnection2")).value_or(QList<QVariantList>())) {
+            const auto settings = qdbus_cast<QMap<QString, QVariantMap>>(arguments.value(0));
+            joins.append(
+                {settings.value(QStringLiteral("802-11-wireless")).value(QStringLiteral("ssid")).toByteArray(),
+                 settings.value(QStringLiteral("802-11-wireless-security")).value(QStringLiteral("psk")).toString()});
+        }
+        return joins;
     }
 
     // A settings connection for a network "home" that the Wi-Fi device sees.

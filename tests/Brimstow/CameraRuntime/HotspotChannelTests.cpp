@@ -7,10 +7,13 @@
 #include "BrimstowKit/CameraLink/BlueZMock.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "BrimstowKit/Platform/BlueZCentral.h"
+#include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 
 #include "support/NetworkManagerMock.h"
 #include "support/NetworkNamespace.h"
 #include "support/PeerProcess.h"
+#include "support/QtPrinters.h"
+#include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 #include "support/StandardStreams.h"
 
@@ -26,7 +29,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using app::CameraAdapter;
@@ -100,26 +105,69 @@ protected:
         m_mock.addAccessPoint(m_device, QStringLiteral("camAP"), QStringLiteral("DIRECT-cam"));
         m_mock.addVolatileActivation();
         m_network = std::make_unique<kit::NetworkManagerWiFi>(m_mock.bus());
+        fake.interface = QStringLiteral("app0");
+        fake.visible = {QStringLiteral("DIRECT-cam")};
     }
 
-    void make(uint16_t sessionPort)
+    // With `wifi` the adapter joins through that service in place of the mock's, and a build's
+    // session is made after `beforeSession` ran, once.
+    void make(uint16_t sessionPort, kit::WiFiNetwork* wifi = nullptr)
     {
         app::CameraAdapterServices services;
         // Made once the scripted camera owns BlueZ's name.
-        m_central = std::make_unique<kit::BlueZCentral>();
+        if (!m_central)
+            m_central = std::make_unique<kit::BlueZCentral>();
         services.central = m_central.get();
-        services.wifi = m_network.get();
+        services.wifi = wifi ? wifi : m_network.get();
         // On the access point's own port the session is the application's, held to the veth the
         // mock names as the Wi-Fi device; another port's goes to the camera's address unbound.
         if (sessionPort != 15740)
             services.hotspotSession = [sessionPort](const QString& guid, const QString&) {
                 return std::make_shared<kit::PTPSession>(cameraAddress, sessionPort, guid);
             };
+        else if (wifi)
+            services.hotspotSession = [this](const QString& guid, const QString& interface) {
+                if (const std::function<void()> run = std::exchange(beforeSession, nullptr))
+                    run();
+                return std::make_shared<kit::PTPSession>(guid, interface);
+            };
         adapter = std::make_unique<CameraAdapter>(std::move(services));
         adapter->onEvent = [this](const QUuid&, const app::CameraEvent& event) { kinds.push_back(event.kind); };
     }
 
     bool saw(Kind kind) const { return std::find(kinds.begin(), kinds.end(), kind) != kinds.end(); }
+    long count(Kind kind) const { return std::count(kinds.begin(), kinds.end(), kind); }
+
+    // This computer on its own network, no join or leave made yet.
+    void atHome()
+    {
+        fake.current = QStringLiteral("home");
+        fake.calls.clear();
+    }
+
+    // Opens a channel over the access point that joins the camera's network through the fake.
+    void openJoined()
+    {
+        const long before = count(Kind::channelOpened);
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        ASSERT_TRUE(waitUntil([&] { return count(Kind::channelOpened) > before || saw(Kind::channelFailed); }));
+        ASSERT_FALSE(saw(Kind::channelFailed));
+        ASSERT_EQ(fake.current, QStringLiteral("DIRECT-cam"));
+    }
+
+    // Whether this computer is back on its own network, having joined the camera's once and left
+    // it once.
+    bool leftOnce()
+    {
+        return waitUntil([&] { return fake.current == QStringLiteral("home"); }, 10s)
+            && fake.calls == QStringList {QStringLiteral("join DIRECT-cam"), QStringLiteral("leave /active/1")};
+    }
+
+    // Waits until a hotspot was ended through a session, from inside standardOutputOf.
+    static bool hotspotEnded()
+    {
+        return waitUntil([] { return testsupport::writtenSoFar(stdout).contains("while ending its hotspot."); }, 10s);
+    }
 
     void connectLink(CameraPeer& peer)
     {
@@ -136,6 +184,8 @@ protected:
     std::unique_ptr<kit::BlueZCentral> m_central;
     std::unique_ptr<CameraAdapter> adapter;
     std::vector<Kind> kinds;
+    kit::FakeWiFiNetwork fake; // joins at once, and lists every join and leave
+    std::function<void()> beforeSession;
 };
 
 } // namespace
@@ -155,6 +205,9 @@ TEST_F(InsideTest, DISABLED_HotspotChannelOpensAndItsCloseEndsTheHotspot)
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi through Brimstow.\n")) << said.toStdString();
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: connected over its own Wi-Fi.\n")) << said.toStdString();
     EXPECT_NE(m_mock.activeSettings(m_device), m_home);
+    // The join used the network's name and password that the camera handed over Bluetooth.
+    EXPECT_EQ(m_mock.volatileJoins(),
+              (QList<std::pair<QByteArray, QString>> {{"DIRECT-cam", QStringLiteral("hotspot-secret")}}));
 
     // Closing ends the hotspot through the session; the emulator drops the connection as the
     // camera does. Then this computer leaves the camera's network for the one it was on.
@@ -280,6 +333,138 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
     adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
 }
 
+// A build whose channel was closed or replaced while its session connected ends the camera's
+// hotspot and leaves the network it joined; a newer channel over the access point uses that
+// network, so it takes the join over and leaves the network once it ends.
+TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740, &fake);
+    connectLink(peer);
+    struct Case {
+        const char* made;
+        std::function<void()> stale;
+        bool handedOn;
+    };
+    const std::vector<Case> cases {
+        {"closed", [this] { adapter->closeChannel(camera); }, false},
+        {"replaced over the LAN",
+         [this] { adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID); }, false},
+        {"replaced over the access point", [this] { adapter->openHotspotChannel(camera, testsupport::testGUID); },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.made);
+        atHome();
+        kinds.clear();
+        beforeSession = c.stale;
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            adapter->openHotspotChannel(camera, testsupport::testGUID);
+            EXPECT_TRUE(hotspotEnded());
+            if (c.handedOn) {
+                EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened); }));
+                testsupport::spin(300ms);
+                EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
+                EXPECT_TRUE(adapter->closeChannel(camera));
+            }
+            EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
+        });
+        EXPECT_EQ(said.count("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"), 1) << said.toStdString();
+        adapter->closeChannel(camera);
+    }
+}
+
+// A closed or forgotten channel over the access point leaves the camera's network though a newer
+// channel over the LAN, which does not use that network, is registered by then.
+TEST_F(InsideTest, DISABLED_AnEndedChannelLeavesTheCamerasNetworkForANewerLANChannel)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740, &fake);
+    connectLink(peer);
+    const std::vector<std::pair<const char*, std::function<void()>>> ends {
+        {"closed", [this] { EXPECT_TRUE(adapter->closeChannel(camera)); }},
+        {"forgotten",
+         [this] {
+             // The channel runner closed the session before its channel is forgotten.
+             const std::shared_ptr<kit::PTPSession> session = adapter->channelSession(camera);
+             runTask([&] { return session->close(); });
+             adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
+         }},
+    };
+    for (const auto& [ended, end] : ends) {
+        SCOPED_TRACE(ended);
+        atHome();
+        kinds.clear();
+        ASSERT_NO_FATAL_FAILURE(openJoined());
+        end();
+        adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID);
+        EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
+        adapter->closeChannel(camera);
+    }
+}
+
+// An open channel over the access point that a newer one over the access point replaces hands
+// its join on, so the network is left once the newer one ends; one replaced over the LAN leaves
+// the network once its session is ended.
+TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740, &fake);
+    connectLink(peer);
+    for (const bool overAccessPoint : {true, false}) {
+        SCOPED_TRACE(overAccessPoint ? "over the access point" : "over the LAN");
+        atHome();
+        kinds.clear();
+        ASSERT_NO_FATAL_FAILURE(openJoined());
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            if (overAccessPoint) {
+                ASSERT_NO_FATAL_FAILURE(openJoined());
+                EXPECT_TRUE(hotspotEnded());
+                testsupport::spin(300ms);
+                EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
+            } else {
+                adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID);
+                EXPECT_TRUE(hotspotEnded());
+            }
+            adapter->closeChannel(camera);
+            EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
+        });
+        EXPECT_EQ(said.count("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"), 1) << said.toStdString();
+    }
+}
+
+// The tasks that a close or a forget starts run a turn later; an adapter gone by then is not
+// touched (a use after free fails this test program under the address sanitizer). The closed
+// session is still ended; nothing is left through the adapter's network service.
+TEST_F(InsideTest, DISABLED_AnAdapterGoneInTheTurnOfACloseOrForgetIsNotTouched)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    for (const bool close : {true, false}) {
+        SCOPED_TRACE(close ? "closed" : "forgotten");
+        atHome();
+        make(15740, &fake);
+        connectLink(peer);
+        ASSERT_NO_FATAL_FAILURE(openJoined());
+        const std::shared_ptr<kit::PTPSession> session = adapter->channelSession(camera);
+        adapter->forgetLink(camera);
+        if (close)
+            EXPECT_TRUE(adapter->closeChannel(camera));
+        else
+            adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
+        adapter.reset();
+        testsupport::spin(1s);
+        EXPECT_EQ(session->isClosing(), close);
+        EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
+        runTask([&] { return session->close(); });
+        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        kinds.clear();
+    }
+}
+
 TEST(HotspotChannel, InANamespace)
 {
     if (qEnvironmentVariableIsSet(insideVariable))
@@ -304,10 +489,10 @@ TEST(HotspotChannel, InANamespace)
     ASSERT_TRUE(inside.waitForFinished(180'000));
     const QByteArray output = inside.readAll();
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 4 tests.")) << output.toStdString();
-    // The closed channel and the replaced one each ended the hotspot with the press and the
-    // release.
+    EXPECT_TRUE(output.contains("[  PASSED  ] 8 tests.")) << output.toStdString();
+    // Each channel that was closed, replaced or stale with its session open ended the hotspot
+    // with the press and the release: two in the first tests, nine in the ones on the join.
     QFile log(logs.filePath(QStringLiteral("requests.jsonl")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 4);
+    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 22);
 }

@@ -464,6 +464,10 @@ TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
     EXPECT_EQ(network.callCount(QStringLiteral("AddAndActivateConnection2")), 1);
     EXPECT_EQ(network.callCount(QStringLiteral("DeactivateConnection")), 1);
     EXPECT_EQ(network.callCount(QStringLiteral("ActivateConnection")), 1);
+    // The join went to the network name and with the password that the camera handed over
+    // Bluetooth.
+    EXPECT_EQ(network.volatileJoins(),
+              (QList<std::pair<QByteArray, QString>> {{"DIRECT-cam", QStringLiteral("hotspot-secret")}}));
     // The camera was asked over Bluetooth to start its access point, and its end came over the
     // session: the press and the release.
     EXPECT_TRUE(m_peer.saw(QStringLiteral("write CC08 01"))) << m_peer.lines().join(u'\n').toStdString();

@@ -2,6 +2,7 @@
 #include "BrimstowKit/CameraLink/BluetoothRecords.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
 #include "BrimstowKit/CameraLink/CameraInfo.h"
+#include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/SonyUUID.h"
 #include "BrimstowKit/Values/SSHCredentials.h"
 #include "tests/support/QtPrinters.h"
@@ -206,8 +207,8 @@ TEST(ServiceTable, UUIDsAndErrorTexts)
 {
     EXPECT_EQ(SonyUUID::CC10(), SonyUUID::characteristic(u"CC10"));
     EXPECT_EQ(SonyUUID::CC10(), SonyUUID::characteristic(u"cc10"));
-    EXPECT_EQ(SonyUUID::text(SonyUUID::CC10()), "0000CC10-0000-1000-8000-00805F9B34FB");
-    EXPECT_EQ(SonyUUID::text(SonyUUID::serviceDD()), "8000DD00-DD00-FFFF-FFFF-FFFFFFFFFFFF");
+    EXPECT_EQ(uuidText(SonyUUID::CC10()), "0000CC10-0000-1000-8000-00805F9B34FB");
+    EXPECT_EQ(uuidText(SonyUUID::serviceDD()), "8000DD00-DD00-FFFF-FFFF-FFFFFFFFFFFF");
     EXPECT_TRUE(SonyUUID::characteristic(u"CC1").isNull());
     EXPECT_TRUE(SonyUUID::characteristic(u"CCXZ").isNull());
 
