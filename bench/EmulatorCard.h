@@ -3,6 +3,8 @@
 // The gigabyte card the transfer benchmarks download, and the camera emulator serving it on
 // loopback.
 
+#include "tests/support/PeerProcess.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -61,22 +63,16 @@ class Emulator {
 public:
     Emulator()
     {
-        m_process.start("/usr/bin/python3",
-                        {emulatorScript(), "--port", "0", "--card", card().folder.path(), "--exit-with-stdin"});
+        m_process.start("/usr/bin/python3", {emulatorScript(), "--port", "0", "--card", card().folder.path()});
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.waitForStarted();
         while (!m_process.canReadLine() && m_process.waitForReadyRead(10'000)) {}
         m_port = uint16_t(m_process.readLine().trimmed().mid(5).toUInt());
     }
-    ~Emulator()
-    {
-        m_process.kill();
-        m_process.waitForFinished();
-    }
     uint16_t port() const { return m_port; }
 
 private:
-    QProcess m_process;
+    testsupport::PeerProcess m_process;
     uint16_t m_port = 0;
 };
 

@@ -124,8 +124,15 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
 void DownloadEngine::stopForSpace(const QString& root, uint64_t size)
 {
     m_model.runner().postGlobal(QStringLiteral("空间不足"));
-    if (m_roomWatch.running() + m_roomWatch.waiting() == 0)
-        m_roomWatch.add(waitForRoom, QPointer<AppModel>(&m_model), m_model.vaultSession(), root, size);
+    // A watch of the vault open before a switch looks no more at this one: it goes, and this
+    // vault gets a watch of its own.
+    const uint64_t vault = m_model.vaultSession();
+    if (!m_roomWatch || m_roomWatchVault != vault) {
+        m_roomWatch.emplace();
+        m_roomWatchVault = vault;
+    }
+    if (m_roomWatch->running() + m_roomWatch->waiting() == 0)
+        m_roomWatch->add(waitForRoom, QPointer<AppModel>(&m_model), vault, root, size);
 }
 
 void DownloadEngine::resetBase()

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace app {
 
@@ -53,7 +54,9 @@ private:
     void stopForSpace(const QString& root, uint64_t size);
 
     AppModel& m_model;
-    kit::TaskGroup m_roomWatch;
+    // The watch of the vault session `m_roomWatchVault`, once there was a stop for room.
+    std::optional<kit::TaskGroup> m_roomWatch;
+    uint64_t m_roomWatchVault = 0;
 };
 
 } // namespace app

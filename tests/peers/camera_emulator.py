@@ -31,6 +31,7 @@ Misbehaviours, each for one operation code where it takes one (OP is hexadecimal
     event-on-command:OP     an Event packet on the command channel before the answer
     probe-mid-data:OP       a Probe_Request between two Data packets (expects Probe_Response)
     slow:MS                 wait MS milliseconds before every packet sent
+    rate:KB                 send the bytes of files at about KB kilobytes a second
     no-contents             leave 0x9210 out of the operations
     no-version              leave 0x9216 out of the operations
     version:N               answer 0x9216 with N (default 310)
@@ -46,7 +47,6 @@ import json
 import os
 import socket
 import struct
-import sys
 import threading
 import time
 
@@ -181,6 +181,8 @@ class Channel:
         self.send_lock = threading.Lock()
         slow = camera.flag('slow')
         self.delay = int(slow) / 1000 if slow else 0
+        rate = camera.flag('rate')
+        self.rate = int(rate) * 1024 if rate else 0
 
     def recv_exact(self, n):
         chunks = []
@@ -207,11 +209,14 @@ class Channel:
     def send_file_range(self, path, offset, count):
         with open(path, 'rb') as f:
             while count > 0:
-                sent = os.sendfile(self.sock.fileno(), f.fileno(), offset, count)
+                piece = min(count, 64 << 10) if self.rate else count
+                sent = os.sendfile(self.sock.fileno(), f.fileno(), offset, piece)
                 if sent == 0:
                     raise Closed()
                 offset += sent
                 count -= sent
+                if self.rate:
+                    time.sleep(sent / self.rate)
 
 
 class Connection:
@@ -636,14 +641,7 @@ def main():
     parser.add_argument('--local-offset', type=int, default=3_600_000,
                         help='camera clock minus UTC, in milliseconds')
     parser.add_argument('--misbehave', action='append', default=[])
-    parser.add_argument('--exit-with-stdin', action='store_true',
-                        help='end when standard input closes (when the test that started it ends)')
     args = parser.parse_args()
-    if args.exit_with_stdin:
-        def watch():
-            sys.stdin.buffer.read()
-            os._exit(0)
-        threading.Thread(target=watch, daemon=True).start()
     camera = Camera(args)
     server = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)

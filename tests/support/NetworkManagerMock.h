@@ -227,7 +227,7 @@ public:
     }
 
 private:
-    QProcess m_daemon;
-    QProcess m_mock;
+    testsupport::PeerProcess m_daemon;
+    testsupport::PeerProcess m_mock;
     std::unique_ptr<QDBusConnection> m_bus;
 };

@@ -3,6 +3,7 @@
 // A throw-away D-Bus daemon for one test: its address serves as a private session or system bus,
 // reached through connections made on that address, so the process's own buses stay untouched.
 
+#include "tests/support/PeerProcess.h"
 #include "tests/support/SkipUnlessCI.h"
 
 #include <QByteArray>
@@ -25,7 +26,7 @@ namespace testsupport {
 
 // Starts a dbus-daemon of its own in `daemon`, listening under /tmp; its address, or none when
 // the daemon cannot run here. The one way the tests start a bus.
-inline QString startDBusDaemon(QProcess& daemon)
+inline QString startDBusDaemon(PeerProcess& daemon)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty())
         return QString();
@@ -49,8 +50,6 @@ public:
     {
         for (const QString& name : m_connections)
             QDBusConnection::disconnectFromBus(name);
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
     }
 
     const QString& address() const { return m_address; }
@@ -63,7 +62,7 @@ public:
     }
 
 private:
-    QProcess m_daemon;
+    PeerProcess m_daemon;
     QString m_address;
     QStringList m_connections;
 };
@@ -119,7 +118,7 @@ public:
     }
 
 private:
-    QProcess m_mock;
+    PeerProcess m_mock;
 };
 
 // A private bus with the logind mock on it and a connection that controls the mock.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/PeerProcess.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -36,12 +38,6 @@ public:
         return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
     }
 
-    ~SessionKeyring()
-    {
-        m_bus.kill();
-        m_bus.waitForFinished(5000);
-    }
-
 private:
     SessionKeyring()
     {
@@ -63,13 +59,14 @@ private:
         environment.insert("XDG_RUNTIME_DIR", m_runtime.path());
         environment.insert("DBUS_SESSION_BUS_ADDRESS", QString::fromLatin1(address));
         environment.remove("DISPLAY");
-        QProcess daemon;
-        daemon.setProcessEnvironment(environment);
-        daemon.start("gnome-keyring-daemon", {"--unlock", "--components=secrets"});
-        daemon.write("ci-keyring-password");
-        daemon.closeWriteChannel();
-        if (!daemon.waitForFinished(10000) || daemon.exitCode() != 0)
+        // In the foreground, so that it stays the process this program started and dies with it.
+        m_daemon.setProcessEnvironment(environment);
+        m_daemon.start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+        if (!m_daemon.waitForStarted(10000))
             return;
+        m_daemon.write("ci-keyring-password");
+        m_daemon.waitForBytesWritten(5000);
+        m_daemon.closeWriteChannel();
         QElapsedTimer waited;
         waited.start();
         while (!QDBusConnection::sessionBus().interface()->isServiceRegistered("org.freedesktop.secrets")) {
@@ -80,9 +77,10 @@ private:
         m_ready = true;
     }
 
-    QProcess m_bus;
     QTemporaryDir m_home;
     QTemporaryDir m_runtime;
+    PeerProcess m_bus;
+    PeerProcess m_daemon;
     bool m_ready = false;
 };
 

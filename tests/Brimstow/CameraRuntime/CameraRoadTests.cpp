@@ -18,18 +18,16 @@
 #include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 #include "BrimstowKit/Transfer/SSHServer.h"
 
+#include "support/NetworkNamespace.h"
+#include "support/PeerProcess.h"
 #include "support/SkipUnlessCI.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
 #include <QCoreApplication>
-#include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -40,30 +38,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr char childVariable[] = "BRIMSTOW_CAMERA_ROAD";
-
-bool run(const QStringList& command)
-{
-    return QProcess::execute(command.first(), command.mid(1)) == 0;
-}
-
-// Runs `work` with this thread in the named namespace, and what it starts there too.
-template<typename Work>
-bool inNamespace(const QString& space, Work work)
-{
-    const int home = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
-    const int target =
-        ::open(QFile::encodeName(QStringLiteral("/run/netns/") + space).constData(), O_RDONLY | O_CLOEXEC);
-    const bool entered = home >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
-    if (entered)
-        work();
-    if (entered)
-        ::setns(home, CLONE_NEWNET);
-    if (target >= 0)
-        ::close(target);
-    if (home >= 0)
-        ::close(home);
-    return entered;
-}
 
 // Lists the card's first slot through the lane and keeps the number of files.
 QCoro::Task<app::SessionChannelRunner::Listed> listInto(std::shared_ptr<kit::PTPSession> session, kit::Lane lane,
@@ -141,40 +115,19 @@ TEST(CameraRoadTest, theRunnerConnectsOpensASessionAndListsTheCard)
     }
     if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("ip")).isEmpty())
         SKIP_UNLESS_CI("needs root and iproute2 for its network namespaces");
-    const QString tag = QString::number(::getpid());
-    const QString app = QStringLiteral("bs-road-app-") + tag;
-    const QString cameraSpace = QStringLiteral("bs-road-cam-") + tag;
-    struct Spaces {
-        QStringList names;
-        ~Spaces()
-        {
-            for (const QString& name : names)
-                run({"ip", "netns", "del", name});
-        }
-    } spaces {{app, cameraSpace}};
-    const QList<QStringList> steps {
-        {"ip", "netns", "add", app},
-        {"ip", "netns", "add", cameraSpace},
-        {"ip", "-n", app, "link", "set", "lo", "up"},
-        {"ip", "-n", cameraSpace, "link", "set", "lo", "up"},
-        {"ip", "-n", app, "link", "add", "app0", "type", "veth", "peer", "name", "wlan0", "netns", cameraSpace},
-        {"ip", "-n", app, "addr", "add", "192.168.122.2/24", "dev", "app0"},
-        {"ip", "-n", cameraSpace, "addr", "add", "192.168.122.1/24", "dev", "wlan0"},
-        {"ip", "-n", app, "link", "set", "app0", "up"},
-        {"ip", "-n", cameraSpace, "link", "set", "wlan0", "up"},
-    };
-    for (const QStringList& step : steps)
-        ASSERT_TRUE(run(step)) << step.join(u' ').toStdString();
+    const testsupport::NetworkNamespace app(QStringLiteral("bs-road-app"));
+    const testsupport::NetworkNamespace cameraSpace(QStringLiteral("bs-road-cam"));
+    ASSERT_TRUE(app.made() && cameraSpace.made());
+    ASSERT_TRUE(app.link(QStringLiteral("app0"), QStringLiteral("192.168.122.2/24"), cameraSpace,
+                         QStringLiteral("wlan0"), QStringLiteral("192.168.122.1/24")));
 
-    QProcess responder;
-    responder.start(QStringLiteral("ip"),
-                    {QStringLiteral("netns"), QStringLiteral("exec"), cameraSpace, QStringLiteral("/usr/bin/python3"),
-                     QStringLiteral(TEST_SOURCE_DIR "/../../peers/ssdp_camera.py"), QStringLiteral("--join"),
-                     QStringLiteral("192.168.122.1"), QStringLiteral("--persona"),
-                     QStringLiteral("192.168.122.1=good:12345678")});
-    ASSERT_TRUE(responder.waitForStarted(5000));
-    while (!responder.readAllStandardOutput().contains("ready"))
-        ASSERT_TRUE(responder.waitForReadyRead(10000));
+    testsupport::PeerProcess responder;
+    ASSERT_TRUE(responder.startUntil(
+        cameraSpace.inside({QStringLiteral("/usr/bin/python3"),
+                            QStringLiteral(TEST_SOURCE_DIR "/../../peers/ssdp_camera.py"), QStringLiteral("--join"),
+                            QStringLiteral("192.168.122.1"), QStringLiteral("--persona"),
+                            QStringLiteral("192.168.122.1=good:12345678")}),
+        "ready"));
 
     // sshd and the emulator are started from inside the camera namespace, so they live there.
     testsupport::CardFolder card;
@@ -183,7 +136,7 @@ TEST(CameraRoadTest, theRunnerConnectsOpensASessionAndListsTheCard)
     card.add(QStringLiteral("DCIM/100MSDCF/DSC00003.ARW"), 4000, 1'700'000'200);
     std::unique_ptr<testsupport::SSHServer> server;
     std::unique_ptr<testsupport::CameraEmulator> emulator;
-    ASSERT_TRUE(inNamespace(cameraSpace, [&] {
+    ASSERT_TRUE(cameraSpace.enter([&] {
         server = std::make_unique<testsupport::SSHServer>(QStringLiteral("ed25519"),
                                                           QStringList {QStringLiteral("ListenAddress 192.168.122.1")});
         emulator = std::make_unique<testsupport::CameraEmulator>(QStringList {card.path()});
@@ -191,7 +144,7 @@ TEST(CameraRoadTest, theRunnerConnectsOpensASessionAndListsTheCard)
     if (!server->running)
         SKIP_UNLESS_CI(server->why());
 
-    QProcess child;
+    testsupport::PeerProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childVariable),
                        QStringList {QString::number(server->port), QString::number(emulator->port()), server->user(),
@@ -199,9 +152,10 @@ TEST(CameraRoadTest, theRunnerConnectsOpensASessionAndListsTheCard)
                            .join(u' '));
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("ip"),
-                {QStringLiteral("netns"), QStringLiteral("exec"), app, QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_filter=CameraRoadTest.theRunnerConnectsOpensASessionAndListsTheCard")});
+    const QStringList command =
+        app.inside({QCoreApplication::applicationFilePath(),
+                    QStringLiteral("--gtest_filter=CameraRoadTest.theRunnerConnectsOpensASessionAndListsTheCard")});
+    child.start(command.first(), command.mid(1));
     ASSERT_TRUE(child.waitForStarted(5000));
     const bool ended = child.waitForFinished(120'000);
     const QByteArray said = child.readAll();
@@ -211,8 +165,6 @@ TEST(CameraRoadTest, theRunnerConnectsOpensASessionAndListsTheCard)
     EXPECT_EQ(child.exitCode(), 0) << said.toStdString();
     EXPECT_TRUE(said.contains("answers on the LAN at 192.168.122.1.")) << said.toStdString();
     EXPECT_TRUE(said.contains("connected over the LAN at 192.168.122.1.")) << said.toStdString();
-    responder.kill();
-    responder.waitForFinished(2000);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 
 #include "support/NetworkManagerMock.h"
+#include "support/NetworkNamespace.h"
+#include "support/PeerProcess.h"
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
@@ -44,11 +46,6 @@ constexpr char insideVariable[] = "BRIMSTOW_TEST_APP_NAMESPACE";
 constexpr char halfOpenVariable[] = "BRIMSTOW_TEST_HALF_OPEN_LOG";
 const QString cameraAddress = QStringLiteral("192.168.122.1");
 
-bool run(const QStringList& command)
-{
-    return QProcess::execute(command.first(), command.mid(1)) == 0;
-}
-
 template<typename Done>
 bool waitUntil(Done done, std::chrono::milliseconds limit = 30s)
 {
@@ -64,56 +61,32 @@ class Namespaces {
 public:
     bool up(const QString& card, const QString& log)
     {
-        const QString tag = QString::number(::getpid());
-        m_camera = QStringLiteral("bs24-cam-") + tag;
-        m_app = QStringLiteral("bs24-app-") + tag;
-        const QList<QStringList> steps {
-            {"ip", "netns", "add", m_camera},
-            {"ip", "netns", "add", m_app},
-            {"ip", "-n", m_camera, "link", "set", "lo", "up"},
-            {"ip", "-n", m_app, "link", "set", "lo", "up"},
-            {"ip", "-n", m_app, "link", "add", "app0", "type", "veth", "peer", "name", "wlan0", "netns", m_camera},
-            {"ip", "-n", m_camera, "addr", "add", cameraAddress + "/24", "dev", "wlan0"},
-            {"ip", "-n", m_app, "addr", "add", "192.168.122.2/24", "dev", "app0"},
-            {"ip", "-n", m_camera, "link", "set", "wlan0", "up"},
-            {"ip", "-n", m_app, "link", "set", "app0", "up"},
-        };
-        for (const QStringList& step : steps)
-            if (!run(step))
-                return false;
-        return start(m_emulator, card, log, 15740, {})
+        return m_camera.made() && m_app.made()
+            && m_app.link(QStringLiteral("app0"), QStringLiteral("192.168.122.2/24"), m_camera, QStringLiteral("wlan0"),
+                          cameraAddress + QStringLiteral("/24"))
+            && start(m_emulator, card, log, 15740, {})
             && start(m_halfOpen, card, log + QStringLiteral(".half"), 15741, {"--misbehave", "no-contents"});
     }
 
-    ~Namespaces()
-    {
-        for (QProcess* emulator : {&m_emulator, &m_halfOpen}) {
-            emulator->kill();
-            emulator->waitForFinished(5000);
-        }
-        for (const QString& space : {m_app, m_camera})
-            if (!space.isEmpty())
-                run({"ip", "netns", "del", space});
-    }
-
-    const QString& app() const { return m_app; }
+    const QString& app() const { return m_app.name(); }
 
 private:
     // An emulator in the camera's namespace at the camera's address.
-    bool start(QProcess& emulator, const QString& card, const QString& log, int port, const QStringList& more)
+    bool start(testsupport::PeerProcess& emulator, const QString& card, const QString& log, int port,
+               const QStringList& more)
     {
         const QString script = QStringLiteral(TEST_SOURCE_DIR "/../../peers/camera_emulator.py");
-        emulator.start(QStringLiteral("ip"),
-                       QStringList {"netns", "exec", m_camera, "/usr/bin/python3", script, "--host", cameraAddress,
-                                    "--port", QString::number(port), "--card", card, "--log", log, "--exit-with-stdin"}
-                           + more);
-        return emulator.waitForReadyRead(10'000) && emulator.readLine().startsWith("PORT ");
+        return emulator.startUntil(
+            m_camera.inside(QStringList {"/usr/bin/python3", script, "--host", cameraAddress, "--port",
+                                         QString::number(port), "--card", card, "--log", log}
+                            + more),
+            "PORT ");
     }
 
-    QString m_camera;
-    QString m_app;
-    QProcess m_emulator;
-    QProcess m_halfOpen;
+    testsupport::NetworkNamespace m_camera {QStringLiteral("bs24-cam")};
+    testsupport::NetworkNamespace m_app {QStringLiteral("bs24-app")};
+    testsupport::PeerProcess m_emulator;
+    testsupport::PeerProcess m_halfOpen;
 };
 
 // The part that runs inside this computer's namespace, started by HotspotChannel.InANamespace
@@ -504,7 +477,7 @@ TEST(HotspotChannel, InANamespace)
     QTemporaryDir logs;
     Namespaces spaces;
     ASSERT_TRUE(spaces.up(card.path(), logs.filePath(QStringLiteral("requests.jsonl"))));
-    QProcess inside;
+    testsupport::PeerProcess inside;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(insideVariable), QStringLiteral("1"));
     environment.insert(QString::fromLatin1(halfOpenVariable), logs.filePath(QStringLiteral("requests.jsonl.half")));

@@ -185,7 +185,7 @@ TEST(ModelNotices, TheCameraOnNoticeIsAnsweredThroughTheDaemon)
     testsupport::PrivateBus bus;
     START_PRIVATE_BUS(bus);
     QDBusConnection connection = bus.connect(QStringLiteral("notices"));
-    QProcess daemon;
+    testsupport::PeerProcess daemon;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     daemon.setProcessEnvironment(environment);

@@ -47,7 +47,7 @@ TEST(NotificationRoundTrip, TheDaemonsAnswerReachesTheModelWithItsCamera)
     testsupport::PrivateBus bus;
     START_PRIVATE_BUS(bus);
     QDBusConnection connection = bus.connect(QStringLiteral("round-trip"));
-    QProcess daemon;
+    testsupport::PeerProcess daemon;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     daemon.setProcessEnvironment(environment);

@@ -11,18 +11,16 @@
 
 #include "BrimstowKit/CameraLink/BlueZMock.h"
 #include "BrimstowKit/Transfer/SSHServer.h"
+#include "support/NetworkNamespace.h"
+#include "support/PeerProcess.h"
 #include "support/PrivateBus.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <sched.h>
-#include <unistd.h>
-
 #include <memory>
+#include <optional>
 
 namespace road {
 
@@ -34,30 +32,6 @@ inline bool run(const QStringList& command)
     return process.waitForFinished(30'000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-// Opens the named namespace's handle, or -1.
-inline int namespaceHandle(const QString& space)
-{
-    return ::open(QFile::encodeName(QStringLiteral("/run/netns/") + space).constData(), O_RDONLY | O_CLOEXEC);
-}
-
-// Runs `work` with this thread in the named namespace, so that what it starts lives there too.
-template<typename Work>
-bool inNamespace(const QString& space, Work work)
-{
-    const int home = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
-    const int target = namespaceHandle(space);
-    const bool entered = home >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
-    if (entered) {
-        work();
-        ::setns(home, CLONE_NEWNET);
-    }
-    if (target >= 0)
-        ::close(target);
-    if (home >= 0)
-        ::close(home);
-    return entered;
-}
-
 // The camera's LAN: the camera at 10.77.0.1, this computer at 10.77.0.2, nothing else and no
 // default route, so every search and connection stays between the two namespaces.
 class Namespaces {
@@ -67,30 +41,13 @@ public:
 
     bool up()
     {
-        const QString tag = QString::number(::getpid());
-        m_camera = QStringLiteral("bs-road-cam-") + tag;
-        m_app = QStringLiteral("bs-road-app-") + tag;
-        const QList<QStringList> steps {
-            {"ip", "netns", "add", m_camera},
-            {"ip", "netns", "add", m_app},
-            {"ip", "-n", m_camera, "link", "set", "lo", "up"},
-            {"ip", "-n", m_app, "link", "set", "lo", "up"},
-            {"ip", "-n", m_app, "link", "add", "lan0", "type", "veth", "peer", "name", "eth0", "netns", m_camera},
-            {"ip", "-n", m_camera, "addr", "add", cameraAddress + "/24", "dev", "eth0"},
-            {"ip", "-n", m_app, "addr", "add", appAddress + "/24", "dev", "lan0"},
-            {"ip", "-n", m_camera, "link", "set", "eth0", "up"},
-            {"ip", "-n", m_app, "link", "set", "lan0", "up"},
-        };
-        for (const QStringList& step : steps)
-            if (!run(step))
-                return false;
+        m_camera.emplace(QStringLiteral("bs-road-cam"));
+        m_app.emplace(QStringLiteral("bs-road-app"));
         // The main thread goes into this computer's namespace and stays there until the end.
-        m_home = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
-        const int target = namespaceHandle(m_app);
-        const bool entered = m_home >= 0 && target >= 0 && ::setns(target, CLONE_NEWNET) == 0;
-        if (target >= 0)
-            ::close(target);
-        return entered;
+        return m_camera->made() && m_app->made()
+            && m_app->link(QStringLiteral("lan0"), appAddress + QStringLiteral("/24"), *m_camera,
+                           QStringLiteral("eth0"), cameraAddress + QStringLiteral("/24"))
+            && m_app->moveIn();
     }
 
     // The camera's own access point beside its LAN, on a second veth pair: the camera at
@@ -100,84 +57,28 @@ public:
     static inline const QString wifiInterface = QStringLiteral("wlan0");
     bool addAccessPoint() const
     {
-        const QList<QStringList> steps {
-            {"ip", "-n", m_app, "link", "add", wifiInterface, "type", "veth", "peer", "name", "ap0", "netns", m_camera},
-            {"ip", "-n", m_camera, "addr", "add", accessPointAddress + "/24", "dev", "ap0"},
-            {"ip", "-n", m_app, "addr", "add", "192.168.122.2/24", "dev", wifiInterface},
-            {"ip", "-n", m_camera, "link", "set", "ap0", "up"},
-            {"ip", "-n", m_app, "link", "set", wifiInterface, "up"},
-        };
-        for (const QStringList& step : steps)
-            if (!run(step))
-                return false;
-        return true;
+        return m_app->link(wifiInterface, QStringLiteral("192.168.122.2/24"), *m_camera, QStringLiteral("ap0"),
+                           accessPointAddress + QStringLiteral("/24"));
     }
 
     // Takes the camera's side of the link down or up, as a camera leaving and coming back does.
-    bool setLink(bool up) const { return run({"ip", "-n", m_camera, "link", "set", "eth0", up ? "up" : "down"}); }
+    bool setLink(bool up) const { return m_camera->setLink(QStringLiteral("eth0"), up); }
 
     ~Namespaces()
     {
-        if (m_home >= 0) {
-            ::setns(m_home, CLONE_NEWNET);
-            ::close(m_home);
-        }
-        for (const QString& space : {m_app, m_camera}) {
-            if (space.isEmpty())
-                continue;
-            // A namespace with processes left in it outlives its deletion: the camera's go now;
-            // this computer's keyring and its bus stay with the test program, which ends them.
-            if (space == m_app) {
-                run({"ip", "netns", "del", space});
-                continue;
-            }
-            QProcess pids;
-            pids.start(QStringLiteral("ip"), {QStringLiteral("netns"), QStringLiteral("pids"), space});
-            pids.waitForFinished(5000);
-            for (const QByteArray& pid : pids.readAllStandardOutput().split('\n'))
-                if (const int process = pid.trimmed().toInt(); process > 0 && process != ::getpid())
-                    ::kill(process, SIGKILL);
-            run({"ip", "netns", "del", space});
-        }
+        // This computer's keyring and its bus stay with the test program, which ends them; the
+        // camera's processes go now.
+        if (m_app)
+            m_app->leave();
+        if (m_camera)
+            m_camera->killProcessesInside();
     }
 
-    const QString& camera() const { return m_camera; }
-    const QString& app() const { return m_app; }
+    const testsupport::NetworkNamespace& camera() const { return *m_camera; }
 
 private:
-    QString m_camera;
-    QString m_app;
-    int m_home = -1;
-};
-
-// A peer script run to its end by the test; killed with the object.
-class PeerProcess {
-public:
-    ~PeerProcess() { stop(); }
-    void stop()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(5000);
-        }
-    }
-    // Starts it and waits for a line of standard output that starts with `ready`.
-    bool start(const QStringList& command, const QByteArray& ready)
-    {
-        m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_process.start(command.first(), command.mid(1));
-        if (!m_process.waitForStarted(10'000))
-            return false;
-        while (m_process.waitForReadyRead(15'000)) {
-            while (m_process.canReadLine())
-                if (m_process.readLine().startsWith(ready))
-                    return true;
-        }
-        return false;
-    }
-
-private:
-    QProcess m_process;
+    std::optional<testsupport::NetworkNamespace> m_camera;
+    std::optional<testsupport::NetworkNamespace> m_app;
 };
 
 // The camera's side on its LAN: sshd on port 22 of its address (and its own test port on
@@ -193,30 +94,30 @@ public:
     bool start(const QString& log)
     {
         bool started = false;
-        const bool entered = inNamespace(m_spaces.camera(), [&] {
+        const bool entered = m_spaces.camera().enter([&] {
             server = std::make_unique<testsupport::SSHServer>(
                 QStringLiteral("ed25519"),
                 QStringList {QStringLiteral("Port 22"), QStringLiteral("ListenAddress ") + Namespaces::cameraAddress});
             started = server->running && startEmulator(log)
-                && m_responder.start({QStringLiteral("/usr/bin/python3"),
-                                      QStringLiteral(TEST_SOURCE_DIR "/../../peers/ssdp_camera.py"),
-                                      QStringLiteral("--join"), Namespaces::cameraAddress, QStringLiteral("--persona"),
-                                      Namespaces::cameraAddress + QStringLiteral("=good:0EMU0001")},
-                                     "ready");
+                && m_responder.startUntil(
+                    {QStringLiteral("/usr/bin/python3"), QStringLiteral(TEST_SOURCE_DIR "/../../peers/ssdp_camera.py"),
+                     QStringLiteral("--join"), Namespaces::cameraAddress, QStringLiteral("--persona"),
+                     Namespaces::cameraAddress + QStringLiteral("=good:0EMU0001")},
+                    "ready");
         });
         return entered && started;
     }
 
     // The camera switched off, its SSH server still answering: channels fail at the PTP step.
-    void stopEmulator() { m_emulator.stop(); }
+    void stopEmulator() { stop(m_emulator); }
 
     // The emulator again, as a camera that was switched off and on (same cards).
     bool restartEmulator(const QString& log, const QStringList& misbehaviours)
     {
-        m_emulator.stop();
+        stop(m_emulator);
         m_misbehaviours = misbehaviours;
         bool started = false;
-        inNamespace(m_spaces.camera(), [&] { started = startEmulator(log); });
+        m_spaces.camera().enter([&] { started = startEmulator(log); });
         return started;
     }
 
@@ -224,8 +125,8 @@ public:
     bool startOnAccessPoint(const QString& log)
     {
         bool started = false;
-        inNamespace(m_spaces.camera(),
-                    [&] { started = startEmulator(log, m_accessPointEmulator, Namespaces::accessPointAddress); });
+        m_spaces.camera().enter(
+            [&] { started = startEmulator(log, m_accessPointEmulator, Namespaces::accessPointAddress); });
         return started;
     }
 
@@ -233,27 +134,34 @@ public:
 
 private:
     bool startEmulator(const QString& log) { return startEmulator(log, m_emulator, QStringLiteral("127.0.0.1")); }
-    bool startEmulator(const QString& log, PeerProcess& emulator, const QString& host)
+    static void stop(testsupport::PeerProcess& peer)
+    {
+        peer.kill();
+        peer.waitForFinished(5000);
+    }
+    bool startEmulator(const QString& log, testsupport::PeerProcess& emulator, const QString& host)
     {
         QStringList command {QStringLiteral("/usr/bin/python3"),
                              QStringLiteral(TEST_SOURCE_DIR "/../../peers/camera_emulator.py"),
-                             QStringLiteral("--host"), host, QStringLiteral("--port"), QStringLiteral("15740"),
-                             QStringLiteral("--log"), log,
-                             // Ends with this program, also when it dies without cleaning up.
-                             QStringLiteral("--exit-with-stdin")};
+                             QStringLiteral("--host"),
+                             host,
+                             QStringLiteral("--port"),
+                             QStringLiteral("15740"),
+                             QStringLiteral("--log"),
+                             log};
         for (const QString& card : m_cards)
             command << QStringLiteral("--card") << card;
         for (const QString& misbehaviour : m_misbehaviours)
             command << QStringLiteral("--misbehave") << misbehaviour;
-        return emulator.start(command, "PORT ");
+        return emulator.startUntil(command, "PORT ");
     }
 
     const Namespaces& m_spaces;
     QStringList m_cards;
     QStringList m_misbehaviours;
-    PeerProcess m_emulator;
-    PeerProcess m_accessPointEmulator;
-    PeerProcess m_responder;
+    testsupport::PeerProcess m_emulator;
+    testsupport::PeerProcess m_accessPointEmulator;
+    testsupport::PeerProcess m_responder;
 };
 
 // This computer's system bus: BlueZ's part played by the scripted camera, and NetworkManager's
@@ -271,15 +179,10 @@ public:
         qputenv("BLUETOOTH_FORCE_DBUS_LE_VERSION", "5.66");
         return true;
     }
-    ~SystemBus()
-    {
-        m_daemon.kill();
-        m_daemon.waitForFinished(5000);
-    }
     const QString& address() const { return m_address; }
 
 private:
-    QProcess m_daemon;
+    testsupport::PeerProcess m_daemon;
     QString m_address;
 };
 

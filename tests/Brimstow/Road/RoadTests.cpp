@@ -9,6 +9,7 @@
 #include "Timeline.h"
 
 #include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Transfers/DownloadEngine.h"
 
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/CameraStore.h"
@@ -299,6 +300,56 @@ protected:
         EXPECT_EQ(found, days);
     }
 
+    // A shot of noise larger than two reads on the last day of card 2, so that a break inside it
+    // keeps a part; its path on the card.
+    QString addLargeShot()
+    {
+        QImage noise(4000, 3000, QImage::Format_RGB32);
+        QRandomGenerator random(34);
+        for (int y = 0; y < noise.height(); ++y)
+            random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+        const CardFile large {2, QStringLiteral("DCIM/100MSDCF/DSC00004.JPG"), m_files.back().time + 60, {}};
+        const QString largePath = card(2) + u'/' + large.path;
+        EXPECT_TRUE(fixture::writeJpeg(largePath, noise, 100));
+        const QString taken = QDateTime::fromSecsSinceEpoch(large.time, Qt::UTC).toString("yyyy:MM:dd HH:mm:ss");
+        fixture::tagExif(largePath,
+                         {{"Exif.Photo.DateTimeOriginal", taken.toStdString()}, {"Exif.Image.Model", "ILCE-7M4"}});
+        setTime(largePath, large.time);
+        m_files.push_back(large);
+        m_files.back().bytes = fixture::readFile(largePath);
+        EXPECT_GT(m_files.back().bytes.size(), 2 * app::DownloadEngine::chunkSize);
+        return large.path;
+    }
+
+    // Whether the camera was asked for a content read that starts past byte 0: a download that
+    // resumed where its kept part ends.
+    static bool resumedARead(const QString& requests)
+    {
+        for (const QByteArray& line : fixture::readFile(requests).split('\n')) {
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            const QJsonArray params = entry[QStringLiteral("params")].toArray();
+            if (entry[QStringLiteral("op")] == QStringLiteral("0x923D") && params.size() == 5
+                && (params[2].toInteger() | (params[3].toInteger() << 32)) > 0)
+                return true;
+        }
+        return false;
+    }
+
+    void advertise() { m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex())); }
+
+    // The end of a road broken mid-download: every shot reaches the vault, a read after the
+    // break starts where the kept part ends, and after the quit every file is there once.
+    void expectResumedToTheEnd(RunningApp& app, const QString& requests)
+    {
+        ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 180s, [this] { advertise(); }))
+            << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("every shot in the vault"));
+        EXPECT_TRUE(resumedARead(requests));
+        app.quit();
+        m_timeline.mark(QStringLiteral("application quit"));
+        expectEveryShotBackedUp();
+    }
+
     QTemporaryDir m_root;
     // The vault's folder on this computer's disk: a folder of its own, or the share's folder.
     QString m_vault = m_root.filePath(QStringLiteral("vault"));
@@ -529,21 +580,7 @@ TEST_F(RoadTest, ADroppedLinkComesBackAndTheDownloadResumes)
     road::Computer computer(m_root.filePath(QStringLiteral("computer")));
     pair(computer, folderVault());
     const QString requests = m_root.filePath(QStringLiteral("camera.jsonl"));
-    // A shot of noise larger than one read, on the last day, so that a drop inside it keeps a part.
-    QImage noise(4000, 3000, QImage::Format_RGB32);
-    QRandomGenerator random(34);
-    for (int y = 0; y < noise.height(); ++y)
-        random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
-    const CardFile large {2, QStringLiteral("DCIM/100MSDCF/DSC00004.JPG"), m_files.back().time + 60, {}};
-    const QString largePath = card(2) + u'/' + large.path;
-    ASSERT_TRUE(fixture::writeJpeg(largePath, noise, 100));
-    const QString taken = QDateTime::fromSecsSinceEpoch(large.time, Qt::UTC).toString("yyyy:MM:dd HH:mm:ss");
-    fixture::tagExif(largePath,
-                     {{"Exif.Photo.DateTimeOriginal", taken.toStdString()}, {"Exif.Image.Model", "ILCE-7M4"}});
-    setTime(largePath, large.time);
-    m_files.push_back(large);
-    m_files.back().bytes = fixture::readFile(largePath);
-    ASSERT_GT(m_files.back().bytes.size(), 8 << 20);
+    ASSERT_NO_FATAL_FAILURE(addLargeShot());
     // Every content read after a file's first breaks off halfway, both connections closed, as a
     // camera leaving does.
     ASSERT_TRUE(m_side->restartEmulator(requests, {QStringLiteral("drop-mid-data:923D:1")}));
@@ -560,24 +597,47 @@ TEST_F(RoadTest, ADroppedLinkComesBackAndTheDownloadResumes)
     m_timeline.mark(QStringLiteral("channel refused while the camera is off"));
     ASSERT_TRUE(m_side->restartEmulator(requests, {}));
     m_timeline.mark(QStringLiteral("camera back"));
+    expectResumedToTheEnd(app, requests);
+}
+
+// The camera's link goes silent in the middle of a download: nothing is closed, nobody on either
+// side is told. The channel's limit for one transaction notices, the channel goes, and once the
+// link is back it is built again and the download resumes from what was kept, nothing doubled.
+TEST_F(RoadTest, ASilentLinkIsNoticedAndTheDownloadResumes)
+{
+    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+    pair(computer, folderVault());
+    const QString requests = m_root.filePath(QStringLiteral("camera.jsonl"));
+    QString large;
+    ASSERT_NO_FATAL_FAILURE(large = addLargeShot());
+    // A camera that sends 4 MB a second, so that the silence falls inside the large shot's reads.
+    ASSERT_TRUE(m_side->restartEmulator(requests, {QStringLiteral("rate:4096")}));
+    RunningApp app(computer, m_bus.address());
+    m_timeline.mark(QStringLiteral("application started"));
+    const QByteArray connected = "Camera " + shortID() + ": connected over the LAN at 10.77.0.1.";
+    ASSERT_TRUE(advertiseUntil(app, "Card has 6 new shots.", 90s)) << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("both cards listed"));
+    // Silent once the large shot's second read has begun, so that its first is kept.
+    const QString part = vault() + u'/' + cameraFolder() + u'/' + large + QStringLiteral(".brimstow-part");
     ASSERT_TRUE(
-        app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 180s,
-                      [this] { m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex())); }))
+        app.waitUntil([&] { return QFileInfo(part).size() > app::DownloadEngine::chunkSize + (1 << 20); }, 120s))
         << app.output().toStdString();
-    m_timeline.mark(QStringLiteral("every shot in the vault"));
-    // A read after the drop starts where the kept part ends.
-    bool resumed = false;
-    for (const QByteArray& line : fixture::readFile(requests).split('\n')) {
-        const QJsonObject entry = QJsonDocument::fromJson(line).object();
-        const QJsonArray params = entry[QStringLiteral("params")].toArray();
-        if (entry[QStringLiteral("op")] == QStringLiteral("0x923D") && params.size() == 5
-            && (params[2].toInteger() | (params[3].toInteger() << 32)) > 0)
-            resumed = true;
-    }
-    EXPECT_TRUE(resumed);
-    app.quit();
-    m_timeline.mark(QStringLiteral("application quit"));
-    expectEveryShotBackedUp();
+    ASSERT_TRUE(m_spaces.setLink(false));
+    const qsizetype before = app.output().size();
+    m_timeline.mark(QStringLiteral("link silent mid-download"));
+    // Neither the tunnel nor the session hears of it: the read's 30 seconds run out, and the
+    // channel's cancelled connection and its drop go to the camera machine.
+    ASSERT_TRUE(app.waitFor("Channel " + shortID() + " timeout: channel WORK→TIMEOUT", 60s))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("silence noticed"));
+    ASSERT_TRUE(app.waitFor("Channel " + shortID() + ": ended; ", 10s)) << app.output().toStdString();
+    EXPECT_FALSE(app.output().mid(before).contains(": the data channel closed.")) << app.output().toStdString();
+    ASSERT_TRUE(m_spaces.setLink(true));
+    m_timeline.mark(QStringLiteral("link back"));
+    ASSERT_TRUE(app.waitUntil([&] { return app.output().count(connected) == 2; }, 180s, [this] { advertise(); }))
+        << app.output().toStdString();
+    m_timeline.mark(QStringLiteral("channel built again"));
+    expectResumedToTheEnd(app, requests);
 }
 
 // kill -9 mid-download, then the same computer starts again: it retakes its lease at once, the

@@ -5,6 +5,7 @@
 // camera list and instance lock). The test reads what it prints (its log) and its files.
 
 #include "BrimstowKit/CameraLink/BlueZMock.h"
+#include "support/PeerProcess.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -141,7 +142,7 @@ public:
     }
 
 private:
-    QProcess m_process;
+    testsupport::PeerProcess m_process;
     QByteArray m_output;
 };
 

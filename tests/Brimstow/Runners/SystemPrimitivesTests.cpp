@@ -146,7 +146,7 @@ TEST(NotificationStatus, aServerThatAnswersAllowsAndNoneLeavesItOpen)
     kit::FreedesktopNotifications service(connection);
     EXPECT_EQ(runTask([&] { return SystemPrimitives::readNotificationStatus(service); }), "通知·未定");
 
-    QProcess daemon;
+    testsupport::PeerProcess daemon;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     daemon.setProcessEnvironment(environment);

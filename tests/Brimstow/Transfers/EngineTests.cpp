@@ -339,6 +339,45 @@ TEST(DownloadEngine, AStopForRoomGoesOnOnceTheVolumeHasRoomAgain)
     }
 }
 
+// The user switches, before the watch looks again, to another vault whose disk is full as well:
+// the stop there watches that vault's disk and goes on once it has room.
+TEST(DownloadEngine, AStopForRoomAfterASwitchWatchesTheNewVault)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00004.JPG", 100'000, 1'700'000'400);
+    QTemporaryDir place;
+    const QString first = place.filePath("first");
+    const QString second = place.filePath("second");
+    ScratchMount firstDisk(first, "tmpfs", "size=16m");
+    ScratchMount secondDisk(second, "tmpfs", "size=16m");
+    if (!firstDisk.mounted || !secondDisk.mounted)
+        SKIP_UNLESS_CI((firstDisk.mounted ? secondDisk.why() : firstDisk.why()));
+    kit::VirtualClock clock;
+    kit::Clock::use(&clock);
+    Session session(card);
+    EngineWorld w(session, first);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    const QString said = QString::fromUtf8(standardOutputOf([&] {
+        session.start(model);
+        ASSERT_TRUE(waitUntil([&] { return t.journal("^global 空间不足").size() == 1; }));
+        kit::Vault::open(second);
+        t.switchVault();
+        t.world.archive->folder = second;
+        // The new vault's session withdraws the stop's notice, and the downloads go on into it.
+        t.world.runtime->globalNodes.remove(QStringLiteral("写入"));
+        session.channel->run().post(In::stopWork);
+        session.channel->run().post(In::startWork);
+        ASSERT_TRUE(waitUntil([&] { return t.journal("^global 空间不足").size() == 2; }));
+        clock.advance(std::chrono::minutes(1));
+        EXPECT_TRUE(t.journal("^global 继续").isEmpty()) << "still no room";
+        ASSERT_TRUE(secondDisk.remount("size=3g"));
+        clock.advance(std::chrono::seconds(10));
+    }));
+    EXPECT_TRUE(said.contains("Not enough space in the vault for DSC00004: ")) << said.toStdString();
+    EXPECT_EQ(t.journal("^global 继续"), QStringList {QStringLiteral("global 继续")}) << said.toStdString();
+}
+
 TEST(DownloadEngine, ALeaseLostMidFileStopsTheTransferBetweenChunks)
 {
     CardFolder card;

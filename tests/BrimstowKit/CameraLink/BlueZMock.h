@@ -4,6 +4,7 @@
 // against Qt Bluetooth's real BlueZ client. The bus is started once per test program, before
 // anything opens the system bus; each test starts its own camera, which owns org.bluez.
 
+#include "tests/support/PeerProcess.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/SkipUnlessCI.h"
 
@@ -61,7 +62,7 @@ private:
         s_ready = true;
     }
 
-    QProcess m_daemon;
+    PeerProcess m_daemon;
     bool m_onFirstUse = false;
     bool m_tried = false;
     static inline bool s_ready = false;
@@ -152,7 +153,7 @@ private:
         }
     }
 
-    QProcess m_process;
+    PeerProcess m_process;
     QByteArray m_buffer;
     QStringList m_lines;
     qsizetype m_seen = 0;

@@ -5,17 +5,15 @@
 
 #include "BrimstowKit/CameraLink/CameraSearch.h"
 
+#include "support/NetworkNamespace.h"
+#include "support/PeerProcess.h"
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 
-#include <QFile>
-#include <QProcess>
 #include <QStandardPaths>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,21 +26,14 @@ using kit::LANCamera;
 
 namespace {
 
-bool run(const QStringList& command)
-{
-    return QProcess::execute(command.first(), command.mid(1)) == 0;
-}
-
 // One responder process inside a camera namespace.
 class Responder {
 public:
-    bool start(const QString& space, const QStringList& arguments)
+    bool start(const testsupport::NetworkNamespace& space, const QStringList& arguments)
     {
         const QString script = QStringLiteral(TEST_SOURCE_DIR "/../../peers/ssdp_camera.py");
-        m_process.start(QStringLiteral("ip"),
-                        QStringList {QStringLiteral("netns"), QStringLiteral("exec"), space,
-                                     QStringLiteral("/usr/bin/python3"), script}
-                            + arguments);
+        const QStringList command = space.inside(QStringList {QStringLiteral("/usr/bin/python3"), script} + arguments);
+        m_process.start(command.first(), command.mid(1));
         if (!m_process.waitForStarted(5000))
             return false;
         while (!lines().contains(QStringLiteral("ready"))) {
@@ -50,12 +41,6 @@ public:
                 return false;
         }
         return true;
-    }
-
-    ~Responder()
-    {
-        m_process.kill();
-        m_process.waitForFinished(2000);
     }
 
     QStringList lines()
@@ -77,7 +62,7 @@ public:
     }
 
 private:
-    QProcess m_process;
+    testsupport::PeerProcess m_process;
     QByteArray m_buffer;
     QStringList m_lines;
 };
@@ -90,84 +75,58 @@ protected:
             s_problem = "needs root and iproute2 for its network namespaces";
             return;
         }
-        const QString tag = QString::number(::getpid());
-        s_app = QStringLiteral("bs-ssdp-app-") + tag;
-        s_cameraA = QStringLiteral("bs-ssdp-a-") + tag;
-        s_cameraB = QStringLiteral("bs-ssdp-b-") + tag;
-        const QString app0 = QStringLiteral("app0"), app1 = QStringLiteral("app1");
-        const QList<QStringList> steps {
-            {"ip", "netns", "add", s_app},
-            {"ip", "netns", "add", s_cameraA},
-            {"ip", "netns", "add", s_cameraB},
-            {"ip", "-n", s_app, "link", "set", "lo", "up"},
-            {"ip", "-n", s_app, "link", "add", app0, "type", "veth", "peer", "name", "wlan0", "netns", s_cameraA},
-            {"ip", "-n", s_app, "link", "add", app1, "type", "veth", "peer", "name", "wlan0", "netns", s_cameraB},
-            {"ip", "-n", s_app, "addr", "add", "192.168.122.2/24", "dev", app0},
-            {"ip", "-n", s_app, "addr", "add", "192.168.123.2/24", "dev", app1},
-            {"ip", "-n", s_cameraA, "addr", "add", "192.168.122.1/24", "dev", "wlan0"},
-            {"ip", "-n", s_cameraB, "addr", "add", "192.168.123.1/24", "dev", "wlan0"},
-            {"ip", "-n", s_app, "link", "set", app0, "up"},
-            {"ip", "-n", s_app, "link", "set", app1, "up"},
-            {"ip", "-n", s_cameraA, "link", "set", "wlan0", "up"},
-            {"ip", "-n", s_cameraB, "link", "set", "wlan0", "up"},
-        };
-        for (const QStringList& step : steps) {
-            if (!run(step)) {
-                s_problem = "cannot set up the network namespaces";
-                return;
-            }
+        s_app = new testsupport::NetworkNamespace(QStringLiteral("bs-ssdp-app"));
+        s_cameraA = new testsupport::NetworkNamespace(QStringLiteral("bs-ssdp-a"));
+        s_cameraB = new testsupport::NetworkNamespace(QStringLiteral("bs-ssdp-b"));
+        if (!s_app->made() || !s_cameraA->made() || !s_cameraB->made()
+            || !s_app->link(QStringLiteral("app0"), QStringLiteral("192.168.122.2/24"), *s_cameraA,
+                            QStringLiteral("wlan0"), QStringLiteral("192.168.122.1/24"))
+            || !s_app->link(QStringLiteral("app1"), QStringLiteral("192.168.123.2/24"), *s_cameraB,
+                            QStringLiteral("wlan0"), QStringLiteral("192.168.123.1/24"))) {
+            s_problem = "cannot set up the network namespaces";
+            return;
         }
         // The impostors and the other cameras of network A are further addresses of its camera. The
         // flood answers last: a socket's buffer holds only so many answers, and those that come
         // after a flood are lost as on any network.
         for (int last = 3; last <= 9; ++last) {
-            if (!run({"ip", "-n", s_cameraA, "addr", "add", QStringLiteral("192.168.122.%1/24").arg(last), "dev",
-                      "wlan0"})) {
+            if (!s_cameraA->set({"addr", "add", QStringLiteral("192.168.122.%1/24").arg(last), "dev", "wlan0"})) {
                 s_problem = "cannot add the impostors' addresses";
                 return;
             }
         }
         s_responderA = new Responder;
         s_responderB = new Responder;
-        if (!s_responderA->start(s_cameraA, {"--join",    "192.168.122.1",
-                                             "--witness", "192.168.122.9",
-                                             "--persona", "192.168.122.1=good:12345678",
-                                             "--persona", "192.168.122.3=otherhost",
-                                             "--persona", "192.168.122.4=file",
-                                             "--persona", "192.168.122.5=huge:55555555",
-                                             "--persona", "192.168.122.6=trickle:66666666",
-                                             "--persona", "192.168.122.8=failing:88888888",
-                                             "--persona", "192.168.122.9=witness",
-                                             "--persona", "192.168.122.7=flood:77777777"})
-            || !s_responderB->start(s_cameraB,
+        if (!s_responderA->start(*s_cameraA, {"--join",    "192.168.122.1",
+                                              "--witness", "192.168.122.9",
+                                              "--persona", "192.168.122.1=good:12345678",
+                                              "--persona", "192.168.122.3=otherhost",
+                                              "--persona", "192.168.122.4=file",
+                                              "--persona", "192.168.122.5=huge:55555555",
+                                              "--persona", "192.168.122.6=trickle:66666666",
+                                              "--persona", "192.168.122.8=failing:88888888",
+                                              "--persona", "192.168.122.9=witness",
+                                              "--persona", "192.168.122.7=flood:77777777"})
+            || !s_responderB->start(*s_cameraB,
                                     {"--join", "192.168.123.1", "--persona", "192.168.123.1=good:23456789"})) {
             s_problem = "cannot start the SSDP responders";
             return;
         }
         // This thread, and the threads it starts from now on, live in the app namespace.
-        s_home = ::open("/proc/self/ns/net", O_RDONLY | O_CLOEXEC);
-        const int app =
-            ::open(QFile::encodeName(QStringLiteral("/run/netns/") + s_app).constData(), O_RDONLY | O_CLOEXEC);
-        const bool entered = s_home >= 0 && app >= 0 && ::setns(app, CLONE_NEWNET) == 0;
-        if (app >= 0)
-            ::close(app);
-        if (!entered)
+        if (!s_app->moveIn())
             s_problem = "cannot enter the app namespace";
     }
 
     static void TearDownTestSuite()
     {
-        if (s_home >= 0) {
-            ::setns(s_home, CLONE_NEWNET);
-            ::close(s_home);
-            s_home = -1;
-        }
+        if (s_app)
+            s_app->leave();
         delete s_responderA;
         delete s_responderB;
         s_responderA = s_responderB = nullptr;
-        for (const QString& space : {s_app, s_cameraA, s_cameraB}) {
-            if (!space.isEmpty())
-                run({"ip", "netns", "del", space});
+        for (testsupport::NetworkNamespace** space : {&s_app, &s_cameraA, &s_cameraB}) {
+            delete *space;
+            *space = nullptr;
         }
     }
 
@@ -178,10 +137,11 @@ protected:
     }
 
     static inline const char* s_problem = nullptr;
-    static inline QString s_app, s_cameraA, s_cameraB;
+    static inline testsupport::NetworkNamespace* s_app = nullptr;
+    static inline testsupport::NetworkNamespace* s_cameraA = nullptr;
+    static inline testsupport::NetworkNamespace* s_cameraB = nullptr;
     static inline Responder* s_responderA = nullptr;
     static inline Responder* s_responderB = nullptr;
-    static inline int s_home = -1;
 };
 
 // Each camera as "host model serial MAC", sorted, so that a difference reads plainly.

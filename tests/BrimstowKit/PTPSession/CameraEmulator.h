@@ -3,6 +3,8 @@
 // Starts the camera emulator (tests/peers/camera_emulator.py) on a free loopback port for one
 // test, over fixture folders the test fills, and reads back what the camera was asked.
 
+#include "tests/support/PeerProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -57,9 +59,8 @@ class CameraEmulator {
 public:
     CameraEmulator(const QStringList& cards, const QStringList& misbehaviours = {})
     {
-        QStringList arguments {emulatorScript(),    QStringLiteral("--port"),
-                               QStringLiteral("0"), QStringLiteral("--log"),
-                               logPath(),           QStringLiteral("--exit-with-stdin")};
+        QStringList arguments {emulatorScript(), QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"),
+                               logPath()};
         for (const QString& card : cards)
             arguments << QStringLiteral("--card") << card;
         for (const QString& misbehaviour : misbehaviours)
@@ -70,12 +71,6 @@ public:
         const QByteArray line = m_process.readLine().trimmed();
         EXPECT_TRUE(line.startsWith("PORT ")) << line.toStdString();
         m_port = uint16_t(line.mid(5).toUInt());
-    }
-
-    ~CameraEmulator()
-    {
-        m_process.kill();
-        m_process.waitForFinished(5'000);
     }
 
     uint16_t port() const { return m_port; }
@@ -128,7 +123,7 @@ private:
     QString logPath() const { return m_logDir.filePath(QStringLiteral("requests.jsonl")); }
 
     QTemporaryDir m_logDir;
-    QProcess m_process;
+    PeerProcess m_process;
     uint16_t m_port = 0;
 };
 

@@ -92,8 +92,8 @@ protected:
         return condition();
     }
 
-    QProcess m_daemon;
-    QProcess m_mock;
+    testsupport::PeerProcess m_daemon;
+    testsupport::PeerProcess m_mock;
     QTemporaryDir m_calls;
     std::unique_ptr<QDBusConnection> m_bus;
 };

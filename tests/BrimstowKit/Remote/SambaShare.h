@@ -5,6 +5,7 @@
 // stopped with the value. Needs root; the tests that use it hold the ctest lock "smbd-445", and the
 // fixture waits for a lock file so test runs of other build folders on this computer take turns too.
 
+#include "tests/support/PeerProcess.h"
 #include "tests/support/SkipUnlessCI.h"
 
 #include <QByteArray>
@@ -173,8 +174,10 @@ public:
         const QByteArray program = "/usr/sbin/smbd";
         const QByteArray configuration = configPath().toUtf8();
         const QByteArray log = (m_root.path() + "/log/smbd.stdout").toUtf8();
+        const pid_t parent = ::getpid();
         const pid_t pid = ::fork();
         if (pid == 0) {
+            PeerProcess::dieWith(parent);
             ::setsid();
             const int out = ::open(log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             ::dup2(out, 1);

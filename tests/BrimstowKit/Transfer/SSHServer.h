@@ -6,6 +6,8 @@
 // test is skipped, except in CI, where it fails. The benchmarks use it too, so it needs no test
 // framework; REQUIRE_SSH_SERVER wants support/SkipUnlessCI.h.
 
+#include "tests/support/PeerProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -175,11 +177,6 @@ public:
         }
         m_why = "sshd does not listen: " + log().toStdString();
     }
-    ~SSHServer()
-    {
-        m_server.kill();
-        m_server.waitForFinished(5'000);
-    }
     SSHServer(const SSHServer&) = delete;
     SSHServer& operator=(const SSHServer&) = delete;
 
@@ -245,7 +242,7 @@ private:
     }
 
     QTemporaryDir m_dir;
-    QProcess m_server;
+    PeerProcess m_server;
     std::string m_why;
 };
 
