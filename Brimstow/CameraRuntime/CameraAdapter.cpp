@@ -88,15 +88,16 @@ void CameraAdapter::connect(const QUuid& camera, std::optional<QUuid> identifier
     auto link = std::make_shared<Link>();
     link->ble = std::make_shared<kit::CameraBLE>(*m_services.central);
     const std::int64_t generation = m_links.put(camera, link);
-    kit::spawn(&CameraAdapter::connectLink, this, camera, generation, link->ble, std::move(identifier), std::move(name),
-               std::move(isActive), link->cancel.token());
+    kit::spawn(connectLink, QPointer<CameraAdapter>(this), camera, generation, link->ble, std::move(identifier),
+               std::move(name), std::move(isActive), link->cancel.token());
 }
 
-QCoro::Task<> CameraAdapter::connectLink(QUuid camera, std::int64_t generation, std::shared_ptr<kit::CameraBLE> ble,
-                                         std::optional<QUuid> identifier, QString name, std::function<bool()> isActive,
-                                         kit::CancellationToken token)
+QCoro::Task<> CameraAdapter::connectLink(QPointer<CameraAdapter> self, QUuid camera, std::int64_t generation,
+                                         std::shared_ptr<kit::CameraBLE> ble, std::optional<QUuid> identifier,
+                                         QString name, std::function<bool()> isActive, kit::CancellationToken token)
 {
-    QPointer<CameraAdapter> self(this);
+    if (!self)
+        co_return;
     try {
         co_await ble->locate(std::move(identifier), std::move(name), false, locateLimit, token);
         if (!self)
@@ -124,16 +125,16 @@ QCoro::Task<> CameraAdapter::connectLink(QUuid camera, std::int64_t generation, 
         if (!self)
             co_return;
     } catch (const std::exception& error) {
-        if (!self || !m_links.isCurrent(camera, generation))
+        if (!self || !self->m_links.isCurrent(camera, generation))
             co_return;
         if (dynamic_cast<const kit::PairingLost*>(&error)) {
             kit::appLog(cameraPrefix(camera) + QStringLiteral(": the camera no longer has this computer's pairing."));
-            forgetLink(camera);
-            report(camera, Event::Kind::pairingLost);
+            self->forgetLink(camera);
+            self->report(camera, Event::Kind::pairingLost);
         } else {
             kit::appLog(cameraPrefix(camera) + QStringLiteral(": Bluetooth connection failed: ") + errorText(error));
-            forgetLink(camera);
-            report(camera, Event::Kind::linkFailed);
+            self->forgetLink(camera);
+            self->report(camera, Event::Kind::linkFailed);
         }
         co_return;
     }
@@ -150,11 +151,11 @@ QCoro::Task<> CameraAdapter::connectLink(QUuid camera, std::int64_t generation, 
         const kit::SSHCredentials login = co_await ble->readSSHLogin(readLimit, token);
         if (!self)
             co_return;
-        if (m_links.isCurrent(camera, generation)) {
+        if (self->m_links.isCurrent(camera, generation)) {
             Event event;
             event.kind = Event::Kind::login;
             event.login = login;
-            report(camera, std::move(event));
+            self->report(camera, std::move(event));
         }
     } catch (const std::exception&) {
     }
@@ -169,17 +170,17 @@ QCoro::Task<> CameraAdapter::connectLink(QUuid camera, std::int64_t generation, 
         }
         if (!self)
             co_return;
-        if (m_links.isCurrent(camera, generation))
-            report(camera, std::move(event));
+        if (self->m_links.isCurrent(camera, generation))
+            self->report(camera, std::move(event));
     }
-    if (!self || !m_links.isCurrent(camera, generation) || !ble->isConnected())
+    if (!self || !self->m_links.isCurrent(camera, generation) || !ble->isConnected())
         co_return;
-    report(camera, Event::Kind::linkUp);
-    if (battery && m_links.isCurrent(camera, generation)) {
+    self->report(camera, Event::Kind::linkUp);
+    if (battery && self->m_links.isCurrent(camera, generation)) {
         Event event;
         event.kind = Event::Kind::battery;
         event.battery = battery;
-        report(camera, std::move(event));
+        self->report(camera, std::move(event));
     }
 }
 
@@ -284,13 +285,15 @@ void CameraAdapter::openLANChannel(const QUuid& camera, std::optional<QString> h
         return;
     }
     channel->tunnel = std::make_shared<kit::SSHTunnel>(*host, *login, m_services.tunnelRoute);
-    kit::spawn(&CameraAdapter::buildLAN, this, camera, generation, channel, *host, std::move(guid));
+    kit::spawn(buildLAN, QPointer<CameraAdapter>(this), camera, generation, channel, *host, std::move(guid));
 }
 
-QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel,
-                                      QString host, QString guid)
+QCoro::Task<> CameraAdapter::buildLAN(QPointer<CameraAdapter> self, QUuid camera, std::int64_t generation,
+                                      std::shared_ptr<Channel> channel, QString host, QString guid)
 {
-    QPointer<CameraAdapter> self(this);
+    // The channel's tunnel has not started yet; it goes with the channel.
+    if (!self)
+        co_return;
     const kit::CancellationToken token = channel->cancel.token();
     const std::shared_ptr<kit::SSHTunnel> tunnel = channel->tunnel;
     std::shared_ptr<kit::PTPSession> session;
@@ -300,12 +303,12 @@ QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std
             co_return;
         token.throwIfCancelled();
         const QString local = QStringLiteral("127.0.0.1");
-        session = m_services.lanSession ? m_services.lanSession(local, port, guid)
-                                        : std::make_shared<kit::PTPSession>(local, port, guid);
-        session->onClose = closeHandler(camera, generation);
+        session = self->m_services.lanSession ? self->m_services.lanSession(local, port, guid)
+                                              : std::make_shared<kit::PTPSession>(local, port, guid);
+        session->onClose = self->closeHandler(camera, generation);
         // A close while the session connects cancels it there and then.
         const kit::CancellationToken::Registration stopConnect = token.onCancel([session] { session->cancel(); });
-        co_await session->connect(sessionLog());
+        co_await session->connect(self->sessionLog());
         token.throwIfCancelled();
     } catch (const std::exception& error) {
         // A half-open session keeps its sockets and event task until it is cancelled.
@@ -316,13 +319,13 @@ QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std
         tunnel->stop();
         if (!self)
             co_return;
-        if (m_channels.isCurrent(camera, generation)) {
+        if (self->m_channels.isCurrent(camera, generation)) {
             kit::appLog(cameraPrefix(camera) + QStringLiteral(": LAN connection failed: ") + errorText(error));
-            report(camera, Event::Kind::channelFailed);
+            self->report(camera, Event::Kind::channelFailed);
         }
         co_return;
     }
-    if (!self || !m_channels.isCurrent(camera, generation)) {
+    if (!self || !self->m_channels.isCurrent(camera, generation)) {
         session->onClose = nullptr;
         co_await session->close();
         tunnel->stop();
@@ -333,7 +336,7 @@ QCoro::Task<> CameraAdapter::buildLAN(QUuid camera, std::int64_t generation, std
     Event event;
     event.kind = Event::Kind::channelOpened;
     event.session = session;
-    report(camera, std::move(event));
+    self->report(camera, std::move(event));
 }
 
 void CameraAdapter::openHotspotChannel(const QUuid& camera, QString guid)
@@ -347,20 +350,22 @@ void CameraAdapter::openHotspotChannel(const QUuid& camera, QString guid)
         return;
     }
     channel->ble = ble;
-    kit::spawn(&CameraAdapter::buildHotspot, this, camera, generation, channel, ble, std::move(guid));
+    kit::spawn(buildHotspot, QPointer<CameraAdapter>(this), camera, generation, channel, ble, std::move(guid));
 }
 
-QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel,
-                                          std::shared_ptr<kit::CameraBLE> ble, QString guid)
+QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid camera, std::int64_t generation,
+                                          std::shared_ptr<Channel> channel, std::shared_ptr<kit::CameraBLE> ble,
+                                          QString guid)
 {
-    QPointer<CameraAdapter> self(this);
+    if (!self)
+        co_return;
     const kit::CancellationToken token = channel->cancel.token();
     std::optional<kit::CameraWiFi> wifi;
     bool joinedHere = false; // this computer, not the system by itself, joined the camera's network
     std::shared_ptr<kit::PTPSession> session;
     bool failed = false;
     try {
-        const kit::HotspotCredentials hotspot = co_await ble->startHotspot(hotspotLimit, sessionLog(), token);
+        const kit::HotspotCredentials hotspot = co_await ble->startHotspot(hotspotLimit, self->sessionLog(), token);
         if (!self)
             co_return;
         ble->onWiFiStatus = [self, camera, generation](kit::WiFiStatus status) {
@@ -372,7 +377,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
                     self->channelClosed(camera, generation);
             });
         };
-        wifi = co_await kit::CameraWiFi::make(*m_services.wifi, m_services.wifiLimits);
+        wifi = co_await kit::CameraWiFi::make(*self->m_services.wifi, self->m_services.wifiLimits);
         if (!self)
             co_return;
         channel->overHotspot = true;
@@ -382,15 +387,15 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         if (!self)
             co_return;
         joinedHere = !already;
-        report(camera, Event::Kind::wiFiApprovalSettled);
+        self->report(camera, Event::Kind::wiFiApprovalSettled);
         kit::appLog(
             cameraPrefix(camera) + QStringLiteral(": joined its Wi-Fi ")
             + (already ? QStringLiteral("by the system itself (a known network)") : QStringLiteral("through Brimstow"))
             + QStringLiteral("."));
-        session = m_services.hotspotSession ? m_services.hotspotSession(guid, wifi->interface())
-                                            : std::make_shared<kit::PTPSession>(guid, wifi->interface());
-        session->onClose = closeHandler(camera, generation);
-        co_await session->connect(sessionLog());
+        session = self->m_services.hotspotSession ? self->m_services.hotspotSession(guid, wifi->interface())
+                                                  : std::make_shared<kit::PTPSession>(guid, wifi->interface());
+        session->onClose = self->closeHandler(camera, generation);
+        co_await session->connect(self->sessionLog());
     } catch (const std::exception& error) {
         if (session)
             session->onClose = nullptr;
@@ -399,10 +404,10 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
                 session->cancel();
             co_return;
         }
-        report(camera, Event::Kind::wiFiApprovalSettled);
-        if (m_channels.isCurrent(camera, generation)) {
+        self->report(camera, Event::Kind::wiFiApprovalSettled);
+        if (self->m_channels.isCurrent(camera, generation)) {
             kit::appLog(cameraPrefix(camera) + QStringLiteral(": camera Wi-Fi connection failed: ") + errorText(error));
-            report(camera, Event::Kind::channelFailed);
+            self->report(camera, Event::Kind::channelFailed);
         }
         failed = true;
     }
@@ -414,9 +419,9 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         // A newer build over the camera's access point uses the same hotspot and network, so it
         // alone ends them; one may start while the hotspot is being ended.
         const auto replaced = [&] {
-            if (!self || m_channels.isCurrent(camera, generation))
+            if (!self || self->m_channels.isCurrent(camera, generation))
                 return false;
-            const std::optional<std::shared_ptr<Channel>> newest = m_channels.value(camera);
+            const std::optional<std::shared_ptr<Channel>> newest = self->m_channels.value(camera);
             return newest && (*newest)->overAccessPoint();
         };
         // A camera that answered the session keeps its hotspot running until told to end it; one
@@ -429,7 +434,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
         co_await leaveNetwork(self, camera, channel);
         co_return;
     }
-    if (!self || !m_channels.isCurrent(camera, generation)) {
+    if (!self || !self->m_channels.isCurrent(camera, generation)) {
         session->onClose = nullptr;
         co_await endSession(session, true, camera, nullptr);
         co_await leaveNetwork(self, camera, channel);
@@ -440,7 +445,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QUuid camera, std::int64_t generation,
     Event event;
     event.kind = Event::Kind::channelOpened;
     event.session = session;
-    report(camera, std::move(event));
+    self->report(camera, std::move(event));
 }
 
 std::function<void()> CameraAdapter::closeHandler(const QUuid& camera, std::int64_t generation)

@@ -152,9 +152,9 @@ private:
 
     void report(const QUuid& camera, Event event);
     void report(const QUuid& camera, Event::Kind kind);
-    QCoro::Task<> connectLink(QUuid camera, std::int64_t generation, std::shared_ptr<kit::CameraBLE> ble,
-                              std::optional<QUuid> identifier, QString name, std::function<bool()> isActive,
-                              kit::CancellationToken token);
+    static QCoro::Task<> connectLink(QPointer<CameraAdapter> self, QUuid camera, std::int64_t generation,
+                                     std::shared_ptr<kit::CameraBLE> ble, std::optional<QUuid> identifier, QString name,
+                                     std::function<bool()> isActive, kit::CancellationToken token);
     void removeLink(const QUuid& camera, bool clearWiFiStatus);
     void linkDropped(const QUuid& camera, std::int64_t generation);
 
@@ -162,10 +162,11 @@ private:
     // Ends what a channel taken out of the registry holds: in a task its session, then its tunnel
     // and its join of the camera's network; a tunnel without a session stops at once.
     void endRemoved(const QUuid& camera, const std::shared_ptr<Channel>& channel);
-    QCoro::Task<> buildLAN(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel, QString host,
-                           QString guid);
-    QCoro::Task<> buildHotspot(QUuid camera, std::int64_t generation, std::shared_ptr<Channel> channel,
-                               std::shared_ptr<kit::CameraBLE> ble, QString guid);
+    static QCoro::Task<> buildLAN(QPointer<CameraAdapter> self, QUuid camera, std::int64_t generation,
+                                  std::shared_ptr<Channel> channel, QString host, QString guid);
+    static QCoro::Task<> buildHotspot(QPointer<CameraAdapter> self, QUuid camera, std::int64_t generation,
+                                      std::shared_ptr<Channel> channel, std::shared_ptr<kit::CameraBLE> ble,
+                                      QString guid);
     std::function<void()> closeHandler(const QUuid& camera, std::int64_t generation);
     void channelClosed(const QUuid& camera, std::int64_t generation);
     // Ends a channel's session, ending the camera's hotspot first with `endHotspot`, then stops

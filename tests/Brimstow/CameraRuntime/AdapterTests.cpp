@@ -23,8 +23,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 using app::CameraAdapter;
@@ -338,6 +340,42 @@ TEST_F(AdapterTest, aHotspotChannelWithoutALinkOrWhoseHotspotCannotStartFails)
     EXPECT_TRUE(said.contains("Camera 5E6F7A8B: camera Wi-Fi connection failed: ")) << said.toStdString();
     adapter->forgetLink(camera);
     EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+}
+
+// The tasks that a connect and the channel opens start run a turn later; an adapter gone by then
+// is not touched (a use after free fails this test program under the address sanitizer), and
+// nothing is begun with what it handed them: no Bluetooth connection, no join.
+TEST_F(AdapterTest, anAdapterGoneInTheTurnOfAConnectOrAChannelOpenIsNotTouched)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    const auto connect = [this] {
+        adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return true; });
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> opens {
+        {"a connect", connect},
+        {"a LAN channel open",
+         [this] {
+             adapter->openLANChannel(camera, QStringLiteral("127.0.0.1"),
+                                     kit::SSHCredentials {QStringLiteral("camuser"), QStringLiteral("secret"), {}},
+                                     testsupport::testGUID);
+         }},
+        // The access-point channel is built over the link that the connect registers at once.
+        {"an access-point channel open",
+         [&] {
+             connect();
+             adapter->openHotspotChannel(camera, testsupport::testGUID);
+         }},
+    };
+    for (const auto& [opened, open] : opens) {
+        SCOPED_TRACE(opened);
+        make();
+        open();
+        adapter.reset();
+        testsupport::spin(500ms);
+        EXPECT_FALSE(peer.saw("connect"));
+        EXPECT_TRUE(wifi.calls.isEmpty()) << wifi.calls.join(u',').toStdString();
+    }
 }
 
 // The channels over the LAN, through a real sshd to the emulator.
