@@ -58,15 +58,6 @@ constexpr QSize windowSize(1200, 800);
 
 using Clock = std::chrono::steady_clock;
 
-QGuiApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "bench_GalleryScroll";
-    static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
-    return app;
-}
-
 // A library of 100,000 stills, 40 a day, each with a loose thumbnail, and a model over it.
 struct World {
     QTemporaryDir dir;
@@ -124,11 +115,18 @@ struct World {
         library.reset();
     }
 
+    // Made at its first use and released by main while the application still runs: Qt's own
+    // teardown at exit expects the engine and the application gone by then.
+    static std::unique_ptr<World>& made()
+    {
+        static std::unique_ptr<World> world;
+        return world;
+    }
     static World& shared()
     {
-        application();
-        static World world;
-        return world;
+        if (!made())
+            made() = std::make_unique<World>();
+        return *made();
     }
 };
 
@@ -349,3 +347,13 @@ BENCHMARK(gridScroll)
     ->Args({360, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    World::made().reset();
+    return 0;
+}
