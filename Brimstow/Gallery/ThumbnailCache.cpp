@@ -92,6 +92,22 @@ void ThumbnailCache::evict(uint64_t id)
         const std::lock_guard guard(m_lock);
         sizes = m_sizes.take(id);
         ++m_fences[id];
+        m_refreshed.remove(id);
+    }
+    for (int size : sizes)
+        m_cache.remove(key(id, size));
+}
+
+void ThumbnailCache::refresh(uint64_t id, int revision)
+{
+    std::set<int> sizes;
+    {
+        const std::lock_guard guard(m_lock);
+        if (const auto done = m_refreshed.constFind(id); done != m_refreshed.cend() && *done == revision)
+            return;
+        sizes = m_sizes.take(id);
+        ++m_fences[id];
+        m_refreshed.insert(id, revision);
     }
     for (int size : sizes)
         m_cache.remove(key(id, size));

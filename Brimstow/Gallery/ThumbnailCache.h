@@ -56,6 +56,9 @@ public:
     // Drops every cached size of the shot. A decode of the shot already under way when this is
     // called is not cached when it ends: it may have read the file before it changed.
     void evict(uint64_t id);
+    // Evicts the shot unless it was already evicted for this revision of its stored thumbnail:
+    // whatever was cached since then was decoded from that stored file, so it is kept.
+    void refresh(uint64_t id, int revision);
 
     DecodeGate& gate() { return m_gate; }
     MemoryCache& memory() { return m_cache; }
@@ -67,10 +70,12 @@ private:
 
     const Decoder m_decoder;
     MemoryCache m_cache;
-    mutable std::mutex m_lock; // guards m_sizes and m_fences
+    mutable std::mutex m_lock; // guards m_sizes, m_fences and m_refreshed
     QHash<uint64_t, std::set<int>> m_sizes;
     // Raised by each eviction of a shot; only shots evicted at least once have an entry.
     QHash<uint64_t, uint64_t> m_fences;
+    // The stored-thumbnail revision each shot was last refreshed for; an eviction forgets it.
+    QHash<uint64_t, int> m_refreshed;
     DecodeGate m_gate;
 };
 

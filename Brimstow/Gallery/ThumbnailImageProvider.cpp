@@ -135,8 +135,10 @@ QCoro::Task<> load(ThumbnailImageProvider::ModelSource model, QString id, QSize 
         deliver(*request, QImage());
         co_return;
     }
-    if (shown->state().thumbnailRevision.value(item.id) > 0)
-        cache.evict(item.id);
+    // A thumbnail stored anew since the start makes what was cached before it stale; once evicted
+    // for that revision, the pictures decoded since are answered from the cache.
+    if (const int revision = shown->state().thumbnailRevision.value(item.id); revision > 0)
+        cache.refresh(item.id, revision);
     QImage image = co_await cache.image(item, *path, asked->second, token);
     if (!image.isNull() && drawn.isValid() && !token.isCancelled()) {
         auto work = [image = std::move(image), drawn] { return ThumbnailImageProvider::covering(image, drawn); };

@@ -1,5 +1,5 @@
 // The "thumbnail" image provider on a real engine over a model with a vault: the shot's
-// thumbnail, made from a JPEG, decoded at the asked size and afresh while its revision is above 0, no picture for what is not a
+// thumbnail, made from a JPEG, decoded at the asked size and afresh once per revision above 0, no picture for what is not a
 // shot, and a request cancelled while it waits for a decode slot.
 #include "DecodesFixture.h"
 
@@ -80,14 +80,26 @@ TEST(ThumbnailImageProvider, DecodesTheShotsThumbnailAtTheTilesSize)
     ASSERT_EQ(w.m().thumbnailSourceURL(w.m().state().byID.value(id)), w.thumbnailOf("P"));
     ThumbnailCache& cache = ThumbnailCache::shared();
 
-    // Stored since the start (revision 1): each request evicts every size and decodes afresh.
+    // Stored since the start (revision 1): what was cached before is evicted once; the sizes
+    // decoded from that stored file stay for the next requests.
     ASSERT_EQ(w.m().state().thumbnailRevision.value(id), 1);
+    w.m().setThumbnailRevision({});
+    EXPECT_EQ(w.load(url(id, 1000, "0-1000")).width(), 1000);
+    w.m().setThumbnailRevision({{id, 1}});
     for (int px : {600, 400}) {
         const QImage image = w.load(url(id, px, QStringLiteral("1-%1").arg(px)));
         EXPECT_EQ(image.size(), QSize(px, qRound(px * 2 / 3.0))) << px;
         EXPECT_TRUE(redCorner(image));
     }
-    EXPECT_TRUE(cache.cachedImage(id, 600).isNull()) << "evicted by the request at 400";
+    EXPECT_TRUE(cache.cachedImage(id, 1000).isNull()) << "cached before revision 1";
+    const QImage cached = cache.cachedImage(id, 600);
+    ASSERT_FALSE(cached.isNull()) << "kept by the request at 400";
+    EXPECT_EQ(w.load(url(id, 600, "1-600")).cacheKey(), cached.cacheKey()) << "answered from memory";
+
+    // Stored anew (revision 2): every size is decoded afresh.
+    w.m().setThumbnailRevision({{id, 2}});
+    EXPECT_EQ(w.load(url(id, 400, "2-400")).width(), 400);
+    EXPECT_TRUE(cache.cachedImage(id, 600).isNull()) << "evicted for revision 2";
     EXPECT_EQ(cache.largestCached(id).width(), 400);
 
     // Without a revision above 0 the sizes decoded stay.
