@@ -1,9 +1,10 @@
 // The grid of one scope's shots, one header per day: a vertical scroll view over one content area
-// of the layout's height, in which only the headers and tiles of the render band exist, each
-// placed by its row of the view model's pools (rows are reused as the grid scrolls, so are their
-// views), and only those of the drawn band, about the viewport, are drawn: the others stay built,
-// so that scrolling shows views already made, but leave the scene graph's work. The empty state stands over a grid with no day to show. Esc closes the preview. A shadow
-// along the top edge shows while the grid is scrolled.
+// of the layout's height, in which only the headers and tiles of the render band exist, each placed
+// by its row of the view model's pools (rows are reused as the grid scrolls, so are their views),
+// and only those of the drawn band, about the viewport, are drawn: the others stay built, so that
+// scrolling shows views already made, but leave the scene graph's work. The empty state stands over
+// a grid with no day to show. Esc closes the preview. A shadow along the top edge shows while the
+// grid is scrolled.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow

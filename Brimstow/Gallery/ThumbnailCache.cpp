@@ -87,27 +87,28 @@ QImage ThumbnailCache::largestCached(uint64_t id)
 
 void ThumbnailCache::evict(uint64_t id)
 {
-    std::set<int> sizes;
-    {
-        const std::lock_guard guard(m_lock);
-        sizes = m_sizes.take(id);
-        ++m_fences[id];
-        m_refreshed.remove(id);
-    }
-    for (int size : sizes)
-        m_cache.remove(key(id, size));
+    drop(id, std::nullopt);
 }
 
 void ThumbnailCache::refresh(uint64_t id, int revision)
 {
+    drop(id, revision);
+}
+
+void ThumbnailCache::drop(uint64_t id, std::optional<int> revision)
+{
     std::set<int> sizes;
     {
         const std::lock_guard guard(m_lock);
-        if (const auto done = m_refreshed.constFind(id); done != m_refreshed.cend() && *done == revision)
-            return;
+        if (revision) {
+            if (const auto done = m_refreshed.constFind(id); done != m_refreshed.cend() && *done == *revision)
+                return;
+            m_refreshed.insert(id, *revision);
+        } else {
+            m_refreshed.remove(id);
+        }
         sizes = m_sizes.take(id);
         ++m_fences[id];
-        m_refreshed.insert(id, revision);
     }
     for (int size : sizes)
         m_cache.remove(key(id, size));

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 
 namespace app {
@@ -64,6 +65,9 @@ public:
     MemoryCache& memory() { return m_cache; }
 
 private:
+    // Drops every cached size of the shot and raises its fence; for a refresh (a revision), only
+    // when the shot was not yet dropped for that revision.
+    void drop(uint64_t id, std::optional<int> revision);
     // Stores the decode unless the shot was evicted since it began (the fence it began with).
     void store(uint64_t id, int px, const QImage& image, uint64_t fence);
     uint64_t fenceOf(uint64_t id) const;

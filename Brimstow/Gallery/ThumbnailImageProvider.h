@@ -16,12 +16,12 @@ class AppModel;
 // The "thumbnail" image provider, through which tiles show their shot's thumbnail:
 // image://thumbnail/<shot id>/<pixel size>/<loading key>. The key only makes a changed key a new
 // request. On the main thread it asks the model for the file to decode; a shot whose thumbnail was
-// stored anew since the start is evicted first, once for each revision of it, then the shared cache answers at that pixel size. A
-// request without a picture (no shot, no file, not decodable, cancelled) ends with an empty
-// image and no error text. A requested size is the size the picture is drawn at on screen: the
-// cached picture is scaled off the main thread to just cover it, so the texture holds the pixels
-// shown and the scene graph draws them without scaling on every frame, while the cache keeps the
-// picture at its pixel size for the next size asked.
+// stored anew since the start is evicted first, once for each revision of it, then the shared cache
+// answers at that pixel size. A request without a picture (no shot, no file, not decodable,
+// cancelled) ends with an empty image and no error text. A requested size is the size the picture
+// is drawn at on screen: the cached picture is scaled off the main thread to just cover it, so the
+// texture holds the pixels shown and the scene graph draws them without scaling on every frame,
+// while the cache keeps the picture at its pixel size for the next size asked.
 class ThumbnailImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* name = "thumbnail";

@@ -38,6 +38,15 @@ GalleryLayout layoutOf(const Listing& listing, double width, double tileSize)
     return GalleryLayout(counts, width, tileSize, 47, 24);
 }
 
+// Pool entries whose one value is their key.
+QList<SlotPool::Entry> entries(std::initializer_list<const char*> keys)
+{
+    QList<SlotPool::Entry> list;
+    for (const char* key : keys)
+        list.append(SlotPool::Entry {QString::fromLatin1(key), {QString::fromLatin1(key)}});
+    return list;
+}
+
 } // namespace
 
 TEST(Band, RenderBandIsTheVisibleRectWithItsHeightAroundInWholeSteps)
@@ -169,12 +178,6 @@ TEST(SlotPool, RowsAreReusedAndOnlyTheEndGrowsOrShrinks)
     QSignalSpy inserted(&pool, &QAbstractItemModel::rowsInserted);
     QSignalSpy removed(&pool, &QAbstractItemModel::rowsRemoved);
     QSignalSpy changed(&pool, &QAbstractItemModel::dataChanged);
-    const auto entries = [](std::initializer_list<const char*> keys) {
-        QList<SlotPool::Entry> list;
-        for (const char* key : keys)
-            list.append(SlotPool::Entry {QString::fromLatin1(key), {QString::fromLatin1(key)}});
-        return list;
-    };
     const auto rows = [&pool] {
         QStringList names;
         for (int row = 0; row < pool.rowCount(); ++row) {
@@ -228,12 +231,6 @@ TEST(SlotPool, OnlyShownRowsOfTheDrawnKeysAreDrawn)
     const int drawnRole = Qt::UserRole + 2;
     ASSERT_EQ(pool.roleNames().value(drawnRole), QByteArrayLiteral("drawn"));
     QSignalSpy changed(&pool, &QAbstractItemModel::dataChanged);
-    const auto entries = [](std::initializer_list<const char*> keys) {
-        QList<SlotPool::Entry> list;
-        for (const char* key : keys)
-            list.append(SlotPool::Entry {QString::fromLatin1(key), {QString::fromLatin1(key)}});
-        return list;
-    };
     const auto drawn = [&pool, drawnRole] {
         QString marks;
         for (int row = 0; row < pool.rowCount(); ++row)
