@@ -5,7 +5,6 @@
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/MainThread.h"
-#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 
 #include <QQmlEngine>
@@ -55,7 +54,7 @@ private:
 
 class ThumbnailResponse : public QQuickImageResponse {
 public:
-    explicit ThumbnailResponse(std::shared_ptr<Request> request) : m_request(std::move(request))
+    ThumbnailResponse(std::shared_ptr<Request> request, QSize drawn) : m_request(std::move(request)), m_drawn(drawn)
     {
         m_request->response = this;
     }
@@ -65,9 +64,12 @@ public:
         m_request->response = nullptr;
     }
 
+    // Asked once the response has finished, on the engine's image loading thread: the picture is
+    // scaled there, so the main thread only hands the cached one on, and a cancelled request,
+    // never asked, scales nothing.
     QQuickTextureFactory* textureFactory() const override
     {
-        return m_image.isNull() ? nullptr : new PictureTexture(m_image);
+        return m_image.isNull() ? nullptr : new PictureTexture(ThumbnailImageProvider::covering(m_image, m_drawn));
     }
 
     // Only a request still waiting for a decode slot stops; a decode under way ends and is cached.
@@ -91,6 +93,7 @@ public:
 
 private:
     std::shared_ptr<Request> m_request;
+    const QSize m_drawn;
     QImage m_image;
 };
 
@@ -116,7 +119,7 @@ std::optional<std::pair<uint64_t, int>> parse(const QString& id)
     return std::pair(shot, px);
 }
 
-QCoro::Task<> load(ThumbnailImageProvider::ModelSource model, QString id, QSize drawn, std::shared_ptr<Request> request)
+QCoro::Task<> load(ThumbnailImageProvider::ModelSource model, QString id, std::shared_ptr<Request> request)
 {
     ThumbnailCache& cache = ThumbnailCache::shared();
     request->cancellation.emplace();
@@ -139,12 +142,7 @@ QCoro::Task<> load(ThumbnailImageProvider::ModelSource model, QString id, QSize 
     // for that revision, the pictures decoded since are answered from the cache.
     if (const int revision = shown->state().thumbnailRevision.value(item.id); revision > 0)
         cache.refresh(item.id, revision);
-    QImage image = co_await cache.image(item, *path, asked->second, token);
-    if (!image.isNull() && drawn.isValid() && !token.isCancelled()) {
-        auto work = [image = std::move(image), drawn] { return ThumbnailImageProvider::covering(image, drawn); };
-        image = co_await kit::offMain(std::move(work));
-    }
-    deliver(*request, std::move(image));
+    deliver(*request, co_await cache.image(item, *path, asked->second, token));
 }
 
 } // namespace
@@ -171,8 +169,8 @@ ThumbnailImageProvider::ThumbnailImageProvider(ModelSource model) : m_model(std:
 QQuickImageResponse* ThumbnailImageProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
 {
     auto request = std::make_shared<Request>();
-    auto* response = new ThumbnailResponse(request);
-    kit::spawn(load, m_model, id, requestedSize, std::move(request));
+    auto* response = new ThumbnailResponse(request, requestedSize);
+    kit::spawn(load, m_model, id, std::move(request));
     return response;
 }
 

@@ -19,8 +19,8 @@ class AppModel;
 // stored anew since the start is evicted first, once for each revision of it, then the shared cache
 // answers at that pixel size. A request without a picture (no shot, no file, not decodable,
 // cancelled) ends with an empty image and no error text. A requested size is the size the picture
-// is drawn at on screen: the cached picture is scaled off the main thread to just cover it, so the
-// texture holds the pixels shown and the scene graph draws them without scaling on every frame,
+// is drawn at on screen: the cached picture is scaled on the engine's image loading thread to just
+// cover it, so the texture holds the pixels shown and the scene graph draws them without scaling on every frame,
 // while the cache keeps the picture at its pixel size for the next size asked.
 class ThumbnailImageProvider : public QQuickAsyncImageProvider {
 public:

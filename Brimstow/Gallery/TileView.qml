@@ -122,7 +122,9 @@ Item {
         objectName: "placeholder"
         anchors.fill: parent
         visible: !tile.hasPicture
-        color: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.1)
+        // The quaternary fill over the window's colour, which the grid lies on, made opaque: the
+        // same pixels, drawn without blending.
+        color: Qt.tint(colors.window, Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.1))
 
         SystemPalette { id: colors }
 
@@ -309,10 +311,11 @@ Item {
         }
     }
 
-    // The tooltip exists while the pointer is over the tile.
+    // The tooltip exists while the pointer is over a tile that has one to show: a failure or a
+    // damaged file. So the pointer resting over a scrolling grid builds none.
     Loader {
         anchors.fill: parent
-        active: pointer.containsMouse
+        active: pointer.containsMouse && (tile.view.failure !== "" || tile.view.damaged)
 
         sourceComponent: Item {
             ToolTip {

@@ -1,7 +1,8 @@
 // The versions of a shot in the vault, as a small white capsule with its shadow: a checkmark and
 // "RAW", "JPEG", "HEIF", "RAW+JPEG" or "RAW+HEIF". Every tile shows one, so it is drawn as one
 // picture made once for each text (image://mark), which also holds the shadow in a margin of 3
-// points around the capsule.
+// points around the capsule. The picture is cached by the engine as well (the provider's own image,
+// not a copy), so that every tag of a text is drawn from one texture, in one batch.
 import QtQuick
 import QtQuick.Window
 
@@ -24,7 +25,7 @@ Item {
         width: implicitWidth / tag.ratio
         height: implicitHeight / tag.ratio
         source: tag.text !== "" ? "image://mark/tag/" + tag.ratio + "/" + tag.text : ""
-        cache: false
+        cache: true
         smooth: false
     }
 }

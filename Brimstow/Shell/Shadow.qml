@@ -1,7 +1,8 @@
 // The soft shadow of a mark, centred on its parent: black at `strength` blurred by `radius`
 // points around a shape `side` points across ("disc", "star" for the rating star, or a symbol's
 // file). The picture is made once for each shape and shared (image://mark), so a shadow costs one
-// picture, not a layer.
+// picture, not a layer; the engine caches it as well (the provider's own image, not a copy), so
+// that every shadow of a shape is drawn from one texture.
 import QtQuick
 import QtQuick.Window
 
@@ -18,6 +19,6 @@ Image {
     width: implicitWidth / ratio
     height: implicitHeight / ratio
     source: side > 0 && shape !== "" ? "image://mark/shadow/%1/%2/%3/%4/%5".arg(ratio).arg(side).arg(radius).arg(strength).arg(shape) : ""
-    cache: false
+    cache: true
     smooth: false
 }

@@ -109,6 +109,15 @@ Item {
             verify(bang.r < 0.4 && bang.g < 0.2 && bang.b < 0.2, String(bang));
             const triangle = at(3, 11);
             verify(triangle.r > 0.9 && triangle.g > 0.5 && triangle.g < 0.8 && triangle.b < 0.2, String(triangle));
+            // The failure text is the mark's tooltip; a tile with nothing to tell builds none.
+            const plain = tile(made, "photo", 200);
+            const centre = mark.mapToItem(item, mark.width / 2, mark.height / 2);
+            mouseMove(item, centre.x, centre.y);
+            tryVerify(() => findChild(item, "tooltip") !== null && findChild(item, "tooltip").visible);
+            compare(findChild(item, "tooltip").text, "The camera went away.");
+            mouseMove(plain, 40, 40);
+            wait(20);
+            compare(findChild(plain, "tooltip"), null);
             made.world.setFailure("card", "");
             verify(!shown(item, "failureMark"));
         }
