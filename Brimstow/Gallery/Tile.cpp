@@ -55,9 +55,12 @@ void Tile::setShotId(const QString& text)
     if (parsed == m_id)
         return;
     m_id = parsed;
+    // The key and the source follow the shot before it is announced; the source names the shot,
+    // so it changes with it even when the key stays.
+    updateLoading();
     emit shotIdChanged();
     emit changed();
-    refreshLoading();
+    emit loadingChanged();
 }
 
 const kit::CameraItem* Tile::shot() const
@@ -155,6 +158,12 @@ bool Tile::videoSynced() const
 
 void Tile::refreshLoading()
 {
+    if (updateLoading())
+        emit loadingChanged();
+}
+
+bool Tile::updateLoading()
+{
     QString key;
     bool hasSource = false;
     if (const kit::CameraItem* item = shot()) {
@@ -166,10 +175,10 @@ void Tile::refreshLoading()
         key = QString::number(first) + QLatin1Char('-') + QString::number(thumbnailPixelSize(m_model->tileSize()));
     }
     if (key == m_key && hasSource == m_hasSource)
-        return;
+        return false;
     m_key = key;
     m_hasSource = hasSource;
-    emit loadingChanged();
+    return true;
 }
 
 QString Tile::source() const

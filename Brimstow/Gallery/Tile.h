@@ -100,6 +100,9 @@ signals:
 private:
     const kit::CameraItem* shot() const;
     void refreshLoading();
+    // The loading key and whether there is a file for the shot as the model tells now; whether
+    // either changed.
+    bool updateLoading();
 
     QPointer<AppModel> m_model;
     std::optional<uint64_t> m_id;

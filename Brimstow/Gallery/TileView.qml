@@ -81,14 +81,6 @@ Item {
         view.appeared();
         load();
     }
-    onShotIdChanged: {
-        // A reused cell shows another shot: the old picture is not this shot's.
-        front = -1;
-        pictureA.source = "";
-        pictureB.source = "";
-        view.appeared();
-        load();
-    }
 
     onDrawnSideChanged: load()
 
@@ -102,8 +94,19 @@ Item {
             back.source = "";
     }
 
+    // Heard from the tile's model rather than from shotId itself, so that the model already
+    // names the new shot, its key and its source.
     Connections {
         target: tile.view
+
+        function onShotIdChanged() {
+            // A reused cell shows another shot: the old picture is not this shot's.
+            tile.front = -1;
+            pictureA.source = "";
+            pictureB.source = "";
+            tile.view.appeared();
+            tile.load();
+        }
 
         function onSourceChanged() {
             tile.load();

@@ -358,6 +358,39 @@ Item {
             compare(made.world.askedPictures(), [id + "/400/0-400"]);
         }
 
+        // A tile reused for another shot never shows the previous shot's picture: with the same
+        // loading key the new shot's picture is asked for, and without a file the placeholder
+        // stays; also when the tile is not drawn as it is handed the shot.
+        function test_a_reused_tile_shows_only_its_new_shot_data() {
+            return [
+                { tag: "same key", next: "pair", drawn: true, asked: "pair" },
+                { tag: "no file", next: "card", drawn: true, asked: "" },
+                { tag: "same key, not drawn", next: "pair", drawn: false, asked: "pair" },
+            ];
+        }
+
+        function test_a_reused_tile_shows_only_its_new_shot(data) {
+            const made = make();
+            made.world.setInVault("card", []);
+            const photo = tile(made, "photo");
+            const first = made.world.shotId("photo");
+            tryVerify(() => photo.hasPicture);
+            photo.drawn = data.drawn;
+            photo.shotId = made.world.shotId(data.next);
+            photo.drawn = true;
+            const next = made.world.shotId(data.next);
+            if (data.asked !== "") {
+                tryVerify(() => photo.hasPicture);
+                compare(photo.shown.source.toString(), "image://thumbnail/" + next + "/400/0-400");
+                compare(made.world.askedPictures(), [first + "/400/0-400", next + "/400/0-400"]);
+            } else {
+                wait(100);
+                verify(!photo.hasPicture);
+                verify(shown(photo, "placeholder"));
+                compare(made.world.askedPictures(), [first + "/400/0-400"]);
+            }
+        }
+
         function test_a_damaged_shot_shows_its_mark_until_a_picture_arrives() {
             const made = make(["photo"]);
             made.world.setDamaged("photo", true);
