@@ -22,7 +22,8 @@ namespace app {
 // The decoded thumbnails of shots, per shot and pixel size, shared by every view that shows a
 // small picture of a shot (tiles, the preview's first picture and its fly-in). Decodes pass
 // through the gate; a failure is never cached, so a file that cannot be decoded is tried again
-// at its next request. Callers choose the file and tell when a stored thumbnail changed (evict).
+// at its next request. Callers choose the file and tell when a stored thumbnail changed (evict,
+// or refresh with the revision of the stored thumbnail).
 // image is awaited on the main thread; the other operations may be called from any thread.
 class ThumbnailCache {
 public:

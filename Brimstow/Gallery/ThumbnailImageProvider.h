@@ -20,8 +20,9 @@ class AppModel;
 // answers at that pixel size. A request without a picture (no shot, no file, not decodable,
 // cancelled) ends with an empty image and no error text. A requested size is the size the picture
 // is drawn at on screen: the cached picture is scaled on the engine's image loading thread to just
-// cover it, so the texture holds the pixels shown and the scene graph draws them without scaling on every frame,
-// while the cache keeps the picture at its pixel size for the next size asked.
+// cover it, in proportion, so that the texture holds the drawn size's pixels (its cropped part
+// aside) and the scene graph draws them without scaling them, while the cache keeps the picture at
+// its pixel size for the next size asked.
 class ThumbnailImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* name = "thumbnail";

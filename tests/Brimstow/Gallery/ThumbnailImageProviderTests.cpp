@@ -1,6 +1,6 @@
 // The "thumbnail" image provider on a real engine over a model with a vault: the shot's
-// thumbnail, made from a JPEG, decoded at the asked size and afresh once per revision above 0, no picture for what is not a
-// shot, and a request cancelled while it waits for a decode slot.
+// thumbnail, made from a JPEG, decoded at the asked size and afresh once per revision above 0, no
+// picture for what is not a shot, and a request cancelled while it waits for a decode slot.
 #include "DecodesFixture.h"
 
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
