@@ -125,9 +125,13 @@ Item {
         objectName: "placeholder"
         anchors.fill: parent
         visible: !tile.hasPicture
-        // The quaternary fill over the window's colour, which the grid lies on, made opaque: the
-        // same pixels, drawn without blending.
-        color: Qt.tint(colors.window, Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.1))
+        // The quaternary fill over what the grid lies on, made opaque: the same pixels, drawn
+        // without blending. The grid lies on the window's background (MainWindow.qml): the
+        // colour of the window's own palette, which the controls' style gives and the system
+        // palette does not, under the plain glass fill.
+        readonly property color backdrop: tile.Window.window ? tile.Window.window.palette.window : colors.window
+        color: Qt.tint(Qt.tint(backdrop, Qt.rgba(1, 1, 1, 0.14)),
+                       Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.1))
 
         SystemPalette { id: colors }
 

@@ -4,8 +4,9 @@ import QtTest
 import Brimstow
 import BrimstowTest
 
-// The main window's frame: no title of its own, no smaller than 720 × 480, and the model's errors
-// shown in its alert with the user's text.
+// The main window's frame: no title of its own, no smaller than 720 × 480, the model's errors
+// shown in its alert with the user's text, and the grid's opaque placeholders the same pixels as
+// the translucent fill over the window's background.
 Item {
     id: root
 
@@ -22,6 +23,8 @@ Item {
         MainWindow {}
     }
 
+    SystemPalette { id: palette }
+
     TestCase {
         name: "MainWindow"
         when: windowShown
@@ -33,6 +36,34 @@ Item {
             compare(window.title, "");
             compare(window.minimumWidth, 720);
             compare(window.minimumHeight, 480);
+        }
+
+        // A tile without a picture draws the quaternary fill (the window text at 10 %) over what
+        // lies under the grid, as one opaque colour.
+        function test_a_placeholder_is_the_quaternary_fill_over_the_window_background() {
+            const world = createTemporaryObject(worldMaker, root);
+            const window = createTemporaryObject(windowMaker, root, { model: world.make("tiles") });
+            world.standInPictures(["photo", "video", "pair", "rawonly", "card"]);
+            window.show();
+            let placeholder = null;
+            tryVerify(() => {
+                placeholder = findChild(window.contentItem, "placeholder");
+                return placeholder !== null && placeholder.visible && placeholder.width > 0;
+            });
+            waitForRendering(window.contentItem);
+            const image = grabImage(window.contentItem);
+            // Halfway down the left edge no mark is drawn; below the one row of tiles lies the
+            // window's background.
+            const inside = placeholder.mapToItem(window.contentItem, 3, placeholder.height / 2);
+            const below = placeholder.mapToItem(window.contentItem, placeholder.width / 2, placeholder.height + 30);
+            const fill = image.pixel(Math.round(inside.x), Math.round(inside.y));
+            const background = image.pixel(Math.round(below.x), Math.round(below.y));
+            const text = palette.windowText;
+            for (const channel of ["r", "g", "b"]) {
+                const expected = background[channel] * 0.9 + text[channel] * 0.1;
+                verify(Math.abs(fill[channel] - expected) <= 1 / 255,
+                       channel + ": " + fill[channel] * 255 + " for " + expected * 255);
+            }
         }
 
         function test_an_error_of_the_model_is_shown_in_the_alert() {
