@@ -91,8 +91,10 @@ FocusScope {
                     required property bool shown
                     required property bool drawn
 
-                    x: slotX
-                    y: slotY
+                    // At whole points: a picture placed off the pixel grid is filtered as it
+                    // is drawn, on every frame, and blurred.
+                    x: Math.round(slotX)
+                    y: Math.round(slotY)
                     width: grid.cell
                     height: grid.cell
                     visible: shown && drawn

@@ -69,7 +69,7 @@ public:
     // never asked, scales nothing.
     QQuickTextureFactory* textureFactory() const override
     {
-        return m_image.isNull() ? nullptr : new PictureTexture(ThumbnailImageProvider::covering(m_image, m_drawn));
+        return m_image.isNull() ? nullptr : new PictureTexture(ThumbnailImageProvider::filling(m_image, m_drawn));
     }
 
     // Only a request still waiting for a decode slot stops; a decode under way ends and is cached.
@@ -152,14 +152,17 @@ void ThumbnailImageProvider::install(QQmlEngine& engine, ModelSource model)
     engine.addImageProvider(QString::fromLatin1(name), new ThumbnailImageProvider(std::move(model)));
 }
 
-QImage ThumbnailImageProvider::covering(const QImage& image, QSize drawn)
+QImage ThumbnailImageProvider::filling(const QImage& image, QSize drawn)
 {
     if (image.isNull() || drawn.width() <= 0 || drawn.height() <= 0)
         return image;
     const QSize fitted = image.size().scaled(drawn, Qt::KeepAspectRatioByExpanding);
-    if (fitted == image.size())
-        return image;
-    return image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled =
+        fitted == image.size() ? image : image.scaled(fitted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (fitted == drawn)
+        return scaled;
+    return scaled.copy(
+        QRect(QPoint((fitted.width() - drawn.width()) / 2, (fitted.height() - drawn.height()) / 2), drawn));
 }
 
 ThumbnailImageProvider::ThumbnailImageProvider(ModelSource model) : m_model(std::move(model))

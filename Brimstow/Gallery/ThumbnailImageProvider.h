@@ -20,9 +20,9 @@ class AppModel;
 // answers at that pixel size. A request without a picture (no shot, no file, not decodable,
 // cancelled) ends with an empty image and no error text. A requested size is the size the picture
 // is drawn at on screen: the cached picture is scaled on the engine's image loading thread to just
-// cover it, in proportion, so that the texture holds the drawn size's pixels (its cropped part
-// aside) and the scene graph draws them without scaling them, while the cache keeps the picture at
-// its pixel size for the next size asked.
+// cover it and cut to it about its centre, so the texture holds the pixels shown, whole, and the
+// scene graph copies them as they are rather than filtering them on every frame; the cache keeps
+// the picture at its pixel size for the next size asked.
 class ThumbnailImageProvider : public QQuickAsyncImageProvider {
 public:
     static constexpr const char* name = "thumbnail";
@@ -38,8 +38,9 @@ public:
     QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
 
     // The image scaled, keeping its proportions, to the smallest size that still covers drawn,
-    // down or up; the image itself when it has that size already or drawn is empty.
-    static QImage covering(const QImage& image, QSize drawn);
+    // down or up, and cut to drawn about its centre; the image itself when it is drawn's size
+    // already or drawn is empty.
+    static QImage filling(const QImage& image, QSize drawn);
 
 private:
     ModelSource m_model;

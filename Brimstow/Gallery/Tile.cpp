@@ -30,7 +30,7 @@ void Tile::setModel(AppModel* model)
              {&AppModel::byIDChanged, &AppModel::marksChanged, &AppModel::syncedChanged, &AppModel::damagedChanged,
               &AppModel::failuresChanged, &AppModel::selectionChanged, &AppModel::selectModeChanged,
               &AppModel::queueChanged, &AppModel::currentChanged, &AppModel::partialChanged})
-            connect(m_model, signal, this, &Tile::changed);
+            connect(m_model, signal, this, &Tile::announce);
         // What the loading key and the file to decode depend on.
         for (auto signal : {&AppModel::byIDChanged, &AppModel::thumbnailRevisionChanged, &AppModel::tileSizeChanged,
                             &AppModel::syncedChanged, &AppModel::fetchedChanged, &AppModel::thumbnailsChanged,
@@ -38,7 +38,7 @@ void Tile::setModel(AppModel* model)
             connect(m_model, signal, this, &Tile::refreshLoading);
     }
     emit modelChanged();
-    emit changed();
+    announce();
     refreshLoading();
 }
 
@@ -59,8 +59,25 @@ void Tile::setShotId(const QString& text)
     // so it changes with it even when the key stays.
     updateLoading();
     emit shotIdChanged();
-    emit changed();
+    announce();
     emit loadingChanged();
+}
+
+void Tile::setDrawn(bool drawn)
+{
+    if (drawn == m_drawn)
+        return;
+    m_drawn = drawn;
+    emit drawnChanged();
+    if (m_drawn && m_owed)
+        announce();
+}
+
+void Tile::announce()
+{
+    m_owed = !m_drawn;
+    if (m_drawn)
+        emit changed();
 }
 
 const kit::CameraItem* Tile::shot() const

@@ -18,37 +18,40 @@ class AppModel;
 
 // One gallery tile's view of the model: the marks, status and selection of its shot, the address
 // its picture is asked at, and the tile's pointer and menu actions as model calls. Re-read from the
-// model whenever a value it shows changes. Main thread only.
+// model whenever a value it shows changes. While the tile is not drawn, a change of its shot or of
+// the model is announced only once it is drawn again: the grid builds tiles well ahead of its
+// viewport, and those give their shot a look only when it comes on screen. Main thread only.
 class Tile : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")
     QML_NAMED_ELEMENT(TileModel)
 
-    Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged FINAL)
     // The shot's id as decimal text: QML numbers cannot hold every 64-bit id.
-    Q_PROPERTY(QString shotId READ shotId WRITE setShotId NOTIFY shotIdChanged)
+    Q_PROPERTY(QString shotId READ shotId WRITE setShotId NOTIFY shotIdChanged FINAL)
+    Q_PROPERTY(bool drawn READ drawn WRITE setDrawn NOTIFY drawnChanged FINAL)
 
-    Q_PROPERTY(bool isVideo READ isVideo NOTIFY changed)
-    Q_PROPERTY(bool favorite READ favorite NOTIFY changed)
-    Q_PROPERTY(int rating READ rating NOTIFY changed)
-    Q_PROPERTY(bool damaged READ damaged NOTIFY changed)
+    Q_PROPERTY(bool isVideo READ isVideo NOTIFY changed FINAL)
+    Q_PROPERTY(bool favorite READ favorite NOTIFY changed FINAL)
+    Q_PROPERTY(int rating READ rating NOTIFY changed FINAL)
+    Q_PROPERTY(bool damaged READ damaged NOTIFY changed FINAL)
     // The download's failure text; empty when there is none.
-    Q_PROPERTY(QString failure READ failure NOTIFY changed)
-    Q_PROPERTY(bool selected READ selected NOTIFY changed)
-    Q_PROPERTY(bool selectMode READ selectMode NOTIFY changed)
-    Q_PROPERTY(State state READ state NOTIFY changed)
-    Q_PROPERTY(double fraction READ fraction NOTIFY changed)
+    Q_PROPERTY(QString failure READ failure NOTIFY changed FINAL)
+    Q_PROPERTY(bool selected READ selected NOTIFY changed FINAL)
+    Q_PROPERTY(bool selectMode READ selectMode NOTIFY changed FINAL)
+    Q_PROPERTY(State state READ state NOTIFY changed FINAL)
+    Q_PROPERTY(double fraction READ fraction NOTIFY changed FINAL)
     // The fraction as a whole percentage in the user's locale, for accessibility.
-    Q_PROPERTY(QString percentText READ percentText NOTIFY changed)
+    Q_PROPERTY(QString percentText READ percentText NOTIFY changed FINAL)
     // The versions in the vault as the tag reads them ("RAW", "JPEG", "RAW+HEIF"); empty for none.
-    Q_PROPERTY(QString versionText READ versionText NOTIFY changed)
+    Q_PROPERTY(QString versionText READ versionText NOTIFY changed FINAL)
     // A video whose video file is in the vault: a checkmark instead of the tag.
-    Q_PROPERTY(bool videoSynced READ videoSynced NOTIFY changed)
+    Q_PROPERTY(bool videoSynced READ videoSynced NOTIFY changed FINAL)
 
     // The loading key ("0-400", "-1-600", "3-800") and the picture's address built from it; the
     // address is empty while there is no file to decode, so the picture shown stays.
-    Q_PROPERTY(QString loadingKey READ loadingKey NOTIFY loadingChanged)
-    Q_PROPERTY(QString source READ source NOTIFY loadingChanged)
+    Q_PROPERTY(QString loadingKey READ loadingKey NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString source READ source NOTIFY loadingChanged FINAL)
 
 public:
     // Upper-case, as QML reads enumerators (TileState::Kind).
@@ -65,6 +68,8 @@ public:
     void setModel(AppModel* model);
     QString shotId() const;
     void setShotId(const QString& id);
+    bool drawn() const { return m_drawn; }
+    void setDrawn(bool drawn);
 
     bool isVideo() const;
     bool favorite() const;
@@ -94,11 +99,14 @@ public:
 signals:
     void modelChanged();
     void shotIdChanged();
+    void drawnChanged();
     void changed();
     void loadingChanged();
 
 private:
     const kit::CameraItem* shot() const;
+    // Emits changed now while drawn, else once drawn.
+    void announce();
     void refreshLoading();
     // The loading key and whether there is a file for the shot as the model tells now; whether
     // either changed.
@@ -108,6 +116,8 @@ private:
     std::optional<uint64_t> m_id;
     QString m_key;
     bool m_hasSource = false;
+    bool m_drawn = true;
+    bool m_owed = false; // a change not announced while not drawn
 };
 
 } // namespace app

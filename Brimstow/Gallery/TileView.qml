@@ -20,6 +20,7 @@ Item {
     readonly property TileModel view: TileModel {
         model: tile.model
         shotId: tile.shotId
+        drawn: tile.drawn
     }
 
     // Which of the two pictures is on screen; the other one loads the next picture, which
@@ -32,9 +33,9 @@ Item {
     property TileMenu menu: null
 
     // Whether the grid draws the tile: a tile appears when it comes on screen, not when the grid
-    // builds it ahead of its viewport. Its picture is asked for only while it is drawn, and a
-    // picture still loading when it leaves is given up, so that while the user scrolls the decode
-    // gate serves the tiles on screen rather than those built around it.
+    // builds it ahead of its viewport. Its marks are read anew, and its picture asked for, only
+    // while it is drawn, and a picture still loading when it leaves is given up, so that while the
+    // user scrolls the decode gate serves the tiles on screen rather than those built around it.
     property bool drawn: true
 
     // The picture's side in points, asked as its source size: the image element asks that times
@@ -43,25 +44,30 @@ Item {
 
     // A new address (a new loading key) or a new drawn size goes to the picture not on screen;
     // with no file to decode the picture on screen stays. A new size inside the same key is
-    // scaled again from the cached picture, without a decode.
+    // scaled again from the cached picture, without a decode. The address is read once and the
+    // sizes are compared first: each text or url read into script is garbage for the collector,
+    // and every row scrolled by gives tiles new shots.
     function load() {
-        if (!drawn || view.source === "" || drawnSide <= 0)
+        if (!drawn || drawnSide <= 0)
+            return;
+        const address = view.source;
+        if (address === "")
             return;
         const back = front === 0 ? pictureB : pictureA;
-        if (shown && shown.source.toString() === view.source && shown.sourceSize.width === drawnSide) {
+        if (shown && shown.sourceSize.width === drawnSide && shown.source.toString() === address) {
             back.source = "";
             return;
         }
-        if (back.source.toString() === view.source && back.sourceSize.width === drawnSide)
+        if (back.sourceSize.width === drawnSide && back.source.toString() === address)
             return;
         // Cleared first, so the new size is not asked of the old address.
         back.source = "";
         back.sourceSize = Qt.size(drawnSide, drawnSide);
-        back.source = view.source;
+        back.source = address;
     }
 
     function arrived(picture, index) {
-        if (picture === shown || picture.source.toString() === "")
+        if (picture === shown || picture.status === Image.Null)
             return;
         if (picture.status !== Image.Ready && picture.status !== Image.Error)
             return;

@@ -8,6 +8,7 @@
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 
+#include <QPainter>
 #include <QQmlEngine>
 #include <QQuickAsyncImageProvider>
 #include <QQuickImageResponse>
@@ -118,41 +119,62 @@ TEST(ThumbnailImageProvider, ScalesToTheDrawnSizeAndCachesThePixelSize)
     ThumbnailCache& cache = ThumbnailCache::shared();
 
     const QImage drawn = w.load(url(id, 400, "0-400"), {}, QSize(150, 150));
-    EXPECT_EQ(drawn.size(), QSize(224, 150)) << "covers the square, in proportion";
+    EXPECT_EQ(drawn.size(), QSize(150, 150)) << "covers the square, cut to it";
     EXPECT_TRUE(redCorner(drawn));
     const QImage cached = cache.cachedImage(id, 400);
     EXPECT_EQ(cached.width(), 400) << "the cache keeps the pixel size";
 
     // Another drawn size inside the same pixel size is scaled from the cached picture.
-    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(180, 180)).size(), QSize(269, 180));
+    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(180, 180)).size(), QSize(180, 180));
     EXPECT_EQ(cache.cachedImage(id, 400).cacheKey(), cached.cacheKey()) << "not decoded again";
     // Drawn larger than the pixel size: scaled up from the cached picture, which stays as it was.
-    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(500, 500)).size(), QSize(749, 500));
+    EXPECT_EQ(w.load(url(id, 400, "0-400"), {}, QSize(500, 500)).size(), QSize(500, 500));
     EXPECT_EQ(cache.cachedImage(id, 400).cacheKey(), cached.cacheKey());
 }
 
-TEST(ThumbnailImageProvider, CoveringScalesToJustCoverTheDrawnSize)
+// The picture in three bands across its longer side, red, green and blue: what fills a square is
+// scaled to just cover it and cut about its centre, so only the green band shows.
+TEST(ThumbnailImageProvider, FillingCoversTheDrawnSizeAndCutsItAboutTheCentre)
 {
     const struct {
         QSize image;
         QSize drawn;
         QSize expected;
+        bool greenOnly;
     } cases[] = {
-        {{400, 267}, {160, 160}, {239, 160}}, // landscape: the height covers
-        {{267, 400}, {160, 160}, {160, 239}}, // portrait: the width covers
-        {{400, 400}, {100, 50}, {100, 100}},  // a wide drawn size
-        {{400, 267}, {400, 400}, {599, 400}}, // larger than the image: scaled up
-        {{400, 267}, {300, 267}, {400, 267}}, // already covering exactly: unchanged
-        {{400, 267}, {}, {400, 267}},         // no drawn size
-        {{400, 267}, {0, 160}, {400, 267}},
+        {{600, 200}, {160, 160}, {160, 160}, true},  // landscape: the height covers, the sides are cut
+        {{200, 600}, {160, 160}, {160, 160}, true},  // portrait: the width covers, top and bottom are cut
+        {{600, 200}, {200, 200}, {200, 200}, true},  // covered at its own size: cut only
+        {{600, 200}, {900, 900}, {900, 900}, true},  // larger than the image: scaled up
+        {{600, 200}, {90, 30}, {90, 30}, false},     // in proportion already: scaled only
+        {{600, 200}, {600, 200}, {600, 200}, false}, // the drawn size: unchanged
+        {{600, 200}, {}, {600, 200}, false},         // no drawn size
+        {{600, 200}, {0, 160}, {600, 200}, false},
     };
     for (const auto& c : cases) {
         QImage image(c.image, QImage::Format_RGB32);
-        image.fill(Qt::red);
-        EXPECT_EQ(app::ThumbnailImageProvider::covering(image, c.drawn).size(), c.expected)
-            << c.image.width() << "x" << c.image.height() << " in " << c.drawn.width() << "x" << c.drawn.height();
+        const bool wide = c.image.width() > c.image.height();
+        const int third = (wide ? c.image.width() : c.image.height()) / 3;
+        QPainter painter(&image);
+        const Qt::GlobalColor bands[] = {Qt::red, Qt::green, Qt::blue};
+        for (int band = 0; band < 3; ++band)
+            painter.fillRect(wide ? QRect(band * third, 0, third, c.image.height())
+                                  : QRect(0, band * third, c.image.width(), third),
+                             bands[band]);
+        painter.end();
+        const QImage filled = app::ThumbnailImageProvider::filling(image, c.drawn);
+        const std::string what = std::to_string(c.image.width()) + "x" + std::to_string(c.image.height()) + " in "
+            + std::to_string(c.drawn.width()) + "x" + std::to_string(c.drawn.height());
+        EXPECT_EQ(filled.size(), c.expected) << what;
+        if (!c.greenOnly)
+            continue;
+        // Inside the edges by a few pixels: the smooth scaling blends the bands where they meet.
+        for (const QPoint point : {QPoint(3, 3), QPoint(filled.width() - 4, filled.height() - 4)}) {
+            const QColor colour = filled.pixelColor(point);
+            EXPECT_TRUE(colour.green() > 200 && colour.red() < 60 && colour.blue() < 60) << what;
+        }
     }
-    EXPECT_TRUE(app::ThumbnailImageProvider::covering(QImage(), {100, 100}).isNull());
+    EXPECT_TRUE(app::ThumbnailImageProvider::filling(QImage(), {100, 100}).isNull());
 }
 
 TEST(ThumbnailImageProvider, NoPictureWithoutAShotOrItsFile)

@@ -127,16 +127,19 @@ Item {
             compare(headers[1].countsText, "47 photos");
 
             // The tiles in listing order, row by row from below the first header; a partly filled
-            // row (the second day's last) still takes its full height.
+            // row (the second day's last) still takes its full height. Each view stands at its
+            // cell's corner rounded to whole points.
             const tiles = shown(g.gallery, "tiles");
             for (let i = 0; i < 30; ++i) {
                 compare(tiles[i].shotId, g.world.shotAt(1, i));
-                fuzzyCompare(tiles[i].x, (i % 5) * 160.4, 1e-9);
-                fuzzyCompare(tiles[i].y, 47 + Math.floor(i / 5) * 160.4, 1e-9);
+                fuzzyCompare(tiles[i].slotX, (i % 5) * 160.4, 1e-9);
+                fuzzyCompare(tiles[i].slotY, 47 + Math.floor(i / 5) * 160.4, 1e-9);
+                compare(tiles[i].x, Math.round(tiles[i].slotX));
+                compare(tiles[i].y, Math.round(tiles[i].slotY));
                 fuzzyCompare(tiles[i].width, 158.4, 1e-9);
             }
-            fuzzyCompare(tiles[30].y, headers[1].y + 47, 1e-9);
-            compare(tiles[30].x, 0);
+            fuzzyCompare(tiles[30].slotY, headers[1].y + 47, 1e-9);
+            compare(tiles[30].slotX, 0);
             compare(tiles[30].shotId, g.world.shotAt(1, 30));
             const third = headers.length > 2 ? headers[2].y : undefined;
             if (third !== undefined)
@@ -237,11 +240,11 @@ Item {
             const g = show("manyShots", undefined, true);
             scroll(g, 3000);
             const id = g.world.onScreen()[0];
-            const y = tileOf(g.gallery, id).y;
+            const y = tileOf(g.gallery, id).slotY;
             // Ten shots of a newer day: a section of a header and two rows above everything.
             g.world.addShots("2024-06-01", 10);
             compare(g.flick.contentY, 3000);
-            fuzzyCompare(tileOf(g.gallery, id).y, y + 47 + 2 * 160.4, 1e-9);
+            fuzzyCompare(tileOf(g.gallery, id).slotY, y + 47 + 2 * 160.4, 1e-9);
             verify(g.world.onScreen()[0] !== id);
 
             // At the top the new day comes first.
@@ -258,18 +261,18 @@ Item {
             // The second day's third row at 30 % of its cell height.
             const rowTop = 47 + 6 * 160.4 + 47 + 2 * 160.4;
             scroll(g, rowTop + 0.3 * 158.4);
-            const anchor = shown(g.gallery, "tiles").find(view => Math.abs(view.y - rowTop) < 1e-6 && view.x === 0);
+            const anchor = shown(g.gallery, "tiles").find(view => Math.abs(view.slotY - rowTop) < 1e-6 && view.slotX === 0);
             const id = anchor.shotId;
 
             g.model.tileSize = 300; // 2 columns of 399
             compare(g.grid.columns, 2);
             const grown = tileOf(g.gallery, id);
-            fuzzyCompare(g.flick.contentY, grown.y + 0.3 * 399, 1e-6);
+            fuzzyCompare(g.flick.contentY, grown.slotY + 0.3 * 399, 1e-6);
 
             g.gallery.width = 500; // 1 column of 500
             compare(g.grid.columns, 1);
             const narrow = tileOf(g.gallery, id);
-            fuzzyCompare(g.flick.contentY, narrow.y + 0.3 * 500, 1e-6);
+            fuzzyCompare(g.flick.contentY, narrow.slotY + 0.3 * 500, 1e-6);
 
             // At the top nothing scrolls.
             scroll(g, 0);
@@ -282,7 +285,7 @@ Item {
             // Far below: just far enough for its bottom to meet the bottom of the view.
             g.world.preview(g.world.shotAt(1, 200));
             let tile = tileOf(g.gallery, g.world.shotAt(1, 200));
-            fuzzyCompare(g.flick.contentY, tile.y + tile.height - 600, 1e-6);
+            fuzzyCompare(g.flick.contentY, tile.slotY + tile.height - 600, 1e-6);
             // One in view: no scroll.
             const y = g.flick.contentY;
             g.world.preview(g.world.shotAt(1, 195));

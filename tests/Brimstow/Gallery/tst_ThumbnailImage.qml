@@ -63,14 +63,13 @@ Item {
             const tile = createTemporaryObject(tileMaker, root, { model: model, shotId: id });
             tryVerify(() => tile.hasPicture, 10000);
             compare(tile.shown.source.toString().indexOf("image://thumbnail/" + id + "/400/"), 0);
-            // The 400-pixel picture scaled to just cover the tile's 150 points, in proportion.
-            const ratio = Screen.devicePixelRatio;
+            // The 400-pixel picture scaled to just cover the tile's 150 points and cut to them.
             compare(tile.shown.implicitHeight, 150);
-            compare(tile.shown.implicitWidth, Math.floor(Math.ceil(150 * ratio) * 400 / 267) / ratio);
+            compare(tile.shown.implicitWidth, 150);
             verify(!findChild(tile, "placeholder").visible);
             const centre = grabImage(tile).pixel(75, 75);
             verify(centre.r > 0.8 && centre.g < 0.2 && centre.b < 0.2, String(centre));
-            // Cropped to the square by its fill mode: none of the wider picture shows beside it.
+            // Cut to the square: none of the wider picture shows beside it.
             const beside = grabImage(root).pixel(165, 75);
             verify(!(beside.r > 0.8 && beside.g < 0.2 && beside.b < 0.2), String(beside));
         }

@@ -31,7 +31,7 @@ Item {
         }
 
         // A 1200 × 800 file, whose cached 400-pixel picture is 400 × 267: a 150-point tile asks
-        // for 300 × 300 pixels and gets the picture scaled to cover them, 449 × 300. Then, with
+        // for 300 × 300 pixels and gets the picture scaled to cover them and cut to them. Then, with
         // the stand-in pictures (which replace the provider for the rest of the run), the sizes
         // asked as the tile grows.
         function test_the_picture_is_asked_and_answered_at_the_tiles_pixel_size() {
@@ -42,7 +42,7 @@ Item {
             tryVerify(() => tile.hasPicture, 10000);
             compare(tile.shown.source.toString().indexOf("image://thumbnail/" + id + "/400/"), 0);
             compare(tile.shown.implicitHeight, 150); // 300 pixels at 2 to the point
-            compare(tile.shown.implicitWidth, 449 / 2);
+            compare(tile.shown.implicitWidth, 150);
 
             const standIns = createTemporaryObject(worldMaker, root);
             const tiles = standIns.make("tiles");

@@ -144,6 +144,26 @@ Item {
             verify(!shown(photo, "videoAndRating"));
         }
 
+        // A tile built off screen reads its marks when it is drawn: those of the shot it was given
+        // meanwhile, with the changes made meanwhile, and none of them earlier.
+        function test_a_tile_off_screen_reads_its_marks_once_drawn() {
+            const made = make();
+            const item = createTemporaryObject(tileMaker, root, { model: made.model, shotId: made.world.shotId("photo"), drawn: false });
+            const marks = createTemporaryObject(marksMaker, root, { model: made.model });
+            item.shotId = made.world.shotId("video");
+            verify(marks.markKey(".", Qt.NoModifier, [made.world.shotId("video")]));
+            wait(20);
+            verify(!findChild(item, "heart").active);
+            verify(!findChild(item, "videoAndRating").active);
+            verify(item.view.favorite); // read afresh, only not announced
+            item.drawn = true;
+            verify(shown(item, "heart"));
+            verify(shown(item, "videoSymbol"));
+            // Drawn, it follows the model at once.
+            verify(marks.markKey(".", Qt.NoModifier, [made.world.shotId("video")]));
+            tryVerify(() => !findChild(item, "heart").active);
+        }
+
         function test_the_pick_circle_and_ring_follow_the_selection() {
             const made = make();
             const first = tile(made, "photo");
