@@ -8,6 +8,10 @@
 // run then ends with the time from the last scroll step until every tile in view shows its
 // picture (image_ms; -1 when the tiles draw no picture). The plain grid leaves that out.
 //
+// A third grid shows what drawing pictures costs by itself: a plain GridView whose cells each
+// show the same thumbnail, cut to the square, from one texture (no loading, no marks). The
+// gallery's figures are also given as ratios to it (picture_interval_ratio, picture_render_ratio).
+//
 // Run it once offscreen (software scene graph) and once on a virtual display with the default
 // OpenGL:
 //   QT_QPA_PLATFORM=offscreen bench_GalleryScroll
@@ -271,27 +275,65 @@ GridView {
 }
 )";
 
+// The thumbnail's address comes in as a property: the file lies in the world's folder.
+const char* pictureScene = R"(
+import QtQuick
+GridView {
+    property real tileSize
+    property url picture
+    readonly property int columns: Math.max(1, Math.floor((width + 2) / (tileSize + 2)))
+    // Whole points, so that the pictures stand on the pixel grid as the gallery's do.
+    cellWidth: Math.floor((width + 2) / columns)
+    cellHeight: cellWidth
+    model: 100000
+    boundsBehavior: Flickable.StopAtBounds
+    delegate: Image {
+        width: GridView.view.cellWidth - 2
+        height: width
+        source: GridView.view.picture
+        sourceSize: Qt.size(width, width)
+        fillMode: Image.PreserveAspectCrop
+    }
+}
+)";
+
 const char* galleryScene = R"(
 import QtQuick
 import Brimstow
 GalleryView {}
 )";
 
+enum class Grid { plain, gallery, pictures };
+
 std::map<int, Run> plainRuns;
+std::map<int, Run> pictureRuns;
+
+void ratios(benchmark::State& state, const char* prefix, const std::map<int, Run>& runs, int tileSize, double interval,
+            double pass)
+{
+    const auto found = runs.find(tileSize);
+    if (found == runs.end())
+        return;
+    state.counters[std::string(prefix) + "interval_ratio"] =
+        interval / std::max(1e-9, percentile(found->second.intervals, 0.95));
+    state.counters[std::string(prefix) + "render_ratio"] = pass / std::max(1e-9, mean(found->second.passes));
+}
 
 void gridScroll(benchmark::State& state)
 {
     World& world = World::shared();
     const int tileSize = int(state.range(0));
-    const bool gallery = state.range(1) == 1;
+    const auto grid = Grid(state.range(1));
+    const bool gallery = grid == Grid::gallery;
     world.model->setTileSize(tileSize);
 
     QQuickWindow window;
     window.resize(windowSize);
     QQmlComponent component(&world.engine);
-    component.setData(
-        gallery ? galleryScene : plainScene,
-        QUrl::fromLocalFile(world.dir.filePath(gallery ? QStringLiteral("Gallery.qml") : QStringLiteral("Plain.qml"))));
+    component.setData(grid == Grid::gallery        ? galleryScene
+                          : grid == Grid::pictures ? pictureScene
+                                                   : plainScene,
+                      QUrl::fromLocalFile(world.dir.filePath(QStringLiteral("Grid.qml"))));
     if (!component.isReady()) {
         state.SkipWithError(component.errorString().toUtf8().constData());
         return;
@@ -301,6 +343,9 @@ void gridScroll(benchmark::State& state)
         properties.insert(QStringLiteral("model"), QVariant::fromValue(world.model.get()));
     else
         properties.insert(QStringLiteral("tileSize"), tileSize);
+    if (grid == Grid::pictures)
+        properties.insert(QStringLiteral("picture"),
+                          QUrl::fromLocalFile(world.dir.filePath(QStringLiteral("thumb.jpg"))));
     std::unique_ptr<QObject> made(component.createWithInitialProperties(properties));
     auto* root = qobject_cast<QQuickItem*>(made.get());
     if (!root) {
@@ -323,27 +368,33 @@ void gridScroll(benchmark::State& state)
     state.counters["p95_interval_ms"] = interval;
     state.counters["render_ms"] = pass;
     state.counters["p95_render_ms"] = pass95;
-    if (!gallery) {
+    if (grid == Grid::plain) {
         plainRuns[tileSize] = run;
         return;
     }
-    state.counters["image_ms"] = run.imageMilliseconds;
-    if (const auto plain = plainRuns.find(tileSize); plain != plainRuns.end()) {
-        state.counters["interval_ratio"] = interval / std::max(1e-9, percentile(plain->second.intervals, 0.95));
-        state.counters["render_ratio"] = pass / std::max(1e-9, mean(plain->second.passes));
+    if (grid == Grid::pictures) {
+        pictureRuns[tileSize] = run;
+        return;
     }
+    state.counters["image_ms"] = run.imageMilliseconds;
+    ratios(state, "", plainRuns, tileSize, interval, pass);
+    ratios(state, "picture_", pictureRuns, tileSize, interval, pass);
 }
 
 } // namespace
 
-// Each tile size: the plain grid, then the gallery grid (whose ratios compare with it).
+// Each tile size: the plain grid (grid 0), the picture grid (2), then the gallery grid (1), whose
+// ratios compare with them.
 BENCHMARK(gridScroll)
-    ->ArgNames({"tile", "gallery"})
+    ->ArgNames({"tile", "grid"})
     ->Args({80, 0})
+    ->Args({80, 2})
     ->Args({80, 1})
     ->Args({150, 0})
+    ->Args({150, 2})
     ->Args({150, 1})
     ->Args({360, 0})
+    ->Args({360, 2})
     ->Args({360, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
