@@ -13,9 +13,9 @@ namespace app {
 // stays keeps its row, an entry that leaves frees its row, and an entry that arrives takes a free
 // row before the pool grows. So the views of a repeater over it are reused as the grid scrolls,
 // and a view changes what it shows only when its row is given another entry. Free rows are
-// hidden (the role "shown" false) and those at the end are dropped. Of the shown rows, those whose
-// keys are in the drawn set have the role "drawn" true: the views off screen stay built but are
-// not drawn. Main thread only.
+// hidden (the role "shown" false); those at the end past a quarter of the shown rows are
+// dropped. Of the shown rows, those whose keys are in the drawn set have the role "drawn" true:
+// the views off screen stay built but are not drawn. Main thread only.
 class SlotPool : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -225,6 +225,27 @@ TEST(SlotPool, RowsAreReusedAndOnlyTheEndGrowsOrShrinks)
     EXPECT_EQ(pool.rowCount(), 0);
 }
 
+// A band that holds a few entries fewer keeps its free rows at the end, up to a quarter of the
+// shown ones, so that its next few more reuse them rather than making new views.
+TEST(SlotPool, AFewFreeRowsAtTheEndStay)
+{
+    SlotPool pool({QByteArrayLiteral("name")});
+    QSignalSpy inserted(&pool, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&pool, &QAbstractItemModel::rowsRemoved);
+    pool.place(entries({"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"}));
+    pool.place(entries({"a", "b", "c", "d", "e", "f", "g", "h"}));
+    EXPECT_EQ(pool.rowCount(), 10);
+    EXPECT_EQ(pool.shownCount(), 8);
+    EXPECT_EQ(removed.size(), 0);
+    pool.place(entries({"c", "d", "e", "f", "g", "h", "i", "j", "k", "l"}));
+    EXPECT_EQ(pool.rowCount(), 10);
+    EXPECT_EQ(inserted.size(), 1);
+    // Far fewer: the end goes down to a quarter more than shown.
+    pool.place(entries({"i", "j", "c", "d"})); // the first four rows
+    EXPECT_EQ(pool.rowCount(), 5);
+    EXPECT_EQ(removed.size(), 1);
+}
+
 TEST(SlotPool, OnlyShownRowsOfTheDrawnKeysAreDrawn)
 {
     SlotPool pool({QByteArrayLiteral("name")});
