@@ -70,9 +70,9 @@ void SlotPool::place(const QList<Entry>& entries)
     } else {
         // A band holds a few entries more or fewer as it moves: free rows at the end go only past
         // a quarter of the shown ones, so that those few do not make and destroy views each time.
-        const int kept = m_shown + m_shown / 4;
+        const int spare = m_shown + m_shown / 4;
         int end = int(m_rows.size());
-        while (end > kept && !m_rows.at(end - 1).shown)
+        while (end > spare && !m_rows.at(end - 1).shown)
             --end;
         if (end < m_rows.size()) {
             beginRemoveRows(QModelIndex(), end, int(m_rows.size()) - 1);

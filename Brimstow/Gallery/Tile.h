@@ -18,9 +18,11 @@ class AppModel;
 
 // One gallery tile's view of the model: the marks, status and selection of its shot, the address
 // its picture is asked at, and the tile's pointer and menu actions as model calls. Re-read from the
-// model whenever a value it shows changes. While the tile is not drawn, a change of its shot or of
-// the model is announced only once it is drawn again: the grid builds tiles well ahead of its
-// viewport, and those give their shot a look only when it comes on screen. Main thread only.
+// model whenever a value it shows changes. While the tile is not drawn, what a change of its shot
+// or of the model does to its marks, status and selection (changed) is announced only once it is
+// drawn again: the grid builds tiles well ahead of its viewport, and those read their shot's marks
+// only when it comes on screen. The shot and its picture's address are announced at once.
+// Main thread only.
 class Tile : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")
