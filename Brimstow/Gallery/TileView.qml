@@ -32,10 +32,10 @@ Item {
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
 
-    // Whether the grid draws the tile: a tile appears when it comes on screen, not when the grid
-    // builds it ahead of its viewport. Its marks are read anew, and its picture asked for, only
-    // while it is drawn, and a picture still loading when it leaves is given up, so that while the
-    // user scrolls the decode gate serves the tiles on screen rather than those built around it.
+    // Whether the grid draws the tile: only about its viewport, not everywhere in the band it
+    // builds ahead of it. Its marks are read anew, and its picture asked for, only while it is
+    // drawn, and a picture still loading when it leaves is given up, so that while the user
+    // scrolls the decode gate serves the tiles on screen rather than those built around it.
     property bool drawn: true
 
     // The picture's side in points, asked as its source size: the image element asks that times
@@ -155,10 +155,11 @@ Item {
         }
     }
 
-    // The picture fills the square, cropped to it by its fill mode. It is drawn whole points
-    // across, the size its texture covers, so the scene graph draws its pixels as they are rather
-    // than scaling them on every frame; the part of a point it may pass the cell by lies in the
-    // gap between cells.
+    // The picture fills the square: the provider cuts it to the drawn square, and the fill mode
+    // crops a picture of another size (the previous one, while a new size loads). It is drawn
+    // whole points across, the size its texture covers, so the scene graph draws its pixels as
+    // they are rather than scaling them on every frame; the part of a point it may pass the cell
+    // by lies in the gap between cells.
     Image {
         id: pictureA
         objectName: "pictureA"
