@@ -8,8 +8,9 @@
 // run then ends with the time from the last scroll step until every tile in view shows its
 // picture (image_ms; -1 when the tiles draw no picture). The plain grid leaves that out.
 //
-// A third grid shows what drawing pictures costs by itself: a plain GridView whose cells each
-// show the same thumbnail, cut to the square, from one texture (no loading, no marks). The
+// A third grid is the least a grid of thumbnails costs: a plain GridView whose cells each show a
+// picture of their own at the cell's size, ready in memory (no file, no decode, nothing to wait
+// for), with the version tag over it as the gallery's tiles draw it, and nothing else. The
 // gallery's figures are also given as ratios to it (picture_interval_ratio, picture_render_ratio).
 //
 // Run it once offscreen (software scene graph) and once on a virtual display with the default
@@ -33,6 +34,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -50,6 +52,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -61,6 +64,32 @@ constexpr double step = 150;
 constexpr QSize windowSize(1200, 800);
 
 using Clock = std::chrono::steady_clock;
+
+// Pictures that cost nothing to get: the address "image://pool/<n>" names one of 1,000 plain
+// pictures, made once at the size asked, so that each cell of a grid draws a texture of its own, as
+// the gallery's tiles do, without a file read or a decode. More than the processor's caches hold at
+// every tile size, as the gallery's many thumbnails are. Asked on the main thread: the grid's
+// images load synchronously.
+class PicturePool : public QQuickImageProvider {
+public:
+    PicturePool() : QQuickImageProvider(QQuickImageProvider::Image) {}
+
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
+    {
+        const QSize side = requestedSize.isValid() ? requestedSize : QSize(400, 400);
+        const int n = id.toInt() % 1000;
+        QImage& picture = m_pictures[{n, side.width(), side.height()}];
+        if (picture.isNull()) {
+            picture = QImage(side, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(n * 37 % 360, 120, 170));
+        }
+        *size = picture.size();
+        return picture;
+    }
+
+private:
+    std::map<std::tuple<int, int, int>, QImage> m_pictures;
+};
 
 // A library of 100,000 stills, 40 a day, each with a loose thumbnail, and a model over it.
 struct World {
@@ -108,6 +137,7 @@ struct World {
         QCoro::waitFor(model->loadThumbnailIndex());
         engine.addImportPath(QStringLiteral("qrc:/"));
         app::MarkImageProvider::install(engine);
+        engine.addImageProvider(QStringLiteral("pool"), new PicturePool);
         app::ThumbnailImageProvider::install(engine,
                                              [model = QPointer<app::AppModel>(model.get())] { return model.data(); });
     }
@@ -275,24 +305,32 @@ GridView {
 }
 )";
 
-// The thumbnail's address comes in as a property: the file lies in the world's folder.
 const char* pictureScene = R"(
 import QtQuick
 GridView {
     property real tileSize
-    property url picture
     readonly property int columns: Math.max(1, Math.floor((width + 2) / (tileSize + 2)))
     // Whole points, so that the pictures stand on the pixel grid as the gallery's do.
     cellWidth: Math.floor((width + 2) / columns)
     cellHeight: cellWidth
     model: 100000
     boundsBehavior: Flickable.StopAtBounds
-    delegate: Image {
+    delegate: Item {
         width: GridView.view.cellWidth - 2
         height: width
-        source: GridView.view.picture
-        sourceSize: Qt.size(width, width)
-        fillMode: Image.PreserveAspectCrop
+        Image {
+            anchors.fill: parent
+            source: "image://pool/" + index
+            sourceSize: Qt.size(width, width)
+            cache: false
+        }
+        Image {
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 3
+            source: "image://mark/tag/1/JPEG"
+            smooth: false
+        }
     }
 }
 )";
@@ -343,9 +381,6 @@ void gridScroll(benchmark::State& state)
         properties.insert(QStringLiteral("model"), QVariant::fromValue(world.model.get()));
     else
         properties.insert(QStringLiteral("tileSize"), tileSize);
-    if (grid == Grid::pictures)
-        properties.insert(QStringLiteral("picture"),
-                          QUrl::fromLocalFile(world.dir.filePath(QStringLiteral("thumb.jpg"))));
     std::unique_ptr<QObject> made(component.createWithInitialProperties(properties));
     auto* root = qobject_cast<QQuickItem*>(made.get());
     if (!root) {

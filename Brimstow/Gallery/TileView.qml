@@ -326,10 +326,12 @@ Item {
     }
 
     // The tooltip exists while the pointer is over a tile that has one to show: a failure or a
-    // damaged file. So the pointer resting over a scrolling grid builds none.
+    // damaged file. So the pointer resting over a scrolling grid builds none, and the inactive
+    // Loader, hidden, is not in the scene graph either.
     Loader {
         anchors.fill: parent
         active: pointer.containsMouse && (tile.view.failure !== "" || tile.view.damaged)
+        visible: active
 
         sourceComponent: Item {
             ToolTip {
