@@ -135,6 +135,11 @@ struct World {
             });
         model = QCoro::waitFor(app::AppModel::make(std::move(services)));
         QCoro::waitFor(model->loadThumbnailIndex());
+        // The model reads the vault's files for their summaries once it has opened it: the grids
+        // scroll a library at rest, so that the first grid's run does not share the main thread
+        // with that pass.
+        while (model->indexing())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         engine.addImportPath(QStringLiteral("qrc:/"));
         app::MarkImageProvider::install(engine);
         engine.addImageProvider(QStringLiteral("pool"), new PicturePool);
