@@ -66,12 +66,10 @@ std::optional<PhotoMetadata> PhotoMetadata::read(const ExivImage& image)
         m.camera = m.model;
 
     m.lens = trimmedText(image, "Exif.Photo.LensModel");
-    m.focalLength = image.real("Exif.Photo.FocalLength");
-    m.focalLength35 = image.integer("Exif.Photo.FocalLengthIn35mmFilm");
-    m.aperture = image.real("Exif.Photo.FNumber");
-    m.exposureTime = image.real("Exif.Photo.ExposureTime");
-    if (m.exposureTime && *m.exposureTime == 0)
-        m.exposureTime.reset();
+    m.focalLength = measured(image.real("Exif.Photo.FocalLength"));
+    m.focalLength35 = measured(image.integer("Exif.Photo.FocalLengthIn35mmFilm"));
+    m.aperture = measured(image.real("Exif.Photo.FNumber"));
+    m.exposureTime = measured(image.real("Exif.Photo.ExposureTime"));
     m.iso = image.integer("Exif.Photo.ISOSpeedRatings");
     m.exposureBias = image.real("Exif.Photo.ExposureBiasValue");
     m.timeOffset = image.text("Exif.Photo.OffsetTimeOriginal");

@@ -17,10 +17,11 @@ struct PhotoMetadata {
     std::optional<QString> camera; // make and model joined with one space
     std::optional<QString> model;
     std::optional<QString> lens;
+    // Absent when the file gives none or a reading that measures nothing (measured).
     std::optional<double> focalLength;
     std::optional<int64_t> focalLength35;
     std::optional<double> aperture;
-    std::optional<double> exposureTime; // seconds; absent when zero or not finite
+    std::optional<double> exposureTime; // seconds
     std::optional<int64_t> iso;
     std::optional<double> exposureBias;
     std::optional<int64_t> pixelWidth;

@@ -150,11 +150,12 @@ QHash<QString, ShotInfo> LibraryDatabase::allShotInfo() const
             ShotInfo info;
             info.model = models.text(row.utf8(1));
             info.lens = lenses.text(row.utf8(2));
-            info.aperture = realColumn(row, 3);
-            info.exposure = realColumn(row, 4);
+            // Summaries written before readings that measure nothing were left out may hold them.
+            info.aperture = measured(realColumn(row, 3));
+            info.exposure = measured(realColumn(row, 4));
             info.iso = integerColumn(row, 5);
-            info.focal = realColumn(row, 6);
-            info.focal35 = integerColumn(row, 7);
+            info.focal = measured(realColumn(row, 6));
+            info.focal35 = measured(integerColumn(row, 7));
             info.latitude = realColumn(row, 8);
             info.longitude = realColumn(row, 9);
             info.look = looks.text(row.utf8(10));

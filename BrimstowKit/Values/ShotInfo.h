@@ -2,8 +2,10 @@
 
 #include <QString>
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 namespace kit {
 
@@ -26,5 +28,18 @@ struct ShotInfo {
 
     friend bool operator==(const ShotInfo&, const ShotInfo&) = default;
 };
+
+// A reading of an f-number, an exposure time or a focal length that is not a positive finite
+// number measures nothing (a lens without electronic contacts gives an f-number and a focal length
+// of 0): it is kept as none, so that no list, count or text shows it.
+template<typename Number>
+std::optional<Number> measured(std::optional<Number> value)
+{
+    if constexpr (std::is_floating_point_v<Number>) {
+        if (value && !std::isfinite(*value))
+            return std::nullopt;
+    }
+    return value && *value > 0 ? value : std::nullopt;
+}
 
 } // namespace kit

@@ -9,6 +9,8 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <unistd.h>
 
 using namespace kit;
@@ -128,6 +130,43 @@ TEST_F(PhotoMetadataTest, Position)
     EXPECT_EQ(broken->latitude, std::nullopt);
     EXPECT_EQ(broken->exposureTime, std::nullopt);
     EXPECT_EQ(broken->exposureText(), std::nullopt);
+}
+
+// A lens without electronic contacts writes an f-number and focal lengths of 0; a signed
+// rational can be negative. Such readings are left out, as missing ones are.
+TEST_F(PhotoMetadataTest, ReadingsThatMeasureNothingAreLeftOut)
+{
+    const auto m = PhotoMetadata::read(tagged("manual.jpg",
+                                              {
+                                                  {"Exif.Photo.FNumber", "0/1"},
+                                                  {"Exif.Photo.FocalLength", "0/1"},
+                                                  {"Exif.Photo.FocalLengthIn35mmFilm", "0"},
+                                                  {"Exif.Photo.ExposureTime", "0/1"},
+                                                  {"Exif.Photo.ISOSpeedRatings", "100"},
+                                              }));
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->aperture, std::nullopt);
+    EXPECT_EQ(m->focalLength, std::nullopt);
+    EXPECT_EQ(m->focalLength35, std::nullopt);
+    EXPECT_EQ(m->exposureTime, std::nullopt);
+    EXPECT_EQ(m->iso, 100);
+    const ShotInfo info = shotInfo(*m);
+    EXPECT_EQ(info.aperture, std::nullopt);
+    EXPECT_EQ(info.focal, std::nullopt);
+
+    const std::pair<std::optional<double>, std::optional<double>> cases[] = {
+        {2.8, 2.8},
+        {1e-9, 1e-9},
+        {0.0, std::nullopt},
+        {-4.0, std::nullopt},
+        {std::numeric_limits<double>::infinity(), std::nullopt},
+        {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
+        {std::nullopt, std::nullopt},
+    };
+    for (const auto& [reading, kept] : cases)
+        EXPECT_EQ(measured(reading), kept) << reading.value_or(-1);
+    EXPECT_EQ(measured(std::optional<int64_t>(0)), std::nullopt);
+    EXPECT_EQ(measured(std::optional<int64_t>(50)), 50);
 }
 
 TEST_F(PhotoMetadataTest, ExposureTimes)

@@ -1,5 +1,7 @@
 #include "LibraryTestIndex.h"
 
+#include <limits>
+
 namespace kit {
 
 void PrintTo(const LibraryDatabase::RatedPath& rated, std::ostream* out)
@@ -68,6 +70,22 @@ TEST_F(LibraryMarks, SummariesRoundTripWithAbsentValues)
               1);
     EXPECT_EQ(errorOf([&] { db->saveShotInfo(full, "nobody"); }),
               "Database error in library.sqlite: FOREIGN KEY constraint failed.");
+}
+
+// A summary stored before readings that measure nothing were left out is read without them.
+TEST_F(LibraryMarks, StoredReadingsThatMeasureNothingAreReadAsNone)
+{
+    shot("k", "", 1, 1);
+    const ShotInfo stored {"ILCE-7M4", std::nullopt, 0.0,   -1.0,        400, std::numeric_limits<double>::infinity(),
+                           0,          48.85,        -2.35, std::nullopt};
+    db->saveShotInfo(stored, "k");
+    const ShotInfo read = db->allShotInfo().value("k");
+    EXPECT_EQ(read.aperture, std::nullopt);
+    EXPECT_EQ(read.exposure, std::nullopt);
+    EXPECT_EQ(read.focal, std::nullopt);
+    EXPECT_EQ(read.focal35, std::nullopt);
+    EXPECT_EQ(read.iso, 400);
+    EXPECT_EQ(read.latitude, 48.85);
 }
 
 // Repeated names are read once and shared; a NULL, an empty text and texts that differ only
