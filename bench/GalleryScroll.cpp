@@ -27,6 +27,7 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -52,7 +53,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -65,30 +65,46 @@ constexpr QSize windowSize(1200, 800);
 
 using Clock = std::chrono::steady_clock;
 
-// Pictures that cost nothing to get: the address "image://pool/<n>" names one of 1,000 plain
-// pictures, made once at the size asked, so that each cell of a grid draws a texture of its own, as
-// the gallery's tiles do, without a file read or a decode. More than the processor's caches hold at
-// every tile size, as the gallery's many thumbnails are. Asked on the main thread: the grid's
-// images load synchronously.
+// Pictures that cost nothing to get: the address "image://pool/<n>" names one of a pool of plain
+// pictures of the size asked, all made at the first request of that size (when the grid is built,
+// before any timed frame), so that each cell of a grid draws a texture of its own, as the gallery's
+// tiles do, without a file read or a decode. The pool holds more than the processor's caches at
+// every tile size, as the gallery's many thumbnails do: 1,000 pictures, or fewer down to 300 where
+// 64 MB hold fewer. Asked on the main thread: the grid's images load synchronously.
 class PicturePool : public QQuickImageProvider {
 public:
     PicturePool() : QQuickImageProvider(QQuickImageProvider::Image) {}
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override
     {
-        const QSize side = requestedSize.isValid() ? requestedSize : QSize(400, 400);
-        const int n = id.toInt() % 1000;
-        QImage& picture = m_pictures[{n, side.width(), side.height()}];
-        if (picture.isNull()) {
-            picture = QImage(side, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv(n * 37 % 360, 120, 170));
+        // Asked once before the cell has its size.
+        if (requestedSize.isEmpty()) {
+            *size = QSize(1, 1);
+            return QImage(1, 1, QImage::Format_RGB32);
         }
+        if (requestedSize != m_side)
+            fill(requestedSize);
+        const QImage& picture = m_pictures.at(size_t(id.toInt()) % m_pictures.size());
         *size = picture.size();
         return picture;
     }
 
 private:
-    std::map<std::tuple<int, int, int>, QImage> m_pictures;
+    void fill(QSize side)
+    {
+        const qsizetype bytes = qsizetype(side.width()) * side.height() * 4;
+        const size_t count = size_t(std::clamp<qsizetype>((qsizetype(64) << 20) / bytes, 300, 1000));
+        m_side = side;
+        m_pictures.clear();
+        for (size_t n = 0; n < count; ++n) {
+            QImage picture(side, QImage::Format_RGB32);
+            picture.fill(QColor::fromHsv(int(n * 37 % 360), 120, 170));
+            m_pictures.push_back(std::move(picture));
+        }
+    }
+
+    QSize m_side;
+    std::vector<QImage> m_pictures;
 };
 
 // A library of 100,000 stills, 40 a day, each with a loose thumbnail, and a model over it.
@@ -138,8 +154,14 @@ struct World {
         // The model reads the vault's files for their summaries once it has opened it: the grids
         // scroll a library at rest, so that the first grid's run does not share the main thread
         // with that pass.
-        while (model->indexing())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        const QDeadlineTimer settling(std::chrono::minutes(2));
+        QTimer wake; // so that the wait below looks at the deadline even while nothing happens
+        wake.start(std::chrono::milliseconds(100));
+        while (model->indexing()) {
+            if (settling.hasExpired())
+                qFatal("The model's pass over the vault's files did not end.");
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
         engine.addImportPath(QStringLiteral("qrc:/"));
         app::MarkImageProvider::install(engine);
         engine.addImageProvider(QStringLiteral("pool"), new PicturePool);
@@ -315,13 +337,17 @@ import QtQuick
 GridView {
     property real tileSize
     readonly property int columns: Math.max(1, Math.floor((width + 2) / (tileSize + 2)))
-    // Whole points, so that the pictures stand on the pixel grid as the gallery's do.
-    cellWidth: Math.floor((width + 2) / columns)
+    // The gallery's cell and the side its pictures are drawn at; the cells stand at whole points,
+    // so that the pictures stand on the pixel grid as the gallery's do.
+    readonly property real cell: (width + 2) / columns - 2
+    cellWidth: Math.floor(cell + 2)
     cellHeight: cellWidth
     model: 100000
+    // Cells are reused as the gallery's views are, not made and destroyed.
+    reuseItems: true
     boundsBehavior: Flickable.StopAtBounds
     delegate: Item {
-        width: GridView.view.cellWidth - 2
+        width: Math.ceil(GridView.view.cell)
         height: width
         Image {
             anchors.fill: parent
