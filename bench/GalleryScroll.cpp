@@ -8,10 +8,13 @@
 // run then ends with the time from the last scroll step until every tile in view shows its
 // picture (image_ms; -1 when the tiles draw no picture). The plain grid leaves that out.
 //
-// A third grid is the least a grid of thumbnails costs: a plain GridView whose cells each show a
-// picture of their own at the cell's size, ready in memory (no file, no decode, nothing to wait
-// for), with the version tag over it as the gallery's tiles draw it, and nothing else. The
-// gallery's figures are also given as ratios to it (picture_interval_ratio, picture_render_ratio).
+// A third grid shows what drawing a picture of its own in every cell costs by itself: a plain
+// GridView, its cells reused, each showing a picture of its own at the gallery's drawn side (the
+// cells a whole point apart, where the gallery's step by a fraction), made before the timed
+// frames (no file, no decode, nothing to wait for), with the version tag over it as the gallery's
+// tiles draw it, and nothing else. Having no day headers, it shows about 25, 10 and 6 % more
+// pictures a screen than the gallery at the three sizes. The gallery's figures are also given as
+// ratios to it (picture_interval_ratio, picture_render_ratio).
 //
 // Run it once offscreen (software scene graph) and once on a virtual display with the default
 // OpenGL:
