@@ -114,9 +114,10 @@ std::optional<PhotoMetadata> PhotoMetadata::read(const QString& filePath)
 
 std::optional<QString> PhotoMetadata::exposureText() const
 {
-    if (!exposureTime || !std::isfinite(*exposureTime) || *exposureTime <= 0)
+    const std::optional<double> measuredTime = measured(exposureTime);
+    if (!measuredTime)
         return std::nullopt;
-    const double t = *exposureTime;
+    const double t = *measuredTime;
     if (t < 0.5) {
         const double reciprocal = std::round(1 / t);
         if (!std::isfinite(reciprocal))
