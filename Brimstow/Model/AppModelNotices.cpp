@@ -32,123 +32,119 @@ const QString& leftOnBody()
     return body;
 }
 
-// Shows one camera's notification; identifier: the prefix and the camera's UUID.
-void showCameraNotice(Notifier& notifier, const QString& prefix, const QUuid& camera, const QString& category,
-                      QString title, QString body)
+// When a camera notification tells the permissions run that the application wants to notify:
+// before it asks whether the camera is still paired, or after (and after its log line).
+enum class AskToNotify { beforeRecord, afterRecord };
+
+// One kind of camera notification. Its identifier is the prefix and the camera's UUID.
+struct CameraNotice {
+    const char* prefix;
+    // nullptr: the notification has no category.
+    const char* category;
+    AskToNotify ask;
+    // Logged after the camera's prefix once the camera is known; nullptr: no line.
+    const char* logLine;
+    // %1: the camera's name.
+    const char* title;
+    QString (*body)();
+};
+
+enum class CameraNoticeKind { cameraOn, leftOn, notFound, pairingLost, wifiApproval, wifiDenied, noLAN };
+
+// In the order of CameraNoticeKind.
+constexpr CameraNotice cameraNotices[] = {
+    {"camera-on-", "camera-on", AskToNotify::beforeRecord, nullptr, "%1 Is On",
+     [] { return tr("Connect to it now?"); }},
+    {"left-on-", "left-on", AskToNotify::beforeRecord, nullptr, "%1 May Still Be On", [] { return leftOnBody(); }},
+    {"not-found-", nullptr, AskToNotify::afterRecord, " was not found.", "%1 Not Found",
+     [] { return tr("Switch the camera on and keep it near this computer, then connect again."); }},
+    {"pairing-lost-", nullptr, AskToNotify::afterRecord, " needs to be paired again.", "%1 Needs to Be Paired Again",
+     [] {
+         return tr("The camera no longer has this computer's pairing. Choose Forget for it in System Settings "
+                   "→ Bluetooth, then click here to pair it again.");
+     }},
+    {"wifi-approval-", nullptr, AskToNotify::afterRecord, nullptr, "Allow Brimstow to Join %1’s Wi-Fi",
+     [] {
+         return tr("Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the "
+                   "first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.");
+     }},
+    {"wifi-denied-", nullptr, AskToNotify::afterRecord, nullptr, "Backup over %1’s Wi-Fi Paused",
+     [] {
+         return tr("Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change "
+                   "Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s "
+                   "Wi-Fi requires you to click “Allow” at the computer.");
+     }},
+    {"no-lan-", nullptr, AskToNotify::afterRecord, " is not on the LAN and the hotspot is not allowed.",
+     "%1 Is Not on Your Network",
+     [] {
+         return tr("Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the "
+                   "camera's own Wi-Fi in the Camera menu.");
+     }},
+};
+static_assert(std::size(cameraNotices) == static_cast<size_t>(CameraNoticeKind::noLAN) + 1);
+
+// Shows one camera's notification of the kind, while the camera is paired and notifications are
+// allowed.
+void notifyCamera(CameraNoticeKind kind, const QUuid& camera, const kit::CameraList& cameras, Permissions& permissions,
+                  Notifier& notifier)
 {
+    Q_ASSERT(kit::isMainThread());
+    const CameraNotice& notice = cameraNotices[static_cast<size_t>(kind)];
+    if (notice.ask == AskToNotify::beforeRecord && !permissions.mayNotify())
+        return;
+    const std::optional<kit::CameraRecord> record = cameras.record(camera);
+    if (!record)
+        return;
+    if (notice.logLine)
+        kit::appLog(cameraLine(camera, QString::fromUtf8(notice.logLine)));
+    if (notice.ask == AskToNotify::afterRecord && !permissions.mayNotify())
+        return;
+    const QString name = cameras.displayName(*record, false);
     NotificationRequest request;
-    request.identifier = prefix + kit::uuidText(camera);
-    request.title = std::move(title);
-    request.body = std::move(body);
-    request.category = category;
+    request.identifier = QString::fromUtf8(notice.prefix) + kit::uuidText(camera);
+    request.title = tr(notice.title).arg(name);
+    request.body = notice.body();
+    if (notice.category)
+        request.category = QString::fromUtf8(notice.category);
     request.userInfo.insert(QStringLiteral("camera"), kit::uuidText(camera));
     notifier.add(std::move(request));
 }
 
 } // namespace
 
-// Each tells the permissions run first that the application wants to notify; whether the camera
-// is still paired is asked before or after that as each kind has it.
 void AppModel::notifyCameraOn(const QUuid& camera)
 {
-    Q_ASSERT(kit::isMainThread());
-    if (!m_permissions->mayNotify())
-        return;
-    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return;
-    const QString name = m_state.cameraList.displayName(*record, false);
-    showCameraNotice(*m_notifier, QStringLiteral("camera-on-"), camera, QStringLiteral("camera-on"),
-                     tr("%1 Is On").arg(name), tr("Connect to it now?"));
+    notifyCamera(CameraNoticeKind::cameraOn, camera, m_state.cameraList, *m_permissions, *m_notifier);
 }
 
 void AppModel::notifyLeftOn(const QUuid& camera)
 {
-    Q_ASSERT(kit::isMainThread());
-    if (!m_permissions->mayNotify())
-        return;
-    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return;
-    const QString name = m_state.cameraList.displayName(*record, false);
-    showCameraNotice(*m_notifier, QStringLiteral("left-on-"), camera, QStringLiteral("left-on"),
-                     tr("%1 May Still Be On").arg(name), leftOnBody());
+    notifyCamera(CameraNoticeKind::leftOn, camera, m_state.cameraList, *m_permissions, *m_notifier);
 }
 
 void AppModel::notifyNotFound(const QUuid& camera)
 {
-    Q_ASSERT(kit::isMainThread());
-    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return;
-    kit::appLog(cameraLine(camera, QStringLiteral(" was not found.")));
-    if (!m_permissions->mayNotify())
-        return;
-    const QString name = m_state.cameraList.displayName(*record, false);
-    showCameraNotice(*m_notifier, QStringLiteral("not-found-"), camera, {}, tr("%1 Not Found").arg(name),
-                     tr("Switch the camera on and keep it near this computer, then connect again."));
+    notifyCamera(CameraNoticeKind::notFound, camera, m_state.cameraList, *m_permissions, *m_notifier);
 }
 
 void AppModel::notifyPairingLost(const QUuid& camera)
 {
-    Q_ASSERT(kit::isMainThread());
-    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return;
-    kit::appLog(cameraLine(camera, QStringLiteral(" needs to be paired again.")));
-    if (!m_permissions->mayNotify())
-        return;
-    const QString name = m_state.cameraList.displayName(*record, false);
-    showCameraNotice(*m_notifier, QStringLiteral("pairing-lost-"), camera, {},
-                     tr("%1 Needs to Be Paired Again").arg(name),
-                     tr("The camera no longer has this computer's pairing. Choose Forget for it in System Settings "
-                        "→ Bluetooth, then click here to pair it again."));
+    notifyCamera(CameraNoticeKind::pairingLost, camera, m_state.cameraList, *m_permissions, *m_notifier);
 }
 
 void AppModel::notifyWiFiApproval(const QUuid& camera)
 {
-    Q_ASSERT(kit::isMainThread());
-    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return;
-    if (!m_permissions->mayNotify())
-        return;
-    const QString name = m_state.cameraList.displayName(*record, false);
-    showCameraNotice(*m_notifier, QStringLiteral("wifi-approval-"), camera, {},
-                     tr("Allow Brimstow to Join %1’s Wi-Fi").arg(name),
-                     tr("Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the "
-                        "first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue."));
+    notifyCamera(CameraNoticeKind::wifiApproval, camera, m_state.cameraList, *m_permissions, *m_notifier);
 }
 
 void AppModel::notifyWiFiDenied(const QUuid& camera)
 {
-    Q_ASSERT(kit::isMainThread());
-    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return;
-    if (!m_permissions->mayNotify())
-        return;
-    const QString name = m_state.cameraList.displayName(*record, false);
-    showCameraNotice(*m_notifier, QStringLiteral("wifi-denied-"), camera, {},
-                     tr("Backup over %1’s Wi-Fi Paused").arg(name),
-                     tr("Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change "
-                        "Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s "
-                        "Wi-Fi requires you to click “Allow” at the computer."));
+    notifyCamera(CameraNoticeKind::wifiDenied, camera, m_state.cameraList, *m_permissions, *m_notifier);
 }
 
 void AppModel::notifyNoLAN(const QUuid& camera)
 {
-    Q_ASSERT(kit::isMainThread());
-    const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return;
-    kit::appLog(cameraLine(camera, QStringLiteral(" is not on the LAN and the hotspot is not allowed.")));
-    if (!m_permissions->mayNotify())
-        return;
-    const QString name = m_state.cameraList.displayName(*record, false);
-    showCameraNotice(*m_notifier, QStringLiteral("no-lan-"), camera, {}, tr("%1 Is Not on Your Network").arg(name),
-                     tr("Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the "
-                        "camera's own Wi-Fi in the Camera menu."));
+    notifyCamera(CameraNoticeKind::noLAN, camera, m_state.cameraList, *m_permissions, *m_notifier);
 }
 
 void AppModel::notifyDownloadStop(DownloadStop stop)

@@ -65,6 +65,7 @@ QCoro::Task<> waitForRoom(QPointer<AppModel> model, uint64_t generation, QString
         try {
             co_await kit::sleepFor(roomPoll, token);
         } catch (const kit::CancellationError&) {
+            // The watch goes with its vault or the model: it ends without a word.
             co_return;
         }
         if (!stillHeld())
@@ -119,7 +120,77 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
     co_return failure;
 }
 
+// How a failed transfer of one version ends the run.
+enum class VersionFailure {
+    // Gave way to more urgent work, or the vault stopped being writable: the shot stays queued.
+    yielded,
+    // The channel stopped the work: passed on as ChannelStopped.
+    channelStopped,
+    // The vault side failed: the downloads are held for room or writing stops.
+    writeFailed,
+    // The file is left alone with its failure text: the shot ends without this version.
+    skipped,
+    // Any other error: passed on once the vault is known to be still there.
+    failed,
+    // Not a standard exception: passed on at once.
+    unknown,
+};
+
+VersionFailure classify(std::exception_ptr failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const kit::DownloadYielded&) {
+        return VersionFailure::yielded;
+    } catch (const kit::ChannelStopped&) {
+        return VersionFailure::channelStopped;
+    } catch (const kit::DownloadWriteFailed&) {
+        return VersionFailure::writeFailed;
+    } catch (const kit::DownloadSkip&) {
+        return VersionFailure::skipped;
+    } catch (const std::exception&) {
+        return VersionFailure::failed;
+    } catch (...) {
+        return VersionFailure::unknown;
+    }
+}
+
+// After a wait: the model is gone, or the run's vault is no longer the open one.
+bool replaced(const QPointer<AppModel>& model, uint64_t generation)
+{
+    return !model || model->vaultSession() != generation;
+}
+
+QString notRecordedLine(const QString& name, kit::Version version, const QString& reason)
+{
+    return QStringLiteral("Cannot record ") + name + QLatin1Char(' ') + kit::rawValue(version) + QStringLiteral(": ")
+        + reason;
+}
+
 } // namespace
+
+struct DownloadEngine::Run {
+    kit::CameraItem shot;
+    int rank = 0;
+    std::shared_ptr<kit::PTPSession> session;
+    kit::Lane lane;
+    kit::CameraRecord camera;
+    Archive* vault = nullptr;
+    // The vault's folder on this computer: a share vault's cache.
+    QString folder;
+    // The vault is touched after a wait only while it is still the open one.
+    uint64_t generation = 0;
+    bool onShare = false;
+    std::shared_ptr<kit::VaultLibrary> library;
+    QString name;
+};
+
+struct DownloadEngine::Plan {
+    QList<std::pair<kit::Version, kit::ContentFile>> work;
+    // The bytes of every version queued, also when the path choice skips the shot.
+    uint64_t total = 0;
+    std::map<kit::Version, QString> paths;
+};
 
 void DownloadEngine::stopForSpace(const QString& root, uint64_t size)
 {
@@ -237,265 +308,381 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
     co_await m_model.partialResetsDone();
     if (!model)
         co_return;
+    const std::optional<Run> run = startRun(std::move(shot), rank, std::move(session), lane);
+    if (!run)
+        co_return;
+    const std::optional<Plan> plan = co_await makePlan(*run);
+    if (!plan)
+        co_return;
+    if (run->onShare && !plan->work.isEmpty()) {
+        const bool made = co_await makeShareCache(*run);
+        if (!made)
+            co_return;
+    }
+    startCurrent(*run, plan->total);
+    for (const std::pair<kit::Version, kit::ContentFile>& step : plan->work) {
+        const auto chosen = plan->paths.find(step.first);
+        const std::optional<QString> path =
+            chosen == plan->paths.end() ? std::nullopt : std::optional<QString>(chosen->second);
+        const bool goesOn = co_await downloadVersion(*run, step.first, step.second, path);
+        if (!goesOn)
+            co_return;
+    }
+    co_await finish(run->shot, run->vault);
+}
+
+std::optional<DownloadEngine::Run>
+DownloadEngine::startRun(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session, kit::Lane lane) const
+{
     Archive* const vault = m_model.vault();
     const std::optional<QString> folder = m_model.vaultFolderURL();
     const ModelState& state = m_model.state();
     const std::optional<kit::CameraRecord> camera =
         state.sessionCamera ? state.cameraList.record(*state.sessionCamera) : std::nullopt;
     if (!vault || !vault->isWritable() || !folder || !camera || camera->cameraKey() != shot.camera || !camera->folder)
-        co_return;
-    // The vault is touched after a wait only while it is still the open one.
-    const uint64_t generation = m_model.vaultSession();
-    const auto replaced = [&model, generation] { return !model || model->vaultSession() != generation; };
-    const auto stopQuietly = [this, &model] {
-        if (!model)
-            return;
-        clearCurrent();
-        resetBase();
-    };
-    const bool onShare = vault->isOnShare();
-    const std::shared_ptr<kit::VaultLibrary> library = vault->library();
+        return std::nullopt;
     const QString name = shot.name();
-    const uint64_t id = shot.id;
+    return Run {std::move(shot),
+                rank,
+                std::move(session),
+                lane,
+                *camera,
+                vault,
+                *folder,
+                m_model.vaultSession(),
+                vault->isOnShare(),
+                vault->library(),
+                name};
+}
 
-    QList<std::pair<kit::Version, kit::ContentFile>> work = downloadOrder(shot, state.queue, state.synced);
-    const uint64_t total = orderTotal(work);
-    std::map<kit::Version, QString> paths;
-    if (!work.isEmpty()) {
-        const PathChoice choice = co_await m_model.choosePaths(shot, *camera, vault, *folder);
-        if (replaced())
-            co_return;
-        switch (choice.kind) {
-        case PathChoice::Kind::paths:
-            paths = choice.paths;
-            break;
-        case PathChoice::Kind::skip:
-            work.clear();
-            break;
-        case PathChoice::Kind::cannotChoose:
-            m_model.runner().postGlobal(QStringLiteral("写不进去"));
-            co_return;
-        case PathChoice::Kind::replaced:
-            co_return;
-        case PathChoice::Kind::unreachable:
-            m_model.vault()->post(QStringLiteral("丢了"));
-            kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
-            co_return;
-        case PathChoice::Kind::wait: {
-            ItemIDs waiting = m_model.state().waitingForTime;
-            waiting.insert(id);
-            m_model.setWaitingForTime(std::move(waiting));
-            co_return;
-        }
-        }
+QCoro::Task<std::optional<DownloadEngine::Plan>> DownloadEngine::makePlan(Run run)
+{
+    QPointer<AppModel> model(&m_model);
+    const ModelState& state = m_model.state();
+    Plan plan {downloadOrder(run.shot, state.queue, state.synced), 0, {}};
+    plan.total = orderTotal(plan.work);
+    if (plan.work.isEmpty())
+        co_return plan;
+    const PathChoice choice = co_await m_model.choosePaths(run.shot, run.camera, run.vault, run.folder);
+    if (replaced(model, run.generation))
+        co_return std::nullopt;
+    switch (choice.kind) {
+    case PathChoice::Kind::paths:
+        plan.paths = choice.paths;
+        co_return plan;
+    case PathChoice::Kind::skip:
+        plan.work.clear();
+        co_return plan;
+    case PathChoice::Kind::cannotChoose:
+        m_model.runner().postGlobal(QStringLiteral("写不进去"));
+        break;
+    case PathChoice::Kind::replaced:
+        break;
+    case PathChoice::Kind::unreachable:
+        postVaultLost();
+        break;
+    case PathChoice::Kind::wait: {
+        ItemIDs waiting = m_model.state().waitingForTime;
+        waiting.insert(run.shot.id);
+        m_model.setWaitingForTime(std::move(waiting));
+        break;
     }
-
-    if (onShare && !work.isEmpty()) {
-        // The cache folder is this computer's own and may have been cleared since the share was
-        // chosen: it is made again before a download lands in it, as a fetch into it does. A
-        // failure here shows as the write's own.
-        auto makeCache = [root = *folder] { kit::VaultFiles::makeFolders(root); };
-        co_await kit::offMain(std::move(makeCache));
-        if (replaced())
-            co_return;
     }
+    co_return std::nullopt;
+}
 
-    m_model.setCurrent(ActiveDownload {id, name, m_model.state().partial.value(id, 0), total});
+QCoro::Task<bool> DownloadEngine::makeShareCache(Run run)
+{
+    QPointer<AppModel> model(&m_model);
+    // The cache folder is this computer's own and may have been cleared since the share was
+    // chosen: it is made again before a download lands in it, as a fetch into it does. A failure
+    // here shows as the write's own.
+    auto makeCache = [root = run.folder] { kit::VaultFiles::makeFolders(root); };
+    co_await kit::offMain(std::move(makeCache));
+    co_return !replaced(model, run.generation);
+}
+
+void DownloadEngine::startCurrent(const Run& run, uint64_t total)
+{
+    const uint64_t id = run.shot.id;
+    m_model.setCurrent(ActiveDownload {id, run.name, m_model.state().partial.value(id, 0), total});
     m_model.editDownloads(&ModelState::partial, &AppModel::partialChanged,
                           [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
     resetBase();
     m_model.setSamples({});
+}
 
-    for (qsizetype index = 0; index < work.size(); ++index) {
-        const kit::Version version = work[index].first;
-        const kit::ContentFile file = work[index].second;
-        if (m_model.state().paused || !m_model.state().queue.contains(id) || !stillWritable(m_model, generation)
-            || writingStopped(m_model)) {
-            clearCurrent();
-            resetBase();
-            co_return;
-        }
-        auto measure = [root = *folder] { return kit::VaultSpace::available(root); };
-        const std::optional<int64_t> free = co_await kit::offMain(std::move(measure));
-        if (replaced()) {
+QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version, kit::ContentFile file,
+                                                  std::optional<QString> path)
+{
+    QPointer<AppModel> model(&m_model);
+    if (!mayDownload(run)) {
+        clearCurrent();
+        resetBase();
+        co_return false;
+    }
+    const bool room = co_await hasRoomFor(run, file.size);
+    if (!room)
+        co_return false;
+    if (!path) {
+        setFailure(run.shot.id, text(FailureText::badData));
+        kit::appLog(QStringLiteral("Skipped ") + run.name + QStringLiteral(": the camera gave no valid path for it."));
+        co_await finish(run.shot, run.vault);
+        co_return false;
+    }
+    std::exception_ptr failure;
+    try {
+        co_await transfer(run, file, *path);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!model)
+        co_return false;
+    if (failure) {
+        co_await endOnFailure(run, file, *path, failure);
+        co_return false;
+    }
+    if (replaced(model, run.generation)) {
+        stopQuietly();
+        co_return false;
+    }
+    m_model.runner().postGlobal(QStringLiteral("写进去了"));
+    const bool recorded = run.onShare ? co_await recordUpload(run, version, file.size, *path)
+                                      : co_await recordInFolder(run, version, file.size, *path);
+    if (!recorded)
+        co_return false;
+    countBackedUp(run, version, file.size, *path);
+    co_return true;
+}
+
+bool DownloadEngine::mayDownload(const Run& run) const
+{
+    const ModelState& state = m_model.state();
+    return !state.paused && state.queue.contains(run.shot.id) && stillWritable(m_model, run.generation)
+        && !writingStopped(m_model);
+}
+
+QCoro::Task<bool> DownloadEngine::hasRoomFor(Run run, uint64_t size)
+{
+    QPointer<AppModel> model(&m_model);
+    auto measure = [root = run.folder] { return kit::VaultSpace::available(root); };
+    const std::optional<int64_t> free = co_await kit::offMain(std::move(measure));
+    if (replaced(model, run.generation)) {
+        if (model)
             stopQuietly();
-            co_return;
-        }
-        if (!kit::VaultSpace::isEnough(free, file.size)) {
-            kit::appLog(QStringLiteral("Not enough space in the vault for ") + name + QStringLiteral(": ")
-                        + QString::number(file.size) + QStringLiteral(" bytes and the margin, ")
-                        + QString::number(*free) + QStringLiteral(" free."));
-            clearCurrent();
-            stopForSpace(*folder, file.size);
-            resetBase();
-            co_return;
-        }
-        const auto chosen = paths.find(version);
-        if (chosen == paths.end()) {
-            setFailure(id, text(FailureText::badData));
-            kit::appLog(QStringLiteral("Skipped ") + name + QStringLiteral(": the camera gave no valid path for it."));
-            co_await finish(shot, vault);
-            co_return;
-        }
-        const QString path = chosen->second;
+        co_return false;
+    }
+    if (kit::VaultSpace::isEnough(free, size))
+        co_return true;
+    kit::appLog(QStringLiteral("Not enough space in the vault for ") + run.name + QStringLiteral(": ")
+                + QString::number(size) + QStringLiteral(" bytes and the margin, ") + QString::number(*free)
+                + QStringLiteral(" free."));
+    clearCurrent();
+    stopForSpace(run.folder, size);
+    resetBase();
+    co_return false;
+}
 
-        const uint64_t base = m_model.state().currentBase;
-        kit::CameraDownload::Progress progress = [model, id, base](uint64_t bytes) {
-            postProgress(model, id, base + bytes);
-        };
-        kit::CameraDownload::ShouldYield shouldYield = [model, generation, cameraID = camera->identifier, rank] {
-            return shouldStop(model, generation, cameraID, rank);
-        };
-        kit::CameraDownload::Log log = [](const QString& line) { kit::appLog(line); };
-        std::optional<QString> target = path;
-        std::optional<kit::Lane> line = lane;
-        std::exception_ptr failure;
+QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString path)
+{
+    QPointer<AppModel> model(&m_model);
+    const uint64_t id = run.shot.id;
+    const uint64_t base = m_model.state().currentBase;
+    kit::CameraDownload::Progress progress = [model, id, base](uint64_t bytes) {
+        postProgress(model, id, base + bytes);
+    };
+    kit::CameraDownload::ShouldYield shouldYield = [model, generation = run.generation,
+                                                    cameraID = run.camera.identifier, rank = run.rank] {
+        return shouldStop(model, generation, cameraID, rank);
+    };
+    kit::CameraDownload::Log log = [](const QString& line) { kit::appLog(line); };
+    std::optional<QString> target = std::move(path);
+    std::optional<kit::Lane> line = run.lane;
+    co_await kit::CameraDownload::download(*run.session, file, run.folder, std::move(target), chunkSize,
+                                           std::move(line), std::move(progress), std::move(shouldYield),
+                                           std::move(log));
+}
+
+QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure)
+{
+    QPointer<AppModel> model(&m_model);
+    const VersionFailure kind = classify(failure);
+    switch (kind) {
+    case VersionFailure::yielded:
+        if (stillWritable(m_model, run.generation))
+            kit::appLog(run.name + QStringLiteral(" waits for more urgent work."));
+        else
+            kit::appLog(run.name + QStringLiteral(" stops: the vault can no longer be written."));
+        clearCurrent();
+        resetBase();
+        co_return;
+    case VersionFailure::channelStopped:
+        // Taken off the queue: its partial file is emptied before the current one ends.
+        if (!m_model.state().queue.contains(run.shot.id)) {
+            auto reset = [path, root = run.folder] { kit::PartialFile::reset(path, root); };
+            co_await kit::offMain(std::move(reset));
+        }
+        if (model) {
+            clearCurrent();
+            resetBase();
+        }
+        throw kit::ChannelStopped();
+    case VersionFailure::unknown:
+        std::rethrow_exception(failure);
+    case VersionFailure::writeFailed:
+    case VersionFailure::skipped:
+    case VersionFailure::failed:
+        break;
+    }
+    const bool there = co_await vaultStillThere(run);
+    if (!there)
+        co_return;
+    switch (kind) {
+    case VersionFailure::writeFailed:
+        stopOnWriteFailure(run, file.size, failure);
+        co_return;
+    case VersionFailure::skipped:
+        recordSkip(run, failure);
+        // The shot ends without this version.
+        co_await finish(run.shot, run.vault);
+        co_return;
+    default:
+        resetBase();
+        std::rethrow_exception(failure);
+    }
+}
+
+QCoro::Task<bool> DownloadEngine::vaultStillThere(Run run)
+{
+    QPointer<AppModel> model(&m_model);
+    if (replaced(model, run.generation)) {
+        if (model)
+            stopQuietly();
+        co_return false;
+    }
+    if (run.onShare)
+        co_return true;
+    auto isVault = [root = run.folder] { return kit::Vault::isVault(root); };
+    const bool stillVault = co_await kit::offMain(std::move(isVault));
+    if (replaced(model, run.generation)) {
+        if (model)
+            stopQuietly();
+        co_return false;
+    }
+    if (stillVault)
+        co_return true;
+    postVaultLost();
+    clearCurrent();
+    resetBase();
+    co_return false;
+}
+
+void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exception_ptr failure)
+{
+    // Only called for a write failure: the rethrow reads it back as its own type.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const kit::DownloadWriteFailed& error) {
+        kit::appLog(QStringLiteral("Cannot write ") + run.name + QStringLiteral(" to the vault: ") + error.reason());
+        clearCurrent();
+        if (error.outOfSpace)
+            stopForSpace(run.folder, size);
+        else
+            m_model.runner().postGlobal(QStringLiteral("写不进去"));
+        resetBase();
+    }
+}
+
+void DownloadEngine::recordSkip(const Run& run, std::exception_ptr failure)
+{
+    // Only called for a skip: the rethrow reads it back as its own type.
+    try {
+        std::rethrow_exception(failure);
+    } catch (const kit::DownloadSkip& error) {
+        setFailure(run.shot.id, text(failureOf(error)));
+        kit::appLog(QStringLiteral("Skipped ") + run.name + QStringLiteral(": ") + error.message());
+    }
+}
+
+QCoro::Task<bool> DownloadEngine::recordUpload(Run run, kit::Version version, uint64_t size, QString path)
+{
+    QPointer<AppModel> model(&m_model);
+    // A download that only the cache holds counts once its upload row is written: a failed insert
+    // is tried once more, and failing again the shot stays queued, so the next try finds the file
+    // complete and records it then.
+    const QList<kit::AppDatabase::Upload> rows {{path, size, run.shot.key, version}};
+    std::optional<QString> notRecorded;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        notRecorded.reset();
         try {
-            co_await kit::CameraDownload::download(*session, file, *folder, std::move(target), chunkSize,
-                                                   std::move(line), std::move(progress), std::move(shouldYield),
-                                                   std::move(log));
-        } catch (...) {
-            failure = std::current_exception();
+            co_await m_model.queueStore().addUploads(rows);
+        } catch (const std::exception& error) {
+            notRecorded = errorText(error);
         }
-        if (!model)
-            co_return;
-        if (failure) {
-            bool stopped = false;
-            try {
-                std::rethrow_exception(failure);
-            } catch (const kit::DownloadYielded&) {
-                if (stillWritable(m_model, generation))
-                    kit::appLog(name + QStringLiteral(" waits for more urgent work."));
-                else
-                    kit::appLog(name + QStringLiteral(" stops: the vault can no longer be written."));
-                clearCurrent();
-                resetBase();
-                co_return;
-            } catch (const kit::ChannelStopped&) {
-                stopped = true;
-            } catch (const std::exception&) {
-            }
-            if (stopped) {
-                // Taken off the queue: its partial file is emptied before the current one ends.
-                if (!m_model.state().queue.contains(id)) {
-                    auto reset = [path, root = *folder] { kit::PartialFile::reset(path, root); };
-                    co_await kit::offMain(std::move(reset));
-                }
-                if (model) {
-                    clearCurrent();
-                    resetBase();
-                }
-                throw kit::ChannelStopped();
-            }
-            if (replaced()) {
+        if (replaced(model, run.generation)) {
+            if (model)
                 stopQuietly();
-                co_return;
-            }
-            if (!onShare) {
-                auto isVault = [root = *folder] { return kit::Vault::isVault(root); };
-                const bool stillVault = co_await kit::offMain(std::move(isVault));
-                if (replaced()) {
-                    stopQuietly();
-                    co_return;
-                }
-                if (!stillVault) {
-                    m_model.vault()->post(QStringLiteral("丢了"));
-                    kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
-                    clearCurrent();
-                    resetBase();
-                    co_return;
-                }
-            }
-            try {
-                std::rethrow_exception(failure);
-            } catch (const kit::DownloadWriteFailed& error) {
-                kit::appLog(QStringLiteral("Cannot write ") + name + QStringLiteral(" to the vault: ")
-                            + error.reason());
-                clearCurrent();
-                if (error.outOfSpace)
-                    stopForSpace(*folder, file.size);
-                else
-                    m_model.runner().postGlobal(QStringLiteral("写不进去"));
-                resetBase();
-                co_return;
-            } catch (const kit::DownloadSkip& error) {
-                setFailure(id, text(failureOf(error)));
-                kit::appLog(QStringLiteral("Skipped ") + name + QStringLiteral(": ") + error.message());
-            } catch (...) {
-                resetBase();
-                throw;
-            }
-            // Only a skip comes here: the shot ends without this version.
-            co_await finish(shot, vault);
-            co_return;
+            co_return false;
         }
+        if (!notRecorded)
+            co_return true;
+    }
+    kit::appLog(notRecordedLine(run.name, version, *notRecorded));
+    clearCurrent();
+    m_model.runner().postGlobal(QStringLiteral("写不进去"));
+    resetBase();
+    co_return false;
+}
 
-        if (replaced()) {
+QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, uint64_t size, QString path)
+{
+    QPointer<AppModel> model(&m_model);
+    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+    if (replaced(model, run.generation)) {
+        if (model)
             stopQuietly();
-            co_return;
-        }
-        m_model.runner().postGlobal(QStringLiteral("写进去了"));
-        std::optional<QString> notRecorded;
-        if (onShare) {
-            // A download that only the cache holds counts once its upload row is written: a
-            // failed insert is tried once more, and failing again the shot stays queued, so the
-            // next try finds the file complete and records it then.
-            const QList<kit::AppDatabase::Upload> rows {{path, file.size, shot.key, version}};
-            for (int attempt = 0; attempt < 2; ++attempt) {
-                notRecorded.reset();
-                try {
-                    co_await m_model.queueStore().addUploads(rows);
-                } catch (const std::exception& error) {
-                    notRecorded = errorText(error);
-                }
-                if (replaced()) {
-                    stopQuietly();
-                    co_return;
-                }
-                if (!notRecorded)
-                    break;
-            }
-            if (notRecorded) {
-                kit::appLog(QStringLiteral("Cannot record ") + name + QLatin1Char(' ') + kit::rawValue(version)
-                            + QStringLiteral(": ") + *notRecorded);
-                clearCurrent();
-                m_model.runner().postGlobal(QStringLiteral("写不进去"));
-                resetBase();
-                co_return;
-            }
-        } else {
-            notRecorded = co_await recordInIndex(library, shot.key, version, path, file.size);
-            if (replaced()) {
-                stopQuietly();
-                co_return;
-            }
-            if (notRecorded) {
-                setFailure(id, text(FailureText::notRecorded));
-                kit::appLog(QStringLiteral("Cannot record ") + name + QLatin1Char(' ') + kit::rawValue(version)
-                            + QStringLiteral(": ") + *notRecorded);
-                co_await finish(shot, vault);
-                co_return;
-            }
-        }
-        m_model.cloudSync().post(QStringLiteral("戳"));
-        m_model.setBatchDone(m_model.state().batchDone + file.size);
-        m_model.setCurrentBase(m_model.state().currentBase + file.size);
-        m_model.editDownloads(&ModelState::synced, &AppModel::syncedChanged,
-                              [id, version](QHash<uint64_t, Versions>& synced) {
-                                  synced[id].insert(version);
+        co_return false;
+    }
+    if (!notRecorded)
+        co_return true;
+    setFailure(run.shot.id, text(FailureText::notRecorded));
+    kit::appLog(notRecordedLine(run.name, version, *notRecorded));
+    co_await finish(run.shot, run.vault);
+    co_return false;
+}
+
+void DownloadEngine::countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path)
+{
+    const uint64_t id = run.shot.id;
+    m_model.cloudSync().post(QStringLiteral("戳"));
+    m_model.setBatchDone(m_model.state().batchDone + size);
+    m_model.setCurrentBase(m_model.state().currentBase + size);
+    m_model.editDownloads(&ModelState::synced, &AppModel::syncedChanged,
+                          [id, version](QHash<uint64_t, Versions>& synced) {
+                              synced[id].insert(version);
+                              return true;
+                          });
+    if (run.onShare) {
+        m_model.editDownloads(&ModelState::waiting, &AppModel::waitingChanged,
+                              [id, version, path](QHash<uint64_t, std::map<kit::Version, QString>>& waiting) {
+                                  waiting[id].insert_or_assign(version, path);
                                   return true;
                               });
-        if (onShare) {
-            m_model.editDownloads(&ModelState::waiting, &AppModel::waitingChanged,
-                                  [id, version, path](QHash<uint64_t, std::map<kit::Version, QString>>& waiting) {
-                                      waiting[id].insert_or_assign(version, path);
-                                      return true;
-                                  });
-        }
-        if (m_model.state().filter.sync != GalleryFilter::Sync::all)
-            m_model.rebuildListings();
     }
-    co_await finish(shot, vault);
+    if (m_model.state().filter.sync != GalleryFilter::Sync::all)
+        m_model.rebuildListings();
+}
+
+void DownloadEngine::postVaultLost()
+{
+    m_model.vault()->post(QStringLiteral("丢了"));
+    kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
+}
+
+void DownloadEngine::stopQuietly()
+{
+    clearCurrent();
+    resetBase();
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include <QCoroTask>
 
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -45,6 +46,48 @@ public:
     void clearCurrent();
 
 private:
+    // The fixed values of one run of downloadOriginal, and what the run downloads.
+    struct Run;
+    struct Plan;
+
+    // The run of the shot, when the open vault may be written and the shot's camera is the
+    // session's camera with a folder in it.
+    std::optional<Run> startRun(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
+                                kit::Lane lane) const;
+    // The path choice: the versions to download and their paths; none when the run ends here.
+    QCoro::Task<std::optional<Plan>> makePlan(Run run);
+    // Makes the share vault's cache folder again before a download lands in it; false when the
+    // run ends.
+    QCoro::Task<bool> makeShareCache(Run run);
+    void startCurrent(const Run& run, uint64_t total);
+    // One version from the camera into the vault and its record; false when the run ends.
+    QCoro::Task<bool> downloadVersion(Run run, kit::Version version, kit::ContentFile file,
+                                      std::optional<QString> path);
+    // Downloads may go on: not paused, the shot still queued, the vault writable, writing not
+    // stopped.
+    bool mayDownload(const Run& run) const;
+    // The per-version space check: false (and the downloads held) when the file and the margin do
+    // not fit.
+    QCoro::Task<bool> hasRoomFor(Run run, uint64_t size);
+    // Has the session write the version to its path, reporting progress and giving way between
+    // chunks.
+    QCoro::Task<> transfer(Run run, kit::ContentFile file, QString path);
+    // Ends the run after a failed transfer, as the failure asks.
+    QCoro::Task<> endOnFailure(Run run, kit::ContentFile file, QString path, std::exception_ptr failure);
+    // After a failure: the run's vault is still the open one and still a vault; false when the
+    // run ends.
+    QCoro::Task<bool> vaultStillThere(Run run);
+    void stopOnWriteFailure(const Run& run, uint64_t size, std::exception_ptr failure);
+    void recordSkip(const Run& run, std::exception_ptr failure);
+    // The share and folder records of a written version; false when the run ends.
+    QCoro::Task<bool> recordUpload(Run run, kit::Version version, uint64_t size, QString path);
+    QCoro::Task<bool> recordInFolder(Run run, kit::Version version, uint64_t size, QString path);
+    // The recorded version counts as backed up.
+    void countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path);
+    void postVaultLost();
+    // The current download ends without a word: its vault was replaced meanwhile.
+    void stopQuietly();
+
     // The shot leaves the queue: the end of a done or skipped shot.
     QCoro::Task<> finish(kit::CameraItem shot, Archive* vault);
     void setFailure(uint64_t id, const QString& text);
