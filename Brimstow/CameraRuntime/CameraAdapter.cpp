@@ -139,11 +139,15 @@ QCoro::Task<> CameraAdapter::connectLink(QPointer<CameraAdapter> self, QUuid cam
         co_return;
     }
 
-    // The reads below never fail the link: a failed one leaves only its own report out.
+    // The reads below never fail the link: a failed one leaves only its own report out. A read
+    // cancelled with its link ends the task: the link is no longer current and has nothing to report.
     std::optional<kit::BatteryReading> battery;
     try {
         battery = co_await ble->readBattery(readLimit, token);
-    } catch (const std::exception&) {
+    } catch (const kit::CancellationError&) {
+        co_return;
+    } catch (const std::exception& error) {
+        kit::appLog(cameraPrefix(camera) + QStringLiteral(": cannot read the battery: ") + errorText(error));
     }
     if (!self)
         co_return;
@@ -157,7 +161,10 @@ QCoro::Task<> CameraAdapter::connectLink(QPointer<CameraAdapter> self, QUuid cam
             event.login = login;
             self->report(camera, std::move(event));
         }
-    } catch (const std::exception&) {
+    } catch (const kit::CancellationError&) {
+        co_return;
+    } catch (const std::exception& error) {
+        kit::appLog(cameraPrefix(camera) + QStringLiteral(": cannot read the SSH login: ") + errorText(error));
     }
     if (!self)
         co_return;
@@ -166,7 +173,11 @@ QCoro::Task<> CameraAdapter::connectLink(QPointer<CameraAdapter> self, QUuid cam
         event.kind = Event::Kind::info;
         try {
             event.info = co_await ble->readInfo(token);
-        } catch (const std::exception&) {
+        } catch (const kit::CancellationError&) {
+            co_return;
+        } catch (const std::exception& error) {
+            kit::appLog(cameraPrefix(camera) + QStringLiteral(": cannot read the camera's information: ")
+                        + errorText(error));
         }
         if (!self)
             co_return;

@@ -671,7 +671,9 @@ void PairedCameraRunner::startOver(const QUuid& camera)
     MachineState fresh;
     try {
         fresh = m_machine.start();
-    } catch (const machine::Stuck&) {
+    } catch (const machine::Stuck& stuck) {
+        kit::appLog(cameraPrefix(camera) + QStringLiteral(": camera model cannot start over: ")
+                    + text(stuck.description));
         return;
     }
     const MachineState old = found->second;
@@ -796,6 +798,7 @@ QCoro::Task<> PairedCameraRunner::tickerLoop(QPointer<PairedCameraRunner> self, 
         try {
             co_await kit::sleepFor(tickEvery, token);
         } catch (const kit::CancellationError&) {
+            // The runner's end stops its ticker without a word.
             co_return;
         }
         if (!self)
@@ -855,6 +858,7 @@ QCoro::Task<> PairedCameraRunner::discoveryLoop(QPointer<PairedCameraRunner> sel
         try {
             co_await kit::sleepFor(discoveryEvery, token);
         } catch (const kit::CancellationError&) {
+            // The runner's end stops the search without a word.
             co_return;
         }
     }

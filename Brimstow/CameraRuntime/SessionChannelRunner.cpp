@@ -306,6 +306,7 @@ QCoro::Task<> SessionChannelRunner::runJob(Job job, std::int64_t piece)
     try {
         co_await job();
     } catch (const kit::ChannelStopped&) {
+        // The channel took the work back: nothing failed, and the channel goes on as it decided.
         co_return;
     } catch (const std::exception& error) {
         // A failed piece ends like a finished one, so the session goes on with the next piece.
@@ -322,6 +323,7 @@ QCoro::Task<> SessionChannelRunner::runListing(bool withImport)
         kit::Lane listingLane = lane(Line::listing);
         listed = co_await m_work.list(withImport, std::move(listingLane));
     } catch (const kit::ChannelStopped&) {
+        // The channel took the listing back: nothing failed, and the channel goes on as it decided.
         co_return;
     } catch (const std::exception& error) {
         kit::appLog(prefix() + QStringLiteral(": listing the card failed: ") + errorText(error));

@@ -165,6 +165,8 @@ QList<FolderEntry> LocalFolderPicker::listFolder(const QString& id)
         try {
             openable = !subfolders(folder).isEmpty();
         } catch (const kit::Error&) {
+            // A folder that cannot be listed is shown as one with nothing to open: said once per
+            // entry, it would fill the log with every unreadable folder of a listing.
         }
         const QString canonical = FolderEntry::canonical(folder);
         entries.append(
@@ -221,7 +223,8 @@ LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QStrin
     }
     try {
         position.items = listFolder(position.path.last().id);
-    } catch (const kit::Error&) {
+    } catch (const kit::Error& error) {
+        kit::appLog(QStringLiteral("Cannot list ") + position.path.last().id + QStringLiteral(": ") + error.message());
         position.items.clear();
     }
     const auto shown = std::find_if(position.items.cbegin(), position.items.cend(),
@@ -276,7 +279,8 @@ QCoro::Task<> LocalFolderPicker::reloaded(QPointer<LocalFolderPicker> self, std:
             return roots();
         try {
             return listFolder(*target);
-        } catch (const kit::Error&) {
+        } catch (const kit::Error& error) {
+            kit::appLog(QStringLiteral("Cannot list ") + *target + QStringLiteral(": ") + error.message());
             return QList<FolderEntry>();
         }
     };

@@ -23,6 +23,7 @@
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/FileManager.h"
 #include "BrimstowKit/Platform/SystemEvents.h"
 
@@ -40,6 +41,7 @@ QCoro::Task<> askApprovalSoon(QPointer<AppModel> model)
     try {
         co_await kit::sleepFor(std::chrono::seconds(1));
     } catch (const kit::CancellationError&) {
+        // Cut short: the approval is asked for now.
     }
     if (model)
         model->requestApproval(false);
@@ -127,7 +129,8 @@ QCoro::Task<> AppModel::construct()
     if (m_place) {
         try {
             vault = co_await m_services.makeArchive(*m_place, m_appDatabase);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            kit::appLog(QStringLiteral("Cannot open the vault: ") + kit::errorText(error));
             vault.reset();
         }
         if (!self)

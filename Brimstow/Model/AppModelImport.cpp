@@ -29,11 +29,13 @@ QCoro::Task<> moveQueueRows(std::shared_ptr<kit::AppDatabase> database, QStringL
     auto work = [database, superseded, collected] {
         try {
             database->dequeue(superseded);
-        } catch (const kit::Error&) {
+        } catch (const kit::Error& error) {
+            kit::appLog(QStringLiteral("Cannot take the superseded shots off the download queue: ") + error.message());
         }
         try {
             database->enqueue(collected, kit::AppDatabase::End::back);
-        } catch (const kit::Error&) {
+        } catch (const kit::Error& error) {
+            kit::appLog(QStringLiteral("Cannot queue the card's shots: ") + error.message());
         }
     };
     co_await kit::offMain(std::move(work));
@@ -124,8 +126,9 @@ QCoro::Task<CardImport> AppModel::importListing(QUuid camera, QList<kit::Content
             QList<kit::LibraryDatabase::RatedPath> ratings = co_await kit::offMain(std::move(rated));
             if (self)
                 writeRatingsBeside(std::move(ratings));
-        } catch (const kit::Error&) {
+        } catch (const kit::Error& error) {
             // The ratings stay in the index; they are written beside the files another time.
+            kit::appLog(QStringLiteral("Cannot read the ratings of the card's shots: ") + error.message());
         }
         if (!self)
             throw kit::ChannelStopped();

@@ -7,6 +7,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 
 #include <QPointer>
 #include <QSettings>
@@ -110,19 +111,22 @@ AppModel::Start readStart(const AppServices& services)
     AppModel::Start start;
     try {
         start.cameras = services.loadCameras();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        kit::appLog(QStringLiteral("Cannot read the paired cameras: ") + kit::errorText(error));
         start.cameras = {};
     }
     start.preferences = readPreferences(services.settingsFile);
     try {
         start.appDatabase = services.openAppDatabase();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        kit::appLog(QStringLiteral("Cannot open this computer's database: ") + kit::errorText(error));
         start.appDatabase.reset();
     }
     if (start.appDatabase) {
         try {
             start.place = start.appDatabase->loadVault();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            kit::appLog(QStringLiteral("Cannot read the place of the vault: ") + kit::errorText(error));
             start.place.reset();
         }
     }

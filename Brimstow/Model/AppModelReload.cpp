@@ -69,7 +69,8 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
     try {
         if (appDatabase)
             uploads = appDatabase->pendingUploads();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        kit::appLog(QStringLiteral("Cannot read the pending uploads: ") + kit::errorText(error));
         uploads.clear();
     }
 
@@ -353,7 +354,8 @@ QCoro::Task<QSet<QString>> AppModel::cloudKeepPaths() const
         try {
             for (const kit::LibraryDatabase::KeyedPath& backup : library->database().backupsNeedingExif())
                 paths.insert(backup.path);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            kit::appLog(QStringLiteral("Cannot read the cache's files still to index: ") + kit::errorText(error));
             paths.clear();
         }
         return paths;

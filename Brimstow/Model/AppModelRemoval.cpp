@@ -196,18 +196,26 @@ QCoro::Task<> AppModel::runFileJobs(RemovalFlow flow, QList<kit::FileJob> jobs, 
         if (appDatabase) {
             try {
                 appDatabase->dequeue(forgotten);
-            } catch (const std::exception&) {
+            } catch (const std::exception& error) {
                 // The queue is read back against the library, which no longer has these shots.
+                kit::appLog(QStringLiteral("Cannot take the removed shots off the download queue:"), error);
             }
-            // Every queued job's upload row goes, of the shots forgotten and of those kept alike.
+            // Every queued job's upload row goes, of the shots forgotten and of those kept alike. A
+            // stale upload row is dropped by the round, which finds no shot for it; the failures are
+            // logged once, with the first one's text.
+            qsizetype failed = 0;
+            QString firstFailure;
             for (const auto& [job, outcome] : pairs)
                 if (job.queued) {
                     try {
                         appDatabase->removeUpload(job.path);
-                    } catch (const std::exception&) {
-                        // A stale upload row is dropped by the round, which finds no shot for it.
+                    } catch (const std::exception& error) {
+                        if (failed++ == 0)
+                            firstFailure = kit::errorText(error);
                     }
                 }
+            if (failed > 0)
+                kit::appLog(QStringLiteral("Cannot remove the upload rows of %1 files:").arg(failed), firstFailure);
         }
         if (library)
             for (const QString& key : forgotten)

@@ -66,6 +66,7 @@ std::optional<QString> AppModel::vaultPath(const kit::CameraItem& shot, kit::Ver
     try {
         card = kit::safePathComponents(file->second.path);
     } catch (const std::exception&) {
+        // A refused camera path names no file here; its download said so when it skipped it.
         return std::nullopt;
     }
     if (const std::optional<kit::CameraRecord> record = m_state.cameraList.record(shot.camera))

@@ -231,8 +231,10 @@ QCoro::Task<> AppModel::makeDownloadedVideoThumbnail(kit::CameraItem shot, Archi
         co_return;
     try {
         co_await storeThumbnailFile(std::move(data), shot, vault);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The maker makes it later from the vault file.
+        kit::appLog(QStringLiteral("Cannot keep the thumbnail of ") + shot.name() + QStringLiteral(": ")
+                    + kit::errorText(error));
         co_return;
     }
     if (self && isVaultSession(session))

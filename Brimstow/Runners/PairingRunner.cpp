@@ -152,6 +152,7 @@ QCoro::Task<> PairingRunner::searchTask(QPointer<PairingRunner> self, std::share
     try {
         co_await ble->locate(std::nullopt, QString(), true, 120, token);
     } catch (const kit::CancellationError&) {
+        // The search was called off with its pairing: it ends without a word.
         co_return;
     } catch (const std::exception& error) {
         failure = errorText(error);
@@ -174,14 +175,16 @@ QCoro::Task<> PairingRunner::pairTask(QPointer<PairingRunner> self, std::shared_
         std::optional<kit::CameraInfo> info;
         try {
             info = co_await ble->readInfo(token);
-        } catch (const kit::Error&) {
+        } catch (const kit::Error& error) {
             // The camera is added without its information.
+            kit::appLog(QStringLiteral("Pairing: cannot read the camera's information: ") + error.message());
         }
         std::optional<kit::SSHCredentials> login;
         try {
             login = co_await ble->readSSHLogin(10, token);
-        } catch (const kit::Error&) {
+        } catch (const kit::Error& error) {
             // The camera is added without its login; the camera runner reads it later.
+            kit::appLog(QStringLiteral("Pairing: cannot read the camera's SSH login: ") + error.message());
         }
         ble->disconnect();
         const std::optional<QUuid> identifier = ble->peripheralIdentifier();

@@ -95,6 +95,7 @@ QCoro::Task<> RelaunchRunner::watch(QPointer<RelaunchRunner> self, kit::Cancella
         try {
             co_await kit::sleepFor(100ms, token);
         } catch (const kit::CancellationError&) {
+            // The watch is called off: it ends without a word.
             co_return;
         }
     }

@@ -357,6 +357,7 @@ QCoro::Task<> SetupRunner::connectOwnTask(QPointer<SetupRunner> self, std::int64
     try {
         co_await link->connect(record, token);
     } catch (const kit::CancellationError&) {
+        // Called off with its setup: the link goes without a word.
         link->disconnect();
         co_return;
     } catch (const std::exception& error) {
@@ -449,12 +450,16 @@ QCoro::Task<> SetupRunner::joinTask(QPointer<SetupRunner> self, std::int64_t gen
 QCoro::Task<> SetupRunner::checkFunctionTask(QPointer<SetupRunner> self, std::int64_t generation,
                                              std::shared_ptr<SetupLink> link, kit::CancellationToken token)
 {
+    const QString uuid8 = self ? self->uuid8() : QString();
     std::optional<bool> on;
     try {
         on = co_await link->readWiFiFunction(token);
     } catch (const kit::CancellationError&) {
+        // Called off with its setup step: it ends without a word.
         co_return;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        kit::appLog(QStringLiteral("Setup: cannot read the Wi-Fi function of camera ") + uuid8 + QStringLiteral(": ")
+                    + errorText(error));
         on.reset();
     }
     if (!self || !self->isCurrent(generation))
@@ -469,6 +474,7 @@ QCoro::Task<> SetupRunner::enableFunctionTask(QPointer<SetupRunner> self, std::i
     try {
         co_await link->turnOnWiFi(15, token);
     } catch (const kit::CancellationError&) {
+        // Called off with its setup step: it ends without a word.
         co_return;
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Setup: cannot turn on the Wi-Fi function of camera ") + uuid8 + QStringLiteral(": ")

@@ -72,6 +72,7 @@ QString userMessage(const std::exception_ptr& error)
     } catch (const std::exception& caught) {
         return userMessage(caught);
     } catch (...) {
+        // An exception that is no standard error carries no text: the user reads the general one.
     }
     return generic();
 }

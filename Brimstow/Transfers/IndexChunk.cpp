@@ -1,6 +1,7 @@
 #include "Brimstow/Transfers/IndexChunk.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Shots/PhotoMetadata.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -12,7 +13,8 @@ QList<IndexChunk::Row> IndexChunk::rowsToIndex(kit::LibraryDatabase& index, cons
     QList<Row> rows;
     try {
         rows = index.backupsNeedingExif();
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        kit::appLog(QStringLiteral("Cannot read the shots still to index: ") + kit::errorText(error));
         return {};
     }
     // A path that is not clean is never read; on a share, files not in the cache wait for a later
@@ -47,8 +49,9 @@ void IndexChunk::store(const QList<Result>& results, kit::LibraryDatabase& index
             for (const auto& [key, info] : results)
                 index.saveShotInfo(info, key);
         });
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // The summaries are merged all the same; the shots come back in the next pass.
+        kit::appLog(QStringLiteral("Cannot save the photo summaries: ") + kit::errorText(error));
     }
 }
 

@@ -79,6 +79,7 @@ std::optional<QString> Placement::cameraFolderPath(const kit::ContentFile& file,
     try {
         return camera.vaultPath(kit::safePathComponents(file.path));
     } catch (const std::exception&) {
+        // A refused camera path has no place; the download logs the version it skips for it.
         return std::nullopt;
     }
 }

@@ -36,6 +36,7 @@ kit::FileDescriptor openSource(const ThumbnailMaking::Source& source)
             return kit::FileDescriptor();
         return file;
     } catch (const std::exception&) {
+        // Asked for every thumbnail: the maker tries again later, without a line for each one.
         return kit::FileDescriptor();
     }
 }
@@ -93,6 +94,7 @@ bool ThumbnailMaking::writeJPEG(const QImage& image, const QString& target, int 
         writeFile(target, data);
         return true;
     } catch (const std::exception&) {
+        // Asked for every thumbnail: the maker tries again later, without a line for each one.
         return false;
     }
 }

@@ -107,8 +107,9 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
             auto save = [database = self->m_appDatabase, row = found->row] {
                 try {
                     database->saveVault(row);
-                } catch (const std::exception&) {
+                } catch (const std::exception& error) {
                     // The old row stays; the vault is found all the same.
+                    kit::appLog(QStringLiteral("Cannot save the place of the vault: ") + kit::errorText(error));
                 }
             };
             co_await kit::offMain(std::move(save));
@@ -147,7 +148,8 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
             // Finding never makes a vault: a share without a readable manifest is not found.
             if (store && !co_await kit::Vault::readManifest(*store))
                 store.reset();
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            kit::appLog(QStringLiteral("Cannot reach the share of the vault: ") + kit::errorText(error));
             store.reset();
         }
     }
@@ -266,7 +268,8 @@ QCoro::Task<> ArchiveSession::renewTask(QPointer<ArchiveSession> self, std::shar
     std::optional<kit::VaultLease::Claim> claim;
     try {
         claim = co_await kit::VaultLease::renew(held, *location);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        kit::appLog(QStringLiteral("Cannot renew the lease of the vault: ") + kit::errorText(error));
     }
     if (!self || !self->m_generation.isCurrent(generation) || token.isCancelled())
         co_return;
@@ -508,6 +511,7 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
                 self->postInput(In::writeBack);
         }
     } catch (const kit::CancellationError&) {
+        // The check was cancelled with its session: it ends without a word.
     } catch (const kit::Consistency::FolderGone&) {
         if (isCurrent()) {
             kit::appLog(QStringLiteral("The vault folder is gone; nothing was checked."));

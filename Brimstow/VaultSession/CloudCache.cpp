@@ -101,6 +101,7 @@ kit::VaultFiles::Presence presence(const QString& path, const QString& cache)
             break;
         }
     } catch (const std::exception&) {
+        // A mark that cannot be read leaves the presence unknown, which the caller treats as such.
     }
     return Presence::unknown();
 }
@@ -146,6 +147,7 @@ QStringList trim(const QString& cache, uint64_t limit, const QSet<QString>& keep
             total -= std::min(total, entry.size);
             deleted.append(entry.path);
         } catch (const std::exception&) {
+            // The file stays for the next trim; the trim reports only the files it deleted.
         }
     }
     return deleted;

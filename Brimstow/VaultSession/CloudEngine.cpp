@@ -223,6 +223,7 @@ QCoro::Task<CloudSync::Hold> CloudEngine::waitUntilIdle(QSet<QString> paths)
         try {
             co_await kit::sleepFor(idlePoll, ending);
         } catch (const kit::CancellationError&) {
+            // The engine ends: the loop finds it gone and hands the hold back.
         }
     }
 }
@@ -305,6 +306,7 @@ QCoro::Task<> CloudEngine::watch(QPointer<CloudEngine> self)
         try {
             co_await kit::sleepFor(progressPoll, ending);
         } catch (const kit::CancellationError&) {
+            // The engine ends: the loop finds it gone.
         }
     }
     if (!self)
@@ -323,6 +325,8 @@ QCoro::Task<std::optional<QHash<QString, double>>> CloudEngine::readTransferProg
         const nlohmann::json stats = co_await kit::Rclone::call(QStringLiteral("core/stats"), std::move(none));
         co_return CloudCache::transferFractions(stats);
     } catch (const std::exception&) {
+        // Read every poll while files move: a failed read leaves the progress as it was, and the
+        // transfer's own end reports its failure.
         co_return std::nullopt;
     }
 }

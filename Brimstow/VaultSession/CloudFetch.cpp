@@ -83,6 +83,7 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t si
     try {
         co_return co_await answer.wait();
     } catch (const kit::CancellationError&) {
+        // The fetch was abandoned with its engine: there is no file to give.
         co_return std::nullopt;
     }
 }
@@ -170,6 +171,7 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
     try {
         kept = co_await kit::PartialFile::receive(cache, path, *prepared.first, std::move(writer), token);
     } catch (const kit::CancellationError&) {
+        // The engine ends: the copy stops without a word and its temporary file goes.
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ")
                     + kit::errorText(error));

@@ -186,7 +186,9 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
                 auto removing = [database = place->appDatabase, path = row.path] {
                     try {
                         database->removeUpload(path);
-                    } catch (const std::exception&) {
+                    } catch (const std::exception& error) {
+                        kit::appLog(QStringLiteral("Cannot remove the upload of ") + path + QStringLiteral(": ")
+                                    + kit::errorText(error));
                     }
                 };
                 co_await kit::offMain(std::move(removing));

@@ -58,6 +58,7 @@ QCoro::Task<std::vector<ScannedNetwork>> CameraBLE::scanNetworks(LogLine log,
     try {
         co_await sleepFor(detail::limitDuration(duration), token);
     } catch (const CancellationError&) {
+        // A cancelled scan gives what it found so far.
     }
     finds->open = false;
     co_return std::move(finds->networks);

@@ -412,6 +412,7 @@ QCoro::Task<> unpack(LibraryDatabase& database, QString thumbs, VaultLocation& l
         try {
             local = co_await localPack(pack, std::nullopt, location, scratch);
         } catch (const Error&) {
+            // Logged just below as a pack that cannot be read.
         }
         if (!local) {
             appLog(unreadable);
@@ -664,6 +665,7 @@ QCoro::Task<> removeUnreferenced(QSet<QString> referenced, VaultLocation& locati
     try {
         listing = co_await location.list(folder);
     } catch (const std::exception&) {
+        // Unreferenced packs only take room: the next publication removes them.
         co_return;
     }
     for (const QString& name : listing) {
@@ -674,6 +676,7 @@ QCoro::Task<> removeUnreferenced(QSet<QString> referenced, VaultLocation& locati
         try {
             co_await location.remove(vaultPath(name));
         } catch (const std::exception&) {
+            // Unreferenced packs only take room: the next publication removes them.
         }
     }
 }

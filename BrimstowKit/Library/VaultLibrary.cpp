@@ -121,6 +121,7 @@ QCoro::Task<> removeFromVault(VaultLocation& location, QString path)
     try {
         co_await location.remove(path);
     } catch (const std::exception&) {
+        // An index the manifest does not name is only left over: it costs room, not data.
     }
 }
 

@@ -128,6 +128,7 @@ public:
         try {
             deleteFile(path);
         } catch (const std::exception&) {
+            // Nothing to report: the file may never have been there.
         }
     }
 
@@ -303,6 +304,7 @@ bool replacementUnderWay(const Share& share, const QString& path)
                 return true;
         }
     } catch (const std::exception&) {
+        // A folder that cannot be listed shows no replacement under way.
     }
     return false;
 }
@@ -567,6 +569,7 @@ QCoro::Task<QStringList> RemoteStore::list(QString folder)
             for (const auto& entry : share.files(folder))
                 names.append(entry.first);
         } catch (const std::exception&) {
+            // A folder that cannot be listed has no names to give; the callers clean up later.
         }
         return names;
     };

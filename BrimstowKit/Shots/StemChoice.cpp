@@ -126,6 +126,7 @@ Occupant probeOccupant(const QString& path, const QString& root)
             break;
         }
     } catch (...) {
+        // Asked for every candidate name: a place that cannot be looked at holds an unknown occupant.
     }
     return Occupant::unknown();
 }

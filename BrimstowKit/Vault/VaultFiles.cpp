@@ -305,6 +305,7 @@ QSet<QString> VaultFiles::linkedPaths(const QSet<QString>& paths, const QString&
             } catch (const FolderError& error) {
                 opened.linked = error.code() == ELOOP || error.code() == ENOTDIR;
             } catch (const Failure&) {
+                // A folder that cannot be opened is skipped: none of its files is counted as a link.
             }
             folder = folders.emplace(parent, std::move(opened)).first;
         }

@@ -237,6 +237,7 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
         try {
             nothingThere = !(co_await location.read(file));
         } catch (const VaultLocation::NotAVaultFile&) {
+            // Something there that is no lease: it is replaced.
         }
     }
     if (nothingThere)

@@ -200,6 +200,34 @@ TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
     }
 }
 
+// A read that fails leaves only its own report out, and the log says which read failed.
+TEST_F(AdapterTest, aFailedReadIsLoggedWithWhatItRead)
+{
+    const struct {
+        const char* misbehaviour;
+        const char* line;
+    } cases[] = {
+        {"fail-read:CC10", "Camera 5E6F7A8B: cannot read the battery: "},
+        {"fail-read:CC17", "Camera 5E6F7A8B: cannot read the SSH login: "},
+        {"fail-read:CC0B", "Camera 5E6F7A8B: cannot read the camera's information: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.misbehaviour);
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, {QStringLiteral("--misbehave"), QString::fromUtf8(c.misbehaviour)});
+        events.clear();
+        make();
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return true; });
+            EXPECT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+        });
+        EXPECT_TRUE(said.contains(c.line)) << said.toStdString();
+        adapter->forgetLink(camera);
+        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        adapter.reset();
+    }
+}
+
 TEST_F(AdapterTest, aCameraThatLostThePairingIsReportedOnce)
 {
     CameraPeer peer;

@@ -184,6 +184,31 @@ TEST_F(PairingOnTheMock, aFailedInformationReadAndAMissingNameDoNotFailThePairin
     }
 }
 
+// A read the pairing goes on without is logged with what it read.
+TEST_F(PairingOnTheMock, aFailedReadAfterThePairIsLogged)
+{
+    const struct {
+        const char* misbehaviour;
+        const char* line;
+    } cases[] = {
+        {"fail-read:CC0B", "Pairing: cannot read the camera's information: "},
+        {"fail-read:CC17", "Pairing: cannot read the camera's SSH login: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.misbehaviour);
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, {QStringLiteral("--misbehave"), QString::fromUtf8(c.misbehaviour)});
+        ASSERT_NO_FATAL_FAILURE(findCamera(peer));
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            runner->post(QString::fromUtf8(In::confirm));
+            EXPECT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; }, 40s)) << node();
+        });
+        EXPECT_EQ(node(), "NONE");
+        EXPECT_TRUE(said.contains(c.line)) << said.toStdString();
+        runner.reset();
+    }
+}
+
 // "取消" while the camera is asked to confirm ends the pair task: the link is let go and nothing
 // of the task is posted or kept, even past the task's own time limit.
 TEST_F(PairingOnTheMock, aCancelWhilePairingEndsThePairTaskWithoutATrace)

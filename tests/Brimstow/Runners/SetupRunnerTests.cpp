@@ -502,6 +502,19 @@ TEST_F(SetupRunnerTest, aFailedJoinAndAFailedScanAreShownAndTheSetupGoesOn)
     EXPECT_EQ(step(), "FIND");
 }
 
+// An unreadable Wi-Fi function is logged with its failure and still leads to the search.
+TEST_F(SetupRunnerTest, anUnreadableWiFiFunctionIsLoggedAndTheSearchGoesOn)
+{
+    shared->networks = {network("home", 2)};
+    shared->function.reset();
+    startOnSharedLink(cameraA);
+    runner->join(QStringLiteral("home"), QStringLiteral("secret"));
+    const QByteArray said = testsupport::standardOutputOf([&] { clock.advance(1s); });
+    EXPECT_TRUE(said.contains("Setup: cannot read the Wi-Fi function of camera AAAAAAAA: No answer."))
+        << said.toStdString();
+    EXPECT_EQ(step(), "FIND");
+}
+
 // "重扫" is taken only at the network choice once the scan has ended. A scan that ends keeps the
 // network whose password is being typed open; a new scan closes it.
 TEST_F(SetupRunnerTest, aRescanWaitsForTheScanToEndAndClosesTheEditedNetwork)
