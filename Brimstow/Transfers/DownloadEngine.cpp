@@ -24,6 +24,10 @@
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
+#include "CameraMachine/Models/CloudWords.h"
+#include "CameraMachine/Models/GlobalWords.h"
+#include "CameraMachine/Models/VaultWords.h"
+
 #include <QDateTime>
 #include <QTimeZone>
 
@@ -35,12 +39,12 @@ namespace app {
 
 namespace {
 
-const QString writing = QStringLiteral("写入");
+const QString writing = QString::fromUtf8(machine::GlobalWords::Domains::vaultWrite);
 
 bool writingStopped(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
-    return node && (*node == QStringLiteral("空间不足") || *node == QStringLiteral("写不进去"));
+    return node && (*node == QString::fromUtf8(machine::GlobalWords::VaultWrite::full) || *node == QString::fromUtf8(machine::GlobalWords::VaultWrite::failed));
 }
 
 // How often a stop for lack of room looks at the vault's free space again.
@@ -49,7 +53,7 @@ constexpr std::chrono::seconds roomPoll(5);
 bool writingFull(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
-    return node && *node == QStringLiteral("空间不足");
+    return node && *node == QString::fromUtf8(machine::GlobalWords::VaultWrite::full);
 }
 
 // Waits while the downloads of the vault installed as `generation` are held for lack of room,
@@ -76,7 +80,7 @@ QCoro::Task<> waitForRoom(QPointer<AppModel> model, uint64_t generation, QString
         // A user's pause outlasts the stop: their resume lifts both.
         if (!model->state().paused && kit::VaultSpace::isEnough(free, size)) {
             kit::appLog(QStringLiteral("The vault has room again; downloads go on."));
-            model->runner().postGlobal(QStringLiteral("继续"));
+            model->runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::resume));
             co_return;
         }
     }
@@ -123,7 +127,7 @@ QCoro::Task<std::optional<QString>> recordInIndex(std::shared_ptr<kit::VaultLibr
 
 void DownloadEngine::stopForSpace(const QString& root, uint64_t size)
 {
-    m_model.runner().postGlobal(QStringLiteral("空间不足"));
+    m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::outOfSpace));
     // A watch of the vault open before a switch looks no more at this one: it goes, and this
     // vault gets a watch of its own.
     const uint64_t vault = m_model.vaultSession();
@@ -203,7 +207,7 @@ void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)
     if (!state.current || state.current->id != id)
         return;
     if (state.current->received < bytes)
-        m_model.runner().postGlobal(QStringLiteral("写进去了"));
+        m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::written));
     m_model.editCurrent([bytes](ActiveDownload& current) { current.received = bytes; });
     // The program's clock, read as milliseconds: only the samples' distances matter.
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(
@@ -273,12 +277,12 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             work.clear();
             break;
         case PathChoice::Kind::cannotChoose:
-            m_model.runner().postGlobal(QStringLiteral("写不进去"));
+            m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
             co_return;
         case PathChoice::Kind::replaced:
             co_return;
         case PathChoice::Kind::unreachable:
-            m_model.vault()->post(QStringLiteral("丢了"));
+            m_model.vault()->post(QString::fromUtf8(machine::VaultWords::Inputs::lost));
             kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
             co_return;
         case PathChoice::Kind::wait: {
@@ -399,7 +403,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                     co_return;
                 }
                 if (!stillVault) {
-                    m_model.vault()->post(QStringLiteral("丢了"));
+                    m_model.vault()->post(QString::fromUtf8(machine::VaultWords::Inputs::lost));
                     kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
                     clearCurrent();
                     resetBase();
@@ -415,7 +419,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 if (error.outOfSpace)
                     stopForSpace(*folder, file.size);
                 else
-                    m_model.runner().postGlobal(QStringLiteral("写不进去"));
+                    m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
                 resetBase();
                 co_return;
             } catch (const kit::DownloadSkip& error) {
@@ -434,7 +438,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             stopQuietly();
             co_return;
         }
-        m_model.runner().postGlobal(QStringLiteral("写进去了"));
+        m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::written));
         std::optional<QString> notRecorded;
         if (onShare) {
             // A download that only the cache holds counts once its upload row is written: a
@@ -459,7 +463,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 kit::appLog(QStringLiteral("Cannot record ") + name + QLatin1Char(' ') + kit::rawValue(version)
                             + QStringLiteral(": ") + *notRecorded);
                 clearCurrent();
-                m_model.runner().postGlobal(QStringLiteral("写不进去"));
+                m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
                 resetBase();
                 co_return;
             }
@@ -477,7 +481,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
                 co_return;
             }
         }
-        m_model.cloudSync().post(QStringLiteral("戳"));
+        m_model.cloudSync().post(QString::fromUtf8(machine::CloudWords::Inputs::poke));
         m_model.setBatchDone(m_model.state().batchDone + file.size);
         m_model.setCurrentBase(m_model.state().currentBase + file.size);
         m_model.editDownloads(&ModelState::synced, &AppModel::syncedChanged,
