@@ -685,7 +685,8 @@ void PairedCameraRunner::startOver(const QUuid& camera)
     react(camera, old, fresh, {});
     if (CameraRunnerModel* model = liveModel()) {
         for (const auto& [fact, on] : model->preferenceFacts())
-            enqueue(camera, utf8(QString::fromUtf8(on ? Words::Settings::switchOn : Words::Settings::switchOff) + fact));
+            enqueue(camera,
+                    utf8(QString::fromUtf8(on ? Words::Settings::switchOn : Words::Settings::switchOff) + fact));
         if (model->isSetupCamera(camera))
             enqueue(camera, In::beginSetup);
     }

@@ -147,10 +147,11 @@ void AppModel::chooseCamera(const QUuid& camera)
 void AppModel::requestApproval(bool user)
 {
     m_permissions->refresh(m_state.allowHotspot);
-    m_permissions->post(QString::fromUtf8(m_runner->inSession() ? machine::PermissionsWords::Inputs::cameraInSession
-                                                     : machine::PermissionsWords::Inputs::noCameraInSession));
+    m_permissions->post(QString::fromUtf8(m_runner->inSession()
+                                              ? machine::PermissionsWords::Inputs::cameraInSession
+                                              : machine::PermissionsWords::Inputs::noCameraInSession));
     m_permissions->post(QString::fromUtf8(user ? machine::PermissionsWords::Inputs::userRequestApproval
-                                      : machine::PermissionsWords::Inputs::autoRequestApproval));
+                                               : machine::PermissionsWords::Inputs::autoRequestApproval));
 }
 
 void AppModel::startPairing()
@@ -229,7 +230,8 @@ QCoro::Task<> AppModel::markRemovedCamerasOffCard()
 std::optional<QUuid> AppModel::askingCamera() const
 {
     for (const QUuid& camera : m_runner->trackedCameras()) {
-        if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::user)) == QLatin1String(machine::CameraWords::User::asking))
+        if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::user))
+            == QLatin1String(machine::CameraWords::User::asking))
             return camera;
     }
     return std::nullopt;
@@ -238,7 +240,8 @@ std::optional<QUuid> AppModel::askingCamera() const
 std::optional<QUuid> AppModel::stuckCamera() const
 {
     for (const QUuid& camera : m_runner->trackedCameras()) {
-        if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::debt)) == QLatin1String(machine::CameraWords::Debt::stuck))
+        if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::debt))
+            == QLatin1String(machine::CameraWords::Debt::stuck))
             return camera;
     }
     return std::nullopt;
@@ -250,7 +253,8 @@ void AppModel::answerSwitchOnPrompt(const QUuid& camera, bool connect)
         m_runner->post(camera, QString::fromUtf8(machine::CameraWords::Inputs::cancel));
         return;
     }
-    if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::camera)) == QLatin1String(machine::CameraWords::Camera::on)) {
+    if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::camera))
+        == QLatin1String(machine::CameraWords::Camera::on)) {
         m_runner->post(camera, QString::fromUtf8(machine::CameraWords::Inputs::clickConnect));
         return;
     }
@@ -276,8 +280,10 @@ void AppModel::activateUnlessInSession(const QUuid& camera)
         return;
     // Switching cameras would end the active camera's open session.
     const QUuid tested = list.active.value_or(camera);
-    const std::optional<QString> connection = m_runner->nodeID(tested, QString::fromUtf8(machine::CameraWords::Domains::connection));
-    if (connection != QLatin1String(machine::CameraWords::Connection::userSession) && connection != QLatin1String(machine::CameraWords::Connection::backupSession))
+    const std::optional<QString> connection =
+        m_runner->nodeID(tested, QString::fromUtf8(machine::CameraWords::Domains::connection));
+    if (connection != QLatin1String(machine::CameraWords::Connection::userSession)
+        && connection != QLatin1String(machine::CameraWords::Connection::backupSession))
         setActiveCamera(camera);
 }
 

@@ -275,10 +275,12 @@ void AppModel::renameCamera(const QUuid& camera, const QString& name)
 
 std::optional<bool> AppModel::presence(const QUuid& camera) const
 {
-    const std::optional<QString> node = m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::camera));
+    const std::optional<QString> node =
+        m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::camera));
     if (node == QLatin1String(machine::CameraWords::Camera::on))
         return true;
-    if (node == QLatin1String(machine::CameraWords::Camera::off) || node == QLatin1String(machine::CameraWords::Camera::woken))
+    if (node == QLatin1String(machine::CameraWords::Camera::off)
+        || node == QLatin1String(machine::CameraWords::Camera::woken))
         return false;
     return std::nullopt;
 }
@@ -294,10 +296,13 @@ void AppModel::disconnectActiveCamera()
     const std::optional<kit::CameraRecord> active = m_state.cameraList.activeRecord();
     if (!active)
         return;
-    const std::optional<QString> link = m_runner->nodeID(active->identifier, QString::fromUtf8(machine::CameraWords::Domains::connection));
-    if (link == QLatin1String(machine::CameraWords::Connection::userSession) || link == QLatin1String(machine::CameraWords::Connection::backupSession))
+    const std::optional<QString> link =
+        m_runner->nodeID(active->identifier, QString::fromUtf8(machine::CameraWords::Domains::connection));
+    if (link == QLatin1String(machine::CameraWords::Connection::userSession)
+        || link == QLatin1String(machine::CameraWords::Connection::backupSession))
         m_runner->post(active->identifier, QString::fromUtf8(machine::CameraWords::Inputs::userDisconnect));
-    else if (m_runner->nodeID(active->identifier, QString::fromUtf8(machine::CameraWords::Domains::user)) == QLatin1String(machine::CameraWords::User::want))
+    else if (m_runner->nodeID(active->identifier, QString::fromUtf8(machine::CameraWords::Domains::user))
+             == QLatin1String(machine::CameraWords::User::want))
         m_runner->post(active->identifier, QString::fromUtf8(machine::CameraWords::Inputs::cancel));
 }
 

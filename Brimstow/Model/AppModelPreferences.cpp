@@ -53,7 +53,8 @@ bool storedBoolean(const QSettings& settings, const QString& key, bool fallback)
 
 QString switched(bool on, const QString& fact)
 {
-    return QString::fromUtf8(on ? machine::CameraWords::Settings::switchOn : machine::CameraWords::Settings::switchOff) + fact;
+    return QString::fromUtf8(on ? machine::CameraWords::Settings::switchOn : machine::CameraWords::Settings::switchOff)
+        + fact;
 }
 
 } // namespace
@@ -188,7 +189,8 @@ void AppModel::setAllowHotspot(bool on)
 void AppModel::setPaused(bool paused)
 {
     if (assign(m_state.paused, paused, &AppModel::pausedChanged))
-        m_runner->postGlobal(QString::fromUtf8(paused ? machine::GlobalWords::Inputs::pause : machine::GlobalWords::Inputs::resume));
+        m_runner->postGlobal(
+            QString::fromUtf8(paused ? machine::GlobalWords::Inputs::pause : machine::GlobalWords::Inputs::resume));
 }
 
 QList<std::pair<QString, bool>> AppModel::preferenceFacts() const
@@ -206,7 +208,8 @@ void AppModel::feedVaultWritable()
     if (m_state.fedWritable == writable)
         return;
     m_state.fedWritable = writable;
-    m_runner->postGlobal(QString::fromUtf8(writable ? machine::GlobalWords::Inputs::available : machine::GlobalWords::Inputs::unavailable));
+    m_runner->postGlobal(QString::fromUtf8(writable ? machine::GlobalWords::Inputs::available
+                                                    : machine::GlobalWords::Inputs::unavailable));
 }
 
 void AppModel::markLocalNetworkAsked()

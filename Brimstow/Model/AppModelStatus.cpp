@@ -22,11 +22,14 @@ Connection AppModel::connectionStatus() const
     if (node(machine::CameraWords::Domains::pairing) == QLatin1String(machine::CameraWords::Pairing::lost))
         return Connection::pairingLost();
     const std::optional<QString> connection = node(machine::CameraWords::Domains::connection);
-    if (connection == QLatin1String(machine::CameraWords::Connection::userSession) || connection == QLatin1String(machine::CameraWords::Connection::backupSession)) {
+    if (connection == QLatin1String(machine::CameraWords::Connection::userSession)
+        || connection == QLatin1String(machine::CameraWords::Connection::backupSession)) {
         const QString phase = node(machine::CameraWords::Domains::sessionPhase).value_or(QString());
-        if (phase == QLatin1String(machine::CameraWords::SessionPhase::work) || phase == QLatin1String(machine::CameraWords::SessionPhase::expired))
+        if (phase == QLatin1String(machine::CameraWords::SessionPhase::work)
+            || phase == QLatin1String(machine::CameraWords::SessionPhase::expired))
             return Connection::connected();
-        if (phase == QLatin1String(machine::CameraWords::SessionPhase::ready) || phase == QLatin1String(machine::CameraWords::SessionPhase::listing))
+        if (phase == QLatin1String(machine::CameraWords::SessionPhase::ready)
+            || phase == QLatin1String(machine::CameraWords::SessionPhase::listing))
             return Connection::connecting(ConnectStep::card);
         if (phase == QLatin1String(machine::CameraWords::SessionPhase::build))
             return Connection::connecting(ConnectStep::wifi);
@@ -35,8 +38,10 @@ Connection AppModel::connectionStatus() const
     if (node(machine::CameraWords::Domains::user) == QLatin1String(machine::CameraWords::User::want)) {
         if (power == QLatin1String(machine::CameraWords::Camera::on)) {
             const QString network = node(machine::CameraWords::Domains::lan).value_or(QString());
-            const bool searching = network == QLatin1String(machine::CameraWords::Lan::never) || network == QLatin1String(machine::CameraWords::Lan::justOn)
-                || network == QLatin1String(machine::CameraWords::Lan::firstSearch) || network == QLatin1String(machine::CameraWords::Lan::waiting);
+            const bool searching = network == QLatin1String(machine::CameraWords::Lan::never)
+                || network == QLatin1String(machine::CameraWords::Lan::justOn)
+                || network == QLatin1String(machine::CameraWords::Lan::firstSearch)
+                || network == QLatin1String(machine::CameraWords::Lan::waiting);
             return searching ? Connection::waiting(Wait::network) : Connection::connecting(ConnectStep::camera);
         }
         // With the hotspot allowed, the camera's own Wi-Fi may be used.
@@ -52,10 +57,12 @@ std::optional<bool> AppModel::activeCameraWoken() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return std::nullopt;
-    const std::optional<QString> power = m_runner->nodeID(record->identifier, QString::fromUtf8(machine::CameraWords::Domains::camera));
+    const std::optional<QString> power =
+        m_runner->nodeID(record->identifier, QString::fromUtf8(machine::CameraWords::Domains::camera));
     if (power == QLatin1String(machine::CameraWords::Camera::on))
         return true;
-    if (power == QLatin1String(machine::CameraWords::Camera::off) || power == QLatin1String(machine::CameraWords::Camera::woken))
+    if (power == QLatin1String(machine::CameraWords::Camera::off)
+        || power == QLatin1String(machine::CameraWords::Camera::woken))
         return false;
     return std::nullopt;
 }
@@ -65,8 +72,10 @@ bool AppModel::usingCameraHotspot() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return false;
-    const std::optional<QString> link = m_runner->nodeID(record->identifier, QString::fromUtf8(machine::CameraWords::Domains::transport));
-    return link == QLatin1String(machine::CameraWords::Transport::buildAP) || link == QLatin1String(machine::CameraWords::Transport::upAP);
+    const std::optional<QString> link =
+        m_runner->nodeID(record->identifier, QString::fromUtf8(machine::CameraWords::Domains::transport));
+    return link == QLatin1String(machine::CameraWords::Transport::buildAP)
+        || link == QLatin1String(machine::CameraWords::Transport::upAP);
 }
 
 int AppModel::thumbnailProblemCounts() const

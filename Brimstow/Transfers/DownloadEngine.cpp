@@ -44,7 +44,9 @@ const QString writing = QString::fromUtf8(machine::GlobalWords::Domains::vaultWr
 bool writingStopped(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
-    return node && (*node == QString::fromUtf8(machine::GlobalWords::VaultWrite::full) || *node == QString::fromUtf8(machine::GlobalWords::VaultWrite::failed));
+    return node
+        && (*node == QString::fromUtf8(machine::GlobalWords::VaultWrite::full)
+            || *node == QString::fromUtf8(machine::GlobalWords::VaultWrite::failed));
 }
 
 // How often a stop for lack of room looks at the vault's free space again.

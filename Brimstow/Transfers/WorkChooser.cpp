@@ -16,8 +16,11 @@ bool WorkChooser::downloadsCanRun() const
     const ModelState& state = m_model.state();
     if (state.paused || !m_model.vault() || !m_model.vault()->isWritable())
         return false;
-    const std::optional<QString> writing = m_model.runner().globalNode(QString::fromUtf8(machine::GlobalWords::Domains::vaultWrite));
-    return !writing || (*writing != QString::fromUtf8(machine::GlobalWords::VaultWrite::full) && *writing != QString::fromUtf8(machine::GlobalWords::VaultWrite::failed));
+    const std::optional<QString> writing =
+        m_model.runner().globalNode(QString::fromUtf8(machine::GlobalWords::Domains::vaultWrite));
+    return !writing
+        || (*writing != QString::fromUtf8(machine::GlobalWords::VaultWrite::full)
+            && *writing != QString::fromUtf8(machine::GlobalWords::VaultWrite::failed));
 }
 
 bool WorkChooser::needsThumbnail(const kit::CameraItem& shot) const

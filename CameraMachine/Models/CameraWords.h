@@ -7,6 +7,9 @@
 namespace machine {
 
 struct CameraWords {
+    // The name other machines give this one where an input of theirs comes from its actions.
+    static constexpr char machineName[] = "相机";
+
     // Display names of the 31 domains, in declaration order.
     struct Domains {
         static constexpr char camera[] = "相机";
