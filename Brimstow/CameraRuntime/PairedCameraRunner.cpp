@@ -320,7 +320,7 @@ void PairedCameraRunner::stopCurrentWork()
 void PairedCameraRunner::enqueue(const QUuid& camera, std::string_view input)
 {
     Q_ASSERT(kit::isMainThread());
-    checkTaken(m_machine, input, cameraPrefix(camera));
+    checkTaken(m_machine, input, [&camera] { return cameraPrefix(camera); });
     m_pending.emplace_back(camera, std::string(input));
     if (m_draining)
         return;

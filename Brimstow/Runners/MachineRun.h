@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -25,13 +26,15 @@ namespace app {
 // Stops a debug build, and so every test, on an input word that `machine` does not take at all:
 // such a word is misspelt or meant for another machine, a fault of the code that posts it. A
 // release build goes on, and the step that cannot be made is logged as any other. A word the
-// machine takes passes, whatever its during conditions say in the current state.
-template<machine::MachineAction A>
-void checkTaken(const machine::Machine<A>& machine, std::string_view input, const QString& label)
+// machine takes passes, whatever its during conditions say in the current state. `label` gives
+// the run's name for the message; it is called only when the check fails.
+template<machine::MachineAction A, std::invocable Label>
+void checkTaken(const machine::Machine<A>& machine, std::string_view input, const Label& label)
 {
 #ifndef QT_NO_DEBUG
     if (!machine.takes(input))
-        qFatal("%s: the machine does not take the input %.*s", qUtf8Printable(label), int(input.size()), input.data());
+        qFatal("%s: the machine does not take the input %.*s", qUtf8Printable(QString(label())), int(input.size()),
+               input.data());
 #else
     Q_UNUSED(machine);
     Q_UNUSED(input);
@@ -109,7 +112,7 @@ public:
     // case. A word the machine does not take fails checkTaken.
     bool post(std::string_view input, Completion completion = {})
     {
-        checkTaken(*m_machine, input, m_label);
+        checkTaken(*m_machine, input, [this] { return m_label; });
         if (m_stopped) {
             if (completion)
                 completion(false);

@@ -263,9 +263,9 @@ TEST_F(MachineRunTest, onlyAWordTheMachineDoesNotTakeFailsTheCheck)
             EXPECT_EQ(run.nodeID("灯"), "OFF");
         }
     }
-    EXPECT_DEATH(app::checkTaken(lamp(), "不存在", QStringLiteral("Check")),
-                 "Check: the machine does not take the input 不存在");
-    app::checkTaken(lamp(), "关", QStringLiteral("Check"));
+    const auto label = [] { return QStringLiteral("Check"); };
+    EXPECT_DEATH(app::checkTaken(lamp(), "不存在", label), "Check: the machine does not take the input 不存在");
+    app::checkTaken(lamp(), "关", label);
 }
 
 TEST_F(MachineRunTest, inputsPostedFromAReactionWaitAndRunInOrder)
