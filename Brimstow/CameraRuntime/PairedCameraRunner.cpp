@@ -3,6 +3,7 @@
 #include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRunnerModel.h"
 #include "Brimstow/Runners/GlobalRunner.h"
+#include "Brimstow/Runners/MachineRun.h"
 #include "Brimstow/Runners/Workflows.h"
 
 #include "BrimstowKit/Async/MainThread.h"
@@ -20,6 +21,7 @@
 #include "CameraMachine/Models/ChannelWords.h"
 #include "CameraMachine/Models/GlobalModel.h"
 #include "CameraMachine/Models/GlobalWords.h"
+#include "CameraMachine/Models/PermissionsWords.h"
 
 #include <utility>
 
@@ -318,6 +320,7 @@ void PairedCameraRunner::stopCurrentWork()
 void PairedCameraRunner::enqueue(const QUuid& camera, std::string_view input)
 {
     Q_ASSERT(kit::isMainThread());
+    checkTaken(m_machine, input, [&camera] { return cameraPrefix(camera); });
     m_pending.emplace_back(camera, std::string(input));
     if (m_draining)
         return;
@@ -684,7 +687,8 @@ void PairedCameraRunner::startOver(const QUuid& camera)
     react(camera, old, fresh, {});
     if (CameraRunnerModel* model = liveModel()) {
         for (const auto& [fact, on] : model->preferenceFacts())
-            enqueue(camera, utf8((on ? QStringLiteral("打开") : QStringLiteral("关闭")) + fact));
+            enqueue(camera,
+                    utf8(QString::fromUtf8(on ? Words::Settings::switchOn : Words::Settings::switchOff) + fact));
         if (model->isSetupCamera(camera))
             enqueue(camera, In::beginSetup);
     }
@@ -947,7 +951,7 @@ void PairedCameraRunner::track(const QUuid& camera)
     m_states.emplace(camera, state);
     statesChanged();
     for (const auto& [fact, on] : model->preferenceFacts())
-        enqueue(camera, utf8((on ? QStringLiteral("打开") : QStringLiteral("关闭")) + fact));
+        enqueue(camera, utf8(QString::fromUtf8(on ? Words::Settings::switchOn : Words::Settings::switchOff) + fact));
     enqueue(camera, global().run().nodeName(machine::GlobalWords::Domains::vault));
     for (const auto& [other, otherState] : m_states) {
         if (other != camera && isInSession(otherState)) {
@@ -1026,7 +1030,7 @@ void PairedCameraRunner::handleEvent(const QUuid& camera, const CameraEvent& eve
         return;
     case Kind::wiFiApproved:
         if (model)
-            model->postPermissions(QStringLiteral("会话里批准了"));
+            model->postPermissions(QString::fromUtf8(machine::PermissionsWords::Inputs::approvedInSession));
         return;
     case Kind::wiFiNotApproved:
         if (model)

@@ -22,9 +22,6 @@ using In = machine::ChannelWords::Inputs;
 
 namespace {
 
-// The video read domain's idle node, by display name.
-constexpr char videoIdle[] = "空闲";
-
 std::string_view wantInput(SessionChannelRunner::Line line)
 {
     return line == SessionChannelRunner::Line::work ? In::wantWork : In::wantListing;
@@ -164,7 +161,7 @@ QCoro::Task<bool> SessionChannelRunner::requestVideo(kit::CancellationToken toke
     for (;;) {
         if (m_ended)
             co_return false;
-        if (m_run.nodeName(machine::ChannelWords::Domains::videoRead) == videoIdle
+        if (m_run.nodeName(machine::ChannelWords::Domains::videoRead) == machine::ChannelWords::VideoRead::idle
             && !m_waiting.contains(Line::video)) {
             if (token.isCancelled()) {
                 wakeNextVideo();

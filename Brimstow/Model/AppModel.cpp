@@ -27,6 +27,9 @@
 #include "BrimstowKit/Platform/FileManager.h"
 #include "BrimstowKit/Platform/SystemEvents.h"
 
+#include "CameraMachine/Models/CloudWords.h"
+#include "CameraMachine/Models/VaultWords.h"
+
 #include <QPointer>
 
 #include <chrono>
@@ -177,8 +180,8 @@ QCoro::Task<> AppModel::construct()
     if (!self)
         co_return;
     if (m_vault)
-        m_vault->post(QStringLiteral("找"));
-    m_cloudSync->post(QStringLiteral("重新开始"));
+        m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::find));
+    m_cloudSync->post(QString::fromUtf8(machine::CloudWords::Inputs::restart));
     m_runner->setModel(this);
     startCameraSessions();
     m_runner->start();

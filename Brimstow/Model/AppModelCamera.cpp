@@ -9,6 +9,11 @@
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Log/AppLog.h"
 
+#include "CameraMachine/Models/CameraWords.h"
+#include "CameraMachine/Models/PairingWords.h"
+#include "CameraMachine/Models/PermissionsWords.h"
+#include "CameraMachine/Models/SetupWords.h"
+
 #include <QPointer>
 
 namespace app {
@@ -136,14 +141,17 @@ void AppModel::chooseCamera(const QUuid& camera)
     if (m_state.cameraList.active == camera || !m_state.cameraList.record(camera))
         return;
     setActiveCamera(camera);
-    m_runner->post(camera, QStringLiteral("点连接"));
+    m_runner->post(camera, QString::fromUtf8(machine::CameraWords::Inputs::clickConnect));
 }
 
 void AppModel::requestApproval(bool user)
 {
     m_permissions->refresh(m_state.allowHotspot);
-    m_permissions->post(m_runner->inSession() ? QStringLiteral("有相机在会话") : QStringLiteral("没有相机在会话"));
-    m_permissions->post(user ? QStringLiteral("用户请求批准") : QStringLiteral("自动请求批准"));
+    m_permissions->post(QString::fromUtf8(m_runner->inSession()
+                                              ? machine::PermissionsWords::Inputs::cameraInSession
+                                              : machine::PermissionsWords::Inputs::noCameraInSession));
+    m_permissions->post(QString::fromUtf8(user ? machine::PermissionsWords::Inputs::userRequestApproval
+                                               : machine::PermissionsWords::Inputs::autoRequestApproval));
 }
 
 void AppModel::startPairing()
@@ -154,7 +162,7 @@ void AppModel::startPairing()
         return;
     }
     openManage(ManageTab::devices);
-    pairingRunner().post(QStringLiteral("开始配对"));
+    pairingRunner().post(QString::fromUtf8(machine::PairingWords::Inputs::startPairing));
 }
 
 void AppModel::startNetworkSetup(const QUuid& camera)
@@ -175,7 +183,7 @@ void AppModel::removeCamera(const QUuid& camera, bool confirmed)
     const QString cameraKey = record->cameraKey();
     setPendingCameraRemoval(std::nullopt);
     if (m_state.setupCamera == camera)
-        setup().post(QStringLiteral("取消"));
+        setup().post(QString::fromUtf8(machine::SetupWords::Inputs::cancel));
     m_runner->remove(camera);
     kit::CameraList list = m_state.cameraList;
     list.remove(camera);
@@ -222,7 +230,8 @@ QCoro::Task<> AppModel::markRemovedCamerasOffCard()
 std::optional<QUuid> AppModel::askingCamera() const
 {
     for (const QUuid& camera : m_runner->trackedCameras()) {
-        if (m_runner->nodeID(camera, QStringLiteral("用户")) == QStringLiteral("ASKING"))
+        if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::user))
+            == QLatin1String(machine::CameraWords::User::asking))
             return camera;
     }
     return std::nullopt;
@@ -231,7 +240,8 @@ std::optional<QUuid> AppModel::askingCamera() const
 std::optional<QUuid> AppModel::stuckCamera() const
 {
     for (const QUuid& camera : m_runner->trackedCameras()) {
-        if (m_runner->nodeID(camera, QStringLiteral("软件·欠账")) == QStringLiteral("STUCK"))
+        if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::debt))
+            == QLatin1String(machine::CameraWords::Debt::stuck))
             return camera;
     }
     return std::nullopt;
@@ -240,11 +250,12 @@ std::optional<QUuid> AppModel::stuckCamera() const
 void AppModel::answerSwitchOnPrompt(const QUuid& camera, bool connect)
 {
     if (!connect) {
-        m_runner->post(camera, QStringLiteral("取消"));
+        m_runner->post(camera, QString::fromUtf8(machine::CameraWords::Inputs::cancel));
         return;
     }
-    if (m_runner->nodeID(camera, QStringLiteral("相机")) == QStringLiteral("ON")) {
-        m_runner->post(camera, QStringLiteral("点连接"));
+    if (m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::camera))
+        == QLatin1String(machine::CameraWords::Camera::on)) {
+        m_runner->post(camera, QString::fromUtf8(machine::CameraWords::Inputs::clickConnect));
         return;
     }
     kit::appLog(cameraPrefix(camera)
@@ -269,8 +280,10 @@ void AppModel::activateUnlessInSession(const QUuid& camera)
         return;
     // Switching cameras would end the active camera's open session.
     const QUuid tested = list.active.value_or(camera);
-    const std::optional<QString> connection = m_runner->nodeID(tested, QStringLiteral("软件·连接"));
-    if (connection != QStringLiteral("USER_SESSION") && connection != QStringLiteral("BACKUP_SESSION"))
+    const std::optional<QString> connection =
+        m_runner->nodeID(tested, QString::fromUtf8(machine::CameraWords::Domains::connection));
+    if (connection != QLatin1String(machine::CameraWords::Connection::userSession)
+        && connection != QLatin1String(machine::CameraWords::Connection::backupSession))
         setActiveCamera(camera);
 }
 
@@ -292,7 +305,7 @@ void AppModel::pairAgain(const QUuid& camera)
     }
     activateUnlessInSession(camera);
     openManage(ManageTab::devices);
-    pairingRunner().post(QStringLiteral("开始配对"));
+    pairingRunner().post(QString::fromUtf8(machine::PairingWords::Inputs::startPairing));
 }
 
 PairingFlow& AppModel::pairingRunner()

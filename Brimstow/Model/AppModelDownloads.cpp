@@ -16,6 +16,7 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 
+#include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/VaultWords.h"
 
 #include <QPointer>
@@ -274,10 +275,12 @@ void AppModel::renameCamera(const QUuid& camera, const QString& name)
 
 std::optional<bool> AppModel::presence(const QUuid& camera) const
 {
-    const std::optional<QString> node = m_runner->nodeID(camera, QStringLiteral("相机"));
-    if (node == QStringLiteral("ON"))
+    const std::optional<QString> node =
+        m_runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::camera));
+    if (node == QLatin1String(machine::CameraWords::Camera::on))
         return true;
-    if (node == QStringLiteral("OFF") || node == QStringLiteral("WOKEN"))
+    if (node == QLatin1String(machine::CameraWords::Camera::off)
+        || node == QLatin1String(machine::CameraWords::Camera::woken))
         return false;
     return std::nullopt;
 }
@@ -285,7 +288,7 @@ std::optional<bool> AppModel::presence(const QUuid& camera) const
 void AppModel::connectPreviewCamera()
 {
     if (const std::optional<kit::CameraRecord> active = m_state.cameraList.activeRecord())
-        m_runner->post(active->identifier, QStringLiteral("点连接"));
+        m_runner->post(active->identifier, QString::fromUtf8(machine::CameraWords::Inputs::clickConnect));
 }
 
 void AppModel::disconnectActiveCamera()
@@ -293,11 +296,14 @@ void AppModel::disconnectActiveCamera()
     const std::optional<kit::CameraRecord> active = m_state.cameraList.activeRecord();
     if (!active)
         return;
-    const std::optional<QString> link = m_runner->nodeID(active->identifier, QStringLiteral("软件·连接"));
-    if (link == QStringLiteral("USER_SESSION") || link == QStringLiteral("BACKUP_SESSION"))
-        m_runner->post(active->identifier, QStringLiteral("用户断开"));
-    else if (m_runner->nodeID(active->identifier, QStringLiteral("用户")) == QStringLiteral("WANT"))
-        m_runner->post(active->identifier, QStringLiteral("取消"));
+    const std::optional<QString> link =
+        m_runner->nodeID(active->identifier, QString::fromUtf8(machine::CameraWords::Domains::connection));
+    if (link == QLatin1String(machine::CameraWords::Connection::userSession)
+        || link == QLatin1String(machine::CameraWords::Connection::backupSession))
+        m_runner->post(active->identifier, QString::fromUtf8(machine::CameraWords::Inputs::userDisconnect));
+    else if (m_runner->nodeID(active->identifier, QString::fromUtf8(machine::CameraWords::Domains::user))
+             == QLatin1String(machine::CameraWords::User::want))
+        m_runner->post(active->identifier, QString::fromUtf8(machine::CameraWords::Inputs::cancel));
 }
 
 void AppModel::updateNetworkSetup(std::optional<QString> network)

@@ -8,6 +8,8 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/FileManager.h"
 
+#include "CameraMachine/Models/CameraWords.h"
+
 #include <QFileInfo>
 #include <QHashFunctions>
 #include <QPointer>
@@ -50,7 +52,7 @@ void AppModel::syncSelection(const ItemIDs& ids, kit::SyncFormat format)
             cameras.append(record->identifier);
     }
     for (const QUuid& camera : cameras)
-        m_runner->post(camera, QStringLiteral("用户加入队列"));
+        m_runner->post(camera, QString::fromUtf8(machine::CameraWords::Inputs::userQueued));
 }
 
 bool AppModel::canSyncSelection(kit::SyncFormat format) const

@@ -11,6 +11,11 @@
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Platform/BluetoothCentral.h"
 
+#include "CameraMachine/Models/CameraWords.h"
+#include "CameraMachine/Models/CloudWords.h"
+#include "CameraMachine/Models/PermissionsWords.h"
+#include "CameraMachine/Models/VaultWords.h"
+
 #include <QPointer>
 
 namespace app {
@@ -140,15 +145,15 @@ void AppModel::willTerminate()
         return;
     // The vault writes its index back and gives the lease back, the main thread waiting for it.
     m_vault->setWaitOnLeave(true);
-    m_vault->post(QStringLiteral("离开"));
+    m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::leave));
 }
 
 void AppModel::becameActive()
 {
     Q_ASSERT(kit::isMainThread());
-    m_permissions->post(QStringLiteral("回到前台"));
+    m_permissions->post(QString::fromUtf8(machine::PermissionsWords::Inputs::foreground));
     m_permissions->recheck();
-    m_permissions->post(QStringLiteral("查本地网络"));
+    m_permissions->post(QString::fromUtf8(machine::PermissionsWords::Inputs::checkLocalNetwork));
     if (m_state.pairing && !m_state.showManage)
         openManage(ManageTab::devices);
 }
@@ -166,7 +171,7 @@ void AppModel::handleNotificationResponse(const NotificationAnswer& answer)
     }
     if (camera && request.startsWith(QStringLiteral("left-on-"))) {
         if (answer.action == QStringLiteral("switch-off")) {
-            m_runner->post(*camera, QStringLiteral("再试关机"));
+            m_runner->post(*camera, QString::fromUtf8(machine::CameraWords::Inputs::retryOff));
         } else if (clicked) {
             activateUnlessInSession(*camera);
             openManage(ManageTab::devices);
@@ -205,13 +210,13 @@ void AppModel::vaultReady()
         // Cameras removed while the vault could not be written leave the card now.
         kit::spawn(removedCamerasOffCard, QPointer<AppModel>(this));
     }
-    m_cloudSync->post(QStringLiteral("戳"));
+    m_cloudSync->post(QString::fromUtf8(machine::CloudWords::Inputs::poke));
 }
 
 void AppModel::vaultChanged()
 {
     m_cloudSync->clearSkipped();
-    m_cloudSync->post(QStringLiteral("戳"));
+    m_cloudSync->post(QString::fromUtf8(machine::CloudWords::Inputs::poke));
     refreshIndex();
     resetThumbnailWaits();
 }

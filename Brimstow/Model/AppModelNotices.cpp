@@ -7,6 +7,8 @@
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/Log/AppLog.h"
 
+#include "CameraMachine/Models/GlobalWords.h"
+
 #include <QCoreApplication>
 
 namespace app {
@@ -180,7 +182,7 @@ void AppModel::pauseOrResumeDownloads()
     }
     // After a stop the app-wide run holds the downloads; it lifts the hold and the notice itself.
     if (m_state.downloadsHeld) {
-        m_runner->postGlobal(QStringLiteral("继续"));
+        m_runner->postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::resume));
         return;
     }
     setPaused(true);

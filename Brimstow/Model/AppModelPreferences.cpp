@@ -9,6 +9,9 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 
+#include "CameraMachine/Models/CameraWords.h"
+#include "CameraMachine/Models/GlobalWords.h"
+
 #include <QPointer>
 #include <QSettings>
 
@@ -28,11 +31,11 @@ const QString localNetworkAskedKey = QStringLiteral("localNetworkAsked");
 const QString tileSizeKey = QStringLiteral("tileSize");
 const QString ignoredKey = QStringLiteral("ignoredProblems");
 
-const QString connectWhenOnFact = QStringLiteral("相机变成开机时连接");
-const QString connectOnDemandFact = QStringLiteral("按需连接");
-const QString backupWhileChargingFact = QStringLiteral("充电时备份");
-const QString autoImportFact = QStringLiteral("自动导入新照片");
-const QString allowHotspotFact = QStringLiteral("允许热点");
+const QString connectWhenOnFact = QString::fromUtf8(machine::CameraWords::Settings::connectOnPowerOn);
+const QString connectOnDemandFact = QString::fromUtf8(machine::CameraWords::Settings::connectOnDemand);
+const QString backupWhileChargingFact = QString::fromUtf8(machine::CameraWords::Settings::backupWhileCharging);
+const QString autoImportFact = QString::fromUtf8(machine::CameraWords::Settings::autoImport);
+const QString allowHotspotFact = QString::fromUtf8(machine::CameraWords::Settings::hotspot);
 
 // A stored Boolean: the settings file keeps it as the text "true" or "false"; any other value
 // gives the fallback.
@@ -51,7 +54,8 @@ bool storedBoolean(const QSettings& settings, const QString& key, bool fallback)
 
 QString switched(bool on, const QString& fact)
 {
-    return (on ? QStringLiteral("打开") : QStringLiteral("关闭")) + fact;
+    return QString::fromUtf8(on ? machine::CameraWords::Settings::switchOn : machine::CameraWords::Settings::switchOff)
+        + fact;
 }
 
 } // namespace
@@ -189,7 +193,8 @@ void AppModel::setAllowHotspot(bool on)
 void AppModel::setPaused(bool paused)
 {
     if (assign(m_state.paused, paused, &AppModel::pausedChanged))
-        m_runner->postGlobal(paused ? QStringLiteral("暂停") : QStringLiteral("继续"));
+        m_runner->postGlobal(
+            QString::fromUtf8(paused ? machine::GlobalWords::Inputs::pause : machine::GlobalWords::Inputs::resume));
 }
 
 QList<std::pair<QString, bool>> AppModel::preferenceFacts() const
@@ -207,7 +212,8 @@ void AppModel::feedVaultWritable()
     if (m_state.fedWritable == writable)
         return;
     m_state.fedWritable = writable;
-    m_runner->postGlobal(writable ? QStringLiteral("可用") : QStringLiteral("不可用"));
+    m_runner->postGlobal(QString::fromUtf8(writable ? machine::GlobalWords::Inputs::available
+                                                    : machine::GlobalWords::Inputs::unavailable));
 }
 
 void AppModel::markLocalNetworkAsked()

@@ -6,6 +6,8 @@
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Log/AppLog.h"
 
+#include "CameraMachine/Models/VaultWords.h"
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -132,7 +134,7 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
     switch (problem) {
     case VaultProblem::notFound:
     case VaultProblem::unreachable: {
-        vault->post(QStringLiteral("找"));
+        vault->post(QString::fromUtf8(machine::VaultWords::Inputs::find));
         std::function<bool()> finding = [vault] { return vault->finding(); };
         co_await waitWhile(self, generation, std::move(finding));
         Archive* const now = current();
@@ -151,7 +153,7 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         co_return false;
     }
     case VaultProblem::unchecked: {
-        vault->post(QStringLiteral("检查"));
+        vault->post(QString::fromUtf8(machine::VaultWords::Inputs::check));
         std::function<bool()> checking = [vault] {
             const Archive::Health health = vault->health();
             return health == Archive::Health::checking || health == Archive::Health::repairing;

@@ -3,6 +3,8 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
+#include "CameraMachine/Models/CameraWords.h"
+
 #include <algorithm>
 
 namespace app {
@@ -14,27 +16,32 @@ Connection AppModel::connectionStatus() const
         return Connection::offline();
     const QUuid& camera = record->identifier;
     const auto node = [&](const char* domain) { return m_runner->nodeID(camera, QString::fromUtf8(domain)); };
-    const std::optional<QString> power = node("相机");
+    const std::optional<QString> power = node(machine::CameraWords::Domains::camera);
     if (!m_runner->trackedCameras().contains(camera))
         return Connection::offline();
-    if (node("软件·配对") == QStringLiteral("LOST"))
+    if (node(machine::CameraWords::Domains::pairing) == QLatin1String(machine::CameraWords::Pairing::lost))
         return Connection::pairingLost();
-    const std::optional<QString> connection = node("软件·连接");
-    if (connection == QStringLiteral("USER_SESSION") || connection == QStringLiteral("BACKUP_SESSION")) {
-        const QString phase = node("软件·会话阶段").value_or(QString());
-        if (phase == QStringLiteral("WORK") || phase == QStringLiteral("EXPIRED"))
+    const std::optional<QString> connection = node(machine::CameraWords::Domains::connection);
+    if (connection == QLatin1String(machine::CameraWords::Connection::userSession)
+        || connection == QLatin1String(machine::CameraWords::Connection::backupSession)) {
+        const QString phase = node(machine::CameraWords::Domains::sessionPhase).value_or(QString());
+        if (phase == QLatin1String(machine::CameraWords::SessionPhase::work)
+            || phase == QLatin1String(machine::CameraWords::SessionPhase::expired))
             return Connection::connected();
-        if (phase == QStringLiteral("READY") || phase == QStringLiteral("LISTING"))
+        if (phase == QLatin1String(machine::CameraWords::SessionPhase::ready)
+            || phase == QLatin1String(machine::CameraWords::SessionPhase::listing))
             return Connection::connecting(ConnectStep::card);
-        if (phase == QStringLiteral("BUILD"))
+        if (phase == QLatin1String(machine::CameraWords::SessionPhase::build))
             return Connection::connecting(ConnectStep::wifi);
         return Connection::connecting(ConnectStep::camera);
     }
-    if (node("用户") == QStringLiteral("WANT")) {
-        if (power == QStringLiteral("ON")) {
-            const QString network = node("局域网").value_or(QString());
-            const bool searching = network == QStringLiteral("NEVER") || network == QStringLiteral("JUST_ON")
-                || network == QStringLiteral("FIRST_SEARCH") || network == QStringLiteral("WAITING");
+    if (node(machine::CameraWords::Domains::user) == QLatin1String(machine::CameraWords::User::want)) {
+        if (power == QLatin1String(machine::CameraWords::Camera::on)) {
+            const QString network = node(machine::CameraWords::Domains::lan).value_or(QString());
+            const bool searching = network == QLatin1String(machine::CameraWords::Lan::never)
+                || network == QLatin1String(machine::CameraWords::Lan::justOn)
+                || network == QLatin1String(machine::CameraWords::Lan::firstSearch)
+                || network == QLatin1String(machine::CameraWords::Lan::waiting);
             return searching ? Connection::waiting(Wait::network) : Connection::connecting(ConnectStep::camera);
         }
         // With the hotspot allowed, the camera's own Wi-Fi may be used.
@@ -50,10 +57,12 @@ std::optional<bool> AppModel::activeCameraWoken() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return std::nullopt;
-    const std::optional<QString> power = m_runner->nodeID(record->identifier, QStringLiteral("相机"));
-    if (power == QStringLiteral("ON"))
+    const std::optional<QString> power =
+        m_runner->nodeID(record->identifier, QString::fromUtf8(machine::CameraWords::Domains::camera));
+    if (power == QLatin1String(machine::CameraWords::Camera::on))
         return true;
-    if (power == QStringLiteral("OFF") || power == QStringLiteral("WOKEN"))
+    if (power == QLatin1String(machine::CameraWords::Camera::off)
+        || power == QLatin1String(machine::CameraWords::Camera::woken))
         return false;
     return std::nullopt;
 }
@@ -63,8 +72,10 @@ bool AppModel::usingCameraHotspot() const
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();
     if (!record)
         return false;
-    const std::optional<QString> link = m_runner->nodeID(record->identifier, QStringLiteral("传输链路"));
-    return link == QStringLiteral("BUILD_AP") || link == QStringLiteral("UP_AP");
+    const std::optional<QString> link =
+        m_runner->nodeID(record->identifier, QString::fromUtf8(machine::CameraWords::Domains::transport));
+    return link == QLatin1String(machine::CameraWords::Transport::buildAP)
+        || link == QLatin1String(machine::CameraWords::Transport::upAP);
 }
 
 int AppModel::thumbnailProblemCounts() const

@@ -19,6 +19,10 @@
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
+#include "CameraMachine/Models/CloudWords.h"
+#include "CameraMachine/Models/GlobalWords.h"
+#include "CameraMachine/Models/VaultWords.h"
+
 #include <QDir>
 
 #include <chrono>
@@ -101,7 +105,7 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
         m_place = place;
         if (m_vault) {
             m_vault->setPlace(place);
-            m_vault->post(QStringLiteral("找"));
+            m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::find));
         }
         co_return;
     }
@@ -115,15 +119,15 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
     m_place = place;
     if (m_vault) {
         m_vault->setWaitOnLeave(false);
-        m_vault->post(QStringLiteral("离开"));
+        m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::leave));
     }
     setVault(std::move(made));
     attachVault(m_vault.get());
     m_runner->stopCurrentWork();
-    m_runner->postGlobal(QStringLiteral("提示作废"));
+    m_runner->postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::noticeVoid));
     // The per-vault state of the thumbnail maker was reset by setVault.
 
-    m_cloudSync->post(QStringLiteral("重新开始"));
+    m_cloudSync->post(QString::fromUtf8(machine::CloudWords::Inputs::restart));
     const uint64_t generation = m_vaultSession;
     co_await reloadWithThumbnails(self);
     // A later switch has done the rest for its own session.
@@ -131,7 +135,7 @@ QCoro::Task<> AppModel::attachVaultPlace(kit::AppDatabase::Place place)
         co_return;
     feedVaultWritable();
     startCameraSessions();
-    m_vault->post(QStringLiteral("找"));
+    m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::find));
 }
 
 void AppModel::useVaultFolder(const QString& folder)
@@ -253,7 +257,7 @@ QCoro::Task<> AppModel::minuteTicker(QPointer<AppModel> model, kit::Cancellation
             // The hold's end when it has come while the lease is held, then the minute.
             vault->wake();
             if ((ticks + 1) % 5 == 0)
-                vault->post(QStringLiteral("写回"));
+                vault->post(QString::fromUtf8(machine::VaultWords::Inputs::writeBack));
         }
     }
 }

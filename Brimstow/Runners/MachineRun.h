@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <concepts>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -21,6 +22,25 @@
 #include <vector>
 
 namespace app {
+
+// Stops a debug build, and so every test, on an input word that `machine` does not take at all:
+// such a word is misspelt or meant for another machine, a fault of the code that posts it. A
+// release build goes on, and the step that cannot be made is logged as any other. A word the
+// machine takes passes, whatever its during conditions say in the current state. `label` gives
+// the run's name for the message; it is called only when the check fails.
+template<machine::MachineAction A, std::invocable Label>
+void checkTaken(const machine::Machine<A>& machine, std::string_view input, const Label& label)
+{
+#ifndef QT_NO_DEBUG
+    if (!machine.takes(input))
+        qFatal("%s: the machine does not take the input %.*s", qUtf8Printable(QString(label())), int(input.size()),
+               input.data());
+#else
+    Q_UNUSED(machine);
+    Q_UNUSED(input);
+    Q_UNUSED(label);
+#endif
+}
 
 // How many routine steps a run made, and the longest one.
 struct RoutineSteps {
@@ -87,10 +107,12 @@ public:
     }
 
     // Offers one input. False when the run is stopped, or when the input was applied at once and
-    // was dropped or could not be stepped; true when it was stepped or waits behind the step
-    // being applied. `completion` learns the input's own result in either case.
+    // was dropped by its during conditions or could not be stepped; true when it was stepped or
+    // waits behind the step being applied. `completion` learns the input's own result in either
+    // case. A word the machine does not take fails checkTaken.
     bool post(std::string_view input, Completion completion = {})
     {
+        checkTaken(*m_machine, input, [this] { return m_label; });
         if (m_stopped) {
             if (completion)
                 completion(false);

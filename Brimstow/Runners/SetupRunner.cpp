@@ -159,7 +159,7 @@ void SetupRunner::cameraLinkConnected(const QUuid& camera)
 
 void SetupRunner::cameraStatesChanged()
 {
-    if (!m_camera || m_run.nodeID(Words::Domains::link) != "SHARED")
+    if (!m_camera || m_run.nodeID(Words::Domains::link) != Words::Link::shared)
         return;
     const std::optional<QString> node =
         m_host->runtime().nodeID(*m_camera, QString::fromUtf8(machine::CameraWords::Domains::bluetoothLink));
@@ -193,7 +193,8 @@ void SetupRunner::react(const std::vector<SetupAction>& actions, machine::Machin
         perform(action);
     // A borrowed link the setup no longer uses is forgotten, with a scan still running over it.
     const int linkDomain = m_run.domainIndex(Words::Domains::link);
-    if (m_shared && now.node(linkDomain) != old.node(linkDomain) && m_run.nodeID(Words::Domains::link) != "SHARED") {
+    if (m_shared && now.node(linkDomain) != old.node(linkDomain)
+        && m_run.nodeID(Words::Domains::link) != Words::Link::shared) {
         m_shared.reset();
         if (m_scanTask) {
             m_scanTask->cancel();
@@ -202,7 +203,8 @@ void SetupRunner::react(const std::vector<SetupAction>& actions, machine::Machin
     }
     // A search that starts over forgets the logins that failed in the one before.
     const int deadline = m_run.domainIndex(Words::Domains::findDeadline);
-    if (now.node(deadline) != old.node(deadline) && m_run.nodeID(Words::Domains::findDeadline) == "NONE")
+    if (now.node(deadline) != old.node(deadline)
+        && m_run.nodeID(Words::Domains::findDeadline) == Words::FindDeadline::none)
         m_failedLogins.clear();
     publish(old);
 }

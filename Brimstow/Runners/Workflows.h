@@ -2,6 +2,8 @@
 
 #include "Brimstow/Runners/NotificationAnswers.h"
 
+#include "CameraMachine/Models/PermissionsWords.h"
+
 #include <QHash>
 #include <QString>
 #include <QUuid>
@@ -32,7 +34,7 @@ public:
     // whether notifications are allowed now.
     bool mayNotify()
     {
-        post(QStringLiteral("想发通知"));
+        post(QString::fromUtf8(machine::PermissionsWords::Inputs::wantNotification));
         return notifications() == Status::allowed;
     }
 };

@@ -9,6 +9,10 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
+#include "CameraMachine/Models/CloudWords.h"
+#include "CameraMachine/Models/GlobalWords.h"
+#include "CameraMachine/Models/VaultWords.h"
+
 #include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
@@ -35,12 +39,14 @@ namespace app {
 
 namespace {
 
-const QString writing = QStringLiteral("写入");
+const QString writing = QString::fromUtf8(machine::GlobalWords::Domains::vaultWrite);
 
 bool writingStopped(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
-    return node && (*node == QStringLiteral("空间不足") || *node == QStringLiteral("写不进去"));
+    return node
+        && (*node == QString::fromUtf8(machine::GlobalWords::VaultWrite::full)
+            || *node == QString::fromUtf8(machine::GlobalWords::VaultWrite::failed));
 }
 
 // How often a stop for lack of room looks at the vault's free space again.
@@ -49,7 +55,7 @@ constexpr std::chrono::seconds roomPoll(5);
 bool writingFull(const AppModel& model)
 {
     const std::optional<QString> node = model.runner().globalNode(writing);
-    return node && *node == QStringLiteral("空间不足");
+    return node && *node == QString::fromUtf8(machine::GlobalWords::VaultWrite::full);
 }
 
 // Waits while the downloads of the vault installed as `generation` are held for lack of room,
@@ -77,7 +83,7 @@ QCoro::Task<> waitForRoom(QPointer<AppModel> model, uint64_t generation, QString
         // A user's pause outlasts the stop: their resume lifts both.
         if (!model->state().paused && kit::VaultSpace::isEnough(free, size)) {
             kit::appLog(QStringLiteral("The vault has room again; downloads go on."));
-            model->runner().postGlobal(QStringLiteral("继续"));
+            model->runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::resume));
             co_return;
         }
     }
@@ -194,7 +200,7 @@ struct DownloadEngine::Plan {
 
 void DownloadEngine::stopForSpace(const QString& root, uint64_t size)
 {
-    m_model.runner().postGlobal(QStringLiteral("空间不足"));
+    m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::outOfSpace));
     // A watch of the vault open before a switch looks no more at this one: it goes, and this
     // vault gets a watch of its own.
     const uint64_t vault = m_model.vaultSession();
@@ -274,7 +280,7 @@ void DownloadEngine::updateTransferSpeed(uint64_t id, uint64_t bytes)
     if (!state.current || state.current->id != id)
         return;
     if (state.current->received < bytes)
-        m_model.runner().postGlobal(QStringLiteral("写进去了"));
+        m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::written));
     m_model.editCurrent([bytes](ActiveDownload& current) { current.received = bytes; });
     // The program's clock, read as milliseconds: only the samples' distances matter.
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(
@@ -374,7 +380,7 @@ QCoro::Task<std::optional<DownloadEngine::Plan>> DownloadEngine::makePlan(Run ru
         plan.work.clear();
         co_return plan;
     case PathChoice::Kind::cannotChoose:
-        m_model.runner().postGlobal(QStringLiteral("写不进去"));
+        m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
         break;
     case PathChoice::Kind::replaced:
         break;
@@ -446,7 +452,7 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         stopQuietly();
         co_return false;
     }
-    m_model.runner().postGlobal(QStringLiteral("写进去了"));
+    m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::written));
     const bool recorded = run.onShare ? co_await recordUpload(run, version, file.size, *path)
                                       : co_await recordInFolder(run, version, file.size, *path);
     if (!recorded)
@@ -588,7 +594,7 @@ void DownloadEngine::stopOnWriteFailure(const Run& run, uint64_t size, std::exce
         if (error.outOfSpace)
             stopForSpace(run.folder, size);
         else
-            m_model.runner().postGlobal(QStringLiteral("写不进去"));
+            m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
         resetBase();
     }
 }
@@ -629,7 +635,7 @@ QCoro::Task<bool> DownloadEngine::recordUpload(Run run, kit::Version version, ui
     }
     kit::appLog(notRecordedLine(run.name, version, *notRecorded));
     clearCurrent();
-    m_model.runner().postGlobal(QStringLiteral("写不进去"));
+    m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::cannotWrite));
     resetBase();
     co_return false;
 }
@@ -654,7 +660,7 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
 void DownloadEngine::countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path)
 {
     const uint64_t id = run.shot.id;
-    m_model.cloudSync().post(QStringLiteral("戳"));
+    m_model.cloudSync().post(QString::fromUtf8(machine::CloudWords::Inputs::poke));
     m_model.setBatchDone(m_model.state().batchDone + size);
     m_model.setCurrentBase(m_model.state().currentBase + size);
     m_model.editDownloads(&ModelState::synced, &AppModel::syncedChanged,
@@ -675,7 +681,7 @@ void DownloadEngine::countBackedUp(const Run& run, kit::Version version, uint64_
 
 void DownloadEngine::postVaultLost()
 {
-    m_model.vault()->post(QStringLiteral("丢了"));
+    m_model.vault()->post(QString::fromUtf8(machine::VaultWords::Inputs::lost));
     kit::appLog(QStringLiteral("The vault is not reachable; downloads paused."));
 }
 

@@ -10,6 +10,9 @@
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 
+#include "CameraMachine/Models/CameraWords.h"
+#include "CameraMachine/Models/GlobalWords.h"
+
 #include <QPointer>
 
 #include <utility>
@@ -113,7 +116,7 @@ void DownloadQueue::syncNow(const kit::CameraItem& shot)
     m_model.setQueueOrder(std::move(order));
     m_model.queueStore().enqueue({{shot.key, versions, kit::QueueSource::now}}, kit::AppDatabase::End::front);
     if (const std::optional<kit::CameraRecord> record = state.cameraList.record(shot.camera))
-        m_model.runner().post(record->identifier, QStringLiteral("用户加入队列"));
+        m_model.runner().post(record->identifier, QString::fromUtf8(machine::CameraWords::Inputs::userQueued));
 }
 
 bool DownloadQueue::canSyncNow(const kit::CameraItem& shot) const
@@ -169,7 +172,7 @@ void DownloadQueue::dequeue(const ItemIDs& ids, bool tellCameras, bool resetPart
     }
     m_model.setQueueOrder(without(state.queueOrder, takenIDs));
     if (state.queueOrder.isEmpty())
-        m_model.runner().postGlobal(QStringLiteral("提示作废"));
+        m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::noticeVoid));
     QStringList keys;
     QList<QUuid> cameras;
     for (uint64_t id : taken) {

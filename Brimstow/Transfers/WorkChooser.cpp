@@ -7,6 +7,8 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Transfer/DownloadPriority.h"
 
+#include "CameraMachine/Models/GlobalWords.h"
+
 namespace app {
 
 bool WorkChooser::downloadsCanRun() const
@@ -14,8 +16,11 @@ bool WorkChooser::downloadsCanRun() const
     const ModelState& state = m_model.state();
     if (state.paused || !m_model.vault() || !m_model.vault()->isWritable())
         return false;
-    const std::optional<QString> writing = m_model.runner().globalNode(QStringLiteral("写入"));
-    return !writing || (*writing != QStringLiteral("空间不足") && *writing != QStringLiteral("写不进去"));
+    const std::optional<QString> writing =
+        m_model.runner().globalNode(QString::fromUtf8(machine::GlobalWords::Domains::vaultWrite));
+    return !writing
+        || (*writing != QString::fromUtf8(machine::GlobalWords::VaultWrite::full)
+            && *writing != QString::fromUtf8(machine::GlobalWords::VaultWrite::failed));
 }
 
 bool WorkChooser::needsThumbnail(const kit::CameraItem& shot) const

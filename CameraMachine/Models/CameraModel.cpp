@@ -1,6 +1,9 @@
 #include "CameraMachine/Models/CameraModel.h"
 
 #include "CameraMachine/Models/CameraWords.h"
+#include "CameraMachine/Models/GlobalWords.h"
+#include "CameraMachine/Models/PairingWords.h"
+#include "CameraMachine/Models/SetupWords.h"
 
 #include <algorithm>
 #include <map>
@@ -1068,8 +1071,8 @@ void declareOrigins(System<A>& system)
         system.origin(input, {Kind::environment});
     system.origin(In::away, {Kind::environment}, {"蓝牙链路≠已连接"});
     system.origin(In::retryOff, {Kind::environment}, {"软件·欠账=送不回"});
-    system.origin(In::available, {Kind::interface}, {}, "全局");
-    system.origin(In::unavailable, {Kind::interface}, {}, "全局");
+    system.origin(In::available, {Kind::interface}, {}, GlobalWords::machineName);
+    system.origin(In::unavailable, {Kind::interface}, {}, GlobalWords::machineName);
     system.origin(In::otherSessionStarted, {Kind::environment});
     system.origin(In::otherSessionEnded, {Kind::environment});
     system.origin(In::userDisconnect, {Kind::environment}, {"软件·会话阶段∈准备|建立|待列卡|列卡中|工作|到期"});
@@ -1081,10 +1084,10 @@ void declareOrigins(System<A>& system)
     system.origin(In::linkUp, {Kind::result}, {"蓝牙链路=连接中", "相机≠远离"});
     system.origin(In::linkFailed, {Kind::result}, {"蓝牙链路=连接中"});
     system.origin(In::pairingLost, {Kind::result}, {"蓝牙链路=连接中"});
-    system.origin(In::paired, {Kind::interface}, {"软件·配对=失效"}, "配对");
-    system.origin(In::beginSetup, {Kind::interface}, {"软件·设置中=否"}, "网络设置");
-    system.origin(In::endSetup, {Kind::interface}, {"软件·设置中≠否"}, "网络设置");
-    system.origin(In::networkReady, {Kind::interface}, {"软件·设置中=是"}, "网络设置");
+    system.origin(In::paired, {Kind::interface}, {"软件·配对=失效"}, PairingWords::machineName);
+    system.origin(In::beginSetup, {Kind::interface}, {"软件·设置中=否"}, SetupWords::machineName);
+    system.origin(In::endSetup, {Kind::interface}, {"软件·设置中≠否"}, SetupWords::machineName);
+    system.origin(In::networkReady, {Kind::interface}, {"软件·设置中=是"}, SetupWords::machineName);
     system.origin(In::hangUp, {Kind::action, Kind::result}, {"蓝牙链路=已连接"});
     system.origin(In::charging, {Kind::result}, {"蓝牙链路=已连接"});
     system.origin(In::notCharging, {Kind::result}, {"蓝牙链路=已连接"});

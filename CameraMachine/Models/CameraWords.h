@@ -7,6 +7,9 @@
 namespace machine {
 
 struct CameraWords {
+    // The name other machines give this one where an input of theirs comes from its actions.
+    static constexpr char machineName[] = "相机";
+
     // Display names of the 31 domains, in declaration order.
     struct Domains {
         static constexpr char camera[] = "相机";
@@ -42,8 +45,11 @@ struct CameraWords {
         static constexpr char connection[] = "软件·连接";
     };
 
-    // The names of the five settings; a setting is posted as "打开" or "关闭" and its name.
+    // The names of the five settings; a setting is posted as `switchOn` or `switchOff` followed
+    // by its name.
     struct Settings {
+        static constexpr char switchOn[] = "打开";
+        static constexpr char switchOff[] = "关闭";
         static constexpr char connectOnPowerOn[] = "相机变成开机时连接";
         static constexpr char connectOnDemand[] = "按需连接";
         static constexpr char backupWhileCharging[] = "充电时备份";

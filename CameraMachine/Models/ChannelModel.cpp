@@ -1,7 +1,9 @@
 #include "CameraMachine/Models/ChannelModel.h"
 
+#include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/ChannelWords.h"
 #include "CameraMachine/Models/FillIgnores.h"
+#include "CameraMachine/Models/GlobalWords.h"
 
 #include <string>
 #include <vector>
@@ -220,7 +222,7 @@ void declareVideoRead(System<A>& system)
     d.input(In::giveVideo, "通道域的动作", "Got the channel.");
     d.input(In::videoDone, "执行层", "This segment has been received.");
 
-    d.node("IDLE", "空闲", "", done);
+    d.node("IDLE", ChannelWords::VideoRead::idle, "", done);
     d.node("WAIT", "等通道", "", done);
     d.node("BUSY", "事务中", "", done);
     d.node("DROP", "事务中·撤回",
@@ -343,7 +345,7 @@ void declareOrigins(System<A>& system)
     for (const char* input : {In::routeHotspot, In::routeLAN})
         system.origin(input, {Kind::environment}, {"路线=未定"});
     for (const char* input : {In::startWork, In::stopWork, In::list, In::listWithImport, In::closeChannel})
-        system.origin(input, {Kind::interface}, {}, "相机");
+        system.origin(input, {Kind::interface}, {}, CameraWords::machineName);
     for (const char* input : {In::giveWork, In::giveVideo, In::giveListing, In::giveClose})
         system.origin(input, {Kind::action});
     system.origin(In::workDone, {Kind::result}, {"通道=占用·工作"});
@@ -357,7 +359,7 @@ void declareOrigins(System<A>& system)
     system.origin(In::pickAgain, {Kind::result}, {"工作=等活"});
     for (const char* input : {In::wantWork, In::workPieceDone})
         system.origin(input, {Kind::result}, {"工作∈片中|待停"});
-    system.origin(In::stopCurrent, {Kind::environment, Kind::interface}, {}, "全局");
+    system.origin(In::stopCurrent, {Kind::environment, Kind::interface}, {}, GlobalWords::machineName);
     system.origin(In::wantRead, {Kind::environment}, {"视频读=空闲"});
     system.origin(In::withdrawRead, {Kind::environment}, {"视频读∈等通道|事务中"});
     for (const char* input : {In::wantListing, In::listingPieceDone, In::listingPieceFailed})

@@ -65,6 +65,11 @@ struct ChannelWords {
         static constexpr char closeChannel[] = "关通道";
     };
 
+    // Node display names of "视频读" that the runner reads.
+    struct VideoRead {
+        static constexpr char idle[] = "空闲";
+    };
+
     // Node ids of the channel domain.
     struct Channel {
         static constexpr char free[] = "FREE";

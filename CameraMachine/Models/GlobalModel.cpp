@@ -13,9 +13,6 @@ using In = GlobalWords::Inputs;
 using Kind = Origin::Kind;
 constexpr Node::Status done = Node::Status::done;
 
-// The machine whose actions post "要通道" and "关通道".
-constexpr char cameraMachine[] = "相机";
-
 void declareVault(System<A>& system)
 {
     using N = GlobalWords::Vault;
@@ -150,8 +147,8 @@ System<GlobalAction> GlobalModel::system()
     system.origin(In::unavailable, {Kind::environment});
     system.origin(In::pause, {Kind::environment});
     system.origin(In::resume, {Kind::environment});
-    system.origin(In::requestChannel, {Kind::interface}, {"要通道=无"}, cameraMachine);
-    system.origin(In::closeChannel, {Kind::interface}, {}, cameraMachine);
+    system.origin(In::requestChannel, {Kind::interface}, {"要通道=无"}, CameraWords::machineName);
+    system.origin(In::closeChannel, {Kind::interface}, {}, CameraWords::machineName);
     system.origin(In::outOfSpace, {Kind::result}, {"写入∈无|再看·空间不足|再看·写不进去"});
     system.origin(In::cannotWrite, {Kind::result}, {"写入∈无|再看·空间不足|再看·写不进去"});
     system.origin(In::written, {Kind::result}, {"写入∈再看·空间不足|再看·写不进去"});

@@ -142,7 +142,7 @@ void declareLink(System<A>& system)
     link.input(In::sharedLinkLost, "相机机器的状态", "The camera machine's Bluetooth link left connected.");
 
     link.node("NONE", "无", "", done);
-    link.node("SHARED", "共用", "The camera machine's link: left alone when the setup ends.", done);
+    link.node(SetupWords::Link::shared, "共用", "The camera machine's link: left alone when the setup ends.", done);
     link.node("OWN", "自己的", "Disconnected when the setup ends.", done);
 
     link.move("NONE", In::sharedLinkUp, "SHARED", {});
@@ -189,11 +189,12 @@ void declareScan(System<A>& system)
 
 void declareFindDeadline(System<A>& system)
 {
-    Domain<A>& deadline = system.domain(SetupWords::Domains::findDeadline, "findDeadline", "NONE",
-                                        "The 10 minutes allowed for finding the camera on the local network.");
+    Domain<A>& deadline =
+        system.domain(SetupWords::Domains::findDeadline, "findDeadline", SetupWords::FindDeadline::none,
+                      "The 10 minutes allowed for finding the camera on the local network.");
     deadline.input(In::findExpired, "计时", "10 minutes after the search started.");
 
-    deadline.node("NONE", "无", "", done);
+    deadline.node(SetupWords::FindDeadline::none, "无", "", done);
     deadline.node("RUNNING", "计时中", "", done);
     deadline.node("OVER", "到期", "Stop once the current round is over.", done);
 

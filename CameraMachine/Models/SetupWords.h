@@ -33,6 +33,14 @@ struct SetupWords {
         static constexpr char notFound[] = "没找到";
     };
 
+    // Node ids of "链路" and "找期限" that the runner compares.
+    struct Link {
+        static constexpr char shared[] = "SHARED";
+    };
+    struct FindDeadline {
+        static constexpr char none[] = "NONE";
+    };
+
     // Node display names of "扫描".
     struct Scan {
         static constexpr char no[] = "否";

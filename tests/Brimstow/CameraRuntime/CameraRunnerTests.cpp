@@ -23,6 +23,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 using app::CameraEvent;
@@ -371,6 +372,19 @@ TEST_F(CameraRunnerTest, theFirstAdvertisementsWordFollowsItsFrame)
     EXPECT_EQ(node(cameraA, "相机"), "-");
 }
 
+// The kit's presence cannot name the camera machine's vocabulary, so its words are held to it here.
+TEST_F(CameraRunnerTest, thePresenceWordsAreTheCameraMachinesInputs)
+{
+    using Frame = kit::CameraPresence::Frame;
+    const std::pair<Frame, const char*> frames[] = {
+        {Frame::on, In::on}, {Frame::off, In::off}, {Frame::woken, In::bluetoothWake}};
+    for (const auto& [frame, word] : frames) {
+        EXPECT_EQ(kit::CameraPresence::word(frame), QString::fromUtf8(word));
+        EXPECT_EQ(kit::CameraPresence::frameOfWord(QString::fromUtf8(word)), frame);
+    }
+    EXPECT_EQ(kit::CameraPresence::awayWord(), QString::fromUtf8(In::away));
+}
+
 // Backing up while charging: the switched-off camera is woken, found charging, given a backup
 // session over its access point, and sent back to sleep with CC02 once its card is backed up.
 TEST_F(CameraRunnerTest, aChargingCameraIsBackedUpAndSentBackToSleep)
@@ -461,14 +475,18 @@ TEST_F(CameraRunnerTest, postsToACameraWithoutAStateChangeAndWriteNothing)
     EXPECT_TRUE(taken().empty());
 }
 
-TEST_F(CameraRunnerTest, anInputTheMachineCannotStepIsLoggedAndChangesNothing)
+// A word the camera machine does not take is a fault of the code that posts it; a word it takes
+// but whose during conditions do not hold is dropped without a word.
+TEST_F(CameraRunnerTest, aWordTheMachineDoesNotTakeFailsTheCheckAndADroppedOneIsSilent)
 {
     runner->track(cameraA);
+    EXPECT_DEATH(post(cameraA, "没有这个输入"), "Camera 0A1B2C3D: the machine does not take the input 没有这个输入");
+    EXPECT_DEATH(post(cameraA, machine::GlobalWords::Inputs::pause),
+                 "Camera 0A1B2C3D: the machine does not take the input 暂停");
     const machine::MachineState before = runner->states().at(cameraA);
-    const QStringList log = logOf([&] { post(cameraA, "没有这个输入"); });
-    EXPECT_EQ(log,
-              QStringList {QStringLiteral(
-                  "Camera 0A1B2C3D: 没有这个输入 cannot be stepped: 没有这个输入: no domain takes this input")});
+    // "再试关机" waits for a camera that could not be sent back to sleep.
+    const QStringList log = logOf([&] { post(cameraA, In::retryOff); });
+    EXPECT_TRUE(log.isEmpty()) << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(runner->states().at(cameraA), before);
 }
 

@@ -17,6 +17,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using app::MachineRun;
@@ -32,8 +33,8 @@ const machine::Machine<TestAction>& doorbell()
 }
 
 // A lamp with a timer: while it is on, "到点" fires every 5 s and counts up to three; "闪" keeps it
-// on and emits `ring`; "关" is taken only while it is on. `lampStartsOn` makes the timer's node the
-// start node.
+// on and emits `ring`; "关" is taken only while it is on; "卡住" is taken but cannot be stepped, its
+// domain's node having no answer yet. `lampStartsOn` makes the timer's node the start node.
 machine::System<TestAction> lampSystem(bool lampStartsOn)
 {
     constexpr auto done = machine::Node::Status::done;
@@ -66,8 +67,13 @@ machine::System<TestAction> lampSystem(bool lampStartsOn)
     count.move("TWO", "到点", "THREE");
     count.ignore("THREE", "到点", "");
 
+    auto& jam = system.domain("卡", "jam", "X", "");
+    jam.input("卡住", "", "");
+    jam.node("X", "叉", "", machine::Node::Status::frontier);
+
     system.origin("关", {machine::Origin::Kind::environment}, {"灯=亮"});
-    system.english({{"开", "on"}, {"关", "off"}, {"闪", "flash"}, {"到点", "tick"}, {"别的", "other"}});
+    system.english(
+        {{"开", "on"}, {"关", "off"}, {"闪", "flash"}, {"到点", "tick"}, {"别的", "other"}, {"卡住", "stick"}});
     return system;
 }
 
@@ -208,12 +214,58 @@ TEST_F(MachineRunTest, anInputWhoseDuringConditionsFailIsDroppedSilently)
 
 TEST_F(MachineRunTest, anInputTheMachineCannotStepIsLoggedAndChangesNothing)
 {
-    MachineRun<TestAction> run(doorbell(), QStringLiteral("Door"));
+    MachineRun<TestAction> run(lamp(), QStringLiteral("Lamp"));
     const MachineState before = run.state();
-    const QByteArray said = testsupport::standardOutputOf([&] { EXPECT_FALSE(run.post("不存在")); });
+    const QByteArray said = testsupport::standardOutputOf([&] { EXPECT_FALSE(run.post("卡住")); });
     EXPECT_EQ(lines(said),
-              std::vector<std::string> {"Door: 不存在 cannot be stepped: 不存在: no domain takes this input"});
+              std::vector<std::string> {"Lamp: stick cannot be stepped: stick: [jam] X has no answer yet (frontier)"});
     EXPECT_EQ(run.state(), before);
+}
+
+// A word the machine does not take at all is a fault of the code that posts it and stops the
+// program, posted at once or from a reaction; a word it takes passes the check whatever becomes
+// of it.
+TEST_F(MachineRunTest, onlyAWordTheMachineDoesNotTakeFailsTheCheck)
+{
+    struct Case {
+        const char* name;
+        const char* input;
+        bool fromReaction;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"a word of no domain", "不存在", false, true},
+        {"a word of no domain, posted from a reaction", "不存在", true, true},
+        {"a word of another machine", "推", false, true},
+        {"a word dropped by its during conditions", "关", false, false},
+        {"a word dropped by its during conditions, posted from a reaction", "关", true, false},
+        {"a word that cannot be stepped", "卡住", false, false},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        MachineRun<TestAction> run(lamp(), QStringLiteral("Lamp"));
+        const auto post = [&] {
+            if (!each.fromReaction) {
+                run.post(each.input);
+                return;
+            }
+            bool posted = false;
+            run.react = [&](const auto&, MachineState, MachineState) {
+                if (!std::exchange(posted, true))
+                    run.post(each.input);
+            };
+            run.post("别的");
+        };
+        if (each.fails) {
+            EXPECT_DEATH(post(), std::string("Lamp: the machine does not take the input ") + each.input);
+        } else {
+            testsupport::standardOutputOf(post);
+            EXPECT_EQ(run.nodeID("灯"), "OFF");
+        }
+    }
+    const auto label = [] { return QStringLiteral("Check"); };
+    EXPECT_DEATH(app::checkTaken(lamp(), "不存在", label), "Check: the machine does not take the input 不存在");
+    app::checkTaken(lamp(), "关", label);
 }
 
 TEST_F(MachineRunTest, inputsPostedFromAReactionWaitAndRunInOrder)
@@ -315,7 +367,7 @@ TEST_F(MachineRunTest, aTimerOfTheStartNodeIsArmedByTheFirstSuccessfulStep)
     MachineRun<TestAction> run(lamp(true), QStringLiteral("Lamp"));
     clock.advance(20s);
     EXPECT_EQ(run.nodeID("计"), "ZERO");
-    EXPECT_FALSE(run.post("不存在")); // a failed step arms nothing
+    EXPECT_FALSE(run.post("卡住")); // a failed step arms nothing
     clock.advance(20s);
     EXPECT_EQ(run.nodeID("计"), "ZERO");
     EXPECT_TRUE(run.post("别的")); // changes nothing, yet the timer upkeep runs

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <thread>
 #include <variant>
@@ -132,6 +133,17 @@ TEST(CameraModelDeclaration, runtimeVocabularyExists)
                               W::Inputs::enableAutoImport, W::Inputs::disableAutoImport, W::Inputs::enableHotspot,
                               W::Inputs::disableHotspot, W::Inputs::dropped, W::Inputs::available, W::Inputs::paired})
         EXPECT_TRUE(machine.takes(input)) << input;
+    // The runtime and the model post a setting as its switch word followed by its name.
+    const std::vector<std::array<const char*, 3>> settings {
+        {W::Settings::connectOnPowerOn, W::Inputs::enableConnectOnPowerOn, W::Inputs::disableConnectOnPowerOn},
+        {W::Settings::connectOnDemand, W::Inputs::enableConnectOnDemand, W::Inputs::disableConnectOnDemand},
+        {W::Settings::backupWhileCharging, W::Inputs::enableBackupWhileCharging, W::Inputs::disableBackupWhileCharging},
+        {W::Settings::autoImport, W::Inputs::enableAutoImport, W::Inputs::disableAutoImport},
+        {W::Settings::hotspot, W::Inputs::enableHotspot, W::Inputs::disableHotspot}};
+    for (const auto& [name, enable, disable] : settings) {
+        EXPECT_EQ(std::string(W::Settings::switchOn) + name, enable);
+        EXPECT_EQ(std::string(W::Settings::switchOff) + name, disable);
+    }
     EXPECT_EQ(machine.englishName(W::Inputs::enableHotspot), "enableHotspot");
     EXPECT_EQ(machine.englishName("相机→开机"), "camera→ON");
 }
