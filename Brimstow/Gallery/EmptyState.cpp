@@ -21,9 +21,9 @@ void EmptyState::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal : {&AppModel::listingsChanged, &AppModel::filterChanged, &AppModel::itemsChanged,
-                            &AppModel::marksChanged, &AppModel::vaultReplaced, &AppModel::camerasChanged,
-                            &AppModel::cameraStatesChanged, &AppModel::allowHotspotChanged})
+        // The listing tells whether it is shown; the model's derived values what it shows.
+        for (auto signal :
+             {&AppModel::listingsChanged, &AppModel::emptyGridsChanged, &AppModel::connectionStatusChanged})
             connect(m_model, signal, this, &EmptyState::changed);
     }
     emit modelChanged();
@@ -44,38 +44,25 @@ bool EmptyState::shown() const
     return m_model && m_model->listing(Scope(m_scope)).sections.isEmpty();
 }
 
-bool EmptyState::filterActive() const
-{
-    return m_model->state().filter != GalleryFilter();
-}
-
-int EmptyState::favoriteCount() const
-{
-    const ModelState& state = m_model->state();
-    int count = 0;
-    for (const kit::CameraItem& shot : state.items) {
-        const auto mark = state.marks.constFind(shot.id);
-        if (mark != state.marks.cend() && mark->favorite)
-            ++count;
-    }
-    return count;
-}
-
 EmptyState::Content EmptyState::content() const
 {
     if (!m_model)
         return Content::NoPhotos;
-    if (Scope(m_scope) == Scope::gallery)
-        // The favourite count is only worth walking the library for when a filter is set.
-        return filterActive() && favoriteCount() >= 1 ? Content::NoMatch : Content::NoFavorites;
-    if (!m_model->vault())
+    switch (m_model->emptyGrids().of(Scope(m_scope))) {
+    case EmptyGrids::Content::guide:
         return Content::Guide;
-    if (m_model->cameraList().cameras.empty())
+    case EmptyGrids::Content::pairing:
         return Content::Pairing;
-    const Connection::Kind kind = m_model->connectionStatus().kind;
-    if (kind != Connection::Kind::offline && kind != Connection::Kind::connected)
+    case EmptyGrids::Content::status:
         return Content::Status;
-    return filterActive() && !m_model->state().items.isEmpty() ? Content::NoMatch : Content::NoPhotos;
+    case EmptyGrids::Content::noPhotos:
+        return Content::NoPhotos;
+    case EmptyGrids::Content::noMatch:
+        return Content::NoMatch;
+    case EmptyGrids::Content::noFavorites:
+        return Content::NoFavorites;
+    }
+    return Content::NoPhotos;
 }
 
 QString EmptyState::message() const

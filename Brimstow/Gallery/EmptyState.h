@@ -55,9 +55,6 @@ signals:
     void changed();
 
 private:
-    bool filterActive() const;
-    int favoriteCount() const;
-
     QPointer<AppModel> m_model;
     int m_scope = 1;
 };

@@ -2,7 +2,6 @@
 
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
-#include "Brimstow/Runners/Workflows.h"
 
 namespace app {
 
@@ -12,19 +11,11 @@ void Guide::setModel(AppModel* model)
         return;
     if (m_model) {
         connect(m_model, &AppModel::guidePageChanged, this, &Guide::pageChanged);
-        connect(m_model, &AppModel::vaultReplaced, this, &Guide::doneMayHaveChanged);
-        // The system's permissions tell their changes by signal; a stand-in without them is
-        // read again with the model's other changes.
-        if (auto* permissions = dynamic_cast<QObject*>(&m_model->permissions())) {
-            for (const char* signal : {SIGNAL(bluetoothChanged()), SIGNAL(localNetworkChanged())}) {
-                if (permissions->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) >= 0)
-                    connect(permissions, signal, this, SLOT(doneMayHaveChanged()));
-            }
-        }
+        connect(m_model, &AppModel::guideDonePagesChanged, this, &Guide::nextDoneRevision);
     }
     emit modelChanged();
     emit pageChanged();
-    doneMayHaveChanged();
+    nextDoneRevision();
 }
 
 void Guide::setPages(const QList<int>& pages)
@@ -67,7 +58,7 @@ void Guide::openPage()
     m_model->openManage(m_model->state().guidePage == GuidePage::vault ? ManageTab::vault : ManageTab::permissions);
 }
 
-void Guide::doneMayHaveChanged()
+void Guide::nextDoneRevision()
 {
     ++m_doneRevision;
     emit doneChanged();

@@ -22,7 +22,7 @@ class Guide : public QObject {
     // The chevrons' target pages; -1 when there is none.
     Q_PROPERTY(int previous READ previous NOTIFY pageChanged)
     Q_PROPERTY(int next READ next NOTIFY pageChanged)
-    // Increases whenever a page may have become done or undone.
+    // Increases whenever a page became done or undone.
     Q_PROPERTY(int doneRevision READ doneRevision NOTIFY doneChanged)
 
 public:
@@ -47,10 +47,8 @@ signals:
     void pageChanged();
     void doneChanged();
 
-private slots:
-    void doneMayHaveChanged();
-
 private:
+    void nextDoneRevision();
     int target(int step) const;
 
     QPointer<AppModel> m_model;

@@ -47,9 +47,7 @@ void MarkControls::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal : {&AppModel::selectionChanged, &AppModel::marksChanged, &AppModel::vaultReplaced,
-                            &AppModel::vaultHealthChanged})
-            connect(m_model, signal, this, &MarkControls::changed);
+        connect(m_model, &AppModel::selectionMarksChanged, this, &MarkControls::changed);
     }
     emit modelChanged();
     emit changed();
@@ -64,19 +62,13 @@ QString MarkControls::favoriteTitle() const
 {
     if (!m_model)
         return {};
-    const ModelState& state = m_model->state();
-    const bool allHearted = !state.selection.isEmpty()
-        && std::all_of(state.selection.cbegin(), state.selection.cend(), [&state](uint64_t id) {
-               const auto mark = state.marks.constFind(id);
-               return mark != state.marks.cend() && mark->favorite;
-           });
-    return allHearted ? QCoreApplication::translate("MarkControls", "Remove from Favorites")
-                      : QCoreApplication::translate("MarkControls", "Add to Favorites");
+    return m_model->selectionMarks().allFavorites ? QCoreApplication::translate("MarkControls", "Remove from Favorites")
+                                                  : QCoreApplication::translate("MarkControls", "Add to Favorites");
 }
 
 bool MarkControls::enabled() const
 {
-    return writable() && !m_model->state().selection.isEmpty();
+    return m_model && m_model->selectionMarks().markable;
 }
 
 void MarkControls::build()

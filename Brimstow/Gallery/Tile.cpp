@@ -26,16 +26,8 @@ void Tile::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal :
-             {&AppModel::byIDChanged, &AppModel::marksChanged, &AppModel::syncedChanged, &AppModel::damagedChanged,
-              &AppModel::failuresChanged, &AppModel::selectionChanged, &AppModel::selectModeChanged,
-              &AppModel::queueChanged, &AppModel::currentChanged, &AppModel::partialChanged})
-            connect(m_model, signal, this, &Tile::announce);
-        // What the loading key and the file to decode depend on.
-        for (auto signal : {&AppModel::byIDChanged, &AppModel::thumbnailRevisionChanged, &AppModel::tileSizeChanged,
-                            &AppModel::syncedChanged, &AppModel::fetchedChanged, &AppModel::thumbnailsChanged,
-                            &AppModel::videoThumbnailsChanged, &AppModel::vaultReplaced})
-            connect(m_model, signal, this, &Tile::refreshLoading);
+        connect(m_model, &AppModel::tilesChanged, this, &Tile::announce);
+        connect(m_model, &AppModel::tilePicturesChanged, this, &Tile::refreshLoading);
     }
     emit modelChanged();
     announce();
@@ -76,8 +68,19 @@ void Tile::setDrawn(bool drawn)
 void Tile::announce()
 {
     m_owed = !m_drawn;
-    if (m_drawn)
-        emit changed();
+    if (!m_drawn)
+        return;
+    Values now = values();
+    if (m_shown == now)
+        return;
+    m_shown = std::move(now);
+    emit changed();
+}
+
+Tile::Values Tile::values() const
+{
+    return Values {isVideo(),    favorite(), rating(),   damaged(),     failure(),    selected(),
+                   selectMode(), state(),    fraction(), versionText(), videoSynced()};
 }
 
 const kit::CameraItem* Tile::shot() const

@@ -17,11 +17,13 @@ namespace app {
 class AppModel;
 
 // One gallery tile's view of the model: the marks, status and selection of its shot, the address
-// its picture is asked at, and the tile's pointer and menu actions as model calls. Re-read from the
-// model whenever a value it shows changes. While the tile is not drawn, what a change of its shot
-// or of the model does to its marks, status and selection (changed) is announced only once it is
-// drawn again: the grid builds tiles well ahead of its viewport, and those read their shot's marks
-// only when it comes on screen. The shot and its picture's address are announced at once.
+// its picture is asked at, and the tile's pointer and menu actions as model calls. When the model
+// says a tile's values may have changed (tilesChanged, tilePicturesChanged), the tile computes its
+// own and announces them only when they differ from those it announced last, so a change of one
+// shot re-announces only the tile that shows it. While the tile is not drawn, what a change of its
+// shot or of the model does to its marks, status and selection (changed) is announced only once
+// it is drawn again: the grid builds tiles well ahead of its viewport, and those read their shot's
+// marks only when it comes on screen. The shot and its picture's address are announced at once.
 // Main thread only.
 class Tile : public QObject {
     Q_OBJECT
@@ -106,8 +108,25 @@ signals:
     void loadingChanged();
 
 private:
+    // What changed announces.
+    struct Values {
+        bool isVideo = false;
+        bool favorite = false;
+        int rating = 0;
+        bool damaged = false;
+        QString failure;
+        bool selected = false;
+        bool selectMode = false;
+        State state = State::Idle;
+        double fraction = 0;
+        QString versionText;
+        bool videoSynced = false;
+        friend bool operator==(const Values&, const Values&) = default;
+    };
+
     const kit::CameraItem* shot() const;
-    // Emits changed now while drawn, else once drawn.
+    Values values() const;
+    // While drawn, emits changed when the values differ from those announced last; else once drawn.
     void announce();
     void refreshLoading();
     // The loading key and whether there is a file for the shot as the model tells now; whether
@@ -119,7 +138,8 @@ private:
     QString m_key;
     bool m_hasSource = false;
     bool m_drawn = true;
-    bool m_owed = false; // a change not announced while not drawn
+    bool m_owed = false;           // a change not looked at while not drawn
+    std::optional<Values> m_shown; // the values announced last; none before the first
 };
 
 } // namespace app

@@ -97,6 +97,9 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     }
     m_place = std::move(start.place);
     makeDownloadSide();
+    followStatus();
+    followViews();
+    followTiles();
 }
 
 AppModel::~AppModel() = default;

@@ -4,11 +4,14 @@
 #include "Brimstow/Model/AppServices.h"
 #include "Brimstow/Model/CardImport.h"
 #include "Brimstow/Model/Connection.h"
+#include "Brimstow/Model/DerivedValue.h"
+#include "Brimstow/Model/EmptyGrids.h"
 #include "Brimstow/Model/Made.h"
 #include "Brimstow/Model/MapShot.h"
 #include "Brimstow/Model/ModelState.h"
 #include "Brimstow/Model/PlayerVideo.h"
 #include "Brimstow/Model/PreviewSourceKind.h"
+#include "Brimstow/Model/SelectionMarks.h"
 #include "Brimstow/Model/TileState.h"
 #include "Brimstow/Model/VaultProblem.h"
 #include "Brimstow/Preview/PreviewZoom.h"
@@ -41,6 +44,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace kit {
@@ -481,11 +485,11 @@ public:
     // Marks off the card the shots of removed cameras, while the vault's index can be written.
     QCoro::Task<> markRemovedCamerasOffCard();
 
-    // Connection status and activity rows (AppModelStatus.cpp).
+    // Connection status and activity rows (AppModelStatus.cpp). The status and the rows are
+    // derived values: each changes with its own signal (connectionStatusChanged, activitiesChanged).
     Connection connectionStatus() const;
     std::optional<bool> activeCameraWoken() const;
     bool usingCameraHotspot() const;
-    // Changes with vaultHealthChanged, cloudProgressChanged and the notices of the state it reads.
     QList<Activity> activities() const;
     // The shots with a downloaded version and no thumbnail; a damaged one only while read again.
     int thumbnailProblemCounts() const;
@@ -514,6 +518,11 @@ public:
     // Manage sheet, guide and view commands (AppModelViews.cpp).
     void openManage(ManageTab tab);
     bool guidePageDone(GuidePage page) const;
+    // Derived values of the views, each with its own signal (emptyGridsChanged,
+    // selectionMarksChanged, guideDonePagesChanged).
+    EmptyGrids emptyGrids() const;
+    SelectionMarks selectionMarks() const;
+    std::set<GuidePage> guideDonePages() const;
     QCoro::Task<> chooseVaultFolder();
     CloudSetup* cloudSetup() const { return m_cloudSetup.get(); }
     // Notifies on every assignment.
@@ -876,6 +885,19 @@ signals:
     void shotStatsChanged();
     void monthCountsChanged();
     void facetsChanged();
+    // The derived values: each fires only when its value changed.
+    void connectionStatusChanged();
+    void activitiesChanged();
+    void emptyGridsChanged();
+    void selectionMarksChanged();
+    void guideDonePagesChanged();
+    // The system's permissions changed, as far as the permissions in use tell by signal.
+    void permissionsChanged();
+    // A value a gallery tile shows may have changed: its shot's marks, versions, failure, damage,
+    // download status or selection (tilesChanged), or what its picture is decoded from and at which
+    // size (tilePicturesChanged). Each tile compares its own values.
+    void tilesChanged();
+    void tilePicturesChanged();
 
 public:
     // What construction reads off the main thread (AppModelStart.h).
@@ -1018,6 +1040,24 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_markWrites = std::make_shared<kit::AsyncMutex>();
     // Held by each write of rating sidecars, so that the files end with the last rating given.
     std::shared_ptr<kit::AsyncMutex> m_sidecarWrites = std::make_shared<kit::AsyncMutex>();
+
+private:
+    // Follows the derived values' inputs, once the services they read are made: those of the
+    // status (AppModelStatus.cpp) and those of the views (AppModelViews.cpp).
+    void followStatus();
+    void followViews();
+    // The inputs of the tiles' values (AppModelProgress.cpp).
+    void followTiles();
+
+    // Declared last, so that they let go of their inputs before any other member goes.
+    DerivedValue<AppModel, Connection> m_connectionStatus {&AppModel::connectionStatus,
+                                                           &AppModel::connectionStatusChanged};
+    DerivedValue<AppModel, QList<Activity>> m_activities {&AppModel::activities, &AppModel::activitiesChanged};
+    DerivedValue<AppModel, EmptyGrids> m_emptyGrids {&AppModel::emptyGrids, &AppModel::emptyGridsChanged};
+    DerivedValue<AppModel, SelectionMarks> m_selectionMarks {&AppModel::selectionMarks,
+                                                             &AppModel::selectionMarksChanged};
+    DerivedValue<AppModel, std::set<GuidePage>> m_guideDonePages {&AppModel::guideDonePages,
+                                                                  &AppModel::guideDonePagesChanged};
 };
 
 } // namespace app

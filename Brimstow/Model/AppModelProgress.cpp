@@ -61,6 +61,21 @@ std::pair<uint64_t, uint64_t> AppModel::queueProgressOf(const ModelState& state)
     return {std::min(done, total), total};
 }
 
+void AppModel::followTiles()
+{
+    // The shot itself, its marks, versions, failure and damage, its download status and the selection.
+    for (auto input :
+         {&AppModel::byIDChanged, &AppModel::marksChanged, &AppModel::syncedChanged, &AppModel::damagedChanged,
+          &AppModel::failuresChanged, &AppModel::selectionChanged, &AppModel::selectModeChanged,
+          &AppModel::queueChanged, &AppModel::currentChanged, &AppModel::partialChanged})
+        connect(this, input, this, &AppModel::tilesChanged);
+    // Where the thumbnail is read from (thumbnailSourceURL), its revision and the size asked.
+    for (auto input : {&AppModel::byIDChanged, &AppModel::thumbnailRevisionChanged, &AppModel::tileSizeChanged,
+                       &AppModel::syncedChanged, &AppModel::fetchedChanged, &AppModel::thumbnailsChanged,
+                       &AppModel::videoThumbnailsChanged, &AppModel::vaultReplaced})
+        connect(this, input, this, &AppModel::tilePicturesChanged);
+}
+
 TileState AppModel::tileStateOf(const ModelState& state, const kit::CameraItem& shot)
 {
     const std::optional<ActiveDownload>& current = state.current;

@@ -9,6 +9,19 @@
 
 namespace app {
 
+void AppModel::followStatus()
+{
+    // The runner's nodes, tracked cameras and failures change with cameraStatesChanged.
+    m_connectionStatus.follow(
+        this, {&AppModel::camerasChanged, &AppModel::cameraStatesChanged, &AppModel::allowHotspotChanged});
+    // The count at the start of a thumbnail run and the shots read again are stored before the
+    // run sets makingThumbnails.
+    m_activities.follow(this,
+                        {&AppModel::vaultReplaced, &AppModel::vaultHealthChanged, &AppModel::readingTimesChanged,
+                         &AppModel::makingThumbnailsChanged, &AppModel::syncedChanged, &AppModel::thumbnailsChanged,
+                         &AppModel::damagedChanged, &AppModel::cloudProgressChanged});
+}
+
 Connection AppModel::connectionStatus() const
 {
     const std::optional<kit::CameraRecord> record = m_state.cameraList.activeRecord();

@@ -18,6 +18,69 @@ void AppModel::openManage(ManageTab tab)
     setShowManage(true);
 }
 
+void AppModel::followViews()
+{
+    // The system's permissions tell their changes by signal; a stand-in without them tells none.
+    if (auto* permissions = dynamic_cast<QObject*>(m_permissions.get())) {
+        for (const char* signal : {SIGNAL(bluetoothChanged()), SIGNAL(localNetworkChanged())}) {
+            if (permissions->metaObject()->indexOfSignal(QMetaObject::normalizedSignature(signal + 1)) >= 0)
+                connect(permissions, signal, this, SIGNAL(permissionsChanged()));
+        }
+    }
+    m_guideDonePages.follow(this, {&AppModel::vaultReplaced, &AppModel::permissionsChanged});
+    // The camera's connection status is a derived value of its own.
+    m_emptyGrids.follow(this,
+                        {&AppModel::filterChanged, &AppModel::itemsChanged, &AppModel::marksChanged,
+                         &AppModel::vaultReplaced, &AppModel::camerasChanged, &AppModel::connectionStatusChanged});
+    // The vault's writability has no signal of its own: its health and a new session come closest.
+    m_selectionMarks.follow(this,
+                            {&AppModel::selectionChanged, &AppModel::marksChanged, &AppModel::vaultReplaced,
+                             &AppModel::vaultHealthChanged});
+}
+
+EmptyGrids AppModel::emptyGrids() const
+{
+    using Content = EmptyGrids::Content;
+    const bool filtered = m_state.filter != GalleryFilter();
+    // The favourites are only worth counting when a filter is set.
+    const bool anyFavorite = filtered
+        && std::any_of(m_state.items.cbegin(), m_state.items.cend(),
+                       [this](const kit::CameraItem& shot) { return m_state.marks.value(shot.id).favorite; });
+    EmptyGrids grids;
+    grids.gallery = anyFavorite ? Content::noMatch : Content::noFavorites;
+    if (!m_vault) {
+        grids.vault = Content::guide;
+    } else if (m_state.cameraList.cameras.empty()) {
+        grids.vault = Content::pairing;
+    } else {
+        const Connection::Kind kind = connectionStatus().kind;
+        if (kind != Connection::Kind::offline && kind != Connection::Kind::connected)
+            grids.vault = Content::status;
+        else
+            grids.vault = filtered && !m_state.items.isEmpty() ? Content::noMatch : Content::noPhotos;
+    }
+    return grids;
+}
+
+SelectionMarks AppModel::selectionMarks() const
+{
+    const ItemIDs& selection = m_state.selection;
+    const bool allFavorites = !selection.isEmpty()
+        && std::all_of(selection.cbegin(), selection.cend(),
+                       [this](uint64_t id) { return m_state.marks.value(id).favorite; });
+    return SelectionMarks {allFavorites, m_vault && m_vault->isWritable() && !selection.isEmpty()};
+}
+
+std::set<GuidePage> AppModel::guideDonePages() const
+{
+    std::set<GuidePage> done;
+    for (GuidePage page : allGuidePages) {
+        if (guidePageDone(page))
+            done.insert(page);
+    }
+    return done;
+}
+
 bool AppModel::guidePageDone(GuidePage page) const
 {
     switch (page) {

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Brimstow/Model/Scope.h"
+
+namespace app {
+
+// What stands in each scope's grid while its listing has no day sections: the setup guide without
+// a vault, the pairing prompt without a camera, the active camera's connection status while it
+// connects, waits or failed, "No Photos Yet", the no-match row when a filter hides every shot, or
+// "No favorites yet".
+struct EmptyGrids {
+    enum class Content { guide, pairing, status, noPhotos, noMatch, noFavorites };
+    Content gallery = Content::noFavorites;
+    Content vault = Content::noPhotos;
+
+    Content of(Scope scope) const { return scope == Scope::gallery ? gallery : vault; }
+
+    friend bool operator==(const EmptyGrids&, const EmptyGrids&) = default;
+};
+
+} // namespace app
