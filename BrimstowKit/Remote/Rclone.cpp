@@ -217,9 +217,11 @@ void keepStopped(int64_t id)
     stopped.jobs.push_back(id);
 }
 
-// A copy whose bytes have not moved for `probeAfter` has its share asked, by a listing of its top
-// that runs as a job of its own, whether the share is still defined on the server: a share taken
-// away from the server's configuration leaves the SMB client waiting, not failing.
+// A copy whose bytes have not moved for `probeAfter` asks the server, in a call that runs as a job
+// of its own, whether the copy's share is still there: a share taken out of the server's
+// configuration leaves the SMB client waiting on the connections it holds, not failing. The call
+// works on a folder of the share that is named anew each time, so that the library makes a new
+// connection for it, whose tree connect a gone share refuses at once.
 constexpr std::chrono::seconds probeAfter {2};
 
 class ShareProbe {
@@ -227,18 +229,33 @@ public:
     explicit ShareProbe(const nlohmann::json& params)
     {
         const std::vector<std::string> shares = sharesOf(params);
-        if (!shares.empty())
-            m_share = shares.front();
+        if (shares.empty())
+            return;
+        // The remote's definition ends at the first colon outside its quoted values (a doubled
+        // quote inside one toggles twice); the share is the folder's first component.
+        const std::string& fs = shares.front();
+        bool quoted = false;
+        for (size_t at = 1; at < fs.size(); ++at) {
+            if (fs[at] == '"') {
+                quoted = !quoted;
+            } else if (fs[at] == ':' && !quoted) {
+                const QString share = QString::fromStdString(fs.substr(at + 1)).section(QLatin1Char('/'), 0, 0);
+                if (!share.isEmpty())
+                    m_server = fs.substr(0, at + 1) + share.toStdString() + '/';
+                break;
+            }
+        }
     }
 
-    // The failure text when the probe found the share gone; starts or asks after the probe, which
-    // is made once while the bytes stand still.
+    // The failure text when the share is gone; starts or asks after the call, which is made once
+    // while the bytes stand still.
     std::optional<QString> gone()
     {
-        if (m_share.empty() || m_answered)
+        if (m_server.empty() || m_answered)
             return std::nullopt;
         if (!m_job) {
-            nlohmann::json probe {{"fs", m_share}, {"remote", ""}, {"opt", {{"dirsOnly", true}}}, {"_async", true}};
+            const std::string folder = "brimstow-probe-" + QUuid::createUuid().toString(QUuid::Id128).toStdString();
+            nlohmann::json probe {{"fs", m_server + folder}, {"remote", ""}, {"_async", true}};
             tryOnce(probe);
             const nlohmann::json started = objectOf(rpc(QStringLiteral("operations/stat"), probe.dump()).text);
             const auto id = started.find("jobid");
@@ -255,16 +272,14 @@ public:
         if (error == job.end() || !error->is_string())
             return std::nullopt;
         const QString text = redacted(QString::fromStdString(error->get<std::string>()));
-        if (causeOf(text) != Failure::Cause::shareGone)
-            return std::nullopt;
-        return text;
+        return causeOf(text) == Failure::Cause::shareGone ? std::optional<QString>(text) : std::nullopt;
     }
 
-    // The bytes moved again: a later standstill is probed anew.
+    // The bytes moved again: a later standstill is asked about anew.
     void moved() { m_answered = false; }
 
 private:
-    std::string m_share;
+    std::string m_server; // the remote's definition and its share, with a "/"
     std::optional<std::string> m_job;
     bool m_answered = false;
 };
@@ -286,6 +301,10 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
     const auto seconds = [](std::chrono::milliseconds limit) { return QString::number(limit.count() / 1000.0); };
     int64_t bytes = -1;
     auto moved = std::chrono::steady_clock::now();
+    // The most bytes sent, and when they last grew: the library starts a retried copy's count
+    // again, so a copy retrying on a share that is gone looks as if it moved.
+    int64_t most = -1;
+    auto advanced = moved;
     std::chrono::steady_clock::time_point counted;
     bool stopped = false;
     std::chrono::steady_clock::time_point stoppedAt;
@@ -324,16 +343,20 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
         counted = now;
         const nlohmann::json progress = objectOf(rpc(QStringLiteral("core/stats"), stats).text);
         const int64_t sent = progress.value("bytes", int64_t(0));
-        if (sent != bytes) {
-            bytes = sent;
-            moved = now;
+        if (sent > most) {
+            most = sent;
+            advanced = now;
             probe.moved();
-        } else if (now - moved > probeAfter && now - moved <= watch.stall) {
+        } else if (now - advanced > probeAfter) {
             if (const std::optional<QString> gone = probe.gone()) {
                 rpc(QStringLiteral("job/stop"), status);
                 keepStopped(id->get<int64_t>());
                 throw Failure(method, 500, *gone);
             }
+        }
+        if (sent != bytes) {
+            bytes = sent;
+            moved = now;
         } else if (now - moved > watch.stall) {
             rpc(QStringLiteral("job/stop"), status);
             stopped = true;

@@ -168,7 +168,8 @@ public:
     }
 
     // Copies a local file to a temporary name beside `path`; returns that name. A failed copy
-    // leaves nothing there.
+    // leaves nothing there, except on a share that is gone: its connections would only wait, and
+    // the stale sweep takes the temporary should the share come back.
     QString putTemporary(const QString& localFile, const QString& path) const
     {
         const QFileInfo local(localFile);
@@ -176,6 +177,10 @@ public:
         try {
             call(QStringLiteral("operations/copyfile"),
                  copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
+        } catch (const Rclone::Failure& failure) {
+            if (failure.cause() != Rclone::Failure::Cause::shareGone)
+                dropQuietly(temporary);
+            throw;
         } catch (...) {
             dropQuietly(temporary);
             throw;
@@ -194,7 +199,8 @@ public:
         try {
             call(QStringLiteral("operations/movefile"), keepExisting(copyParams(m_fs, temporary, m_fs, path)));
         } catch (const Rclone::Failure& failure) {
-            dropQuietly(temporary);
+            if (failure.cause() != Rclone::Failure::Cause::shareGone)
+                dropQuietly(temporary);
             if (failure.cause() == Rclone::Failure::Cause::nameTaken)
                 return false;
             throw;

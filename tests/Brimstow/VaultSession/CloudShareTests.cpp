@@ -405,7 +405,7 @@ TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
 // and says the share is gone, rather than waiting for the stall bound.
 TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
 {
-    const std::vector<Shot> shots = downloads(10, 24'000'000);
+    const std::vector<Shot> shots = downloads(4, 24'000'000);
     const LogMark log;
     engine->post(Words::Inputs::restart);
     ASSERT_TRUE(copyUnderWay());
