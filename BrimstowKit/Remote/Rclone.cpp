@@ -375,9 +375,7 @@ static void forgetLibraryState()
         const std::lock_guard hold(stopped.lock);
         stopped.jobs.clear();
     }
-    Refusals& kept = refusals();
-    const std::lock_guard hold(kept.lock);
-    kept.messages.clear();
+    forgetRefusals();
 }
 
 ScopedStandIn::ScopedStandIn(Library library, std::chrono::milliseconds stall, std::chrono::milliseconds stopWait)
@@ -406,6 +404,13 @@ Failure::Failure(QString method, qint64 status, QString message)
             + QStringLiteral("): ") + message),
       m_method(std::move(method)), m_status(status), m_text(std::move(message)), m_cause(causeOf(m_text))
 {
+}
+
+void forgetRefusals()
+{
+    Refusals& kept = refusals();
+    const std::lock_guard hold(kept.lock);
+    kept.messages.clear();
 }
 
 QString redacted(QString text)

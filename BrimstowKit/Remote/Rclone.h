@@ -48,6 +48,8 @@ private:
 // the password): later such calls with it fail at once with that refusal, without a logon that
 // could lock the account out; a signIn call is a background call that tries once, the first call
 // of a share's session. An interactive call is always made, and its success forgets the refusal.
+// A connection string of an interactive call is made afresh, so that it signs in on a connection
+// of its own.
 enum class Calling { background, signIn, interactive };
 
 // One method of the library with its parameter object; the reply object (empty when the reply
@@ -58,6 +60,10 @@ nlohmann::json callNow(const QString& method, nlohmann::json params, Calling cal
 
 // The same, run on the worker pool.
 QCoro::Task<nlohmann::json> call(QString method, nlohmann::json params, Calling calling = Calling::background);
+
+// Forgets every refused sign-in, so that the next call with each password tries it again: a
+// password was saved.
+void forgetRefusals();
 
 // The reply's message of a failed call: its string "error" member, else
 // "no error text (N bytes)", with any password hidden.

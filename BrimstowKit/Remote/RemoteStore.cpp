@@ -419,17 +419,22 @@ ObscuredPasswords& obscuredPasswords()
 
 QCoro::Task<QString> RemoteStore::connectionString(RemoteConfig config, QString password, Rclone::Calling calling)
 {
+    // An interactive string, a sign-in's or the browser's, is obscured afresh: a new string is a
+    // new connection, which tells of the server as it is now.
+    const bool kept = calling != Rclone::Calling::interactive;
     const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
-    std::optional<QString> secret = obscuredPasswords().find(key);
+    std::optional<QString> secret = kept ? obscuredPasswords().find(key) : std::nullopt;
     if (!secret) {
         json params {{"clear", text(password)}};
         const json reply = co_await Rclone::call(QStringLiteral("core/obscure"), std::move(params), calling);
         const auto obscured = reply.find("obscured");
         // An answer without the obscured form is not kept: the next string asks again.
-        if (obscured != reply.end() && obscured->is_string())
+        if (obscured == reply.end() || !obscured->is_string())
+            secret = QString();
+        else if (kept)
             secret = obscuredPasswords().keep(key, QString::fromStdString(obscured->get<std::string>()));
         else
-            secret = QString();
+            secret = QString::fromStdString(obscured->get<std::string>());
     }
     const auto quoted = [](QString value) {
         return QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');

@@ -249,16 +249,22 @@ TEST(Rclone, ARefusedSignInEndsLaterCallsWithItsPasswordAtOnce)
     EXPECT_EQ(made.size(), 1);
     Rclone::callNow("operations/stat", onOther);
     EXPECT_EQ(made.size(), 2);
-
-    // The user's own try is made; refused, it changes nothing, and accepted, it forgets.
-    failed("operations/stat", onRefused, Rclone::Calling::interactive);
+    // A password saved forgets every refusal: the next call tries again.
+    Rclone::forgetRefusals();
+    failed("operations/stat", onRefused);
     EXPECT_EQ(made.size(), 3);
     failed("operations/stat", onRefused);
     EXPECT_EQ(made.size(), 3);
+
+    // The user's own try is made; refused, it changes nothing, and accepted, it forgets.
+    failed("operations/stat", onRefused, Rclone::Calling::interactive);
+    EXPECT_EQ(made.size(), 4);
+    failed("operations/stat", onRefused);
+    EXPECT_EQ(made.size(), 4);
     accepts = true;
     Rclone::callNow("operations/stat", onRefused, Rclone::Calling::interactive);
     Rclone::callNow("operations/stat", onRefused);
-    EXPECT_EQ(made.size(), 5);
+    EXPECT_EQ(made.size(), 6);
 }
 
 // A copy the stall watch stopped that does not end stays a job inside the library: every later
