@@ -54,7 +54,7 @@ QCoro::Task<std::unique_ptr<Archive>> openSession(kit::AppDatabase::Place place,
     services.readPassword = [](const QString& account) { return kit::RemotePasswords::keyring()->read(account); };
     services.connectShare = [](kit::RemoteConfig config,
                                QString password) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
-        kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+        kit::RemoteStore store = co_await kit::RemoteStore::signIn(std::move(config), std::move(password));
         co_return std::make_shared<kit::RemoteStore>(std::move(store));
     };
     co_return std::make_unique<ArchiveSession>(std::move(place), std::move(library), std::move(appDatabase),

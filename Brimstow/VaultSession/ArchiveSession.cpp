@@ -170,6 +170,14 @@ void ArchiveSession::setFailure(std::optional<QString> value)
     emit failureChanged();
 }
 
+void ArchiveSession::setNeedsPassword(bool value)
+{
+    if (m_needsPassword == value)
+        return;
+    m_needsPassword = value;
+    emit needsPasswordChanged();
+}
+
 void ArchiveSession::react(const Actions& actions)
 {
     for (const VaultAction action : actions)

@@ -40,8 +40,9 @@ struct ArchiveServices {
     const kit::VaultMounter* mounter = &kit::VaultMounter::standard();
     // Reads the saved password of a share's keychain account. Blocking: called off the main thread.
     std::function<kit::SecretStore::Reading(const QString& account)> readPassword;
-    // Signs into a share and answers its vault location, or none. Empty until the remote bridge
-    // is built: a share is then never reached.
+    // Signs into a share and answers its vault location, or none; a sign-in the server refuses is
+    // thrown as the library's failure of that cause. Empty until the remote bridge is built: a
+    // share is then never reached.
     std::function<QCoro::Task<std::shared_ptr<kit::VaultLocation>>(kit::RemoteConfig, QString)> connectShare;
     // Lists the media files of a vault on a share; empty until the remote bridge is built.
     std::function<QCoro::Task<QList<kit::Consistency::Listed>>(std::shared_ptr<kit::VaultLocation>)> listShare;
@@ -140,6 +141,7 @@ private:
     void setReachable(bool value);
     void setLease(Lease value);
     void setFailure(std::optional<QString> value);
+    void setNeedsPassword(bool value);
     void postInput(const char* word);
     bool isLeft() const;
 

@@ -8,6 +8,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Library/Consistency.h"
 #include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Shots/ShotTime.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
@@ -129,18 +130,15 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
     if (!self || !self->m_generation.isCurrent(generation))
         co_return;
     if (password.status != kit::SecretStore::Status::found) {
-        if (password.status == kit::SecretStore::Status::absent && !self->m_needsPassword) {
-            self->m_needsPassword = true;
-            emit self->needsPasswordChanged();
-        }
+        if (password.status == kit::SecretStore::Status::absent)
+            self->setNeedsPassword(true);
         self->postInput(In::notFound);
         co_return;
     }
-    if (self->m_needsPassword) {
-        self->m_needsPassword = false;
-        emit self->needsPasswordChanged();
-    }
     std::shared_ptr<kit::VaultLocation> store;
+    // A password the server refuses is asked for again, as a missing one is; the connection
+    // remembers the refusal, so the finds after this one make no logon with it.
+    bool refused = false;
     if (self->m_services.connectShare) {
         auto connect = self->m_services.connectShare;
         try {
@@ -148,6 +146,12 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
             // Finding never makes a vault: a share without a readable manifest is not found.
             if (store && !co_await kit::Vault::readManifest(*store))
                 store.reset();
+        } catch (const kit::Rclone::Failure& failure) {
+            refused = failure.cause() == kit::Rclone::Failure::Cause::signInRefused;
+            // A refused password is logged once, where the session asks for it again.
+            if (!refused)
+                kit::appLog(QStringLiteral("Cannot reach the share of the vault: ") + kit::errorText(failure));
+            store.reset();
         } catch (const std::exception& error) {
             kit::appLog(QStringLiteral("Cannot reach the share of the vault: ") + kit::errorText(error));
             store.reset();
@@ -155,6 +159,10 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
     }
     if (!self || !self->m_generation.isCurrent(generation))
         co_return;
+    if (refused && !self->m_needsPassword)
+        kit::appLog(QStringLiteral("The share refused the saved password of ") + config.account()
+                    + QStringLiteral("; it is not tried again until it changes."));
+    self->setNeedsPassword(refused);
     if (!store) {
         self->postInput(In::notFound);
         co_return;

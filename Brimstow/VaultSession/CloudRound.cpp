@@ -6,8 +6,10 @@
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Shots/CloudPlacement.h"
 #include "BrimstowKit/Shots/ShotTime.h"
+#include "BrimstowKit/Vault/Vault.h"
 
 #include "CameraMachine/Models/CloudWords.h"
 
@@ -36,6 +38,32 @@ class UploadsUnreadable : public std::exception {
 public:
     const char* what() const noexcept override { return "The uploads waiting on this computer cannot be read."; }
 };
+
+// The line of a round that failed: what the share's failure says, told plainly where the share
+// is full or gone; an error text that ends its own sentence gets no second full stop.
+QString failedRoundLine(std::optional<kit::Rclone::Failure::Cause> cause, QString failure)
+{
+    using Cause = kit::Rclone::Failure::Cause;
+    const QString retrying = QStringLiteral(" Retrying in a minute.");
+    if (cause == Cause::shareFull)
+        return QStringLiteral("Cannot upload to the vault in the cloud: its share is full.") + retrying;
+    if (cause == Cause::shareGone)
+        return QStringLiteral("Cannot reach the vault in the cloud: its share is no longer on the server.") + retrying;
+    while (failure.endsWith(QLatin1Char('.')))
+        failure.chop(1);
+    return QStringLiteral("Cannot reach the vault in the cloud: ") + failure + QLatin1Char('.') + retrying;
+}
+
+// The vault a round works in is where the session found it for as long as its manifest is:
+// copies make missing folders, so a vault folder moved away on the server would otherwise be
+// made again, file by file.
+QCoro::Task<> expectManifest(std::shared_ptr<kit::RemoteStore> store)
+{
+    const kit::VaultFiles::Presence manifest = co_await store->stat(kit::Vault::markerFile);
+    if (manifest.kind == kit::VaultFiles::Presence::Kind::absent)
+        throw kit::VaultFiles::Failure(kit::VaultFiles::Failure::Kind::notOnRemote,
+                                       QStringLiteral("the vault's manifest is no longer in its folder on the share"));
+}
 
 } // namespace
 
@@ -82,12 +110,17 @@ QCoro::Task<> CloudEngine::round(QPointer<CloudEngine> self, int64_t generation,
     enum class End { done, cancelled, failed, unreadable };
     End end = End::done;
     QString failure;
+    std::optional<kit::Rclone::Failure::Cause> cause;
     try {
         co_await roundBody(self, generation, token, place);
     } catch (const kit::CancellationError&) {
         end = End::cancelled;
     } catch (const UploadsUnreadable&) {
         end = End::unreadable;
+    } catch (const kit::Rclone::Failure& error) {
+        end = End::failed;
+        failure = kit::errorText(error);
+        cause = error.cause();
     } catch (const std::exception& error) {
         end = End::failed;
         failure = kit::errorText(error);
@@ -109,9 +142,7 @@ QCoro::Task<> CloudEngine::round(QPointer<CloudEngine> self, int64_t generation,
     }
     if (token.isCancelled())
         co_return;
-    self->failRound(end == End::failed ? QStringLiteral("Cannot reach the vault in the cloud: ") + failure
-                            + QStringLiteral(". Retrying in a minute.")
-                                       : unreadableLine);
+    self->failRound(end == End::failed ? failedRoundLine(cause, failure) : unreadableLine);
 }
 
 void CloudEngine::failRound(const QString& line)
@@ -134,6 +165,7 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
         if (!self)
             throw kit::CancellationError();
     }
+    co_await expectManifest(place->store);
 
     kit::CloudPlacement::Cloud hooks;
     hooks.presence = [store = place->store](QString path) { return store->stat(std::move(path)); };
@@ -233,6 +265,8 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
             switch (decision.kind) {
             case Decision::Kind::upload: {
                 const QString local = *checked.second;
+                co_await expectManifest(place->store);
+                stillCurrent();
                 const kit::RemoteStore::Upload stored =
                     co_await place->store->upload(local, qint64(row.size), row.path);
                 stillCurrent();

@@ -21,22 +21,36 @@ namespace kit::Rclone {
 // reply, and carries no password.
 class Failure : public Error {
 public:
+    // What the message says happened on the share, for the failures that are answered in a way
+    // of their own: the server refused the sign-in (the account or its password); a move without
+    // replacing found the name taken by a file that came after the library looked; the share's
+    // disk is full; the share is no longer defined on the server.
+    enum class Cause { other, signInRefused, nameTaken, shareFull, shareGone };
+
     Failure(QString method, qint64 status, QString message);
 
     const QString& method() const noexcept { return m_method; }
     qint64 status() const noexcept { return m_status; }
     const QString& text() const noexcept { return m_text; }
+    Cause cause() const noexcept { return m_cause; }
 
 private:
     QString m_method;
     qint64 m_status;
     QString m_text;
+    Cause m_cause;
 };
 
-// How long a call may spend on failures: a background call lets the library retry a failed
-// network operation; an interactive one (a sign-in, browsing, a probe) tries once, so that a
-// wrong password or an absent server answers in milliseconds rather than after ten retries.
-enum class Calling { background, interactive };
+// How a call meets failures. A background call lets the library retry a failed network
+// operation; an interactive one (a sign-in, browsing, a probe) tries once, so that a wrong
+// password or an absent server answers in milliseconds rather than after ten retries. A sign-in
+// refused to a background or sign-in call is remembered for its connection string (which holds
+// the password): later such calls with it fail at once with that refusal, without a logon that
+// could lock the account out; a signIn call is a background call that tries once, the first call
+// of a share's session. An interactive call is always made, and its success forgets the refusal.
+// A connection string of an interactive call is made afresh, so that it signs in on a connection
+// of its own.
+enum class Calling { background, signIn, interactive };
 
 // One method of the library with its parameter object; the reply object (empty when the reply
 // is not a JSON object) when the status is 200, even when it holds an "error" member.
@@ -46,6 +60,10 @@ nlohmann::json callNow(const QString& method, nlohmann::json params, Calling cal
 
 // The same, run on the worker pool.
 QCoro::Task<nlohmann::json> call(QString method, nlohmann::json params, Calling calling = Calling::background);
+
+// Forgets every refused sign-in, so that the next call with each password tries it again: a
+// password was saved.
+void forgetRefusals();
 
 // The reply's message of a failed call: its string "error" member, else
 // "no error text (N bytes)", with any password hidden.

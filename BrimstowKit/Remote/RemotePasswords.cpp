@@ -3,6 +3,7 @@
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDBusArgument>
@@ -73,8 +74,11 @@ void save(SecretStore& secrets, const QString& password, const QString& account)
     assertMayBlock();
     const std::scoped_lock turn(keyringTurn());
     const SecretStore::Writing written = secrets.write(account, password);
-    if (written)
+    if (written) {
+        // A password saved is one to try again, even one the server refused before.
+        Rclone::forgetRefusals();
         return;
+    }
     appLog(QStringLiteral("The keyring did not store the password of") + QLatin1Char(' ') + account
            + QStringLiteral(": ") + written.text);
     throw VaultFiles::Failure(VaultFiles::Failure::Kind::keychain,

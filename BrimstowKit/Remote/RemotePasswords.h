@@ -26,7 +26,8 @@ std::optional<QString> load(SecretStore& secrets, const QString& account);
 
 // Stores the password, replacing a stored one in one write: the old one stays until the new one
 // is there. Throws VaultFiles::Failure of kind keychain "Cannot save the remote's password (N)."
-// with qtkeychain's error code N; the store's error text goes to the log.
+// with qtkeychain's error code N; the store's error text goes to the log. Once saved, the sign-ins
+// the servers refused are tried again.
 void save(SecretStore& secrets, const QString& password, const QString& account);
 
 // Deletes the stored password; false when the keyring did not confirm it.

@@ -7,12 +7,15 @@
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultLease.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
 
+#include <map>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace kit {
@@ -106,6 +109,9 @@ public:
         json reply;
         try {
             reply = call(QStringLiteral("operations/stat"), on(path));
+        } catch (const Rclone::Failure& failure) {
+            throwIfRefused(failure);
+            return VaultFiles::Presence::unknown();
         } catch (const std::exception&) {
             return VaultFiles::Presence::unknown();
         }
@@ -118,6 +124,26 @@ public:
         if (size == item->end() || !size->is_number_integer() || size->get<int64_t>() < 0)
             return VaultFiles::Presence::unknown();
         return VaultFiles::Presence::present(size->get<uint64_t>());
+    }
+
+    // A refused sign-in is never taken for an unknown or absent file: it ends the work.
+    static void throwIfRefused(const Rclone::Failure& failure)
+    {
+        if (failure.cause() == Rclone::Failure::Cause::signInRefused)
+            throw failure;
+    }
+
+    // Whether a folder is there; a folder that is not is no listing's error (which the library
+    // would log and count).
+    bool hasFolder(const QString& folder) const
+    {
+        if (folder.isEmpty())
+            return true;
+        json params = on(folder);
+        params["opt"] = json {{"dirsOnly", true}};
+        const json reply = call(QStringLiteral("operations/stat"), params);
+        const auto item = reply.find("item");
+        return item != reply.end() && item->is_object();
     }
 
     void deleteFile(const QString& path) const { call(QStringLiteral("operations/deletefile"), on(path)); }
@@ -143,7 +169,8 @@ public:
     }
 
     // Copies a local file to a temporary name beside `path`; returns that name. A failed copy
-    // leaves nothing there.
+    // leaves nothing there, except on a share that is gone: its connections would only wait, and
+    // the stale sweep takes the temporary should the share come back.
     QString putTemporary(const QString& localFile, const QString& path) const
     {
         const QFileInfo local(localFile);
@@ -151,6 +178,10 @@ public:
         try {
             call(QStringLiteral("operations/copyfile"),
                  copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
+        } catch (const Rclone::Failure& failure) {
+            if (failure.cause() != Rclone::Failure::Cause::shareGone)
+                dropQuietly(temporary);
+            throw;
         } catch (...) {
             dropQuietly(temporary);
             throw;
@@ -160,13 +191,20 @@ public:
 
     // Copies a local file to a temporary beside `path` and moves it there unless a file is
     // there already, so the name never holds a part of the file; leaves no temporary. Whether
-    // the copy took the name: a move that found the name taken leaves the temporary where it was.
-    // Throws VaultFiles::Failure (notOnRemote) when that cannot be told.
+    // the copy took the name: a move that found the name taken leaves the temporary where it was,
+    // and one that raced another client's file onto the name fails with the name taken. Throws
+    // VaultFiles::Failure (notOnRemote) when that cannot be told.
     bool placeNew(const QString& localFile, const QString& path) const
     {
         const QString temporary = putTemporary(localFile, path);
         try {
             call(QStringLiteral("operations/movefile"), keepExisting(copyParams(m_fs, temporary, m_fs, path)));
+        } catch (const Rclone::Failure& failure) {
+            if (failure.cause() != Rclone::Failure::Cause::shareGone)
+                dropQuietly(temporary);
+            if (failure.cause() == Rclone::Failure::Cause::nameTaken)
+                return false;
+            throw;
         } catch (...) {
             dropQuietly(temporary);
             throw;
@@ -303,6 +341,8 @@ bool replacementUnderWay(const Share& share, const QString& path)
                 && modified->secsTo(now) < RemoteStore::replacementWindow.count())
                 return true;
         }
+    } catch (const Rclone::Failure& failure) {
+        Share::throwIfRefused(failure);
     } catch (const std::exception&) {
         // A folder that cannot be listed shows no replacement under way.
     }
@@ -346,14 +386,58 @@ QString RemoteStore::temporaryFolder()
     return folder;
 }
 
+namespace {
+
+// Each password's obscured form, made once: one password then always gives one connection
+// string, so that the library's cached connections are reused and a refused sign-in is known
+// again for a store made anew from the same password.
+class ObscuredPasswords {
+public:
+    std::optional<QString> find(const QByteArray& key)
+    {
+        const std::lock_guard hold(m_lock);
+        const auto found = m_obscured.find(key);
+        return found == m_obscured.end() ? std::nullopt : std::optional<QString>(found->second);
+    }
+    // The form kept for the key: the first one given.
+    QString keep(const QByteArray& key, const QString& obscured)
+    {
+        const std::lock_guard hold(m_lock);
+        return m_obscured.try_emplace(key, obscured).first->second;
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<QByteArray, QString> m_obscured;
+};
+
+ObscuredPasswords& obscuredPasswords()
+{
+    static ObscuredPasswords kept;
+    return kept;
+}
+
+} // namespace
+
 QCoro::Task<QString> RemoteStore::connectionString(RemoteConfig config, QString password, Rclone::Calling calling)
 {
-    json params {{"clear", text(password)}};
-    const json reply = co_await Rclone::call(QStringLiteral("core/obscure"), std::move(params), calling);
-    const auto obscured = reply.find("obscured");
-    const QString secret = obscured != reply.end() && obscured->is_string()
-        ? QString::fromStdString(obscured->get<std::string>())
-        : QString();
+    // An interactive string, a sign-in's or the browser's, is obscured afresh: a new string is a
+    // new connection, which tells of the server as it is now.
+    const bool kept = calling != Rclone::Calling::interactive;
+    const QByteArray key = QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256);
+    std::optional<QString> secret = kept ? obscuredPasswords().find(key) : std::nullopt;
+    if (!secret) {
+        json params {{"clear", text(password)}};
+        const json reply = co_await Rclone::call(QStringLiteral("core/obscure"), std::move(params), calling);
+        const auto obscured = reply.find("obscured");
+        // An answer without the obscured form is not kept: the next string asks again.
+        if (obscured == reply.end() || !obscured->is_string())
+            secret = QString();
+        else if (kept)
+            secret = obscuredPasswords().keep(key, QString::fromStdString(obscured->get<std::string>()));
+        else
+            secret = QString::fromStdString(obscured->get<std::string>());
+    }
     const auto quoted = [](QString value) {
         return QLatin1Char('"') + value.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     };
@@ -365,13 +449,25 @@ QCoro::Task<QString> RemoteStore::connectionString(RemoteConfig config, QString 
                          "InvalidUtf8\"")
         : QString();
     co_return QStringLiteral(":smb,host=") + quoted(config.host) + QStringLiteral(",user=") + quoted(config.user)
-        + QStringLiteral(",pass=") + quoted(secret) + encoding + QLatin1Char(':') + folder;
+        + QStringLiteral(",pass=") + quoted(*secret) + encoding + QLatin1Char(':') + folder;
 }
 
 QCoro::Task<RemoteStore> RemoteStore::open(RemoteConfig config, QString password)
 {
     QString fs = co_await connectionString(config, std::move(password));
     co_return RemoteStore(std::move(config), std::move(fs));
+}
+
+QCoro::Task<RemoteStore> RemoteStore::signIn(RemoteConfig config, QString password)
+{
+    RemoteStore store = co_await open(std::move(config), std::move(password));
+    // The manifest's stat signs in at the share's top as well as below it.
+    auto work = [fs = store.m_fs] {
+        Rclone::callNow(QStringLiteral("operations/stat"), Share(fs, Rclone::Calling::signIn).on(Vault::markerFile),
+                        Rclone::Calling::signIn);
+    };
+    co_await onPool(std::move(work));
+    co_return store;
 }
 
 QCoro::Task<QList<RemoteStore::File>> RemoteStore::listAll() const
@@ -566,8 +662,11 @@ QCoro::Task<QStringList> RemoteStore::list(QString folder)
     auto work = [share = Share(m_fs, m_calling), folder = std::move(folder)] {
         QStringList names;
         try {
-            for (const auto& entry : share.files(folder))
-                names.append(entry.first);
+            if (share.hasFolder(folder))
+                for (const auto& entry : share.files(folder))
+                    names.append(entry.first);
+        } catch (const Rclone::Failure& failure) {
+            Share::throwIfRefused(failure);
         } catch (const std::exception&) {
             // A folder that cannot be listed has no names to give; the callers clean up later.
         }

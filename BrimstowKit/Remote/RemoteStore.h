@@ -51,11 +51,16 @@ public:
     // The store of a description and its password; throws the library's failure of the
     // obscuring call.
     static QCoro::Task<RemoteStore> open(RemoteConfig config, QString password);
+    // The same, signed in: one try of the share with the password, which a vault session makes
+    // first. Throws the library's failure; a refused sign-in (Rclone::Failure::Cause::
+    // signInRefused) at once, without a logon, when the server refused that password before.
+    static QCoro::Task<RemoteStore> signIn(RemoteConfig config, QString password);
 
     // The library's fs text of the share folder:
     // :smb,host="…",user="…",pass="<obscured>":share/path. At the share's top level it also
     // names an encoding without Dot and RightPeriod: with them rclone 1.60 creates a stray "．"
-    // folder at the top of the share with every upload there.
+    // folder at the top of the share with every upload there. A password is obscured once in a
+    // process, so one description and password always give the same text.
     static QCoro::Task<QString> connectionString(RemoteConfig config, QString password,
                                                  Rclone::Calling calling = Rclone::Calling::background);
 
@@ -65,7 +70,8 @@ public:
 
     // Every file below the vault folder, in the library's order. Throws Rclone::Failure.
     QCoro::Task<QList<File>> listAll() const override;
-    // Never throws: a failed call is unknown, a folder unknown, nothing there absent.
+    // A failed call is unknown, a folder unknown, nothing there absent; throws only a refused
+    // sign-in, which is never taken for an unknown file.
     QCoro::Task<VaultFiles::Presence> stat(QString path) const;
     // Uploads a local file of `size` bytes to `path` without ever replacing a file: under a
     // temporary name first, then moved into place only where nothing is there, so that no crash
@@ -121,6 +127,7 @@ public:
     QCoro::Task<> put(QString localFile, QString path) override;
     QCoro::Task<> fetch(QString path, QString localFile) override;
     QCoro::Task<> remove(QString path) override;
+    // A folder that is not there lists nothing, without a failed listing.
     QCoro::Task<QStringList> list(QString folder) override;
     std::optional<QString> url(const QString& path) const override;
 

@@ -4,10 +4,12 @@
 // the share is short.
 #include "CloudWorld.h"
 
+#include "BrimstowKit/Remote/RacedMove.h"
 #include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Remote/SambaShare.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
+#include "BrimstowKit/Vault/Vault.h"
 
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
@@ -64,6 +66,7 @@ public:
             if (!disk->mounted)
                 SKIP_UNLESS_CI(disk->why());
         }
+        kit::Vault::open(vault);
         QProcess::execute("chown", {"-R", QString(testsupport::SambaShare::user) + ":", vault});
         std::unique_ptr<kit::SecretStore> secrets = kit::RemotePasswords::keyring();
         std::optional<QString> password;
@@ -90,14 +93,15 @@ public:
         return shots;
     }
 
-    // Every file on the share below the vault folder but the ones named, by relative path.
+    // Every file on the share below the vault folder but the ones named and the vault's own, by
+    // relative path.
     QStringList shareFiles(const QStringList& besides = {}) const
     {
         QStringList names;
         QDirIterator files(vault, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString name = files.next().mid(vault.size() + 1);
-            if (!besides.contains(name))
+            if (!besides.contains(name) && !name.startsWith(".brimstow/"))
                 names.append(name);
         }
         names.sort();
@@ -250,10 +254,11 @@ TEST_F(ShareCloudFullDisk, ARoundThatFillsTheSharesDiskLosesNothing)
     // Some went, and the one the disk could not take is still here with its row.
     EXPECT_FALSE(rows().isEmpty());
     EXPECT_LT(rows().size(), int(shots.size()));
-    bool reported = false;
+    // The line says the share is full, in one sentence.
+    EXPECT_TRUE(log.has("Cannot upload to the vault in the cloud: its share is full. Retrying in a minute."))
+        << log.lines().join("\n").toStdString();
     for (const QString& line : log.lines())
-        reported = reported || line.startsWith("Cannot reach the vault in the cloud: ");
-    EXPECT_TRUE(reported);
+        EXPECT_FALSE(line.contains("..")) << line.toStdString();
 
     // Again, with the disk still full: the same.
     ASSERT_TRUE(roundAfter(Words::Inputs::poke));
@@ -346,4 +351,72 @@ TEST_F(ShareCloud, AnUploaderKilledAgainAndAgainLosesNothing)
     for (const QString& name : shareFiles())
         EXPECT_TRUE(expected.contains(name) || kit::FolderLocation::isOwnTemporary(QFileInfo(name).fileName()))
             << name.toStdString();
+}
+
+// Another client's file wins the race for an upload's name after the library looked there: the
+// round settles it by size as any name found taken, leaves no temporary and goes on.
+TEST_F(ShareCloud, AnUploadThatLosesTheRaceForItsNameDoesNotEndTheRound)
+{
+    const std::vector<Shot> shots = downloads(2, 100'000);
+    const QByteArray theirs(50'000, 'o');
+    testsupport::RacedMove race {[&](const QString& destination) { writeFile(vault + "/" + destination, theirs); }};
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_TRUE(race.raced);
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    EXPECT_TRUE(log.has("Not uploading CAM/C0001.MP4: the cloud has another file there (50000 bytes); it is left "
+                        "alone."))
+        << log.lines().join("\n").toStdString();
+    EXPECT_TRUE(onShare(shots[0].path) == theirs);
+    EXPECT_TRUE(onShare(shots[1].path) == shots[1].bytes);
+    EXPECT_EQ(backups(shots[1].key), (std::map<Version, QString> {{Version::video, shots[1].path}}));
+    EXPECT_EQ(shareFiles(), (QStringList {shots[0].path, shots[1].path}));
+}
+
+// The vault folder is renamed on the server between two uploads: the round stops at the next
+// one, and no copy makes the folder again under its old name.
+TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
+{
+    const std::vector<Shot> shots = downloads(5, 100'000);
+    const QString moved = vault + "-renamed";
+    int moves = 0;
+    kit::Rclone::ScopedStandIn renaming(
+        [&](const QString& method, const std::string& input) {
+            auto reply = kit::Rclone::ScopedStandIn::passOn(method, input);
+            if (method == "operations/movefile" && ++moves == 2) {
+                EXPECT_TRUE(QDir().rename(vault, moved));
+            }
+            return reply;
+        },
+        std::chrono::seconds(20), std::chrono::seconds(10));
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_EQ(uploadNode(), Words::Upload::retry);
+    EXPECT_TRUE(log.has("Cannot reach the vault in the cloud: the vault's manifest is no longer in its folder on the "
+                        "share. Retrying in a minute."))
+        << log.lines().join("\n").toStdString();
+    EXPECT_FALSE(QFileInfo::exists(vault));
+    EXPECT_EQ(moves, 2);
+    EXPECT_TRUE(read(moved + "/" + shots[1].path) == shots[1].bytes);
+    EXPECT_EQ(rows().size(), 3);
+}
+
+// The share is taken out of the server's configuration during a copy: the round ends at once
+// and says the share is gone, rather than waiting for the stall bound.
+TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
+{
+    const std::vector<Shot> shots = downloads(4, 24'000'000);
+    const LogMark log;
+    engine->post(Words::Inputs::restart);
+    ASSERT_TRUE(copyUnderWay());
+    QElapsedTimer took;
+    took.start();
+    samba.removeShare();
+    ASSERT_TRUE(runUntil([&] { return resting(); }));
+    EXPECT_LT(took.elapsed(), 15'000);
+    EXPECT_EQ(uploadNode(), Words::Upload::retry);
+    EXPECT_TRUE(log.has("Cannot reach the vault in the cloud: its share is no longer on the server. Retrying in a "
+                        "minute."))
+        << log.lines().join("\n").toStdString();
+    expectNothingLost(shots);
 }

@@ -13,6 +13,7 @@
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Values/CameraItem.h"
+#include "BrimstowKit/Vault/Vault.h"
 
 #include "CameraMachine/Models/CloudWords.h"
 
@@ -88,6 +89,8 @@ public:
         if (vault.isEmpty())
             vault = dir.filePath("share/Vault");
         QDir().mkpath(vault);
+        // A vault: a round works in it only while its manifest is there.
+        kit::Vault::open(vault);
         config = {"smb", "127.0.0.1", "share", "Vault-" + QUuid::createUuid().toString(QUuid::WithoutBraces), user};
         appDatabase = kit::openAppDatabase(dir.filePath("app.sqlite"));
         archive.where = kit::AppDatabase::Cloud {config, 1ull << 40};

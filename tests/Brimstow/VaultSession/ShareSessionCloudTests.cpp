@@ -19,7 +19,7 @@ using Cloud = machine::CloudWords;
 
 QCoro::Task<std::shared_ptr<kit::VaultLocation>> reach(kit::RemoteConfig config, QString password)
 {
-    kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+    kit::RemoteStore store = co_await kit::RemoteStore::signIn(std::move(config), std::move(password));
     co_return std::make_shared<kit::RemoteStore>(std::move(store));
 }
 

@@ -10,6 +10,7 @@
 
 #include <QProcess>
 
+#include <mutex>
 #include <thread>
 
 namespace sessiontest {
@@ -17,7 +18,7 @@ namespace {
 
 QCoro::Task<std::shared_ptr<kit::VaultLocation>> connectShare(kit::RemoteConfig config, QString password)
 {
-    kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+    kit::RemoteStore store = co_await kit::RemoteStore::signIn(std::move(config), std::move(password));
     co_return std::make_shared<kit::RemoteStore>(std::move(store));
 }
 
@@ -44,9 +45,9 @@ public:
             computer.library = ArchiveSession::openLibrary(place, dir.filePath(QStringLiteral("copies-A")));
         app::ArchiveServices services;
         services.holder = {QStringLiteral("holder-A"), QStringLiteral("A")};
-        services.readPassword = [](const QString&) {
-            return kit::SecretStore::Reading {kit::SecretStore::Status::found,
-                                              QString::fromUtf8(testsupport::SambaShare::password)};
+        services.readPassword = [this](const QString&) {
+            const std::lock_guard hold(savedLock);
+            return kit::SecretStore::Reading {kit::SecretStore::Status::found, saved};
         };
         services.connectShare = connectShare;
         computer.session = std::make_unique<ArchiveSession>(place, computer.library, nullptr, std::move(services));
@@ -63,9 +64,18 @@ public:
         return kit::VaultLease::decode(file.readAll());
     }
 
+    // The password saved in the keyring, which the session reads off the main thread.
+    void save(const QString& password)
+    {
+        const std::lock_guard hold(savedLock);
+        saved = password;
+    }
+
     testsupport::SambaShare samba;
     kit::RemoteConfig config {"smb", "127.0.0.1", testsupport::SambaShare::shareName, "Vault",
                               testsupport::SambaShare::user};
+    std::mutex savedLock;
+    QString saved = QString::fromUtf8(testsupport::SambaShare::password);
 };
 
 // At quit the give-back on a share completes while the main thread waits: each of its waits is
@@ -142,6 +152,43 @@ TEST_F(ShareSession, TheCheckListsTheShareAndTheRepairReadsItsCaptureTimes)
     EXPECT_EQ(sql.queryNumber("SELECT COUNT(*) FROM backups WHERE item_key = ? AND path = ?",
                               {key, QStringLiteral("Cam1/DCIM/100MSDCF/DSC00001.JPG")}),
               1);
+}
+
+// A password the server refuses is asked for again, as a missing one is, and is tried once: the
+// finds of every minute after it make no logon with it (which could lock the account out on a
+// server that counts failed logons), until another password is saved.
+TEST_F(ShareSession, ARefusedPasswordIsTriedOnceAndAskedForAgain)
+{
+    save("Wrong-Pass-3");
+    const int before = samba.refusedLogons();
+    openShare(a);
+    const LogMark log;
+    post(a, In::find, 5s);
+    EXPECT_TRUE(a.session->needsPassword());
+    EXPECT_TRUE(a.session->missed());
+    EXPECT_FALSE(a.session->reachable());
+    EXPECT_EQ(samba.refusedLogons(), before + 1);
+    for (int minute = 0; minute < 3; ++minute)
+        post(a, In::tick, 60s);
+    EXPECT_EQ(samba.refusedLogons(), before + 1);
+    EXPECT_TRUE(a.session->needsPassword());
+    EXPECT_EQ(log.count("The share refused the saved password of smb://brimtest@127.0.0.1; it is not tried again "
+                        "until it changes."),
+              1)
+        << log.lines().join('\n').toStdString();
+
+    // Another wrong password is tried once too.
+    save("Wrong-Pass-4");
+    for (int minute = 0; minute < 3; ++minute)
+        post(a, In::tick, 60s);
+    EXPECT_EQ(samba.refusedLogons(), before + 2);
+    EXPECT_TRUE(a.session->needsPassword());
+
+    save(QString::fromUtf8(testsupport::SambaShare::password));
+    post(a, In::tick, 60s);
+    EXPECT_TRUE(a.session->reachable());
+    EXPECT_FALSE(a.session->needsPassword());
+    EXPECT_EQ(samba.refusedLogons(), before + 2);
 }
 
 } // namespace

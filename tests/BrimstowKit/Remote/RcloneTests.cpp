@@ -2,11 +2,15 @@
 
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Remote/Rclone.h"
+#include "BrimstowKit/Vault/Vault.h"
 
 #include <QElapsedTimer>
 
 #include <atomic>
 #include <future>
+#include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 using namespace remotetest;
@@ -181,4 +185,163 @@ TEST_F(ShareRclone, ACallKeepsItsOwnConfigBesideTheSingleTry)
                  {"_config", {{"IgnoreExisting", true}}}};
     Rclone::callNow("operations/copyfile", params, Rclone::Calling::interactive);
     EXPECT_EQ(onDisk("kept.txt"), QByteArray("old"));
+}
+
+TEST(Rclone, AFailuresCauseIsReadFromTheServersText)
+{
+    using Cause = Rclone::Failure::Cause;
+    const std::pair<const char*, Cause> cases[] = {
+        {"couldn't connect SMB: response error: The attempted logon is invalid. This is either due to a bad username "
+         "or authentication information.",
+         Cause::signInRefused},
+        {"couldn't connect SMB: response error: The user account has been automatically locked because too many "
+         "invalid logon attempts or password change attempts have been requested.",
+         Cause::signInRefused},
+        {"rename \\Vault\\a.ARW.X.tmp \\Vault\\a.ARW: file already exists", Cause::nameTaken},
+        {"Write: response error: An operation failed because the disk was full.", Cause::shareFull},
+        {"write /v/a.ARW: no space left on device", Cause::shareFull},
+        {"couldn't initialize SMB: response error: {Network Name Not Found} The specified share name cannot be found "
+         "on the remote server.",
+         Cause::shareGone},
+        {"response error: The network name was deleted.", Cause::shareGone},
+        {"couldn't connect SMB: dial tcp 127.0.0.1:445: connect: connection refused", Cause::other},
+        {"object not found", Cause::other},
+    };
+    for (const auto& [message, cause] : cases)
+        EXPECT_EQ(Rclone::Failure("m", 500, message).cause(), cause) << message;
+}
+
+// A refused sign-in is remembered for the connection string that carries the password: later
+// background calls with it fail at once, calls with another are made, and an interactive call
+// (the user's own try) is always made, its success forgetting the refusal.
+TEST(Rclone, ARefusedSignInEndsLaterCallsWithItsPasswordAtOnce)
+{
+    const std::string refused = ":smb,host=\"h\",user=\"u\",pass=\"OLD\":share/Vault";
+    const std::string other = ":smb,host=\"h\",user=\"u\",pass=\"NEW\":share/Vault";
+    std::atomic<bool> accepts = false;
+    QStringList made;
+    Rclone::ScopedStandIn server(
+        [&](const QString&, const std::string& input) -> std::pair<int, QByteArray> {
+            const json params = json::parse(input);
+            const std::string fs = params.value("fs", params.value("dstFs", std::string()));
+            made.append(QString::fromStdString(fs).section("pass=", 1).section(':', 0, 0));
+            if (fs == refused && !accepts)
+                return {500,
+                        R"({"error":"couldn't connect SMB: response error: The attempted logon is invalid. )"
+                        R"(This is either due to a bad username or authentication information."})"};
+            return {200, R"({"item":null})"};
+        },
+        std::chrono::seconds(20), std::chrono::seconds(10));
+    const json onRefused {{"fs", refused}, {"remote", "x"}};
+    const json onOther {{"fs", other}, {"remote", "x"}};
+    const json copyOnRefused {{"srcFs", "/tmp"}, {"srcRemote", "a"}, {"dstFs", refused}, {"dstRemote", "a"}};
+
+    EXPECT_EQ(failed("operations/stat", onRefused, Rclone::Calling::signIn).cause(),
+              Rclone::Failure::Cause::signInRefused);
+    EXPECT_EQ(made, QStringList {"\"OLD\""});
+    // Later calls with it, of any method, are not made.
+    for (const Rclone::Calling calling : {Rclone::Calling::signIn, Rclone::Calling::background}) {
+        const Rclone::Failure again = failed("operations/list", onRefused, calling);
+        EXPECT_EQ(again.cause(), Rclone::Failure::Cause::signInRefused);
+        EXPECT_TRUE(again.text().contains("The attempted logon is invalid")) << again.what();
+    }
+    EXPECT_EQ(failed("operations/copyfile", copyOnRefused).cause(), Rclone::Failure::Cause::signInRefused);
+    EXPECT_EQ(made.size(), 1);
+    Rclone::callNow("operations/stat", onOther);
+    EXPECT_EQ(made.size(), 2);
+    // A password saved forgets every refusal: the next call tries again.
+    Rclone::forgetRefusals();
+    failed("operations/stat", onRefused);
+    EXPECT_EQ(made.size(), 3);
+    failed("operations/stat", onRefused);
+    EXPECT_EQ(made.size(), 3);
+
+    // The user's own try is made; refused, it changes nothing, and accepted, it forgets.
+    failed("operations/stat", onRefused, Rclone::Calling::interactive);
+    EXPECT_EQ(made.size(), 4);
+    failed("operations/stat", onRefused);
+    EXPECT_EQ(made.size(), 4);
+    accepts = true;
+    Rclone::callNow("operations/stat", onRefused, Rclone::Calling::interactive);
+    Rclone::callNow("operations/stat", onRefused);
+    EXPECT_EQ(made.size(), 6);
+}
+
+// A copy the stall watch stopped that does not end stays a job inside the library: every later
+// copy stops it again, and while four such copies run no new one starts.
+TEST(Rclone, CopiesThatDoNotEndWhenStoppedAreStoppedAgainAndCapped)
+{
+    std::mutex lock;
+    std::map<int, int> stops; // job id -> job/stop calls
+    std::set<int> ended;
+    int started = 0;
+    Rclone::ScopedStandIn standIn(
+        [&](const QString& method, const std::string& input) -> std::pair<int, QByteArray> {
+            const std::lock_guard hold(lock);
+            if (method == "operations/copyfile") {
+                ++started;
+                return {200, QByteArray(R"({"jobid":)") + QByteArray::number(started) + "}"};
+            }
+            if (method == "core/stats")
+                return {200, R"({"bytes":5})"};
+            const int id = json::parse(input).value("jobid", 0);
+            if (method == "job/stop") {
+                ++stops[id];
+                return {200, "{}"};
+            }
+            if (ended.contains(id))
+                return {200, R"({"finished":true,"success":false,"error":"context canceled"})"};
+            return {200, R"({"finished":false})"};
+        },
+        std::chrono::milliseconds(20), std::chrono::milliseconds(40));
+    const json copy {{"srcFs", "/a"}, {"srcRemote", "f"}, {"dstFs", "/b"}, {"dstRemote", "f"}};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(failed("operations/copyfile", copy).text().contains("did not end"));
+        const std::lock_guard hold(lock);
+        EXPECT_EQ(started, n);
+        // Each earlier copy was stopped again by each copy after it.
+        for (int earlier = 1; earlier <= n; ++earlier)
+            EXPECT_EQ(stops[earlier], 1 + n - earlier) << earlier;
+    }
+    const Rclone::Failure refused = failed("operations/copyfile", copy);
+    EXPECT_EQ(refused.text(), "4 copies stopped earlier have not ended yet; no other copy starts until they do");
+    {
+        const std::lock_guard hold(lock);
+        EXPECT_EQ(started, 4);
+        ended = {1, 2};
+    }
+    // Two of them have ended: they are forgotten, the others stopped again, and a copy starts.
+    EXPECT_TRUE(failed("operations/copyfile", copy).text().contains("did not end"));
+    const std::lock_guard hold(lock);
+    EXPECT_EQ(started, 5);
+    EXPECT_EQ(stops[1], 5);
+    EXPECT_EQ(stops[3], 4);
+}
+
+// With the wrong password a share's session signs in with one logon, and no later call with
+// that password logs on again; the right one then signs in.
+TEST_F(ShareRclone, AWrongPasswordIsRefusedWithOneLogonAndNotTriedAgain)
+{
+    const int before = samba.refusedLogons();
+    const Rclone::Failure refusal = [&] {
+        try {
+            runTask([&] { return RemoteStore::signIn(config, "Wrong-Pass-2"); });
+        } catch (const Rclone::Failure& refused) {
+            return refused;
+        }
+        ADD_FAILURE() << "the wrong password signed in";
+        return Rclone::Failure({}, 0, {});
+    }();
+    EXPECT_EQ(refusal.cause(), Rclone::Failure::Cause::signInRefused) << refusal.what();
+    EXPECT_EQ(samba.refusedLogons(), before + 1);
+
+    const RemoteStore wrong = runTask([&] { return RemoteStore::open(config, "Wrong-Pass-2"); });
+    EXPECT_NE(failure([&] { runTask([&] { return wrong.readWhole(Vault::markerFile); }); }), "<no failure>");
+    EXPECT_NE(failure([&] { runTask([&] { return wrong.listAll(); }); }), "<no failure>");
+    EXPECT_NE(failure([&] { runTask([&] { return RemoteStore::signIn(config, "Wrong-Pass-2"); }); }), "<no failure>");
+    EXPECT_EQ(samba.refusedLogons(), before + 1);
+
+    runTask([&] { return RemoteStore::signIn(config, testsupport::SambaShare::password); });
+    EXPECT_EQ(samba.refusedLogons(), before + 1);
 }

@@ -1,5 +1,7 @@
 #include "BrimstowKit/Remote/ShareFixture.h"
 
+#include "BrimstowKit/Remote/RacedMove.h"
+
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
@@ -10,12 +12,14 @@
 
 #include "support/SessionKeyring.h"
 #include "support/SkipUnlessCI.h"
+#include "support/StandardStreams.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 
 #include <atomic>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -340,4 +344,43 @@ TEST_F(ShareStore, TheShareTopStaysFreeOfTheFullwidthDotFolder)
     QStringList atTopNames = QDir(samba.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     atTopNames.sort();
     EXPECT_EQ(atTopNames, (QStringList {"Vault", "top.JPG", "written.txt"}));
+}
+
+// The upload that loses the race for its name is settled by the size of the file that won, as
+// any upload that finds its name taken: its temporary goes and the other file stays.
+TEST_F(ShareStore, AnUploadThatLosesTheRaceForItsNameIsAConflict)
+{
+    const QString local = temp.make("shot.ARW", pattern(4096));
+    for (const int size : {4096, 100}) {
+        SCOPED_TRACE(size);
+        const QString path = QStringLiteral("DCIM/raced%1.ARW").arg(size);
+        testsupport::RacedMove race {[&](const QString& destination) { make(destination, QByteArray(size, 'o')); }};
+        EXPECT_EQ(runTask([&] { return store->upload(local, 4096, path); }), RemoteStore::Upload::conflict(size));
+        EXPECT_TRUE(race.raced);
+        EXPECT_EQ(onDisk(path), QByteArray(size, 'o'));
+    }
+    EXPECT_EQ(names("DCIM"), (QStringList {"raced100.ARW", "raced4096.ARW"}));
+}
+
+// A first write that loses the race (the lease another computer took at the same moment)
+// answers that its bytes are not there, and the other computer's file stays.
+TEST_F(ShareStore, AFirstWriteThatLosesTheRaceLeavesTheOtherFile)
+{
+    testsupport::RacedMove race {[&](const QString& destination) { make(destination, "theirs"); }};
+    EXPECT_FALSE(runTask([&] { return store->writeNew("mine", VaultLease::file); }));
+    EXPECT_EQ(onDisk(VaultLease::file), QByteArray("theirs"));
+    EXPECT_EQ(names(".brimstow"), QStringList {"lease.json"});
+}
+
+// A folder that is not there lists as empty without a failed listing, which the library would
+// write to the standard error as an error.
+TEST_F(ShareStore, AFolderThatIsNotThereListsNothingWithoutAnError)
+{
+    make(".brimstow/manifest.json", "{}");
+    QStringList listed {"<not listed>"};
+    const QByteArray said =
+        testsupport::standardErrorOf([&] { listed = runTask([&] { return store->list(".brimstow/thumbnails"); }); });
+    EXPECT_EQ(listed, QStringList {});
+    EXPECT_FALSE(said.contains("error listing")) << said.toStdString();
+    EXPECT_EQ(runTask([&] { return store->list(".brimstow"); }), QStringList {"manifest.json"});
 }

@@ -108,7 +108,8 @@ public:
                                     "pid directory = %1/run\n"
                                     "ncalrpc dir = %1/ncalrpc\n"
                                     "log file = %1/log/log.%m\n"
-                                    "log level = 1\n"
+                                    // Every sign-in is audited, for the tests that count them.
+                                    "log level = 1 auth_audit:3\n"
                                     "interfaces = 127.0.0.1\n"
                                     "bind interfaces only = yes\n"
                                     "smb ports = 445\n"
@@ -118,14 +119,10 @@ public:
                                     "printcap name = /dev/null\n"
                                     "disable spoolss = yes\n"
                                     "map to guest = Never\n"
-                                    "usershare path =\n"
-                                    "[share]\n"
-                                    "path = %2\n"
-                                    "read only = no\n"
-                                    "browseable = yes\n"
-                                    "valid users = brimtest\n")
-                         .arg(root, m_share)
+                                    "usershare path =\n")
+                         .arg(root)
                          .toUtf8());
+        config.write(shareSection());
         config.close();
         QProcess id;
         id.start("id", {"-u", user});
@@ -168,6 +165,23 @@ public:
     // The folder the share serves, on this computer's disk.
     const QString& folder() const { return m_share; }
 
+    // How many sign-ins the server refused so far, from its audit of authentications.
+    int refusedLogons() const
+    {
+        int refused = 0;
+        const QDir logs(m_root.path() + "/log");
+        for (const QString& name : logs.entryList(QDir::Files)) {
+            QFile log(logs.filePath(name));
+            if (!log.open(QIODevice::ReadOnly))
+                continue;
+            for (const QByteArray& line : log.readAll().split('\n'))
+                if (line.contains("Auth: [") && line.contains("status [NT_STATUS_")
+                    && !line.contains("status [NT_STATUS_OK]"))
+                    ++refused;
+        }
+        return refused;
+    }
+
     // Starts smbd; true when it listens.
     bool start()
     {
@@ -202,6 +216,20 @@ public:
         return true;
     }
 
+    // Takes the share out of the server's configuration, as an administrator would, and has the
+    // running server read it again.
+    void removeShare()
+    {
+        QFile config(configPath());
+        config.open(QIODevice::ReadOnly);
+        const QByteArray text = config.readAll().replace(shareSection(), QByteArray());
+        config.close();
+        config.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        config.write(text);
+        config.close();
+        ::kill(m_pid, SIGHUP);
+    }
+
     // Stops smbd: the port closes at once.
     void stop()
     {
@@ -218,6 +246,16 @@ public:
 
 private:
     QString configPath() const { return m_root.path() + "/smb.conf"; }
+    QByteArray shareSection() const
+    {
+        return QStringLiteral("[share]\n"
+                              "path = %1\n"
+                              "read only = no\n"
+                              "browseable = yes\n"
+                              "valid users = brimtest\n")
+            .arg(m_share)
+            .toUtf8();
+    }
 
     PortTurn m_turn;
     QTemporaryDir m_root;

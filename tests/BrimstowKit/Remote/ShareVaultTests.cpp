@@ -1,5 +1,7 @@
 #include "BrimstowKit/Remote/ShareFixture.h"
 
+#include "BrimstowKit/Remote/RacedMove.h"
+
 #include "BrimstowKit/Library/Consistency.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -103,4 +105,20 @@ TEST_F(ShareVault, AFailedListingFailsTheCheck)
     samba.stop();
     EXPECT_THROW(runTask([&] { return Consistency::listRemoteFiles(*store); }, std::chrono::seconds(120)),
                  Rclone::Failure);
+}
+
+// A take that loses the race for the lease file to another computer's take (its lease lands after
+// this take found none) answers the other computer's lease.
+TEST_F(ShareVault, ATakeThatLosesTheRaceForTheLeaseFileAnswersTheOther)
+{
+    runTask([&] { return Vault::prepare(*store); });
+    VaultLease theirs = leaseOf("B");
+    theirs.heartbeat = QDateTime::currentDateTimeUtc();
+    testsupport::RacedMove race {[&](const QString& destination) { make(destination, theirs.encode()); }};
+    const VaultLease::Claim claim =
+        runTask([&] { return VaultLease::acquire(leaseOf("A"), *store); }, std::chrono::seconds(60));
+    EXPECT_TRUE(race.raced);
+    ASSERT_EQ(claim.kind, VaultLease::Claim::Kind::other);
+    EXPECT_EQ(claim.lease.holder, "B");
+    EXPECT_EQ(names(".brimstow"), (QStringList {"lease.json", "manifest.json"}));
 }
