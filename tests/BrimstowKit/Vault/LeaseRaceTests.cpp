@@ -73,7 +73,8 @@ public:
         m_process.kill();
         m_process.waitForFinished();
     }
-    bool running() const { return m_process.state() == QProcess::Running; }
+    // Without an event loop the process's state is learnt only by waiting for it.
+    bool running() { return !m_process.waitForFinished(0) && m_process.state() == QProcess::Running; }
     const QString& journal() const { return m_journal; }
 
 private:

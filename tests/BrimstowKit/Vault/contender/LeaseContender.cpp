@@ -1,7 +1,8 @@
 // One process of the late-write race: it takes the vault folder's lease, and while it holds it
 // runs a file job every 20 ms that begins only while its grant is valid, as the vault session's
-// file jobs do. Each holding ends in a renewal made late in the lease's life whose write is held
-// back; its takes' writes are held back as long at random. It reacts to the lease as the session
+// file jobs do. It renews every renewal period, as the session does, but every second renewal
+// comes late in the lease's life with its write held back; one take in four has its write held
+// back as long. It reacts to the lease as the session
 // does: a failed or refused take is tried again, a renewal that fails or finds another lease ends
 // the hold at once. It appends to its journal, one line each, times in nanoseconds on the
 // system's boot-time clock, which both processes share:
@@ -41,8 +42,12 @@ struct Contender {
     std::unique_ptr<SlowLocation> location;
     std::optional<kit::VaultLease> held;
     std::shared_ptr<kit::LeaseGrant> grant;
+    // Renewals on the session's schedule (every renewal period) before the next late one.
+    static constexpr int renewalsBeforeRace = 1;
+    int onSchedule = 0;
 
-    bool coin() { return std::uniform_int_distribution<int>(0, 1)(random) == 1; }
+    // One take in four has its write held back.
+    bool heldBackTake() { return std::uniform_int_distribution<int>(0, 3)(random) == 0; }
     // A renewal's age: late enough that its held-back write lands after the lease went stale,
     // and still early enough to be allowed.
     std::chrono::milliseconds renewalAge()
@@ -92,27 +97,39 @@ QCoro::Task<> contend(Contender* contender)
 {
     for (;;) {
         if (!contender->held) {
-            contender->location->delayNextWrite(contender->coin() ? contender->delay : 0ms);
+            contender->location->delayNextWrite(contender->heldBackTake() ? contender->delay : 0ms);
+            const kit::VaultLease::Holder holder {contender->holder, contender->holder};
+            const kit::VaultLease candidate = kit::VaultLease::fresh(holder);
             std::optional<Claim> claim;
             try {
-                claim = co_await kit::VaultLease::acquire(
-                    kit::VaultLease::fresh({contender->holder, contender->holder}), *contender->location);
+                claim = co_await kit::VaultLease::acquire(candidate, *contender->location);
             } catch (const std::exception&) {
             }
             if (claim && claim->kind == Claim::Kind::mine) {
                 contender->held = claim->lease;
                 contender->grant = std::make_shared<kit::LeaseGrant>(claim->lease);
+                contender->onSchedule = Contender::renewalsBeforeRace;
                 note(*contender, QStringLiteral("took ") + claim->lease.token);
             } else {
                 co_await kit::sleepFor(250ms);
             }
             continue;
         }
-        const QDateTime renewal = contender->held->heartbeat.addMSecs(contender->renewalAge().count());
-        co_await kit::sleepFor(
-            std::chrono::milliseconds(std::max<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(renewal))));
-        contender->location->delayNextWrite(contender->delay);
-        note(*contender, QStringLiteral("race"));
+        // A few renewals on the session's schedule, then one late with its write held back.
+        const bool racing = contender->onSchedule == 0;
+        if (racing) {
+            const QDateTime renewal = contender->held->heartbeat.addMSecs(contender->renewalAge().count());
+            const std::chrono::milliseconds untilRenewal(
+                std::max<qint64>(0, QDateTime::currentDateTimeUtc().msecsTo(renewal)));
+            co_await kit::sleepFor(untilRenewal);
+            contender->location->delayNextWrite(contender->delay);
+            contender->onSchedule = Contender::renewalsBeforeRace;
+            note(*contender, QStringLiteral("race"));
+        } else {
+            co_await kit::sleepFor(kit::VaultLease::renewalPeriod());
+            contender->location->delayNextWrite(0ms);
+            --contender->onSchedule;
+        }
         std::optional<Claim> claim;
         try {
             claim = co_await kit::VaultLease::renew(*contender->held, *contender->location);
