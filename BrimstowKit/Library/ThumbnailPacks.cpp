@@ -653,9 +653,15 @@ QCoro::Task<> uploadMissing(LibraryDatabase& database, QString outgoing, VaultLo
     const QSet<QString> listed(listing.begin(), listing.end());
     // No upload of this publication has begun, and only the lease's holder publishes: this
     // computer's temporaries here are what earlier publications left when they were cut off.
-    for (const QString& name : listing) {
-        if (!FolderLocation::isOwnTemporary(name))
-            continue;
+    auto own = [listing] {
+        QStringList names;
+        for (const QString& name : listing)
+            if (FolderLocation::isOwnTemporary(name))
+                names.append(name);
+        return names;
+    };
+    const QStringList leftovers = co_await offMain(std::move(own));
+    for (const QString& name : leftovers) {
         try {
             co_await location.remove(vaultPath(name));
         } catch (const std::exception&) {
