@@ -99,4 +99,47 @@ DurableWrite::Outcome DurableWrite::write(int folder, const QByteArray& name, co
         replace, mode);
 }
 
+DurableWrite::Batch::~Batch()
+{
+    for (std::size_t i = m_named; i < m_pending.size(); ++i)
+        ::unlinkat(m_folder, m_pending[i].first.constData(), 0);
+}
+
+int DurableWrite::Batch::add(const QByteArray& name, const QByteArray& temporary, const QByteArray& bytes, mode_t mode)
+{
+    assertMayBlock();
+    const int file =
+        ::openat(m_folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (file < 0)
+        return errno;
+    int error = writeAll(file, bytes.constData(), std::size_t(bytes.size()));
+    if (::close(file) != 0 && error == 0 && errno != EINTR)
+        error = errno;
+    if (error != 0) {
+        ::unlinkat(m_folder, temporary.constData(), 0);
+        return error;
+    }
+    m_pending.emplace_back(temporary, name);
+    return 0;
+}
+
+DurableWrite::Outcome DurableWrite::Batch::commit()
+{
+    assertMayBlock();
+    if (m_named == m_pending.size())
+        return {};
+    while (::syncfs(m_folder) != 0) {
+        if (errno != EINTR)
+            return {Step::flush, errno};
+    }
+    for (; m_named < m_pending.size(); ++m_named) {
+        const auto& [temporary, name] = m_pending[m_named];
+        if (::renameat(m_folder, temporary.constData(), m_folder, name.constData()) != 0)
+            return {Step::rename, errno};
+    }
+    if (const int error = flush(m_folder); error != 0)
+        return {Step::flushFolder, error};
+    return {};
+}
+
 } // namespace kit

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <sys/types.h>
 
@@ -43,6 +45,36 @@ public:
     // Renames within or between open folders without ever replacing a target; 0 or the error
     // number (EEXIST where the target is taken).
     static int renameNoReplace(int fromFolder, const QByteArray& from, int toFolder, const QByteArray& to);
+
+    // Many files of one folder made durable together, for the cost of one flush of the file
+    // system instead of two flushes each: every file is written whole under its temporary name,
+    // then the file system is flushed (syncfs), and only then is each renamed to its name,
+    // replacing what is there, and the folder flushed. A crash before the end leaves some names
+    // without their new file, and temporaries, but never a name with a part of its content.
+    class Batch;
+};
+
+class DurableWrite::Batch {
+public:
+    // The folder must stay open while the batch lives.
+    explicit Batch(int folder) : m_folder(folder) {}
+    // Removes the temporaries of files not yet named.
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // Writes the bytes under `temporary` (which must not exist), to be named `name` by commit.
+    // 0 or the error number; a failed file leaves nothing behind.
+    int add(const QByteArray& name, const QByteArray& temporary, const QByteArray& bytes, mode_t mode = 0666);
+    // Makes every added file durable under its name: Step::flush when the file system cannot be
+    // flushed (nothing is named then), Step::rename when a rename fails (the files before it are
+    // named), Step::flushFolder when the folder's flush fails after all were named.
+    Outcome commit();
+
+private:
+    int m_folder;
+    std::vector<std::pair<QByteArray, QByteArray>> m_pending; // (temporary, name), in the order added
+    std::size_t m_named = 0;                                  // how many of them are named
 };
 
 } // namespace kit

@@ -8,6 +8,7 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Values/Fnv1a64.h"
+#include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QDateTime>
@@ -230,22 +231,21 @@ void recordEntries(LibraryDatabase& database, const QString& pack, const QList<E
                            {pack, entry.offset, entry.length, entry.key});
 }
 
-// Writes a loose thumbnail whole under its name, through a temporary name that the listing of
-// the folder passes over (it begins with ".") and that fits however long the name is.
-void writeLoose(const QString& thumbs, const QString& key, const QByteArray& bytes)
+// The temporary name of a loose thumbnail's write: this computer's temporary name beside it,
+// or beside "thumbnail" where the thumbnail's own name leaves no room for one.
+QString looseTemporary(const QString& name)
 {
-    const QString name = localName(key);
-    FileDescriptor open(::open(native(thumbs).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    const DurableWrite::Outcome written = open.isOpen()
-        ? DurableWrite::write(open.get(), native(name),
-                              native(QStringLiteral(".thumbnail-") + QUuid::createUuid().toString(QUuid::WithoutBraces)
-                                     + QStringLiteral(".tmp")),
-                              bytes)
-        : DurableWrite::Outcome {DurableWrite::Step::create, errno};
-    if (!written.ok())
-        throw SystemError(QStringLiteral("Cannot write ") + joined(thumbs, name) + QStringLiteral(": ")
-                              + systemErrorText(written.error) + QLatin1Char('.'),
-                          written.error);
+    const QString temporary = FolderLocation::temporaryName(name);
+    return temporary.toUtf8().size() <= nameLimit ? temporary
+                                                  : FolderLocation::temporaryName(QStringLiteral("thumbnail"));
+}
+
+// Fails with the system's error for a loose thumbnail that could not be written.
+[[noreturn]] void looseFailed(const QString& thumbs, const QString& name, int error)
+{
+    throw SystemError(QStringLiteral("Cannot write ") + joined(thumbs, name) + QStringLiteral(": ")
+                          + systemErrorText(error) + QLatin1Char('.'),
+                      error);
 }
 
 } // namespace
@@ -430,15 +430,24 @@ QCoro::Task<> unpack(LibraryDatabase& database, QString thumbs, VaultLocation& l
             }
             QStringList done;
             try {
+                // The pack's thumbnails are made durable together, before they are reported.
+                const FileDescriptor folder(::open(native(thumbs).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+                if (!folder.isOpen())
+                    looseFailed(thumbs, {}, errno);
+                DurableWrite::Batch batch(folder.get());
                 for (const auto& row : rows) {
                     if (!isReadable(row, open->size))
                         continue;
                     const QByteArray bytes = readAt(open->file.get(), row.offset, row.length, file);
                     if (bytes.size() != row.length)
                         continue;
-                    writeLoose(thumbs, row.key, bytes);
+                    const QString name = localName(row.key);
+                    if (const int error = batch.add(native(name), native(looseTemporary(name)), bytes))
+                        looseFailed(thumbs, name, error);
                     done.append(row.key);
                 }
+                if (const DurableWrite::Outcome written = batch.commit(); !written.ok())
+                    looseFailed(thumbs, {}, written.error);
             } catch (...) {
                 open.reset();
                 dropCopy();
@@ -643,6 +652,23 @@ QCoro::Task<> uploadMissing(LibraryDatabase& database, QString outgoing, VaultLo
         needed.insert(row.pack);
     const QStringList listing = co_await location.list(folder);
     const QSet<QString> listed(listing.begin(), listing.end());
+    // No upload of this publication has begun, and only the lease's holder publishes: this
+    // computer's temporaries here are what earlier publications left when they were cut off.
+    auto own = [listing] {
+        QStringList names;
+        for (const QString& name : listing)
+            if (FolderLocation::isOwnTemporary(name))
+                names.append(name);
+        return names;
+    };
+    const QStringList leftovers = co_await offMain(std::move(own));
+    for (const QString& name : leftovers) {
+        try {
+            co_await location.remove(vaultPath(name));
+        } catch (const std::exception&) {
+            // A later publication tries again.
+        }
+    }
     for (const QString& pack : needed) {
         if (isPackName(pack) && listed.contains(pack))
             continue;

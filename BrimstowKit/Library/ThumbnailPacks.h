@@ -77,8 +77,11 @@ QCoro::Task<QString> localPack(QString pack, std::optional<QString> preferred, V
 void dropFetchedCopies(const QMap<QString, QString>& fetched, const QString& folder);
 
 // Writes the loose files of the packed thumbnails that have none, pack by pack (the pack of the
-// latest shot first), calling `onPack` with the keys written after each pack. A pack that cannot
-// be had is reported and passed over; rows that do not lie inside their pack are skipped.
+// latest shot first), calling `onPack` with the keys written after each pack. A pack's files are
+// made durable together (DurableWrite::Batch, under this computer's temporary names) before they
+// are named and reported, so a crash leaves only thumbnails that the next unpack writes again. A
+// pack that cannot be had is reported and passed over; rows that do not lie inside their pack are
+// skipped.
 QCoro::Task<> unpack(LibraryDatabase& database, QString thumbs, VaultLocation& location, QString scratch,
                      std::function<void(const QStringList&)> onPack, CancellationToken token = {});
 

@@ -12,6 +12,7 @@
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <limits>
 #include <map>
@@ -582,11 +584,19 @@ QSet<QString> VaultLibrary::pruneThumbs()
         keyByName.insert(ThumbnailPacks::localName(key), key);
     QSet<QString> present;
     int removed = 0;
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(
+        -std::chrono::duration_cast<std::chrono::seconds>(FolderLocation::staleAfter).count());
     for (const QString& name : names) {
-        if (const auto key = keyByName.constFind(name); key != keyByName.cend())
+        const QString file = thumbsFolder() + u'/' + name;
+        if (const auto key = keyByName.constFind(name); key != keyByName.cend()) {
             present.insert(*key);
-        else if (!name.startsWith(u'.') && QFile::remove(thumbsFolder() + u'/' + name))
+        } else if (FolderLocation::isOwnTemporary(name)) {
+            // A write of this computer's: under way, or cut off long enough ago to be left over.
+            if (QFileInfo(file).lastModified() < staleBefore)
+                QFile::remove(file);
+        } else if (!name.startsWith(u'.') && QFile::remove(file)) {
             ++removed;
+        }
     }
     if (removed > 0)
         appLog(QStringLiteral("Removed ") + QString::number(removed)

@@ -1,8 +1,10 @@
 #include "BrimstowKit/Remote/RemoteStore.h"
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Remote/TemporarySightings.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultLease.h"
@@ -329,24 +331,25 @@ std::optional<QByteArray> readWholeNow(const Share& share, const QString& path)
     return readLocal(scratch.file());
 }
 
-// Whether a temporary of the file beside it is younger than the replacement window: a move onto
-// it is under way. A failed listing says no.
+// Whether a temporary of the file beside it is a move onto it under way, as this process has
+// seen it (TemporarySightings). A failed listing says no.
 bool replacementUnderWay(const Share& share, const QString& path)
 {
+    static TemporarySightings sightings(RemoteStore::replacementWindow);
     const QString prefix = nameOf(path) + QLatin1Char('.');
-    const QDateTime now = QDateTime::currentDateTimeUtc();
+    QList<TemporarySightings::Listed> temporaries;
     try {
         for (const auto& [name, modified] : share.files(parentOf(path))) {
-            if (name.startsWith(prefix) && name.endsWith(QStringLiteral(".tmp")) && modified
-                && modified->secsTo(now) < RemoteStore::replacementWindow.count())
-                return true;
+            if (name.startsWith(prefix) && name.endsWith(QStringLiteral(".tmp")))
+                temporaries.append({name, modified});
         }
     } catch (const Rclone::Failure& failure) {
         Share::throwIfRefused(failure);
     } catch (const std::exception&) {
         // A folder that cannot be listed shows no replacement under way.
+        return false;
     }
-    return false;
+    return sightings.underWay(path, temporaries, Clock::current().now());
 }
 
 // The manifest or the lease, read again after 1 s and 3 s when it is absent while a replacement

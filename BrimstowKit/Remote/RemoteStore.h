@@ -105,9 +105,10 @@ public:
     // "/brimstow-remote-" + a new UUID. Throws ProtocolError when it cannot be made.
     static QString temporaryFolder();
 
-    // How long after its last change a temporary name beside the manifest or the lease counts as
-    // a replacement under way, and the waits before a reader that finds the file absent reads
-    // again.
+    // How long after this process first saw it as it is a temporary name beside the manifest or
+    // the lease counts as a replacement under way (judged by this process's own sightings, never
+    // by the time the share gives it), and the waits before a reader that finds the file absent
+    // reads again.
     static constexpr std::chrono::seconds replacementWindow {60};
 
     // VaultStore. trash always answers noTrash: a share has no Trash.

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Vault/VaultLease.h"
 
+#include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/DurableWrite.h"
@@ -15,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
+#include <map>
+#include <mutex>
 #include <thread>
 
 #include <fcntl.h>
@@ -76,6 +79,56 @@ const VaultLease::HolderFile& processHolder()
 {
     static const VaultLease::HolderFile held = VaultLease::readOrMakeHolderID(AppPaths::support());
     return held;
+}
+
+// The tokens of this process's lease writes that returned too late, each with the end of the time
+// in which a lease that carries it is not taken again: another computer may have taken the lease
+// before the late write landed over its own, and holds it until its next renewal reads the file,
+// at the latest until its hold ends.
+class LostWrites {
+public:
+    void note(const QString& token)
+    {
+        const BootTime::time_point until = Clock::current().now() + VaultLease::holdFor();
+        std::lock_guard guard(m_lock);
+        m_until[token] = until;
+    }
+    // How long a lease with the token is still not taken; none once that time is over.
+    std::optional<BootTime::duration> barredFor(const QString& token)
+    {
+        const BootTime::time_point now = Clock::current().now();
+        std::lock_guard guard(m_lock);
+        const auto found = m_until.find(token);
+        if (found == m_until.end())
+            return std::nullopt;
+        if (now >= found->second) {
+            m_until.erase(found);
+            return std::nullopt;
+        }
+        return found->second - now;
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<QString, BootTime::time_point> m_until;
+};
+
+LostWrites& lostWrites()
+{
+    static LostWrites lost;
+    return lost;
+}
+
+// A write of the lease that returned later than `margin` after the read that allowed it may have
+// landed after another computer read the lease and took it: it counts as lost, whatever the file
+// shows later, and its token is not taken again for a while.
+void checkInTime(BootTime::time_point decided, std::chrono::seconds margin, const QString& token)
+{
+    if (Clock::current().now() - decided <= margin)
+        return;
+    lostWrites().note(token);
+    throw ProtocolError(QStringLiteral("The lease took longer than %1 s to write; this computer does not hold it.")
+                            .arg(margin.count()));
 }
 
 qint64 millisecondsSince(const QDateTime& earlier, const QDateTime& later)
@@ -218,7 +271,16 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
                                                    CancellationToken token)
 {
     const std::optional<VaultLease> current = co_await read(location);
+    const BootTime::time_point decided = Clock::current().now();
     const QDateTime time = now();
+    if (current) {
+        if (const std::optional<BootTime::duration> barred = lostWrites().barredFor(current->token)) {
+            const auto seconds = std::chrono::ceil<std::chrono::seconds>(*barred).count();
+            throw ProtocolError(QStringLiteral("This computer's last write of the lease came too late; it takes the "
+                                               "lease again in %1 s.")
+                                    .arg(seconds));
+        }
+    }
     if (current && blocks(*current, candidate.holder, time))
         co_return Claim::other(*current);
     if (current && current->holder != candidate.holder
@@ -244,6 +306,9 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
         co_await location.writeNew(lease.encode(), file);
     else
         co_await location.write(lease.encode(), file);
+    // Another taker's write that lands after this one is read back only if this one landed
+    // within the wait of the read that allowed it.
+    checkInTime(decided, readBackWait, lease.token);
     co_await sleepFor(readBackWait, token);
 
     const std::optional<VaultLease> back = co_await read(location);
@@ -257,12 +322,14 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 QCoro::Task<VaultLease::Claim> VaultLease::renew(VaultLease lease, VaultLocation& location)
 {
     const std::optional<VaultLease> current = co_await read(location);
+    const BootTime::time_point decided = Clock::current().now();
     // A lease near its stale time is gone even while the file still holds it: another computer
     // may be taking it right now, and this write could land after its read. Only acquire, with its
     // wait and read-back, may take it again. Judged on the exact time, not the whole second.
     if (current && current->token == lease.token && mayRenew(*current, QDateTime::currentDateTimeUtc())) {
         lease.heartbeat = now();
         co_await location.write(lease.encode(), file);
+        checkInTime(decided, renewMargin, lease.token);
         co_return Claim::mine(std::move(lease));
     }
     const std::optional<VaultLease> again = co_await read(location);

@@ -97,10 +97,16 @@ struct VaultLease {
     // vault file: a link, a folder, a FIFO). Other read failures throw.
     static QCoro::Task<std::optional<VaultLease>> read(VaultLocation& location);
     // Cancelling the token during the read-back wait throws CancellationError; the file stays.
+    // A write that returns more than readBackWait after the read that allowed it counts as lost
+    // (ProtocolError), and so does a renewal's write that returns more than renewMargin after its
+    // read: such a write may have landed over the lease of another computer that took it
+    // meanwhile, which then holds it until its next renewal reads the file. This process then
+    // takes no lease that carries the lost write's token for holdFor (ProtocolError, "… takes the
+    // lease again in <n> s."); after that, acquire takes it as its own.
     static QCoro::Task<Claim> acquire(VaultLease candidate, VaultLocation& location, CancellationToken token = {});
     // Refreshes the heartbeat of the lease in the file while it carries this lease's token and
     // mayRenew holds; a lease as old as that is gone ("The lease is gone."), to be taken again
-    // through acquire.
+    // through acquire. A write that returns late counts as lost, as acquire says.
     static QCoro::Task<Claim> renew(VaultLease lease, VaultLocation& location);
     // Whether the vault's lease carries this lease's token; false when it cannot be read.
     static QCoro::Task<bool> isCurrent(VaultLease lease, VaultLocation& location);

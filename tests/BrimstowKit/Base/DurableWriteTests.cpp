@@ -14,6 +14,8 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kit;
 using Step = DurableWrite::Step;
@@ -145,4 +147,44 @@ TEST_F(Folder, LinksAreReplacedNeverFollowed)
     QFile check(target);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), "outside");
+}
+
+// A batch names none of its files until all are flushed together: a process that ends before its
+// commit leaves only temporaries, never a name, and a batch dropped unnamed leaves nothing. The
+// commit names each file over what was there.
+TEST_F(Folder, ABatchNamesItsFilesOnlyOnceAllAreFlushed)
+{
+    make("b", "old");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        DurableWrite::Batch batch(folder.get());
+        batch.add("a", "a.tmp", "one");
+        batch.add("b", "b.tmp", "two");
+        ::_exit(0); // ends before the commit, as a killed process does
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_EQ(entries(), (QStringList {"a.tmp", "b", "b.tmp"}));
+    EXPECT_EQ(read("b"), "old");
+    QFile::remove(path("a.tmp"));
+    QFile::remove(path("b.tmp"));
+
+    {
+        DurableWrite::Batch dropped(folder.get());
+        EXPECT_EQ(dropped.add("a", "a.tmp", "one"), 0);
+    }
+    EXPECT_EQ(entries(), QStringList {"b"});
+
+    DurableWrite::Batch batch(folder.get());
+    EXPECT_TRUE(batch.commit().ok()); // nothing to name
+    make("c.tmp", "in the way");
+    EXPECT_EQ(batch.add("a", "a.tmp", "one"), 0);
+    EXPECT_EQ(batch.add("c", "c.tmp", "three"), EEXIST);
+    EXPECT_EQ(batch.add("b", "b.tmp", "two"), 0);
+    EXPECT_EQ(entries(), (QStringList {"a.tmp", "b", "b.tmp", "c.tmp"}));
+    EXPECT_TRUE(batch.commit().ok());
+    EXPECT_EQ(entries(), (QStringList {"a", "b", "c.tmp"}));
+    EXPECT_EQ(read("a"), "one");
+    EXPECT_EQ(read("b"), "two");
+    EXPECT_EQ(read("c.tmp"), "in the way");
 }

@@ -2,8 +2,11 @@
 
 #include <limits>
 
+#include <QDateTime>
 #include <QLocale>
 #include <QRegularExpression>
+
+#include <utime.h>
 
 using namespace librarytest;
 
@@ -466,4 +469,41 @@ TEST_F(PackFiles, MissingPacksGoUpInNameOrderAndUnreferencedOnesGo)
     EXPECT_EQ(hidden(".brimstow/thumbs").size(), 4);
     runTask([&] { return ThumbnailPacks::removeUnreferenced({packName(2)}, location, holds); });
     EXPECT_EQ(hidden(".brimstow/thumbs"), (QStringList {packName(2), "notes.txt"}));
+}
+
+// A publication cut off during an upload leaves this computer's temporary beside the pack; the
+// next publication removes it at once, before its own uploads, however fresh it is. Another
+// computer's temporary and files of other kinds stay.
+TEST_F(PackFiles, TheNextPublicationRemovesThisComputersLeftUploads)
+{
+    const QString own = FolderLocation::temporaryName(packName(1));
+    const QString foreign = packName(2) + ".OTHER-COMPUTER.0F8E4A3C-1B2D-4E5F-8A9B-0C1D2E3F4A5B.tmp";
+    for (const QString& name : {own, foreign, QStringLiteral("notes.txt")})
+        temp.make("vault/.brimstow/thumbs/" + name, "partial");
+    runTask([&] { return ThumbnailPacks::uploadMissing(db(), outgoing(), location); });
+    EXPECT_EQ(hidden(".brimstow/thumbs"), (QStringList {foreign, "notes.txt"}));
+}
+
+// Unpacked thumbnails are written under this computer's temporary names, which pruneThumbs
+// removes once they are stale (a younger one may be a write under way) and never counts as
+// thumbnails; an unpack leaves none of them behind.
+TEST_F(PackFiles, LooseWritesUseThisComputersTemporariesWhichPruningSweeps)
+{
+    vaultPack(packName(1), "aaabb");
+    packed("a", packName(1), 0, 3);
+    packed("b", packName(1), 3, 2);
+    EXPECT_EQ(unpack(), (QStringList {"a", "b"}));
+    EXPECT_EQ(QDir(thumbs()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList {ThumbnailPacks::localName("a"), ThumbnailPacks::localName("b")}));
+
+    const QString stale = FolderLocation::temporaryName(ThumbnailPacks::localName("c"));
+    const QString fresh = FolderLocation::temporaryName(ThumbnailPacks::localName("d"));
+    temp.make("copies/folder-A/thumbs/" + stale, "cut");
+    temp.make("copies/folder-A/thumbs/" + fresh, "under way");
+    const qint64 hourAgo = QDateTime::currentSecsSinceEpoch() - 3600;
+    const utimbuf times {hourAgo, hourAgo};
+    ASSERT_EQ(::utime(QFile::encodeName(thumbs() + "/" + stale).constData(), &times), 0);
+    EXPECT_EQ(a->pruneThumbs(), (QSet<QString> {"a", "b"}));
+    EXPECT_EQ(QDir(thumbs()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList {ThumbnailPacks::localName("a"), ThumbnailPacks::localName("b"), fresh}));
 }

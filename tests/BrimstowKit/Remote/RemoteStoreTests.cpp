@@ -184,25 +184,33 @@ TEST_F(ShareStore, RemovesOnlyThisComputersStaleTemporaries)
 }
 
 // The manifest and the lease are replaced by a move that deletes the old file first: a reader
-// that finds one absent while a temporary of it is fresh reads again.
+// that finds one absent while a temporary of it is fresh reads again. Fresh by the reader's own
+// sightings: the time the writer's clock gave the temporary, an hour behind or ahead, plays no
+// part.
 TEST_F(ShareStore, AReaderWaitsOutAReplacementOfTheManifest)
 {
-    const QString temporary = FolderLocation::temporaryName("manifest.json");
-    make(".brimstow/" + temporary, "new");
-    std::thread writer([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        QFile::rename(disk(".brimstow/" + temporary), disk(".brimstow/manifest.json"));
-    });
-    QElapsedTimer took;
-    took.start();
-    const std::optional<QByteArray> read = runTask([&] { return store->read(Vault::markerFile); });
-    writer.join();
-    EXPECT_EQ(read, QByteArray("new"));
-    EXPECT_GE(took.elapsed(), 1500);
+    for (const int skew : {0, -3600, 3600}) {
+        SCOPED_TRACE(skew);
+        const QString temporary = FolderLocation::temporaryName("manifest.json");
+        make(".brimstow/" + temporary, "new");
+        const utimbuf times {std::time(nullptr) + skew, std::time(nullptr) + skew};
+        ASSERT_EQ(::utime(QFile::encodeName(disk(".brimstow/" + temporary)).constData(), &times), 0);
+        std::thread writer([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            QFile::rename(disk(".brimstow/" + temporary), disk(".brimstow/manifest.json"));
+        });
+        QElapsedTimer took;
+        took.start();
+        const std::optional<QByteArray> read = runTask([&] { return store->read(Vault::markerFile); });
+        writer.join();
+        EXPECT_EQ(read, QByteArray("new"));
+        EXPECT_GE(took.elapsed(), 1500);
+        QFile::remove(disk(".brimstow/manifest.json"));
+    }
 
     // Without a fresh temporary an absent file is absent at once.
-    QFile::remove(disk(".brimstow/manifest.json"));
-    took.restart();
+    QElapsedTimer took;
+    took.start();
     EXPECT_EQ(runTask([&] { return store->read(VaultLease::file); }), std::nullopt);
     EXPECT_LT(took.elapsed(), 900);
 }

@@ -1,4 +1,5 @@
 #include "BrimstowKit/Async/TestClock.h"
+#include "SlowLocation.h"
 #include "TempFolder.h"
 #include "support/ChildProcess.h"
 #include "support/RunTask.h"
@@ -393,6 +394,72 @@ TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheOldLease)
         EXPECT_EQ(renewal, "The lease is gone.");
         EXPECT_EQ(taken.kind, Claim::Kind::mine);
         EXPECT_EQ(stored()->token, "B1");
+    }
+}
+
+// A take or a renewal whose write returns later than its margin after the read that allowed it
+// holds nothing, whatever the file shows: the late write may have landed over the lease of
+// another computer that took it meanwhile. For the hold time this process takes no lease that
+// carries the lost token; after it, it takes that lease as its own.
+TEST_F(Lease, AWriteThatReturnsLateCountsAsLost)
+{
+    SlowLocation slow(temp.path("V"));
+    const struct {
+        const char* what;
+        std::chrono::milliseconds delay;
+        bool lost;
+    } cases[] = {
+        {"take", 2000ms, false},
+        {"take", 2001ms, true},
+        {"renewal", 2000ms, false},
+        {"renewal", 2001ms, true},
+    };
+    int round = 0;
+    for (const auto& [what, delay, lost] : cases) {
+        SCOPED_TRACE(std::string(what) + " " + std::to_string(delay.count()));
+        QFile::remove(temp.path("V/.brimstow/lease.json"));
+        const bool renewal = std::string(what) == "renewal";
+        const VaultLease held = leaseOf("ME", QStringLiteral("LATE-%1").arg(++round));
+        if (renewal)
+            store(held);
+        slow.delayNextWrite(delay);
+        auto outcome = std::make_shared<testsupport::TaskOutcome<Claim>>();
+        testsupport::runToEnd(renewal ? VaultLease::renew(held, slow) : VaultLease::acquire(held, slow), outcome);
+        clock.settle();
+        clock.advance(delay);
+        if (!renewal && !lost) // a lost take ends before its read-back wait
+            clock.advance(VaultLease::readBackWait);
+        ASSERT_TRUE(outcome->ended);
+        ASSERT_EQ(bool(outcome->error), lost);
+        if (!lost) {
+            EXPECT_EQ(outcome->value->kind, Claim::Kind::mine);
+            continue;
+        }
+        try {
+            std::rethrow_exception(outcome->error);
+        } catch (const ProtocolError& error) {
+            EXPECT_EQ(error.message(), "The lease took longer than 2 s to write; this computer does not hold it.");
+        }
+        EXPECT_EQ(stored()->token, held.token); // the late write is in the file
+        const auto barred = [&](const char* seconds) {
+            // Refused at once, before anything is written.
+            const auto refused = startAcquire(leaseOf("ME", "NEXT"));
+            ASSERT_TRUE(refused->ended && refused->error);
+            try {
+                std::rethrow_exception(refused->error);
+            } catch (const ProtocolError& error) {
+                EXPECT_EQ(error.message(),
+                          QStringLiteral("This computer's last write of the lease came too late; it takes the lease "
+                                         "again in %1 s.")
+                              .arg(seconds));
+            }
+        };
+        barred("240");
+        clock.advance(VaultLease::holdFor() - 1ms);
+        barred("1");
+        EXPECT_EQ(stored()->token, held.token); // nothing written meanwhile
+        clock.advance(1ms);
+        EXPECT_EQ(acquire(leaseOf("ME", "NEXT")).kind, Claim::Kind::mine);
     }
 }
 
