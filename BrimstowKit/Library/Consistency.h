@@ -90,8 +90,9 @@ std::optional<Version> mediaVersion(QStringView path);
 // `token` is cancelled (tested once per level). Blocking.
 QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const CancellationToken& token = {});
 
-// The media files of a vault on a share, by the same path rules, leaving out empty files; a file
-// without a time gets distantPast(). Throws what the listing throws.
+// The media files of a vault on a share, by the same path rules, leaving out empty files and
+// files whose paths are not clean (VaultFiles::isCleanPath) or hold a ":" (logged); a file without
+// a time gets distantPast(). Throws what the listing throws.
 QCoro::Task<QList<Listed>> listRemoteFiles(const FileListing& store);
 
 // Listed files the records lack (by upper-cased path and size) and records the listing lacks.
