@@ -8,6 +8,25 @@
 
 namespace kit {
 
+#if defined(__cpp_lib_source_location)
+using CallSite = std::source_location;
+#else
+// Where std::source_location is missing (clang 14 with libstdc++ 12, the fuzz build), the name of
+// the calling function, which is all the thread rules report.
+class CallSite {
+public:
+    static constexpr CallSite current(const char* function = __builtin_FUNCTION()) noexcept
+    {
+        return CallSite(function);
+    }
+    constexpr const char* function_name() const noexcept { return m_function; }
+
+private:
+    constexpr explicit CallSite(const char* function) noexcept : m_function(function) {}
+    const char* m_function;
+};
+#endif
+
 // Whether the caller runs on the thread of the application object, which owns all application
 // state and runs every task between its suspensions.
 inline bool isMainThread()
@@ -32,7 +51,7 @@ inline thread_local int blockingAllowed = 0;
 // builds; a release build leaves it out, since stopping a user's program mid-import would lose
 // more than the stall the misplaced call costs. The debug and sanitizer builds of the tests are
 // where it catches the mistake.
-inline void assertMayBlock(std::source_location call = std::source_location::current())
+inline void assertMayBlock(CallSite call = CallSite::current())
 {
 #if !defined(QT_NO_DEBUG) || defined(__SANITIZE_ADDRESS__)
     if (detail::blockingAllowed == 0 && isMainThread())

@@ -90,8 +90,9 @@ std::optional<Version> mediaVersion(QStringView path);
 // `token` is cancelled (tested once per level). Blocking.
 QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const CancellationToken& token = {});
 
-// The media files of a vault on a share, by the same path rules, leaving out empty files; a file
-// without a time gets distantPast(). Throws what the listing throws.
+// The media files of a vault on a share, by the same path rules, leaving out empty files and
+// files whose paths are not clean (VaultFiles::isCleanPath) or hold a ":" (logged); a file without
+// a time gets distantPast(). Throws what the listing throws.
 QCoro::Task<QList<Listed>> listRemoteFiles(const FileListing& store);
 
 // Listed files the records lack (by upper-cased path and size) and records the listing lacks.
@@ -104,8 +105,9 @@ Diff recheckMissing(const Diff& diff, const QString& root, const CancellationTok
 
 // Forgets the missing records, then matches each added file to a known shot whose camera file
 // would lie there (size and capture time agreeing) or imports it as a new shot, 500 files per
-// transaction. `items` are the index's shots read before the repair; `cameraFolders` maps a
-// camera to its folder in the vault. Throws what the index throws and CancellationError (tested
+// transaction. `items` are the index's shots read before the repair (their vault paths are read
+// again after the forget step: a shot with a vault file takes only a file of that file's stem);
+// `cameraFolders` maps a camera to its folder in the vault. Throws what the index throws and CancellationError (tested
 // before each chunk). The library must outlive the task; its work runs off the main thread.
 QCoro::Task<Repaired> repair(QList<Listed> added, QList<Record> missing, LibraryDatabase& library,
                              QList<CameraItem> items, std::map<QString, QString> cameraFolders,

@@ -265,12 +265,22 @@ QCoro::Task<QList<Listed>> listRemoteFiles(const FileListing& store)
 {
     const QList<StoredFile> files = co_await store.listAll();
     QList<Listed> listed;
+    int unclean = 0;
     for (const StoredFile& file : files) {
         if (file.size <= 0)
             continue;
+        // The share's listing is outside input, held to the rule of recorded paths; a ":" names a
+        // stream of a file on SMB (and a drive or a remote elsewhere), never a file of the vault.
+        if (!VaultFiles::isCleanPath(file.path) || file.path.contains(u':')) {
+            ++unclean;
+            continue;
+        }
         if (const std::optional<Version> version = mediaVersion(file.path))
             listed.append({file.path, *version, uint64_t(file.size), file.modified.value_or(distantPast())});
     }
+    if (unclean > 0)
+        appLog(QString::number(unclean)
+               + QStringLiteral(" listed files were left out: their paths are not clean vault paths."));
     co_return listed;
 }
 

@@ -22,10 +22,11 @@ QString pairText(const QString& key, Version version)
     return key + u'|' + rawValue(version);
 }
 
-// What the forget step leaves for the matching: the (shot, version) pairs that have a vault file
-// and the shots that exist, with those the repair imports as it goes.
+// What the forget step leaves for the matching: the (shot, version) pairs that have a vault file,
+// each shot's vault paths, and the shots that exist, with those the repair imports as it goes.
 struct AfterForget {
     QSet<QString> backed;
+    QHash<QString, QStringList> paths; // by shot key
     QSet<QString> keys;
 };
 
@@ -74,13 +75,16 @@ struct Entry {
     QString camera; // of the new shot
 };
 
-bool sameStem(const CameraItem& item, const QString& path)
+// The stem test reads the shot's vault paths as the forget step left them, not as the shot was
+// read before it: a shot whose only file another program moved has no path left, and takes the
+// file at its new place rather than have it imported as a second shot.
+bool sameStem(const QStringList& paths, const QString& path)
 {
-    if (item.localPaths.empty())
+    if (paths.isEmpty())
         return true;
     const QString stem = deletingPathExtension(path).toUpper();
-    return std::any_of(item.localPaths.begin(), item.localPaths.end(),
-                       [&stem](const auto& local) { return deletingPathExtension(local.second).toUpper() == stem; });
+    return std::any_of(paths.begin(), paths.end(),
+                       [&stem](const QString& local) { return deletingPathExtension(local).toUpper() == stem; });
 }
 
 QString importCamera(const std::map<QString, QString>& folders, const QString& path)
@@ -133,8 +137,10 @@ QCoro::Task<Repaired> repair(QList<Listed> added, QList<Record> missing, Library
                 db->forgetVersion(record.key, record.version);
         });
         AfterForget state;
-        for (const LibraryDatabase::Backup& backup : db->allBackups())
+        for (const LibraryDatabase::Backup& backup : db->allBackups()) {
             state.backed.insert(pairText(backup.key, backup.version));
+            state.paths[backup.key].append(backup.path);
+        }
         state.keys = db->itemKeys();
         return state;
     };
@@ -177,7 +183,8 @@ QCoro::Task<Repaired> repair(QList<Listed> added, QList<Record> missing, Library
                 entry.read = read;
                 for (const qsizetype index : candidates) {
                     const CameraItem& item = items.at(index);
-                    if (sameStem(item, file.path) && ShotTime::matches(read, file.size, item.files.at(file.version))) {
+                    if (sameStem(state.paths.value(item.key), file.path)
+                        && ShotTime::matches(read, file.size, item.files.at(file.version))) {
                         entry.item = index;
                         state.backed.insert(pairText(item.key, file.version));
                         break;

@@ -20,7 +20,6 @@
 #include <QUuid>
 
 #include <nlohmann/json.hpp>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -67,19 +66,6 @@ OpenLibraries& openLibraries()
 {
     static OpenLibraries libraries;
     return libraries;
-}
-
-// What restore checks of an index from the vault before it replaces the working copy's content.
-void checkAdopted(SQLite& copy)
-{
-    LibraryDatabase::checkSchema(copy);
-    QStringList found;
-    copy.query(QStringLiteral("PRAGMA quick_check"), {},
-               [&](const SQLite::Row& row) { found.append(row.text(0).value_or(QString())); });
-    if (found != QStringList {QStringLiteral("ok")})
-        throw SQLite::Error(QFileInfo(copy.path()).fileName() + QStringLiteral(" is damaged: ")
-                                + found.value(0, QStringLiteral("no answer")) + QLatin1Char('.'),
-                            SQLITE_CORRUPT);
 }
 
 std::shared_ptr<LibraryDatabase> openDatabase(const QString& path)
@@ -255,7 +241,6 @@ std::shared_ptr<VaultLibrary> VaultLibrary::open(const QString& name, const QStr
         QFile::remove(directory + u'/' + leftover);
     auto changes = std::make_shared<Changes>(directory + QStringLiteral("/state.json"));
     auto database = openDatabase(directory + u'/' + databaseName);
-    database->sql().setRestoreCheck(checkAdopted);
     database->sql().setOnWrite([changes] { changes->bump(); });
     auto library = std::make_shared<VaultLibrary>(std::move(database), directory, std::move(changes));
     libraries.byFolder.emplace(directory, library);
@@ -352,12 +337,16 @@ void VaultLibrary::forgetPublication()
 void VaultLibrary::restoreCopy(const QString& file, const QString& id)
 {
     assertMayBlock();
+    int leftOut = 0;
     writeLocked([&] {
         m_changes->uncounted([&] {
-            m_database->sql().restore(file);
+            leftOut = m_database->restore(file);
             m_database->sql().run(metaStatement, {id});
         });
     });
+    if (leftOut > 0)
+        appLog(QString::number(leftOut)
+               + QStringLiteral(" rows of the vault's index were left out: their paths hold a NUL character."));
 }
 
 void VaultLibrary::writeLocked(const std::function<void()>& body)

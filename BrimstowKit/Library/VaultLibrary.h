@@ -103,8 +103,9 @@ public:
     void close();
 
     // Brings the working copy level with the vault's published index. An index is adopted only
-    // when it opens read-only, passes quick_check and has exactly the index schema; otherwise the
-    // take fails and the copy is as it was.
+    // when it opens read-only, passes quick_check and has exactly the index schema
+    // (LibraryDatabase::checkCopy); otherwise the take fails and the copy is as it was. Its rows
+    // whose paths hold a NUL are left out (logged).
     QCoro::Task<Taken> take(VaultLocation& location);
     // Publishes the working copy into the vault when it has unwritten changes: packs, a compacted
     // snapshot, the manifest switched to it, the old index and unreferenced packs removed while
@@ -118,8 +119,8 @@ public:
     // The vault holds no published index: the copy forgets its publication and its packs, and
     // counts one change so that the next publish writes it back. Blocking.
     void forgetPublication();
-    // Replaces the copy's content with the index file and records `id` as its publication,
-    // neither counted as a change. Blocking.
+    // Replaces the copy's content with the index file (LibraryDatabase::restore) and records `id`
+    // as its publication, neither counted as a change. Blocking.
     void restoreCopy(const QString& file, const QString& id);
 
     // Deletes the loose thumbnails of shots the index does not know and answers the keys of those

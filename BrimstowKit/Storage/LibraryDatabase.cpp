@@ -3,6 +3,7 @@
 #include "BrimstowKit/Values/PathText.h"
 
 #include <QFileInfo>
+#include <QHash>
 
 #include <sqlite3.h>
 
@@ -19,17 +20,22 @@ struct SchemaObject {
     QString name;
     QString table;
     std::optional<QString> sql;
+    int64_t root = 0; // its first b-tree page; 0 for a view or a trigger
 
-    friend bool operator==(const SchemaObject&, const SchemaObject&) = default;
+    // The same object, wherever its pages lie.
+    bool sameAs(const SchemaObject& other) const
+    {
+        return type == other.type && name == other.name && table == other.table && sql == other.sql;
+    }
 };
 
 QList<SchemaObject> schemaObjects(SQLite& sql)
 {
     return sql.queryList<SchemaObject>(
-        QStringLiteral("SELECT type, name, tbl_name, sql FROM sqlite_schema ORDER BY type, name"), {},
+        QStringLiteral("SELECT type, name, tbl_name, sql, rootpage FROM sqlite_schema ORDER BY type, name"), {},
         [](const SQLite::Row& row) {
             return SchemaObject {row.text(0).value_or(QString()), row.text(1).value_or(QString()),
-                                 row.text(2).value_or(QString()), row.text(3)};
+                                 row.text(2).value_or(QString()), row.text(3), row.int64(4)};
         });
 }
 
@@ -52,26 +58,54 @@ const SchemaObject* named(const QList<SchemaObject>& objects, const SchemaObject
     return found == objects.end() ? nullptr : &*found;
 }
 
+// The tables ANALYZE makes (PRAGMA optimize too): SQLite's own, holding numbers only.
+bool isStatistics(const SchemaObject& object)
+{
+    return object.type == QLatin1String("table") && object.table == object.name
+        && (object.name == QLatin1String("sqlite_stat1") || object.name == QLatin1String("sqlite_stat4"));
+}
+
+QString described(const SchemaObject& object)
+{
+    return object.type + QLatin1Char(' ') + object.name;
+}
+
 // What keeps `found` from being `expected`, objects of the file's own first: views and triggers
-// are what would run unseen.
+// are what would run unseen. Then every table and index must have pages of its own: two on one
+// b-tree would have a write to one overwrite the other's rows.
 std::optional<QString> schemaFault(const QList<SchemaObject>& found, const QList<SchemaObject>& expected)
 {
     for (const SchemaObject& object : found) {
-        if (!named(expected, object))
+        if (!isStatistics(object) && !named(expected, object))
             return QStringLiteral("it has ")
                 + (object.type == QLatin1String("index") ? QStringLiteral("an ") : QStringLiteral("a ")) + object.type
                 + QStringLiteral(" named ") + object.name;
     }
     for (const SchemaObject& object : found) {
-        if (*named(expected, object) != object)
-            return QStringLiteral("its ") + object.type + QLatin1Char(' ') + object.name
-                + QStringLiteral(" is not the index's");
+        if (!isStatistics(object) && !named(expected, object)->sameAs(object))
+            return QStringLiteral("its ") + described(object) + QStringLiteral(" is not the index's");
     }
     for (const SchemaObject& object : expected) {
         if (!named(found, object))
-            return QStringLiteral("it has no ") + object.type + QLatin1Char(' ') + object.name;
+            return QStringLiteral("it has no ") + described(object);
+    }
+    QHash<int64_t, const SchemaObject*> byRoot;
+    for (const SchemaObject& object : found) {
+        if (object.root < 1)
+            return QStringLiteral("its ") + described(object) + QStringLiteral(" has no pages");
+        if (const SchemaObject* other = byRoot.value(object.root))
+            return QStringLiteral("its ") + described(object) + QStringLiteral(" shares the pages of ")
+                + described(*other);
+        byRoot.insert(object.root, &object);
     }
     return std::nullopt;
+}
+
+SQLite::Error notAnIndex(const SQLite& sql, const QString& fault)
+{
+    return SQLite::Error(QFileInfo(sql.path()).fileName() + QStringLiteral(" is not a library index: ") + fault
+                             + QLatin1Char('.'),
+                         SQLITE_CORRUPT);
 }
 
 } // namespace
@@ -82,17 +116,49 @@ LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration limit)
     assertMayBlock();
     m_sql->setStatementTimeLimit(limit);
     checkSchema(*m_sql);
-    m_sql->setRestoreCheck(checkSchema);
+    m_sql->setRestoreCheck(checkCopy);
     m_sql->useWriteAheadLog();
     m_stems = std::make_unique<StemIndex>(*m_sql, QByteArrayLiteral("backups"));
 }
 
 void LibraryDatabase::checkSchema(SQLite& sql)
 {
-    if (const auto fault = schemaFault(schemaObjects(sql), indexSchemaObjects()))
-        throw SQLite::Error(QFileInfo(sql.path()).fileName() + QStringLiteral(" is not a library index: ") + *fault
-                                + QLatin1Char('.'),
+    QList<SchemaObject> found;
+    try {
+        found = schemaObjects(sql);
+    } catch (const SQLite::Error& error) {
+        if (error.code() == SQLITE_NOTADB)
+            throw notAnIndex(sql, QStringLiteral("it is not a database"));
+        throw;
+    }
+    if (const auto fault = schemaFault(found, indexSchemaObjects()))
+        throw notAnIndex(sql, *fault);
+}
+
+void LibraryDatabase::checkCopy(SQLite& copy)
+{
+    checkSchema(copy);
+    QStringList found;
+    copy.query(QStringLiteral("PRAGMA quick_check"), {},
+               [&](const SQLite::Row& row) { found.append(row.text(0).value_or(QString())); });
+    if (found != QStringList {QStringLiteral("ok")})
+        throw SQLite::Error(QFileInfo(copy.path()).fileName() + QStringLiteral(" is damaged: ")
+                                + found.value(0, QStringLiteral("no answer")) + QLatin1Char('.'),
                             SQLITE_CORRUPT);
+}
+
+int LibraryDatabase::restore(const QString& copy)
+{
+    assertMayBlock();
+    return m_sql->whileLocked([&] {
+        m_sql->restore(copy);
+        // Every path rule refuses a NUL; the index keeps no vault file that no rule lets through.
+        const QString nul = QStringLiteral("instr(CAST(path AS BLOB), x'00') > 0");
+        const int found = int(m_sql->queryNumber(QStringLiteral("SELECT COUNT(*) FROM backups WHERE ") + nul));
+        if (found > 0)
+            m_sql->run(QStringLiteral("DELETE FROM backups WHERE ") + nul);
+        return found;
+    });
 }
 
 QString LibraryDatabase::schema()

@@ -118,8 +118,13 @@ public:
 
     static QString schema();
     // Throws an SQLite::Error unless the connection's file holds exactly the index schema: its
-    // tables and indexes as the schema text makes them, and no view, trigger or other object.
+    // tables and indexes as the schema text makes them, each on pages of its own, and no view,
+    // trigger or other object besides SQLite's statistics tables (sqlite_stat1 and sqlite_stat4,
+    // which ANALYZE makes; they hold no code). A file that is no database is no index either.
     static void checkSchema(SQLite& sql);
+    // checkSchema, and SQLite's quick check of every page: the check of a copy that is to
+    // replace an index's content.
+    static void checkCopy(SQLite& copy);
 
     // The name a files row keeps for a path: its last component, upper-cased. Every comparison
     // with files.name goes through it.
@@ -129,6 +134,11 @@ public:
 
     SQLite& sql() const { return *m_sql; }
     void close();
+
+    // Replaces the index's whole content with that of the index file at `copy`, once the copy has
+    // passed checkCopy (SQLite::restore: a failure changes nothing), and then leaves out the vault
+    // files whose paths hold a NUL, which no path rule lets through. How many were left out.
+    int restore(const QString& copy);
 
     // One transaction of the connection; operations called inside join it.
     template<class Body>

@@ -664,19 +664,23 @@ void SQLite::restore(const QString& copyPath)
     // One read of the copy from its version to its last page: the pages copied are those checked.
     copy.execute(QStringLiteral("BEGIN"));
 
-    int64_t found = -1;
+    std::optional<int64_t> found;
     {
         Statement statement;
         if (sqlite3_prepare_v2(copy.m_db, "PRAGMA user_version", -1, &statement.handle, nullptr) == SQLITE_OK
             && statement.handle && sqlite3_step(statement.handle) == SQLITE_ROW)
             found = sqlite3_column_int(statement.handle, 0);
     }
-    if (found != m_version)
-        throw Error(QFileInfo(copyPath).fileName() + QStringLiteral(" is at schema version ") + QString::number(found)
+    if (found && *found != m_version)
+        throw Error(QFileInfo(copyPath).fileName() + QStringLiteral(" is at schema version ") + QString::number(*found)
                         + QStringLiteral(", not ") + QString::number(m_version) + QLatin1Char('.'),
                     0, found);
+    // A copy whose version cannot be read is no database: the owner's check, which knows what the
+    // file should have been, says so in its words.
     if (m_restoreCheck)
         m_restoreCheck(copy);
+    if (!found)
+        throw Error(QFileInfo(copyPath).fileName() + QStringLiteral(" is not a database."), SQLITE_NOTADB);
 
     bool copied = false;
     if (m_db) {

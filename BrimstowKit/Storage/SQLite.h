@@ -106,7 +106,8 @@ public:
     // Called, under the lock, when a statement finds the file damaged or no database.
     void setOnDamage(std::function<void()> onDamage);
     // Called on every copy that restore is to take before anything of this database changes: the
-    // copy open read-only, in the one read of it that restore copies. Its failure is restore's.
+    // copy open read-only, in the one read of it that restore copies. Its failure is restore's. A
+    // copy that is no database reaches it too, so that the owner says what the file is not.
     void setRestoreCheck(std::function<void(SQLite& copy)> check);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
@@ -176,7 +177,9 @@ public:
     // still be read by hand; false when it cannot be moved.
     static bool moveAside(const QString& path);
 
-    // Replaces this database's whole content with that of the database file at `copyPath`.
+    // Replaces this database's whole content with that of the database file at `copyPath`. A
+    // copy at another schema version is refused with the version text, one that is no database
+    // (after the restore check) with copy name + " is not a database.".
     void restore(const QString& copyPath);
     // Writes a compacted copy of this database to `target`, replacing a file there.
     void vacuumInto(const QString& target);

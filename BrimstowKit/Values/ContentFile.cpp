@@ -70,7 +70,7 @@ QString safePathComponents(const QString& path)
     const qsizetype volume = path.lastIndexOf(QLatin1String(":/"));
     const QString rest = volume < 0 ? path : path.mid(volume + 2);
     const QStringList parts = rest.split(u'/', Qt::SkipEmptyParts);
-    bool valid = !parts.isEmpty();
+    bool valid = !parts.isEmpty() && !containsNul(path);
     for (const QString& part : parts) {
         if (part == u"." || part == u".." || part.contains(u'\\'))
             valid = false;

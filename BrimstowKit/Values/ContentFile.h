@@ -38,7 +38,9 @@ void from_json(const nlohmann::json& json, ContentFile& file);
 
 // The relative path a camera file gets under a vault folder: the part after the last ":/",
 // split on "/" with empty parts dropped. Throws ProtocolError "Camera returned an invalid file
-// path: <path>." when nothing remains, a part is "." or "..", or a part holds a backslash.
+// path: <path>." when nothing remains, a part is "." or "..", a part holds a backslash, or the
+// path holds a NUL anywhere (the camera's own path field ends at its first zero byte; a path
+// read from an index another computer wrote may hold one).
 QString safePathComponents(const QString& path);
 
 // The path's extension upper-cased, empty when it has none.

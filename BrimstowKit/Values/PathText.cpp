@@ -45,4 +45,9 @@ QString deletingPathExtension(QStringView path)
     return dot < 0 ? path.toString() : path.left(dot).toString();
 }
 
+bool containsNul(QStringView path)
+{
+    return path.contains(QChar(u'\0'));
+}
+
 } // namespace kit

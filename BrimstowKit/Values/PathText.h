@@ -5,7 +5,7 @@
 
 namespace kit {
 
-// The three path-text operations the shot model and the library index share. Paths are
+// The path-text operations the shot model, the library index and the vault's path rules share. Paths are
 // "/"-separated texts; trailing slashes are ignored.
 
 // The text after the last "/".
@@ -17,5 +17,9 @@ QString pathExtension(QStringView path);
 
 // The path with its last component's extension and that dot removed.
 QString deletingPathExtension(QStringView path);
+
+// Whether the path holds a NUL anywhere. The system takes a name to end at its first NUL, so such
+// a path names something else than it says ("..\0/x" opens ".."): every path rule refuses it.
+bool containsNul(QStringView path);
 
 } // namespace kit

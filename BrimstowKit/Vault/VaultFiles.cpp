@@ -3,6 +3,7 @@
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Values/PathText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -93,7 +94,7 @@ std::optional<QString> VaultFiles::Anchor::folderPath() const
 
 std::optional<QStringList> VaultFiles::safeParts(const QString& path)
 {
-    if (path.startsWith(QLatin1Char('/')))
+    if (path.startsWith(QLatin1Char('/')) || containsNul(path))
         return std::nullopt;
     const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     if (parts.isEmpty())
@@ -107,7 +108,7 @@ std::optional<QStringList> VaultFiles::safeParts(const QString& path)
 
 bool VaultFiles::isCleanPath(const QString& path)
 {
-    if (path.isEmpty() || path.contains(QChar(u'\0')))
+    if (path.isEmpty() || containsNul(path))
         return false;
     for (QStringView part : QStringView(path).split(u'/'))
         if (part.isEmpty() || part == u"." || part == u"..")

@@ -92,7 +92,7 @@ public:
     };
 
     // The parts of a vault-relative path, or none when the path must be refused: it is empty,
-    // begins with "/" or has a "." or ".." part.
+    // begins with "/", has a "." or ".." part or holds a NUL anywhere (containsNul).
     static std::optional<QStringList> safeParts(const QString& path);
     // Whether a path that outside input gives (an index another computer wrote) may be read or
     // written: relative, without empty, "." or ".." parts, without NUL.

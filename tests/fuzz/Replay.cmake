@@ -12,7 +12,7 @@ foreach(name IN LISTS BRIMSTOW_FUZZ_TARGETS)
   add_executable(${name}Replay ${CMAKE_CURRENT_LIST_DIR}/${name}.cpp ${CMAKE_CURRENT_LIST_DIR}/ReplayMain.cpp
     ${sources})
   target_include_directories(${name}Replay PRIVATE ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name}Replay PRIVATE Qt6::Core Qt6::Network)
+  target_link_libraries(${name}Replay PRIVATE Qt6::Core Qt6::Network ${BRIMSTOW_FUZZ_LIBRARIES_${name}})
   add_test(NAME Fuzz.${name} COMMAND ${name}Replay ${corpus})
   set_tests_properties(Fuzz.${name} PROPERTIES LABELS Fuzz TIMEOUT 300
     ENVIRONMENT_MODIFICATION "${BRIMSTOW_TEST_ENVIRONMENT}")

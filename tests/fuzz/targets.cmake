@@ -1,7 +1,9 @@
-# The fuzz targets and the kit sources each one is built from: read by the clang project here
-# and by the corpus replay of the main build (Replay.cmake), so both build the same program.
+# The fuzz targets, the kit sources each one is built from and the libraries besides Qt that a
+# target links (BRIMSTOW_FUZZ_LIBRARIES_<target>): read by the clang project here and by the
+# corpus replay of the main build (Replay.cmake), so both build the same program.
 set(BRIMSTOW_FUZZ_TARGETS PacketReaderFuzzer ContentsDatasetFuzzer TIFFReaderFuzzer SidecarFuzzer
-  CameraRecordFuzzer CameraListFuzzer DeviceDescriptionFuzzer GatewayRoutesFuzzer)
+  CameraRecordFuzzer CameraListFuzzer DeviceDescriptionFuzzer GatewayRoutesFuzzer VaultPathFuzzer
+  IndexAdoptionFuzzer)
 set(BRIMSTOW_FUZZ_SOURCES_PacketReaderFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/PTPSession/DatasetCursor.cpp
   BrimstowKit/PTPSession/Transaction.cpp BrimstowKit/PTPSession/PacketSocket.cpp
@@ -24,3 +26,11 @@ set(BRIMSTOW_FUZZ_SOURCES_CameraListFuzzer BrimstowKit/CameraLink/CameraList.cpp
   BrimstowKit/Values/SSHCredentials.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_DeviceDescriptionFuzzer BrimstowKit/CameraLink/CameraDiscovery.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_GatewayRoutesFuzzer BrimstowKit/Platform/LocalNetwork.cpp BrimstowKit/Base/FileDescriptor.cpp)
+set(BRIMSTOW_FUZZ_SOURCES_VaultPathFuzzer BrimstowKit/Base/ThreadRules.cpp
+  BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Values/PathText.cpp BrimstowKit/Values/ContentFile.cpp
+  BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/SystemError.cpp BrimstowKit/Base/DurableWrite.cpp
+  BrimstowKit/Platform/Trash.cpp BrimstowKit/Platform/FreedesktopTrash.cpp)
+set(BRIMSTOW_FUZZ_SOURCES_IndexAdoptionFuzzer BrimstowKit/Base/ThreadRules.cpp
+  BrimstowKit/Storage/SQLite.cpp BrimstowKit/Storage/LibraryDatabase.cpp BrimstowKit/Storage/StemIndex.cpp
+  BrimstowKit/Async/Clock.cpp BrimstowKit/Values/PathText.cpp BrimstowKit/Base/FileDescriptor.cpp)
+set(BRIMSTOW_FUZZ_LIBRARIES_IndexAdoptionFuzzer SQLite::SQLite3)

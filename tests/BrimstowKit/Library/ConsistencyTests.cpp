@@ -405,6 +405,51 @@ TEST_F(VaultCheck, NamesThatAreNotUTF8AreLeftOutAndCounted)
         << said.toStdString();
 }
 
+namespace {
+
+// A share's listing as the store gives it.
+class FixedListing : public FileListing {
+public:
+    explicit FixedListing(QList<StoredFile> files) : m_files(std::move(files)) {}
+    QCoro::Task<QList<StoredFile>> listAll() const override { co_return m_files; }
+
+private:
+    QList<StoredFile> m_files;
+};
+
+} // namespace
+
+// A share's listing is outside input: a path that is not clean would be recorded, and later read
+// or written, as something else than it says.
+TEST(ConsistencyRemoteListing, KeepsOnlyCleanMediaPaths)
+{
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+    const QList<StoredFile> files {
+        {"2026/a.ARW", 10, when},
+        {"/etc/abs.ARW", 10, when},
+        {"2026//double.ARW", 10, when},
+        {"2026/trailing.ARW/", 10, when},
+        {"C:/x.JPG", 10, when},
+        {"2026/x:stream.JPG", 10, when},
+        {"2026/../up.ARW", 10, when},
+        {"./here.ARW", 10, when},
+        {QString("2026/..") + QChar(u'\0') + "/nul.ARW", 10, when},
+        {QString("2026/b.ARW") + QChar(u'\0') + ".JPG", 10, when},
+        {"2026/empty.ARW", 0, when},
+        {"2026/.hidden.ARW", 10, when},
+        {"2026/c.JPG", 20, std::nullopt},
+    };
+    const FixedListing store(files);
+    QList<Listed> listed;
+    const QByteArray said =
+        standardOutputOf([&] { listed = runTask([&] { return Consistency::listRemoteFiles(store); }); });
+    EXPECT_EQ(listed,
+              (QList<Listed> {{"2026/a.ARW", Version::raw, 10, when},
+                              {"2026/c.JPG", Version::still, 20, Consistency::distantPast()}}));
+    EXPECT_TRUE(said.contains("9 listed files were left out: their paths are not clean vault paths."))
+        << said.toStdString();
+}
+
 TEST(ConsistencyDiff, ComparesPathsIgnoringCaseAndSizesExactly)
 {
     const QDateTime t = Consistency::distantPast();
@@ -763,6 +808,28 @@ TEST_F(Repair, AShotTheForgetStepRemovedTakesNoFile)
     EXPECT_EQ(run(found.added, found.missing, readLocal(local)), (Consistency::Repaired {0, 1, 1}));
     EXPECT_EQ(keys(), QStringList {"~CAM1/DCIM/100MSDCF/DSC00007"});
     EXPECT_TRUE(diffNow().isEmpty());
+}
+
+// Another program moved the shot's only vault file to where the camera file would lie: the
+// forget step drops the old row, and the stem test, which reads the shot's vault paths after it,
+// finds no path of another stem, so the file is the shot's again, not a new shot.
+TEST_F(Repair, AShotWhoseOnlyFileWasMovedTakesItAtItsNewPlace)
+{
+    cardShot("M", "C", Version::raw, "DCIM/100MSDCF/DSC00002.ARW", 100, created, local, "Cam1/Sorted/DSC00002.ARW");
+    file("Cam1/DCIM/100MSDCF/DSC00002.ARW", 100);
+    EXPECT_EQ(check(reader(readLocal(local))), (Consistency::Repaired {1, 0, 1}));
+    EXPECT_EQ(backupOf("M", "raw"), "Cam1/DCIM/100MSDCF/DSC00002.ARW");
+    EXPECT_EQ(keys(), (QStringList {key, "M"}));
+    EXPECT_TRUE(diffNow().isEmpty());
+
+    // A shot that keeps a file of another stem still takes no file of this one.
+    cardShot("N", "C", Version::raw, "DCIM/100MSDCF/DSC00003.ARW", 100, created, local, "Cam1/Sorted/DSC00003.ARW");
+    cardShot("N", "C", Version::still, "DCIM/100MSDCF/DSC00003.JPG", 50, created, local, "Cam1/Sorted/DSC00003.JPG");
+    file("Cam1/Sorted/DSC00003.JPG", 50);
+    file("Cam1/DCIM/100MSDCF/DSC00003.ARW", 100);
+    EXPECT_EQ(check(reader(readLocal(local))), (Consistency::Repaired {0, 1, 1}));
+    EXPECT_EQ(backupOf("~CAM1/DCIM/100MSDCF/DSC00003", "raw"), "Cam1/DCIM/100MSDCF/DSC00003.ARW");
+    EXPECT_EQ(backupOf("N", "still"), "Cam1/Sorted/DSC00003.JPG");
 }
 
 TEST_F(Repair, TwoFilesOfOneStemAndVersionKeepTheirOwnRows)

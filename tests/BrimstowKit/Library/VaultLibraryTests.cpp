@@ -1,7 +1,10 @@
 #include "LibraryVault.h"
+#include "support/RawSQLite.h"
+#include "support/StandardStreams.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/Shots/XMPSidecar.h"
 #include "BrimstowKit/Values/Fnv1a64.h"
 
 #include <QDirIterator>
@@ -395,6 +398,17 @@ TEST_F(TakeAndPublish, QueuedPublicationsRunInTurn)
     EXPECT_EQ(manifest().generation, 1);
 }
 
+namespace {
+
+// What another program can make of an index with writable_schema: the marks table pointed at the
+// b-tree of items.
+const QString sharedRoot = "PRAGMA writable_schema = ON;"
+                           "UPDATE sqlite_schema SET rootpage = (SELECT rootpage FROM sqlite_schema "
+                           "WHERE type = 'table' AND name = 'items') WHERE type = 'table' AND name = 'marks';"
+                           "PRAGMA writable_schema = OFF;";
+
+} // namespace
+
 // An index from the vault replaces the working copy only when it is sound and exactly the
 // index's schema; otherwise the take fails and the copy is as it was.
 TEST_F(TakeAndPublish, AHostileIndexIsNotAdopted)
@@ -430,16 +444,30 @@ TEST_F(TakeAndPublish, AHostileIndexIsNotAdopted)
         {"another table", change("CREATE TABLE extra (x)"), "is not a library index: it has a table named extra."},
         {"a changed table", change("DROP TABLE marks; CREATE TABLE marks (item_key TEXT, favorite, rating)"),
          "is not a library index: its table marks is not the index's."},
+        // Two tables on one b-tree: a rating written into marks would overwrite items' pages.
+        {"tables sharing a b-tree", [&] { testsupport::rawExecute(file, sharedRoot); },
+         "is not a library index: its table marks shares the pages of table items."},
         {"an older version", change("PRAGMA user_version = 5"), "is at schema version 5, not 6."},
         {"damaged pages", damage(4096 + 8, 2048), "is damaged"},
         {"cut short", [&] { temp.make("vault/.brimstow/library-" + id + ".sqlite", sound.left(4096 + 100)); }, ""},
-        {"no database", [&] { temp.make("vault/.brimstow/library-" + id + ".sqlite", QByteArray(9000, 'x')); }, ""},
+        {"no database", [&] { temp.make("vault/.brimstow/library-" + id + ".sqlite", QByteArray(9000, 'x')); },
+         "is not a library index: it is not a database."},
         {"missing", [&] { QFile::remove(file); }, "No such file"},
     };
+    // The WAL index (-shm) changes with every read; the rest stays as it was, byte for byte.
+    const auto copyFiles = [&] {
+        QMap<QString, QByteArray> files = contents(b->directory());
+        for (const QString& name : files.keys())
+            if (name.endsWith("-shm"))
+                files.remove(name);
+        return files;
+    };
+    const QMap<QString, QByteArray> copy = copyFiles();
     for (const auto& test : cases) {
         temp.make("vault/.brimstow/library-" + id + ".sqlite", sound);
         test.make();
         const QString text = failure([&] { take(*b); });
+        EXPECT_EQ(copyFiles(), copy) << test.name;
         EXPECT_NE(text, "<no failure>") << test.name;
         EXPECT_TRUE(text.contains(test.text)) << test.name << ": " << text.toStdString();
         // The text names the vault's file, not the copy fetched from it.
@@ -455,6 +483,69 @@ TEST_F(TakeAndPublish, AHostileIndexIsNotAdopted)
     }
     temp.make("vault/.brimstow/library-" + id + ".sqlite", sound);
     EXPECT_EQ(take(*b), VaultLibrary::Taken::taken(true));
+}
+
+// A path with a NUL would end, for the system, where the NUL stands: "..\0/peer.ARW" names the
+// folder above the vault. Such a row of another computer's index is left out when the index is
+// taken, and no path rule lets the path reach beyond the vault.
+TEST_F(TakeAndPublish, APeerRowWhosePathHoldsANulIsLeftOut)
+{
+    temp.make("peer.ARW", "outside");
+    const QString hostile = QString("..") + QChar(u'\0') + "/peer.ARW";
+    shot(*a, "k1");
+    a->database().addImported("peer", {}, 1, 1, {{Version::raw, "peer.ARW", 10}});
+    a->database().recordBackup("k1", Version::still, "k1.JPG", 10);
+    ASSERT_TRUE(publish(*a));
+    // The other computer's program writes the path whole; this program's own writes never could.
+    const QString published = vault + "/.brimstow/library-" + *manifest().publication + ".sqlite";
+    const QString hex = QString::fromLatin1(hostile.toUtf8().toHex().toUpper());
+    testsupport::rawExecute(published,
+                            "INSERT INTO backups (item_key, version, path, size, synced_at) VALUES "
+                            "('peer', 'raw', CAST(x'"
+                                + hex + "' AS TEXT), 10, 1)");
+    {
+        auto index = SQLite::open(published, 6, LibraryDatabase::schema());
+        ASSERT_EQ(index->queryNumber("SELECT COUNT(*) FROM backups WHERE hex(path) = ?", {hex}), 1);
+        index->close();
+    }
+
+    const QByteArray said =
+        testsupport::writtenTo(stdout, [&] { EXPECT_EQ(take(*b), VaultLibrary::Taken::taken(false)); });
+    EXPECT_TRUE(said.contains("1 rows of the vault's index were left out: their paths hold a NUL character."))
+        << said.toStdString();
+    EXPECT_EQ(b->database().texts("SELECT path FROM backups ORDER BY path"), QStringList {"k1.JPG"});
+    EXPECT_EQ(keys(*b), (QStringList {"k1", "peer"}));
+    // Leaving the row out is no change of this computer's.
+    EXPECT_FALSE(b->hasUnwrittenChanges());
+
+    // Nothing beside the vault is read, written or given a sidecar through the path.
+    const QStringList beside = temp.entries();
+    FolderLocation folder(vault);
+    EXPECT_THROW(folder.readNow(hostile), VaultFiles::Failure);
+    EXPECT_THROW(folder.writeNow("x", hostile), VaultFiles::Failure);
+    EXPECT_THROW(XMPSidecar::writeRating(3, hostile, vault), VaultFiles::Failure);
+    EXPECT_EQ(temp.entries(), beside);
+    EXPECT_EQ(temp.read("peer.ARW"), QByteArray("outside"));
+}
+
+// SQLite's statistics tables, which ANALYZE makes, hold no code: an index that another program
+// analysed is taken, and a working copy so analysed opens.
+TEST_F(TakeAndPublish, AnIndexAnotherProgramAnalysedIsTaken)
+{
+    shot(*a, "k1");
+    ASSERT_TRUE(publish(*a));
+    const QString file = vault + "/.brimstow/library-" + *manifest().publication + ".sqlite";
+    {
+        auto index = SQLite::open(file, 6, LibraryDatabase::schema());
+        index->execute("ANALYZE");
+        EXPECT_EQ(index->queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE name = 'sqlite_stat1'"), 1);
+        index->close();
+    }
+    EXPECT_EQ(take(*b), VaultLibrary::Taken::taken(false));
+    EXPECT_EQ(keys(*b), QStringList {"k1"});
+    b->close();
+    b = VaultLibrary::open("folder-B", copies);
+    EXPECT_EQ(keys(*b), QStringList {"k1"});
 }
 
 // Changes recorded while an adoption waits for the database are reported as dropped.

@@ -4,6 +4,7 @@
 #include "MediaFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -299,6 +300,10 @@ TEST_F(SidecarFiles, Refusals)
     EXPECT_EQ(fixture::readFile(vault() + "/CAM/BROKEN.xmp"), QByteArray("not xml at all"));
 
     EXPECT_THROW(XMPSidecar::writeRating(1, "../escape.ARW", vault()), VaultFiles::Failure);
+    // A NUL would end the folder's name at "..": the sidecar would land beside the vault.
+    EXPECT_THROW(XMPSidecar::writeRating(1, QString("..") + QChar(u'\0') + "/escape.ARW", vault()),
+                 VaultFiles::Failure);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("escape.xmp")));
     EXPECT_THROW(XMPSidecar::writeRating(1, "MISSING/A.ARW", vault()), VaultFiles::FolderError);
 }
 

@@ -1,6 +1,9 @@
 #include "LibraryTestIndex.h"
+#include "support/RawSQLite.h"
 
 #include <QFile>
+
+#include <sqlite3.h>
 
 using namespace kit;
 using namespace kit::test;
@@ -178,6 +181,72 @@ TEST_F(LibrarySchema, AnIndexWithASchemaOfItsOwnIsRefusedBeforeAnythingRuns)
     }
 }
 
+// What another program can do to the schema table with writable_schema: two tables on one b-tree
+// would have a rating written into marks overwrite the pages of items.
+TEST_F(LibrarySchema, AnIndexWhoseObjectsShareABTreeIsRefused)
+{
+    const auto pointAt = [](const char* type, const char* name, const char* owner) {
+        return QString("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET rootpage = (SELECT rootpage FROM "
+                       "sqlite_schema WHERE name = '%3') WHERE type = '%1' AND name = '%2'; "
+                       "PRAGMA writable_schema = OFF;")
+            .arg(type, name, owner);
+    };
+    const struct {
+        QString change;
+        const char* fault;
+    } cases[] = {
+        {pointAt("table", "marks", "items"), "its table marks shares the pages of table items"},
+        {pointAt("table", "backups", "files"), "its table files shares the pages of table backups"},
+        {pointAt("index", "thumbs_pack", "items_camera_local"),
+         "its index thumbs_pack shares the pages of index items_camera_local"},
+    };
+    db.reset();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        QFile::remove(path);
+        {
+            LibraryDatabase index(path);
+            index.sql().run("INSERT INTO items (key, camera, created, local) VALUES ('k', 'c', 1, 2)");
+        }
+        testsupport::rawExecute(path, c.change);
+        const QString refused = QString("library.sqlite is not a library index: %1.").arg(c.fault);
+        EXPECT_EQ(errorOf([&] { LibraryDatabase(path).setRating({"k"}, 3); }), refused);
+        auto copy = SQLite::open(path, LibraryDatabase::schemaVersion, QString());
+        copy->setReadOnly(true);
+        EXPECT_EQ(errorOf([&] { LibraryDatabase::checkSchema(*copy); }), refused);
+    }
+}
+
+// ANALYZE (another program's, or SQLite's own PRAGMA optimize) adds SQLite's statistics tables:
+// they hold no code, and the index still opens. sqlite_stat4 comes only from a build of SQLite
+// that keeps it; where the library cannot, it is made as such a build makes it.
+TEST_F(LibrarySchema, SQLitesStatisticsTablesAreNoForeignObjects)
+{
+    shot("k", "c", 1, 2);
+    db.reset();
+    testsupport::rawExecute(path, "ANALYZE");
+    if (!sqlite3_compileoption_used("ENABLE_STAT4"))
+        testsupport::rawExecute(path,
+                                "PRAGMA writable_schema = ON; "
+                                "CREATE TABLE sqlite_stat4(tbl,idx,neq,nlt,ndlt,sample); "
+                                "PRAGMA writable_schema = OFF;");
+    {
+        auto raw = SQLite::open(path, LibraryDatabase::schemaVersion, QString());
+        EXPECT_EQ(column(*raw, "SELECT name FROM sqlite_schema WHERE name LIKE 'sqlite_stat%' ORDER BY name"),
+                  (QStringList {"sqlite_stat1", "sqlite_stat4"}));
+        raw->close();
+    }
+    db = std::make_unique<LibraryDatabase>(path);
+    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList {"k"});
+    db->setRating({"k"}, 3);
+
+    // Still, a view or a trigger beside them is refused.
+    db.reset();
+    SQLite::open(path, LibraryDatabase::schemaVersion, QString())->execute("CREATE VIEW v AS SELECT 1");
+    EXPECT_EQ(errorOf([&] { LibraryDatabase index(path); }),
+              "library.sqlite is not a library index: it has a view named v.");
+}
+
 TEST_F(LibrarySchema, StatementsOnAnIndexAreTimeLimited)
 {
     // A file this open created has the limit as one that existed does: a restore can fill it
@@ -211,6 +280,15 @@ TEST_F(LibrarySchema, ACopyWithASchemaOfItsOwnIsRefusedBeforeItIsRestored)
               "incoming.sqlite is not a library index: it has a trigger named wipe.");
     EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList {"mine"});
     EXPECT_EQ(db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'trigger'"), 0);
+
+    // A file that is no database at all is no library index either.
+    const QString junk = folder.file("junk.sqlite");
+    QFile file(junk);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(10000, 'x'));
+    file.close();
+    EXPECT_EQ(errorOf([&] { db->sql().restore(junk); }), "junk.sqlite is not a library index: it is not a database.");
+    EXPECT_EQ(db->texts("SELECT key FROM items"), QStringList {"mine"});
 
     SQLite::open(copy, LibraryDatabase::schemaVersion, QString())->execute("DROP TRIGGER wipe");
     db->sql().restore(copy);

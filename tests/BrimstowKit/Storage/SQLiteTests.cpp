@@ -439,8 +439,7 @@ TEST(SQLiteCopies, VacuumIntoAndRestore)
     EXPECT_EQ(errorOf([&] { sql->restore(folder.file("missing.sqlite")); }),
               "Cannot open " + folder.file("missing.sqlite") + " to read it.");
     writeGarbage(folder.file("junk.sqlite"));
-    EXPECT_EQ(errorOf([&] { sql->restore(folder.file("junk.sqlite")); }),
-              "junk.sqlite is at schema version -1, not 5.");
+    EXPECT_EQ(errorOf([&] { sql->restore(folder.file("junk.sqlite")); }), "junk.sqlite is not a database.");
     EXPECT_EQ(count(*sql), 2);
 
     sql->close();

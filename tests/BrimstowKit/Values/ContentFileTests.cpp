@@ -17,11 +17,22 @@ TEST(SafePathComponents, CleansAndRefuses)
     for (const auto& [path, safe] : accepted)
         EXPECT_EQ(safePathComponents(path), safe) << path.toStdString();
 
-    const QString refused[] = {"DCIM/../etc/passwd", "./X.JPG", "DCIM\\X.JPG", "DCIM/a\\b/X", "///", "", "C:/"};
+    // A path read from an index rather than from the camera (whose path field ends at its first
+    // zero byte) may hold a NUL, which would end the name the system sees.
+    const QString refused[] = {"DCIM/../etc/passwd",
+                               "./X.JPG",
+                               "DCIM\\X.JPG",
+                               "DCIM/a\\b/X",
+                               "///",
+                               "",
+                               "C:/",
+                               QString("DCIM/..") + QChar(u'\0') + "/X.JPG",
+                               QString("X.JPG") + QChar(u'\0'),
+                               QString("C:/") + QChar(u'\0')};
     for (const QString& path : refused) {
         try {
             safePathComponents(path);
-            ADD_FAILURE() << "accepted " << path.toStdString();
+            ADD_FAILURE() << "accepted " << path.toUtf8().toStdString();
         } catch (const ProtocolError& error) {
             EXPECT_EQ(error.message(), "Camera returned an invalid file path: " + path + ".");
         }

@@ -175,11 +175,13 @@ TEST(FolderLocation, PathsThatCouldLeaveTheVaultAreRefused)
     temp.make("V/inside", "keep");
     const QString local = temp.make("local", "new");
     FolderLocation location(temp.path("V"));
-    const QString refused[] = {
-        "",  "/",  "/etc/passwd", temp.path("sentinel"), "../sentinel", "a/../../sentinel", "./inside", "a/./b",
-        ".", "..", "//"};
+    const QString refused[] = {"", "/", "/etc/passwd", temp.path("sentinel"), "../sentinel", "a/../../sentinel",
+                               "./inside", "a/./b", ".", "..", "//",
+                               // A NUL ends the name the system sees: these would reach the folder above the vault.
+                               QString("..") + QChar(u'\0') + "/sentinel", QString("..") + QChar(u'\0') + "/new",
+                               QString("a/..") + QChar(u'\0') + "/.." + QChar(u'\0') + "/sentinel"};
     for (const QString& path : refused) {
-        SCOPED_TRACE(path.toStdString());
+        SCOPED_TRACE(path.toUtf8().toStdString());
         const auto expectRefused = [&](auto call) {
             try {
                 call();

@@ -93,6 +93,47 @@ TEST(VaultFiles, AnchorRefusesPathsAndLinkedFolders)
     }
 }
 
+// A NUL ends the name the system sees: "..\0" would open "..". Every path rule refuses a NUL
+// wherever it stands, and nothing beside the vault folder is read, made or removed.
+TEST(VaultFiles, EveryPathRuleRefusesANul)
+{
+    TempFolder temp;
+    const QString vault = temp.folder("Vault");
+    temp.make("outside.txt", "kept");
+    temp.make("Vault/x", "inside");
+    const QStringList before = temp.entries();
+    const QChar nul(u'\0');
+    const QString paths[] = {
+        QString("..") + nul + "/outside.txt",
+        QString("a/..") + nul + "/.." + nul + "/outside.txt",
+        QString("..") + nul + "/x",
+        QString("x") + nul,
+        QString("x") + nul + "y",
+        QString(nul),
+    };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toUtf8().toStdString());
+        EXPECT_EQ(VaultFiles::safeParts(path), std::nullopt);
+        EXPECT_FALSE(VaultFiles::isCleanPath(path));
+        try {
+            VaultFiles::checkedParts(path);
+            ADD_FAILURE() << "accepted";
+        } catch (const VaultFiles::Failure& failure) {
+            EXPECT_EQ(failure.message(), "Refusing path " + path + ".");
+        }
+        for (const bool create : {false, true})
+            EXPECT_THROW(VaultFiles::anchor(path, vault, create), VaultFiles::Failure);
+        EXPECT_EQ(VaultFiles::presence(path, vault), Presence::unknown());
+        EXPECT_EQ(VaultFiles::fileURL(path, vault), std::nullopt);
+        EXPECT_THROW(VaultFiles::deleteFile(path, vault), VaultFiles::Failure);
+        EXPECT_EQ(VaultFiles::linkedPaths({path}, vault), QSet<QString> {});
+    }
+    EXPECT_EQ(temp.entries(), before);
+    EXPECT_EQ(temp.read("outside.txt"), QByteArray("kept"));
+    EXPECT_EQ(temp.entries("Vault"), QStringList {"x"});
+    EXPECT_EQ(temp.read("Vault/x"), QByteArray("inside"));
+}
+
 TEST(VaultFiles, PresenceTellsRegularFilesFromEverythingElse)
 {
     TempFolder temp;
