@@ -4,7 +4,7 @@
 #include "Brimstow/Gallery/ScrollTracker.h"
 #include "Brimstow/Gallery/SlotPool.h"
 #include "Brimstow/Model/Listing.h"
-#include "Brimstow/Model/Scope.h"
+#include "Brimstow/Values/Scope.h"
 
 #include "BrimstowKit/Shots/GalleryLayout.h"
 
