@@ -65,7 +65,7 @@ public:
 
     explicit GalleryView(QObject* parent = nullptr);
 
-    AppModel* model() const { return m_model; }
+    AppModel* model() const;
     void setModel(AppModel* model);
     int scope() const { return int(m_scope); }
     void setScope(int scope);

@@ -73,4 +73,9 @@ void Guide::doneMayHaveChanged()
     emit doneChanged();
 }
 
+AppModel* Guide::model() const
+{
+    return m_model;
+}
+
 } // namespace app
