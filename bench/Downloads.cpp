@@ -12,7 +12,7 @@
 // recording per file over a card of 5,000 shots.
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Model/QueueStore.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Library/VaultLibrary.h"

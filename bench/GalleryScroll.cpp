@@ -371,7 +371,7 @@ GridView {
 
 const char* galleryScene = R"(
 import QtQuick
-import Brimstow
+import Brimstow.Gallery
 GalleryView {}
 )";
 

@@ -5,11 +5,14 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Shell/SystemWorkflows.h"
 #include "Brimstow/Shell/UserMessage.h"
+#include "Brimstow/Transfers/Downloads.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Platform/BluetoothCentral.h"
 #include "BrimstowKit/Platform/FakeFileManager.h"
 #include "BrimstowKit/Platform/FakeSystemEvents.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
@@ -83,7 +86,7 @@ struct Notifier : app::Notifier {
 };
 
 struct Runtime : app::CameraRuntime {
-    void setModel(app::AppModel*) override {}
+    void setRunnerModel(app::CameraRunnerModel*, QObject*) override {}
     void start() override {}
     void watcherReport(const QUuid&, const kit::AdvertisementState&) override {}
     void createGlobal() override {}
@@ -113,8 +116,19 @@ inline app::AppServices services(const QString& settingsFile, std::shared_ptr<ki
     services.openAppDatabase = [appDatabase] { return appDatabase; };
     services.makeArchive = [makeVault](kit::AppDatabase::Place, std::shared_ptr<kit::AppDatabase>)
         -> QCoro::Task<std::unique_ptr<app::Archive>> { co_return std::unique_ptr<app::Archive>(makeVault()); };
-    services.makePermissions = [] { return std::unique_ptr<app::Permissions>(std::make_unique<Permissions>()); };
+    services.makePermissions = [](app::AppModel&, bool) {
+        return std::unique_ptr<app::Permissions>(std::make_unique<Permissions>());
+    };
     services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<Cloud>()); };
+    services.makePairingFlow = [](app::AppModel& model) {
+        return app::makePairingRunner(model, kit::BluetoothCentral::system());
+    };
+    services.makeNetworkSetupFlow = [](app::AppModel& model) {
+        return app::makeSetupRunner(model, kit::BluetoothCentral::system());
+    };
+    services.makeDownloadSide = [](app::AppModel& model) {
+        return std::unique_ptr<app::DownloadSide>(std::make_unique<app::Downloads>(model));
+    };
     services.makeRuntime = [] { return std::unique_ptr<app::CameraRuntime>(std::make_unique<Runtime>()); };
     services.makeNotifier = [] { return std::unique_ptr<app::Notifier>(std::make_unique<Notifier>()); };
     services.makeSystemEvents = [] {

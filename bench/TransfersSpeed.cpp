@@ -9,7 +9,7 @@
 #include "ModelStubs.h"
 #include "PhotoContent.h"
 
-#include "Brimstow/Transfers/IndexChunk.h"
+#include "Brimstow/Model/IndexChunk.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/VaultLibrary.h"

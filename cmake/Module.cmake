@@ -17,18 +17,14 @@ endfunction()
 
 # brimstow_module(NAME DIR ...) makes a module's library from every source below its folder,
 # so that a new subsystem folder needs no build edit. A module without sources yet is an
-# interface target, so that its dependents already link against it; STATIC makes it a static
-# library even then, for a module whose other sources (a QML module's) are added afterwards.
+# interface target, so that its dependents already link against it.
 function(brimstow_module name)
-  cmake_parse_arguments(ARG "STATIC" "" "LINK;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  foreach(pattern IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "${pattern}")
-  endforeach()
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
-  if(compiled OR ARG_STATIC)
+  if(compiled)
     add_library(${name} STATIC ${sources})
     brimstow_rescan_new_sources(${name} "${sources}")
     target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
@@ -63,12 +59,14 @@ function(brimstow_read_layers file)
   endforeach()
 endfunction()
 
-# brimstow_layer(MODULE FOLDER LINK ...) makes one folder of a module its own library
-# <MODULE>_<FOLDER> from every source in it, linked against the folders the layers file puts
-# directly below it and the third-party libraries given. A folder without sources yet is an
-# interface target, so the folders above it already link through it.
+# brimstow_layer(MODULE FOLDER LINK ... [EXCLUDE regex ...] [STATIC]) makes one folder of a module
+# its own library <MODULE>_<FOLDER> from every source in it (but those EXCLUDE matches), linked
+# against the folders the layers file puts directly below it and the third-party libraries given.
+# A folder without sources yet is an interface target, so the folders above it already link
+# through it; STATIC makes a folder that exists a static library even without C++ sources, for a
+# folder whose QML module adds them.
 function(brimstow_layer module folder)
-  cmake_parse_arguments(ARG "" "" "LINK" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "" "LINK;EXCLUDE" ${ARGN})
   get_property(known GLOBAL PROPERTY BRIMSTOW_LAYER_FOLDERS_${module})
   if(NOT folder IN_LIST known)
     message(FATAL_ERROR "${module}/${folder} is not in cmake/layers.txt")
@@ -77,10 +75,13 @@ function(brimstow_layer module folder)
   list(TRANSFORM below PREPEND ${module}_)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
     ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.h)
+  foreach(pattern IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "${pattern}")
+  endforeach()
   set(compiled ${sources})
   list(FILTER compiled INCLUDE REGEX "\\.cpp$")
   set(target ${module}_${folder})
-  if(compiled)
+  if(compiled OR (ARG_STATIC AND IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${folder}))
     add_library(${target} STATIC ${sources})
     brimstow_rescan_new_sources(${target} "${sources}")
     target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
@@ -93,14 +94,19 @@ function(brimstow_layer module folder)
   set_property(GLOBAL APPEND PROPERTY BRIMSTOW_LAYER_TARGETS_${module} ${target})
 endfunction()
 
-# brimstow_layers(MODULE LINKS PREFIX) makes every folder that cmake/layers.txt lists for the
-# module its library with brimstow_layer, in the order of that file, each linked against the
+# brimstow_layers(MODULE LINKS PREFIX [EXCLUDE regex ...] [STATIC]) makes every folder that
+# cmake/layers.txt lists for the module its library with brimstow_layer (EXCLUDE and STATIC passed
+# on), in the order of that file, each linked against the
 # third-party libraries in the variable <PREFIX>_<FOLDER> (none when it is unset). Configuration
 # fails on a folder beside this CMakeLists.txt that the layers file does not list, and on such a
 # variable for a folder it does not list, so the built layers cannot drift from the file.
 function(brimstow_layers module)
-  cmake_parse_arguments(ARG "" "LINKS" "" ${ARGN})
+  cmake_parse_arguments(ARG "STATIC" "LINKS" "EXCLUDE" ${ARGN})
   get_property(known GLOBAL PROPERTY BRIMSTOW_LAYER_FOLDERS_${module})
+  set(static "")
+  if(ARG_STATIC)
+    set(static STATIC)
+  endif()
   file(GLOB entries LIST_DIRECTORIES true CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
     ${CMAKE_CURRENT_SOURCE_DIR}/*)
   foreach(entry IN LISTS entries)
@@ -117,6 +123,6 @@ function(brimstow_layers module)
     endif()
   endforeach()
   foreach(folder IN LISTS known)
-    brimstow_layer(${module} ${folder} LINK ${${ARG_LINKS}_${folder}})
+    brimstow_layer(${module} ${folder} LINK ${${ARG_LINKS}_${folder}} EXCLUDE ${ARG_EXCLUDE} ${static})
   endforeach()
 endfunction()

@@ -1,6 +1,6 @@
 #include "Brimstow/CameraRuntime/CameraAdapter.h"
 
-#include "Brimstow/CameraRuntime/CameraLabel.h"
+#include "Brimstow/Values/CameraLabel.h"
 
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/Spawn.h"

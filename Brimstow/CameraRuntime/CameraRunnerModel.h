@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
-#include "Brimstow/Model/BackupReport.h"
 #include "Brimstow/Runners/GlobalRunner.h"
-#include "Brimstow/Transfers/CameraWorkPick.h"
+#include "Brimstow/Values/BackupReport.h"
+#include "Brimstow/Values/CameraWorkPick.h"
 
 #include "BrimstowKit/CameraLink/CameraInfo.h"
 #include "BrimstowKit/CameraLink/CameraList.h"

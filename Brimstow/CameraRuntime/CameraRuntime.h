@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Brimstow/Runners/CameraMachines.h"
+
 #include "BrimstowKit/CameraLink/BluetoothRecords.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <QUuid>
 
@@ -17,18 +20,17 @@ class CameraBLE;
 
 namespace app {
 
-class AppModel;
+class CameraRunnerModel;
 
 // The camera runtime, as the model sees it: the camera runner with its app-wide run. The work
 // picker the runner gives each session channel asks AppModel::nextCameraWork for the next piece
 // and hands the channel the piece wrapped in AppModel::runCameraWork, so that a failed piece is
 // passed over; nothing else calls runCameraWork.
-class CameraRuntime {
+class CameraRuntime : public CameraMachines {
 public:
-    virtual ~CameraRuntime() = default;
-
-    // The model the runner works for; it keeps it weakly.
-    virtual void setModel(AppModel* model) = 0;
+    // The model the runner works for, held weakly through `owner`; every callback into it is
+    // skipped once it is gone.
+    virtual void setRunnerModel(CameraRunnerModel* model, QObject* owner) = 0;
     // Starts the presence ticker and the discovery task.
     virtual void start() = 0;
     // An advertisement the watcher heard from a paired camera.
@@ -49,18 +51,12 @@ public:
 
     // Per camera. The cameras the runner holds a machine state for, in the order of its table.
     virtual QList<QUuid> trackedCameras() const = 0;
-    // The node id of the domain (by display name) in the camera's state; none without a state.
-    virtual std::optional<QString> nodeID(const QUuid& camera, const QString& domain) const = 0;
     // The failure text the runner keeps for the camera.
     virtual std::optional<QString> failure(const QUuid& camera) const = 0;
-    virtual void post(const QUuid& camera, const QString& word) = 0;
     // Starts the camera's machine unless it runs already.
     virtual void track(const QUuid& camera) = 0;
     // Forgets the camera: its link, channel, timers and state.
     virtual void remove(const QUuid& camera) = 0;
-    // The camera's Bluetooth client while its "蓝牙链路" node is CONNECTED, for the network setup
-    // to borrow; none otherwise.
-    virtual std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid& camera) const = 0;
     // Some camera has a user or backup session open.
     virtual bool inSession() const = 0;
     // Called after each change of the states or the failure texts.

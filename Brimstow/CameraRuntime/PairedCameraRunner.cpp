@@ -1,10 +1,10 @@
 #include "Brimstow/CameraRuntime/PairedCameraRunner.h"
 
-#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRunnerModel.h"
 #include "Brimstow/Runners/GlobalRunner.h"
 #include "Brimstow/Runners/MachineRun.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Values/CameraLabel.h"
 
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/Sleep.h"

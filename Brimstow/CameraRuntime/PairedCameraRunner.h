@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Brimstow/CameraRuntime/CameraAdapter.h"
-#include "Brimstow/CameraRuntime/CameraRunner.h"
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/CameraRuntime/SessionChannelRunner.h"
+#include "Brimstow/Runners/CameraRunner.h"
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/Clock.h"
@@ -98,12 +98,8 @@ public:
     PairedCameraRunner(const PairedCameraRunner&) = delete;
     PairedCameraRunner& operator=(const PairedCameraRunner&) = delete;
 
-    // The model the runner works for, held weakly through `owner`; every callback into it is
-    // skipped once it is gone.
-    void setRunnerModel(CameraRunnerModel* model, QObject* owner);
-
     // The model's view (CameraRuntime).
-    void setModel(AppModel* model) override;
+    void setRunnerModel(CameraRunnerModel* model, QObject* owner) override;
     void start() override;
     void watcherReport(const QUuid& camera, const kit::AdvertisementState& state) override;
     void createGlobal() override;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Brimstow/CameraRuntime/CameraRunner.h"
-#include "Brimstow/Model/CardImport.h"
+#include "Brimstow/Runners/CameraRunner.h"
 #include "Brimstow/Runners/MachineRun.h"
+#include "Brimstow/Values/CardImport.h"
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/OneShot.h"

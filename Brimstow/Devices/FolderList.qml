@@ -6,7 +6,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Brimstow
+import Brimstow.Style
 
 Item {
     id: list

@@ -2,7 +2,7 @@
 // as rows with their symbols and vault marks, and its actions routed back to the picker. "Use as
 // Vault" hands the picked folder to the host through `use`.
 import QtQuick
-import Brimstow
+import Brimstow.Devices
 
 FolderList {
     id: local

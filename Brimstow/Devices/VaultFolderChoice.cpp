@@ -34,4 +34,9 @@ void VaultFolderChoice::use(const QString& folder)
         m_model->useVaultFolder(folder);
 }
 
+AppModel* VaultFolderChoice::model() const
+{
+    return m_model;
+}
+
 } // namespace app

@@ -21,7 +21,7 @@ class VaultFolderChoice : public QObject {
     Q_PROPERTY(QString current READ current NOTIFY currentChanged)
 
 public:
-    AppModel* model() const { return m_model; }
+    AppModel* model() const;
     void setModel(AppModel* model);
     QString current() const;
 

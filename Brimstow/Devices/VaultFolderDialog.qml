@@ -3,7 +3,8 @@
 // folder the vault and closes the dialog.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Devices
+import Brimstow.Model
 
 Dialog {
     id: dialog

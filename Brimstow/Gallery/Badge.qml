@@ -2,7 +2,8 @@
 // downloaded; otherwise the progress while it waits in the queue, then a checkmark for a video in
 // the vault or the tag of the versions in the vault.
 import QtQuick
-import Brimstow
+import Brimstow.Gallery
+import Brimstow.Style
 
 Row {
     id: badge

@@ -124,4 +124,9 @@ void EmptyState::pairCamera()
         m_model->startPairing();
 }
 
+AppModel* EmptyState::model() const
+{
+    return m_model;
+}
+
 } // namespace app

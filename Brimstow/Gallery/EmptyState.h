@@ -34,7 +34,7 @@ public:
     enum class Content { Guide, Pairing, Status, NoPhotos, NoMatch, NoFavorites };
     Q_ENUM(Content)
 
-    AppModel* model() const { return m_model; }
+    AppModel* model() const;
     void setModel(AppModel* model);
     int scope() const { return m_scope; }
     void setScope(int scope);

@@ -4,13 +4,16 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Brimstow
+import Brimstow.Gallery
+import Brimstow.Model
+import Brimstow.Style
+import Brimstow.Values
 
 Item {
     id: empty
 
     required property AppModel model
-    property int scope: 1
+    property int scope: Scope.Vault
 
     readonly property alias shown: decision.shown
     readonly property alias content: decision.content

@@ -263,4 +263,9 @@ void GalleryView::scrollTo(double offset)
     emit scrollRequested(std::max(0.0, offset));
 }
 
+AppModel* GalleryView::model() const
+{
+    return m_model;
+}
+
 } // namespace app

@@ -4,7 +4,7 @@
 #include "Brimstow/Gallery/ScrollTracker.h"
 #include "Brimstow/Gallery/SlotPool.h"
 #include "Brimstow/Model/Listing.h"
-#include "Brimstow/Model/Scope.h"
+#include "Brimstow/Values/Scope.h"
 
 #include "BrimstowKit/Shots/GalleryLayout.h"
 
@@ -65,7 +65,7 @@ public:
 
     explicit GalleryView(QObject* parent = nullptr);
 
-    AppModel* model() const { return m_model; }
+    AppModel* model() const;
     void setModel(AppModel* model);
     int scope() const { return int(m_scope); }
     void setScope(int scope);

@@ -7,13 +7,15 @@
 // grid is scrolled.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Gallery
+import Brimstow.Model
+import Brimstow.Values
 
 FocusScope {
     id: gallery
 
     required property AppModel model
-    property int scope: 1
+    property int scope: Scope.Vault
     // Room below the last row, so that it can be scrolled clear of what floats over the grid's
     // bottom; the grid itself still reaches down under it.
     property real bottomInset: 0

@@ -64,4 +64,9 @@ void Guide::nextDoneRevision()
     emit doneChanged();
 }
 
+AppModel* Guide::model() const
+{
+    return m_model;
+}
+
 } // namespace app

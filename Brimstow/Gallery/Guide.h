@@ -26,7 +26,7 @@ class Guide : public QObject {
     Q_PROPERTY(int doneRevision READ doneRevision NOTIFY doneChanged)
 
 public:
-    AppModel* model() const { return m_model; }
+    AppModel* model() const;
     void setModel(AppModel* model);
     QList<int> pages() const { return m_pages; }
     void setPages(const QList<int>& pages);

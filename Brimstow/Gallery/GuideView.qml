@@ -4,7 +4,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
-import Brimstow
+import Brimstow.Gallery
+import Brimstow.Model
+import Brimstow.Style
 
 Item {
     id: guide

@@ -122,4 +122,9 @@ QString MarkControls::starsText(int rating) const
     return QCoreApplication::translate("MarkControls", "%1 stars").arg(rating);
 }
 
+AppModel* MarkControls::model() const
+{
+    return m_model;
+}
+
 } // namespace app

@@ -24,7 +24,7 @@ class MarkControls : public QObject {
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed)
 
 public:
-    AppModel* model() const { return m_model; }
+    AppModel* model() const;
     void setModel(AppModel* model);
     QString favoriteTitle() const;
     bool enabled() const;

@@ -3,7 +3,8 @@
 // without a vault this computer may write.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Gallery
+import Brimstow.Model
 
 QtObject {
     id: items

@@ -2,7 +2,7 @@
 // is selected, dim and empty when it is not.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Style
 
 AbstractButton {
     id: pick

@@ -1,7 +1,7 @@
 // The download's progress in a tile's corner: a dim disc, the white wedge of the fraction done and
 // a white ring, 15 points across.
 import QtQuick
-import Brimstow
+import Brimstow.Style
 
 Item {
     id: progress

@@ -1,6 +1,7 @@
 // As many stars as a rating has, in a row; read only.
 import QtQuick
-import Brimstow
+import Brimstow.Gallery
+import Brimstow.Style
 
 Row {
     id: count

@@ -3,7 +3,7 @@
 // under it when it ends (0 left of the row). The rating belongs to the caller: the picker only
 // asks for a new one through `picked`, and shows `rating` as the caller keeps it.
 import QtQuick
-import Brimstow
+import Brimstow.Gallery
 
 Item {
     id: picker

@@ -252,4 +252,9 @@ void Tile::hover(bool inside)
         m_model->setHoveredID(std::nullopt);
 }
 
+AppModel* Tile::model() const
+{
+    return m_model;
+}
+
 } // namespace app

@@ -68,7 +68,7 @@ public:
     // to 300, 800 up to 400, 1000 above.
     static int thumbnailPixelSize(double points);
 
-    AppModel* model() const { return m_model; }
+    AppModel* model() const;
     void setModel(AppModel* model);
     QString shotId() const;
     void setShotId(const QString& id);

@@ -6,7 +6,9 @@
 // its picture, its placeholder and its corner.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Gallery
+import Brimstow.Model
+import Brimstow.Style
 
 Item {
     id: tile

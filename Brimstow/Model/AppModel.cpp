@@ -2,19 +2,13 @@
 
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModelStart.h"
+#include "Brimstow/Model/CloudSetup.h"
 #include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/DownloadSide.h"
 #include "Brimstow/Model/ModelCameraSide.h"
+#include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Settings/CloudSetup.h"
-#include "Brimstow/Transfers/BackupBatches.h"
-#include "Brimstow/Transfers/DownloadEngine.h"
-#include "Brimstow/Transfers/DownloadQueue.h"
-#include "Brimstow/Transfers/Placement.h"
-#include "Brimstow/Transfers/QueueStore.h"
-#include "Brimstow/Transfers/ResumableBytes.h"
-#include "Brimstow/Transfers/WorkChooser.h"
 #include "Brimstow/VaultSession/Archive.h"
-#include "Brimstow/VaultSession/CloudEngine.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Async/MainThread.h"
@@ -81,7 +75,8 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_state.autoImport = start.preferences.autoImport;
     m_state.allowHotspot = start.preferences.allowHotspot;
     m_permissions = makePermissions(start.preferences.localNetworkAsked);
-    m_cloudSync = m_services.makeCloudSync ? m_services.makeCloudSync() : std::make_unique<CloudEngine>();
+    Q_ASSERT(m_services.makeCloudSync);
+    m_cloudSync = m_services.makeCloudSync();
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();
     m_systemEvents = m_services.makeSystemEvents();
@@ -185,7 +180,7 @@ QCoro::Task<> AppModel::construct()
     if (m_vault)
         m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::find));
     m_cloudSync->post(QString::fromUtf8(machine::CloudWords::Inputs::restart));
-    m_runner->setModel(this);
+    m_runner->setRunnerModel(&cameraSide(), this);
     startCameraSessions();
     m_runner->start();
     kit::spawn(askApprovalSoon, QPointer<AppModel>(this));

@@ -1,23 +1,23 @@
 #pragma once
 
-#include "Brimstow/Model/Activity.h"
 #include "Brimstow/Model/AppServices.h"
-#include "Brimstow/Model/CardImport.h"
-#include "Brimstow/Model/Connection.h"
 #include "Brimstow/Model/DerivedValue.h"
-#include "Brimstow/Model/EmptyGrids.h"
-#include "Brimstow/Model/Made.h"
-#include "Brimstow/Model/MapShot.h"
 #include "Brimstow/Model/ModelState.h"
-#include "Brimstow/Model/PlayerVideo.h"
-#include "Brimstow/Model/PreviewSourceKind.h"
-#include "Brimstow/Model/SelectionMarks.h"
-#include "Brimstow/Model/TileState.h"
-#include "Brimstow/Model/VaultProblem.h"
-#include "Brimstow/Preview/PreviewZoom.h"
-#include "Brimstow/Runners/NotificationAnswers.h"
-#include "Brimstow/Transfers/CameraWorkPick.h"
-#include "Brimstow/Transfers/PathChoice.h"
+#include "Brimstow/Model/PreviewZoom.h"
+#include "Brimstow/Values/Activity.h"
+#include "Brimstow/Values/CameraWorkPick.h"
+#include "Brimstow/Values/CardImport.h"
+#include "Brimstow/Values/Connection.h"
+#include "Brimstow/Values/EmptyGrids.h"
+#include "Brimstow/Values/Made.h"
+#include "Brimstow/Values/MapShot.h"
+#include "Brimstow/Values/NotificationAnswers.h"
+#include "Brimstow/Values/PathChoice.h"
+#include "Brimstow/Values/PlayerVideo.h"
+#include "Brimstow/Values/PreviewSourceKind.h"
+#include "Brimstow/Values/SelectionMarks.h"
+#include "Brimstow/Values/TileState.h"
+#include "Brimstow/Values/VaultProblem.h"
 
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -64,13 +64,8 @@ class NetworkSetupFlow;
 class Notifier;
 class PairingFlow;
 class Permissions;
-class BackupBatches;
-class DownloadEngine;
-class DownloadQueue;
-class Placement;
+class DownloadSide;
 class QueueStore;
-class ResumableBytes;
-class WorkChooser;
 
 // The one application model: the state every view, menu and runner shares, on the main thread.
 // Its source is split by family of operations: construction and property hooks (AppModel.cpp),
@@ -535,7 +530,7 @@ public:
     void zoomTiles(double factor);
     void resetTileSize();
 
-    // Downloads (AppModelDownloads.cpp, with the collaborators in Brimstow/Transfers/): the queue,
+    // Downloads (AppModelDownloads.cpp, handed to the download side, DownloadSide.h): the queue,
     // the chooser of camera work, placement, the engine, backup batches, resumable bytes, and the
     // camera, pairing and session callbacks.
     int enqueue(const ItemIDs& ids, kit::SyncFormat format, kit::QueueSource source);
@@ -999,15 +994,10 @@ private:
     std::unique_ptr<CloudSetup> m_cloudSetup;
     PreviewZoom m_previewZoom;
 
-    // The download side's collaborators, made once by the constructor.
+    // The queue's store and the download side, made once by the constructor.
     void makeDownloadSide();
     std::unique_ptr<QueueStore> m_queueStore;
-    std::unique_ptr<DownloadQueue> m_downloadQueue;
-    std::unique_ptr<WorkChooser> m_chooser;
-    std::unique_ptr<Placement> m_placement;
-    std::unique_ptr<DownloadEngine> m_engine;
-    std::unique_ptr<BackupBatches> m_backups;
-    std::unique_ptr<ResumableBytes> m_resumable;
+    std::unique_ptr<DownloadSide> m_downloads;
 
     // Reloads: requested counts calls, published the requests the last published read covers.
     std::shared_ptr<kit::AsyncMutex> m_reloading = std::make_shared<kit::AsyncMutex>();

@@ -1,7 +1,7 @@
-#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Values/CameraLabel.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/OffMain.h"

@@ -1,20 +1,16 @@
 #include "Brimstow/Model/AppModel.h"
 
-#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
-#include "Brimstow/Transfers/BackupBatches.h"
-#include "Brimstow/Transfers/DownloadEngine.h"
-#include "Brimstow/Transfers/DownloadQueue.h"
-#include "Brimstow/Transfers/Placement.h"
-#include "Brimstow/Transfers/QueueStore.h"
-#include "Brimstow/Transfers/ResumableBytes.h"
-#include "Brimstow/Transfers/WorkChooser.h"
+#include "Brimstow/Model/DownloadSide.h"
+#include "Brimstow/Model/QueueStore.h"
+#include "Brimstow/Values/CameraLabel.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
 
 #include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/VaultWords.h"
@@ -36,97 +32,93 @@ QCoro::Task<> moveShotsFor(QPointer<AppModel> model)
 void AppModel::makeDownloadSide()
 {
     m_queueStore = std::make_unique<QueueStore>(m_appDatabase);
-    m_downloadQueue = std::make_unique<DownloadQueue>(*this);
-    m_chooser = std::make_unique<WorkChooser>(*this);
-    m_placement = std::make_unique<Placement>(*this);
-    m_engine = std::make_unique<DownloadEngine>(*this);
-    m_backups = std::make_unique<BackupBatches>(*this);
-    m_resumable = std::make_unique<ResumableBytes>(*this);
+    Q_ASSERT(m_services.makeDownloadSide);
+    m_downloads = m_services.makeDownloadSide(*this);
 }
 
 int AppModel::enqueue(const ItemIDs& ids, kit::SyncFormat format, kit::QueueSource source)
 {
-    return m_downloadQueue->enqueue(ids, format, source);
+    return m_downloads->enqueue(ids, format, source);
 }
 
 void AppModel::syncNow(const kit::CameraItem& shot)
 {
-    m_downloadQueue->syncNow(shot);
+    m_downloads->syncNow(shot);
 }
 
 bool AppModel::canSyncNow(const kit::CameraItem& shot) const
 {
-    return m_downloadQueue->canSyncNow(shot);
+    return m_downloads->canSyncNow(shot);
 }
 
 void AppModel::dequeue(const ItemIDs& ids, bool tellCameras, bool resetPartials)
 {
-    m_downloadQueue->dequeue(ids, tellCameras, resetPartials);
+    m_downloads->dequeue(ids, tellCameras, resetPartials);
 }
 
 void AppModel::resetPartialFile(const kit::CameraItem& shot)
 {
-    m_downloadQueue->resetPartialFile(shot);
+    m_downloads->resetPartialFile(shot);
 }
 
 QCoro::Task<> AppModel::partialResetsDone()
 {
-    return m_downloadQueue->resetsDone();
+    return m_downloads->resetsDone();
 }
 
 QCoro::Task<> AppModel::reloadQueue()
 {
-    return m_downloadQueue->reloadQueue();
+    return m_downloads->reloadQueue();
 }
 
 QCoro::Task<> AppModel::restoreQueue()
 {
-    return m_downloadQueue->restoreQueue();
+    return m_downloads->restoreQueue();
 }
 
 bool AppModel::isQueued(uint64_t id) const
 {
-    return m_downloadQueue->isQueued(id);
+    return m_downloads->isQueued(id);
 }
 
 bool AppModel::hasItem(uint64_t id) const
 {
-    return m_downloadQueue->hasItem(id);
+    return m_downloads->hasItem(id);
 }
 
 bool AppModel::hasQueuedUserWork(const QUuid& camera) const
 {
-    return m_downloadQueue->hasQueuedUserWork(camera);
+    return m_downloads->hasQueuedUserWork(camera);
 }
 
 bool AppModel::hasQueuedBackupWork(const QUuid& camera) const
 {
-    return m_downloadQueue->hasQueuedBackupWork(camera);
+    return m_downloads->hasQueuedBackupWork(camera);
 }
 
 void AppModel::resumableBytesOfQueue(QList<uint64_t> ids)
 {
-    m_resumable->resumableBytesOfQueue(std::move(ids));
+    m_downloads->resumableBytesOfQueue(std::move(ids));
 }
 
 QCoro::Task<> AppModel::resumableBytesMeasured()
 {
-    return m_resumable->measured();
+    return m_downloads->resumableBytesMeasured();
 }
 
 std::optional<kit::WorkSnapshot> AppModel::workSnapshot(const QUuid& camera) const
 {
-    return m_chooser->workSnapshot(camera);
+    return m_downloads->workSnapshot(camera);
 }
 
 std::optional<CameraWorkPick> AppModel::nextCameraWork(const QUuid& camera)
 {
-    return m_chooser->nextCameraWork(camera);
+    return m_downloads->nextCameraWork(camera);
 }
 
 bool AppModel::downloadsCanRun() const
 {
-    return m_chooser->downloadsCanRun();
+    return m_downloads->downloadsCanRun();
 }
 
 QCoro::Task<> AppModel::runCameraWork(uint64_t id, std::function<QCoro::Task<>()> job)
@@ -149,48 +141,48 @@ QCoro::Task<> AppModel::runCameraWork(uint64_t id, std::function<QCoro::Task<>()
 QCoro::Task<PathChoice> AppModel::choosePaths(kit::CameraItem shot, kit::CameraRecord camera, Archive* vault,
                                               QString root)
 {
-    return m_placement->choosePaths(std::move(shot), std::move(camera), vault, std::move(root));
+    return m_downloads->choosePaths(std::move(shot), std::move(camera), vault, std::move(root));
 }
 
 QCoro::Task<> AppModel::downloadOriginal(kit::CameraItem shot, int rank, std::shared_ptr<kit::PTPSession> session,
                                          kit::Lane lane)
 {
-    return m_engine->downloadOriginal(std::move(shot), rank, std::move(session), std::move(lane));
+    return m_downloads->downloadOriginal(std::move(shot), rank, std::move(session), std::move(lane));
 }
 
 void AppModel::updateTransferSpeed(uint64_t id, uint64_t bytes)
 {
-    m_engine->updateTransferSpeed(id, bytes);
+    m_downloads->updateTransferSpeed(id, bytes);
 }
 
 bool AppModel::moreUrgentWork(const QUuid& camera, int rank) const
 {
-    return m_engine->moreUrgentWork(camera, rank);
+    return m_downloads->moreUrgentWork(camera, rank);
 }
 
 void AppModel::clearCurrent()
 {
-    m_engine->clearCurrent();
+    m_downloads->clearCurrent();
 }
 
 void AppModel::startBackupBatch(const QUuid& camera)
 {
-    m_backups->startBackupBatch(camera);
+    m_downloads->startBackupBatch(camera);
 }
 
 void AppModel::dropBackupQueue(const QUuid& camera)
 {
-    m_backups->dropBackupQueue(camera);
+    m_downloads->dropBackupQueue(camera);
 }
 
 void AppModel::finishBackupBatch(const QUuid& camera, BackupReport::Outcome outcome)
 {
-    m_backups->finishBackupBatch(camera, outcome);
+    m_downloads->finishBackupBatch(camera, outcome);
 }
 
 void AppModel::notifyBackup()
 {
-    m_backups->notifyBackup();
+    m_downloads->notifyBackup();
 }
 
 void AppModel::sessionStarted(std::shared_ptr<kit::PTPSession> session, const QUuid& camera)

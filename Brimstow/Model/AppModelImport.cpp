@@ -1,5 +1,5 @@
-#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Values/CameraLabel.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/MainThread.h"

@@ -1,5 +1,5 @@
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Transfers/IndexChunk.h"
+#include "Brimstow/Model/IndexChunk.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/OffMain.h"

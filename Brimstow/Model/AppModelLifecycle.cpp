@@ -1,7 +1,7 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Transfers/QueueStore.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 

@@ -1,5 +1,5 @@
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Model/CloudSetup.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/MainThread.h"

@@ -1,6 +1,6 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ThumbnailFiles.h"
-#include "Brimstow/Transfers/ThumbnailMaking.h"
+#include "Brimstow/Model/ThumbnailMaking.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 

@@ -1,5 +1,5 @@
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Transfers/ThumbnailMaking.h"
+#include "Brimstow/Model/ThumbnailMaking.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/OffMain.h"

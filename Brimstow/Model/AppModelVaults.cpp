@@ -1,6 +1,6 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Settings/CloudSetup.h"
+#include "Brimstow/Model/CloudSetup.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 

@@ -1,6 +1,6 @@
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/CloudSetup.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Settings/CloudSetup.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include <QPointer>

@@ -1,107 +1,29 @@
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Runners/PairingRunner.h"
-#include "Brimstow/Runners/SetupRunner.h"
-#include "Brimstow/Runners/SystemPermissions.h"
+#include "Brimstow/Runners/Workflows.h"
 
 #include "BrimstowKit/Async/Spawn.h"
-#include "BrimstowKit/Platform/BluetoothCentral.h"
 
 #include <QPointer>
 
 namespace app {
 
-namespace {
-
-// The pairing runner's view of the model.
-class ModelPairingHost final : public PairingHost {
-public:
-    explicit ModelPairingHost(AppModel& model) : m_model(&model) {}
-
-    void setPairing(std::optional<PairingStep> step) override
-    {
-        if (m_model)
-            m_model->setPairing(std::move(step));
-    }
-    void cameraAdded(const QUuid& identifier, const QString& name, std::optional<kit::CameraInfo> info,
-                     std::optional<kit::SSHCredentials> login) override
-    {
-        if (m_model)
-            m_model->cameraAdded(identifier, name, std::move(info), std::move(login));
-    }
-    void updateWatchedCameras() override
-    {
-        if (m_model)
-            m_model->updateWatchedCameras();
-    }
-    void postToCamera(const QUuid& camera, const QString& word) override
-    {
-        if (m_model)
-            m_model->runner().post(camera, word);
-    }
-    void startNetworkSetup(const QUuid& camera) override
-    {
-        if (m_model)
-            m_model->setup().start(camera);
-    }
-
-private:
-    QPointer<AppModel> m_model;
-};
-
-// The network-setup runner's view of the model, which owns the runner and outlives it.
-class ModelSetupHost final : public SetupHost {
-public:
-    explicit ModelSetupHost(AppModel& model) : m_model(model) {}
-
-    CameraRuntime& runtime() override { return m_model.runner(); }
-    std::optional<kit::CameraRecord> cameraRecord(const QUuid& camera) const override
-    {
-        return m_model.cameraList().record(camera);
-    }
-    const std::optional<NetworkSetup>& networkSetup() const override { return m_model.state().networkSetup; }
-    void setNetworkSetup(std::optional<NetworkSetup> setup) override { m_model.setNetworkSetup(std::move(setup)); }
-    void setSetupCamera(std::optional<QUuid> camera) override { m_model.setSetupCamera(camera); }
-
-private:
-    AppModel& m_model;
-};
-
-} // namespace
-
 std::unique_ptr<Permissions> AppModel::makePermissions(bool localNetworkAsked)
 {
-    if (m_services.makePermissions)
-        return m_services.makePermissions();
-    QPointer<AppModel> self(this);
-    PermissionsRunner::Services services = PermissionsRunner::systemServices([self] {
-        if (self)
-            self->markLocalNetworkAsked();
-    });
-    if (m_services.central)
-        services.central = &m_services.central();
-    return std::make_unique<SystemPermissions>(std::move(services), localNetworkAsked);
+    Q_ASSERT(m_services.makePermissions);
+    return m_services.makePermissions(*this, localNetworkAsked);
 }
 
 std::unique_ptr<PairingFlow> AppModel::makePairingRunner()
 {
-    if (m_services.makePairingFlow)
-        return m_services.makePairingFlow();
-    kit::BluetoothCentral& central = m_services.central ? m_services.central() : kit::BluetoothCentral::system();
-    return std::make_unique<PairingRunner>(std::make_unique<ModelPairingHost>(*this),
-                                           PairingRunner::systemLinks(central));
+    Q_ASSERT(m_services.makePairingFlow);
+    return m_services.makePairingFlow(*this);
 }
 
 std::unique_ptr<NetworkSetupFlow> AppModel::makeSetupRunner()
 {
-    if (m_services.makeNetworkSetupFlow)
-        return m_services.makeNetworkSetupFlow();
-    kit::BluetoothCentral& central = m_services.central ? m_services.central() : kit::BluetoothCentral::system();
-    auto runner =
-        std::make_unique<SetupRunner>(std::make_unique<ModelSetupHost>(*this), SetupRunner::systemServices(central));
-    // A borrowed link is given up once the camera runner's link node leaves CONNECTED.
-    QObject::connect(this, &AppModel::cameraStatesChanged, runner.get(), &SetupRunner::cameraStatesChanged);
-    return runner;
+    Q_ASSERT(m_services.makeNetworkSetupFlow);
+    return m_services.makeNetworkSetupFlow(*this);
 }
 
 void AppModel::cameraAdded(const QUuid& identifier, const QString& name, std::optional<kit::CameraInfo> info,

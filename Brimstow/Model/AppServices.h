@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Brimstow/Model/RemoteFrame.h"
+#include "Brimstow/Values/RemoteFrame.h"
 
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
@@ -27,10 +27,12 @@ class SystemEvents;
 
 namespace app {
 
+class AppModel;
 class Archive;
 class CameraRuntime;
 class CloudSetup;
 class CloudSync;
+class DownloadSide;
 class NetworkSetupFlow;
 class Notifier;
 class PairingFlow;
@@ -60,16 +62,19 @@ struct AppServices {
     // it. Throws when the session cannot be made.
     std::function<QCoro::Task<std::unique_ptr<Archive>>(kit::AppDatabase::Place, std::shared_ptr<kit::AppDatabase>)>
         makeArchive;
-    // The workflows. makePermissions, makeCloudSync, makePairingFlow and makeNetworkSetupFlow may
-    // be empty: the model then makes the real one itself. The other three are always called.
-    std::function<std::unique_ptr<Permissions>()> makePermissions;
-    // The upload engine (CloudEngine when empty).
+    // The workflows, each always called: the application passes the real ones. The permissions,
+    // pairing and network setup work on the model they are made for (the permissions started with
+    // whether the local network was asked before).
+    std::function<std::unique_ptr<Permissions>(AppModel& model, bool localNetworkAsked)> makePermissions;
+    // The upload engine.
     std::function<std::unique_ptr<CloudSync>()> makeCloudSync;
     std::function<std::unique_ptr<CameraRuntime>()> makeRuntime;
     std::function<std::unique_ptr<Notifier>()> makeNotifier;
     // Made on first use.
-    std::function<std::unique_ptr<PairingFlow>()> makePairingFlow;
-    std::function<std::unique_ptr<NetworkSetupFlow>()> makeNetworkSetupFlow;
+    std::function<std::unique_ptr<PairingFlow>(AppModel& model)> makePairingFlow;
+    std::function<std::unique_ptr<NetworkSetupFlow>(AppModel& model)> makeNetworkSetupFlow;
+    // The download side (DownloadSide.h), made once by the model for itself. Always called.
+    std::function<std::unique_ptr<DownloadSide>(AppModel& model)> makeDownloadSide;
     std::function<std::unique_ptr<kit::SystemEvents>()> makeSystemEvents;
     std::function<std::unique_ptr<kit::FileManager>()> makeFileManager;
     // The Bluetooth central the advertisement watcher listens on; the system's when empty.

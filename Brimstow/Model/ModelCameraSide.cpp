@@ -1,15 +1,9 @@
 #include "Brimstow/Model/ModelCameraSide.h"
 
-#include "Brimstow/CameraRuntime/PairedCameraRunner.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Runners/Workflows.h"
 
 namespace app {
-
-void PairedCameraRunner::setModel(AppModel* model)
-{
-    setRunnerModel(model ? &model->cameraSide() : nullptr, model);
-}
 
 const kit::CameraList& ModelCameraSide::cameraList() const
 {

@@ -1,6 +1,6 @@
 #include "Brimstow/Runners/GlobalRunner.h"
 
-#include "Brimstow/CameraRuntime/CameraRunner.h"
+#include "Brimstow/Runners/CameraRunner.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
 

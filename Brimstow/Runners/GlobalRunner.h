@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Brimstow/Model/DownloadStop.h"
 #include "Brimstow/Runners/MachineRun.h"
+#include "Brimstow/Values/DownloadStop.h"
 
 #include "CameraMachine/Models/GlobalAction.h"
 

@@ -1,6 +1,6 @@
 #include "Brimstow/Runners/PairingRunner.h"
 
-#include "Brimstow/CameraRuntime/CameraLabel.h"
+#include "Brimstow/Values/CameraLabel.h"
 
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Brimstow/Model/PairingStep.h"
 #include "Brimstow/Runners/MachineRun.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Values/PairingStep.h"
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/CameraLink/CameraInfo.h"

@@ -1,8 +1,8 @@
 #include "Brimstow/Runners/SetupRunner.h"
 
-#include "Brimstow/CameraRuntime/CameraLabel.h"
+#include "Brimstow/Values/CameraLabel.h"
 
-#include "Brimstow/CameraRuntime/CameraRuntime.h"
+#include "Brimstow/Runners/CameraMachines.h"
 
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/Spawn.h"

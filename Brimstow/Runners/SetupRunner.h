@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Brimstow/Model/NetworkSetup.h"
 #include "Brimstow/Runners/MachineRun.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Values/NetworkSetup.h"
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/CameraLink/CameraDiscovery.h"
@@ -36,7 +36,7 @@ class CameraBLE;
 
 namespace app {
 
-class CameraRuntime;
+class CameraMachines;
 
 // The camera calls of the network setup over one Bluetooth link to the camera. Failures are
 // thrown as the link throws them; a cancelled token ends a call with CancellationError.
@@ -80,7 +80,7 @@ class SetupHost {
 public:
     virtual ~SetupHost() = default;
 
-    virtual CameraRuntime& runtime() = 0;
+    virtual CameraMachines& runtime() = 0;
     // The paired camera's record; none for a camera that is not paired.
     virtual std::optional<kit::CameraRecord> cameraRecord(const QUuid& camera) const = 0;
     virtual const std::optional<NetworkSetup>& networkSetup() const = 0;

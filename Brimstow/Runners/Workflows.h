@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Brimstow/Runners/NotificationAnswers.h"
+#include "Brimstow/Values/NotificationAnswers.h"
 
 #include "CameraMachine/Models/PermissionsWords.h"
 

@@ -10,8 +10,11 @@
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/SettingsMigration.h"
 #include "Brimstow/Shell/SingleInstance.h"
+#include "Brimstow/Shell/SystemWorkflows.h"
 #include "Brimstow/Shell/UserMessage.h"
+#include "Brimstow/Transfers/Downloads.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
+#include "Brimstow/VaultSession/CloudEngine.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/AppPaths.h"
@@ -19,6 +22,7 @@
 #include "BrimstowKit/CameraLink/CameraStore.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Log/AppLog.h"
+#include "BrimstowKit/Platform/BluetoothCentral.h"
 #include "BrimstowKit/Platform/DesktopFileManager.h"
 #include "BrimstowKit/Platform/DesktopSystemEvents.h"
 #include "BrimstowKit/Platform/InstanceLock.h"
@@ -106,6 +110,19 @@ AppServices BrimstowApp::services()
     services.makeArchive = openSession;
     services.evictThumbnails = [](uint64_t id) { ThumbnailCache::shared().evict(id); };
     services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(std::make_unique<PairedCameraRunner>()); };
+    services.makeCloudSync = [] { return std::unique_ptr<CloudSync>(std::make_unique<CloudEngine>()); };
+    services.makeDownloadSide = [](AppModel& model) {
+        return std::unique_ptr<DownloadSide>(std::make_unique<Downloads>(model));
+    };
+    services.makePermissions = [](AppModel& model, bool localNetworkAsked) {
+        return makeSystemPermissions(model, localNetworkAsked, kit::BluetoothCentral::system());
+    };
+    services.makePairingFlow = [](AppModel& model) {
+        return makePairingRunner(model, kit::BluetoothCentral::system());
+    };
+    services.makeNetworkSetupFlow = [](AppModel& model) {
+        return makeSetupRunner(model, kit::BluetoothCentral::system());
+    };
     if (!m_notifications)
         m_notifications = std::make_unique<kit::FreedesktopNotifications>();
     kit::FreedesktopNotifications* notifications = m_notifications.get();

@@ -7,7 +7,10 @@
 // own.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Devices
+import Brimstow.Gallery
+import Brimstow.Model
+import Brimstow.Values
 
 Item {
     id: content
@@ -18,14 +21,14 @@ Item {
     property size window: Qt.size(1200, 800)
     property bool mapBuilt: false
     // The Manage sheet's Vault tab is asked for.
-    readonly property bool choosingVault: model.showManage && model.manageTab === 1
+    readonly property bool choosingVault: model.showManage && model.manageTab === ManageTab.Vault
 
     onChoosingVaultChanged: choosingVault ? vaultDialog.open() : vaultDialog.close()
     Component.onCompleted: {
         if (choosingVault)
             vaultDialog.open();
         // A window that opens on the map page builds the map at once.
-        if (model.page === 2)
+        if (model.page === Page.Map)
             mapBuilt = true;
     }
 
@@ -41,7 +44,7 @@ Item {
         clip: true
 
         Row {
-            x: -pages.width * (content.model.page === 2 ? 1 : 0)
+            x: -pages.width * (content.model.page === Page.Map ? 1 : 0)
             height: pages.height
 
             Item {
@@ -50,14 +53,14 @@ Item {
                 objectName: "vaultColumn"
                 width: pages.width
                 height: pages.height
-                enabled: content.model.page !== 2
+                enabled: content.model.page !== Page.Map
 
                 GalleryView {
                     objectName: "grid"
                     anchors.fill: parent
                     bottomInset: 88
                     model: content.model
-                    scope: 1
+                    scope: Scope.Vault
                     focus: true
                 }
             }
@@ -65,7 +68,7 @@ Item {
                 objectName: "mapColumn"
                 width: pages.width
                 height: pages.height
-                enabled: content.model.page === 2
+                enabled: content.model.page === Page.Map
             }
         }
     }
@@ -79,7 +82,7 @@ Item {
     Connections {
         target: content.model
         function onPageChanged() {
-            if (content.model.page === 2)
+            if (content.model.page === Page.Map)
                 content.mapBuilt = true;
         }
     }
@@ -113,7 +116,7 @@ Item {
         objectName: "vaultDialog"
         model: content.model
         onClosed: {
-            if (content.model.manageTab === 1)
+            if (content.model.manageTab === ManageTab.Vault)
                 content.model.showManage = false;
         }
     }

@@ -2,7 +2,8 @@
 // model's errors shown as alerts. Closing it hides it; the application goes on running.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Model
+import Brimstow.Style
 
 ApplicationWindow {
     id: window

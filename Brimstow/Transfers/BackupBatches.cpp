@@ -1,8 +1,8 @@
 #include "Brimstow/Transfers/BackupBatches.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Transfers/QueueStore.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Log/AppLog.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Brimstow/Model/BackupReport.h"
+#include "Brimstow/Values/BackupReport.h"
 
 #include "BrimstowKit/Values/QueueSource.h"
 

@@ -1,11 +1,11 @@
 #include "Brimstow/Transfers/DownloadEngine.h"
 
-#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/DownloadOrder.h"
+#include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Transfers/FailureText.h"
-#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Values/CameraLabel.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 

@@ -2,7 +2,7 @@
 
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
-#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 

@@ -1,9 +1,9 @@
 #include "Brimstow/Transfers/Placement.h"
 
-#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Transfers/FailureText.h"
-#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Values/CameraLabel.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Async/MainThread.h"

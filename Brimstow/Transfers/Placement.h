@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Brimstow/Transfers/PathChoice.h"
+#include "Brimstow/Values/PathChoice.h"
 
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/Values/CameraItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Brimstow/Transfers/CameraWorkPick.h"
+#include "Brimstow/Values/CameraWorkPick.h"
 
 #include "BrimstowKit/Transfer/WorkSnapshot.h"
 #include "BrimstowKit/Values/CameraItem.h"

@@ -17,7 +17,7 @@ public slots:
     void qmlEngineAvailable(QQmlEngine* engine)
     {
         // Qt 6.4 keeps the module's qmldir and files under the resource prefix "/", which is not
-        // on an engine's import path: without it, `import Brimstow` finds the plugin but no types.
+        // on an engine's import path: without it, `import Brimstow.Gallery` finds the plugin but no types.
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterType<QuickTestWorld>("BrimstowTest", 1, 0, "TestWorld");
         app::MarkImageProvider::install(*engine);

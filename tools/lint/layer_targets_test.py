@@ -24,7 +24,7 @@ Shots: Storage
 
 TOP = f'''
 cmake_minimum_required(VERSION 3.25)
-project(layers LANGUAGES NONE)
+project(layers LANGUAGES LANGUAGE)
 include({MODULE})
 brimstow_read_layers(${{CMAKE_CURRENT_SOURCE_DIR}}/cmake/layers.txt)
 add_library(Images INTERFACE)
@@ -34,6 +34,8 @@ get_property(targets GLOBAL PROPERTY BRIMSTOW_LAYER_TARGETS_Kit)
 foreach(target IN LISTS targets)
   get_target_property(links ${{target}} INTERFACE_LINK_LIBRARIES)
   message(STATUS "layer ${{target}}: ${{links}}")
+  get_target_property(type ${{target}} TYPE)
+  message(STATUS "type ${{target}}: ${{type}}")
 endforeach()
 '''
 
@@ -44,21 +46,25 @@ set(KIT_LINK_Storage Database)
 
 
 class Layers(unittest.TestCase):
-    def configure(self, links=LINKS, folders=('Base', 'Shots')):
-        """The layers' links by target, or the error that stopped configuration."""
+    def configure(self, links=LINKS, folders=('Base', 'Shots'), options='', sources=(), report='layer', after=''):
+        """The layers' links (or, for report 'type', their target types) by target, or the error
+        that stopped configuration. `sources` are C++ files to add below Kit/, `options` what
+        follows the LINKS argument of brimstow_layers, `after` what follows the call."""
         root = pathlib.Path(self.enterContext(tempfile.TemporaryDirectory()))
         (root / 'cmake').mkdir()
         (root / 'cmake/layers.txt').write_text(LAYERS)
-        (root / 'CMakeLists.txt').write_text(TOP)
+        (root / 'CMakeLists.txt').write_text(TOP.replace('LANGUAGES LANGUAGE', 'LANGUAGES CXX' if sources or options else 'LANGUAGES NONE'))
         for folder in folders:
             (root / 'Kit' / folder).mkdir(parents=True)
             (root / 'Kit' / folder / 'A.h').write_text('#pragma once\n')
-        (root / 'Kit/CMakeLists.txt').write_text(links + 'brimstow_layers(Kit LINKS KIT_LINK)\n')
+        for source in sources:
+            (root / 'Kit' / source).write_text('int answer() { return 42; }\n')
+        (root / 'Kit/CMakeLists.txt').write_text(links + f'brimstow_layers(Kit LINKS KIT_LINK {options})\n' + after)
         done = subprocess.run([CMAKE, '-S', root, '-B', root / 'build', '-G', 'Ninja'],
                               capture_output=True, text=True)
         if done.returncode != 0:
             return ' '.join(done.stderr.split())
-        return dict(re.findall(r'-- layer (\S+): (.*)', done.stdout))
+        return dict(re.findall(rf'-- {report} (\S+): (.*)', done.stdout))
 
     def test_every_listed_folder_is_a_target_with_its_links(self):
         self.assertEqual(self.configure(), {
@@ -66,6 +72,27 @@ class Layers(unittest.TestCase):
             'Kit_Storage': 'Kit_Base;Database',
             'Kit_Shots': 'Kit_Storage;Images',
         })
+
+    def test_the_target_types(self):
+        interface, static = 'INTERFACE_LIBRARY', 'STATIC_LIBRARY'
+        # A static library of headers alone: a QML module adds its sources later.
+        later = 'foreach(t Kit_Base Kit_Shots)\n  set_target_properties(${t} PROPERTIES LINKER_LANGUAGE CXX)\nendforeach()\n'
+        # (case, options, sources, the type of Kit_Base, Kit_Storage (no folder), Kit_Shots)
+        cases = [
+            ('headers only', '', (), interface, interface, interface),
+            ('a C++ file', '', ('Shots/A.cpp',), interface, interface, static),
+            ('static: every folder there is', 'STATIC', (), static, interface, static),
+            ('the only C++ file excluded', 'EXCLUDE "/Shots/main\\\\.cpp$"', ('Shots/main.cpp',),
+             interface, interface, interface),
+            ('another C++ file kept', 'EXCLUDE "/Shots/main\\\\.cpp$"', ('Shots/main.cpp', 'Shots/A.cpp'),
+             interface, interface, static),
+        ]
+        for name, options, sources, base, storage, shots in cases:
+            with self.subTest(name):
+                made = self.configure(options=options, sources=sources, report='type',
+                                      after=later if 'STATIC' in options else '')
+                self.assertEqual(made,
+                                 {'Kit_Base': base, 'Kit_Storage': storage, 'Kit_Shots': shots})
 
     def test_a_folder_the_layers_file_lacks_fails(self):
         error = self.configure(folders=('Base', 'Shots', 'Remote'))

@@ -21,6 +21,10 @@ Storage: Base   # a comment
 Shots: Storage
 
 [Brimstow]
+Values:
+Model: Values
+Gallery: Model
+Shell: Gallery
 '''
 
 # (case, file, include line, what the one fault says)
@@ -57,6 +61,13 @@ FLAGGED = [
     ('a header named by a macro', 'CameraMachine/Engine/A.cpp', '#include ENGINE_EXTRA', 'not a macro'),
     ('the application through ..', 'Brimstow/Shell/A.cpp', '#include "BrimstowKit/Shots/../Storage/SQLite.h"',
      'without ., .. or //'),
+    ('the application upward', 'Brimstow/Gallery/A.cpp', '#include "Brimstow/Shell/Window.h"',
+     'Brimstow/Gallery does not stand on Brimstow/Shell'),
+    ('the application\'s values on the model', 'Brimstow/Values/A.h', '#include <Brimstow/Model/AppModel.h>',
+     'Brimstow/Values does not stand on Brimstow/Model'),
+    ('the application beside the file', 'Brimstow/Shell/A.cpp', '#include "A.moc"', 'path from the top'),
+    ('the engine includes the application', 'CameraMachine/Models/A.h', '#include "Brimstow/Model/Page.h"',
+     'CameraMachine does not stand on Brimstow'),
 ]
 
 # (case, file, include line)
@@ -73,8 +84,9 @@ NOT_FLAGGED = [
     ('the engine downward', 'CameraMachine/Models/A.cpp', '#include "CameraMachine/Engine/Machine.h"'),
     ('the application on the kit and the engine', 'Brimstow/Shell/A.cpp',
      '#include <BrimstowKit/Shots/CardListing.h>\n#include "CameraMachine/Models/CameraModel.h"'),
-    ('the application on its own folders', 'Brimstow/Gallery/A.cpp', '#include "Brimstow/Shell/Window.h"'),
-    ('the application on Qt and its moc code', 'Brimstow/Shell/A.cpp', '#include <QQmlEngine>\n#include "A.moc"'),
+    ('the application on its own folders, downward', 'Brimstow/Shell/A.cpp',
+     '#include "Brimstow/Model/AppModel.h"\n#include <Brimstow/Values/Page.h>'),
+    ('the application on Qt', 'Brimstow/Shell/A.cpp', '#include <QQmlEngine>'),
     ('a commented-out include', 'BrimstowKit/Base/A.cpp', '// #include "BrimstowKit/Shots/CardListing.h"'),
 ]
 

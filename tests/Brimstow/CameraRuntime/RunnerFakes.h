@@ -5,9 +5,9 @@
 // answers from its fields. Both write into one journal, so a test reads the order of effects.
 
 #include "Brimstow/CameraRuntime/CameraAdapter.h"
-#include "Brimstow/CameraRuntime/CameraLabel.h"
 #include "Brimstow/CameraRuntime/CameraRunnerModel.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Values/CameraLabel.h"
 
 #include "BrimstowKit/Async/Current.h"
 #include "BrimstowKit/Base/ProtocolError.h"

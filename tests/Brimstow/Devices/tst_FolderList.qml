@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import Brimstow
+import Brimstow.Devices
 
 // The folder list as a host sees it: the main button's target, the footer, picking and opening
 // rows, renaming in place (a second click on the picked row, Return, Escape, a rename request),

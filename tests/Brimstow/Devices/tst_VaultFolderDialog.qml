@@ -1,8 +1,10 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Devices
+import Brimstow.Gallery
+import Brimstow.Shell
 
 // A new user chooses a folder of this computer as the vault: the setup guide's "Choose Vault…"
 // opens the local folder list in its dialog, "Use as Vault" on a real temporary folder makes it

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Gallery
 
 // The grid over a real library of 3,000 shots in 60 days: its day headers and tiles placed by the
 // layout, only those of the render band built and their views reused as it scrolls, only those

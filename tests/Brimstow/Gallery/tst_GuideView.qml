@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Gallery
 
 // The setup guide's pages: the chevrons and dots turn them without writing an unchanged page, a
 // page without a target dims its chevron, and each page's button opens the Manage sheet's tab.

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Gallery
 
 // A QML Image fed by the "thumbnail" provider, as a tile's picture is: the shot's file decoded
 // at the asked pixel size, and an empty picture, without an error, where there is none; and a

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Gallery
 
 // A tile on a screen of two pixels to the point (tests/CMakeLists.txt runs the files named
 // *HighDensity at QT_SCALE_FACTOR=2): its picture is asked of the thumbnail provider at its side in

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Gallery
 
 // Gallery tiles over a library with shots of every status: the corner's status marks, the heart,
 // video and rating layers, the selection ring and pick circle, the context menu's selection and

@@ -10,14 +10,14 @@
 
 using namespace modeltest;
 
-// Services that name no upload engine get the real one, wired to the model's app database and
-// started over once the model is made.
-TEST(CloudWiring, TheModelMakesTheRealEngineWhenTheServicesNameNone)
+// The real upload engine the services name is wired to the model's app database and started over
+// once the model is made.
+TEST(CloudWiring, TheRealEngineIsWiredToTheModel)
 {
     ModelWorld world;
     world.appDatabase->addUploads({{"CAM/A.ARW", 10, "K", kit::Version::raw}});
     app::AppServices services = world.services();
-    services.makeCloudSync = {};
+    services.makeCloudSync = [] { return std::unique_ptr<app::CloudSync>(std::make_unique<app::CloudEngine>()); };
     auto model = runTask([&] { return app::AppModel::make(std::move(services)); });
     auto* engine = dynamic_cast<app::CloudEngine*>(&model->cloudSync());
     ASSERT_NE(engine, nullptr);

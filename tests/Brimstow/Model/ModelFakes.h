@@ -5,9 +5,10 @@
 
 #include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/CloudSetup.h"
 #include "Brimstow/Runners/Workflows.h"
-#include "Brimstow/Settings/CloudSetup.h"
 #include "Brimstow/Shell/UserMessage.h"
+#include "Brimstow/Transfers/Downloads.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -226,7 +227,7 @@ struct FakeRuntime : app::CameraRuntime {
     QHash<QUuid, std::shared_ptr<kit::CameraBLE>> links;
     std::function<void()> onStates;
 
-    void setModel(app::AppModel*) override { journal->append(QStringLiteral("runner model")); }
+    void setRunnerModel(app::CameraRunnerModel*, QObject*) override { journal->append(QStringLiteral("runner model")); }
     void start() override { journal->append(QStringLiteral("runner start")); }
     void watcherReport(const QUuid& camera, const kit::AdvertisementState&) override
     {
@@ -404,7 +405,7 @@ struct ModelWorld {
             archive = made.get();
             co_return std::unique_ptr<app::Archive>(std::move(made));
         };
-        services.makePermissions = [this] {
+        services.makePermissions = [this](app::AppModel&, bool) {
             journal->append(QStringLiteral("permissions made"));
             auto made = std::make_unique<FakePermissions>();
             made->journal = journal;
@@ -418,6 +419,9 @@ struct ModelWorld {
             made->journal = journal;
             cloud = made.get();
             return std::unique_ptr<app::CloudSync>(std::move(made));
+        };
+        services.makeDownloadSide = [](app::AppModel& model) {
+            return std::unique_ptr<app::DownloadSide>(std::make_unique<app::Downloads>(model));
         };
         services.makeRuntime = [this] {
             journal->append(QStringLiteral("runner made"));
@@ -433,12 +437,12 @@ struct ModelWorld {
             notifier = made.get();
             return std::unique_ptr<app::Notifier>(std::move(made));
         };
-        services.makePairingFlow = [this] {
+        services.makePairingFlow = [this](app::AppModel&) {
             auto made = std::make_unique<FakePairing>();
             made->journal = journal;
             return std::unique_ptr<app::PairingFlow>(std::move(made));
         };
-        services.makeNetworkSetupFlow = [this] {
+        services.makeNetworkSetupFlow = [this](app::AppModel&) {
             auto made = std::make_unique<FakeSetup>();
             made->journal = journal;
             return std::unique_ptr<app::NetworkSetupFlow>(std::move(made));

@@ -2,10 +2,10 @@
 #include "Brimstow/Model/DownloadOrder.h"
 #include "Brimstow/Model/Merges.h"
 #include "Brimstow/Model/Rankings.h"
-#include "Brimstow/Model/Scope.h"
 #include "Brimstow/Model/Selections.h"
 #include "Brimstow/Model/SwipeSelection.h"
 #include "Brimstow/Model/ThumbnailFiles.h"
+#include "Brimstow/Values/Scope.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
 

@@ -1,8 +1,9 @@
-// The model makes the real pairing and network-setup runners where no factory is given, and
-// feeds them what they need of it: the camera runner's states and the paired list.
+// The real pairing and network-setup runners the application hands the model get what they need
+// of it: the camera runner's states and the paired list.
 #include "ModelFakes.h"
 
 #include "Brimstow/Runners/SetupRunner.h"
+#include "Brimstow/Shell/SystemWorkflows.h"
 
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
@@ -35,7 +36,9 @@ TEST(WorkflowWiring, theSetupRunnerGivesUpABorrowedLinkTheCameraRunnerDropped)
     ModelWorld world;
     world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam-a"))};
     app::AppServices services = world.services();
-    services.makeNetworkSetupFlow = nullptr;
+    services.makeNetworkSetupFlow = [central = services.central](app::AppModel& model) {
+        return app::makeSetupRunner(model, central());
+    };
     std::unique_ptr<app::AppModel> model = runTask([&] { return app::AppModel::make(std::move(services)); });
     FakeRuntime& runtime = *world.runtime;
     runtime.tracked = {camera};

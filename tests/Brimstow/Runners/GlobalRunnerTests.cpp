@@ -1,5 +1,5 @@
 // The app-wide runner's reactions against a fake camera runner and fake channels.
-#include "Brimstow/CameraRuntime/CameraRunner.h"
+#include "Brimstow/Runners/CameraRunner.h"
 #include "Brimstow/Runners/GlobalRunner.h"
 
 #include "CameraMachine/Models/ChannelModel.h"

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Gallery
+import Brimstow.Shell
 
 // The main window's content in each state of the vault: no vault (the setup guide), an empty
 // vault and one that cannot be reached (the pairing prompt, or the camera's state once one is

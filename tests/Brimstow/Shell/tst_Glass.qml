@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import Brimstow
+import Brimstow.Style
 
 Rectangle {
     id: root

@@ -1,8 +1,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtTest
-import Brimstow
 import BrimstowTest
+import Brimstow.Shell
 
 // The main window's frame: no title of its own, no smaller than 720 × 480, the model's errors
 // shown in its alert with the user's text, and the grid's opaque placeholders the same pixels as

@@ -1,6 +1,6 @@
 #include "VaultWorld.h"
 
-#include "Brimstow/Model/ChosenPaths.h"
+#include "Brimstow/Values/ChosenPaths.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 

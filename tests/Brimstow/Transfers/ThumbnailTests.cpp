@@ -1,6 +1,6 @@
 #include "VaultWorld.h"
 
-#include "Brimstow/Transfers/ThumbnailMaking.h"
+#include "Brimstow/Model/ThumbnailMaking.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 #include "BrimstowKit/Vault/FolderLocation.h"

@@ -6,7 +6,7 @@
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 
-#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Model/QueueStore.h"
 
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Vault/Vault.h"

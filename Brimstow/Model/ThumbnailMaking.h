@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Brimstow/Model/Made.h"
+#include "Brimstow/Values/Made.h"
 
 #include <QByteArray>
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Brimstow/Model/Scope.h"
+#include "Brimstow/Values/Scope.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "Brimstow/Transfers/QueueStore.h"
+#include "Brimstow/Model/QueueStore.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"

@@ -1,7 +1,7 @@
 // The menu of what can be done with the selected shots; the gallery tile's context menu shows it.
 import QtQuick
 import QtQuick.Controls.Basic
-import Brimstow
+import Brimstow.Model
 
 Menu {
     id: actions

@@ -1,4 +1,4 @@
-#include "Brimstow/Transfers/ThumbnailMaking.h"
+#include "Brimstow/Model/ThumbnailMaking.h"
 
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/FileDescriptor.h"

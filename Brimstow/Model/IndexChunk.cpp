@@ -1,4 +1,4 @@
-#include "Brimstow/Transfers/IndexChunk.h"
+#include "Brimstow/Model/IndexChunk.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"

@@ -4,7 +4,6 @@
 // theme's own.
 import QtQuick
 import QtQuick.Controls.impl
-import Brimstow
 
 Item {
     id: symbol

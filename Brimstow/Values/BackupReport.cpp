@@ -1,4 +1,4 @@
-#include "Brimstow/Model/BackupReport.h"
+#include "Brimstow/Values/BackupReport.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "Brimstow/Model/DownloadStop.h"
+#include "Brimstow/Values/DownloadStop.h"
 
 #include <QCoreApplication>
 
