@@ -244,38 +244,45 @@ Item {
             Layout.preferredHeight: 30
             spacing: 3
 
-            Repeater {
-                model: list.crumbs
+            // The crumbs come and go with the path, so their Repeater sits in a positioner: Qt 6.4's
+            // layouts keep a crumb that the Repeater has deleted until their next polish, and a
+            // resize before it (the dialog's closing relayouts its content) reads the freed item.
+            Row {
+                spacing: 3
 
-                delegate: RowLayout {
-                    id: crumb
+                Repeater {
+                    model: list.crumbs
 
-                    required property int index
-                    required property string modelData
+                    delegate: RowLayout {
+                        id: crumb
 
-                    spacing: 3
+                        required property int index
+                        required property string modelData
 
-                    Symbol {
-                        visible: crumb.index > 0
-                        name: "chevron.right"
-                        size: 8
-                        opacity: 0.75
-                    }
-                    AbstractButton {
-                        objectName: "crumb" + crumb.index
-                        focusPolicy: Qt.NoFocus
-                        contentItem: RowLayout {
-                            spacing: 3
-                            Symbol { visible: crumb.index === 0; name: list.rootSymbol; size: 12; opacity: 0.75 }
-                            Label {
-                                text: crumb.modelData
-                                textFormat: Text.PlainText
-                                color: list.mutedPrimary
-                                font.pixelSize: 11
-                            }
+                        spacing: 3
+
+                        Symbol {
+                            visible: crumb.index > 0
+                            name: "chevron.right"
+                            size: 8
+                            opacity: 0.75
                         }
-                        background: Item {}
-                        onClicked: list.goUp(crumb.index)
+                        AbstractButton {
+                            objectName: "crumb" + crumb.index
+                            focusPolicy: Qt.NoFocus
+                            contentItem: RowLayout {
+                                spacing: 3
+                                Symbol { visible: crumb.index === 0; name: list.rootSymbol; size: 12; opacity: 0.75 }
+                                Label {
+                                    text: crumb.modelData
+                                    textFormat: Text.PlainText
+                                    color: list.mutedPrimary
+                                    font.pixelSize: 11
+                                }
+                            }
+                            background: Item {}
+                            onClicked: list.goUp(crumb.index)
+                        }
                     }
                 }
             }

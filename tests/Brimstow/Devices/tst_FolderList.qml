@@ -139,5 +139,20 @@ Item {
             mouseClick(findChild(list, "crumb0"));
             compare(ups.signalArguments[1][0], 0);
         }
+
+        // A walk changes the crumbs, and the dialog's closing can resize the list before it is laid
+        // out again: the crumbs deleted by then must be out of the crumb bar.
+        function test_a_resize_right_after_the_crumbs_change_keeps_the_crumbs_shown() {
+            for (const crumbs of [["vm"], ["vm", "home", "Pictures", "Vault"], []]) {
+                const list = make();
+                list.crumbs = crumbs;
+                // Runs the deletion of the crumbs that went, before any polish of the crumb bar.
+                wait(0);
+                list.anchors.fill = undefined;
+                list.height -= 10;
+                for (let index = 0; index < 5; ++index)
+                    compare(findChild(list, "crumb" + index) !== null, index < crumbs.length, crumbs + " " + index);
+            }
+        }
     }
 }
