@@ -8,9 +8,14 @@ import Brimstow.Style
 Row {
     id: badge
 
-    required property TileModel tile
+    // The tile's download status (TileModel.State) and the values it shows with it (TileValues).
+    required property int status
+    required property real fraction
+    required property string percentText
+    required property string versionText
+    required property bool videoSynced
 
-    readonly property bool syncing: tile.state === TileModel.Syncing
+    readonly property bool syncing: status === TileModel.Syncing
 
     spacing: 4
 
@@ -27,20 +32,20 @@ Row {
     Loader {
         objectName: "progressPie"
         anchors.verticalCenter: parent.verticalCenter
-        active: badge.tile.state !== TileModel.Idle
+        active: badge.status !== TileModel.Idle
         visible: active
 
         sourceComponent: ProgressPie {
-            fraction: badge.tile.fraction
+            fraction: badge.fraction
             Accessible.role: Accessible.ProgressBar
             Accessible.name: badge.syncing ? qsTr("Syncing") : qsTr("Waiting to sync")
-            Accessible.description: badge.syncing ? badge.tile.percentText : ""
+            Accessible.description: badge.syncing ? badge.percentText : ""
         }
     }
     Loader {
         objectName: "videoSynced"
         anchors.verticalCenter: parent.verticalCenter
-        active: !badge.syncing && badge.tile.videoSynced
+        active: !badge.syncing && badge.videoSynced
         visible: active
 
         sourceComponent: Item {
@@ -71,7 +76,7 @@ Row {
     VersionTag {
         objectName: "versionTag"
         anchors.verticalCenter: parent.verticalCenter
-        visible: !badge.syncing && !badge.tile.videoSynced && text !== ""
-        text: badge.tile.versionText
+        visible: !badge.syncing && !badge.videoSynced && text !== ""
+        text: badge.versionText
     }
 }

@@ -24,8 +24,7 @@ QString headerKey(const DaySection& section)
 
 GalleryView::GalleryView(QObject* parent)
     : QObject(parent), m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"),
-                                  QByteArrayLiteral("countsText"), QByteArrayLiteral("slotY")}),
-      m_tiles({QByteArrayLiteral("shotId"), QByteArrayLiteral("slotX"), QByteArrayLiteral("slotY")})
+                                  QByteArrayLiteral("countsText"), QByteArrayLiteral("slotY")})
 {
     m_layout = layoutFor(0, AppModel::defaultTileSize);
 }
@@ -42,6 +41,7 @@ void GalleryView::setModel(AppModel* model)
         connect(m_model, &AppModel::pageChanged, this, [this] { recordOnScreen(false); });
         connect(m_model, &AppModel::previewIDChanged, this, &GalleryView::revealPreview);
     }
+    m_tiles.setModel(model);
     emit modelChanged();
     listingChanged();
 }
@@ -206,14 +206,8 @@ void GalleryView::placeSlots()
                                         {DateLabel::dayText(day, today), DateLabel::weekdayText(day),
                                          DateLabel::countsText(section.photos, section.videos), slot.y}});
     }
-    QList<SlotPool::Entry> tiles;
-    tiles.reserve(built.tiles.size());
-    for (const TileSlot& slot : built.tiles) {
-        const QString id = QString::number(slot.id);
-        tiles.append(SlotPool::Entry {id, {id, slot.origin.x(), slot.origin.y()}});
-    }
     m_headers.place(headers);
-    m_tiles.place(tiles);
+    m_tiles.place(built.tiles);
 }
 
 void GalleryView::drawSlots()

@@ -3,6 +3,7 @@
 #include "Brimstow/Gallery/Band.h"
 #include "Brimstow/Gallery/ScrollTracker.h"
 #include "Brimstow/Gallery/SlotPool.h"
+#include "Brimstow/Gallery/TilePool.h"
 #include "Brimstow/Model/Listing.h"
 #include "Brimstow/Values/Scope.h"
 
@@ -162,7 +163,7 @@ private:
     // What the pools' drawn rows were last chosen for.
     std::optional<std::pair<Band, uint64_t>> m_drawnFor;
     SlotPool m_headers;
-    SlotPool m_tiles;
+    TilePool m_tiles;
     ScrollTracker m_tracker;
 };
 

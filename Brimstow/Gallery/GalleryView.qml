@@ -84,29 +84,19 @@ FocusScope {
                 objectName: "tiles"
                 model: grid.tiles
 
-                delegate: Item {
-                    id: slot
-
-                    required property string shotId
+                // Each row's tile, placed at its cell.
+                delegate: TileView {
                     required property real slotX
                     required property real slotY
                     required property bool shown
-                    required property bool drawn
 
                     // At whole points: a picture placed off the pixel grid is filtered as it
                     // is drawn, on every frame, and blurred.
                     x: Math.round(slotX)
                     y: Math.round(slotY)
                     width: grid.cell
-                    height: grid.cell
                     visible: shown && drawn
-
-                    TileView {
-                        anchors.fill: parent
-                        model: gallery.model
-                        shotId: slot.shotId
-                        drawn: slot.drawn
-                    }
+                    appModel: gallery.model
                 }
             }
         }

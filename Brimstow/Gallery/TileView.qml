@@ -13,32 +13,47 @@ import Brimstow.Style
 Item {
     id: tile
 
-    required property AppModel model
+    required property AppModel appModel
+
+    // The roles of the tile's row in the grid's tile pool (TilePool): the shot, whether the grid
+    // draws it, and what it shows of the shot. The row is reused for other shots as the grid
+    // scrolls; its values are the new shot's before it is drawn.
     required property string shotId
+    // Whether the grid draws the tile: only about its viewport, not everywhere in the band it
+    // builds ahead of it. Its picture is asked for only while it is drawn, and a picture still
+    // loading when it leaves is given up, so that while the user scrolls the decode gate serves
+    // the tiles on screen rather than those built around it.
+    required property bool drawn
+    required property bool isVideo
+    required property bool favorite
+    required property int rating
+    required property bool damaged
+    required property string failure
+    required property bool selected
+    required property bool selectMode
+    required property int status
+    required property real fraction
+    required property string percentText
+    required property string versionText
+    required property bool videoSynced
+    required property string source
 
     // Square: the grid gives the side as the width.
     height: width
 
-    readonly property TileModel view: TileModel {
-        model: tile.model
-        shotId: tile.shotId
-        drawn: tile.drawn
+    // The tile's pointer and menu actions on its shot.
+    readonly property TileModel actions: TileModel {
+        model: tile.appModel
     }
 
     // Which of the two pictures is on screen; the other one loads the next picture, which
     // replaces the shown one only once it has arrived.
     property int front: -1
-    readonly property Image shown: front === 0 ? pictureA : front === 1 ? pictureB : null
-    readonly property bool hasPicture: shown !== null && shown.status === Image.Ready && shown.implicitWidth > 0
+    readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
+    readonly property bool hasPicture: showing !== null && showing.status === Image.Ready && showing.implicitWidth > 0
 
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
-
-    // Whether the grid draws the tile: only about its viewport, not everywhere in the band it
-    // builds ahead of it. Its marks are read anew, and its picture asked for, only while it is
-    // drawn, and a picture still loading when it leaves is given up, so that while the user
-    // scrolls the decode gate serves the tiles on screen rather than those built around it.
-    property bool drawn: true
 
     // The picture's side in points, asked as its source size: the image element asks that times
     // the window's pixel ratio, so the texture holds only what the screen shows.
@@ -52,11 +67,11 @@ Item {
     function load() {
         if (!drawn || drawnSide <= 0)
             return;
-        const address = view.source;
+        const address = source;
         if (address === "")
             return;
         const back = front === 0 ? pictureB : pictureA;
-        if (shown && shown.sourceSize.width === drawnSide && shown.source.toString() === address) {
+        if (showing && showing.sourceSize.width === drawnSide && showing.source.toString() === address) {
             back.source = "";
             return;
         }
@@ -69,11 +84,11 @@ Item {
     }
 
     function arrived(picture, index) {
-        if (picture === shown || picture.status === Image.Null)
+        if (picture === showing || picture.status === Image.Null)
             return;
         if (picture.status !== Image.Ready && picture.status !== Image.Error)
             return;
-        const previous = shown;
+        const previous = showing;
         front = index;
         if (previous)
             previous.source = "";
@@ -81,12 +96,13 @@ Item {
 
     function openMenu() {
         if (!menu)
-            menu = menuMaker.createObject(tile, { parent: tile, model: tile.model, tile: tile.view });
+            menu = menuMaker.createObject(tile, { parent: tile, model: tile.appModel, tile: tile.actions });
         menu.open();
     }
 
     Component.onCompleted: {
-        view.appeared();
+        actions.shotId = shotId;
+        actions.appeared();
         load();
     }
 
@@ -102,24 +118,17 @@ Item {
             back.source = "";
     }
 
-    // Heard from the tile's model rather than from shotId itself, so that the model already
-    // names the new shot, its key and its source.
-    Connections {
-        target: tile.view
-
-        function onShotIdChanged() {
-            // A reused cell shows another shot: the old picture is not this shot's.
-            tile.front = -1;
-            pictureA.source = "";
-            pictureB.source = "";
-            tile.view.appeared();
-            tile.load();
-        }
-
-        function onSourceChanged() {
-            tile.load();
-        }
+    // A reused row shows another shot: the old picture is not this shot's. The pool announces the
+    // new shot before its values, so the picture is asked for when its address follows.
+    onShotIdChanged: {
+        actions.shotId = shotId;
+        front = -1;
+        pictureA.source = "";
+        pictureB.source = "";
+        actions.appeared();
     }
+
+    onSourceChanged: load()
 
     Component {
         id: menuMaker
@@ -146,7 +155,7 @@ Item {
         Loader {
             objectName: "damagedSymbol"
             anchors.centerIn: parent
-            active: tile.view.damaged
+            active: tile.damaged
             visible: active
 
             sourceComponent: Symbol {
@@ -167,7 +176,7 @@ Item {
         objectName: "pictureA"
         width: tile.drawnSide
         height: tile.drawnSide
-        visible: tile.shown === pictureA && tile.hasPicture
+        visible: tile.showing === pictureA && tile.hasPicture
         fillMode: Image.PreserveAspectCrop
         cache: false
         asynchronous: true
@@ -178,7 +187,7 @@ Item {
         objectName: "pictureB"
         width: tile.drawnSide
         height: tile.drawnSide
-        visible: tile.shown === pictureB && tile.hasPicture
+        visible: tile.showing === pictureB && tile.hasPicture
         fillMode: Image.PreserveAspectCrop
         cache: false
         asynchronous: true
@@ -190,7 +199,7 @@ Item {
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         anchors.margins: 7
-        active: tile.view.isVideo || tile.view.rating >= 1
+        active: tile.isVideo || tile.rating >= 1
         visible: active
 
         sourceComponent: Row {
@@ -199,7 +208,7 @@ Item {
             Symbol {
                 objectName: "videoSymbol"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: tile.view.isVideo
+                visible: tile.isVideo
                 name: "video.fill"
                 size: 11
                 color: "white"
@@ -209,8 +218,8 @@ Item {
             StarCount {
                 objectName: "stars"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: tile.view.rating >= 1
-                rating: tile.view.rating
+                visible: tile.rating >= 1
+                rating: tile.rating
                 size: 11
                 shadowRadius: 2
                 shadowOpacity: 0.33
@@ -223,7 +232,7 @@ Item {
         anchors.left: parent.left
         anchors.top: parent.top
         anchors.margins: 7
-        active: tile.view.favorite
+        active: tile.favorite
         visible: active
 
         sourceComponent: Symbol {
@@ -249,14 +258,14 @@ Item {
             id: failureMark
             objectName: "failureMark"
             anchors.verticalCenter: parent.verticalCenter
-            active: tile.view.failure !== ""
+            active: tile.failure !== ""
             visible: active
 
             sourceComponent: Item {
                 width: 13
                 height: 13
                 Accessible.role: Accessible.Graphic
-                Accessible.name: tile.view.failure
+                Accessible.name: tile.failure
 
                 Shadow {
                     shape: "status/dialog-warning-symbolic.svg"
@@ -282,14 +291,18 @@ Item {
         Badge {
             objectName: "badge"
             anchors.verticalCenter: parent.verticalCenter
-            tile: tile.view
+            status: tile.status
+            fraction: tile.fraction
+            percentText: tile.percentText
+            versionText: tile.versionText
+            videoSynced: tile.videoSynced
         }
     }
 
     Rectangle {
         objectName: "selectionRing"
         anchors.fill: parent
-        visible: tile.view.selected
+        visible: tile.selected
         color: "transparent"
         border.width: 3
         border.color: colors.highlight
@@ -302,13 +315,13 @@ Item {
         hoverEnabled: true
         acceptedButtons: Qt.LeftButton | Qt.RightButton
 
-        onEntered: tile.view.hover(true)
-        onExited: tile.view.hover(false)
+        onEntered: tile.actions.hover(true)
+        onExited: tile.actions.hover(false)
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
                 tile.openMenu();
             else
-                tile.view.click(mouse.modifiers);
+                tile.actions.click(mouse.modifiers);
         }
     }
 
@@ -317,13 +330,13 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 7
-        active: tile.view.selectMode || tile.view.selected
+        active: tile.selectMode || tile.selected
         visible: active
 
         sourceComponent: PickCircle {
-            selected: tile.view.selected
+            selected: tile.selected
             size: 22
-            onClicked: tile.view.toggle()
+            onClicked: tile.actions.toggle()
         }
     }
 
@@ -332,7 +345,7 @@ Item {
     // Loader, hidden, is not in the scene graph either.
     Loader {
         anchors.fill: parent
-        active: pointer.containsMouse && (tile.view.failure !== "" || tile.view.damaged)
+        active: pointer.containsMouse && (tile.failure !== "" || tile.damaged)
         visible: active
 
         sourceComponent: Item {
@@ -341,8 +354,8 @@ Item {
                 readonly property bool overFailure: failureMark.item !== null
                     && failureMark.contains(failureMark.mapFromItem(pointer, pointer.mouseX, pointer.mouseY))
                 visible: text !== ""
-                text: overFailure ? tile.view.failure
-                    : !tile.hasPicture && tile.view.damaged ? qsTr("This file is damaged and cannot be shown.") : ""
+                text: overFailure ? tile.failure
+                    : !tile.hasPicture && tile.damaged ? qsTr("This file is damaged and cannot be shown.") : ""
             }
         }
     }

@@ -1,6 +1,7 @@
 // Test entry for the application's QML tests: Qt Quick Test's runner with the application's
 // static QML module linked in, so that a tst_*.qml file imports Brimstow as the application does,
-// and the tests' world of models (import BrimstowTest).
+// and the tests' world of models and tiles (import BrimstowTest).
+#include "support/QuickTestTileRow.h"
 #include "support/QuickTestWorld.h"
 
 #include "Brimstow/Gallery/MarkImageProvider.h"
@@ -20,6 +21,9 @@ public slots:
         // on an engine's import path: without it, `import Brimstow.Gallery` finds the plugin but no types.
         engine->addImportPath(QStringLiteral("qrc:/"));
         qmlRegisterType<QuickTestWorld>("BrimstowTest", 1, 0, "TestWorld");
+        qmlRegisterType<QuickTestTileRow>("BrimstowTest", 1, 0, "TileRow");
+        qmlRegisterType(QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SUPPORT_DIR "/TestTile.qml")), "BrimstowTest", 1,
+                        0, "TestTile");
         app::MarkImageProvider::install(*engine);
         app::ThumbnailImageProvider::install(*engine, [] { return QuickTestWorld::current(); });
     }

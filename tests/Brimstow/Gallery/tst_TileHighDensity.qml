@@ -19,7 +19,7 @@ Item {
 
     Component {
         id: tileMaker
-        TileView { width: 150 }
+        TestTile { width: 150 }
     }
 
     TestCase {

@@ -21,7 +21,7 @@ Item {
 
     Component {
         id: tileMaker
-        TileView { width: 150; height: 150 }
+        TestTile { width: 150; height: 150 }
     }
 
     Component {
@@ -113,11 +113,11 @@ Item {
             const plain = tile(made, "photo", 200);
             const centre = mark.mapToItem(item, mark.width / 2, mark.height / 2);
             mouseMove(item, centre.x, centre.y);
-            tryVerify(() => findChild(item, "tooltip") !== null && findChild(item, "tooltip").visible);
-            compare(findChild(item, "tooltip").text, "The camera went away.");
+            tryVerify(() => findChild(item.tile, "tooltip") !== null && findChild(item.tile, "tooltip").visible);
+            compare(findChild(item.tile, "tooltip").text, "The camera went away.");
             mouseMove(plain, 40, 40);
             wait(20);
-            compare(findChild(plain, "tooltip"), null);
+            compare(findChild(plain.tile, "tooltip"), null);
             made.world.setFailure("card", "");
             verify(!shown(item, "failureMark"));
         }
@@ -194,7 +194,7 @@ Item {
 
         function openMenu(item) {
             mouseClick(item, 40, 40, Qt.RightButton);
-            const menu = findChild(item, "tileMenu");
+            const menu = findChild(item.tile, "tileMenu");
             tryVerify(() => menu.opened);
             return menu;
         }
@@ -423,7 +423,7 @@ Item {
             verify(shown(photo, "placeholder"));
             verify(shown(photo, "damagedSymbol"));
             mouseMove(photo, 40, 40);
-            compare(findChild(photo, "tooltip").text, "This file is damaged and cannot be shown.");
+            compare(findChild(photo.tile, "tooltip").text, "This file is damaged and cannot be shown.");
             tryVerify(() => pair.hasPicture);
             verify(!shown(pair, "placeholder"));
         }
