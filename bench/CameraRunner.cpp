@@ -7,7 +7,9 @@
 #include "Brimstow/CameraRuntime/PairedCameraRunner.h"
 #include "Brimstow/Runners/Workflows.h"
 
+#include "BrimstowKit/CameraLink/CameraSearch.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
+#include "BrimstowKit/Transfer/SSHTunnel.h"
 
 #include "CameraMachine/Models/CameraWords.h"
 
@@ -121,6 +123,10 @@ void routineStepBesideMachineStep(benchmark::State& state)
 {
     app::CameraRunnerServices services;
     services.transport = std::make_unique<QuietTransport>();
+    services.search = kit::CameraSearch::search;
+    services.canLogIn = [](QString host, kit::SSHCredentials credentials, double timeout) {
+        return kit::SSHTunnel::canLogIn(std::move(host), std::move(credentials), timeout);
+    };
     app::PairedCameraRunner runner(std::move(services));
     QuietModel model;
     const QUuid camera = QUuid::fromString(QStringLiteral("0a1b2c3d-0000-4000-8000-000000000001"));

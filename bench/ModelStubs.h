@@ -11,16 +11,22 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Platform/BluetoothCentral.h"
 #include "BrimstowKit/Platform/FakeFileManager.h"
 #include "BrimstowKit/Platform/FakeSystemEvents.h"
+#include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Platform/Trash.h"
+#include "BrimstowKit/Remote/RemotePasswords.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QCoroTask>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace benchstubs {
 
@@ -138,6 +144,22 @@ inline app::AppServices services(const QString& settingsFile, std::shared_ptr<ki
         return std::unique_ptr<kit::FileManager>(std::make_unique<kit::FakeFileManager>());
     };
     services.userMessage = [](const std::exception& error) { return app::userMessage(error); };
+    services.chooseFolder = [](std::optional<QString>) -> QCoro::Task<std::optional<QString>> {
+        co_return std::nullopt;
+    };
+    services.makeWatcher = [](kit::CameraWatcher::Report report) {
+        return std::make_unique<kit::CameraWatcher>(std::move(report), kit::BluetoothCentral::system());
+    };
+    services.openShare = [](kit::RemoteConfig config,
+                            QString password) -> QCoro::Task<std::shared_ptr<kit::VaultLocation>> {
+        kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+        co_return std::make_shared<kit::RemoteStore>(std::move(store));
+    };
+    services.secrets = []() -> kit::SecretStore& {
+        static const std::unique_ptr<kit::SecretStore> keyring = kit::RemotePasswords::keyring();
+        return *keyring;
+    };
+    services.trash = &kit::Trash::standard();
     return services;
 }
 

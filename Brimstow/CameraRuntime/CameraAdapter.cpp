@@ -29,12 +29,7 @@ constexpr quint16 hotspotPort = 15740;
 CameraAdapter::CameraAdapter(CameraAdapterServices services, QObject* parent)
     : QObject(parent), m_services(std::move(services))
 {
-    if (!m_services.central)
-        m_services.central = &kit::BluetoothCentral::system();
-    if (!m_services.wifi) {
-        m_ownWiFi = std::make_unique<kit::NetworkManagerWiFi>();
-        m_services.wifi = m_ownWiFi.get();
-    }
+    Q_ASSERT(m_services.central && m_services.wifi);
 }
 
 CameraAdapter::~CameraAdapter() = default;

@@ -53,9 +53,10 @@ struct CameraEvent {
 
 // The services the adapter works through; tests put peers of their own in place.
 struct CameraAdapterServices {
-    kit::BluetoothCentral* central = nullptr; // the system's central when empty
-    kit::WiFiNetwork* wifi = nullptr;         // the system's Wi-Fi when empty
-    kit::SSHRoute tunnelRoute;                // where a LAN channel's tunnel goes on the camera
+    // Required, not owned; they outlive the adapter.
+    kit::BluetoothCentral* central = nullptr;
+    kit::WiFiNetwork* wifi = nullptr;
+    kit::SSHRoute tunnelRoute; // where a LAN channel's tunnel goes on the camera
     kit::CameraWiFiLimits wifiLimits;
     // Makes the session to the camera's access point over the Wi-Fi interface; PTPSession(guid,
     // wifiInterface) when empty.
@@ -96,7 +97,7 @@ class CameraAdapter : public QObject, public CameraTransport {
 public:
     using Event = CameraEvent;
 
-    explicit CameraAdapter(CameraAdapterServices services = {}, QObject* parent = nullptr);
+    explicit CameraAdapter(CameraAdapterServices services, QObject* parent = nullptr);
     ~CameraAdapter() override;
 
     std::function<void(const QUuid& camera, const Event& event)> onEvent;
@@ -183,7 +184,6 @@ private:
     kit::PTPSession::Log sessionLog() const;
 
     CameraAdapterServices m_services;
-    std::unique_ptr<kit::WiFiNetwork> m_ownWiFi;
     kit::Current<QUuid, std::shared_ptr<Link>> m_links;
     kit::Current<QUuid, std::shared_ptr<Channel>> m_channels;
 };

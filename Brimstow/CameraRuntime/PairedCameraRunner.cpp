@@ -10,10 +10,8 @@
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/CameraLink/CameraList.h"
-#include "BrimstowKit/CameraLink/CameraSearch.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
-#include "BrimstowKit/Transfer/SSHTunnel.h"
 
 #include "CameraMachine/Engine/Stuck.h"
 #include "CameraMachine/Models/CameraModel.h"
@@ -59,16 +57,6 @@ std::uint64_t lifeIn(const std::map<QUuid, std::uint64_t>& lives, const QUuid& c
     return found == lives.end() ? 0 : found->second;
 }
 
-QCoro::Task<std::vector<kit::LANCamera>> systemSearch(double timeout)
-{
-    return kit::CameraSearch::search(timeout);
-}
-
-QCoro::Task<kit::SSHLogin> systemLogIn(QString host, kit::SSHCredentials login, double timeout)
-{
-    return kit::SSHTunnel::canLogIn(std::move(host), std::move(login), timeout);
-}
-
 // One piece of work of an open session, run through the lane it was picked with.
 QCoro::Task<> runPick(QPointer<QObject> owner, CameraRunnerModel* model, CameraWorkPick pick,
                       std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
@@ -111,13 +99,8 @@ PairedCameraRunner::PairedCameraRunner(CameraRunnerServices services, QObject* p
       m_services(std::move(services))
 {
     Q_ASSERT(kit::isMainThread());
+    Q_ASSERT(m_services.transport && m_services.search && m_services.canLogIn);
     m_adapter = std::move(m_services.transport);
-    if (!m_adapter)
-        m_adapter = std::make_unique<CameraAdapter>();
-    if (!m_services.search)
-        m_services.search = systemSearch;
-    if (!m_services.canLogIn)
-        m_services.canLogIn = systemLogIn;
     m_adapter->setOnEvent({});
     m_domains.camera = requireDomain(m_machine, Words::Domains::camera);
     m_domains.lan = requireDomain(m_machine, Words::Domains::lan);

@@ -45,7 +45,9 @@ class CameraRunnerModel;
 struct CameraRunnerServices {
     // The camera machine (CameraModel::machine()); a test may step a variant of it. Not owned.
     const machine::Machine<machine::CameraAction>* machine = nullptr;
-    std::unique_ptr<CameraTransport> transport; // a CameraAdapter with the system's services
+    // All three required: the application passes a CameraAdapter on the system's services and the
+    // system's search and login.
+    std::unique_ptr<CameraTransport> transport;
     // One SSDP search listening `timeout` seconds (CameraSearch::search).
     std::function<QCoro::Task<std::vector<kit::LANCamera>>(double timeout)> search;
     // How an SSH login to the host ends within `timeout` seconds (SSHTunnel::canLogIn).
@@ -93,7 +95,7 @@ public:
         kit::BootTime::time_point at;
     };
 
-    explicit PairedCameraRunner(CameraRunnerServices services = {}, QObject* parent = nullptr);
+    explicit PairedCameraRunner(CameraRunnerServices services, QObject* parent = nullptr);
     ~PairedCameraRunner() override;
     PairedCameraRunner(const PairedCameraRunner&) = delete;
     PairedCameraRunner& operator=(const PairedCameraRunner&) = delete;

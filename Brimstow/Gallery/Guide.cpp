@@ -11,11 +11,11 @@ void Guide::setModel(AppModel* model)
         return;
     if (m_model) {
         connect(m_model, &AppModel::guidePageChanged, this, &Guide::pageChanged);
-        connect(m_model, &AppModel::guideDonePagesChanged, this, &Guide::nextDoneRevision);
+        connect(m_model, &AppModel::guideDonePagesChanged, this, &Guide::donePagesChanged);
     }
     emit modelChanged();
     emit pageChanged();
-    nextDoneRevision();
+    emit donePagesChanged();
 }
 
 void Guide::setPages(const QList<int>& pages)
@@ -38,10 +38,14 @@ int Guide::target(int step) const
     return m_pages.contains(wanted) ? wanted : -1;
 }
 
-bool Guide::isDone(int page) const
+QList<int> Guide::donePages() const
 {
-    const std::optional<GuidePage> known = guidePageFromRaw(page);
-    return m_model && known && m_model->guidePageDone(*known);
+    QList<int> done;
+    if (m_model) {
+        for (GuidePage page : m_model->guideDonePages())
+            done.append(int(page));
+    }
+    return done;
 }
 
 void Guide::show(int page)
@@ -56,12 +60,6 @@ void Guide::openPage()
     if (!m_model)
         return;
     m_model->openManage(m_model->state().guidePage == GuidePage::vault ? ManageTab::vault : ManageTab::permissions);
-}
-
-void Guide::nextDoneRevision()
-{
-    ++m_doneRevision;
-    emit doneChanged();
 }
 
 AppModel* Guide::model() const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Brimstow/Values/GuidePage.h"
+
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
@@ -16,14 +19,14 @@ class Guide : public QObject {
     QML_NAMED_ELEMENT(GuideModel)
 
     Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
-    // The pages offered, as AppModel::GuidePage numbers in the order of their dots.
+    // The pages offered, as GuidePage values in the order of their dots.
     Q_PROPERTY(QList<int> pages READ pages WRITE setPages NOTIFY pagesChanged)
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
     // The chevrons' target pages; -1 when there is none.
     Q_PROPERTY(int previous READ previous NOTIFY pageChanged)
     Q_PROPERTY(int next READ next NOTIFY pageChanged)
-    // Increases whenever a page became done or undone.
-    Q_PROPERTY(int doneRevision READ doneRevision NOTIFY doneChanged)
+    // The pages that are done, as GuidePage values (AppModel::guideDonePages).
+    Q_PROPERTY(QList<int> donePages READ donePages NOTIFY donePagesChanged)
 
 public:
     AppModel* model() const;
@@ -33,9 +36,8 @@ public:
     int page() const;
     int previous() const { return target(-1); }
     int next() const { return target(1); }
-    int doneRevision() const { return m_doneRevision; }
+    QList<int> donePages() const;
 
-    Q_INVOKABLE bool isDone(int page) const;
     // Shows the page; nothing is written when it is already shown.
     Q_INVOKABLE void show(int page);
     // The current page's button: the Manage sheet on the page's tab.
@@ -45,15 +47,13 @@ signals:
     void modelChanged();
     void pagesChanged();
     void pageChanged();
-    void doneChanged();
+    void donePagesChanged();
 
 private:
-    void nextDoneRevision();
     int target(int step) const;
 
     QPointer<AppModel> m_model;
-    QList<int> m_pages {0, 1};
-    int m_doneRevision = 0;
+    QList<int> m_pages {int(GuidePage::permissions), int(GuidePage::vault)};
 };
 
 } // namespace app

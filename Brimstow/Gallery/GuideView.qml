@@ -7,20 +7,13 @@ import QtQuick.Layouts
 import Brimstow.Gallery
 import Brimstow.Model
 import Brimstow.Style
+import Brimstow.Values
 
 Item {
     id: guide
 
     required property AppModel model
-    property list<int> pages: [0, 1]
-
-    readonly property var names: ["Permissions", "Vault"]
-    readonly property var symbols: ["hand.raised", "tray"]
-    readonly property var titles: [qsTr("Allow Brimstow to Find Your Camera"), qsTr("Choose a Vault")]
-    readonly property var explanations: [
-        qsTr("Brimstow finds cameras over Bluetooth and copies photos over your local network."),
-        qsTr("Choose a folder to store your backed-up photos.")]
-    readonly property var buttons: [qsTr("Review Permissions…"), qsTr("Choose Vault…")]
+    property list<int> pages: [GuidePage.Permissions, GuidePage.Vault]
 
     implicitWidth: column.implicitWidth + 24
     implicitHeight: column.implicitHeight + 24
@@ -37,7 +30,30 @@ Item {
     }
 
     function done(page) {
-        return guideState.doneRevision >= 0 && guideState.isDone(page);
+        return guideState.donePages.includes(page);
+    }
+
+    // What a page shows: its name, symbol, title, explanation and button.
+    function texts(page) {
+        switch (page) {
+        case GuidePage.Vault:
+            return {
+                name: qsTr("Vault"),
+                symbol: "tray",
+                title: qsTr("Choose a Vault"),
+                explanation: qsTr("Choose a folder to store your backed-up photos."),
+                button: qsTr("Choose Vault…")
+            };
+        case GuidePage.Permissions:
+        default:
+            return {
+                name: qsTr("Permissions"),
+                symbol: "hand.raised",
+                title: qsTr("Allow Brimstow to Find Your Camera"),
+                explanation: qsTr("Brimstow finds cameras over Bluetooth and copies photos over your local network."),
+                button: qsTr("Review Permissions…")
+            };
+        }
     }
 
     component Chevron: Button {
@@ -52,7 +68,7 @@ Item {
         flat: true
         implicitWidth: 32
         implicitHeight: 44
-        Accessible.name: target >= 0 ? qsTr(guide.names[target]) : ""
+        Accessible.name: target >= 0 ? guide.texts(target).name : ""
         background: Item {}
         contentItem: Item {
             Symbol {
@@ -109,7 +125,7 @@ Item {
 
                 Symbol {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    name: guide.symbols[content.page]
+                    name: guide.texts(content.page).symbol
                     size: 36
                     opacity: 0.35
                 }
@@ -117,7 +133,7 @@ Item {
                     objectName: "guideTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, content.width)
-                    text: guide.titles[content.page]
+                    text: guide.texts(content.page).title
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     font.pixelSize: 15
@@ -145,7 +161,7 @@ Item {
                 }
                 Label {
                     width: content.width
-                    text: guide.explanations[content.page]
+                    text: guide.texts(content.page).explanation
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignHCenter
                     opacity: 0.6
@@ -161,7 +177,7 @@ Item {
 
                         objectName: "guideButton"
                         y: 6
-                        text: guide.buttons[content.page]
+                        text: guide.texts(content.page).button
                         highlighted: true
                         leftPadding: 18
                         rightPadding: 18
@@ -197,7 +213,7 @@ Item {
                     width: 12
                     height: 12
                     focusPolicy: Qt.NoFocus
-                    Accessible.name: qsTr(guide.names[modelData])
+                    Accessible.name: guide.texts(modelData).name
                     Accessible.description: ready ? qsTr("Ready") : ""
                     Accessible.selected: current
                     contentItem: Item {

@@ -75,7 +75,11 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     m_state.autoImport = start.preferences.autoImport;
     m_state.allowHotspot = start.preferences.allowHotspot;
     m_permissions = makePermissions(start.preferences.localNetworkAsked);
-    Q_ASSERT(m_services.makeCloudSync);
+    Q_ASSERT(m_services.makeCloudSync && m_services.makeRuntime && m_services.makeNotifier
+             && m_services.makeSystemEvents && m_services.makeFileManager && m_services.userMessage
+             && m_services.chooseFolder && m_services.makeDownloadSide && m_services.makePermissions
+             && m_services.makePairingFlow && m_services.makeNetworkSetupFlow && m_services.makeWatcher
+             && m_services.openShare && m_services.secrets && m_services.trash);
     m_cloudSync = m_services.makeCloudSync();
     m_runner = m_services.makeRuntime();
     m_notifier = m_services.makeNotifier();

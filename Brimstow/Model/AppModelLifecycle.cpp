@@ -9,7 +9,6 @@
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
-#include "BrimstowKit/Platform/BluetoothCentral.h"
 
 #include "CameraMachine/Models/CameraWords.h"
 #include "CameraMachine/Models/CloudWords.h"
@@ -106,8 +105,7 @@ void AppModel::startWatcher()
         if (self)
             self->watcherReport(camera, std::move(state));
     };
-    kit::BluetoothCentral& central = m_services.central ? m_services.central() : kit::BluetoothCentral::system();
-    setWatcher(std::make_unique<kit::CameraWatcher>(std::move(report), central));
+    setWatcher(m_services.makeWatcher(std::move(report)));
     updateWatchedCameras();
 }
 

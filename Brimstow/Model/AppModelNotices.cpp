@@ -46,7 +46,7 @@ struct CameraNotice {
     AskToNotify ask;
     // Logged after the camera's prefix once the camera is known; nullptr: no line.
     const char* logLine;
-    // %1: the camera's name.
+    // %1: the camera's name; marked for translation, translated when shown.
     const char* title;
     QString (*body)();
 };
@@ -55,29 +55,33 @@ enum class CameraNoticeKind { cameraOn, leftOn, notFound, pairingLost, wifiAppro
 
 // In the order of CameraNoticeKind.
 constexpr CameraNotice cameraNotices[] = {
-    {"camera-on-", "camera-on", AskToNotify::beforeRecord, nullptr, "%1 Is On",
+    {"camera-on-", "camera-on", AskToNotify::beforeRecord, nullptr, QT_TRANSLATE_NOOP("AppModel", "%1 Is On"),
      [] { return tr("Connect to it now?"); }},
-    {"left-on-", "left-on", AskToNotify::beforeRecord, nullptr, "%1 May Still Be On", [] { return leftOnBody(); }},
-    {"not-found-", nullptr, AskToNotify::afterRecord, " was not found.", "%1 Not Found",
+    {"left-on-", "left-on", AskToNotify::beforeRecord, nullptr, QT_TRANSLATE_NOOP("AppModel", "%1 May Still Be On"),
+     [] { return leftOnBody(); }},
+    {"not-found-", nullptr, AskToNotify::afterRecord, " was not found.", QT_TRANSLATE_NOOP("AppModel", "%1 Not Found"),
      [] { return tr("Switch the camera on and keep it near this computer, then connect again."); }},
-    {"pairing-lost-", nullptr, AskToNotify::afterRecord, " needs to be paired again.", "%1 Needs to Be Paired Again",
+    {"pairing-lost-", nullptr, AskToNotify::afterRecord, " needs to be paired again.",
+     QT_TRANSLATE_NOOP("AppModel", "%1 Needs to Be Paired Again"),
      [] {
          return tr("The camera no longer has this computer's pairing. Choose Forget for it in System Settings "
                    "→ Bluetooth, then click here to pair it again.");
      }},
-    {"wifi-approval-", nullptr, AskToNotify::afterRecord, nullptr, "Allow Brimstow to Join %1’s Wi-Fi",
+    {"wifi-approval-", nullptr, AskToNotify::afterRecord, nullptr,
+     QT_TRANSLATE_NOOP("AppModel", "Allow Brimstow to Join %1’s Wi-Fi"),
      [] {
          return tr("Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the "
                    "first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.");
      }},
-    {"wifi-denied-", nullptr, AskToNotify::afterRecord, nullptr, "Backup over %1’s Wi-Fi Paused",
+    {"wifi-denied-", nullptr, AskToNotify::afterRecord, nullptr,
+     QT_TRANSLATE_NOOP("AppModel", "Backup over %1’s Wi-Fi Paused"),
      [] {
          return tr("Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change "
                    "Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s "
                    "Wi-Fi requires you to click “Allow” at the computer.");
      }},
     {"no-lan-", nullptr, AskToNotify::afterRecord, " is not on the LAN and the hotspot is not allowed.",
-     "%1 Is Not on Your Network",
+     QT_TRANSLATE_NOOP("AppModel", "%1 Is Not on Your Network"),
      [] {
          return tr("Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the "
                    "camera's own Wi-Fi in the Camera menu.");

@@ -143,7 +143,7 @@ QCoro::Task<> AppModel::runFileJobs(RemovalFlow flow, QList<kit::FileJob> jobs, 
             m_cloudSync->release(hold);
             co_return;
         }
-        const kit::Trash& trash = m_services.trash ? *m_services.trash : kit::Trash::standard();
+        const kit::Trash& trash = *m_services.trash;
         std::shared_ptr<kit::VaultStore> vaultStore;
         if (const std::optional<QString> folder = m_vault->url())
             vaultStore = std::make_shared<kit::LocalStore>(*folder, trash);

@@ -14,7 +14,6 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/SecretStore.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
-#include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Transfer/PartialFile.h"
 #include "BrimstowKit/Vault/Vault.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
@@ -56,12 +55,6 @@ QCoro::Task<> useShare(QPointer<AppModel> model)
 {
     if (model)
         co_await model->useCloudVaultTask();
-}
-
-QCoro::Task<std::shared_ptr<kit::VaultLocation>> openRemoteStore(kit::RemoteConfig config, QString password)
-{
-    kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
-    co_return std::make_shared<kit::RemoteStore>(std::move(store));
 }
 
 // The wizard's cache size in bytes, refused when it is no whole number of GB that fits.
@@ -184,8 +177,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
     const double gigabytes = wizard->cacheGB();
     try {
         const uint64_t cacheLimit = cacheLimitOf(gigabytes);
-        auto openShare = m_services.openShare ? m_services.openShare : openRemoteStore;
-        std::shared_ptr<kit::VaultLocation> store = co_await openShare(config, password);
+        std::shared_ptr<kit::VaultLocation> store = co_await m_services.openShare(config, password);
         if (!self)
             co_return;
         co_await kit::Vault::prepare(*store);
@@ -195,9 +187,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
         const QString cache = cacheFolderOf(config);
         auto keep = [secrets, config, password, cache] {
             kit::assertMayBlock();
-            std::unique_ptr<kit::SecretStore> keyring = secrets ? nullptr : kit::RemotePasswords::keyring();
-            kit::SecretStore& store = secrets ? secrets() : *keyring;
-            kit::RemotePasswords::save(store, password, config.account());
+            kit::RemotePasswords::save(secrets(), password, config.account());
             if (const int error = kit::VaultFiles::makeFolders(cache); error != 0)
                 throw kit::SystemError(QStringLiteral("Cannot create ") + cache + QStringLiteral(": ")
                                            + kit::systemErrorText(error) + QLatin1Char('.'),

@@ -3,6 +3,7 @@
 #include "Brimstow/Values/RemoteFrame.h"
 
 #include "BrimstowKit/CameraLink/CameraList.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Values/RemoteConfig.h"
 
@@ -17,7 +18,6 @@
 #include <optional>
 
 namespace kit {
-class BluetoothCentral;
 class SecretStore;
 class VaultLocation;
 class Trash;
@@ -50,7 +50,8 @@ struct PairedCameras {
 };
 
 // What the model is built with: the application passes the real services, tests their fakes.
-// The blocking ones (loadCameras, openAppDatabase) are called off the main thread.
+// Every service is required except those marked "may be empty". The blocking ones (loadCameras,
+// openAppDatabase) are called off the main thread.
 struct AppServices {
     QString settingsFile; // the preferences file (modelSettingsFile())
     std::function<kit::CameraList()> loadCameras;
@@ -77,8 +78,9 @@ struct AppServices {
     std::function<std::unique_ptr<DownloadSide>(AppModel& model)> makeDownloadSide;
     std::function<std::unique_ptr<kit::SystemEvents>()> makeSystemEvents;
     std::function<std::unique_ptr<kit::FileManager>()> makeFileManager;
-    // The Bluetooth central the advertisement watcher listens on; the system's when empty.
-    std::function<kit::BluetoothCentral&()> central;
+    // The advertisement watcher, reporting each paired camera's advertisements; made once Bluetooth
+    // is allowed.
+    std::function<std::unique_ptr<kit::CameraWatcher>(kit::CameraWatcher::Report report)> makeWatcher;
     // The one sentence the user reads for an error (the shell's userMessage); the model's alert
     // shows it. Always called.
     std::function<QString(const std::exception&)> userMessage;
@@ -89,13 +91,11 @@ struct AppServices {
     std::function<std::unique_ptr<CloudSetup>(std::optional<kit::RemoteConfig> config, uint64_t cacheLimit)>
         makeCloudSetup;
     // Signs into a share with a password and answers its vault location; throws when it cannot.
-    // Empty: the share store (RemoteStore::open).
     std::function<QCoro::Task<std::shared_ptr<kit::VaultLocation>>(kit::RemoteConfig config, QString password)>
         openShare;
-    // The keyring that keeps the shares' passwords, called off the main thread; the session's
-    // keyring when empty.
+    // The keyring that keeps the shares' passwords, called off the main thread.
     std::function<kit::SecretStore&()> secrets;
-    // Where removed files go; the user's Trash when none is given.
+    // Where removed files go.
     const kit::Trash* trash = nullptr;
     // The first frame of a video on the vault's share (the vault-relative path, the file's size),
     // read in ranges and bounded by the edge. Empty until the video loader is built: such a video

@@ -1,5 +1,6 @@
 #include "Brimstow/Shell/BrimstowApp.h"
 
+#include "Brimstow/CameraRuntime/CameraAdapter.h"
 #include "Brimstow/CameraRuntime/PairedCameraRunner.h"
 #include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailCache.h"
@@ -19,7 +20,9 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/CameraLink/CameraSearch.h"
 #include "BrimstowKit/CameraLink/CameraStore.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/BluetoothCentral.h"
@@ -28,9 +31,12 @@
 #include "BrimstowKit/Platform/InstanceLock.h"
 #include "BrimstowKit/Platform/NotificationService.h"
 #include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Platform/Trash.h"
+#include "BrimstowKit/Platform/WiFiNetwork.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Transfer/SSHTunnel.h"
 #include "BrimstowKit/Vault/VaultLease.h"
 
 #include <QCoreApplication>
@@ -63,6 +69,38 @@ QCoro::Task<std::unique_ptr<Archive>> openSession(kit::AppDatabase::Place place,
     };
     co_return std::make_unique<ArchiveSession>(std::move(place), std::move(library), std::move(appDatabase),
                                                std::move(services));
+}
+
+// Signs into the share with the password and answers the share's store.
+QCoro::Task<std::shared_ptr<kit::VaultLocation>> openRemoteStore(kit::RemoteConfig config, QString password)
+{
+    kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+    co_return std::make_shared<kit::RemoteStore>(std::move(store));
+}
+
+// The keyring of the shares' passwords, made on first use and kept for the life of the process
+// (the model outlives the application object).
+kit::SecretStore& sharePasswords()
+{
+    static const std::unique_ptr<kit::SecretStore> keyring = kit::RemotePasswords::keyring();
+    return *keyring;
+}
+
+// The camera runner on the system's Bluetooth, Wi-Fi, LAN search and SSH login.
+std::unique_ptr<PairedCameraRunner> makeCameraRunner()
+{
+    // Kept for the life of the process, as the runner that uses it is.
+    static kit::NetworkManagerWiFi* const wifi = new kit::NetworkManagerWiFi();
+    CameraAdapterServices transports;
+    transports.central = &kit::BluetoothCentral::system();
+    transports.wifi = wifi;
+    CameraRunnerServices services;
+    services.transport = std::make_unique<CameraAdapter>(std::move(transports));
+    services.search = kit::CameraSearch::search;
+    services.canLogIn = [](QString host, kit::SSHCredentials credentials, double timeout) {
+        return kit::SSHTunnel::canLogIn(std::move(host), std::move(credentials), timeout);
+    };
+    return std::make_unique<PairedCameraRunner>(std::move(services));
 }
 
 // The system's folder panel, modal over the application.
@@ -109,7 +147,7 @@ AppServices BrimstowApp::services()
     };
     services.makeArchive = openSession;
     services.evictThumbnails = [](uint64_t id) { ThumbnailCache::shared().evict(id); };
-    services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(std::make_unique<PairedCameraRunner>()); };
+    services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(makeCameraRunner()); };
     services.makeCloudSync = [] { return std::unique_ptr<CloudSync>(std::make_unique<CloudEngine>()); };
     services.makeDownloadSide = [](AppModel& model) {
         return std::unique_ptr<DownloadSide>(std::make_unique<Downloads>(model));
@@ -135,6 +173,12 @@ AppServices BrimstowApp::services()
     services.makeFileManager = [] {
         return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>());
     };
+    services.makeWatcher = [](kit::CameraWatcher::Report report) {
+        return std::make_unique<kit::CameraWatcher>(std::move(report), kit::BluetoothCentral::system());
+    };
+    services.openShare = openRemoteStore;
+    services.secrets = sharePasswords;
+    services.trash = &kit::Trash::standard();
     services.chooseFolder = chooseFolder;
     services.userMessage = [](const std::exception& error) { return userMessage(error); };
     return services;

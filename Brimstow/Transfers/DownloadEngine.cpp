@@ -552,7 +552,11 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
         // The shot ends without this version.
         co_await finish(run.shot, run.vault);
         co_return;
-    default:
+    case VersionFailure::failed:
+    // Ended by the switch above.
+    case VersionFailure::yielded:
+    case VersionFailure::channelStopped:
+    case VersionFailure::unknown:
         resetBase();
         std::rethrow_exception(failure);
     }

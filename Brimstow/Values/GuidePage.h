@@ -22,9 +22,11 @@ inline constexpr std::array<GuidePage, 2> allGuidePages {GuidePage::permissions,
 
 inline std::optional<GuidePage> guidePageFromRaw(int raw)
 {
-    if (raw < 0 || raw > 1)
-        return std::nullopt;
-    return GuidePage(raw);
+    for (GuidePage page : allGuidePages) {
+        if (int(page) == raw)
+            return page;
+    }
+    return std::nullopt;
 }
 
 } // namespace app

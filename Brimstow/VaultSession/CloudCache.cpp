@@ -1,9 +1,11 @@
 #include "Brimstow/VaultSession/CloudCache.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Vault/UnfinishedMark.h"
 
 #include <QFile>
@@ -100,8 +102,10 @@ kit::VaultFiles::Presence presence(const QString& path, const QString& cache)
         case kit::UnfinishedMark::State::unknown:
             break;
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
         // A mark that cannot be read leaves the presence unknown, which the caller treats as such.
+        kit::appLog(QStringLiteral("Cannot read the unfinished mark of ") + path + QStringLiteral(": ")
+                    + kit::errorText(error));
     }
     return Presence::unknown();
 }
@@ -146,8 +150,10 @@ QStringList trim(const QString& cache, uint64_t limit, const QSet<QString>& keep
             kit::VaultFiles::deleteFile(entry.path, cache);
             total -= std::min(total, entry.size);
             deleted.append(entry.path);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
             // The file stays for the next trim; the trim reports only the files it deleted.
+            kit::appLog(QStringLiteral("Cannot remove ") + entry.path + QStringLiteral(" from the cache: ")
+                        + kit::errorText(error));
         }
     }
     return deleted;

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Library/ThumbnailPacks.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
@@ -665,6 +666,8 @@ QCoro::Task<> uploadMissing(LibraryDatabase& database, QString outgoing, VaultLo
     for (const QString& name : leftovers) {
         try {
             co_await location.remove(vaultPath(name));
+        } catch (const CancellationError&) {
+            throw;
         } catch (const std::exception&) {
             // A later publication tries again.
         }
@@ -690,6 +693,8 @@ QCoro::Task<> removeUnreferenced(QSet<QString> referenced, VaultLocation& locati
     QStringList listing;
     try {
         listing = co_await location.list(folder);
+    } catch (const CancellationError&) {
+        throw;
     } catch (const std::exception&) {
         // Unreferenced packs only take room: the next publication removes them.
         co_return;
@@ -701,6 +706,8 @@ QCoro::Task<> removeUnreferenced(QSet<QString> referenced, VaultLocation& locati
             co_return;
         try {
             co_await location.remove(vaultPath(name));
+        } catch (const CancellationError&) {
+            throw;
         } catch (const std::exception&) {
             // Unreferenced packs only take room: the next publication removes them.
         }

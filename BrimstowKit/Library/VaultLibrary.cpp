@@ -1,5 +1,6 @@
 #include "BrimstowKit/Library/VaultLibrary.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/DurableWrite.h"
@@ -108,6 +109,8 @@ QCoro::Task<> removeFromVault(VaultLocation& location, QString path)
 {
     try {
         co_await location.remove(path);
+    } catch (const CancellationError&) {
+        throw;
     } catch (const std::exception&) {
         // An index the manifest does not name is only left over: it costs room, not data.
     }

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Vault/VaultLease.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/Clock.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/AppPaths.h"
@@ -355,6 +356,8 @@ QCoro::Task<> VaultLease::release(VaultLease lease, VaultLocation& location)
         if (!current || current->token != lease.token)
             co_return;
         co_await location.remove(file);
+    } catch (const CancellationError&) {
+        throw;
     } catch (const std::exception&) {
         // Release leaves whatever it cannot read or remove.
     }

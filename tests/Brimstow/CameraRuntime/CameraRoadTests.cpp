@@ -12,11 +12,13 @@
 #include "RunnerFakes.h"
 
 #include "BrimstowKit/CameraLink/BlueZMock.h"
+#include "BrimstowKit/CameraLink/CameraSearch.h"
 #include "BrimstowKit/PTPSession/CameraEmulator.h"
 #include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "BrimstowKit/Platform/BlueZCentral.h"
 #include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 #include "BrimstowKit/Transfer/SSHServer.h"
+#include "BrimstowKit/Transfer/SSHTunnel.h"
 
 #include "support/NetworkNamespace.h"
 #include "support/PeerProcess.h"
@@ -69,6 +71,10 @@ void driveTheRoad()
         uint16_t(peers[0].toUInt()), QStringLiteral("127.0.0.1"), uint16_t(peers[1].toUInt()), {}, {}};
     app::CameraRunnerServices services;
     services.transport = std::make_unique<app::CameraAdapter>(std::move(transports));
+    services.search = kit::CameraSearch::search;
+    services.canLogIn = [](QString host, kit::SSHCredentials credentials, double timeout) {
+        return kit::SSHTunnel::canLogIn(std::move(host), std::move(credentials), timeout);
+    };
     auto runner = std::make_unique<app::PairedCameraRunner>(std::move(services));
 
     const QUuid camera = kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(),

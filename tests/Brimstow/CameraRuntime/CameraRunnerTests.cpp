@@ -7,6 +7,7 @@
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/VirtualClock.h"
+#include "BrimstowKit/Transfer/SSHTunnel.h"
 
 #include "CameraMachine/Models/CameraModel.h"
 #include "CameraMachine/Models/CameraWords.h"
@@ -275,6 +276,9 @@ TEST_F(CameraRunnerTest, aSwitchedOnCameraReachesASessionOverTheLANOrItsAccessPo
         transport = made.get();
         services.transport = std::move(made);
         services.search = [lan = lan](double timeout) { return searchIn(lan, timeout); };
+        services.canLogIn = [](QString host, kit::SSHCredentials credentials, double timeout) {
+            return kit::SSHTunnel::canLogIn(std::move(host), std::move(credentials), timeout);
+        };
         runner = std::make_unique<PairedCameraRunner>(std::move(services));
         runner->setRunnerModel(&model, &model);
         started = false;

@@ -14,10 +14,15 @@
 
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OneShot.h"
+#include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Platform/FakeBluetoothCentral.h"
 #include "BrimstowKit/Platform/FakeFileManager.h"
 #include "BrimstowKit/Platform/FakeSystemEvents.h"
+#include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Platform/Trash.h"
+#include "BrimstowKit/Remote/RemotePasswords.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include "support/RunTask.h"
@@ -325,6 +330,20 @@ struct RecordedEvents : kit::FakeSystemEvents {
     }
 };
 
+// The share store as the application opens it, for the tests that leave shares alone.
+inline QCoro::Task<std::shared_ptr<kit::VaultLocation>> openShareStore(kit::RemoteConfig config, QString password)
+{
+    kit::RemoteStore store = co_await kit::RemoteStore::open(std::move(config), std::move(password));
+    co_return std::make_shared<kit::RemoteStore>(std::move(store));
+}
+
+// The session's keyring of share passwords, as the application keeps it.
+inline kit::SecretStore& sharePasswords()
+{
+    static const std::unique_ptr<kit::SecretStore> keyring = kit::RemotePasswords::keyring();
+    return *keyring;
+}
+
 // A working copy and an app database in a temporary folder, and the services built on them.
 struct ModelWorld {
     QTemporaryDir dir;
@@ -458,10 +477,13 @@ struct ModelWorld {
             files = made.get();
             return std::unique_ptr<kit::FileManager>(std::move(made));
         };
-        services.central = [this]() -> kit::BluetoothCentral& {
+        services.makeWatcher = [this](kit::CameraWatcher::Report report) {
             journal->append(QStringLiteral("watcher"));
-            return central;
+            return std::make_unique<kit::CameraWatcher>(std::move(report), central);
         };
+        services.openShare = openShareStore;
+        services.secrets = sharePasswords;
+        services.trash = &kit::Trash::standard();
         services.chooseFolder = [this](std::optional<QString> start) { return answerPanel(this, std::move(start)); };
         services.userMessage = [](const std::exception& error) { return app::userMessage(error); };
         services.libraryRead = [this] {

@@ -36,8 +36,8 @@ TEST(WorkflowWiring, theSetupRunnerGivesUpABorrowedLinkTheCameraRunnerDropped)
     ModelWorld world;
     world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam-a"))};
     app::AppServices services = world.services();
-    services.makeNetworkSetupFlow = [central = services.central](app::AppModel& model) {
-        return app::makeSetupRunner(model, central());
+    services.makeNetworkSetupFlow = [&world](app::AppModel& model) {
+        return app::makeSetupRunner(model, world.central);
     };
     std::unique_ptr<app::AppModel> model = runTask([&] { return app::AppModel::make(std::move(services)); });
     FakeRuntime& runtime = *world.runtime;
