@@ -77,6 +77,9 @@ public:
     virtual bool missed() const = 0;
     // The vault on a share cannot be reached for want of a saved password.
     virtual bool needsPassword() const = 0;
+    // The share refused the saved password to a call of the reached vault (it was changed on the
+    // server): the vault is looked for again, and the password asked for as a refused find asks.
+    virtual void refuseSignIn() = 0;
     // The stored folder path, or the share's host, share and path joined with "/".
     virtual QString locationText() const = 0;
     // The vault folder of a vault in a folder; none for a vault on a share.

@@ -104,6 +104,7 @@ public:
     bool reachable() const override { return m_reachable; }
     const Lease& lease() const { return m_lease; }
     bool needsPassword() const override { return m_needsPassword; }
+    void refuseSignIn() override;
     bool finding() const override { return m_finding; }
     bool missed() const override { return m_missed; }
     const std::optional<QString>& failure() const { return m_failure; }

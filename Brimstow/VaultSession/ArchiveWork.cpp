@@ -32,6 +32,12 @@ namespace {
 using Words = machine::VaultWords;
 using In = machine::VaultWords::Inputs;
 
+void logRefusedPassword(const kit::RemoteConfig& config)
+{
+    kit::appLog(QStringLiteral("The share refused the saved password of ") + config.account()
+                + QStringLiteral("; it is not tried again until it changes."));
+}
+
 bool withinHold(const kit::VaultLease& lease)
 {
     return QDateTime::currentDateTimeUtc() < lease.heartbeat.addSecs(kit::VaultLease::holdFor().count());
@@ -160,8 +166,7 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
     if (!self || !self->m_generation.isCurrent(generation))
         co_return;
     if (refused && !self->m_needsPassword)
-        kit::appLog(QStringLiteral("The share refused the saved password of ") + config.account()
-                    + QStringLiteral("; it is not tried again until it changes."));
+        logRefusedPassword(config);
     self->setNeedsPassword(refused);
     if (!store) {
         self->postInput(In::notFound);
@@ -170,6 +175,19 @@ QCoro::Task<> ArchiveSession::findTask(QPointer<ArchiveSession> self, std::uint6
     self->m_store = std::move(store);
     emit self->storeChanged();
     self->postInput(In::found);
+}
+
+void ArchiveSession::refuseSignIn()
+{
+    const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&m_place);
+    if (!cloud)
+        return;
+    if (!m_needsPassword)
+        logRefusedPassword(cloud->config);
+    setNeedsPassword(true);
+    // Unreachable now; looked for again at the next minute, the connection fails at once with the
+    // refusal it remembers, without a logon.
+    postInput(In::lost);
 }
 
 void ArchiveSession::acquireLease()
@@ -191,12 +209,15 @@ QCoro::Task<> ArchiveSession::takeTask(QPointer<ArchiveSession> self, std::share
     const kit::VaultLease candidate = kit::VaultLease::fresh(self->m_services.holder);
     std::optional<kit::VaultLease::Claim> claim;
     bool cancelled = false;
+    bool refused = false;
     try {
         claim = co_await kit::VaultLease::acquire(candidate, *location, token);
     } catch (const kit::CancellationError&) {
         cancelled = true;
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot take the lease of the vault: ") + kit::errorText(error));
+        refused = kit::Rclone::Failure::refusesSignIn(error);
+        if (!refused)
+            kit::appLog(QStringLiteral("Cannot take the lease of the vault: ") + kit::errorText(error));
     }
     if (cancelled) {
         // Stopped during the read-back wait: the lease written, if it is still there, goes again.
@@ -207,6 +228,10 @@ QCoro::Task<> ArchiveSession::takeTask(QPointer<ArchiveSession> self, std::share
     if (isStale()) {
         if (claim && claim->kind == kit::VaultLease::Claim::Kind::mine)
             co_await kit::VaultLease::release(claim->lease, *location);
+        co_return;
+    }
+    if (refused) {
+        self->refuseSignIn();
         co_return;
     }
     if (!claim) {
@@ -228,11 +253,17 @@ QCoro::Task<> ArchiveSession::takeTask(QPointer<ArchiveSession> self, std::share
     try {
         taken = co_await library->take(*location);
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot take the index of the vault: ") + kit::errorText(error));
+        refused = kit::Rclone::Failure::refusesSignIn(error);
+        if (!refused)
+            kit::appLog(QStringLiteral("Cannot take the index of the vault: ") + kit::errorText(error));
     }
     if (!taken) {
         co_await kit::VaultLease::release(mine, *location);
-        if (!isStale())
+        if (isStale())
+            co_return;
+        if (refused)
+            self->refuseSignIn();
+        else
             self->postInput(In::acquireFailed);
         co_return;
     }
@@ -274,13 +305,20 @@ QCoro::Task<> ArchiveSession::renewTask(QPointer<ArchiveSession> self, std::shar
                                         kit::VaultLease held, std::uint64_t generation, kit::CancellationToken token)
 {
     std::optional<kit::VaultLease::Claim> claim;
+    bool refused = false;
     try {
         claim = co_await kit::VaultLease::renew(held, *location);
     } catch (const std::exception& error) {
-        kit::appLog(QStringLiteral("Cannot renew the lease of the vault: ") + kit::errorText(error));
+        refused = kit::Rclone::Failure::refusesSignIn(error);
+        if (!refused)
+            kit::appLog(QStringLiteral("Cannot renew the lease of the vault: ") + kit::errorText(error));
     }
     if (!self || !self->m_generation.isCurrent(generation) || token.isCancelled())
         co_return;
+    if (refused) {
+        self->refuseSignIn();
+        co_return;
+    }
     if (!claim) {
         self->postInput(In::renewFailed);
         co_return;
@@ -526,7 +564,9 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
             self->postInput(In::folderGone);
         }
     } catch (const std::exception& error) {
-        if (isCurrent()) {
+        if (isCurrent() && kit::Rclone::Failure::refusesSignIn(error)) {
+            self->refuseSignIn();
+        } else if (isCurrent()) {
             const QString text = kit::errorText(error);
             kit::appLog(QStringLiteral("Cannot check the vault:") + text);
             self->setFailure(text);

@@ -143,6 +143,11 @@ QCoro::Task<> CloudEngine::round(QPointer<CloudEngine> self, int64_t generation,
     if (token.isCancelled())
         co_return;
     self->failRound(end == End::failed ? failedRoundLine(cause, failure) : unreadableLine);
+    // The password was changed on the server: the session asks for it, as its find would. Only
+    // the session the round worked for, should the vault have changed meanwhile.
+    if (self && cause == kit::Rclone::Failure::Cause::signInRefused && self->m_hooks.vault
+        && self->m_hooks.vault() == session)
+        session->refuseSignIn();
 }
 
 void CloudEngine::failRound(const QString& line)

@@ -406,6 +406,12 @@ Failure::Failure(QString method, qint64 status, QString message)
 {
 }
 
+bool Failure::refusesSignIn(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const Failure*>(&error);
+    return failure && failure->cause() == Cause::signInRefused;
+}
+
 void forgetRefusals()
 {
     Refusals& kept = refusals();
@@ -440,7 +446,10 @@ QString failureMessage(const QByteArray& reply)
 nlohmann::json callNow(const QString& method, nlohmann::json params, Calling calling)
 {
     assertMayBlock();
-    if (calling != Calling::background)
+    const std::vector<std::string> shares = sharesOf(params);
+    // A call on a share tries once whatever its calling: the library's retries would repeat a
+    // refused sign-in (the server may lock the account out), and the rounds try again each minute.
+    if (calling != Calling::background || !shares.empty())
         tryOnce(params);
     std::string input;
     try {
@@ -449,7 +458,6 @@ nlohmann::json callNow(const QString& method, nlohmann::json params, Calling cal
         throw ProtocolError(QStringLiteral("The parameters of ") + method
                             + QStringLiteral(" cannot be written as JSON."));
     }
-    const std::vector<std::string> shares = sharesOf(params);
     if (calling != Calling::interactive)
         if (std::optional<QString> refused = refusalOf(shares))
             throw Failure(method, 500, *refused);

@@ -34,6 +34,9 @@ public:
     const QString& text() const noexcept { return m_text; }
     Cause cause() const noexcept { return m_cause; }
 
+    // Whether an error is a Failure whose server refused the sign-in.
+    static bool refusesSignIn(const std::exception& error);
+
 private:
     QString m_method;
     qint64 m_status;
@@ -42,8 +45,10 @@ private:
 };
 
 // How a call meets failures. A background call lets the library retry a failed network
-// operation; an interactive one (a sign-in, browsing, a probe) tries once, so that a wrong
-// password or an absent server answers in milliseconds rather than after ten retries. A sign-in
+// operation, except on a share, where every call tries once: a retried refused sign-in is one more
+// failed logon, and the rounds try again later anyway; an interactive one (a sign-in, browsing, a
+// probe) tries once, so that a wrong password or an absent server answers in milliseconds rather
+// than after ten retries. A sign-in
 // refused to a background or sign-in call is remembered for its connection string (which holds
 // the password): later such calls with it fail at once with that refusal, without a logon that
 // could lock the account out; a signIn call is a background call that tries once, the first call

@@ -7,6 +7,7 @@
 #include "BrimstowKit/Remote/TemporarySightings.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 #include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Vault/VaultFiles.h"
 #include "BrimstowKit/Vault/VaultLease.h"
 
 #include <QCryptographicHash>
@@ -89,15 +90,18 @@ public:
         return Rclone::callNow(method, std::move(params), m_calling);
     }
 
-    json on(const QString& path) const { return json {{"fs", text(m_fs)}, {"remote", text(path)}}; }
+    // A path on this share ("" is the vault folder itself). Paths come from the index, which a
+    // peer may have written, so every one is held to the vault's path rule before rclone sees it.
+    json on(const QString& path) const { return json {{"fs", text(m_fs)}, {"remote", text(checked(path))}}; }
 
+    // A copy or move; the side on this share is held to the path rule, a local side is ours.
     json copyParams(const QString& sourceFs, const QString& sourcePath, const QString& targetFs,
                     const QString& targetPath) const
     {
         return json {{"srcFs", text(sourceFs)},
-                     {"srcRemote", text(sourcePath)},
+                     {"srcRemote", text(sourceFs == m_fs ? checked(sourcePath) : sourcePath)},
                      {"dstFs", text(targetFs)},
-                     {"dstRemote", text(targetPath)}};
+                     {"dstRemote", text(targetFs == m_fs ? checked(targetPath) : targetPath)}};
     }
 
     static json keepExisting(json params)
@@ -108,9 +112,11 @@ public:
 
     VaultFiles::Presence stat(const QString& path) const
     {
+        // A refused path is refused, not merely unknown.
+        json params = on(path);
         json reply;
         try {
-            reply = call(QStringLiteral("operations/stat"), on(path));
+            reply = call(QStringLiteral("operations/stat"), std::move(params));
         } catch (const Rclone::Failure& failure) {
             throwIfRefused(failure);
             return VaultFiles::Presence::unknown();
@@ -176,7 +182,8 @@ public:
     QString putTemporary(const QString& localFile, const QString& path) const
     {
         const QFileInfo local(localFile);
-        const QString temporary = temporaryBeside(path);
+        // Refused as the caller named it, not as the temporary beside it.
+        const QString temporary = temporaryBeside(checked(path));
         try {
             call(QStringLiteral("operations/copyfile"),
                  copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
@@ -223,9 +230,11 @@ public:
 
     void fetch(const QString& path, const QString& localFile) const
     {
-        QFile::remove(localFile);
         const QFileInfo local(localFile);
-        call(QStringLiteral("operations/copyfile"), copyParams(m_fs, path, local.absolutePath(), local.fileName()));
+        // A refused path leaves the local file as it was.
+        json params = copyParams(m_fs, path, local.absolutePath(), local.fileName());
+        QFile::remove(localFile);
+        call(QStringLiteral("operations/copyfile"), std::move(params));
     }
 
     QList<RemoteStore::File> listAll() const
@@ -268,6 +277,13 @@ public:
     const QString& fs() const noexcept { return m_fs; }
 
 private:
+    static const QString& checked(const QString& path)
+    {
+        if (!path.isEmpty() && !VaultFiles::isCleanPath(path))
+            throw VaultFiles::refusal(path);
+        return path;
+    }
+
     QString m_fs;
     Rclone::Calling m_calling;
 };

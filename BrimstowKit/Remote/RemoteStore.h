@@ -22,8 +22,9 @@ namespace kit {
 
 // The file store of a vault in a folder of an SMB share, every operation one or a few calls of
 // the synchronisation library (Rclone). Paths are relative to the vault folder, with "/" between
-// components. Nothing is cached; the store holds only its description and connection string, so
-// copies may be used from several tasks at once. Files the application replaces are copied under
+// components; a path that is not clean (VaultFiles::isCleanPath) is refused with
+// VaultFiles::refusal before the share is called. Nothing is cached; the store holds only its
+// description and connection string, so copies may be used from several tasks at once. Files the application replaces are copied under
 // a temporary name (FolderLocation::temporaryName) and moved into place; media uploads and the
 // first manifest and lease never replace a file.
 class RemoteStore : public VaultStore, public VaultLocation, public FileListing {

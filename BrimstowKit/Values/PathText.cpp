@@ -50,4 +50,11 @@ bool containsNul(QStringView path)
     return path.contains(QChar(u'\0'));
 }
 
+QString shownPath(QStringView path)
+{
+    QString shown = path.toString();
+    shown.replace(QChar(u'\0'), QStringLiteral("\\0"));
+    return shown;
+}
+
 } // namespace kit

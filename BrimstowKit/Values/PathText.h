@@ -22,4 +22,8 @@ QString deletingPathExtension(QStringView path);
 // a path names something else than it says ("..\0/x" opens ".."): every path rule refuses it.
 bool containsNul(QStringView path);
 
+// The path as an error text shows it: a NUL as \0, so that the text says what was refused and
+// carries no NUL into a log.
+QString shownPath(QStringView path);
+
 } // namespace kit

@@ -120,8 +120,13 @@ QStringList VaultFiles::checkedParts(const QString& path)
 {
     std::optional<QStringList> parts = safeParts(path);
     if (!parts)
-        throw Failure(Failure::Kind::other, QStringLiteral("Refusing path ") + path + QStringLiteral("."));
+        throw refusal(path);
     return std::move(*parts);
+}
+
+VaultFiles::Failure VaultFiles::refusal(const QString& path)
+{
+    return Failure(Failure::Kind::other, QStringLiteral("Refusing path ") + shownPath(path) + QStringLiteral("."));
 }
 
 VaultFiles::Anchor VaultFiles::anchor(const QString& path, const QString& root, bool create)

@@ -97,8 +97,11 @@ public:
     // Whether a path that outside input gives (an index another computer wrote) may be read or
     // written: relative, without empty, "." or ".." parts, without NUL.
     static bool isCleanPath(const QString& path);
-    // The same parts, or Failure (kind other) "Refusing path " + path + ".".
+    // The same parts, or refusal(path).
     static QStringList checkedParts(const QString& path);
+    // Failure (kind other) "Refusing path " + path + "." for a path a rule refused, with a NUL
+    // shown as \0 (shownPath).
+    static Failure refusal(const QString& path);
 
     // Opens every folder of the path below the vault folder, making missing ones (mode 0755)
     // when create is set. Throws Failure (kind other) or FolderError. The root of this and of

@@ -271,8 +271,10 @@ bool VaultLease::blocks(const VaultLease& lease, const QString& holder, const QD
 QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLocation& location,
                                                    CancellationToken token)
 {
-    const std::optional<VaultLease> current = co_await read(location);
+    // The write's lateness is timed from before the read: a reply that comes back slowly may show
+    // the file as it was long ago, and another taker's write may have landed since.
     const BootTime::time_point decided = Clock::current().now();
+    const std::optional<VaultLease> current = co_await read(location);
     const QDateTime time = now();
     if (current) {
         if (const std::optional<BootTime::duration> barred = lostWrites().barredFor(current->token)) {
@@ -322,8 +324,9 @@ QCoro::Task<VaultLease::Claim> VaultLease::acquire(VaultLease candidate, VaultLo
 
 QCoro::Task<VaultLease::Claim> VaultLease::renew(VaultLease lease, VaultLocation& location)
 {
-    const std::optional<VaultLease> current = co_await read(location);
+    // Timed from before the read, as a take is.
     const BootTime::time_point decided = Clock::current().now();
+    const std::optional<VaultLease> current = co_await read(location);
     // A lease near its stale time is gone even while the file still holds it: another computer
     // may be taking it right now, and this write could land after its read. Only acquire, with its
     // wait and read-back, may take it again. Judged on the exact time, not the whole second.

@@ -86,6 +86,7 @@ struct FakeArchive : app::Archive {
     bool finding() const override { return looking; }
     bool missed() const override { return notFound; }
     bool needsPassword() const override { return passwordWanted; }
+    void refuseSignIn() override { passwordWanted = true; }
     QString locationText() const override
     {
         if (const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&at))

@@ -241,6 +241,25 @@ TEST_F(ShareCloud, RoundsCutOffByTheShareGoingAwayLoseNothing)
     expectAllUploaded(shots);
 }
 
+// The password changed on the server mid-session: the round that meets the refusal makes one
+// failed logon (no retry), asks the session for the password, and the rounds after it make none.
+TEST_F(ShareCloud, ARoundRefusedItsSignInAsksForThePasswordAfterOneLogon)
+{
+    const std::vector<Shot> shots = downloads(2, 100'000);
+    const int before = samba.refusedLogons();
+    ASSERT_TRUE(samba.changePassword("Changed-Pass-6"));
+    // The first call after the restart may meet the old connection's end rather than a sign-in.
+    for (int tries = 0; tries < 3 && archive.refusedSignIns == 0; ++tries) {
+        ASSERT_TRUE(round());
+        EXPECT_EQ(uploadNode(), Words::Upload::retry);
+    }
+    EXPECT_EQ(archive.refusedSignIns, 1);
+    EXPECT_EQ(samba.refusedLogons(), before + 1);
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    EXPECT_EQ(samba.refusedLogons(), before + 1);
+    expectNothingLost(shots);
+}
+
 TEST_F(ShareCloudFullDisk, ARoundThatFillsTheSharesDiskLosesNothing)
 {
     const std::vector<Shot> shots = downloads(4, 8'000'000);

@@ -22,6 +22,7 @@ struct ShareArchive : app::Archive {
     std::shared_ptr<kit::RemoteStore> store;
     bool writable = true;
     QStringList posted;
+    int refusedSignIns = 0;
 
     void install(Hooks) override {}
     std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
@@ -34,7 +35,8 @@ struct ShareArchive : app::Archive {
     bool reachable() const override { return true; }
     bool finding() const override { return false; }
     bool missed() const override { return false; }
-    bool needsPassword() const override { return false; }
+    bool needsPassword() const override { return refusedSignIns > 0; }
+    void refuseSignIn() override { ++refusedSignIns; }
     QString locationText() const override { return config().host + u'/' + config().share + u'/' + config().path; }
     std::optional<QString> url() const override { return std::nullopt; }
     std::optional<QString> cacheFolder() const override { return app::CloudEngine::cacheFolder(config()); }

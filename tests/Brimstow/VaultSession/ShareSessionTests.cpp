@@ -191,5 +191,42 @@ TEST_F(ShareSession, ARefusedPasswordIsTriedOnceAndAskedForAgain)
     EXPECT_EQ(samba.refusedLogons(), before + 2);
 }
 
+// A password changed on the server while the vault is in use: a call that meets the refusal
+// makes one failed logon (no retry), and the session asks for the password as a
+// refused find does, without logging on again until another password is saved.
+TEST_F(ShareSession, APasswordChangedOnTheServerMidSessionIsAskedForWithoutRetries)
+{
+    openShare(a);
+    post(a, In::find, 5s);
+    ASSERT_EQ(a.node(Words::Domains::lease), Words::Lease::mine);
+    ASSERT_TRUE(a.session->reachable());
+    const int before = samba.refusedLogons();
+    ASSERT_TRUE(samba.changePassword("Changed-Pass-5"));
+    const LogMark log;
+    for (int minute = 0; minute < 2; ++minute)
+        post(a, In::tick, 60s);
+    // Each call already on its way when the server restarted may sign in once before the first
+    // refusal is known (the lease take and the check's work at one moment); none retries.
+    const int refused = samba.refusedLogons();
+    EXPECT_GE(refused, before + 1);
+    EXPECT_LE(refused, before + 2);
+    for (int minute = 0; minute < 3; ++minute)
+        post(a, In::tick, 60s);
+    EXPECT_EQ(samba.refusedLogons(), refused);
+    EXPECT_TRUE(a.session->needsPassword());
+    EXPECT_TRUE(a.session->missed());
+    EXPECT_FALSE(a.session->reachable());
+    EXPECT_EQ(log.count("The share refused the saved password of smb://brimtest@127.0.0.1; it is not tried again "
+                        "until it changes."),
+              1)
+        << log.lines().join('\n').toStdString();
+
+    save("Changed-Pass-5");
+    post(a, In::tick, 60s);
+    EXPECT_TRUE(a.session->reachable());
+    EXPECT_FALSE(a.session->needsPassword());
+    EXPECT_EQ(samba.refusedLogons(), refused);
+}
+
 } // namespace
 } // namespace sessiontest

@@ -141,6 +141,53 @@ TEST_F(ShareStore, WritesPutsFetchesAndRemoves)
     EXPECT_NE(failure([&] { runTask([&] { return store->deleteFile("p.bin"); }); }), "<no failure>");
 }
 
+// Paths come from the index, which a peer may have written: a path that climbs out of the vault
+// folder is refused before the share sees it, as the folder vault refuses it.
+TEST_F(ShareStore, RefusesPathsThatLeaveTheVaultFolder)
+{
+    const QString beside = samba.folder() + "/outside.ARW";
+    {
+        QFile file(beside);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("kept");
+    }
+    chownToShareUser(beside);
+    make("inside.ARW", "inside");
+    const QString local = temp.make("local.bin", "new");
+    const auto besideVault = [&] {
+        return QDir(samba.folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    };
+    const QStringList before = besideVault();
+
+    const std::pair<QString, QString> cases[] = {
+        {"../outside.ARW", "../outside.ARW"},
+        {"a/../../outside.ARW", "a/../../outside.ARW"},
+        {"/outside.ARW", "/outside.ARW"},
+        {"./../outside.ARW", "./../outside.ARW"},
+        {QString("..") + QChar(u'\0') + "/outside.ARW", R"(..\0/outside.ARW)"},
+    };
+    for (const auto& [path, shown] : cases) {
+        SCOPED_TRACE(shown.toStdString());
+        const QString refused = "Refusing path " + shown + ".";
+        EXPECT_EQ(failure([&] { runTask([&] { return store->deleteFile(path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->remove(path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->read(path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->write("bad", path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->writeNew("bad", path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->put(local, path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->fetch(path, local); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->download(path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->upload(local, 3, path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->presence(path); }); }), refused);
+    }
+    QFile kept(beside);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kept"));
+    EXPECT_EQ(besideVault(), before);
+    EXPECT_EQ(names(), QStringList {"inside.ARW"});
+    EXPECT_EQ(temp.read("local.bin"), QByteArray("new"));
+}
+
 TEST_F(ShareStore, WriteNewNeverReplacesAFile)
 {
     EXPECT_TRUE(runTask([&] { return store->writeNew("first", ".brimstow/lease.json"); }));

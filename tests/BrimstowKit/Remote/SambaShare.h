@@ -230,6 +230,23 @@ public:
         ::kill(m_pid, SIGHUP);
     }
 
+    // Changes the user's password on the server, as an administrator would, and starts smbd again
+    // with every session gone, so that the next call signs in anew. True when it is done.
+    bool changePassword(const QByteArray& newPassword)
+    {
+        QProcess passwd;
+        passwd.start("smbpasswd", {"-c", configPath(), "-s", user});
+        passwd.write(newPassword + "\n" + newPassword + "\n");
+        passwd.closeWriteChannel();
+        if (!passwd.waitForFinished(20000) || passwd.exitCode() != 0)
+            return false;
+        // The server's process group: its children serve the sessions signed in with the old one.
+        if (m_pid > 0)
+            ::kill(-m_pid, SIGTERM);
+        stop();
+        return start();
+    }
+
     // Stops smbd: the port closes at once.
     void stop()
     {

@@ -188,7 +188,7 @@ TEST(FolderLocation, PathsThatCouldLeaveTheVaultAreRefused)
                 ADD_FAILURE() << "not refused";
             } catch (const VaultFiles::Failure& failure) {
                 EXPECT_EQ(failure.kind(), VaultFiles::Failure::Kind::other);
-                EXPECT_EQ(failure.message(), "Refusing path " + path + ".");
+                EXPECT_EQ(failure.message(), "Refusing path " + QString(path).replace(QChar(u'\0'), R"(\0)") + ".");
             }
         };
         expectRefused([&] { location.readNow(path); });

@@ -103,23 +103,24 @@ TEST(VaultFiles, EveryPathRuleRefusesANul)
     temp.make("Vault/x", "inside");
     const QStringList before = temp.entries();
     const QChar nul(u'\0');
-    const QString paths[] = {
-        QString("..") + nul + "/outside.txt",
-        QString("a/..") + nul + "/.." + nul + "/outside.txt",
-        QString("..") + nul + "/x",
-        QString("x") + nul,
-        QString("x") + nul + "y",
-        QString(nul),
+    // Each path and how the refusal shows it: the NUL as \0, never raw in the text or the log.
+    const std::pair<QString, QString> cases[] = {
+        {QString("..") + nul + "/outside.txt", R"(..\0/outside.txt)"},
+        {QString("a/..") + nul + "/.." + nul + "/outside.txt", R"(a/..\0/..\0/outside.txt)"},
+        {QString("..") + nul + "/x", R"(..\0/x)"},
+        {QString("x") + nul, R"(x\0)"},
+        {QString("x") + nul + "y", R"(x\0y)"},
+        {QString(nul), R"(\0)"},
     };
-    for (const QString& path : paths) {
-        SCOPED_TRACE(path.toUtf8().toStdString());
+    for (const auto& [path, shown] : cases) {
+        SCOPED_TRACE(shown.toStdString());
         EXPECT_EQ(VaultFiles::safeParts(path), std::nullopt);
         EXPECT_FALSE(VaultFiles::isCleanPath(path));
         try {
             VaultFiles::checkedParts(path);
             ADD_FAILURE() << "accepted";
         } catch (const VaultFiles::Failure& failure) {
-            EXPECT_EQ(failure.message(), "Refusing path " + path + ".");
+            EXPECT_EQ(failure.message(), "Refusing path " + shown + ".");
         }
         for (const bool create : {false, true})
             EXPECT_THROW(VaultFiles::anchor(path, vault, create), VaultFiles::Failure);

@@ -398,35 +398,40 @@ TEST_F(Lease, ARenewalDelayedIntoAnotherTakeDoesNotKeepTheOldLease)
 }
 
 // A take or a renewal whose write returns later than its margin after the read that allowed it
-// holds nothing, whatever the file shows: the late write may have landed over the lease of
-// another computer that took it meanwhile. For the hold time this process takes no lease that
-// carries the lost token; after it, it takes that lease as its own.
+// began holds nothing, whatever the file shows: the late write may have landed over the lease of
+// another computer that took it meanwhile, and a slow read's reply tells of the file as it was
+// when the read began. For the hold time this process takes no lease that carries the lost token;
+// after it, it takes that lease as its own.
 TEST_F(Lease, AWriteThatReturnsLateCountsAsLost)
 {
     SlowLocation slow(temp.path("V"));
     const struct {
         const char* what;
-        std::chrono::milliseconds delay;
+        std::chrono::milliseconds readDelay;
+        std::chrono::milliseconds writeDelay;
         bool lost;
     } cases[] = {
-        {"take", 2000ms, false},
-        {"take", 2001ms, true},
-        {"renewal", 2000ms, false},
-        {"renewal", 2001ms, true},
+        {"take", 0ms, 2000ms, false},   {"take", 0ms, 2001ms, true},       {"take", 1400ms, 600ms, false},
+        {"take", 1401ms, 600ms, true},  {"take", 2001ms, 0ms, true},       {"renewal", 0ms, 2000ms, false},
+        {"renewal", 0ms, 2001ms, true}, {"renewal", 1400ms, 600ms, false}, {"renewal", 1401ms, 600ms, true},
     };
     int round = 0;
-    for (const auto& [what, delay, lost] : cases) {
-        SCOPED_TRACE(std::string(what) + " " + std::to_string(delay.count()));
+    for (const auto& [what, readDelay, writeDelay, lost] : cases) {
+        SCOPED_TRACE(std::string(what) + " read " + std::to_string(readDelay.count()) + " write "
+                     + std::to_string(writeDelay.count()));
         QFile::remove(temp.path("V/.brimstow/lease.json"));
         const bool renewal = std::string(what) == "renewal";
         const VaultLease held = leaseOf("ME", QStringLiteral("LATE-%1").arg(++round));
         if (renewal)
             store(held);
-        slow.delayNextWrite(delay);
+        slow.delayNextRead(readDelay);
+        slow.delayNextWrite(writeDelay);
         auto outcome = std::make_shared<testsupport::TaskOutcome<Claim>>();
         testsupport::runToEnd(renewal ? VaultLease::renew(held, slow) : VaultLease::acquire(held, slow), outcome);
         clock.settle();
-        clock.advance(delay);
+        clock.advance(readDelay);
+        clock.settle();
+        clock.advance(writeDelay);
         if (!renewal && !lost) // a lost take ends before its read-back wait
             clock.advance(VaultLease::readBackWait);
         ASSERT_TRUE(outcome->ended);
