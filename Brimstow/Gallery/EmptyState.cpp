@@ -21,13 +21,12 @@ void EmptyState::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        // The listing tells whether it is shown; the model's derived values what it shows.
-        for (auto signal :
-             {&AppModel::listingsChanged, &AppModel::emptyGridsChanged, &AppModel::connectionStatusChanged})
-            connect(m_model, signal, this, &EmptyState::changed);
+        connect(m_model, &AppModel::listingsChanged, this, &EmptyState::shownChanged);
+        connect(m_model, &AppModel::emptyGridContentChanged, this, &EmptyState::contentChanged);
     }
     emit modelChanged();
-    emit changed();
+    emit shownChanged();
+    emit contentChanged();
 }
 
 void EmptyState::setScope(int scope)
@@ -36,7 +35,8 @@ void EmptyState::setScope(int scope)
         return;
     m_scope = scope;
     emit scopeChanged();
-    emit changed();
+    emit shownChanged();
+    emit contentChanged();
 }
 
 bool EmptyState::shown() const
@@ -48,7 +48,7 @@ EmptyState::Content EmptyState::content() const
 {
     if (!m_model)
         return Content::NoPhotos;
-    switch (m_model->emptyGrids().of(Scope(m_scope))) {
+    switch (m_model->emptyGridContent().grids.of(Scope(m_scope))) {
     case EmptyGrids::Content::guide:
         return Content::Guide;
     case EmptyGrids::Content::pairing:
@@ -69,7 +69,7 @@ QString EmptyState::message() const
 {
     if (!m_model || content() != Content::Status)
         return {};
-    const Connection status = m_model->connectionStatus();
+    const Connection status = m_model->emptyGridContent().status;
     switch (status.kind) {
     case Connection::Kind::connecting:
         switch (status.step) {

@@ -11,8 +11,8 @@ class AppModel;
 
 // What stands in a scope's grid while its listing has no day sections: the setup guide without a
 // vault, the pairing prompt without a camera, the camera's connection status, "No Photos Yet",
-// the no-match row with its Reset, or "No favorites yet". Decided afresh from the model whenever
-// a value it reads changes. Main thread only.
+// the no-match row with its Reset, or "No favorites yet". Whether it is shown follows the listing,
+// what it shows the model's empty grid content. Main thread only.
 class EmptyState : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")
@@ -22,12 +22,13 @@ class EmptyState : public QObject {
     // 0: the favourites grid, 1: the grid of every shot (AppModel::Scope).
     Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY scopeChanged)
     // The grid has nothing to show, so the empty state stands in its place.
-    Q_PROPERTY(bool shown READ shown NOTIFY changed)
-    Q_PROPERTY(Content content READ content NOTIFY changed)
+    Q_PROPERTY(bool shown READ shown NOTIFY shownChanged)
+    // What it shows, all of it from the model's empty grid content.
+    Q_PROPERTY(Content content READ content NOTIFY contentChanged)
     // The status message (Content::status); camera failures verbatim.
-    Q_PROPERTY(QString message READ message NOTIFY changed)
+    Q_PROPERTY(QString message READ message NOTIFY contentChanged)
     // The symbol above the content: "heart", "camera" or "photo.on.rectangle.angled".
-    Q_PROPERTY(QString symbol READ symbol NOTIFY changed)
+    Q_PROPERTY(QString symbol READ symbol NOTIFY contentChanged)
 
 public:
     // Upper-case, as QML reads enumerators.
@@ -52,7 +53,10 @@ public:
 signals:
     void modelChanged();
     void scopeChanged();
-    void changed();
+    // The listings changed (AppModel::listingsChanged).
+    void shownChanged();
+    // The empty grid content changed (AppModel::emptyGridContentChanged).
+    void contentChanged();
 
 private:
     QPointer<AppModel> m_model;

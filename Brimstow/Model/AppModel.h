@@ -8,6 +8,7 @@
 #include "Brimstow/Values/CameraWorkPick.h"
 #include "Brimstow/Values/CardImport.h"
 #include "Brimstow/Values/Connection.h"
+#include "Brimstow/Values/EmptyGridContent.h"
 #include "Brimstow/Values/EmptyGrids.h"
 #include "Brimstow/Values/Made.h"
 #include "Brimstow/Values/MapShot.h"
@@ -514,8 +515,9 @@ public:
     void openManage(ManageTab tab);
     bool guidePageDone(GuidePage page) const;
     // Derived values of the views, each with its own signal (emptyGridsChanged,
-    // selectionMarksChanged, guideDonePagesChanged).
+    // emptyGridContentChanged, selectionMarksChanged, guideDonePagesChanged).
     EmptyGrids emptyGrids() const;
+    EmptyGridContent emptyGridContent() const;
     SelectionMarks selectionMarks() const;
     std::set<GuidePage> guideDonePages() const;
     QCoro::Task<> chooseVaultFolder();
@@ -884,6 +886,7 @@ signals:
     void connectionStatusChanged();
     void activitiesChanged();
     void emptyGridsChanged();
+    void emptyGridContentChanged();
     void selectionMarksChanged();
     void guideDonePagesChanged();
     // The system's permissions changed, as far as the permissions in use tell by signal.
@@ -1044,6 +1047,8 @@ private:
                                                            &AppModel::connectionStatusChanged};
     DerivedValue<AppModel, QList<Activity>> m_activities {&AppModel::activities, &AppModel::activitiesChanged};
     DerivedValue<AppModel, EmptyGrids> m_emptyGrids {&AppModel::emptyGrids, &AppModel::emptyGridsChanged};
+    DerivedValue<AppModel, EmptyGridContent> m_emptyGridContent {&AppModel::emptyGridContent,
+                                                                 &AppModel::emptyGridContentChanged};
     DerivedValue<AppModel, SelectionMarks> m_selectionMarks {&AppModel::selectionMarks,
                                                              &AppModel::selectionMarksChanged};
     DerivedValue<AppModel, std::set<GuidePage>> m_guideDonePages {&AppModel::guideDonePages,

@@ -32,6 +32,8 @@ void AppModel::followViews()
     m_emptyGrids.follow(this,
                         {&AppModel::filterChanged, &AppModel::itemsChanged, &AppModel::marksChanged,
                          &AppModel::vaultReplaced, &AppModel::camerasChanged, &AppModel::connectionStatusChanged});
+    // After the empty grids, so that it reads them as they are now.
+    m_emptyGridContent.follow(this, {&AppModel::emptyGridsChanged, &AppModel::connectionStatusChanged});
     // The vault's writability has no signal of its own: its health and a new session come closest.
     m_selectionMarks.follow(this,
                             {&AppModel::selectionChanged, &AppModel::marksChanged, &AppModel::vaultReplaced,
@@ -60,6 +62,15 @@ EmptyGrids AppModel::emptyGrids() const
             grids.vault = filtered && !m_state.items.isEmpty() ? Content::noMatch : Content::noPhotos;
     }
     return grids;
+}
+
+EmptyGridContent AppModel::emptyGridContent() const
+{
+    EmptyGridContent content;
+    content.grids = emptyGrids();
+    if (content.grids.vault == EmptyGrids::Content::status)
+        content.status = connectionStatus();
+    return content;
 }
 
 SelectionMarks AppModel::selectionMarks() const

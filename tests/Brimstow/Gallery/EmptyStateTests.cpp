@@ -180,7 +180,7 @@ TEST(EmptyState, TheStatusFollowsTheHotspotSwitch)
     empty.setModel(model.get());
     model->setAllowHotspot(false);
     ASSERT_EQ(empty.message(), "Switch the camera on to connect.");
-    QSignalSpy changed(&empty, &app::EmptyState::changed);
+    QSignalSpy changed(&empty, &app::EmptyState::contentChanged);
     model->setAllowHotspot(true);
     EXPECT_GE(changed.count(), 1);
     EXPECT_EQ(empty.message(), "Waking camera…");
@@ -196,7 +196,7 @@ TEST(EmptyState, ResetOpensTheFilterAndPairCameraAsksTheModel)
     model->setFilter(filter);
     app::EmptyState empty;
     empty.setModel(model.get());
-    QSignalSpy changed(&empty, &app::EmptyState::changed);
+    QSignalSpy changed(&empty, &app::EmptyState::shownChanged);
     empty.reset();
     EXPECT_EQ(model->state().filter, app::GalleryFilter());
     EXPECT_GE(changed.count(), 1);
