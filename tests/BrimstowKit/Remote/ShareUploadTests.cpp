@@ -80,7 +80,10 @@ TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
     cut.join();
     EXPECT_GE(grown, 8 << 20) << "the share stopped before the transfer was under way";
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
-    EXPECT_TRUE(error.contains("the transfer stopped moving for 3 s")) << error.toStdString();
+    // A write that meets the closed connection fails at once (a call on a share is not retried);
+    // one left hanging is stopped by the stall bound.
+    EXPECT_TRUE(error.contains("the transfer stopped moving for 3 s") || error.contains("connection error"))
+        << error.toStdString();
     EXPECT_FALSE(QFileInfo::exists(disk("DCIM/big.MP4"))) << "a partial file under the vault name";
 }
 

@@ -1,6 +1,6 @@
 // Two processes of the lease contender on one vault folder race for its lease with writes that
 // land late: each holding ends in a renewal whose write is held back, and takes are held back as
-// long at random. From their journals: at no moment do both run a file job.
+// long at random, some also with their read's reply held back. From their journals: at no moment do both run a file job.
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,6 @@ namespace {
 
 // The contenders' lease lives 7 s (a hold of 6 s), so that the rounds fit in the run.
 constexpr int liveSeconds = 7;
-constexpr int rounds = 15;
 constexpr qint64 runLimitMs = 8 * 60 * 1000;
 
 struct Job {
@@ -54,14 +53,15 @@ Journal read(const QString& file, int side)
 
 class Contender {
 public:
-    Contender(const QTemporaryDir& dir, const QString& vault, int side, int delayMs)
+    Contender(const QTemporaryDir& dir, const QString& vault, int side, int delayMs, int readDelayMs)
         : m_journal(dir.filePath(QStringLiteral("contender-%1.journal").arg(side)))
     {
         m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_process.setStandardOutputFile(QProcess::nullDevice());
         m_process.start(QStringLiteral(LEASE_CONTENDER),
                         {vault, QStringLiteral("HOLDER-%1").arg(side), m_journal, QString::number(liveSeconds),
-                         QString::number(delayMs), QString::number(1000 * delayMs + side)});
+                         QString::number(delayMs), QString::number(readDelayMs),
+                         QString::number(1000 * delayMs + readDelayMs + side)});
         EXPECT_TRUE(m_process.waitForStarted());
     }
     ~Contender() { stop(); }
@@ -84,13 +84,13 @@ private:
 
 // Runs the race until the two have made `rounds` held-back renewals between them and checks
 // that no file job of one overlaps one of the other's.
-void race(int delayMs)
+void race(int delayMs, int readDelayMs = 0, int rounds = 15)
 {
     QTemporaryDir dir;
     const QString vault = dir.filePath(QStringLiteral("vault"));
     ASSERT_TRUE(QDir().mkpath(vault));
-    std::array<std::unique_ptr<Contender>, 2> sides {std::make_unique<Contender>(dir, vault, 0, delayMs),
-                                                     std::make_unique<Contender>(dir, vault, 1, delayMs)};
+    std::array<std::unique_ptr<Contender>, 2> sides {std::make_unique<Contender>(dir, vault, 0, delayMs, readDelayMs),
+                                                     std::make_unique<Contender>(dir, vault, 1, delayMs, readDelayMs)};
     const qint64 end = QDateTime::currentMSecsSinceEpoch() + runLimitMs;
     int races = 0;
     while (QDateTime::currentMSecsSinceEpoch() < end) {
@@ -133,6 +133,13 @@ TEST(LeaseRace, WritesLanding2500msLateNeverGiveTwoHolders)
 TEST(LeaseRace, WritesLanding5sLateNeverGiveTwoHolders)
 {
     race(5000);
+}
+
+// A take whose read's reply comes 4.5 s late tells of the lease as it was then; the other side
+// may have taken it meanwhile. Fewer rounds: each holding ends sooner.
+TEST(LeaseRace, TakesWhoseReadsReturn4500msLateNeverGiveTwoHolders)
+{
+    race(2500, 4500, 8);
 }
 
 } // namespace

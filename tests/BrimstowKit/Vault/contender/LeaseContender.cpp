@@ -2,7 +2,7 @@
 // runs a file job every 20 ms that begins only while its grant is valid, as the vault session's
 // file jobs do. It renews every renewal period, as the session does, but every second renewal
 // comes late in the lease's life with its write held back; one take in four has its write held
-// back as long. It reacts to the lease as the session
+// back as long, and its read's reply held back by the read delay. It reacts to the lease as the session
 // does: a failed or refused take is tried again, a renewal that fails or finds another lease ends
 // the hold at once. It appends to its journal, one line each, times in nanoseconds on the
 // system's boot-time clock, which both processes share:
@@ -10,7 +10,7 @@
 //   "race"                a renewal with its write held back begins
 //   "took <token>"        the lease is held
 // Usage: LeaseContender <vault folder> <holder id> <journal file> <lease live seconds>
-//        <write delay ms> <random seed>
+//        <write delay ms> <read delay ms> <random seed>
 #include "SlowLocation.h"
 
 #include "BrimstowKit/Async/Clock.h"
@@ -38,6 +38,7 @@ struct Contender {
     QString holder;
     QString journal;
     std::chrono::milliseconds delay {0};
+    std::chrono::milliseconds readDelay {0};
     std::mt19937 random;
     std::unique_ptr<SlowLocation> location;
     std::optional<kit::VaultLease> held;
@@ -97,7 +98,9 @@ QCoro::Task<> contend(Contender* contender)
 {
     for (;;) {
         if (!contender->held) {
-            contender->location->delayNextWrite(contender->heldBackTake() ? contender->delay : 0ms);
+            const bool heldBack = contender->heldBackTake();
+            contender->location->delayNextWrite(heldBack ? contender->delay : 0ms);
+            contender->location->delayNextRead(heldBack ? contender->readDelay : 0ms);
             const kit::VaultLease::Holder holder {contender->holder, contender->holder};
             const kit::VaultLease candidate = kit::VaultLease::fresh(holder);
             std::optional<Claim> claim;
@@ -150,15 +153,17 @@ int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
-    if (arguments.size() != 7)
+    if (arguments.size() != 8)
         return 2;
     bool live = false;
     bool delay = false;
+    bool readDelay = false;
     bool seed = false;
     const int liveSeconds = arguments[4].toInt(&live);
     const int delayMs = arguments[5].toInt(&delay);
-    const uint seedValue = arguments[6].toUInt(&seed);
-    if (!live || !delay || !seed)
+    const int readDelayMs = arguments[6].toInt(&readDelay);
+    const uint seedValue = arguments[7].toUInt(&seed);
+    if (!live || !delay || !readDelay || !seed)
         return 2;
     try {
         kit::VaultLease::setLiveFor(std::chrono::seconds(liveSeconds));
@@ -169,6 +174,7 @@ int main(int argc, char** argv)
     contender.holder = arguments[2];
     contender.journal = arguments[3];
     contender.delay = std::chrono::milliseconds(delayMs);
+    contender.readDelay = std::chrono::milliseconds(readDelayMs);
     contender.random.seed(seedValue);
     contender.location = std::make_unique<SlowLocation>(arguments[1]);
     kit::spawn(contend, &contender);
