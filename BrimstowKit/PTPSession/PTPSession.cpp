@@ -384,10 +384,15 @@ void PTPSession::cancel()
 {
     Q_ASSERT(isMainThread());
     m_closing = true;
+    // A session the camera closed, on either channel, ends for that reason: what fails because
+    // of this cancel says the camera closed the connection, not that Brimstow cancelled it.
+    const bool cameraClosed = (m_command && m_command->closedByCamera()) || (m_event && m_event->closedByCamera());
+    const PacketSocket::CancelReason reason =
+        cameraClosed ? PacketSocket::CancelReason::cameraClosed : PacketSocket::CancelReason::ours;
     if (m_command)
-        m_command->cancel();
+        m_command->cancel(reason);
     if (m_event)
-        m_event->cancel();
+        m_event->cancel(reason);
 }
 
 QCoro::Task<> PTPSession::close()
