@@ -6,6 +6,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 
 #include <QByteArray>
 #include <QDirIterator>
@@ -613,6 +614,8 @@ void Pump::keepAlive()
     if (heardFromCamera()) {
         m_unansweredKeepalives = 0;
     } else if (m_sentKeepalive && ++m_unansweredKeepalives >= unansweredKeepaliveLimit) {
+        appLog(QStringLiteral("The camera's SSH tunnel ends: %1 keepalives in a row brought no answer.")
+                   .arg(unansweredKeepaliveLimit));
         m_broken = true;
         return;
     }

@@ -146,11 +146,12 @@ TEST_F(SSHTunnelTest, SetupFailuresAreClearErrorsWithoutTheSecret)
         SSHTunnel tunnel(QStringLiteral("127.0.0.1"), c.credentials, route);
         QElapsedTimer clock;
         clock.start();
-        const std::string failure = startFailure(tunnel, 2);
+        // Both limits long enough for the refusal, which the server's PAM holds back for about
+        // 2 s: one it answers later is not a refusal (ALoginAnsweredOnlyAfterTheLimit…).
+        const std::string failure = startFailure(tunnel, 5);
         EXPECT_EQ(failure, c.expected);
         EXPECT_LT(clock.elapsed(), 10'000);
         EXPECT_EQ(failure.find(server.password().toStdString()), std::string::npos);
-        // Long enough for the refusal, which the server's PAM holds back for about 2 s.
         EXPECT_EQ(runTask([&] { return SSHTunnel::canLogIn(QStringLiteral("127.0.0.1"), c.credentials, 5, route); }),
                   c.login);
     }
