@@ -303,9 +303,14 @@ public:
     {
         assign(m_state.sessionCamera, camera, &AppModel::sessionCameraChanged);
     }
+    // A pairing that has just failed says why in the window's alert: the window has no view of
+    // the pairing steps of its own yet.
     void setPairing(std::optional<PairingStep> step)
     {
+        const bool failed = step && step->kind == PairingStep::Kind::failed && step != m_state.pairing;
         assign(m_state.pairing, std::move(step), &AppModel::pairingChanged);
+        if (failed)
+            emit errorShown(m_state.pairing->text);
     }
     void setSetupCamera(std::optional<QUuid> camera)
     {
@@ -333,6 +338,7 @@ public:
         assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
     }
     void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
+    void setVaultOpening(bool opening) { assign(m_state.vaultOpening, opening, &AppModel::vaultOpeningChanged); }
     void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
     {
         assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
@@ -604,6 +610,9 @@ public:
 
     // Reads the library again, then the thumbnail index.
     static QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model);
+    // The session installed as `session` has ended its opening: once the library is read again,
+    // the vault's grid shows what it holds.
+    static QCoro::Task<> vaultOpened(QPointer<AppModel> model, uint64_t session);
 
     // Vault switching and the minute ticker (AppModelVaults.cpp).
     // Makes the place the vault in use. The place is saved first, so a failure leaves the open
@@ -868,6 +877,7 @@ signals:
     // These notify on every assignment (networkSetup and current also on every in-place edit).
     // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
     void vaultReplaced();
+    void vaultOpeningChanged();
     void sessionChanged();
     void networkSetupChanged();
     void currentChanged();

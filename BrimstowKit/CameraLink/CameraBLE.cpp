@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/CameraLink/BluetoothUnsupported.h"
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/SonyUUID.h"
 
@@ -234,7 +235,7 @@ QCoro::Task<> CameraBLE::powerRequest()
 {
     switch (m_central.power()) {
     case BluetoothPower::unsupported:
-        throw ProtocolError(QStringLiteral("Bluetooth LE is not supported."));
+        throw BluetoothUnsupported();
     case BluetoothPower::unauthorized:
         throw ProtocolError(QStringLiteral("Bluetooth access is not authorized."));
     case BluetoothPower::poweredOn:

@@ -7,6 +7,7 @@
 #include "support/StandardStreams.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,39 @@ TEST(StartPairing, AVaultComesFirst)
         EXPECT_TRUE(model->showManage());
         EXPECT_EQ(model->state().manageTab, withVault ? app::ManageTab::devices : app::ManageTab::vault);
         EXPECT_EQ(posts(world), withVault ? QStringList {"pairing 开始配对"} : QStringList {});
+    }
+}
+
+// The window has no view of the pairing steps yet: a pairing that has just failed says why in
+// its alert, once, and the steps before the failure say nothing.
+TEST(StartPairing, AFailureIsShownInTheAlertOnce)
+{
+    ModelWorld world;
+    auto model = world.make();
+    QSignalSpy shown(model.get(), &AppModel::errorShown);
+    const app::PairingStep failed = app::PairingStep::failed(QStringLiteral("No Bluetooth here."));
+    const app::PairingStep other = app::PairingStep::failed(QStringLiteral("Pairing did not work. Try again."));
+    struct Step {
+        std::optional<app::PairingStep> step;
+        QStringList alerts;
+    };
+    const Step steps[] = {
+        {app::PairingStep::searching(), {}},
+        {app::PairingStep::found(QStringLiteral("ILCE-7M4")), {}},
+        {failed, {"No Bluetooth here."}},
+        {failed, {}},
+        {other, {"Pairing did not work. Try again."}},
+        {std::nullopt, {}},
+        {app::PairingStep::staleBond(QStringLiteral("ILCE-7M4")), {}},
+        {failed, {"No Bluetooth here."}},
+    };
+    for (const Step& s : steps) {
+        shown.clear();
+        model->setPairing(s.step);
+        QStringList alerts;
+        for (const QList<QVariant>& signal : shown)
+            alerts.append(signal.at(0).toString());
+        EXPECT_EQ(alerts, s.alerts) << (s.step ? s.step->text.toStdString() : "none");
     }
 }
 

@@ -60,6 +60,7 @@ struct FakeArchive : app::Archive {
     bool answers = true;
     bool looking = false;
     bool notFound = false;
+    bool stillOpening = false;
     bool passwordWanted = false;
     std::optional<QString> folder;
     std::optional<QString> cache;
@@ -85,6 +86,7 @@ struct FakeArchive : app::Archive {
     bool reachable() const override { return answers; }
     bool finding() const override { return looking; }
     bool missed() const override { return notFound; }
+    bool opening() const override { return stillOpening; }
     bool needsPassword() const override { return passwordWanted; }
     void refuseSignIn() override { passwordWanted = true; }
     QString locationText() const override
@@ -354,6 +356,7 @@ struct ModelWorld {
     FakeArchive* archive = nullptr; // the one the model made, if any
     bool withVault = true;
     bool archiveFails = false;
+    bool vaultOpening = false; // the sessions made are still opening their vault
     bool bluetooth = false;
     bool leaseIsOther = false;
     bool onShare = false;
@@ -422,6 +425,7 @@ struct ModelWorld {
             made->copy = library;
             made->other = leaseIsOther;
             made->onShare = onShare;
+            made->stillOpening = vaultOpening;
             archive = made.get();
             co_return std::unique_ptr<app::Archive>(std::move(made));
         };

@@ -289,6 +289,25 @@ TEST_F(PairingOnTheMock, aLostBondAndARefusedBondAreShown)
     }
 }
 
+// With no BlueZ on the system bus (no adapter, no service) the search fails at once and says so,
+// not that no camera was found; the log keeps the link's own words.
+TEST_F(PairingOnTheMock, withoutBluetoothThePairingSaysSo)
+{
+    VirtualTime time(runner);
+    runner = makeRunner();
+    ASSERT_EQ(central->power(), kit::BluetoothPower::unsupported);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        runner->post(QString::fromUtf8(In::startPairing));
+        ASSERT_TRUE(waitUntil([&] { return node() == "NOT_FOUND"; }, 5s)) << node();
+    });
+    EXPECT_TRUE(said.contains("Pairing: no camera found: Bluetooth LE is not supported.")) << said.toStdString();
+    ASSERT_TRUE(host->pairing);
+    EXPECT_EQ(*host->pairing,
+              PairingStep::failed("This computer has no Bluetooth adapter, or its Bluetooth service is not running, so "
+                                  "a camera cannot be paired."));
+    EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+}
+
 TEST_F(PairingOnTheMock, theSearchAndTheConfirmationTimeOutInVirtualTime)
 {
     CameraPeer peer;
