@@ -280,7 +280,10 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
         } else if (m_cancelled) {
             throwCancelled();
         } else {
-            fail("send to", written < 0 ? errno : EPIPE);
+            const int error = written < 0 ? errno : EPIPE;
+            if (error == EPIPE || error == ECONNRESET)
+                noteClosedByCamera();
+            fail("send to", error);
         }
     }
 }

@@ -52,7 +52,8 @@ std::optional<std::vector<NextHop>> readNextHops(const void* data, size_t length
     std::vector<NextHop> hops;
     const auto* bytes = static_cast<const std::byte*>(data);
     size_t offset = 0;
-    while (length - offset >= sizeof(rtnexthop)) {
+    // An aligned step can pass the end by up to three bytes: compare sums, never a difference.
+    while (offset + sizeof(rtnexthop) <= length) {
         rtnexthop record;
         std::memcpy(&record, bytes + offset, sizeof record);
         if (record.rtnh_len < sizeof record || record.rtnh_len > length - offset)

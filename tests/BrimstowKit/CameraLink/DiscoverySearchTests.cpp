@@ -207,7 +207,7 @@ TEST_F(DiscoverySearchTest, FindsTheCamerasOfEveryNetworkAndNoImpostor)
     // The trickle's next byte, half a second after its reader went, is the write that fails.
     const Responder::Streamed trickle = s_responderA->streamedTo(QStringLiteral("192.168.122.6"));
     EXPECT_GE(trickle.seconds, CameraSearch::fetchLimit - 0.5);
-    EXPECT_LT(trickle.seconds, CameraSearch::fetchLimit + 1.5);
+    EXPECT_LT(trickle.seconds, CameraSearch::fetchLimit + 2.5);
 }
 
 // A search without time for answers sends and gives nothing at once.

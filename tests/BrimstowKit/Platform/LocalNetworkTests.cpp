@@ -166,6 +166,16 @@ TEST(GatewayFromRoutes, multipathDefaultRoutes)
         return bytes;
     };
     const QByteArray tail = multipathTable.mid(72);
+    // A next hop of 13 bytes (an attribute of 5 inside) in an attribute of 13: the aligned step past
+    // it ends three bytes beyond the attribute, where nothing may be read.
+    const QByteArray overhang = [] {
+        QByteArray hop(13, '\0');
+        const rtnexthop record {13, 0, 0, 5};
+        std::memcpy(hop.data(), &record, sizeof record);
+        const rtattr inner {5, RTA_GATEWAY};
+        std::memcpy(hop.data() + sizeof record, &inner, sizeof inner);
+        return RouteMessage().attribute(RTA_MULTIPATH, hop).bytes();
+    }();
     struct Case {
         const char* what;
         QByteArray routes;
@@ -179,6 +189,7 @@ TEST(GatewayFromRoutes, multipathDefaultRoutes)
         {"a next hop longer than its attribute", withLengths(36, 20), {"vb"}, std::nullopt},
         {"a next hop shorter than its header", withLengths(36, 4), {"vb"}, std::nullopt},
         {"an attribute that ends inside a next hop", withLengths(30, 16), {"va", "vb"}, std::nullopt},
+        {"a next hop whose aligned length passes its attribute", overhang, {"vb"}, std::nullopt},
         {"a later route still counts after a broken one",
          withLengths(36, 20) + RouteMessage().gateway(router).outInterface(5).bytes() + tail,
          {"vb"},

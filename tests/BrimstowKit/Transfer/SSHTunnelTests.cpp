@@ -147,7 +147,7 @@ TEST_F(SSHTunnelTest, SetupFailuresAreClearErrorsWithoutTheSecret)
         QElapsedTimer clock;
         clock.start();
         // Both limits long enough for the refusal, which the server's PAM holds back for about
-        // 2 s: one it answers later is not a refusal (ALoginAnsweredOnlyAfterTheLimit…).
+        // 2 s: one it answers later is not a refusal (ALoginAnsweredOnlyAfterTheLimitIsUnansweredNotRefused).
         const std::string failure = startFailure(tunnel, 5);
         EXPECT_EQ(failure, c.expected);
         EXPECT_LT(clock.elapsed(), 10'000);
