@@ -252,13 +252,16 @@ class Camera:
             return
         self.connected = True
         self.device.connected = True
-        ok()
         self.set_device({'Connected': dbus.Boolean(True)})
-        GLib.timeout_add(300, self.resolve)
+        GLib.timeout_add(300, self.resolve, ok, err)
 
-    def resolve(self):
+    def resolve(self, ok, err):
+        # BlueZ answers an LE Connect once the device's services are resolved.
         if self.connected:
             self.set_device({'ServicesResolved': dbus.Boolean(True)})
+            ok()
+        else:
+            err(dbus.exceptions.DBusException('le-connection-abort-by-remote', name='org.bluez.Error.Failed'))
         return False
 
     def disconnect(self, obj, ok, err):
