@@ -225,9 +225,9 @@ void CameraBLE::valueRead(const QUuid& characteristic, const QByteArray& value,
 
 void CameraBLE::valueChanged(const QUuid& characteristic, const QByteArray& value)
 {
-    // A change while a read is pending is that read's value report and goes to the read only:
-    // the stack reports a read's own value as a change too (before the read's answer, which then
-    // finds no read waiting), and the handler must not hear it as a notification.
+    // A change while a read is pending is that read's value report and goes to the read only; a
+    // platform that reports the read's own value as a change too (before the read's answer, which
+    // then finds no read waiting) must not have it heard as a notification.
     if (const auto read = m_readWaiters.find(characteristic); read != m_readWaiters.end()) {
         const Completion<QByteArray> waiter = read->second.completion;
         m_readWaiters.erase(read);

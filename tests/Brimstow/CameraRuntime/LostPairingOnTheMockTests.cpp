@@ -61,7 +61,8 @@ TEST(LostPairingOnTheMock, aCameraThatDroppedTheBondWaitsToBePairedAgainWithoutR
         const QUuid camera = kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(),
                                                              QBluetoothAddress(testsupport::CameraPeer::address));
         runnertest::FakeModel model(journal);
-        model.cameras.cameras = {kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), camera, kit::CameraRecord::makePTPGUID())};
+        model.cameras.cameras = {
+            kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), camera, kit::CameraRecord::makePTPGUID())};
         model.cameras.active = camera;
         runner->setRunnerModel(&model, &model);
         runner->postGlobal(QStringLiteral("可用"));

@@ -340,7 +340,10 @@ TEST_F(LinkOnTheMock, ALocateThatMatchesAtOnceStopsTheScan)
     BlueZCentral central;
     CameraBLE link(central);
     runTask([&] { return link.locate(std::nullopt, QStringLiteral("ILCE"), false, 10); });
-    EXPECT_TRUE(peer.waitFor("discovery stop", 5s)) << peer.lines().join('\n').toStdString();
+    ASSERT_TRUE(peer.waitFor("discovery stop", 5s)) << peer.lines().join('\n').toStdString();
+    testsupport::spin(500ms);
+    const QStringList discovery = peer.lines().filter(QRegularExpression("^discovery (start|stop)$"));
+    EXPECT_EQ(discovery.last(), "discovery stop") << discovery.join('\n').toStdString();
 }
 
 TEST_F(LinkOnTheMock, AnUnknownIdentifierFallsBackToTheScanAndItsLimit)
