@@ -9,8 +9,10 @@
 #include "CameraMachine/Engine/MachineState.h"
 #include "CameraMachine/Engine/Stuck.h"
 #include "CameraMachine/Engine/System.h"
+#include "CameraMachine/Engine/VisitedStates.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -67,7 +69,10 @@ public:
     }
 
     // Fires rules pass by pass until a pass fires none (at most 50 passes).
-    void settle(MachineState& state, Trace* trace, Actions* actions) const;
+    void settle(MachineState& state, Trace* trace, Actions* actions) const
+    {
+        settleFrom(state, trace, actions, ~std::uint32_t {0});
+    }
 
     // The checker's transition: apply with the indent of two blanks, then settle; no actions.
     MachineState advance(MachineState state, int input, Trace* trace = nullptr) const
@@ -83,6 +88,18 @@ public:
 
 private:
     static constexpr int settlePassLimit = 50;
+
+    // Per domain, the domains whose rules can change their answer when it changes: those whose
+    // rules read it in a condition, and itself.
+    std::vector<std::uint32_t> readers;
+
+    // settle, trying only the domains in `waiting` until a change they read makes the others
+    // wait too. A domain whose rules fired none waits no more until a domain it reads changes,
+    // since its rules test nothing else; so the same rules fire in the same passes as when every
+    // domain is tried in every pass.
+    void settleFrom(MachineState& state, Trace* trace, Actions* actions, std::uint32_t waiting) const;
+    // The domains that read one of the domains whose nodes differ between the two states.
+    std::uint32_t readersOfChanges(const MachineState& before, const MachineState& after) const;
 
     void applyAt(MachineState& state, int input, Trace* trace, Actions* actions, std::string_view indent,
                  int depth) const;
@@ -177,6 +194,15 @@ Machine<A>::Machine(const System<A>& system)
             const auto found = inputIndex.find(domain.name + "→" + node.name);
             enteredByNode.push_back(found == inputIndex.end() ? -1 : found->second);
         }
+    }
+
+    readers.assign(rules.size(), 0);
+    for (size_t d = 0; d < rules.size(); ++d) {
+        readers[d] |= std::uint32_t {1} << d;
+        for (const std::vector<CompiledRule<A>>& byNode : rules[d])
+            for (const CompiledRule<A>& rule : byNode)
+                for (const Condition& condition : rule.conditions)
+                    readers[static_cast<size_t>(condition.domain)] |= std::uint32_t {1} << d;
     }
 
     for (int i = 0; i < inputTotal; ++i) {
@@ -285,12 +311,30 @@ void Machine<A>::applyAt(MachineState& state, int input, Trace* trace, Actions* 
 }
 
 template<MachineAction A>
-void Machine<A>::settle(MachineState& state, Trace* trace, Actions* actions) const
+std::uint32_t Machine<A>::readersOfChanges(const MachineState& before, const MachineState& after) const
 {
-    const int domainCount = static_cast<int>(rules.size());
+    std::uint32_t found = 0;
+    for (const auto& [word, first] : {std::pair {before.low ^ after.low, 0}, std::pair {before.high ^ after.high, 16}}) {
+        // One bit per differing 4-bit field, at the field's lowest bit.
+        std::uint64_t fields = (word | word >> 1 | word >> 2 | word >> 3) & 0x1111111111111111ull;
+        for (; fields != 0; fields &= fields - 1)
+            found |= readers[static_cast<size_t>(first + std::countr_zero(fields) / 4)];
+    }
+    return found;
+}
+
+template<MachineAction A>
+void Machine<A>::settleFrom(MachineState& state, Trace* trace, Actions* actions, std::uint32_t waiting) const
+{
+    waiting &= static_cast<std::uint32_t>((std::uint64_t {1} << rules.size()) - 1);
     for (int pass = 1;; ++pass) {
         bool fired = false;
-        for (int d = 0; d < domainCount; ++d) {
+        // The waiting domains in ascending order, including those that start waiting during
+        // the pass above the one being tried.
+        for (std::uint32_t later = waiting; later != 0;) {
+            const int d = std::countr_zero(later);
+            const std::uint32_t bit = std::uint32_t {1} << d;
+            waiting &= ~bit;
             const auto domain = static_cast<size_t>(d);
             const int n = state.node(d);
             for (const CompiledRule<A>& rule : rules[domain][static_cast<size_t>(n)]) {
@@ -303,6 +347,7 @@ void Machine<A>::settle(MachineState& state, Trace* trace, Actions* actions) con
                                      + nodeLabel(d, rule.target) + actionSuffix(&rule.actions));
                 if (actions)
                     collect(actions, d, rule.actions);
+                const MachineState before = state;
                 state.setNode(d, rule.target);
                 if (rule.target != n) {
                     const int next = entered[domain][static_cast<size_t>(rule.target)];
@@ -311,9 +356,12 @@ void Machine<A>::settle(MachineState& state, Trace* trace, Actions* actions) con
                 }
                 for (const int emitted : rule.emits)
                     applyAt(state, emitted, trace, actions, "      emit ", 1);
+                // A rule that fired may fire again in the next pass even when nothing changed.
+                waiting |= bit | readersOfChanges(before, state);
                 fired = true;
                 break;
             }
+            later = waiting & static_cast<std::uint32_t>(~std::uint64_t {0} << (d + 1));
         }
         if (!fired)
             return;
@@ -351,12 +399,14 @@ CompileReport Machine<A>::check(const std::map<std::string, std::string>& fixes,
 
     CompileReport report;
     std::vector<MachineState> recorded {first};
-    std::unordered_map<MachineState, std::int32_t> visited {{first, 0}};
+    VisitedStates visited;
+    visited.add(first, 0);
     std::vector<std::int32_t> parents {-1};
     std::vector<std::int32_t> arrivals {-1};
     std::vector<std::int32_t> edgeTargets;
     std::vector<std::int32_t> offsets;
     std::vector<bool> reported(invariants.size(), false);
+    std::vector<std::pair<int, MachineState>> steps; // one state's steps that lead elsewhere: input, state
 
     for (std::int32_t k = 0; static_cast<size_t>(k) < recorded.size(); ++k) {
         const MachineState state = recorded[static_cast<size_t>(k)];
@@ -371,12 +421,18 @@ CompileReport Machine<A>::check(const std::map<std::string, std::string>& fixes,
             report.violations.push_back({invariant.name, pathTo(k, parents, arrivals), describe(state)});
         }
         offsets.push_back(static_cast<std::int32_t>(edgeTargets.size()));
+        // The state's steps first, then their lookups: the table's slots for all of them are
+        // fetched while the first are compared.
+        steps.clear();
         for (const ExternalInput& candidate : external) {
             if (excluded[static_cast<size_t>(candidate.input)] || !holdsAll(candidate.conditions, state))
                 continue;
-            MachineState next;
+            MachineState next = state;
             try {
-                next = advance(state, candidate.input);
+                // The recorded states are settled, so only the rules reading what the input
+                // changed can fire.
+                applyAt(next, candidate.input, nullptr, nullptr, "  ", 1);
+                settleFrom(next, nullptr, nullptr, readersOfChanges(state, next));
             } catch (const Stuck& stuck) {
                 if (report.stuck.size() < 20) {
                     std::vector<std::string> path = pathTo(k, parents, arrivals);
@@ -386,15 +442,23 @@ CompileReport Machine<A>::check(const std::map<std::string, std::string>& fixes,
                 continue;
             }
             ++report.edges;
-            const auto known = visited.find(next);
-            if (known != visited.end()) {
-                edgeTargets.push_back(known->second);
+            // A step back to the same state can never be a state's way home: it is counted
+            // but not listed.
+            if (next == state)
+                continue;
+            visited.prefetch(next);
+            steps.emplace_back(candidate.input, next);
+        }
+        for (const auto& [input, next] : steps) {
+            const std::int32_t known = visited.find(next);
+            if (known != -1) {
+                edgeTargets.push_back(known);
             } else if (static_cast<std::int64_t>(recorded.size()) < limit) {
                 const auto index = static_cast<std::int32_t>(recorded.size());
                 recorded.push_back(next);
-                visited.emplace(next, index);
+                visited.add(next, index);
                 parents.push_back(k);
-                arrivals.push_back(candidate.input);
+                arrivals.push_back(input);
                 edgeTargets.push_back(index);
             } else {
                 report.truncated = true;
