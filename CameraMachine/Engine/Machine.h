@@ -314,7 +314,8 @@ template<MachineAction A>
 std::uint32_t Machine<A>::readersOfChanges(const MachineState& before, const MachineState& after) const
 {
     std::uint32_t found = 0;
-    for (const auto& [word, first] : {std::pair {before.low ^ after.low, 0}, std::pair {before.high ^ after.high, 16}}) {
+    for (const auto& [word, first] :
+         {std::pair {before.low ^ after.low, 0}, std::pair {before.high ^ after.high, 16}}) {
         // One bit per differing 4-bit field, at the field's lowest bit.
         std::uint64_t fields = (word | word >> 1 | word >> 2 | word >> 3) & 0x1111111111111111ull;
         for (; fields != 0; fields &= fields - 1)

@@ -47,8 +47,9 @@ private:
 
     std::size_t slotOf(const MachineState& state) const
     {
-        // The hash's high bits, spread by Fibonacci hashing, pick the slot.
-        return static_cast<std::size_t>((std::hash<MachineState> {}(state) * 0x9E3779B97F4A7C15ull) >> shift);
+        // Fibonacci hashing: the high bits of the hash times the golden ratio pick the slot.
+        const std::uint64_t hash = std::hash<MachineState> {}(state);
+        return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift);
     }
     void place(const MachineState& state, std::int32_t index);
 
