@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <fstream>
@@ -102,10 +104,11 @@ void channelCheck(benchmark::State& state)
 }
 BENCHMARK(channelCheck)->Unit(benchmark::kMillisecond);
 
-// The peak resident memory since the last reset, in MiB; a reset starts it again from the
-// resident memory of the moment.
+// The peak resident memory since the last reset, in MiB; a reset gives the freed heap back to
+// the system and starts the peak again from the resident memory of the moment.
 void resetPeakMemory()
 {
+    ::malloc_trim(0);
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 

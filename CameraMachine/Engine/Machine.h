@@ -7,6 +7,7 @@
 #include "CameraMachine/Engine/MachineAction.h"
 #include "CameraMachine/Engine/MachineCore.h"
 #include "CameraMachine/Engine/MachineState.h"
+#include "CameraMachine/Engine/RuleChoice.h"
 #include "CameraMachine/Engine/Stuck.h"
 #include "CameraMachine/Engine/System.h"
 #include "CameraMachine/Engine/VisitedStates.h"
@@ -89,6 +90,8 @@ public:
 private:
     static constexpr int settlePassLimit = 50;
 
+    // Per domain and node, which of its rules fires first.
+    std::vector<std::vector<RuleChoice>> choices;
     // Per domain, the domains whose rules can change their answer when it changes: those whose
     // rules read it in a condition, and itself.
     std::vector<std::uint32_t> readers;
@@ -98,6 +101,12 @@ private:
     // since its rules test nothing else; so the same rules fire in the same passes as when every
     // domain is tried in every pass.
     void settleFrom(MachineState& state, Trace* trace, Actions* actions, std::uint32_t waiting) const;
+    // The lowest domain of `waiting` from `from` on, or -1.
+    static int nextWaiting(std::uint32_t waiting, int from)
+    {
+        const std::uint64_t above = std::uint64_t {waiting} >> from;
+        return above == 0 ? -1 : from + std::countr_zero(above);
+    }
     // The domains that read one of the domains whose nodes differ between the two states.
     std::uint32_t readersOfChanges(const MachineState& before, const MachineState& after) const;
 
@@ -196,6 +205,18 @@ Machine<A>::Machine(const System<A>& system)
         }
     }
 
+    for (const std::vector<std::vector<CompiledRule<A>>>& byNode : rules) {
+        auto& domainChoices = choices.emplace_back();
+        for (size_t n = 0; n < byNode.size(); ++n) {
+            // A rule back to its own node that emits and does nothing is idle.
+            std::vector<RuleChoice::Candidate> candidates;
+            for (const CompiledRule<A>& rule : byNode[n])
+                candidates.push_back(
+                    {rule.conditions,
+                     rule.target == static_cast<int>(n) && rule.emits.empty() && rule.actions.empty()});
+            domainChoices.emplace_back(candidates);
+        }
+    }
     readers.assign(rules.size(), 0);
     for (size_t d = 0; d < rules.size(); ++d) {
         readers[d] |= std::uint32_t {1} << d;
@@ -332,37 +353,32 @@ void Machine<A>::settleFrom(MachineState& state, Trace* trace, Actions* actions,
         bool fired = false;
         // The waiting domains in ascending order, including those that start waiting during
         // the pass above the one being tried.
-        for (std::uint32_t later = waiting; later != 0;) {
-            const int d = std::countr_zero(later);
+        for (int d = nextWaiting(waiting, 0); d != -1; d = nextWaiting(waiting, d + 1)) {
             const std::uint32_t bit = std::uint32_t {1} << d;
             waiting &= ~bit;
             const auto domain = static_cast<size_t>(d);
             const int n = state.node(d);
-            for (const CompiledRule<A>& rule : rules[domain][static_cast<size_t>(n)]) {
-                if (rule.target == n && rule.emits.empty() && rule.actions.empty())
-                    continue; // idle: it would change nothing
-                if (!holdsAll(rule.conditions, state))
-                    continue;
-                if (trace)
-                    trace->push_back("    [" + domainNames[domain] + " " + rule.order + "] " + nodeLabel(d, n) + " -> "
-                                     + nodeLabel(d, rule.target) + actionSuffix(&rule.actions));
-                if (actions)
-                    collect(actions, d, rule.actions);
-                const MachineState before = state;
-                state.setNode(d, rule.target);
-                if (rule.target != n) {
-                    const int next = entered[domain][static_cast<size_t>(rule.target)];
-                    if (next != -1)
-                        applyAt(state, next, trace, actions, "      ", 1);
-                }
-                for (const int emitted : rule.emits)
-                    applyAt(state, emitted, trace, actions, "      emit ", 1);
-                // A rule that fired may fire again in the next pass even when nothing changed.
-                waiting |= bit | readersOfChanges(before, state);
-                fired = true;
-                break;
+            const int chosen = choices[domain][static_cast<size_t>(n)].first(state);
+            if (chosen == -1)
+                continue;
+            const CompiledRule<A>& rule = rules[domain][static_cast<size_t>(n)][static_cast<size_t>(chosen)];
+            if (trace)
+                trace->push_back("    [" + domainNames[domain] + " " + rule.order + "] " + nodeLabel(d, n) + " -> "
+                                 + nodeLabel(d, rule.target) + actionSuffix(&rule.actions));
+            if (actions)
+                collect(actions, d, rule.actions);
+            const MachineState before = state;
+            state.setNode(d, rule.target);
+            if (rule.target != n) {
+                const int next = entered[domain][static_cast<size_t>(rule.target)];
+                if (next != -1)
+                    applyAt(state, next, trace, actions, "      ", 1);
             }
-            later = waiting & static_cast<std::uint32_t>(~std::uint64_t {0} << (d + 1));
+            for (const int emitted : rule.emits)
+                applyAt(state, emitted, trace, actions, "      emit ", 1);
+            // A rule that fired may fire again in the next pass even when nothing changed.
+            waiting |= bit | readersOfChanges(before, state);
+            fired = true;
         }
         if (!fired)
             return;

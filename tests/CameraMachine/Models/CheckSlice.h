@@ -28,9 +28,8 @@ struct CheckSlice {
         const auto settings = [](const char* onPowerOn, const char* onDemand, const char* whileCharging,
                                  const char* autoImport, const char* hotspot) {
             return Fixes {
-                {"设置·相机变成开机时连接", onPowerOn}, {"设置·按需连接", onDemand},
-                {"设置·充电时备份", whileCharging},     {"设置·自动导入新照片", autoImport},
-                {"设置·允许热点", hotspot},
+                {"设置·相机变成开机时连接", onPowerOn}, {"设置·按需连接", onDemand}, {"设置·充电时备份", whileCharging},
+                {"设置·自动导入新照片", autoImport},    {"设置·允许热点", hotspot},
             };
         };
         const auto with = [](Fixes fixes, const Fixes& more) {
