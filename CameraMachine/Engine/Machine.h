@@ -3,11 +3,11 @@
 #include "CameraMachine/Engine/CompileReport.h"
 #include "CameraMachine/Engine/CompiledRule.h"
 #include "CameraMachine/Engine/Condition.h"
+#include "CameraMachine/Engine/ConditionMasks.h"
 #include "CameraMachine/Engine/DeclarationFault.h"
 #include "CameraMachine/Engine/MachineAction.h"
 #include "CameraMachine/Engine/MachineCore.h"
 #include "CameraMachine/Engine/MachineState.h"
-#include "CameraMachine/Engine/RuleChoice.h"
 #include "CameraMachine/Engine/Stuck.h"
 #include "CameraMachine/Engine/System.h"
 #include "CameraMachine/Engine/VisitedStates.h"
@@ -90,8 +90,8 @@ public:
 private:
     static constexpr int settlePassLimit = 50;
 
-    // Per domain and node, which of its rules fires first.
-    std::vector<std::vector<RuleChoice>> choices;
+    // Per domain and node, which of its rules can fire; the first that can fires.
+    std::vector<std::vector<ConditionMasks>> choices;
     // Per domain, the domains whose rules can change their answer when it changes: those whose
     // rules read it in a condition, and itself.
     std::vector<std::uint32_t> readers;
@@ -208,13 +208,13 @@ Machine<A>::Machine(const System<A>& system)
     for (const std::vector<std::vector<CompiledRule<A>>>& byNode : rules) {
         auto& domainChoices = choices.emplace_back();
         for (size_t n = 0; n < byNode.size(); ++n) {
-            // A rule back to its own node that emits and does nothing is idle.
-            std::vector<RuleChoice::Candidate> candidates;
+            // A rule back to its own node that emits and does nothing would change nothing: it
+            // never fires.
+            std::vector<ConditionMasks::Entry> entries;
             for (const CompiledRule<A>& rule : byNode[n])
-                candidates.push_back(
-                    {rule.conditions,
-                     rule.target == static_cast<int>(n) && rule.emits.empty() && rule.actions.empty()});
-            domainChoices.emplace_back(candidates);
+                entries.push_back({rule.conditions,
+                                   rule.target != static_cast<int>(n) || !rule.emits.empty() || !rule.actions.empty()});
+            domainChoices.emplace_back(entries);
         }
     }
     readers.assign(rules.size(), 0);
@@ -244,6 +244,10 @@ Machine<A>::Machine(const System<A>& system)
         invariants.push_back(
             CompiledInvariant {invariant.name, conditions(invariant.when), conditions(invariant.then)});
     home = conditions(system.home);
+    std::vector<ConditionMasks::Entry> arrivals;
+    for (const ExternalInput& each : external)
+        arrivals.push_back({each.conditions});
+    arriving = ConditionMasks(arrivals);
 
     for (size_t d = 0; d < system.domains.size(); ++d)
         unsettledStart.setNode(
@@ -424,6 +428,35 @@ CompileReport Machine<A>::check(const std::map<std::string, std::string>& fixes,
     std::vector<std::int32_t> offsets;
     std::vector<bool> reported(invariants.size(), false);
     std::vector<std::pair<int, MachineState>> steps; // one state's steps that lead elsewhere: input, state
+    // Per block of `external`, the inputs no fixed domain takes.
+    std::vector<std::uint64_t> tried(arriving.blocks(), 0);
+    for (size_t e = 0; e < external.size(); ++e)
+        if (!excluded[static_cast<size_t>(external[e].input)])
+            tried[e / 64] |= std::uint64_t {1} << (e % 64);
+
+    // One step from recorded state k: a finding when it fails; otherwise counted, and kept for
+    // its lookup unless it returns to the state itself, which can never be a way home.
+    const auto stepFrom = [&](std::int32_t k, const MachineState& state, int input) {
+        MachineState next = state;
+        try {
+            // The recorded states are settled, so only the rules reading what the input changed
+            // can fire.
+            applyAt(next, input, nullptr, nullptr, "  ", 1);
+            settleFrom(next, nullptr, nullptr, readersOfChanges(state, next));
+        } catch (const Stuck& stuck) {
+            if (report.stuck.size() < 20) {
+                std::vector<std::string> path = pathTo(k, parents, arrivals);
+                path.push_back(inputs[static_cast<size_t>(input)]);
+                report.stuck.emplace_back(stuck.description, std::move(path));
+            }
+            return;
+        }
+        ++report.edges;
+        if (next == state)
+            return;
+        visited.prefetch(next);
+        steps.emplace_back(input, next);
+    };
 
     for (std::int32_t k = 0; static_cast<size_t>(k) < recorded.size(); ++k) {
         const MachineState state = recorded[static_cast<size_t>(k)];
@@ -441,31 +474,10 @@ CompileReport Machine<A>::check(const std::map<std::string, std::string>& fixes,
         // The state's steps first, then their lookups: the table's slots for all of them are
         // fetched while the first are compared.
         steps.clear();
-        for (const ExternalInput& candidate : external) {
-            if (excluded[static_cast<size_t>(candidate.input)] || !holdsAll(candidate.conditions, state))
-                continue;
-            MachineState next = state;
-            try {
-                // The recorded states are settled, so only the rules reading what the input
-                // changed can fire.
-                applyAt(next, candidate.input, nullptr, nullptr, "  ", 1);
-                settleFrom(next, nullptr, nullptr, readersOfChanges(state, next));
-            } catch (const Stuck& stuck) {
-                if (report.stuck.size() < 20) {
-                    std::vector<std::string> path = pathTo(k, parents, arrivals);
-                    path.push_back(inputs[static_cast<size_t>(candidate.input)]);
-                    report.stuck.emplace_back(stuck.description, std::move(path));
-                }
-                continue;
-            }
-            ++report.edges;
-            // A step back to the same state can never be a state's way home: it is counted
-            // but not listed.
-            if (next == state)
-                continue;
-            visited.prefetch(next);
-            steps.emplace_back(candidate.input, next);
-        }
+        for (size_t block = 0; block < arriving.blocks(); ++block)
+            for (std::uint64_t bits = arriving.holding(state, block, tried[block]); bits != 0; bits &= bits - 1)
+                stepFrom(k, state, external[64 * block + static_cast<size_t>(std::countr_zero(bits))].input);
+
         for (const auto& [input, next] : steps) {
             const std::int32_t known = visited.find(next);
             if (known != -1) {

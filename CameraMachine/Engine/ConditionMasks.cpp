@@ -1,29 +1,29 @@
-#include "CameraMachine/Engine/RuleChoice.h"
+#include "CameraMachine/Engine/ConditionMasks.h"
 
 #include <algorithm>
 #include <numeric>
 
 namespace machine {
 
-RuleChoice::RuleChoice(const std::vector<Candidate>& candidates)
+ConditionMasks::ConditionMasks(const std::vector<Entry>& entries)
 {
-    for (const Candidate& candidate : candidates)
-        for (const Condition& condition : candidate.conditions)
+    for (const Entry& entry : entries)
+        for (const Condition& condition : entry.conditions)
             if (std::find(reads.begin(), reads.end(), condition.domain) == reads.end())
                 reads.push_back(condition.domain);
-    const size_t blocks = (candidates.size() + 63) / 64;
+    const size_t blocks = (entries.size() + 63) / 64;
     live.assign(blocks, 0);
     masks.assign(blocks * reads.size() * 16, 0);
-    for (size_t k = 0; k < candidates.size(); ++k) {
+    for (size_t k = 0; k < entries.size(); ++k) {
         const std::uint64_t bit = std::uint64_t {1} << (k % 64);
-        if (!candidates[k].idle)
+        if (entries[k].live)
             live[k / 64] |= bit;
         for (size_t r = 0; r < reads.size(); ++r) {
             for (int node = 0; node < 16; ++node) {
                 MachineState state;
                 state.setNode(reads[r], node);
                 const bool holds = std::all_of(
-                    candidates[k].conditions.begin(), candidates[k].conditions.end(),
+                    entries[k].conditions.begin(), entries[k].conditions.end(),
                     [&](const Condition& condition) { return condition.domain != reads[r] || condition.holds(state); });
                 if (holds)
                     masks[(k / 64 * reads.size() + r) * 16 + static_cast<size_t>(node)] |= bit;
@@ -31,7 +31,7 @@ RuleChoice::RuleChoice(const std::vector<Candidate>& candidates)
         }
     }
 
-    // The reads whose masks keep the fewest rules go first, so that a test usually ends early.
+    // The reads whose masks keep the fewest entries go first, so that a test usually ends early.
     std::vector<size_t> order(reads.size());
     std::iota(order.begin(), order.end(), 0);
     const auto kept = [&](size_t r) {
