@@ -96,10 +96,10 @@ private:
     // rules read it in a condition, and itself.
     std::vector<std::uint32_t> readers;
 
-    // settle, trying only the domains in `waiting` until a change they read makes the others
-    // wait too. A domain whose rules fired none waits no more until a domain it reads changes,
-    // since its rules test nothing else; so the same rules fire in the same passes as when every
-    // domain is tried in every pass.
+    // settle, with only the domains in `waiting` to be tried at first. A waiting domain is tried
+    // at its turn in a pass, and then waits again only when one of its rules fired or a domain
+    // its rules read has changed: its rules test nothing else, so the same rules fire in the same
+    // passes as when every domain is tried in every pass.
     void settleFrom(MachineState& state, Trace* trace, Actions* actions, std::uint32_t waiting) const;
     // The lowest domain of `waiting` from `from` on, or -1.
     static int nextWaiting(std::uint32_t waiting, int from)
