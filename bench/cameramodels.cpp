@@ -105,7 +105,9 @@ void channelCheck(benchmark::State& state)
 BENCHMARK(channelCheck)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory since the last reset, in MiB; a reset gives the freed heap back to
-// the system and starts the peak again from the resident memory of the moment.
+// the system and starts the peak again from the resident memory of the moment. Blocks of 1 MiB
+// and more are mapped of their own (see the registration below), so a walk's large lists never
+// reuse what an earlier walk left in the heap.
 void resetPeakMemory()
 {
     ::malloc_trim(0);
@@ -214,6 +216,7 @@ void cameraCheck(benchmark::State& state, const CheckSlice& slice)
 // Every slice of the model's tests, and the largest: the access point and backup slice with
 // the full probe ladder and the user's items free.
 const bool registered = [] {
+    ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::vector<CheckSlice> slices = CheckSlice::cameraSlices();
     CheckSlice largest = slices.front();
     largest.name = "fullLadderHotspotBackup";

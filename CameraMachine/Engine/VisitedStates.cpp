@@ -10,7 +10,7 @@ void VisitedStates::add(const MachineState& state, std::int32_t index)
 {
     if (index < 0)
         preconditionFailure("VisitedStates: an index is negative");
-    if (2 * (count + 1) > slots.size()) {
+    if (4 * (count + 1) > 3 * slots.size()) {
         std::vector<Slot> old = std::move(slots);
         slots.assign(old.empty() ? 1024 : 2 * old.size(), Slot {});
         shift = 64 - std::countr_zero(slots.size());

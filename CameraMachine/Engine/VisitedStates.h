@@ -12,7 +12,7 @@ namespace machine {
 // The checker's visited map: from a state to its index. One flat table of slots, each holding a
 // state beside its index, found by linear probing from the state's hash; a lookup reads one or
 // two cache lines and an entry costs no allocation of its own. The table is a power of two at
-// most half full.
+// most three quarters full.
 class VisitedStates {
 public:
     // The index of a state, or -1 when it has none.
