@@ -13,6 +13,7 @@
 #include <chrono>
 #include <fstream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -208,7 +209,8 @@ void cameraCheck(benchmark::State& state, const CheckSlice& slice)
         if (!report.passed() || report.states != plain.states || report.edges != plain.edges
             || report.sweeps != plain.sweeps)
             state.SkipWithError("the check's counts differ from the plain walk's, or it did not pass");
-        else if (slice.states != 0 && (report.states != slice.states || report.edges != slice.edges))
+        else if (slice.states != 0
+                 && (report.states != slice.states || report.edges != slice.edges || report.sweeps != slice.sweeps))
             state.SkipWithError("the check's counts differ from the slice's");
     }
 }
@@ -218,7 +220,11 @@ void cameraCheck(benchmark::State& state, const CheckSlice& slice)
 const bool registered = [] {
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::vector<CheckSlice> slices = CheckSlice::cameraSlices();
-    CheckSlice largest = slices.front();
+    const auto hotspot = std::find_if(slices.begin(), slices.end(),
+                                      [](const CheckSlice& slice) { return slice.name == "hotspotAndBackup"; });
+    if (hotspot == slices.end())
+        throw std::logic_error("the tests have no slice hotspotAndBackup to widen");
+    CheckSlice largest = *hotspot;
     largest.name = "fullLadderHotspotBackup";
     largest.shortLadder = false;
     largest.states = largest.edges = largest.sweeps = 0; // not recorded: the plain walk's counts hold
