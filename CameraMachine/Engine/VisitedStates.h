@@ -9,7 +9,7 @@
 
 namespace machine {
 
-// The checker's visited map: from a state to its index. One flat table of slots, each holding a
+// The checker's visited map: from a state to its index. One flat table of table, each holding a
 // state beside its index, found by linear probing from the state's hash; a lookup reads one or
 // two cache lines and an entry costs no allocation of its own. The table is a power of two at
 // most three quarters full.
@@ -18,10 +18,10 @@ public:
     // The index of a state, or -1 when it has none.
     std::int32_t find(const MachineState& state) const
     {
-        if (slots.empty())
+        if (table.empty())
             return -1;
-        for (std::size_t k = slotOf(state);; k = (k + 1) & (slots.size() - 1)) {
-            const Slot& slot = slots[k];
+        for (std::size_t k = slotOf(state);; k = (k + 1) & (table.size() - 1)) {
+            const Slot& slot = table[k];
             if (slot.index == -1 || slot.state == state)
                 return slot.index;
         }
@@ -30,8 +30,8 @@ public:
     // Starts loading the slot where a lookup of the state begins.
     void prefetch(const MachineState& state) const
     {
-        if (!slots.empty())
-            __builtin_prefetch(&slots[slotOf(state)]);
+        if (!table.empty())
+            __builtin_prefetch(&table[slotOf(state)]);
     }
 
     // Enters a state that has no index yet, with its index (0 or more).
@@ -53,9 +53,9 @@ private:
     }
     void place(const MachineState& state, std::int32_t index);
 
-    std::vector<Slot> slots;
+    std::vector<Slot> table;
     std::size_t count = 0;
-    int shift = 64; // 64 - log2(slots.size())
+    int shift = 64; // 64 - log2(table.size())
 };
 
 } // namespace machine
