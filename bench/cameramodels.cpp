@@ -3,7 +3,8 @@
 // by slice beside a plain walk of the same slice.
 #include "CameraMachine/Models/CameraModel.h"
 #include "CameraMachine/Models/ChannelModel.h"
-#include "CheckSlice.h"
+#include "tests/CameraMachine/Engine/PlainWalk.h"
+#include "tests/CameraMachine/Models/CheckSlice.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,10 +13,8 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <set>
 #include <stdexcept>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -106,13 +105,17 @@ void channelCheck(benchmark::State& state)
 BENCHMARK(channelCheck)->Unit(benchmark::kMillisecond);
 
 // The peak resident memory since the last reset, in MiB; a reset gives the freed heap back to
-// the system and starts the peak again from the resident memory of the moment. Blocks of 1 MiB
+// the system and starts the peak again from the resident memory of the moment, and fails when
+// the kernel refuses it (the peak would then be the program's whole lifetime's). Blocks of 1 MiB
 // and more are mapped of their own (see the registration below), so a walk's large lists never
 // reuse what an earlier walk left in the heap.
-void resetPeakMemory()
+bool resetPeakMemory()
 {
     ::malloc_trim(0);
-    std::ofstream("/proc/self/clear_refs") << "5";
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    clear.close();
+    return !clear.fail();
 }
 
 double peakMemoryMiB()
@@ -122,63 +125,6 @@ double peakMemoryMiB()
         if (line.starts_with("VmHWM:"))
             return std::stod(line.substr(6)) / 1024;
     return 0;
-}
-
-struct Walk {
-    int states = 0;
-    int edges = 0;
-    int sweeps = 0;
-};
-
-// The same slice walked plainly: every enabled input stepped through Machine::advance, the
-// visited states in a node-based map, every step listed (steps back to their own state too),
-// then the same backward sweeps. Its counts are the ones a check must give.
-Walk plainWalk(const Camera& m, const CheckSlice::Fixes& fixes)
-{
-    MachineState first = m.start();
-    std::set<int> fixed;
-    for (const auto& [domainName, nodeName] : fixes) {
-        const int d = *m.domainIndex(domainName);
-        const auto& names = m.nodeNames[static_cast<size_t>(d)];
-        first.setNode(d, static_cast<int>(std::find(names.begin(), names.end(), nodeName) - names.begin()));
-        fixed.insert(d);
-    }
-    m.settle(first, nullptr, nullptr);
-    const auto excluded = [&](int input) {
-        const std::vector<int>& takers = m.takers[static_cast<size_t>(input)];
-        return std::any_of(takers.begin(), takers.end(), [&](int d) { return fixed.contains(d); });
-    };
-    std::vector<MachineState> recorded {first};
-    std::unordered_map<MachineState, std::int32_t> visited {{first, 0}};
-    std::vector<std::int32_t> targets;
-    std::vector<std::int32_t> offsets;
-    Walk walk;
-    for (size_t k = 0; k < recorded.size(); ++k) {
-        offsets.push_back(static_cast<std::int32_t>(targets.size()));
-        for (const int input : m.enabledInputs(recorded[k])) {
-            if (excluded(input))
-                continue;
-            const MachineState next = m.advance(recorded[k], input);
-            ++walk.edges;
-            const auto [found, added] = visited.emplace(next, static_cast<std::int32_t>(recorded.size()));
-            if (added)
-                recorded.push_back(next);
-            targets.push_back(found->second);
-        }
-    }
-    offsets.push_back(static_cast<std::int32_t>(targets.size()));
-    std::vector<char> home(recorded.size());
-    for (size_t k = 0; k < recorded.size(); ++k)
-        home[k] = m.isHome(recorded[k]);
-    for (bool changed = true; changed; ++walk.sweeps) {
-        changed = false;
-        for (size_t k = recorded.size(); k-- > 0;)
-            for (auto e = offsets[k]; !home[k] && e < offsets[k + 1]; ++e)
-                if (home[static_cast<size_t>(targets[static_cast<size_t>(e)])])
-                    home[k] = changed = true;
-    }
-    walk.states = static_cast<int>(recorded.size());
-    return walk;
 }
 
 double secondsSince(std::chrono::steady_clock::time_point begin)
@@ -191,26 +137,36 @@ double secondsSince(std::chrono::steady_clock::time_point begin)
 void cameraCheck(benchmark::State& state, const CheckSlice& slice)
 {
     const Camera m(machine::CameraModel::system(slice.shortLadder));
+    const char* cannotReset = "the peak memory cannot be reset: /proc/self/clear_refs refused the write";
     for (auto _ : state) {
-        resetPeakMemory();
+        if (!resetPeakMemory()) {
+            state.SkipWithError(cannotReset);
+            break;
+        }
         auto begin = std::chrono::steady_clock::now();
         const machine::CompileReport report = m.check(slice.fixes, 5'000'000);
         state.SetIterationTime(secondsSince(begin));
         const double checkPeak = peakMemoryMiB();
-        resetPeakMemory();
+        if (!resetPeakMemory()) {
+            state.SkipWithError(cannotReset);
+            break;
+        }
         begin = std::chrono::steady_clock::now();
-        const Walk plain = plainWalk(m, slice.fixes);
+        const machine::PlainWalk plain = machine::plainWalk(m, slice.fixes);
         const double plainSeconds = secondsSince(begin);
         state.counters["states"] = report.states;
         state.counters["edges"] = report.edges;
         state.counters["check_peak_MiB"] = checkPeak;
         state.counters["plain_s"] = plainSeconds;
         state.counters["plain_peak_MiB"] = peakMemoryMiB();
-        if (!report.passed() || report.states != plain.states || report.edges != plain.edges
-            || report.sweeps != plain.sweeps)
-            state.SkipWithError("the check's counts differ from the plain walk's, or it did not pass");
-        else if (slice.states != 0
-                 && (report.states != slice.states || report.edges != slice.edges || report.sweeps != slice.sweeps))
+        const std::vector<std::string> differing = machine::differences(report, plain);
+        if (!differing.empty())
+            state.SkipWithError(("the check differs from the plain walk: " + differing.front()).c_str());
+        else if (!report.passed())
+            state.SkipWithError("the check did not pass");
+        else if (slice.counts
+                 && (report.states != slice.counts->states || report.edges != slice.counts->edges
+                     || report.sweeps != slice.counts->sweeps))
             state.SkipWithError("the check's counts differ from the slice's");
     }
 }
@@ -218,6 +174,8 @@ void cameraCheck(benchmark::State& state, const CheckSlice& slice)
 // Every slice of the model's tests, and the largest: the access point and backup slice with
 // the full probe ladder and the user's items free.
 const bool registered = [] {
+    // For the whole program, every benchmark of it included: blocks of 1 MiB and more are mapped
+    // of their own.
     ::mallopt(M_MMAP_THRESHOLD, 1 << 20);
     std::vector<CheckSlice> slices = CheckSlice::cameraSlices();
     const auto hotspot = std::find_if(slices.begin(), slices.end(),
@@ -227,7 +185,7 @@ const bool registered = [] {
     CheckSlice largest = *hotspot;
     largest.name = "fullLadderHotspotBackup";
     largest.shortLadder = false;
-    largest.states = largest.edges = largest.sweeps = 0; // not recorded: the plain walk's counts hold
+    largest.counts.reset(); // not recorded: the plain walk's counts hold
     slices.push_back(largest);
     for (const CheckSlice& slice : slices)
         benchmark::RegisterBenchmark(("cameraCheck/" + slice.name).c_str(), cameraCheck, slice)

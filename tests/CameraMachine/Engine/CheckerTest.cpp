@@ -2,13 +2,21 @@
 #include "CameraMachine/Engine/Machine.h"
 #include "TestAction.h"
 
+#include "PlainWalk.h"
 #include "StuckDescription.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 using machine::CompileReport;
+using machine::Emit;
 using machine::Node;
 using machine::Origin;
 using System = machine::System<TestAction>;
@@ -249,6 +257,234 @@ TEST(Checker, faultyFixesAndStartsFail)
     auto& d = counter(s, 1);
     d.rule("N0", "1", "N0", {}, {TestAction::ring});
     EXPECT_EQ(stuckDescription([&] { Machine(s).check({}, 10); }), "rules keep firing; stopped after 50 passes");
+}
+
+// The check against a plain breadth-first walk (every enabled input through Machine::advance):
+// the check settles only the domains that read what a step changed, drops the steps back to the
+// same state from its edge list and picks the inputs by masks, and must still find the same.
+
+// Domain `name` with nodes N0.. named 零, 一, 二, ... and the inputs it takes.
+machine::Domain<TestAction>& numbered(System& s, const std::string& name, int nodes,
+                                      const std::vector<std::string>& inputs = {})
+{
+    static const char* names[] = {"零", "一", "二", "三"};
+    auto& d = s.domain(name, name, "N0", "");
+    for (int n = 0; n < nodes; ++n)
+        d.node("N" + std::to_string(n), names[n], "", done);
+    for (const std::string& input : inputs)
+        d.input(input, "", "");
+    return d;
+}
+
+// Moves on `input` from each node n to targets[n]; an empty target is an ignore.
+void moves(machine::Domain<TestAction>& d, const std::string& input, const std::vector<std::string>& targets)
+{
+    for (size_t n = 0; n < targets.size(); ++n) {
+        const std::string source = "N" + std::to_string(n);
+        if (targets[n].empty())
+            d.ignore(source, input, "");
+        else
+            d.move(source, input, targets[n]);
+    }
+}
+
+void expectAsPlainWalk(const Machine& m)
+{
+    const CompileReport report = m.check({}, 100'000);
+    EXPECT_EQ(machine::differences(report, machine::plainWalk(m)), std::vector<std::string> {});
+}
+
+TEST(Checker, findsWhatAPlainWalkFinds)
+{
+    struct Case {
+        std::string what;
+        std::function<void(System&)> declare;
+        bool stuck;    // the case has steps that fail
+        bool noReturn; // and states that cannot get home
+    };
+    const std::vector<Case> cases {
+        {"a rule emits into a lower and a higher domain",
+         [](System& s) {
+             moves(numbered(s, "甲", 2, {"收"}), "收", {"N1", "N0"});
+             auto& middle = numbered(s, "乙", 2, {"推"});
+             moves(middle, "推", {"N1", ""});
+             middle.rule("N1", "1", "N0", {}, {}, {Emit {"甲", "收"}, Emit {"丙", "发"}});
+             auto& above = numbered(s, "丙", 3, {"发", "拉"});
+             moves(above, "发", {"N1", "N2", "N0"});
+             moves(above, "拉", {"", "N0", ""});
+             above.rule("N2", "1", "N0", {"甲=一"});
+             s.origin("推", environment);
+             s.origin("拉", environment);
+             s.home = {"甲=零"};
+         },
+         false, false},
+        {"a rule's entered node cascades through two domains",
+         [](System& s) {
+             auto& first = numbered(s, "甲", 3, {"进"});
+             moves(first, "进", {"N1", "", "N0"});
+             first.rule("N1", "1", "N2", {"丙=零"});
+             moves(numbered(s, "乙", 2, {"甲→二"}), "甲→二", {"N1", "N0"});
+             auto& third = numbered(s, "丙", 2, {"乙→一", "按"});
+             moves(third, "乙→一", {"N1", "N0"});
+             moves(third, "按", {"N1", "N0"});
+             s.origin("进", environment);
+             s.origin("按", environment);
+             s.home = {"甲=零", "乙=零"};
+         },
+         false, false},
+        {"a domain below reads what a rule and what a move changed",
+         [](System& s) {
+             auto& below = numbered(s, "甲", 2);
+             below.rule("N0", "1", "N1", {"乙=二"});
+             below.rule("N1", "1", "N0", {"乙=零"});
+             auto& lowest = numbered(s, "丁", 2);
+             lowest.rule("N0", "1", "N1", {"乙=一", "甲=零"});
+             auto& above = numbered(s, "乙", 3, {"推"});
+             moves(above, "推", {"N1", "N0", "N0"});
+             above.rule("N1", "1", "N2", {"丁=一"});
+             s.origin("推", environment);
+             s.home = {"甲=零"};
+         },
+         false, false},
+        {"a node with more than 64 rules, the one that holds past them",
+         [](System& s) {
+             auto& d = numbered(s, "甲", 3);
+             for (int k = 0; k < 66; ++k)
+                 d.rule("N0", "n" + std::to_string(k), "N2", {"乙=三"});
+             d.rule("N0", "yes", "N1", {"乙=二"});
+             d.rule("N1", "back", "N0", {"乙=零"});
+             moves(numbered(s, "乙", 4, {"推"}), "推", {"N1", "N2", "N0", "N0"});
+             s.origin("推", environment);
+             s.home = {"甲=零"};
+         },
+         false, false},
+        {"a step without an answer and one whose rules keep firing",
+         [](System& s) {
+             auto& d = numbered(s, "甲", 4, {"推", "跳"});
+             d.move("N0", "推", "N1"); // and no answer in N1
+             moves(d, "跳", {"N2", "N0", "", ""});
+             d.rule("N2", "1", "N3", {}, {TestAction::ring});
+             d.rule("N3", "1", "N2", {}, {TestAction::ring});
+             moves(numbered(s, "乙", 2, {"按"}), "按", {"N1", "N0"});
+             for (const char* input : {"推", "跳", "按"})
+                 s.origin(input, environment);
+             s.home = {"甲=零"};
+         },
+         true, false},
+        {"a trap that no input leaves",
+         [](System& s) {
+             moves(numbered(s, "甲", 3, {"推"}), "推", {"N1", "N2", ""});
+             moves(numbered(s, "乙", 2, {"按"}), "按", {"N1", "N0"});
+             s.origin("推", environment);
+             s.origin("按", environment, {"甲≠零"});
+             s.home = {"甲=零"};
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        System s;
+        c.declare(s);
+        const Machine m(s);
+        expectAsPlainWalk(m);
+        const CompileReport report = m.check({}, 100'000);
+        EXPECT_EQ(!report.stuck.empty(), c.stuck);
+        EXPECT_EQ(report.noReturn.has_value(), c.noReturn);
+    }
+}
+
+// A small machine drawn from `random`: two to four domains of two to four nodes, each taking an
+// input from outside (some shared) and one only its rules emit, moves to random nodes, a few
+// ignores and missing answers, rules with random conditions and emits, entered-node inputs.
+System randomSystem(std::mt19937& random)
+{
+    static const char* domains[] = {"甲", "乙", "丙", "丁"};
+    static const char* names[] = {"零", "一", "二", "三"};
+    const auto pick = [&](std::uint32_t n) { return static_cast<int>(random() % n); };
+    const int count = 2 + pick(3);
+    std::vector<int> sizes;
+    for (int d = 0; d < count; ++d)
+        sizes.push_back(2 + pick(3));
+    const auto condition = [&] {
+        const int d = pick(static_cast<std::uint32_t>(count));
+        return std::string(domains[d]) + (pick(3) == 0 ? "≠" : "=") + names[pick(static_cast<std::uint32_t>(sizes[d]))];
+    };
+    System s;
+    for (int d = 0; d < count; ++d) {
+        auto& domain = numbered(s, domains[d], sizes[static_cast<size_t>(d)]);
+        std::vector<std::string> inputs {"外" + std::to_string(d), "内" + std::to_string(d)};
+        if (pick(2) == 0)
+            inputs.push_back("外" + std::to_string(pick(static_cast<std::uint32_t>(count))));
+        // An entered-node input of a lower domain.
+        if (d > 0 && pick(2) == 0) {
+            const int lower = pick(static_cast<std::uint32_t>(d));
+            inputs.push_back(std::string(domains[lower]) + "→"
+                             + names[pick(static_cast<std::uint32_t>(sizes[static_cast<size_t>(lower)]))]);
+        }
+        for (const std::string& input : inputs) {
+            if (std::find(domain.alphabet.begin(), domain.alphabet.end(), input) != domain.alphabet.end())
+                continue;
+            domain.input(input, "", "");
+            for (int n = 0; n < sizes[static_cast<size_t>(d)]; ++n) {
+                const std::string source = "N" + std::to_string(n);
+                const int kind = pick(12);
+                if (kind == 0)
+                    continue; // no answer
+                if (kind < 3)
+                    domain.ignore(source, input, "");
+                else
+                    domain.move(source, input,
+                                "N" + std::to_string(pick(static_cast<std::uint32_t>(sizes[static_cast<size_t>(d)]))));
+            }
+        }
+        for (int r = pick(4); r > 0; --r) {
+            std::vector<std::string> when;
+            for (int k = pick(3); k > 0; --k)
+                when.push_back(condition());
+            std::vector<Emit> emits;
+            if (pick(3) == 0) {
+                const int to = pick(static_cast<std::uint32_t>(count));
+                emits.push_back(Emit {domains[to], "内" + std::to_string(to)});
+            }
+            const int size = sizes[static_cast<size_t>(d)];
+            domain.rule("N" + std::to_string(pick(static_cast<std::uint32_t>(size))), "r" + std::to_string(r),
+                        "N" + std::to_string(pick(static_cast<std::uint32_t>(size))), when, {}, emits);
+        }
+    }
+    for (int d = 0; d < count; ++d) {
+        std::vector<std::string> during;
+        if (pick(3) == 0)
+            during.push_back(condition());
+        s.origin("外" + std::to_string(d), environment, during);
+    }
+    s.home = {"甲=零"};
+    return s;
+}
+
+TEST(Checker, findsWhatAPlainWalkFindsInRandomMachines)
+{
+    std::mt19937 random(50);
+    int machines = 0;
+    int withStuck = 0;
+    int withNoReturn = 0;
+    for (int attempt = 0; attempt < 400 && machines < 60; ++attempt) {
+        const Machine m(randomSystem(random));
+        try {
+            m.start();
+        } catch (const machine::Stuck&) {
+            continue; // rules that keep firing from the start: nothing to walk
+        }
+        SCOPED_TRACE("machine " + std::to_string(machines));
+        ++machines;
+        expectAsPlainWalk(m);
+        const CompileReport report = m.check({}, 100'000);
+        withStuck += report.stuck.empty() ? 0 : 1;
+        withNoReturn += report.noReturn ? 1 : 0;
+    }
+    EXPECT_EQ(machines, 60);
+    // The draw covers failing steps and states without a way home too.
+    EXPECT_GT(withStuck, 0);
+    EXPECT_GT(withNoReturn, 0);
 }
 
 } // namespace

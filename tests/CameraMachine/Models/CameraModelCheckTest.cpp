@@ -1,5 +1,6 @@
 // Validation and exhaustive checks of the per-camera and the channel machines; the camera
 // machine is checked in the slices of CheckSlice.h.
+#include "CameraMachine/Engine/PlainWalk.h"
 #include "CameraMachine/Models/CameraModel.h"
 #include "CameraMachine/Models/ChannelModel.h"
 #include "CheckSlice.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,8 +60,10 @@ TEST(ChannelModelCheck, cameraAndChannelSpeakEachOthersWords)
 
 TEST(ChannelModelCheck, wholeMachinePasses)
 {
-    const CompileReport report = machine::ChannelModel::machine().check({}, 1'000'000);
+    const machine::Machine<ChannelAction>& channel = machine::ChannelModel::machine();
+    const CompileReport report = channel.check({}, 1'000'000);
     EXPECT_TRUE(report.passed()) << findings(report);
+    EXPECT_EQ(machine::differences(report, machine::plainWalk(channel)), std::vector<std::string> {});
     EXPECT_EQ(report.states, 400);
     EXPECT_EQ(report.edges, 4761);
     EXPECT_EQ(report.sweeps, 2);
@@ -73,9 +77,10 @@ TEST_P(CameraModelSlice, passes)
     const machine::Machine<CameraAction> machine(machine::CameraModel::system(slice.shortLadder));
     const CompileReport report = machine.check(slice.fixes, 2'000'000);
     EXPECT_TRUE(report.passed()) << findings(report);
-    EXPECT_EQ(report.states, slice.states);
-    EXPECT_EQ(report.edges, slice.edges);
-    EXPECT_EQ(report.sweeps, slice.sweeps);
+    ASSERT_TRUE(slice.counts);
+    EXPECT_EQ(report.states, slice.counts->states);
+    EXPECT_EQ(report.edges, slice.counts->edges);
+    EXPECT_EQ(report.sweeps, slice.counts->sweeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slices, CameraModelSlice, testing::ValuesIn(CheckSlice::cameraSlices()),

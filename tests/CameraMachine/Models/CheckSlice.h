@@ -7,6 +7,7 @@
 // walks everything else from the start.
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -14,12 +15,17 @@
 struct CheckSlice {
     using Fixes = std::map<std::string, std::string>;
 
+    // What the check of a slice finds.
+    struct Counts {
+        int states;
+        int edges;
+        int sweeps;
+    };
+
     std::string name;
     bool shortLadder;
     Fixes fixes;
-    int states;
-    int edges;
-    int sweeps;
+    std::optional<Counts> counts; // none for a slice whose counts are not recorded
 
     // The slices of the model's tests, in the order they run.
     static std::vector<CheckSlice> cameraSlices()
@@ -43,22 +49,22 @@ struct CheckSlice {
         const Fixes openSurroundings {{"存储库", "可用"}, {"数据·队列读回", "已读"}};
         return {
             // Probing, backup sessions and send-backs over the access point.
-            {"hotspotAndBackup", true, with(settings("开", "开", "开", "关", "开"), settledSurroundings), 733008,
-             13370592, 3},
+            {"hotspotAndBackup", true, with(settings("开", "开", "开", "关", "开"), settledSurroundings),
+             Counts {733008, 13370592, 3}},
             // The LAN alone, backing up while watching a camera that is on.
-            {"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings), 423940, 7512429,
-             3},
+            {"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings),
+             Counts {423940, 7512429, 3}},
             // Asking the user instead of connecting, automatic import, the access point.
-            {"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings), 194694, 3488754,
-             3},
+            {"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings),
+             Counts {194694, 3488754, 3}},
             // The application's machine with its full probe ladder: probing and backup sessions
             // while the user has queued nothing.
             {"fullLadderBackup", false,
-             with(with(settings("开", "开", "开", "关", "开"), settledSurroundings), {{"数据·用户项", "空"}}), 441744,
-             7555472, 3},
+             with(with(settings("开", "开", "开", "关", "开"), settledSurroundings), {{"数据·用户项", "空"}}),
+             Counts {441744, 7555472, 3}},
             // The LAN alone with other cameras' sessions and a pairing that can be lost.
-            {"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings), 378708,
-             7425600, 2},
+            {"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings),
+             Counts {378708, 7425600, 2}},
         };
     }
 };

@@ -75,7 +75,7 @@ TEST(CloudModel, ExhaustiveCheckPasses)
     const CompileReport report = machine.check({}, 1'000'000);
     EXPECT_TRUE(report.passed());
     EXPECT_EQ(report.states, 17);
-    EXPECT_EQ(homeCount(machine), 3);
+    EXPECT_EQ(homeCount(machine, report), 3);
     EXPECT_EQ(report.edges, 94);
 }
 

@@ -75,7 +75,7 @@ TEST(GlobalModel, ExhaustiveCheckPasses)
     EXPECT_TRUE(report.passed());
     // Between steps the channel request is always decided: 2 vault × 2 pause × 5 write nodes.
     EXPECT_EQ(report.states, 20);
-    EXPECT_EQ(homeCount(machine), 20);
+    EXPECT_EQ(homeCount(machine, report), 20);
     EXPECT_EQ(report.edges, 168);
 }
 

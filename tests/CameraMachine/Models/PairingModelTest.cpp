@@ -90,7 +90,7 @@ TEST(PairingModel, ExhaustiveCheckPasses)
     const CompileReport report = machine.check({}, 1'000);
     EXPECT_TRUE(report.passed());
     EXPECT_EQ(report.states, 8);
-    EXPECT_EQ(homeCount(machine), 1);
+    EXPECT_EQ(homeCount(machine, report), 1);
     EXPECT_EQ(report.edges, 22);
 }
 

@@ -141,7 +141,7 @@ TEST(PermissionsModel, ExhaustiveCheckPasses)
     const CompileReport report = machine.check({}, 10'000'000);
     EXPECT_TRUE(report.passed());
     EXPECT_EQ(report.states, 23040);
-    EXPECT_EQ(homeCount(machine), 5184);
+    EXPECT_EQ(homeCount(machine, report), 5184);
     EXPECT_EQ(report.edges, 666752);
 }
 

@@ -43,7 +43,7 @@ TEST(RelaunchModel, ExhaustiveCheckPasses)
     const CompileReport report = machine.check({}, 1'000);
     EXPECT_TRUE(report.passed());
     EXPECT_EQ(report.states, 2);
-    EXPECT_EQ(homeCount(machine), 1);
+    EXPECT_EQ(homeCount(machine, report), 1);
     EXPECT_EQ(report.edges, 5);
 }
 

@@ -1,17 +1,18 @@
 #pragma once
 
 // Scenario tables of the app workflow machines, one compact row per posted input, played
-// through the same run stand-in the camera models use; and the reachable states the checker
-// explores, for counting the home states among them.
+// through the same run stand-in the camera models use; and the home states among those the
+// checker explores.
 
 #include "CameraModelRun.h"
 
 #include "CameraMachine/Engine/Machine.h"
+#include "CameraMachine/Engine/PlainWalk.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 namespace machine {
@@ -51,30 +52,14 @@ void runScenario(const Machine<A>& machine, const std::vector<ScenarioStep>& ste
     }
 }
 
-// Every state reachable from the start through the external inputs the origins admit, in the
-// order the checker explores them.
+// The home states among those the check explores; its report must agree with a plain walk.
 template<MachineAction A>
-std::vector<MachineState> reachableStates(const Machine<A>& machine)
+int homeCount(const Machine<A>& machine, const CompileReport& report)
 {
-    std::vector<MachineState> found {machine.start()};
-    std::unordered_set<MachineState> seen {found.front()};
-    for (std::size_t k = 0; k < found.size(); ++k) {
-        for (const int input : machine.enabledInputs(found[k])) {
-            const MachineState next = machine.advance(found[k], input);
-            if (seen.insert(next).second)
-                found.push_back(next);
-        }
-    }
-    return found;
-}
-
-template<MachineAction A>
-int homeCount(const Machine<A>& machine)
-{
-    int count = 0;
-    for (const MachineState& state : reachableStates(machine))
-        count += machine.isHome(state) ? 1 : 0;
-    return count;
+    const PlainWalk walk = plainWalk(machine);
+    EXPECT_EQ(differences(report, walk), std::vector<std::string> {});
+    return static_cast<int>(std::count_if(walk.states.begin(), walk.states.end(),
+                                          [&](const MachineState& state) { return machine.isHome(state); }));
 }
 
 } // namespace machine

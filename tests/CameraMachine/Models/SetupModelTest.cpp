@@ -162,7 +162,7 @@ TEST(SetupModel, ExhaustiveCheckPasses)
     // Among them the searches that go on after the borrowed link went (no link, no scan).
     EXPECT_EQ(report.states, 89);
     // At rest only the camera's power varies.
-    EXPECT_EQ(homeCount(machine), 2);
+    EXPECT_EQ(homeCount(machine, report), 2);
     EXPECT_EQ(report.edges, 396);
 }
 

@@ -155,7 +155,7 @@ TEST(VaultModel, ExhaustiveCheckPasses)
     // The 43 states (23 of them home) of the declaration without "续约出错" in the lease and
     // check domains stay 43 and 23: a failed renewal leads to the states an expiry leads to.
     EXPECT_EQ(report.states, 43);
-    EXPECT_EQ(homeCount(machine), 23);
+    EXPECT_EQ(homeCount(machine, report), 23);
     EXPECT_EQ(report.edges, 301);
 }
 
