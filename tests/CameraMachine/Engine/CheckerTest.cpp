@@ -346,6 +346,23 @@ TEST(Checker, findsWhatAPlainWalkFinds)
              s.home = {"甲=零"};
          },
          false, false},
+        {"domains past the sixteenth, in the state's second word, read by one below and one above",
+         [](System& s) {
+             auto& lowest = numbered(s, "域0", 2);
+             lowest.rule("N0", "1", "N1", {"域16=一"});
+             for (int d = 1; d < 16; ++d)
+                 numbered(s, "域" + std::to_string(d), 2);
+             auto& reader = numbered(s, "域16", 2);
+             reader.rule("N0", "1", "N1", {"域18=一"});
+             reader.rule("N1", "1", "N0", {"域18=零"});
+             moves(numbered(s, "域17", 2, {"推"}), "推", {"N1", "N0"});
+             auto& highest = numbered(s, "域18", 2, {"推"});
+             moves(highest, "推", {"N1", "N0"});
+             highest.rule("N1", "1", "N0", {"域0=一", "域17=零"});
+             s.origin("推", environment);
+             s.home = {"域0=零"};
+         },
+         false, true},
         {"a node with more than 64 rules, the one that holds past them",
          [](System& s) {
              auto& d = numbered(s, "甲", 3);
