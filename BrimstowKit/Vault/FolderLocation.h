@@ -34,7 +34,8 @@ public:
 
     // Removes this computer's temporary files (see temporaryName) older than staleAfter from the
     // folder and the folders in it: what writers that were killed left. Never another computer's,
-    // never anything but a regular file. Blocking; never fails.
+    // never anything but a regular file. Also removes, with all they hold, the folders that a write
+    // moved aside (name + "." + UUID + ".aside") more than asideKeptFor ago. Blocking; never fails.
     void removeStaleTemporariesNow(const QString& folder) const;
 
     // A temporary file beside `name` is named name + "." + this computer's id + "." + a new UUID +
@@ -46,6 +47,7 @@ public:
     // first use, as temporaryName.
     static bool isOwnTemporary(const QString& name);
     static constexpr std::chrono::minutes staleAfter {10};
+    static constexpr std::chrono::hours asideKeptFor {24};
 
     QCoro::Task<std::optional<QByteArray>> read(QString path) override;
     QCoro::Task<> write(QByteArray bytes, QString path) override;

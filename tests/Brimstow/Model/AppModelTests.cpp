@@ -638,6 +638,25 @@ TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
     }
 }
 
+// A focal length under half a millimetre names no lens: no "0 mm" facet or statistic, and a focal
+// range leaves the shot out as one without a focal length. Half a millimetre rounds to 1 mm.
+TEST_F(AppModelGallery, AFocalLengthThatRoundsToZeroIsNone)
+{
+    QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
+    infos[idOf("new")].focal = 0.3;
+    infos[idOf("mid")].focal = 0.5;
+    infos[idOf("old")].focal = 0.49;
+    runTask([&] { return model->setShotInfo(infos); });
+    const app::ModelState& state = model->state();
+    EXPECT_EQ(state.shotStats.focal, (QList<app::ShotStats::ValueCount> {{1, 1}}));
+    GalleryFilter upToOne;
+    upToOne.focal = GalleryFilter::Range {0, 1};
+    model->setFilter(upToOne);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"mid"}));
+    ASSERT_TRUE(state.facets.has_value());
+    EXPECT_EQ(state.facets->focal, (std::map<double, int> {{1, 1}}));
+}
+
 // A filter change reads a table of the shots' fields made with the library; it must follow
 // photo information and camera names assigned since, not the ones it was made with.
 TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
