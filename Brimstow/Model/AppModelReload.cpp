@@ -254,7 +254,16 @@ void AppModel::publish(LibraryRead read)
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
+    const bool shotsMayBeDropped = read.byIDChanged || !m_state.byID.isSharedWith(before.byID);
     swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
+    // next.byID now holds the shots published before: the views' decoded thumbnails of those this
+    // read no longer has go with them.
+    if (shotsMayBeDropped && m_services.evictThumbnails) {
+        for (auto shot = next.byID.cbegin(); shot != next.byID.cend(); ++shot) {
+            if (!m_state.byID.contains(shot.key()))
+                m_services.evictThumbnails(shot.key());
+        }
+    }
     swapIn(m_state.waiting, next.waiting, before.waiting, read.waitingChanged, &AppModel::waitingChanged);
     swapIn(m_state.synced, next.synced, before.synced, read.syncedChanged, &AppModel::syncedChanged);
     std::swap(m_state.linkedPaths, next.linkedPaths);

@@ -8,8 +8,6 @@
 
 #include "BrimstowKit/Log/AppLog.h"
 
-#include <algorithm>
-
 namespace app {
 
 void BackupBatches::startBackupBatch(const QUuid& camera)

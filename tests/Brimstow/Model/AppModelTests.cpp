@@ -181,6 +181,26 @@ TEST(AppModelReload, WithoutAnActiveCameraCardShotsAreTheDefaultCamerasOnes)
     EXPECT_EQ(model->state().items.size(), 2);
 }
 
+// The views' decoded thumbnails of a shot that a reload drops go with it, whatever dropped it (here
+// another writer of the index); the shots that stay keep theirs.
+TEST(AppModelReload, EvictsTheThumbnailsOfTheShotsItDrops)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "kept", wallClock(2024, 5, 2));
+    addVaultShot(world.index(), "gone", wallClock(2024, 5, 1));
+    app::AppServices services = world.services();
+    QList<uint64_t> evicted;
+    services.evictThumbnails = [&](uint64_t id) { evicted.append(id); };
+    auto model = runTask([&] { return app::AppModel::make(std::move(services)); });
+    ASSERT_EQ(model->state().items.size(), 2);
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_TRUE(evicted.isEmpty());
+    world.index().removeItems({QStringLiteral("gone")});
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_EQ(keysOf(model->state().items), QList<QString> {"kept"});
+    EXPECT_EQ(evicted, QList<uint64_t> {idOf("gone")});
+}
+
 TEST(AppModelReload, AFailedReadKeepsTheLibraryAndIsRecordedUntilAGoodOne)
 {
     ModelWorld world;
