@@ -261,10 +261,11 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
         QString named = sameButCase.mid(0, namedAtMost).join(QStringLiteral(", "));
         if (sameButCase.size() > namedAtMost)
             named += QStringLiteral(" and %1 more").arg(sameButCase.size() - namedAtMost);
-        appLog(countedLine(sameButCase.size(),
-                           QStringLiteral("1 file was left out: its path differs from a listed file's only in letter case: "),
-                           QStringLiteral("%1 files were left out: their paths differ from listed files' only in letter "
-                                          "case: "))
+        appLog(countedLine(
+                   sameButCase.size(),
+                   QStringLiteral("1 file was left out: its path differs from a listed file's only in letter case: "),
+                   QStringLiteral("%1 files were left out: their paths differ from listed files' only in letter "
+                                  "case: "))
                + named + u'.');
     }
     return listed;

@@ -785,36 +785,72 @@ TEST_F(AppModelGallery, AReloadOrVaultSwitchMeanwhileOutranksNewPhotoInformation
 }
 
 // Camera names that change while a reload runs get their table of filter fields, statistics and
-// listings from a worker, not from the main thread.
+// listings from a worker, not from the main thread; a filter or order changed in that reload after
+// the names waits for that table instead of making one on the main thread.
 TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread)
 {
     GalleryFilter a7;
     a7.models = {QStringLiteral("A7")};
-    model->setFilter(a7);
-    ASSERT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
-    QSemaphore readEnded;
-    QSemaphore camerasChanged;
-    world.libraryRead = [&] {
-        readEnded.release();
-        camerasChanged.acquire();
+    GalleryFilter a7OrZV = a7;
+    a7OrZV.models.insert(QStringLiteral("ZV-E10"));
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"the cameras alone", [] {}},
+        {"and the filter", [&] { model->setFilter(a7OrZV); }},
+        {"and the order", [&] { model->setSortOrder(app::GallerySort::oldestFirst); }},
     };
-    std::atomic<int> madeOnMain = 0;
-    std::atomic<int> madeOffMain = 0;
-    world.shotFieldsMade = [&] { ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain); };
-    auto reload = startTask([&] { return model->reloadLibrary(); });
-    readEnded.acquire();
-    kit::CameraList cameras;
-    cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
-    model->setCameraList(cameras);
-    camerasChanged.release();
-    runTask(std::move(reload));
-    const app::ModelState& state = model->state();
-    EXPECT_TRUE(testsupport::spinUntil(
-        [&] { return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names); }));
-    EXPECT_EQ(madeOnMain.load(), 0);
-    EXPECT_EQ(madeOffMain.load(), 1);
-    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
-    EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.libraryRead = nullptr;
+        world.shotFieldsMade = nullptr;
+        model.reset();
+        model = world.make();
+        model->setFilter(a7);
+        ASSERT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
+        const app::ModelState& state = model->state();
+        QSemaphore readEnded;
+        QSemaphore camerasChanged;
+        world.libraryRead = [&] {
+            readEnded.release();
+            camerasChanged.acquire();
+        };
+        std::atomic<int> madeOnMain = 0;
+        std::atomic<int> madeOffMain = 0;
+        QSemaphore tableMayGoIn;
+        world.shotFieldsMade = [&] {
+            ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain);
+            tableMayGoIn.acquire();
+        };
+        auto reload = startTask([&] { return model->reloadLibrary(); });
+        readEnded.acquire();
+        kit::CameraList cameras;
+        cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+        model->setCameraList(cameras);
+        const app::ShotFields* table = state.shotFields.get();
+        c.meanwhile();
+        EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread";
+        camerasChanged.release();
+        runTask(std::move(reload));
+        // Published, with the table for the new names still being made.
+        EXPECT_FALSE(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names))
+            << "a table was made on the main thread";
+        tableMayGoIn.release(8);
+        EXPECT_TRUE(testsupport::spinUntil([&] {
+            return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
+        }));
+        EXPECT_EQ(madeOnMain.load(), 0);
+        EXPECT_EQ(madeOffMain.load(), 1);
+        EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+        EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
+        // The listings follow the filter and order as they are now.
+        const app::Listing shown = model->listing(Scope::vault);
+        model->rebuildListings();
+        EXPECT_EQ(model->listing(Scope::vault), shown);
+        world.libraryRead = nullptr;
+        world.shotFieldsMade = nullptr;
+    }
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)

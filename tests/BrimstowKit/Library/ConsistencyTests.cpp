@@ -384,8 +384,7 @@ TEST_F(VaultCheck, OneFileLeftOutIsCountedInTheSingular)
 
     const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
     const FixedListing store({{"2026/a.ARW", 10, when}, {"/etc/abs.ARW", 10, when}});
-    const QByteArray remote =
-        standardOutputOf([&] { runTask([&] { return Consistency::listRemoteFiles(store); }); });
+    const QByteArray remote = standardOutputOf([&] { runTask([&] { return Consistency::listRemoteFiles(store); }); });
     EXPECT_TRUE(remote.contains("1 listed file was left out: its path is not a clean vault path.\n"))
         << remote.toStdString();
 }
