@@ -22,7 +22,8 @@ public:
     std::optional<QByteArray> readNow(const QString& path) const;
     // Written to a temporary file beside the target, flushed to disk, renamed over the target
     // and the folder flushed, so that a crash leaves the old file or the new one. Whatever stands
-    // at the path is replaced itself, never followed; a folder there is moved aside (logged).
+    // at the path is replaced itself, never followed; a folder there is moved aside (logged), and
+    // removeStaleTemporariesNow removes it a day later.
     void writeNow(const QByteArray& bytes, const QString& path) const;
     // The same, but only where no file is at the path: false when one is there (it stays as it
     // is), also one that appears while this writes.
