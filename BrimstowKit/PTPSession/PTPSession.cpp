@@ -4,6 +4,7 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/TimeLimit.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
@@ -449,8 +450,7 @@ QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
             throw;
         throw hotspotFailed(closed.message());
     } catch (const std::exception& other) {
-        // Every Error's what() is its message.
-        throw hotspotFailed(QString::fromUtf8(other.what()));
+        throw hotspotFailed(errorText(other));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Shots.h"
 
 #include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
 
 #include "support/RunTask.h"
 #include "support/StandardStreams.h"
@@ -152,6 +153,29 @@ TEST(StartNetworkSetup, OnlyForAPairedCamera)
     model->startNetworkSetup(QUuid::createUuid());
     model->startNetworkSetup(third);
     EXPECT_EQ(posts(world), QStringList {"setup start cccccccc"});
+}
+
+// A session whose camera was removed while its channel opened is none of the model's: no session
+// without a session camera, and the session of another camera stays.
+TEST(SessionStarted, ASessionOfACameraRemovedMeanwhileIsDropped)
+{
+    ModelWorld world;
+    world.cameras = threeCameras(first);
+    auto model = world.make();
+    const auto session = [] {
+        return std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), 9, QStringLiteral("g"));
+    };
+    const QUuid removed = QUuid::createUuid();
+    model->sessionStarted(session(), removed);
+    EXPECT_EQ(model->state().session, nullptr);
+    EXPECT_EQ(model->state().sessionCamera, std::nullopt);
+
+    const std::shared_ptr<kit::PTPSession> kept = session();
+    model->sessionStarted(kept, first);
+    model->sessionStarted(session(), removed);
+    EXPECT_EQ(model->state().session, kept);
+    EXPECT_EQ(model->state().sessionCamera, first);
+    settle();
 }
 
 TEST(RemoveCamera, UnconfirmedOnlyParksTheCamera)
