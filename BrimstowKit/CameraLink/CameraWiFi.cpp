@@ -77,9 +77,13 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitF
     if (onJoinRequest)
         onJoinRequest();
     std::optional<QString> lastError;
+    const BootTime::time_point searchEnd = Clock::current().now() + m_limits.searchLimit;
     for (int attempt = 1; attempt <= m_limits.tries; ++attempt) {
-        if (attempt > 1)
+        if (attempt > 1) {
+            if (!lastError && Clock::current().now() + m_limits.retryPause >= searchEnd)
+                break;
             co_await sleepFor(m_limits.retryPause, token);
+        }
         token.throwIfCancelled();
         try {
             std::optional<WiFiJoin> joined = co_await m_network->join(ssid, password);
