@@ -86,7 +86,7 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitF
         }
         token.throwIfCancelled();
         try {
-            std::optional<WiFiJoin> joined = co_await m_network->join(ssid, password);
+            std::optional<WiFiJoin> joined = co_await m_network->join(ssid, password, token);
             if (joined && token.isCancelled()) {
                 // Joined after the limit or the cancellation: nobody wants this connection any more.
                 WiFiJoin undo = *joined;
