@@ -259,8 +259,10 @@ TEST_F(CameraWiFiTest, AMissingNetworkIsLookedForWithinTheSearchLimit)
         limits.searchLimit = 400ms;
         auto joining = [&]() -> QCoro::Task<bool> {
             CameraWiFi wifi = co_await CameraWiFi::make(m_network, limits);
+            std::function<void()> onJoinRequest;
             co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"),
-                                         QStringLiteral("127.0.0.1"), 1, m_server.serverPort(), false, {});
+                                         QStringLiteral("127.0.0.1"), 1, m_server.serverPort(), false,
+                                         std::move(onJoinRequest));
         };
         EXPECT_EQ(failure([&] { runTask(joining); }), QString::fromUtf8(test.failure));
         EXPECT_EQ(m_network.calls.size(), test.tries);
