@@ -283,7 +283,7 @@ QString activationFailure(uint reason)
 
 } // namespace
 
-QCoro::Task<> NetworkManagerWiFi::undoActivations(QString ssid, QString previous, CancellationToken token,
+QCoro::Task<> NetworkManagerWiFi::undoActivations(QString ssid, QString uuid, QString previous, CancellationToken token,
                                                   BootTime::time_point until)
 {
     const QByteArray wanted = ssid.toUtf8();
@@ -301,8 +301,13 @@ QCoro::Task<> NetworkManagerWiFi::undoActivations(QString ssid, QString previous
             if (!connection || co_await connectionSSID(m_bus, *connection) != wanted)
                 continue;
             undone.insert(active.path());
+            const std::optional<QVariant> id =
+                co_await property(m_bus, active.path(), activeInterface, QStringLiteral("Uuid"));
             WiFiJoin unanswered {active.path(), previous};
             co_await leave(std::move(unanswered));
+            // The request's own activation: it was carried out, and nothing more will come of it.
+            if (id && id->toString() == uuid)
+                co_return;
         }
         if (!last) {
             try {
@@ -341,7 +346,7 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
             (co_await pathProperty(m_bus, *active, activeInterface, QStringLiteral("Connection"))).value_or(QString());
 
     qDBusRegisterMetaType<Settings>();
-    // A fresh identity for every connection made.
+    // Ours alone: the activation of a request without a reply is told by it.
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const Settings settings {
         {QStringLiteral("connection"),
@@ -366,7 +371,7 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
         // Without a reply the activation may have begun all the same, or begin later: every one
         // for the network is undone until the caller's limit, or the activation's own.
         if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply")
-            co_await undoActivations(ssid, joined.previous, token, asked + activationWait);
+            co_await undoActivations(ssid, uuid, joined.previous, token, asked + activationWait);
         throw ProtocolError(reply.errorMessage().isEmpty()
                                 ? reply.errorName()
                                 : reply.errorMessage() + QStringLiteral(" (") + reply.errorName() + u')');

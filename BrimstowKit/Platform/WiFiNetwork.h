@@ -77,8 +77,10 @@ public:
 
 private:
     QCoro::Task<std::optional<QString>> wifiDevice();
-    // Undoes every activation for `ssid` that appears until `token` is cancelled or `until`.
-    QCoro::Task<> undoActivations(QString ssid, QString previous, CancellationToken token, BootTime::time_point until);
+    // Undoes every activation for `ssid` that appears until `token` is cancelled or `until`, or
+    // until the one of the connection `uuid` has been undone.
+    QCoro::Task<> undoActivations(QString ssid, QString uuid, QString previous, CancellationToken token,
+                                  BootTime::time_point until);
 
     QDBusConnection m_bus;
 };
