@@ -101,6 +101,7 @@ struct Runtime : app::CameraRuntime {
     void broadcast(const QString&) override {}
     std::optional<QString> globalNode(const QString&) const override { return std::nullopt; }
     void stopCurrentWork() override {}
+    void leaveCameraNetworks() override {}
     void queueChanged(const QUuid&) override {}
     QList<QUuid> trackedCameras() const override { return {}; }
     std::optional<QString> nodeID(const QUuid&, const QString&) const override { return std::nullopt; }

@@ -449,6 +449,9 @@ QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
         if (value == 1)
             throw;
         throw hotspotFailed(closed.message());
+    } catch (const CancellationError&) {
+        // A caller that is called off learns it as such, not as the camera's failure.
+        throw;
     } catch (const std::exception& other) {
         throw hotspotFailed(errorText(other));
     }

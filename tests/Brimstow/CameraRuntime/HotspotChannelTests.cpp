@@ -283,7 +283,7 @@ TEST_F(InsideTest, DISABLED_AHotspotBuildThatNeverReachedTheCameraLeavesItsHotsp
     EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
 }
 
-TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementEndsTheHotspot)
+TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementKeepsTheHotspot)
 {
     CameraPeer peer;
     START_CAMERA_PEER(peer);
@@ -317,7 +317,8 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
     EXPECT_EQ(ended.count("Camera 7C8D9EAF: the data channel closed.\n"), 2) << ended.toStdString();
     EXPECT_NE(adapter->channelGeneration(camera), std::nullopt);
 
-    // A replacement ends the open channel's hotspot through its session, and the new build opens.
+    // A replacement over the access point uses the same hotspot: the open channel's session is
+    // closed without ending it, and the new build opens.
     const std::shared_ptr<kit::PTPSession> first = adapter->channelSession(camera);
     kinds.clear();
     const QByteArray replacing = testsupport::standardOutputOf([&] {
@@ -326,8 +327,7 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
         EXPECT_TRUE(waitUntil([&] { return first->isClosing(); }, 5s));
     });
     EXPECT_TRUE(saw(Kind::channelOpened)) << replacing.toStdString();
-    EXPECT_TRUE(replacing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
-        << replacing.toStdString();
+    EXPECT_FALSE(replacing.contains("hotspot.\n")) << replacing.toStdString();
     EXPECT_FALSE(saw(Kind::channelDropped)) << replacing.toStdString();
     EXPECT_NE(adapter->channelSession(camera), first);
     adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
@@ -335,7 +335,8 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
 
 // A build whose channel was closed or replaced while its session connected ends the camera's
 // hotspot and leaves the network it joined; a newer channel over the access point uses that
-// network, so it takes the join over and leaves the network once it ends.
+// hotspot and network, so the hotspot stays and the newer one takes the join over, ending both
+// once it ends.
 TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
 {
     CameraPeer peer;
@@ -361,13 +362,14 @@ TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
         beforeSession = c.stale;
         const QByteArray said = testsupport::standardOutputOf([&] {
             adapter->openHotspotChannel(camera, testsupport::testGUID);
-            EXPECT_TRUE(hotspotEnded());
             if (c.handedOn) {
                 EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened); }));
                 testsupport::spin(300ms);
+                EXPECT_FALSE(testsupport::writtenSoFar(stdout).contains("hotspot.\n"));
                 EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
                 EXPECT_TRUE(adapter->closeChannel(camera));
             }
+            EXPECT_TRUE(hotspotEnded());
             EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
         });
         EXPECT_EQ(said.count("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"), 1) << said.toStdString();
@@ -405,9 +407,9 @@ TEST_F(InsideTest, DISABLED_AnEndedChannelLeavesTheCamerasNetworkForANewerLANCha
     }
 }
 
-// An open channel over the access point that a newer one over the access point replaces hands
-// its join on, so the network is left once the newer one ends; one replaced over the LAN leaves
-// the network once its session is ended.
+// An open channel over the access point that a newer one over the access point replaces keeps the
+// hotspot and hands its join on, so both end once the newer one ends; one replaced over the LAN
+// ends the hotspot and leaves the network once its session is ended.
 TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
 {
     CameraPeer peer;
@@ -422,14 +424,17 @@ TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
         const QByteArray said = testsupport::standardOutputOf([&] {
             if (overAccessPoint) {
                 ASSERT_NO_FATAL_FAILURE(openJoined());
-                EXPECT_TRUE(hotspotEnded());
                 testsupport::spin(300ms);
+                EXPECT_FALSE(testsupport::writtenSoFar(stdout).contains("hotspot.\n"));
                 EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
             } else {
                 adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID);
                 EXPECT_TRUE(hotspotEnded());
             }
             adapter->closeChannel(camera);
+            if (overAccessPoint) {
+                EXPECT_TRUE(hotspotEnded());
+            }
             EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
         });
         EXPECT_EQ(said.count("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"), 1) << said.toStdString();
@@ -465,6 +470,33 @@ TEST_F(InsideTest, DISABLED_AnAdapterGoneInTheTurnOfACloseOrForgetIsNotTouched)
     }
 }
 
+// As the application quits, this computer leaves the camera's network for its own through
+// NetworkManager, the main thread waiting without its event loop; the channel keeps its session,
+// and its end later leaves nothing more.
+TEST_F(InsideTest, DISABLED_QuittingLeavesTheCamerasNetwork)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740);
+    connectLink(peer);
+    adapter->openHotspotChannel(camera, testsupport::testGUID);
+    ASSERT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+    ASSERT_TRUE(saw(Kind::channelOpened));
+    ASSERT_NE(m_mock.activeSettings(m_device), m_home);
+    const QByteArray said = testsupport::standardOutputOf([&] { adapter->leaveCameraNetworks(); });
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n")) << said.toStdString();
+    EXPECT_NE(adapter->channelSession(camera), nullptr);
+    const int deactivations = m_mock.callCount(QStringLiteral("DeactivateConnection"));
+    const QByteArray closing = testsupport::standardOutputOf([&] {
+        EXPECT_TRUE(adapter->closeChannel(camera));
+        EXPECT_TRUE(hotspotEnded());
+        testsupport::spin(300ms);
+    });
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), deactivations) << closing.toStdString();
+    EXPECT_FALSE(closing.contains("left its Wi-Fi")) << closing.toStdString();
+}
+
 TEST(HotspotChannel, InANamespace)
 {
     if (qEnvironmentVariableIsSet(insideVariable))
@@ -489,10 +521,11 @@ TEST(HotspotChannel, InANamespace)
     ASSERT_TRUE(inside.waitForFinished(180'000));
     const QByteArray output = inside.readAll();
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 8 tests.")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 9 tests.")) << output.toStdString();
     // Each channel that was closed, replaced or stale with its session open ended the hotspot
-    // with the press and the release: two in the first tests, nine in the ones on the join.
+    // with the press and the release, unless a newer channel over the access point took it
+    // over: one in the first test, seven in the ones on the join, one after the quit's leave.
     QFile log(logs.filePath(QStringLiteral("requests.jsonl")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 22);
+    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 18);
 }

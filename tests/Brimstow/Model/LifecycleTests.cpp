@@ -99,11 +99,13 @@ TEST(SystemEvents, WakeTerminateAndBecomeActive)
         world.journal->clear();
         world.events->wake();
         world.events->terminate();
+        // The camera networks are left first, so that the vault is given back over this
+        // computer's own network.
         if (withVault) {
-            EXPECT_EQ(*world.journal, (QStringList {"vault wake", "vault 离开"}));
+            EXPECT_EQ(*world.journal, (QStringList {"vault wake", "leave camera networks", "vault 离开"}));
             EXPECT_TRUE(world.archive->waitOnLeave);
         } else {
-            EXPECT_TRUE(world.journal->isEmpty());
+            EXPECT_EQ(*world.journal, QStringList {"leave camera networks"});
         }
     }
 

@@ -258,6 +258,7 @@ struct FakeRuntime : app::CameraRuntime {
         return globalNodes.value(domain, QStringLiteral("可写"));
     }
     void stopCurrentWork() override { journal->append(QStringLiteral("channels 停下当前")); }
+    void leaveCameraNetworks() override { journal->append(QStringLiteral("leave camera networks")); }
     void queueChanged(const QUuid& camera) override
     {
         journal->append(QStringLiteral("queue changed ") + camera.toString(QUuid::WithoutBraces).left(8));

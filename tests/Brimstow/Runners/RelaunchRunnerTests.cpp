@@ -172,6 +172,56 @@ TEST_F(RelaunchRunnerTest, aFailureReportedAfterTheTimeLimitIsLoggedAndDropped)
     EXPECT_EQ(system.done().back(), "clear mark");
 }
 
+// An open still under way when its wait gave up, and a relaunch asked for meanwhile: the new
+// wait holds its open until the first one's outcome is known. A copy the first made is the one
+// the new wait looks for, so no second copy is opened; a failure of the first ends nothing of
+// the new wait, which then opens its own copy.
+TEST_F(RelaunchRunnerTest, aRelaunchWaitsForTheOpenOfAnEarlierWait)
+{
+    const struct {
+        const char* name;
+        std::optional<QString> firstOutcome;
+        int opens;
+    } cases[] = {
+        {"the first open makes a copy", std::nullopt, 1},
+        {"the first open fails", QStringLiteral("too late"), 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::atomic<int> opens = 0;
+        std::atomic<bool> release = false;
+        RelaunchRunner::Services services = system.services();
+        services.openNewCopy = [&]() -> std::optional<QString> {
+            if (++opens > 1)
+                return std::nullopt;
+            while (!release)
+                std::this_thread::sleep_for(1ms);
+            return test.firstOutcome;
+        };
+        runner = std::make_unique<RelaunchRunner>(services);
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            EXPECT_TRUE(runner->stepper().post(In::relaunch));
+            while (opens == 0)
+                QCoreApplication::processEvents();
+            // What the 10 s timer posts; the virtual clock cannot move while the open blocks.
+            EXPECT_TRUE(runner->stepper().post(In::newCopyTimeout));
+            EXPECT_TRUE(runner->stepper().post(In::relaunch));
+            release = true;
+            clock.settle();
+        });
+        EXPECT_EQ(opens, test.opens) << said.toStdString();
+        EXPECT_EQ(node(), "WAITING") << said.toStdString();
+        EXPECT_EQ(said.count("Could not open a new copy of Brimstow: "), test.firstOutcome ? 1 : 0)
+            << said.toStdString();
+        // The wait goes on and sees the copy.
+        system.otherRunning = true;
+        clock.advance(100ms);
+        EXPECT_EQ(node(), "NONE");
+        EXPECT_EQ(system.done().back(), "quit");
+        system.otherRunning = false;
+    }
+}
+
 TEST_F(RelaunchRunnerTest, aCopyOpenedAfterGivingUpDoesNotLeaveTheMark)
 {
     EXPECT_TRUE(runner->stepper().post(In::relaunch));
