@@ -14,6 +14,7 @@
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
@@ -32,6 +33,7 @@
 using app::CameraAdapter;
 using Kind = app::CameraEvent::Kind;
 using testsupport::CameraPeer;
+using testsupport::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -80,16 +82,6 @@ std::string kindName(Kind kind)
         return "channelDropped";
     }
     return "?";
-}
-
-// Runs the event loop until `done` holds or the limit passes.
-template<typename Done>
-bool waitUntil(Done done, std::chrono::milliseconds limit = 15s)
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < until)
-        testsupport::spin(20ms);
-    return done();
 }
 
 QCoro::Task<> writeAndForget(std::shared_ptr<kit::CameraBLE> client, std::shared_ptr<bool> ended)
@@ -193,9 +185,9 @@ TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
         }
         // A battery notification is reported while the link is current.
         peer.send("notify CC10 00000000000000000000000000140000000001");
-        EXPECT_TRUE(waitUntil([&] { return events.back() == "battery"; }, 3s));
+        EXPECT_TRUE(waitUntil([&] { return events.back() == "battery"; }));
         adapter->forgetLink(camera);
-        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        EXPECT_TRUE(peer.waitFor("disconnect"));
         adapter.reset();
     }
 }
@@ -223,7 +215,7 @@ TEST_F(AdapterTest, aFailedReadIsLoggedWithWhatItRead)
         });
         EXPECT_TRUE(said.contains(c.line)) << said.toStdString();
         adapter->forgetLink(camera);
-        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        EXPECT_TRUE(peer.waitFor("disconnect"));
         adapter.reset();
     }
 }
@@ -283,7 +275,7 @@ TEST_F(AdapterTest, aDisconnectedLinkIsReportedDropped)
     kit::spawn(writeAndForget, client, writeEnded);
     EXPECT_TRUE(waitUntil([&] { return saw("linkDropped"); }));
     EXPECT_EQ(adapter->linkClient(camera), nullptr);
-    EXPECT_TRUE(waitUntil([&] { return *writeEnded; }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return *writeEnded; }));
 }
 
 TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShouldHaveIt)
@@ -300,8 +292,8 @@ TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShou
     adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
     ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
     adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 failed"));
-    EXPECT_TRUE(peer.waitFor("write CC02 03080d00", 5s));
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("write CC02 03080d00"));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
     EXPECT_EQ(adapter->linkClient(camera), nullptr);
     // Without a link each of them does nothing.
     adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 failed"));
@@ -319,7 +311,7 @@ TEST_F(AdapterTest, aLinkThatCannotConnectIsLoggedAndReportedFailed)
     peer.send("power off");
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
-        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }, 40s));
+        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
         testsupport::spin(200ms);
     });
     EXPECT_EQ(events, (std::vector<std::string> {"linkFailed"}));
@@ -337,7 +329,7 @@ TEST_F(AdapterTest, aFailedCC02WriteIsLoggedWithItsLabelBeforeTheDisconnect)
     // The camera drops the link under the write, so the write fails.
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 on removal failed"));
-        waitUntil([&] { return peer.saw("write CC02 03080d00"); }, 5s);
+        waitUntil([&] { return peer.saw("write CC02 03080d00"); });
         testsupport::spin(2s);
     });
     EXPECT_TRUE(peer.saw("write CC02 03080d00"));
@@ -367,7 +359,7 @@ TEST_F(AdapterTest, aHotspotChannelWithoutALinkOrWhoseHotspotCannotStartFails)
     EXPECT_EQ(withoutBattery(), (std::vector<std::string> {"wiFiApprovalSettled", "channelFailed"}));
     EXPECT_TRUE(said.contains("Camera 5E6F7A8B: camera Wi-Fi connection failed: ")) << said.toStdString();
     adapter->forgetLink(camera);
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 // The tasks that a connect and the channel opens start run a turn later; an adapter gone by then

@@ -770,7 +770,7 @@ TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread
     camerasChanged.release();
     runTask(std::move(reload));
     const app::ModelState& state = model->state();
-    EXPECT_TRUE(testsupport::spinUntil(
+    EXPECT_TRUE(testsupport::waitUntil(
         [&] { return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names); }));
     EXPECT_EQ(madeOnMain.load(), 0);
     EXPECT_EQ(madeOffMain.load(), 1);

@@ -143,7 +143,7 @@ TEST(SystemEvents, TheWakeFromLogindReachesTheVault)
     world.journal->clear();
     testsupport::LogindMock::prepareForSleep(control, true);
     testsupport::LogindMock::prepareForSleep(control, false);
-    EXPECT_TRUE(testsupport::spinUntil([&] { return world.journal->contains("vault wake"); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return world.journal->contains("vault wake"); }));
     EXPECT_EQ(world.journal->count("vault wake"), 1);
 }
 

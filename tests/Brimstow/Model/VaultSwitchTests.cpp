@@ -277,7 +277,7 @@ TEST(CloudVault, AChosenShareBecomesTheVaultWithItsPasswordAndCache)
     w.model->useCloudVault();
     EXPECT_TRUE(w.wizard->saving());
     // The choice ends by closing the wizard.
-    ASSERT_TRUE(testsupport::spinUntil([&] { return w.model->cloudSetup() == nullptr; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.model->cloudSetup() == nullptr; }));
     EXPECT_TRUE(kit::Vault::isVault(w.share));
     // No typed and no saved password: the empty text is stored.
     EXPECT_TRUE(w.world.journal->contains("share opened with \"\""));
@@ -296,7 +296,7 @@ TEST(CloudVault, AFailureIsShownAndTheWizardStaysOpen)
     w.shareFails = true;
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
     w.model->useCloudVault();
-    ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown.count() > 0; }));
     settle();
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown[0][0].toString(), "The share did not answer.");
@@ -312,7 +312,7 @@ TEST(CloudVault, AKeyringThatRefusesThePasswordStopsTheSwitch)
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
     const QByteArray said = testsupport::standardOutputOf([&] {
         w.model->useCloudVault();
-        ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown.count() > 0; }));
         settle();
     });
     ASSERT_EQ(shown.count(), 1);

@@ -335,6 +335,21 @@ protected:
         return false;
     }
 
+    // The values of the camera's hotspot-ending control sent to the camera, in their order, as
+    // the hex of their data; a request with other parameters shows as "bad parameters".
+    static QStringList hotspotEndings(const QString& requests)
+    {
+        QStringList values;
+        for (const QByteArray& line : fixture::readFile(requests).split('\n')) {
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            if (entry[QStringLiteral("op")] != QStringLiteral("0x9207"))
+                continue;
+            const bool parameters = entry[QStringLiteral("params")].toArray() == QJsonArray {0xD308, 1};
+            values.append(parameters ? entry[QStringLiteral("data")].toString() : QStringLiteral("bad parameters"));
+        }
+        return values;
+    }
+
     void advertise() { m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex())); }
 
     // The end of a road broken mid-download: every shot reaches the vault, a read after the
@@ -454,10 +469,14 @@ TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
     const QByteArray said = app.output();
     for (const QByteArray& line : QList<QByteArray> {
              "Holding the lease of the vault.", "Camera " + shortID() + ": joined its Wi-Fi through Brimstow.",
-             "Camera " + shortID() + ": the camera closed the connection while ending its hotspot.",
              "Camera " + shortID() + ": left its Wi-Fi for the previous network.",
              QByteArray("Contents session opened. Vendor version=310.")})
         EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();
+    // The release either ends the hotspot or the camera drops the connection as it ends it: which
+    // one is the camera's choice.
+    EXPECT_TRUE(said.contains("Camera " + shortID() + ": the camera ended its hotspot.")
+                || said.contains("Camera " + shortID() + ": the camera closed the connection while ending its hotspot."))
+        << said.toStdString();
     EXPECT_FALSE(said.contains("connected over the LAN")) << said.toStdString();
     EXPECT_FALSE(said.contains("failed")) << said.toStdString();
     // One join, through a connection that is never saved, and one leave back to the previous.
@@ -471,7 +490,8 @@ TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
     // The camera was asked over Bluetooth to start its access point, and its end came over the
     // session: the press and the release.
     EXPECT_TRUE(m_peer.saw(QStringLiteral("write CC08 01"))) << m_peer.lines().join(u'\n').toStdString();
-    EXPECT_EQ(fixture::readFile(requests).count("\"op\": \"0x9207\""), 2) << fixture::readFile(requests).toStdString();
+    EXPECT_EQ(hotspotEndings(requests), (QStringList {QStringLiteral("0200"), QStringLiteral("0100")}))
+        << fixture::readFile(requests).toStdString();
 
     expectEveryShotBackedUp();
 }

@@ -19,6 +19,7 @@
 
 #include "support/ScratchMount.h"
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -105,16 +106,6 @@ struct Session {
         return offsets;
     }
 };
-
-// Runs the event loop until `done` holds or the time is up.
-bool waitUntil(const std::function<bool()>& done, int seconds = 60)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 QByteArray contents(const QString& path)
 {

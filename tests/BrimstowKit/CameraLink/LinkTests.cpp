@@ -99,7 +99,7 @@ TEST_F(LinkOnTheMock, PairsACameraFoundByItsAdvertisementAndReadsIt)
     runTask([&] { return link.sendCC02Command(10); });
     EXPECT_TRUE(peer.saw("write CC02 03080d00"));
     link.disconnect();
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 // A read ends with its own answer only: a notification of the same characteristic while the read
@@ -285,7 +285,7 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     watcher.watch({cameraIdentifier()});
     other.watch({QUuid::createUuid()});
     // Repeats must not be filtered out by BlueZ.
-    EXPECT_TRUE(peer.waitFor("discovery filter DuplicateData=1 Transport=le", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery filter DuplicateData=1 Transport=le"));
     testsupport::spin(500ms);
     // The camera BlueZ remembers is listed at once, but not heard: it is not reported.
     EXPECT_TRUE(heard.isEmpty());
@@ -321,9 +321,9 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
 
     watcher.watch({});
     other.stop();
-    EXPECT_TRUE(peer.waitFor("discovery stop", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery stop"));
     watcher.watch({cameraIdentifier()});
-    EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery start"));
 }
 
 // Bluetooth switched off and on again while the watcher watches: the scan starts again without a
@@ -335,12 +335,12 @@ TEST_F(LinkOnTheMock, TheWatcherResumesWhenBluetoothComesBack)
     BlueZCentral central;
     CameraWatcher watcher([](QUuid, AdvertisementState) {}, central);
     watcher.watch({cameraIdentifier()});
-    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     peer.send("power off");
-    ASSERT_TRUE(peer.waitFor("discovery stop", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery stop"));
     EXPECT_EQ(central.power(), BluetoothPower::poweredOff);
     peer.send("power on");
-    EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery start"));
 }
 
 // The adapter ends the discovery by itself while the watcher holds the scan: it starts again and
@@ -353,9 +353,9 @@ TEST_F(LinkOnTheMock, TheScanStartsAgainWhenThePlatformEndsIt)
     QList<AdvertisementState> heard;
     CameraWatcher watcher([&heard](QUuid, AdvertisementState state) { heard.append(state); }, central);
     watcher.watch({cameraIdentifier()});
-    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     peer.send("end-discovery");
-    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
     testsupport::spin(300ms);
     EXPECT_FALSE(heard.isEmpty());
@@ -391,10 +391,10 @@ TEST_F(LinkOnTheMock, AGivenUpBondingIsCancelledAtBlueZ)
     runTask([&] { return locateAndConnect(link, std::nullopt, true); });
     CancellationSource caller;
     auto pairing = startTask([&] { return link.pair(10, logLine(), caller.token()); });
-    ASSERT_TRUE(peer.waitFor("pair", 5s));
+    ASSERT_TRUE(peer.waitFor("pair"));
     caller.cancel();
     EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
-    EXPECT_TRUE(peer.waitFor("cancel pairing", 5s));
+    EXPECT_TRUE(peer.waitFor("cancel pairing"));
     link.disconnect();
 }
 
