@@ -19,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-
 namespace testsupport {
 
 // Starts a dbus-daemon of its own in `daemon`, listening under /tmp; its address, or none when

@@ -167,6 +167,7 @@ TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
         const bool active = c.active;
         adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [active] { return active; });
         EXPECT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+        // Later events must not come: only time can show it.
         testsupport::spin(300ms);
         // The camera notifies its battery as soon as it is subscribed to, which may arrive at any
         // point; the read's reading follows the link's coming up at once, when there was one.
@@ -228,6 +229,7 @@ TEST_F(AdapterTest, aCameraThatLostThePairingIsReportedOnce)
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
         EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+        // No other event may follow: only time can show it.
         testsupport::spin(200ms);
     });
     EXPECT_EQ(events, (std::vector<std::string> {"pairingLost"}));
@@ -248,6 +250,7 @@ TEST_F(AdapterTest, aReplacedOrDroppedLinkReportsNothing)
     adapter->connect(camera, std::nullopt, QStringLiteral("NEX-5"), [] { return true; });
     testsupport::spin(100ms);
     adapter->drop(camera);
+    // The dropped links must report nothing: only time can show it.
     testsupport::spin(500ms);
     EXPECT_TRUE(events.empty());
 
@@ -258,6 +261,7 @@ TEST_F(AdapterTest, aReplacedOrDroppedLinkReportsNothing)
         return true;
     });
     EXPECT_TRUE(waitUntil([&] { return peer.saw("disconnect"); }));
+    // No other event may follow: only time can show it.
     testsupport::spin(500ms);
     EXPECT_EQ(withoutBattery(), (std::vector<std::string> {"login"}));
 }
@@ -286,6 +290,7 @@ TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShou
     // Not connected yet: nothing is written.
     adapter->connect(camera, std::nullopt, QStringLiteral("NEX-5"), [] { return false; });
     adapter->sendCC02AndDrop(camera, true, QStringLiteral("CC02 on removal failed"));
+    // Nothing may be written: only time can show it.
     testsupport::spin(300ms);
     EXPECT_FALSE(peer.lines().join('\n').contains(QStringLiteral("write CC02")));
 
@@ -299,6 +304,7 @@ TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShou
     adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 failed"));
     adapter->drop(camera);
     adapter->forgetLink(camera);
+    // No drop may be reported: only time can show it.
     testsupport::spin(200ms);
     EXPECT_FALSE(saw("linkDropped"));
 }
@@ -312,6 +318,7 @@ TEST_F(AdapterTest, aLinkThatCannotConnectIsLoggedAndReportedFailed)
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
         EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+        // No other event may follow: only time can show it.
         testsupport::spin(200ms);
     });
     EXPECT_EQ(events, (std::vector<std::string> {"linkFailed"}));
@@ -329,7 +336,7 @@ TEST_F(AdapterTest, aFailedCC02WriteIsLoggedWithItsLabelBeforeTheDisconnect)
     // The camera drops the link under the write, so the write fails.
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 on removal failed"));
-        waitUntil([&] { return peer.saw("write CC02 03080d00"); });
+        EXPECT_TRUE(waitUntil([&] { return peer.saw("write CC02 03080d00"); }));
         testsupport::spin(2s);
     });
     EXPECT_TRUE(peer.saw("write CC02 03080d00"));
@@ -392,6 +399,7 @@ TEST_F(AdapterTest, anAdapterGoneInTheTurnOfAConnectOrAChannelOpenIsNotTouched)
         make();
         open();
         adapter.reset();
+        // The link must not connect: only time can show it.
         testsupport::spin(500ms);
         EXPECT_FALSE(peer.saw("connect"));
         EXPECT_TRUE(wifi.calls.isEmpty()) << wifi.calls.join(u',').toStdString();
@@ -464,6 +472,7 @@ TEST_F(LANChannelTest, anOpenedChannelIsClosedWithItsSessionAndTunnel)
     });
     EXPECT_FALSE(closing.contains("Camera 5E6F7A8B")) << closing.toStdString();
     EXPECT_EQ(emulator.operations(QStringLiteral("0x1003")).size(), 1);
+    // No other event may follow: only time can show it.
     testsupport::spin(300ms);
     EXPECT_EQ(events, (std::vector<std::string> {"channelOpened"}));
 }
@@ -576,6 +585,7 @@ TEST_F(LANChannelTest, aChannelReplacedWhileItIsBuiltStopsItsTunnelAtOnce)
     openLAN();
     openLAN();
     ASSERT_TRUE(waitUntil([&] { return saw("channelOpened"); }));
+    // No second channel may open: only time can show it.
     testsupport::spin(1s);
     // The first build's tunnel never came up, so it made no session.
     EXPECT_EQ(events, (std::vector<std::string> {"channelOpened"}));
@@ -596,6 +606,7 @@ TEST_F(LANChannelTest, aChannelClosedWhileItsSessionConnectsCancelsTheSessionAtO
         testsupport::spin(100ms);
         EXPECT_TRUE(adapter->closeChannel(camera));
         EXPECT_TRUE(made.front()->isClosing());
+        // The closed channel must report nothing: only time can show it.
         testsupport::spin(1500ms);
     });
     EXPECT_FALSE(made.front()->onClose);
@@ -611,6 +622,7 @@ TEST_F(LANChannelTest, aChannelClosedWhileItIsBuiltReportsNothingAndDropsAreRepo
     makeFor(emulator);
     openLAN();
     EXPECT_TRUE(adapter->closeChannel(camera));
+    // The closed channel must report nothing: only time can show it.
     testsupport::spin(2s);
     EXPECT_TRUE(events.empty());
 

@@ -241,14 +241,13 @@ TEST_F(InsideTest, DISABLED_AFailedHotspotBuildLeavesNoSessionAndLeavesTheCamera
         << said.toStdString();
     const QString halfOpenLog = qEnvironmentVariable(halfOpenVariable);
     QByteArray entries;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            QFile log(halfOpenLog);
-            if (!log.open(QIODevice::ReadOnly))
-                return false;
-            entries = log.readAll();
-            return entries.contains("{\"ended\": \"command\"}") && entries.contains("{\"ended\": \"event\"}");
-        }));
+    EXPECT_TRUE(waitUntil([&] {
+        QFile log(halfOpenLog);
+        if (!log.open(QIODevice::ReadOnly))
+            return false;
+        entries = log.readAll();
+        return entries.contains("{\"ended\": \"command\"}") && entries.contains("{\"ended\": \"event\"}");
+    }));
     EXPECT_EQ(entries.count("\"op\": \"0x9207\""), 2) << entries.toStdString();
     // The failed entry stays with its status handler, so the hotspot's end is still reported.
     const QByteArray ended = testsupport::standardOutputOf([&] {
@@ -356,6 +355,7 @@ TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
             EXPECT_TRUE(hotspotEnded());
             if (c.handedOn) {
                 EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened); }));
+                // The hotspot must not be left: only time can show it.
                 testsupport::spin(300ms);
                 EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
                 EXPECT_TRUE(adapter->closeChannel(camera));
@@ -415,6 +415,7 @@ TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
             if (overAccessPoint) {
                 ASSERT_NO_FATAL_FAILURE(openJoined());
                 EXPECT_TRUE(hotspotEnded());
+                // The hotspot must not be left: only time can show it.
                 testsupport::spin(300ms);
                 EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
             } else {
@@ -448,6 +449,7 @@ TEST_F(InsideTest, DISABLED_AnAdapterGoneInTheTurnOfACloseOrForgetIsNotTouched)
         else
             adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
         adapter.reset();
+        // A session forgotten must not close, nor the hotspot be left: only time can show it.
         testsupport::spin(1s);
         EXPECT_EQ(session->isClosing(), close);
         EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});

@@ -31,7 +31,7 @@ struct HeldCache {
     ~HeldCache()
     {
         decodes.letAllThrough();
-        testsupport::waitUntil([&] { return decodes.running() == 0 && cache.gate().active() == 0; });
+        EXPECT_TRUE(testsupport::waitUntil([&] { return decodes.running() == 0 && cache.gate().active() == 0; }));
     }
 };
 
@@ -167,8 +167,8 @@ TEST(DecodeGate, SixAtOnceAndTheLastToAskGoesFirst)
     EXPECT_EQ(held.cache.gate().waiting(), 0);
 
     held.decodes.letAllThrough();
-    ASSERT_TRUE(
-        testsupport::waitUntil([&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); }));
     EXPECT_EQ(held.cache.gate().active(), 0);
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(asked[n - 1].image().pixelColor(0, 0), tintOf(n)) << n;
@@ -310,8 +310,8 @@ TEST(ThumbnailCache, RequestsAndLookupsFromSeveralThreads)
             kit::spawn(ask, &cache, stillShot(uint64_t(id)), file(id), round == 1 ? 600 : 400, one);
             asked.push_back(one);
         }
-    const bool ended =
-        testsupport::waitUntil([&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); });
+    const ::testing::AssertionResult ended = testsupport::waitUntil(
+        [&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); });
     done = true;
     for (std::thread& reader : readers)
         reader.join();

@@ -26,6 +26,7 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include "support/RunTask.h"
+#include "support/WaitUntil.h"
 
 #include <QEventLoop>
 #include <QStringList>
@@ -389,13 +390,8 @@ struct ModelWorld {
     // writes) end first: it posts to the application when it ends, which may be gone by then.
     ~ModelWorld()
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (kit::detail::mainWorkInFlight.load(std::memory_order_acquire) > 0
-               && std::chrono::steady_clock::now() < end) {
-            QEventLoop loop;
-            QTimer::singleShot(std::chrono::milliseconds(5), &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        EXPECT_TRUE(
+            testsupport::waitUntil([] { return kit::detail::mainWorkInFlight.load(std::memory_order_acquire) == 0; }));
         library->close();
     }
 

@@ -156,7 +156,7 @@ protected:
 
     // Starts the application and waits for `text` in what it prints, advertising the camera
     // meanwhile as a camera that is switched on does.
-    bool advertiseUntil(RunningApp& app, const QByteArray& text, std::chrono::milliseconds limit)
+    ::testing::AssertionResult advertiseUntil(RunningApp& app, const QByteArray& text, std::chrono::milliseconds limit)
     {
         return app.waitFor(text, limit, [this] {
             m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex()));
@@ -474,8 +474,9 @@ TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
         EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();
     // The release either ends the hotspot or the camera drops the connection as it ends it: which
     // one is the camera's choice.
-    EXPECT_TRUE(said.contains("Camera " + shortID() + ": the camera ended its hotspot.")
-                || said.contains("Camera " + shortID() + ": the camera closed the connection while ending its hotspot."))
+    EXPECT_TRUE(
+        said.contains("Camera " + shortID() + ": the camera ended its hotspot.")
+        || said.contains("Camera " + shortID() + ": the camera closed the connection while ending its hotspot."))
         << said.toStdString();
     EXPECT_FALSE(said.contains("connected over the LAN")) << said.toStdString();
     EXPECT_FALSE(said.contains("failed")) << said.toStdString();

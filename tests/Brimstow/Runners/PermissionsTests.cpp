@@ -132,12 +132,12 @@ TEST(Permissions, notificationsFollowTheServersPresence)
     PermissionsRunner::Services services = world.services();
     services.notifications = std::make_shared<kit::FreedesktopNotifications>(bus.connect(QStringLiteral("missing")));
     SystemPermissions permissions(std::move(services), false);
+    // Nothing may be asked on its own: only time can show it.
     testsupport::spin(200ms);
     EXPECT_EQ(permissions.notifications(), Status::notAsked);
     permissions.request(Item::notifications);
     EXPECT_EQ(permissions.notifications(), Status::asking);
-    testsupport::spin(200ms);
-    EXPECT_EQ(permissions.notifications(), Status::notAsked);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return permissions.notifications() == Status::notAsked; }));
 }
 
 TEST(Permissions, theLocalNetworkIsProbedOnlyOnceAsked)

@@ -225,6 +225,7 @@ TEST(Indexing, APassEndsWithItsVault)
     std::shared_ptr<kit::VaultLibrary> nextCopy = next->copy;
     w.m().setVault(std::move(next));
     ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().indexing(); }));
+    // The old vault's late reads must not land: only time can show they stay away.
     settle();
     for (const uint64_t id : w.m().state().shotInfo.keys())
         EXPECT_NE(w.m().state().shotInfo.value(id).lens, "OLD VAULT LENS");

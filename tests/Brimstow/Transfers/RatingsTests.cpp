@@ -96,6 +96,7 @@ TEST(Hearts, AMixedSelectionGetsThemAllThenLosesThemAll)
 
     const auto before = w.m().state().marks;
     w.m().toggleFavorite({});
+    // Nothing to wait for: no mark may change.
     settle();
     EXPECT_EQ(w.m().state().marks, before);
     EXPECT_EQ(w.m().hover(), ItemIDs {});

@@ -160,6 +160,7 @@ TEST(DeleteFromLibrary, StopsWhenTheVaultFilesCannotBeRead)
     w.world.journal->clear();
     w.index().sql().execute("ALTER TABLE backups RENAME TO unreadable");
     w.m().deleteFromLibrary({idOf("a")}, true);
+    // Nothing to wait for: no hold may be asked.
     settle();
     EXPECT_TRUE(w.world.journal->filter("cloud hold").isEmpty());
     w.index().sql().execute("ALTER TABLE unreadable RENAME TO backups");
@@ -213,7 +214,7 @@ TEST(RemoveLocalFiles, WaitsForTheUploadOfItsFiles)
     auto upload = std::make_shared<modeltest::FakeCloud::Upload>();
     w.cloud().uploading = upload;
     w.m().removeLocalFiles({idOf("b")}, true);
-    settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.world.journal->filter("cloud hold").isEmpty(); }));
     EXPECT_EQ(w.world.journal->filter("cloud hold"), QStringList {"cloud hold 2024/B.ARW"});
     EXPECT_TRUE(w.inVault("2024/B.ARW")) << "the upload still runs";
     upload->end.complete();
@@ -225,7 +226,7 @@ TEST(RemoveLocalFiles, WaitsForTheUploadOfItsFiles)
     w.cloud().uploading = upload;
     w.world.journal->clear();
     w.m().removeLocalFiles({idOf("a")}, true);
-    settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.world.journal->filter("cloud hold").isEmpty(); }));
     w.archive().writable = false;
     upload->end.complete();
     ASSERT_TRUE(testsupport::waitUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));

@@ -265,6 +265,7 @@ TEST(ThumbnailMaker, ADamagedShotWaitsForItsRereadAndASwitchDropsTheResult)
     std::shared_ptr<kit::VaultLibrary> nextCopy = next->copy;
     w.m().setVault(std::move(next));
     EXPECT_FALSE(w.m().makingThumbnails());
+    // A thumbnail that must not come: only time can show it stays away.
     settle(std::chrono::milliseconds(300));
     EXPECT_FALSE(w.m().state().thumbnails.contains(idOf("d")));
     EXPECT_TRUE(w.m().state().notNow.isEmpty());
@@ -315,6 +316,7 @@ TEST(ThumbnailMaker, ASwitchToASessionOfTheSameWorkingCopyEndsTheOldRun)
     w.m().setVault(std::move(next));
     w.m().wantThumbnails(w.item("d"));
     ASSERT_TRUE(w.m().makingThumbnails());
+    // The old run ends meanwhile; that the new one does not end with it only time can show.
     settle(std::chrono::milliseconds(950));
     EXPECT_TRUE(w.m().makingThumbnails()) << "the old run's end left the new run alone";
     EXPECT_NE(w.m().state().making, nullptr);
@@ -443,6 +445,7 @@ TEST(UnpackThumbnails, TheVaultsPacksComeOutIntoTheWorkingCopy)
     w.m().setThumbnails({});
 
     w.m().unpackThumbnails(w.world.archive);
+    // Nothing to wait for: the thumbnail must not come.
     settle();
     EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf("p"))) << "a vault without a location gives nothing";
 

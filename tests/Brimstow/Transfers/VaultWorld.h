@@ -113,7 +113,7 @@ struct VaultWorld {
     void reload()
     {
         runTask([&] { return model->reloadLibrary(); });
-        testsupport::waitUntil([&] { return !model->indexing(); });
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !model->indexing(); }));
     }
 
     QString thumbnailOf(const QString& key) const

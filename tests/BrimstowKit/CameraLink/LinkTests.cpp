@@ -119,11 +119,10 @@ TEST_F(LinkOnTheMock, AReadEndsWithItsAnswerAndNotificationsGoToTheHandler)
     const std::optional<BatteryReading> read = runTask([&] { return link.readBattery(10); });
     ASSERT_TRUE(read);
     EXPECT_EQ(read->percent, 75);
-    testsupport::spin(300ms);
-    EXPECT_TRUE(notified.contains(99)) << notified.size();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return notified.contains(99); })) << notified.size();
 
     peer.send("notify CC10 00000000000000000000000000140000000001");
-    testsupport::spin(300ms);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !notified.isEmpty() && notified.last() == 20; }));
     EXPECT_EQ(notified.last(), 20);
     link.disconnect();
 }
@@ -286,8 +285,9 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     other.watch({QUuid::createUuid()});
     // Repeats must not be filtered out by BlueZ.
     EXPECT_TRUE(peer.waitFor("discovery filter DuplicateData=1 Transport=le"));
+    // The camera BlueZ remembers is listed at once, but not heard: it is not reported, which only
+    // time can show.
     testsupport::spin(500ms);
-    // The camera BlueZ remembers is listed at once, but not heard: it is not reported.
     EXPECT_TRUE(heard.isEmpty());
 
     CameraBLE link(central);
@@ -303,9 +303,10 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     heard.clear();
     for (int i = 0; i < 3; ++i) {
         peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
-        testsupport::spin(200ms);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return heard.size() > i; })) << i;
     }
     peer.send("advertise 2d01040005000000"); // not the camera's layout
+    // Not reported as the camera's state: only time can show it.
     testsupport::spin(200ms);
     ASSERT_GE(heard.size(), 3);
     EXPECT_TRUE(heard.last().poweredOn);
@@ -315,7 +316,7 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     heard.clear();
     for (int i = 0; i < 3; ++i) {
         peer.send("advertise-data " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
-        testsupport::spin(200ms);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return heard.size() > i; })) << i;
     }
     EXPECT_GE(heard.size(), 3);
 
@@ -357,8 +358,7 @@ TEST_F(LinkOnTheMock, TheScanStartsAgainWhenThePlatformEndsIt)
     peer.send("end-discovery");
     ASSERT_TRUE(peer.waitFor("discovery start"));
     peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
-    testsupport::spin(300ms);
-    EXPECT_FALSE(heard.isEmpty());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !heard.isEmpty(); }));
 }
 
 // A previous access point still ending: the start waits for it and then succeeds.
