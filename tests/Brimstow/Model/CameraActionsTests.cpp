@@ -229,7 +229,7 @@ TEST(RemoveCamera, ItsShotsLeaveTheCardOnceTheVaultCanBeWritten)
     EXPECT_TRUE(onCard(world, "b1"));
     world.archive->writable = true;
     world.archive->hooks.onWritable();
-    ASSERT_TRUE(waitUntil([&] { return !onCard(world, "b1"); }));
+    ASSERT_TRUE(waitUntil([&] { return !onCard(world, "b1") && world.appDatabase->removedCameras(vault).isEmpty(); }));
     EXPECT_TRUE(onCard(world, "a1"));
     EXPECT_TRUE(world.appDatabase->removedCameras(vault).isEmpty());
     EXPECT_FALSE(model->state().byID.value(kit::CameraItem::idFor(u"b1")).onCard) << "the library was reloaded";

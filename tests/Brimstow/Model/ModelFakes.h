@@ -25,6 +25,8 @@
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
+#include "CameraMachine/Models/VaultWords.h"
+
 #include "support/RunTask.h"
 #include "support/WaitUntil.h"
 
@@ -105,6 +107,16 @@ struct FakeArchive : app::Archive {
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("vault ") + word);
+        // Told it is lost, the vault stops answering and taking writes, and says so after the
+        // post returns, as its machine does.
+        if (word == QString::fromUtf8(machine::VaultWords::Inputs::lost) && answers) {
+            answers = false;
+            writable = false;
+            QTimer::singleShot(0, [heard = hooks.onWritable] {
+                if (heard)
+                    heard();
+            });
+        }
         return true;
     }
 };
