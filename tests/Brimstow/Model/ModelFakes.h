@@ -30,7 +30,6 @@
 #include "support/RunTask.h"
 #include "support/WaitUntil.h"
 
-#include <QEventLoop>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>

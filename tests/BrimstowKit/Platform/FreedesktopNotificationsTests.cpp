@@ -7,7 +7,6 @@
 #include "support/SkipUnlessCI.h"
 #include "support/WaitUntil.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
