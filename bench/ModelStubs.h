@@ -46,6 +46,7 @@ struct Vault : app::Archive {
     bool reachable() const override { return true; }
     bool finding() const override { return false; }
     bool missed() const override { return false; }
+    bool opening() const override { return false; }
     bool needsPassword() const override { return false; }
     void refuseSignIn() override {} // a vault in a folder signs in nowhere
     QString locationText() const override { return folder.value_or(QString()); }

@@ -17,7 +17,8 @@ QVariantMap FolderEntry::toVariant() const
             {QStringLiteral("name"), name},
             {QStringLiteral("kind"), QString::fromLatin1(kinds[int(kind)])},
             {QStringLiteral("isVault"), isVault},
-            {QStringLiteral("openable"), openable}};
+            {QStringLiteral("openable"), openable},
+            {QStringLiteral("refusal"), refusal}};
 }
 
 } // namespace app

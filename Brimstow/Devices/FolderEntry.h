@@ -14,12 +14,14 @@ struct FolderEntry {
     Kind kind = Kind::folder;
     bool isVault = false; // it held a vault when the entry was made
     bool openable = false;
+    QString refusal; // why it cannot be the vault (the user's text); empty when it can
 
     friend bool operator==(const FolderEntry&, const FolderEntry&) = default;
 
     // The canonical form of a folder path.
     static QString canonical(const QString& path);
-    // What QML reads: id, name, kind ("home", "volume", "network", "folder"), isVault, openable.
+    // What QML reads: id, name, kind ("home", "volume", "network", "folder"), isVault, openable,
+    // refusal.
     QVariantMap toVariant() const;
 };
 

@@ -1,8 +1,9 @@
 // One level of a folder tree: a breadcrumb bar, the folder shown as a fixed first row, the rows
 // of its subfolders, and a footer with "New Folder" and the host's main button. It keeps no model
 // of its own: the host gives it the crumbs, rows and selection and receives every action.
-// A row is { id, name, symbol, mark, openable, choosable }; its mark is "" (none), "vaultCurrent"
-// (holds the vault in use), "vault", "checking", "empty" or "unknown".
+// A row is { id, name, symbol, mark, openable, choosable, note }; its mark is "" (none),
+// "vaultCurrent" (holds the vault in use), "vault", "checking", "empty" or "unknown"; its note, when
+// there is one, says beside the name why the row cannot be chosen.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -205,6 +206,16 @@ Item {
                 elide: Text.ElideMiddle
                 color: row.isShown ? list.strongPrimary : list.mutedPrimary
                 font.pixelSize: 13
+            }
+            Label {
+                objectName: "note"
+                visible: !row.editing && (row.item.note || "") !== ""
+                Layout.maximumWidth: row.width * 0.6
+                text: row.item.note || ""
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                color: list.mutedPrimary
+                font.pixelSize: 11
             }
             TextField {
                 id: field

@@ -1,6 +1,7 @@
 // A vault folder picker on this computer shown through the folder list: its places and folders
-// as rows with their symbols and vault marks, and its actions routed back to the picker. "Use as
-// Vault" hands the picked folder to the host through `use`.
+// as rows with their symbols and vault marks, a folder that cannot hold a vault with the reason in
+// its row, and its actions routed back to the picker. "Use as Vault" hands the picked folder to
+// the host through `use`.
 import QtQuick
 import Brimstow.Devices
 
@@ -22,7 +23,8 @@ FolderList {
             symbol: symbols[entry.kind],
             mark: entry.isVault ? (current !== "" && current.normalize() === entry.id.normalize() ? "vaultCurrent" : "vault") : "",
             openable: entry.openable,
-            choosable: true
+            choosable: entry.refusal === "",
+            note: entry.refusal
         };
     }
 

@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -19,6 +20,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace app {
 
@@ -117,6 +119,22 @@ QString lastComponent(const QString& path)
     return name.isEmpty() ? path : name;
 }
 
+// Why `id` cannot hold the vault: the root of the file system, or a folder the user cannot
+// create files in (the vault writes its index, lease and shots there).
+QString refusalOf(const QString& id)
+{
+    if (id == QStringLiteral("/"))
+        return text("The top of the file system cannot be a vault.");
+    if (::access(QFile::encodeName(id).constData(), W_OK) != 0)
+        return text("You cannot create files in this folder.");
+    return {};
+}
+
+FolderEntry entryOf(const QString& id, const QString& name, FolderEntry::Kind kind, bool openable)
+{
+    return {id, name, kind, kit::Vault::isVault(id), openable, refusalOf(id)};
+}
+
 } // namespace
 
 LocalFolderPicker::LocalFolderPicker(QObject* parent) : QObject(parent), m_computerName(text("This Computer"))
@@ -127,7 +145,7 @@ QList<FolderEntry> LocalFolderPicker::roots()
 {
     kit::assertMayBlock();
     const QString home = FolderEntry::canonical(QDir::homePath());
-    QList<FolderEntry> roots {{home, lastComponent(home), FolderEntry::Kind::home, kit::Vault::isVault(home), true}};
+    QList<FolderEntry> roots {entryOf(home, lastComponent(home), FolderEntry::Kind::home, true)};
     for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
         if (!isShownVolume(volume))
             continue;
@@ -135,7 +153,7 @@ QList<FolderEntry> LocalFolderPicker::roots()
         const QString name = volume.name().isEmpty() ? lastComponent(id) : volume.name();
         const FolderEntry::Kind kind =
             isNetworkFileSystem(volume.fileSystemType()) ? FolderEntry::Kind::network : FolderEntry::Kind::volume;
-        roots.append({id, name, kind, kit::Vault::isVault(id), true});
+        roots.append(entryOf(id, name, kind, true));
     }
     return roots;
 }
@@ -169,8 +187,7 @@ QList<FolderEntry> LocalFolderPicker::listFolder(const QString& id)
             // entry, it would fill the log with every unreadable folder of a listing.
         }
         const QString canonical = FolderEntry::canonical(folder);
-        entries.append(
-            {canonical, lastComponent(canonical), FolderEntry::Kind::folder, kit::Vault::isVault(canonical), openable});
+        entries.append(entryOf(canonical, lastComponent(canonical), FolderEntry::Kind::folder, openable));
     }
     sortByName(entries);
     return entries;
@@ -186,7 +203,7 @@ FolderEntry LocalFolderPicker::entryFor(const QString& path)
 {
     kit::assertMayBlock();
     const QString id = FolderEntry::canonical(path);
-    return {id, lastComponent(id), FolderEntry::Kind::folder, kit::Vault::isVault(id), true};
+    return entryOf(id, lastComponent(id), FolderEntry::Kind::folder, true);
 }
 
 LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QString>& target)
@@ -368,7 +385,8 @@ QCoro::Task<> LocalFolderPicker::made(QPointer<LocalFolderPicker> self, QString 
     // The folder shown may have changed while the folder was made: it is then listed anew later.
     if (!self || self->m_path.isEmpty() || self->m_path.last().id != parent)
         co_return;
-    const FolderEntry entry {id, name, FolderEntry::Kind::folder, false, false};
+    // The user has just made it: they can create files in it.
+    const FolderEntry entry {id, name, FolderEntry::Kind::folder, false, false, QString()};
     if (self->m_justMade != id) {
         self->m_justMade = id;
         emit self->justMadeChanged();

@@ -51,6 +51,8 @@ EmptyState::Content EmptyState::content() const
     switch (m_model->emptyGridContent().grids.of(Scope(m_scope))) {
     case EmptyGrids::Content::guide:
         return Content::Guide;
+    case EmptyGrids::Content::opening:
+        return Content::Opening;
     case EmptyGrids::Content::pairing:
         return Content::Pairing;
     case EmptyGrids::Content::status:
@@ -105,6 +107,7 @@ QString EmptyState::symbol() const
     case Content::NoPhotos:
         return QStringLiteral("photo.on.rectangle.angled");
     case Content::Guide:
+    case Content::Opening:
     case Content::Pairing:
     case Content::Status:
         break;

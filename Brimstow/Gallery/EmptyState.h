@@ -10,7 +10,8 @@ namespace app {
 class AppModel;
 
 // What stands in a scope's grid while its listing has no day sections: the setup guide without a
-// vault, the pairing prompt without a camera, the camera's connection status, "No Photos Yet",
+// vault, "Opening the vault…" while the vault is first found, taken and read, the pairing prompt
+// without a camera, the camera's connection status, "No Photos Yet",
 // the no-match row with its Reset, or "No favorites yet". Whether it is shown follows the listing,
 // what it shows the model's empty grid content. Main thread only.
 class EmptyState : public QObject {
@@ -32,7 +33,7 @@ class EmptyState : public QObject {
 
 public:
     // Upper-case, as QML reads enumerators.
-    enum class Content { Guide, Pairing, Status, NoPhotos, NoMatch, NoFavorites };
+    enum class Content { Guide, Opening, Pairing, Status, NoPhotos, NoMatch, NoFavorites };
     Q_ENUM(Content)
 
     AppModel* model() const;

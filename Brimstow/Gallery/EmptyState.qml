@@ -1,4 +1,5 @@
-// What stands in a scope's grid while it has nothing to show: the setup guide, the pairing
+// What stands in a scope's grid while it has nothing to show: the setup guide, "Opening the
+// vault…" under a progress symbol while the vault is first found, taken and read, the pairing
 // prompt, the camera's connection status, "No Photos Yet", the no-match row with its Reset, or
 // "No favorites yet" (EmptyStateModel decides which).
 import QtQuick
@@ -53,7 +54,31 @@ Item {
         anchors.centerIn: parent
         active: empty.shown
         sourceComponent: decision.content === EmptyStateModel.Guide ? guideContent
+            : decision.content === EmptyStateModel.Opening ? openingContent
             : decision.content === EmptyStateModel.Pairing ? pairingContent : messageContent
+    }
+
+    Component {
+        id: openingContent
+
+        ColumnLayout {
+            objectName: "openingVault"
+            spacing: 10
+
+            BusyIndicator {
+                objectName: "openingProgress"
+                Layout.alignment: Qt.AlignHCenter
+                Layout.preferredWidth: 36
+                Layout.preferredHeight: 36
+                running: true
+            }
+            Label {
+                objectName: "openingText"
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Opening the vault…")
+                opacity: 0.6
+            }
+        }
     }
 
     Component {

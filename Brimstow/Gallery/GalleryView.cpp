@@ -99,10 +99,14 @@ kit::GalleryLayout GalleryView::layoutFor(double width, double tileSize) const
     return kit::GalleryLayout(std::move(counts), width, tileSize, headerRow, bottomMargin);
 }
 
-void GalleryView::closePreview()
+void GalleryView::escape()
 {
-    if (m_model)
+    if (!m_model)
+        return;
+    if (m_model->state().previewID)
         m_model->closePreview();
+    else
+        m_model->setSelectMode(false);
 }
 
 void GalleryView::componentComplete()

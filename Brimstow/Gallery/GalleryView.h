@@ -98,8 +98,8 @@ public:
     // The grid's layout of the listing for a width and a tile size.
     kit::GalleryLayout layoutFor(double width, double tileSize) const;
 
-    // Esc on the grid.
-    Q_INVOKABLE void closePreview();
+    // Esc on the grid: closes the preview when one is open, else leaves select mode.
+    Q_INVOKABLE void escape();
 
     void classBegin() override {}
     void componentComplete() override;

@@ -3,7 +3,7 @@
 // by its row of the view model's pools (rows are reused as the grid scrolls, so are their views),
 // and only those of the drawn band, about the viewport, are drawn: the others stay built, so that
 // scrolling shows views already made, but leave the scene graph's work. The empty state stands over
-// a grid with no day to show. Esc closes the preview. A shadow along the top edge shows while the
+// a grid with no day to show. Esc closes the preview, or else leaves select mode. A shadow along the top edge shows while the
 // grid is scrolled.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -124,7 +124,7 @@ FocusScope {
     }
 
     Keys.onEscapePressed: event => {
-        grid.closePreview();
+        grid.escape();
         event.accepted = true;
     }
 }

@@ -116,6 +116,7 @@ void AppModel::setVault(std::unique_ptr<Archive> vault)
     m_vault = std::move(vault);
     ++m_vaultSession;
     ++m_shotInfoPublications;
+    setVaultOpening(m_vault && m_vault->opening());
     emit vaultReplaced();
 }
 

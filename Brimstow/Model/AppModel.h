@@ -178,6 +178,9 @@ public:
 
     // Listings.
     Listing listing(Scope scope) const;
+    // Rebuilds the listings and facets for the filter and the order. While a reload reads or the
+    // table of filter fields for changed camera names is being made, a filter that needs a table
+    // the state has none of waits for that one instead of making it on the main thread.
     void rebuildListings();
     void recomputeFacets();
     // Makes the table of filter fields off the main thread for the camera names that changed
@@ -303,9 +306,14 @@ public:
     {
         assign(m_state.sessionCamera, camera, &AppModel::sessionCameraChanged);
     }
+    // A pairing that has just failed says why in the window's alert: the window has no view of
+    // the pairing steps of its own yet.
     void setPairing(std::optional<PairingStep> step)
     {
+        const bool failed = step && step->kind == PairingStep::Kind::failed && step != m_state.pairing;
         assign(m_state.pairing, std::move(step), &AppModel::pairingChanged);
+        if (failed)
+            emit errorShown(m_state.pairing->text);
     }
     void setSetupCamera(std::optional<QUuid> camera)
     {
@@ -333,6 +341,7 @@ public:
         assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
     }
     void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
+    void setVaultOpening(bool opening) { assign(m_state.vaultOpening, opening, &AppModel::vaultOpeningChanged); }
     void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
     {
         assign(m_state.pendingPermanentDeletion, std::move(jobs), &AppModel::pendingPermanentDeletionChanged);
@@ -604,6 +613,9 @@ public:
 
     // Reads the library again, then the thumbnail index.
     static QCoro::Task<> reloadWithThumbnails(QPointer<AppModel> model);
+    // The session installed as `session` has ended its opening: once the library is read again,
+    // the vault's grid shows what it holds.
+    static QCoro::Task<> vaultOpened(QPointer<AppModel> model, uint64_t session);
 
     // Vault switching and the minute ticker (AppModelVaults.cpp).
     // Makes the place the vault in use. The place is saved first, so a failure leaves the open
@@ -868,6 +880,7 @@ signals:
     // These notify on every assignment (networkSetup and current also on every in-place edit).
     // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
     void vaultReplaced();
+    void vaultOpeningChanged();
     void sessionChanged();
     void networkSetupChanged();
     void currentChanged();
@@ -1011,6 +1024,14 @@ private:
     // Counts the reloads' publications and the vault switches: a table made off the main thread
     // before one of them is not published, since what that one published is newer.
     uint64_t m_shotInfoPublications = 0;
+    // Reads of reloads under way, and the publication whose changed camera names a table is being
+    // made for (remakeShotFields): either brings a table, so a rebuild that needs one waits.
+    int m_readsUnderWay = 0;
+    std::optional<uint64_t> m_fieldsComingFor;
+    // A rebuild of the listings waits for that table.
+    bool m_listingsOwed = false;
+    // Does the rebuild that waited once nothing that brings a table is under way.
+    void settleOwedListings();
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

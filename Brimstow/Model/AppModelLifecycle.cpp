@@ -28,6 +28,16 @@ QCoro::Task<> AppModel::reloadWithThumbnails(QPointer<AppModel> model)
         co_await model->loadThumbnailIndex();
 }
 
+QCoro::Task<> AppModel::vaultOpened(QPointer<AppModel> model, uint64_t session)
+{
+    if (!model)
+        co_return;
+    co_await model->reloadLibrary();
+    // A later session has an opening of its own.
+    if (model && model->m_vaultSession == session)
+        model->setVaultOpening(false);
+}
+
 namespace {
 
 // The upkeep of a writable vault: the shots of each paired camera move to its key; the thumbnail
@@ -83,6 +93,10 @@ void AppModel::attachVault(Archive* vault)
     hooks.onHealth = [self, vault] {
         if (self && self->m_vault.get() == vault)
             emit self->vaultHealthChanged();
+    };
+    hooks.onOpened = [self, vault] {
+        if (self && self->m_vault.get() == vault)
+            kit::spawn(AppModel::vaultOpened, self, self->m_vaultSession);
     };
     hooks.cameraFolders = [self] { return self ? self->cameraFolders() : QHash<QString, QString>(); };
     vault->install(std::move(hooks));

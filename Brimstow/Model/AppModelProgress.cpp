@@ -121,7 +121,8 @@ Versions AppModel::unsyncedVersions(const kit::CameraItem& shot, kit::SyncFormat
 
 void AppModel::clickTile(const kit::CameraItem& shot, quint64 modifiers)
 {
-    if (modifiers & commandFlag) {
+    // In select mode a plain click selects, as Command does outside it.
+    if ((modifiers & commandFlag) || (m_state.selectMode && !(modifiers & shiftFlag))) {
         toggleSelection(shot.id);
         return;
     }

@@ -107,14 +107,15 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
             forgetFetched(shot.id, *version);
         }
     }
-    // The version decides what the file is, whatever its name says.
-    bool video = *version == kit::Version::video;
+    // The version decides what the file must be, whatever its name says; the card's JPEG of a
+    // clip is a still.
+    kit::Version kind = *version;
     const auto recorded = shot.localPaths.find(*version);
     const std::optional<QString> recordedPath =
         recorded != shot.localPaths.end() ? clean(recorded->second) : std::nullopt;
     const auto cameraFile = shot.files.find(*version);
 
-    if (video && recordedPath) {
+    if (kind == kit::Version::video && recordedPath) {
         // The card keeps a small JPEG of each clip; the vault copies the card's layout.
         const QString clip = clipThumbnailPath(*recordedPath);
         bool fromShare = false;
@@ -125,7 +126,7 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
                 co_return Made::later;
             if (exists) {
                 source = Source {*folder, clip};
-                video = false;
+                kind = kit::Version::still;
             }
         }
         if (!source) {
@@ -141,7 +142,7 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
                     co_return Made::later;
                 if (fetched) {
                     source = Source::ofFile(*fetched);
-                    video = false;
+                    kind = kit::Version::still;
                 }
             }
             fromShare = !source;
@@ -176,7 +177,7 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
         source = Source::ofFile(*fetched);
     }
 
-    auto make = [source = *source, video, target] { return ThumbnailMaking::fromFile(source, video, target); };
+    auto make = [source = *source, kind, target] { return ThumbnailMaking::fromFile(source, kind, target); };
     const Made made = co_await kit::offMain(std::move(make));
     if (!valid())
         co_return Made::later;

@@ -31,7 +31,8 @@ void AppModel::followViews()
     // The camera's connection status is a derived value of its own.
     m_emptyGrids.follow(this,
                         {&AppModel::filterChanged, &AppModel::itemsChanged, &AppModel::marksChanged,
-                         &AppModel::vaultReplaced, &AppModel::camerasChanged, &AppModel::connectionStatusChanged});
+                         &AppModel::vaultReplaced, &AppModel::vaultOpeningChanged, &AppModel::camerasChanged,
+                         &AppModel::connectionStatusChanged});
     // After the empty grids, so that it reads them as they are now.
     m_emptyGridContent.follow(this, {&AppModel::emptyGridsChanged, &AppModel::connectionStatusChanged});
     // The vault's writability has no signal of its own: its health and a new session come closest.
@@ -52,6 +53,8 @@ EmptyGrids AppModel::emptyGrids() const
     grids.gallery = anyFavorite ? Content::noMatch : Content::noFavorites;
     if (!m_vault) {
         grids.vault = Content::guide;
+    } else if (m_state.vaultOpening) {
+        grids.vault = Content::opening;
     } else if (m_state.cameraList.cameras.empty()) {
         grids.vault = Content::pairing;
     } else {

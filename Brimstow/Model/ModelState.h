@@ -74,6 +74,8 @@ struct ModelState {
     std::shared_ptr<kit::PTPSession> session;
     std::optional<QUuid> sessionCamera; // the paired camera whose session is open
     std::optional<PairingStep> pairing;
+    // The vault in use is still being found, taken and read for the first time (Archive::opening).
+    bool vaultOpening = false;
     std::optional<QUuid> setupCamera;
     std::optional<NetworkSetup> networkSetup;
     uint64_t cardBytes = 0;

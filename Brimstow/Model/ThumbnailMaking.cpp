@@ -4,6 +4,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Shots/PhotoFile.h"
 #include "BrimstowKit/Shots/Thumbnails.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
@@ -49,15 +50,19 @@ ThumbnailMaking::Source ThumbnailMaking::Source::ofFile(const QString& file)
     return {info.absolutePath(), info.fileName()};
 }
 
-Made ThumbnailMaking::fromFile(const Source& source, bool video, const QString& target)
+Made ThumbnailMaking::fromFile(const Source& source, kit::Version version, const QString& target)
 {
     kit::assertMayBlock();
     const kit::FileDescriptor file = openSource(source);
     if (!file.isOpen())
         return Made::later;
+    // A file that is not what its version says is damaged before any decoder sees it.
+    if (!kit::PhotoFile::isOfVersion(kit::PhotoFile::head(file.get()), version))
+        return Made::damaged;
     // The decoders open files by name: the descriptor's own entry names exactly the file opened.
     const QString opened = QStringLiteral("/proc/self/fd/%1").arg(file.get());
-    const QImage image = video ? kit::videoPosterFrameNow(opened, edge) : kit::previewThumbnail(opened, edge);
+    const QImage image =
+        version == kit::Version::video ? kit::videoPosterFrameNow(opened, edge) : kit::previewThumbnail(opened, edge);
     if (image.isNull())
         return Made::damaged;
     return writeJPEG(image, target) ? Made::made : Made::later;

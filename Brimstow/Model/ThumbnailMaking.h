@@ -2,6 +2,8 @@
 
 #include "Brimstow/Values/Made.h"
 
+#include "BrimstowKit/Values/Version.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -26,11 +28,12 @@ struct ThumbnailMaking {
         static Source ofFile(const QString& file);
     };
 
-    // Makes the thumbnail of the source into `target`: a video (its first frame, through the
-    // MP4/QuickTime demuxer alone) or an image (its embedded preview where it has one, else the
-    // decoded image). later when the file cannot be opened now or the thumbnail not written;
-    // damaged when the opened file gives no image.
-    static Made fromFile(const Source& source, bool video, const QString& target);
+    // Makes the thumbnail of the source, a file of the version's kind, into `target`: a video (its
+    // first frame, through the MP4/QuickTime demuxer alone) or an image (its embedded preview
+    // where it has one, else the decoded image). later when the file cannot be opened now or the
+    // thumbnail not written; damaged when the opened file's first bytes are not of the version's
+    // kind (a text named .JPG, a JPEG named .MP4) or it gives no image.
+    static Made fromFile(const Source& source, kit::Version version, const QString& target);
     // The first frame of the video as JPEG of the quality; empty when there is none.
     static QByteArray videoJPEG(const Source& source, int quality);
     // The image as JPEG of the quality; empty on failure.

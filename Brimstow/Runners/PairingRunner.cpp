@@ -4,6 +4,7 @@
 
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/CameraLink/BluetoothUnsupported.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
 #include "BrimstowKit/Log/AppLog.h"
 
@@ -128,6 +129,11 @@ void PairingRunner::publish()
         step = PairingStep::found(cameraName());
     else if (node == Words::Pairing::confirming)
         step = PairingStep::confirming();
+    else if (node == Words::Pairing::notFound && m_noBluetooth)
+        step = PairingStep::failed(
+            QCoreApplication::translate("PairingRunner",
+                                        "This computer has no Bluetooth adapter, or its Bluetooth service is not "
+                                        "running, so a camera cannot be paired."));
     else if (node == Words::Pairing::notFound)
         step = PairingStep::failed(
             QCoreApplication::translate("PairingRunner",
@@ -149,18 +155,24 @@ QCoro::Task<> PairingRunner::searchTask(QPointer<PairingRunner> self, std::share
                                         std::int64_t generation, kit::CancellationToken token)
 {
     std::optional<QString> failure;
+    bool noBluetooth = false;
     try {
         co_await ble->locate(std::nullopt, QString(), true, 120, token);
     } catch (const kit::CancellationError&) {
         // The search was called off with its pairing: it ends without a word.
         co_return;
+    } catch (const kit::BluetoothUnsupported& error) {
+        failure = errorText(error);
+        noBluetooth = true;
     } catch (const std::exception& error) {
         failure = errorText(error);
     }
     if (failure)
         kit::appLog(QStringLiteral("Pairing: no camera found: ") + *failure);
-    if (self && self->isCurrent(generation))
+    if (self && self->isCurrent(generation)) {
+        self->m_noBluetooth = noBluetooth;
         self->m_run.post(failure ? In::notFound : In::found);
+    }
 }
 
 QCoro::Task<> PairingRunner::pairTask(QPointer<PairingRunner> self, std::shared_ptr<kit::CameraBLE> ble,

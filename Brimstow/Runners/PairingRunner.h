@@ -95,6 +95,8 @@ private:
     std::unique_ptr<kit::CancellationSource> m_task;
     std::int64_t m_generation = 0;
     std::optional<Paired> m_paired;
+    // The last search found no Bluetooth on this computer at all, rather than no camera.
+    bool m_noBluetooth = false;
 };
 
 } // namespace app

@@ -1,10 +1,10 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
-// by the page, the page bar over them, and the places of the Manage sheet and the Display popover
-// with their click catchers. Views that later parts of the application build (the map, the page
-// bar, the preview, the fly-in, the sheet and the Display popover) have their places here and stay
-// empty until then.
-// Until the Manage sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its
-// own.
+// by the page, the page bar over them, and the places of the Manage sheet and the Display popover.
+// Views that later parts of the application build (the map, the page bar, the preview, the fly-in,
+// the sheet and the Display popover) have their places here and stay empty until then; a place
+// that draws nothing takes no input, so a tab of the sheet that is not built yet leaves the window
+// as it was. Until the Manage sheet exists, its Vault tab is the chooser of a vault folder in a
+// dialog of its own, which closes on a click beside it.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -92,22 +92,6 @@ Item {
         objectName: "pageBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-    }
-
-    // Below the Manage sheet and the Display popover: a click anywhere else closes it.
-    MouseArea {
-        objectName: "clickCatcher"
-        anchors.fill: parent
-        visible: content.model.showManage
-        z: 3
-        onClicked: content.model.showManage = false
-    }
-    MouseArea {
-        objectName: "displayClickCatcher"
-        anchors.fill: parent
-        visible: content.model.showDisplay
-        z: 3
-        onClicked: content.model.showDisplay = false
     }
 
     VaultFolderDialog {

@@ -49,6 +49,7 @@ ApplicationWindow {
             id: message
 
             width: parent.width
+            textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
     }

@@ -48,6 +48,7 @@ public:
         std::function<void()> onWritable;                       // the writability may have changed
         std::function<void()> onReady;                          // the vault was checked and is ready
         std::function<void()> onHealth;                         // health() may have changed
+        std::function<void()> onOpened;                         // opening() has just ended
         std::function<QHash<QString, QString>()> cameraFolders; // camera key -> vault sub-folder
     };
 
@@ -75,6 +76,11 @@ public:
     virtual bool reachable() const = 0;
     virtual bool finding() const = 0;
     virtual bool missed() const = 0;
+    // The session is still finding the vault, taking its lease or reading it for the first time:
+    // until then the working copy need not hold what the vault holds. It ends once, when the
+    // vault is read and checked, or when it is not found, another computer holds it or its lease
+    // cannot be taken.
+    virtual bool opening() const = 0;
     // The vault on a share cannot be reached for want of a saved password.
     virtual bool needsPassword() const = 0;
     // The share refused the saved password to a call of the reached vault (it was changed on the

@@ -180,11 +180,15 @@ void ArchiveSession::setNeedsPassword(bool value)
 
 void ArchiveSession::react(const Actions& actions)
 {
+    const bool wasOpening = opening();
     for (const VaultAction action : actions)
         applyBefore(action);
     publishState();
     for (const VaultAction action : actions)
         perform(action);
+    // After the actions: the model reads the library as the last of them left it.
+    if (wasOpening && !opening())
+        call(m_hooks.onOpened);
 }
 
 void ArchiveSession::publishState()
@@ -228,6 +232,17 @@ void ArchiveSession::publishState()
         emit healthChanged();
         call(m_hooks.onHealth);
     }
+
+    // The first opening ends with the first check of a vault whose lease is this computer's, or
+    // as soon as that cannot come: the vault is not found, another computer holds it, or the
+    // lease asked for was not taken.
+    const std::string& task = m_run->nodeName(Words::Domains::leaseTask);
+    if (task == Words::LeaseTask::acquire)
+        m_askedLease = true;
+    const bool leaseRefused = m_askedLease && task == Words::LeaseTask::none && lease == Words::Lease::checking;
+    if (missed || lease == Words::Lease::other || health == Health::consistent || health == Health::failed
+        || leaseRefused)
+        m_opened = true;
 }
 
 void ArchiveSession::applyBefore(VaultAction action)

@@ -107,6 +107,7 @@ public:
     void refuseSignIn() override;
     bool finding() const override { return m_finding; }
     bool missed() const override { return m_missed; }
+    bool opening() const override { return !m_opened; }
     const std::optional<QString>& failure() const { return m_failure; }
     bool hasStore() const { return m_store != nullptr; }
 
@@ -210,6 +211,9 @@ private:
     bool m_needsPassword = false;
     bool m_finding = false;
     bool m_missed = false;
+    // The first opening has ended (opening()); a lease has been asked for in it.
+    bool m_opened = false;
+    bool m_askedLease = false;
     std::optional<QString> m_failure;
 
     std::unique_ptr<MachineRun<machine::VaultAction>> m_run;

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/Base/ProtocolError.h"
+#include "BrimstowKit/CameraLink/BluetoothUnsupported.h"
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/SonyUUID.h"
 
@@ -179,6 +180,10 @@ void CameraBLE::disconnected(const std::optional<BluetoothFailure>& failure)
     if (m_bondWaiter) {
         std::exchange(m_bondWaiter, std::nullopt)->fail(ProtocolError(message));
     }
+    const std::exception_ptr dropped = std::make_exception_ptr(ProtocolError(message));
+    for (const auto& fail : std::exchange(m_streamFailures, {})) {
+        fail(dropped);
+    }
 }
 
 void CameraBLE::servicesDiscovered(const std::optional<BluetoothFailure>& failure, int services,
@@ -221,8 +226,15 @@ void CameraBLE::valueRead(const QUuid& characteristic, const QByteArray& value,
 
 void CameraBLE::valueChanged(const QUuid& characteristic, const QByteArray& value)
 {
-    // Only a read's own report completes it: the stack reports a read's value as a change as
-    // well, and a change always belongs to the notification handler.
+    // A change while a read is pending is that read's value report and goes to the read only; a
+    // platform that reports the read's own value as a change too (before the read's answer, which
+    // then finds no read waiting) must not have it heard as a notification.
+    if (const auto read = m_readWaiters.find(characteristic); read != m_readWaiters.end()) {
+        const Completion<QByteArray> waiter = read->second.completion;
+        m_readWaiters.erase(read);
+        waiter.complete(value);
+        return;
+    }
     const auto handler = m_notifyHandlers.find(characteristic);
     if (handler != m_notifyHandlers.end()) {
         const Handler call = handler->second;
@@ -234,7 +246,7 @@ QCoro::Task<> CameraBLE::powerRequest()
 {
     switch (m_central.power()) {
     case BluetoothPower::unsupported:
-        throw ProtocolError(QStringLiteral("Bluetooth LE is not supported."));
+        throw BluetoothUnsupported();
     case BluetoothPower::unauthorized:
         throw ProtocolError(QStringLiteral("Bluetooth access is not authorized."));
     case BluetoothPower::poweredOn:
@@ -268,7 +280,12 @@ QCoro::Task<QUuid> CameraBLE::scanRequest(QString name, bool pairingOnly)
     m_scanMatch = [name, pairingOnly](const BluetoothAdvertisement& advertisement) {
         return isCandidate(advertisement, name, pairingOnly);
     };
-    m_scan = m_central.startScan();
+    // The central may report a match already while the scan starts (a camera it has just
+    // heard): the scan is then let go at once instead of running on with nobody waiting.
+    std::unique_ptr<BluetoothScan> scan = m_central.startScan();
+    if (m_scanWaiter) {
+        m_scan = std::move(scan);
+    }
     co_return co_await found.wait();
 }
 

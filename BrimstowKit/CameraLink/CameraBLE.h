@@ -139,6 +139,15 @@ private:
     // Throws CancellationError once the link an operation runs on has been destroyed: nothing
     // it would still return could be trusted.
     static void throwIfGone(const QPointer<CameraBLE>& self);
+    // A stream for one call's notifications that fails with the disconnection's error when the
+    // link drops, so that a wait on the camera ends then rather than at its limit.
+    template<typename T>
+    NotificationStream<T> cameraStream()
+    {
+        NotificationStream<T> stream;
+        m_streamFailures.push_back([stream](const std::exception_ptr& error) { stream.fail(error); });
+        return stream;
+    }
 
     template<typename T>
     static void registerWaiter(WaiterTable<T>& table, const QUuid& characteristic, Waiter<T> waiter);
@@ -159,6 +168,7 @@ private:
     WaiterTable<void> m_writeWaiters;
     WaiterTable<void> m_notifyWaiters;
     std::map<QUuid, Handler> m_notifyHandlers;
+    std::vector<std::function<void(const std::exception_ptr&)>> m_streamFailures;
     quint64 m_nextRequest = 0;
 };
 

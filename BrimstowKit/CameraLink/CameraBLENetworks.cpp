@@ -73,7 +73,7 @@ QCoro::Task<AccessPointResult> CameraBLE::joinNetwork(QString ssid, QString pass
     const QByteArray secret = framed(password.toUtf8());
     const QUuid* const optionCharacteristics[] = {&SonyUUID::CC75(), &SonyUUID::CC76(), &SonyUUID::CC77()};
 
-    NotificationStream<QByteArray> answers;
+    const NotificationStream<QByteArray> answers = cameraStream<QByteArray>();
     Handler handler = [log, producer = answers.producer()](const QByteArray& answer) {
         log(QStringLiteral("CC71 ") + hexText(answer));
         producer.put(answer);

@@ -34,7 +34,7 @@ QCoro::Task<> nextConfirmation(NotificationStream<char> stream, CancellationToke
 QCoro::Task<> CameraBLE::pair(double timeout, LogLine log, CancellationToken token)
 {
     QPointer self(this);
-    NotificationStream<char> confirmations;
+    const NotificationStream<char> confirmations = cameraStream<char>();
     Handler handler = [log, producer = confirmations.producer()](const QByteArray& value) {
         log(QStringLiteral("Pairing notification: ") + hexText(value));
         if (!value.isEmpty() && uint8_t(value[0]) == 0x07) {

@@ -57,7 +57,7 @@ QByteArray settingsFrame(const QByteArray& prefix, uint8_t code, const QByteArra
 QCoro::Task<HotspotCredentials> CameraBLE::startHotspot(double timeout, LogLine log, CancellationToken token)
 {
     QPointer self(this);
-    Statuses statuses;
+    const Statuses statuses = cameraStream<WiFiStatus>();
     // The handler of this call's statuses: it logs each one, queues it and hands it on.
     Handler handler = [self, log, producer = statuses.producer()](const QByteArray& value) {
         std::optional<WiFiStatus> status;
@@ -187,7 +187,7 @@ QCoro::Task<> CameraBLE::openSettingsSession(NotificationStream<QByteArray>::Pro
 QCoro::Task<bool> CameraBLE::readWiFiFunction(CancellationToken token)
 {
     QPointer self(this);
-    Receipts receipts;
+    const Receipts receipts = cameraStream<QByteArray>();
     co_await openSettingsSession(receipts.producer(), token);
     throwIfGone(self);
     const QByteArray query = settingsFrame(QByteArray::fromHex("0001"), 0x13, {});
@@ -204,7 +204,7 @@ QCoro::Task<bool> CameraBLE::readWiFiFunction(CancellationToken token)
 QCoro::Task<> CameraBLE::turnOnWiFi(double timeout, CancellationToken token)
 {
     QPointer self(this);
-    Receipts receipts;
+    const Receipts receipts = cameraStream<QByteArray>();
     co_await openSettingsSession(receipts.producer(), token);
     throwIfGone(self);
     const QByteArray request = settingsFrame(QByteArray::fromHex("4001"), 0x15, one);

@@ -93,6 +93,11 @@ QCoro::Task<std::optional<QString>> fetchText(QNetworkAccessManager& network, QU
     request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     const std::unique_ptr<QNetworkReply> reply(network.get(request));
+    // Qt's HTTP thread otherwise takes in whatever the peer sends as fast as it comes, far past
+    // the bound before this thread sees the first of it, and floods this thread with it so that
+    // the time limit fires late. With the buffer bounded it stops reading from the socket once
+    // one byte past the bound waits unread, and the peer is held back by TCP.
+    reply->setReadBufferSize(CameraSearch::bodyLimit + 1);
     const OneShot<> ended;
     QByteArray body;
     bool tooLong = false;

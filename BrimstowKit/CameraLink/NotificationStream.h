@@ -6,6 +6,7 @@
 #include <QCoroTask>
 
 #include <deque>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -13,13 +14,15 @@ namespace kit {
 
 // A stream made for one call: notification handlers put values in through its producers, with
 // unbounded buffering; the call takes them in order. It ends once every producer is gone (the
-// handler holding it was replaced or the link dropped its handlers). Main thread only.
+// handler holding it was replaced or the link dropped its handlers), or with an error once failed.
+// Main thread only.
 template<typename T>
 class NotificationStream {
     struct State {
         std::deque<T> items;
         std::optional<Completion<>> waiter;
         int producers = 0;
+        std::exception_ptr failure;
     };
 
 public:
@@ -56,11 +59,24 @@ public:
 
     Producer producer() const { return Producer(m_state); }
 
-    // The next value, or nothing once the stream has ended and is empty.
+    // Ends the stream with `error`: the values put before it are still taken first.
+    void fail(std::exception_ptr error) const
+    {
+        m_state->failure = std::move(error);
+        if (m_state->waiter) {
+            std::exchange(m_state->waiter, std::nullopt)->complete();
+        }
+    }
+
+    // The next value, or nothing once the stream has ended and is empty; the failure's error
+    // once it failed and is empty.
     QCoro::Task<std::optional<T>> next(CancellationToken token = {}) const
     {
         const std::shared_ptr<State> state = m_state;
         while (state->items.empty()) {
+            if (state->failure) {
+                std::rethrow_exception(state->failure);
+            }
             if (state->producers == 0) {
                 co_return std::nullopt;
             }

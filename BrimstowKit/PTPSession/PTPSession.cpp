@@ -4,6 +4,7 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/TimeLimit.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
@@ -384,10 +385,15 @@ void PTPSession::cancel()
 {
     Q_ASSERT(isMainThread());
     m_closing = true;
+    // A session the camera closed, on either channel, ends for that reason: what fails because
+    // of this cancel says the camera closed the connection, not that Brimstow cancelled it.
+    const bool cameraClosed = (m_command && m_command->closedByCamera()) || (m_event && m_event->closedByCamera());
+    const PacketSocket::CancelReason reason =
+        cameraClosed ? PacketSocket::CancelReason::cameraClosed : PacketSocket::CancelReason::ours;
     if (m_command)
-        m_command->cancel();
+        m_command->cancel(reason);
     if (m_event)
-        m_event->cancel();
+        m_event->cancel(reason);
 }
 
 QCoro::Task<> PTPSession::close()
@@ -444,8 +450,7 @@ QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
             throw;
         throw hotspotFailed(closed.message());
     } catch (const std::exception& other) {
-        // Every Error's what() is its message.
-        throw hotspotFailed(QString::fromUtf8(other.what()));
+        throw hotspotFailed(errorText(other));
     }
 }
 

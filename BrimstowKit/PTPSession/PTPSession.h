@@ -76,7 +76,9 @@ public:
                                    std::optional<double> timeLimit = std::nullopt, DataSink sink = {},
                                    Progress progress = {});
 
-    // Ends everything at once without a word to the camera.
+    // Ends everything at once without a word to the camera. What then fails for it says
+    // "Brimstow cancelled the PTP/IP connection.", or CameraClosedConnection when the camera had
+    // closed either connection first.
     void cancel();
     // CloseSession under the lock (30 s), then cancel(); reports nothing.
     QCoro::Task<> close();

@@ -78,10 +78,14 @@ PacketSocket::Deadline PacketSocket::deadlineAfter(std::optional<double> seconds
     return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*seconds));
 }
 
-void PacketSocket::cancel()
+void PacketSocket::cancel(CancelReason reason)
 {
     const std::lock_guard lock(m_socketLock);
-    m_cancelled.store(true);
+    if (!m_cancelled) {
+        // A connection the camera ended first stays ended by the camera.
+        m_cancelledForCamera.store(reason == CancelReason::cameraClosed || m_closedByCamera.load());
+        m_cancelled.store(true);
+    }
     // The connection ends now, not when the last owner lets go: the camera sees it closed
     // instead of a client that no longer answers.
     if (m_socket >= 0)
@@ -135,6 +139,20 @@ void PacketSocket::expire(const char* expiryText)
 {
     cancel();
     throw ProtocolError(QString::fromUtf8(expiryText ? expiryText : "PTP/IP read timed out."));
+}
+
+void PacketSocket::throwCancelled() const
+{
+    if (m_cancelledForCamera)
+        throw CameraClosedConnection();
+    throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
+}
+
+void PacketSocket::noteClosedByCamera()
+{
+    const std::lock_guard lock(m_socketLock);
+    if (!m_cancelled)
+        m_closedByCamera.store(true);
 }
 
 void PacketSocket::fail(const char* operation, int code) const
@@ -253,16 +271,19 @@ void PacketSocket::send(uint32_t type, QByteArrayView payload)
     qint64 sent = 0;
     while (sent < packet.size()) {
         if (m_cancelled)
-            throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
+            throwCancelled();
         const ssize_t written = ::send(m_socket, packet.constData() + sent, size_t(packet.size() - sent), MSG_NOSIGNAL);
         if (written > 0) {
             sent += written;
         } else if (written < 0 && (errno == EAGAIN || errno == EINTR)) {
             waitFor(POLLOUT, std::nullopt);
         } else if (m_cancelled) {
-            throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
+            throwCancelled();
         } else {
-            fail("send to", written < 0 ? errno : EPIPE);
+            const int error = written < 0 ? errno : EPIPE;
+            if (error == EPIPE || error == ECONNRESET)
+                noteClosedByCamera();
+            fail("send to", error);
         }
     }
 }
@@ -272,23 +293,29 @@ void PacketSocket::exactInto(char* into, qint64 n, Deadline deadline, const char
     assertMayBlock();
     qint64 got = 0;
     while (got < n) {
-        if (m_cancelled || m_socket < 0)
-            throw ProtocolError(m_cancelled ? QStringLiteral("Brimstow cancelled the PTP/IP connection.")
-                                            : QStringLiteral("Short PTP/IP read."));
+        if (m_cancelled)
+            throwCancelled();
+        if (m_socket < 0)
+            throw ProtocolError(QStringLiteral("Short PTP/IP read."));
         const ssize_t received = ::recv(m_socket, into + got, size_t(n - got), 0);
         if (received > 0) {
             got += received;
         } else if (received == 0) {
+            // After cancel() the connection reads as ended too: only a cancel tells the two apart.
+            noteClosedByCamera();
             if (m_cancelled)
-                throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
+                throwCancelled();
             throw CameraClosedConnection();
         } else if (errno == EAGAIN || errno == EINTR) {
             if (!waitFor(POLLIN, deadline))
                 expire(expiryText);
         } else if (m_cancelled) {
-            throw ProtocolError(QStringLiteral("Brimstow cancelled the PTP/IP connection."));
+            throwCancelled();
         } else {
-            fail("receive from", errno);
+            const int error = errno;
+            if (error == ECONNRESET)
+                noteClosedByCamera();
+            fail("receive from", error);
         }
     }
 }

@@ -61,9 +61,16 @@ public:
     // Reads one whole packet, its length between 8 and maximum.
     Packet readPacket(uint32_t maximum, Deadline deadline = {}, const char* expiryText = nullptr);
 
-    // Marks the channel cancelled and ends the connection at once (the peer sees it closed).
-    void cancel();
+    // Why a channel is cancelled: this program ended it, or it ends with a session the camera
+    // closed, which every call that fails for the cancel then reports (CameraClosedConnection).
+    enum class CancelReason { ours, cameraClosed };
+
+    // Marks the channel cancelled and ends the connection at once (the peer sees it closed). The
+    // first reason stays; a connection the camera ended before is cancelled for the camera.
+    void cancel(CancelReason reason = CancelReason::ours);
     bool cancelled() const { return m_cancelled.load(); }
+    // Whether the camera ended this connection (end of stream or reset) before it was cancelled.
+    bool closedByCamera() const { return m_closedByCamera.load(); }
 
     static Deadline deadlineAfter(std::optional<double> seconds);
 
@@ -76,6 +83,10 @@ private:
     // Waits until the socket is ready for `events` or the deadline passes; false on expiry.
     bool waitFor(short events, Deadline deadline);
     [[noreturn]] void expire(const char* expiryText);
+    // Throws what a call on the cancelled channel fails with, after its reason.
+    [[noreturn]] void throwCancelled() const;
+    // Notes the camera's end of the connection, unless the channel was cancelled first.
+    void noteClosedByCamera();
     // Throws NetworkError naming this channel's peer.
     [[noreturn]] void fail(const char* operation, int code) const;
     // Whether the connection's local address belongs to the required interface.
@@ -88,6 +99,8 @@ private:
     int m_socket = -1;
     int m_wake = -1; // eventfd that cancel() signals
     std::atomic<bool> m_cancelled {false};
+    std::atomic<bool> m_cancelledForCamera {false}; // set before m_cancelled, once
+    std::atomic<bool> m_closedByCamera {false};
 };
 
 } // namespace kit

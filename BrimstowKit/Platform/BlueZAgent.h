@@ -2,6 +2,7 @@
 
 #include <QDBusContext>
 #include <QDBusObjectPath>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -9,9 +10,9 @@ namespace kit {
 
 // Our org.bluez.Agent1, registered with the capability NoInputNoOutput: bonding with a camera
 // needs no input here (the camera's user confirms on the camera itself), so confirmations and
-// authorisations are accepted for the one device a link is bonding with now and rejected for any
-// other, and requests for a PIN or passkey, which only a device that asks for input makes, are
-// rejected.
+// authorisations are accepted for the devices links are bonding with now, each by its own path,
+// and rejected for any other, and requests for a PIN or passkey, which only a device that asks for
+// input makes, are rejected.
 class BlueZAgent : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.bluez.Agent1")
@@ -20,8 +21,15 @@ public:
 
     static constexpr const char* path = "/app/brimstow/agent";
 
-    // The object path of the device being bonded with; empty when none is.
-    QString bonding;
+    // A link starts or ends bonding with the device at `device` (an object path).
+    void bondingStarted(const QString& device) { ++m_bonding[device]; }
+    void bondingEnded(const QString& device)
+    {
+        const auto found = m_bonding.find(device);
+        if (found != m_bonding.end() && --*found == 0) {
+            m_bonding.erase(found);
+        }
+    }
 
 public slots:
     void Release() {}
@@ -45,7 +53,7 @@ public slots:
 private:
     void acceptOnlyBonding(const QDBusObjectPath& device)
     {
-        if (bonding.isEmpty() || device.path() != bonding) {
+        if (!m_bonding.contains(device.path())) {
             reject();
         }
     }
@@ -54,6 +62,9 @@ private:
     {
         sendErrorReply(QStringLiteral("org.bluez.Error.Rejected"), QStringLiteral("No input is possible here."));
     }
+
+    // The devices being bonded with, each with the number of links bonding with it now.
+    QHash<QString, int> m_bonding;
 };
 
 } // namespace kit

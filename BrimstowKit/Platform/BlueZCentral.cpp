@@ -15,6 +15,7 @@
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QPointer>
+#include <QSet>
 
 #include <algorithm>
 #include <deque>
@@ -189,16 +190,21 @@ public:
 
     void connectToPeripheral() override
     {
-        // Whether the device holds a bond now tells, should the connection fail, whether the
-        // camera dropped it: Qt reports a missing bond key only as an unknown error.
+        // BlueZ is asked to connect over its own interface first: Qt reports every refusal as an
+        // unknown error, and only BlueZ's answer tells a camera that dropped our bond.
         QPointer self(this);
         m_connectWanted = true;
-        lookUpDevice(this, m_adapter, m_info.address(), [self](QString, bool paired) {
-            if (!self || !self->m_connectWanted) {
+        const quint64 attempt = ++m_connectAttempt;
+        lookUpDevice(this, m_adapter, m_info.address(), [self, attempt](QString path, bool paired) {
+            if (!self || !self->m_connectWanted || self->m_connectAttempt != attempt) {
                 return;
             }
-            self->m_wasPaired = paired;
-            self->startController();
+            if (path.isEmpty()) {
+                emit self->connectionFailed(
+                    BluetoothFailure {QStringLiteral("The system does not know the camera"), bluezDomain, 0}, false);
+                return;
+            }
+            self->connectDevice(path, paired, attempt);
         });
     }
 
@@ -229,6 +235,8 @@ public:
             return;
         }
         m_reads[service].push_back(characteristic);
+        m_echoOwed.remove(characteristic);
+        m_echoCame.remove(characteristic);
         issue(service, Request::read,
               [&] { service->readCharacteristic(service->characteristic(bluetoothUuid(characteristic))); });
     }
@@ -277,8 +285,11 @@ public:
                     BluetoothFailure {QStringLiteral("The system does not know the camera"), bluezDomain, 0});
                 return;
             }
+            if (!self->m_bondPath.isEmpty()) {
+                self->bondFinished();
+            }
             self->m_bondPath = path;
-            self->m_central->setBondingDevice(path);
+            self->m_central->bondingStarted(path);
             const QDBusMessage call =
                 QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Pair"));
             auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 60000), self);
@@ -314,8 +325,44 @@ public:
 private:
     void bondFinished()
     {
-        m_central->setBondingDevice({});
+        m_central->bondingEnded(m_bondPath);
         m_bondPath.clear();
+    }
+
+    void connectDevice(const QString& path, bool paired, quint64 attempt)
+    {
+        const QDBusMessage call =
+            QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Connect"));
+        // The answer is awaited by the central, so that a peripheral dropped meanwhile still has
+        // a connection BlueZ made all the same ended there.
+        auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 60000), m_central);
+        QPointer self(this);
+        QObject::connect(
+            watcher, &QDBusPendingCallWatcher::finished, m_central, [self, watcher, path, paired, attempt] {
+                watcher->deleteLater();
+                const QDBusMessage reply = watcher->reply();
+                if (!self || self->m_connectAttempt != attempt || !self->m_connectWanted) {
+                    if (reply.type() == QDBusMessage::ReplyMessage) {
+                        QDBusConnection::systemBus().asyncCall(
+                            QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Disconnect")));
+                    }
+                    return;
+                }
+                if (reply.type() == QDBusMessage::ErrorMessage) {
+                    emit self->connectionFailed(BluetoothFailure {reply.errorMessage(), reply.errorName(), 0},
+                                                paired && isLostBond(reply));
+                    return;
+                }
+                self->startController();
+            });
+    }
+
+    // Whether BlueZ refused a connection because the bond it holds no longer works: the peer's
+    // authentication failed, or the peer asked for a key it no longer has.
+    static bool isLostBond(const QDBusMessage& reply)
+    {
+        return reply.errorName() == QStringLiteral("org.bluez.Error.AuthenticationFailed")
+            || reply.errorMessage().contains(QStringLiteral("key-missing"));
     }
 
     void startController()
@@ -344,12 +391,7 @@ private:
     {
         const BluetoothFailure failure = controllerFailure(error);
         if (!m_everConnected) {
-            QPointer self(this);
-            lookUpDevice(this, m_adapter, m_info.address(), [self, failure](QString, bool paired) {
-                if (self) {
-                    emit self->connectionFailed(failure, self->m_wasPaired && !paired);
-                }
-            });
+            emit connectionFailed(failure, false);
             return;
         }
         m_lastFailure = failure;
@@ -398,12 +440,29 @@ private:
                 });
         connect(service, &QLowEnergyService::characteristicRead, this,
                 [this, service](const QLowEnergyCharacteristic& characteristic, const QByteArray& value) {
-                    take(m_reads[service], QUuid(characteristic.uuid()));
-                    emit valueRead(QUuid(characteristic.uuid()), value, std::nullopt);
+                    const QUuid uuid(characteristic.uuid());
+                    take(m_reads[service], uuid);
+                    if (!m_echoCame.remove(uuid)
+                        && characteristic.descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
+                               .isValid()) {
+                        m_echoOwed.insert(uuid, value);
+                    }
+                    emit valueRead(uuid, value, std::nullopt);
                 });
         connect(service, &QLowEnergyService::characteristicChanged, this,
-                [this](const QLowEnergyCharacteristic& characteristic, const QByteArray& value) {
-                    emit valueChanged(QUuid(characteristic.uuid()), value);
+                [this, service](const QLowEnergyCharacteristic& characteristic, const QByteArray& value) {
+                    const QUuid uuid(characteristic.uuid());
+                    if (std::find(m_reads[service].begin(), m_reads[service].end(), uuid) != m_reads[service].end()) {
+                        // Before the read's answer: the link takes it as the read's report.
+                        m_echoCame.insert(uuid);
+                    } else if (const auto owed = m_echoOwed.constFind(uuid); owed != m_echoOwed.cend()) {
+                        const bool echo = *owed == value;
+                        m_echoOwed.erase(owed);
+                        if (echo) {
+                            return;
+                        }
+                    }
+                    emit valueChanged(uuid, value);
                 });
         connect(service, &QLowEnergyService::characteristicWritten, this,
                 [this, service](const QLowEnergyCharacteristic& characteristic, const QByteArray&) {
@@ -567,7 +626,7 @@ private:
     QBluetoothAddress m_adapter;
     QLowEnergyController* m_controller = nullptr;
     bool m_connectWanted = false;
-    bool m_wasPaired = false;
+    quint64 m_connectAttempt = 0; // a later attempt makes the earlier one's answer void
     bool m_everConnected = false;
     bool m_discovering = false;
     QList<QUuid> m_wanted;
@@ -578,6 +637,12 @@ private:
     QHash<QLowEnergyService*, std::deque<QUuid>> m_writes;
     QHash<QLowEnergyService*, std::deque<QUuid>> m_subscriptions;
     QHash<QLowEnergyService*, Request> m_lastRequest;
+    // BlueZ updates a characteristic's value after every read, and Qt reports that as a change
+    // of a characteristic that can notify, before or after the read's own answer: the two are one
+    // value report. The answered reads whose change has not come yet, with their values; the reads
+    // still waiting for their answer whose change came first.
+    QHash<QUuid, QByteArray> m_echoOwed;
+    QSet<QUuid> m_echoCame;
     bool m_issuing = false;
     std::optional<BluetoothFailure> m_lastFailure;
     quint64 m_bondAttempt = 0; // a later attempt, or a cancel, makes the earlier one's answer void
@@ -824,10 +889,16 @@ void BlueZCentral::registerAgent()
     QDBusConnection::systemBus().asyncCall(call);
 }
 
-void BlueZCentral::setBondingDevice(const QString& path)
+void BlueZCentral::bondingStarted(const QString& path)
+{
+    registerAgent();
+    m_bondAgent->bondingStarted(path);
+}
+
+void BlueZCentral::bondingEnded(const QString& path)
 {
     if (m_bondAgent) {
-        m_bondAgent->bonding = path;
+        m_bondAgent->bondingEnded(path);
     }
 }
 

@@ -37,8 +37,10 @@ public:
 
     // The agent bonding registers with BlueZ once per process.
     void registerAgent();
-    // The device the agent accepts requests for (an object path); empty for none.
-    void setBondingDevice(const QString& path);
+    // A device (an object path) the agent accepts requests for while a link bonds with it; two
+    // links bonding at once each have theirs accepted.
+    void bondingStarted(const QString& path);
+    void bondingEnded(const QString& path);
 
 private:
     class Scan;

@@ -54,6 +54,8 @@ public:
     // reading any value: servicesDiscovered().
     virtual void discoverServices(const QList<QUuid>& services) = 0;
     // valueRead() with the characteristic's value; changes of the value arrive as valueChanged().
+    // A read's own value is reported once: by valueRead(), or by a valueChanged() while the read
+    // is still pending.
     virtual void readValue(const QUuid& characteristic) = 0;
     // A write that asks for a response: valueWritten().
     virtual void writeValue(const QUuid& characteristic, const QByteArray& value) = 0;
@@ -66,7 +68,8 @@ public:
 
 signals:
     void connected();
-    // `pairingRemoved` when the peripheral refused because it no longer holds the bond.
+    // `pairingRemoved` when the peripheral refused because it no longer holds the bond this
+    // computer holds.
     void connectionFailed(const kit::BluetoothFailure& failure, bool pairingRemoved);
     void disconnected(const std::optional<kit::BluetoothFailure>& failure);
     void servicesDiscovered(const std::optional<kit::BluetoothFailure>& failure, int services,

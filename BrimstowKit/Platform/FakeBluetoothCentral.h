@@ -113,7 +113,7 @@ private:
 };
 
 // A central for tests: a settable power state, peripherals it knows by identifier, and a count
-// of scan holders; advertisements are emitted by the test. The peripheral it hands out last is
+// of scan holders; advertisements are emitted by the test (or while a scan starts). The peripheral it hands out last is
 // `latest`.
 class FakeBluetoothCentral : public BluetoothCentral {
 public:
@@ -155,7 +155,11 @@ public:
         private:
             int* m_holders;
         };
-        return std::make_unique<Hold>(&scanHolders);
+        auto hold = std::make_unique<Hold>(&scanHolders);
+        if (heardOnStart) {
+            emit advertised(*heardOnStart);
+        }
+        return hold;
     }
 
     BluetoothPower powerNow = BluetoothPower::poweredOn;
@@ -164,6 +168,8 @@ public:
     std::optional<Completion<>> lookUp;
     QHash<QUuid, QByteArray> values; // what every new peripheral's characteristics hold
     int scanHolders = 0;
+    // Reported while a scan starts, as a camera the platform has just heard.
+    std::optional<BluetoothAdvertisement> heardOnStart;
     QPointer<FakeBluetoothPeripheral> latest;
 
 private:

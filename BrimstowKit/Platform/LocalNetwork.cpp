@@ -23,12 +23,65 @@ namespace kit {
 
 namespace {
 
-struct Route {
-    bool defaultDestination = true;
+// One way out of a route: a gateway through an interface.
+struct NextHop {
     std::optional<IPv4Address> gateway;
     std::optional<int> outInterface;
+};
+
+struct Route {
+    bool defaultDestination = true;
+    NextHop single;                 // the route's own gateway and interface
+    std::vector<NextHop> multipath; // the next hops of a multipath route, which has no gateway of its own
     std::uint32_t table = 0;
 };
+
+std::optional<IPv4Address> addressIn(const void* data, size_t length)
+{
+    if (length != 4)
+        return std::nullopt;
+    IPv4Address address;
+    std::memcpy(address.data(), data, 4);
+    return address;
+}
+
+// The next hops of an RTA_MULTIPATH attribute: rtnexthop records, each with its own attributes;
+// nothing when a record or one of its attributes is truncated.
+std::optional<std::vector<NextHop>> readNextHops(const void* data, size_t length)
+{
+    std::vector<NextHop> hops;
+    const auto* bytes = static_cast<const std::byte*>(data);
+    size_t offset = 0;
+    // An aligned step can pass the end by up to three bytes: compare sums, never a difference.
+    while (offset + sizeof(rtnexthop) <= length) {
+        rtnexthop record;
+        std::memcpy(&record, bytes + offset, sizeof record);
+        if (record.rtnh_len < sizeof record || record.rtnh_len > length - offset)
+            return std::nullopt;
+        NextHop hop;
+        hop.outInterface = record.rtnh_ifindex;
+        // The record's attributes follow it; they are copied out, being aligned only as the
+        // attribute is.
+        size_t attributeOffset = offset + RTNH_ALIGN(sizeof record);
+        const size_t end = offset + record.rtnh_len;
+        while (attributeOffset + sizeof(rtattr) <= end) {
+            rtattr attribute;
+            std::memcpy(&attribute, bytes + attributeOffset, sizeof attribute);
+            if (attribute.rta_len < sizeof attribute || attribute.rta_len > end - attributeOffset)
+                return std::nullopt;
+            if (attribute.rta_type == RTA_GATEWAY)
+                hop.gateway = addressIn(bytes + attributeOffset + RTA_LENGTH(0), attribute.rta_len - RTA_LENGTH(0));
+            attributeOffset += RTA_ALIGN(attribute.rta_len);
+        }
+        if (attributeOffset < end)
+            return std::nullopt;
+        hops.push_back(hop);
+        offset += RTNH_ALIGN(record.rtnh_len);
+    }
+    if (offset < length)
+        return std::nullopt;
+    return hops;
+}
 
 // Reads the attributes of one route message; nothing when one of them is truncated.
 std::optional<Route> readRoute(const nlmsghdr* message)
@@ -48,25 +101,25 @@ std::optional<Route> readRoute(const nlmsghdr* message)
         const void* data = RTA_DATA(attribute);
         switch (attribute->rta_type) {
         case RTA_GATEWAY:
-            if (length == 4) {
-                IPv4Address address;
-                std::memcpy(address.data(), data, 4);
-                read.gateway = address;
-            }
+            if (const std::optional<IPv4Address> address = addressIn(data, length))
+                read.single.gateway = address;
             break;
         case RTA_DST:
-            if (length == 4) {
-                IPv4Address address;
-                std::memcpy(address.data(), data, 4);
-                read.defaultDestination = address == IPv4Address {0, 0, 0, 0};
-            }
+            if (const std::optional<IPv4Address> address = addressIn(data, length))
+                read.defaultDestination = *address == IPv4Address {0, 0, 0, 0};
             break;
         case RTA_OIF:
             if (length == 4) {
                 std::int32_t index = 0;
                 std::memcpy(&index, data, 4);
-                read.outInterface = index;
+                read.single.outInterface = index;
             }
+            break;
+        case RTA_MULTIPATH:
+            if (std::optional<std::vector<NextHop>> hops = readNextHops(data, length))
+                read.multipath = std::move(*hops);
+            else
+                return std::nullopt;
             break;
         case RTA_TABLE:
             if (length == 4)
@@ -112,12 +165,17 @@ std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<Q
         if (message->nlmsg_type != RTM_NEWROUTE)
             continue;
         const std::optional<Route> route = readRoute(message);
-        if (!route || !route->defaultDestination || !route->gateway || !route->outInterface
-            || route->table != RT_TABLE_MAIN)
+        if (!route || !route->defaultDestination || route->table != RT_TABLE_MAIN)
             continue;
-        const std::optional<QString> name = names(*route->outInterface);
-        if (name && interfaces.contains(*name))
-            return route->gateway;
+        std::vector<NextHop> hops {route->single};
+        hops.insert(hops.end(), route->multipath.begin(), route->multipath.end());
+        for (const NextHop& hop : hops) {
+            if (!hop.gateway || !hop.outInterface)
+                continue;
+            const std::optional<QString> name = names(*hop.outInterface);
+            if (name && interfaces.contains(*name))
+                return hop.gateway;
+        }
     }
     return std::nullopt;
 }

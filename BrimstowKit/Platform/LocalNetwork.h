@@ -26,9 +26,10 @@ QString cStringToString(QByteArrayView buffer);
 std::optional<QString> systemInterfaceName(int index);
 
 // The gateway of the first IPv4 default route of the main table, among rtnetlink RTM_NEWROUTE
-// messages, that has a gateway and leaves through one of `interfaces`. The bytes may be anything:
-// the walk stops at a truncated message, and a message with a truncated attribute counts for
-// nothing; an output interface without a name is skipped.
+// messages, that has a gateway and leaves through one of `interfaces`; of a multipath route (its
+// gateways are in its next hops, RTA_MULTIPATH) the first such next hop's. The bytes may be
+// anything: the walk stops at a truncated message, and a message with a truncated attribute or
+// next hop counts for nothing; an output interface without a name is skipped.
 std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<QString>& interfaces,
                                              const InterfaceNames& names = systemInterfaceName);
 

@@ -7,6 +7,8 @@
 
 #include <libheif/heif.h>
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -34,15 +36,34 @@ Kind kindOf(const QString& filePath)
     struct ::stat status {};
     if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > maxBytes)
         return Kind::other;
-    QByteArray head(64, Qt::Uninitialized);
+    return kind(head(file.get()));
+}
+
+QByteArray head(int descriptor)
+{
+    assertMayBlock();
+    QByteArray bytes(64, Qt::Uninitialized);
     ssize_t got = -1;
     do
-        got = ::pread(file.get(), head.data(), std::size_t(head.size()), 0);
+        got = ::pread(descriptor, bytes.data(), std::size_t(bytes.size()), 0);
     while (got < 0 && errno == EINTR);
-    if (got <= 0)
-        return Kind::other;
-    head.truncate(got);
-    return kind(head);
+    bytes.truncate(got > 0 ? got : 0);
+    return bytes;
+}
+
+bool isOfVersion(const QByteArray& head, Version version)
+{
+    const Kind found = kind(head);
+    switch (version) {
+    case Version::raw:
+        return found == Kind::tiff;
+    case Version::still:
+        return found == Kind::jpeg || found == Kind::heif;
+    case Version::video:
+        // An ISO media file opens with its file type box: a size, then "ftyp".
+        return found != Kind::heif && head.size() >= 12 && head.mid(4, 4) == "ftyp";
+    }
+    return false;
 }
 
 } // namespace kit::PhotoFile

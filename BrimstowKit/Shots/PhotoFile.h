@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/Values/Version.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -28,6 +30,15 @@ Kind kind(const QByteArray& head);
 // The kind of a file: other when it cannot be opened, is no regular file or is larger than
 // maxBytes. Blocking.
 Kind kindOf(const QString& filePath);
+
+// The first bytes of an open file (at most 64, read at its start whatever its offset); empty
+// when none can be read. Blocking.
+QByteArray head(int descriptor);
+
+// Whether a file's first bytes are of the kind its version says (the version a file's name
+// gives it): a classic TIFF structure for a raw file, JPEG or HEIF for a still, an ISO media file
+// that is no HEIF for a video. A text named .JPG or a JPEG named .MP4 is none of its kind.
+bool isOfVersion(const QByteArray& head, Version version);
 
 } // namespace PhotoFile
 

@@ -6,6 +6,7 @@
 #include "BrimstowKit/Base/FileDescriptor.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Log/AppLog.h"
 
 #include <QByteArray>
 #include <QDirIterator>
@@ -32,6 +33,7 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sys/eventfd.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -74,6 +76,9 @@ constexpr size_t copyBuffer = 256 * 1024;
 // A side is read only while fewer bytes than this wait in its queue.
 constexpr size_t readGate = 1024 * 1024;
 constexpr int keepaliveSeconds = 10;
+// Keepalives in a row that bring nothing back from the camera before the tunnel ends: a camera
+// that falls silent is noticed 30 s after the first unanswered one, also while nothing else moves.
+constexpr int unansweredKeepaliveLimit = 3;
 constexpr int idleWaitMilliseconds = 20;
 constexpr int maxClients = 2;
 // While bytes move, the listener is looked at on every this many passes.
@@ -328,6 +333,9 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
     const QString handshakeFailed = QStringLiteral("The camera's SSH handshake failed.");
     for (const auto deadline = Clock::now() + limit;;) {
         const int result = ssh_connect(handle);
+        // libssh makes the socket blocking once the connection is up; a send of the pump would
+        // then wait inside libssh for a camera that stopped reading.
+        setNonBlocking(descriptor);
         if (result == SSH_OK)
             break;
         if (result != SSH_AGAIN)
@@ -354,12 +362,15 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
     // Every prompt, whatever it asks, is answered with the password.
     const QByteArray password = credentials.password.toUtf8();
     const QString refused = QStringLiteral("The camera refused the SSH login.");
+    // A login that gets no answer in time, or whose session breaks off, was not refused: the
+    // text says what canLogIn's outcome says.
+    const QString unanswered = QStringLiteral("The camera did not answer the SSH login.");
     const auto deadline = Clock::now() + limit;
     int result = SSH_AUTH_AGAIN;
     for (int round = 0; round < 8;) {
         result = ssh_userauth_kbdint(handle, nullptr, nullptr);
         if (result == SSH_AUTH_AGAIN) {
-            waitStep(descriptor, directions(handle), wake, deadline, refused);
+            waitStep(descriptor, directions(handle), wake, deadline, unanswered);
             continue;
         }
         if (result != SSH_AUTH_INFO)
@@ -371,7 +382,7 @@ std::unique_ptr<SSHSession> SSHSession::open(const QString& host, const SSHCrede
     }
     // A session that broke off gave no answer; any other end short of success is a refusal.
     if (result == SSH_AUTH_ERROR)
-        throw ProtocolError(refused);
+        throw ProtocolError(unanswered);
     if (result != SSH_AUTH_SUCCESS)
         throw SSHRefusal(refused);
     return session;
@@ -427,12 +438,17 @@ private:
     bool pump(Forward& forward);
     void removeFinished();
     void keepAlive();
+    // Whether anything came from the camera since the last look.
+    bool heardFromCamera();
     void wait();
     void acknowledgeNow() const;
     void shutDown();
     // A failure of the connection to the camera, rather than of one channel, ends the tunnel.
     void noteFailure() { m_broken = m_broken || !ssh_is_connected(handle()); }
 
+    // What libssh has read off the camera's socket, counted by libssh itself; before the session,
+    // which points to it, so that it outlives it.
+    ssh_counter_struct m_received {};
     std::unique_ptr<SSHSession> m_session;
     FileDescriptor m_listener;
     uint16_t m_port;
@@ -442,6 +458,9 @@ private:
     std::vector<char> m_buffer;
     std::vector<Forward> m_forwards;
     std::chrono::steady_clock::time_point m_nextKeepalive;
+    uint64_t m_receivedAtLastLook = 0;
+    int m_unansweredKeepalives = 0;
+    bool m_sentKeepalive = false;
     bool m_broken = false;
     bool m_listenerReady = true;
     unsigned m_passes = 0;
@@ -450,6 +469,7 @@ private:
 void Pump::run()
 {
     ssh_set_blocking(handle(), 0);
+    ssh_set_counters(handle(), &m_received, nullptr);
     m_nextKeepalive = std::chrono::steady_clock::now() + std::chrono::seconds(keepaliveSeconds);
     while (m_shared->isRunning() && !m_broken) {
         // Accepting costs the kernel a new socket even when nobody waits, so a busy pump looks
@@ -589,9 +609,31 @@ void Pump::keepAlive()
     if (now < m_nextKeepalive)
         return;
     m_nextKeepalive = now + std::chrono::seconds(keepaliveSeconds);
+    // The keepalive sent last time is answered when anything came since: its reply, or anything
+    // else the camera sent meanwhile.
+    if (heardFromCamera()) {
+        m_unansweredKeepalives = 0;
+    } else if (m_sentKeepalive && ++m_unansweredKeepalives >= unansweredKeepaliveLimit) {
+        appLog(QStringLiteral("The camera's SSH tunnel ends: %1 keepalives in a row brought no answer.")
+                   .arg(unansweredKeepaliveLimit));
+        m_broken = true;
+        return;
+    }
     // A request the server answers, so that a dead connection shows as one.
+    m_sentKeepalive = true;
     if (ssh_send_keepalive(handle()) != SSH_OK)
         noteFailure();
+}
+
+bool Pump::heardFromCamera()
+{
+    // Bytes the kernel holds that libssh has not read yet came from the camera too: the pump
+    // leaves the session's socket unread while every client is slow to take its data.
+    int waiting = 0;
+    const bool pending = ::ioctl(m_session->socket(), FIONREAD, &waiting) == 0 && waiting > 0;
+    const bool read = m_received.in_bytes != m_receivedAtLastLook;
+    m_receivedAtLastLook = m_received.in_bytes;
+    return read || pending;
 }
 
 void Pump::wait()

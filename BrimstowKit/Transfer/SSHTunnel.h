@@ -37,7 +37,9 @@ enum class SSHLogin { accepted, refused, unanswered };
 //
 // One thread per tunnel ("brimstow.ssh") owns every libssh call, socket and the port, and runs a
 // non-blocking pump. The local port takes only connections from this process, and at most two at
-// a time. stop() returns at once. The destructor stops the thread and waits for it to end, which
+// a time. A keepalive goes to the camera every 10 s; when three in a row bring nothing back, the
+// camera is taken for gone and the tunnel ends as on a broken connection, closing its clients.
+// stop() returns at once. The destructor stops the thread and waits for it to end, which
 // takes one short wait (a camera that no longer reads holds the goodbye for a second at most), so
 // that no tunnel thread works in libssh past its owner, nor while the program ends.
 class SSHTunnel {

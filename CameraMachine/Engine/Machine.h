@@ -3,14 +3,17 @@
 #include "CameraMachine/Engine/CompileReport.h"
 #include "CameraMachine/Engine/CompiledRule.h"
 #include "CameraMachine/Engine/Condition.h"
+#include "CameraMachine/Engine/ConditionMasks.h"
 #include "CameraMachine/Engine/DeclarationFault.h"
 #include "CameraMachine/Engine/MachineAction.h"
 #include "CameraMachine/Engine/MachineCore.h"
 #include "CameraMachine/Engine/MachineState.h"
 #include "CameraMachine/Engine/Stuck.h"
 #include "CameraMachine/Engine/System.h"
+#include "CameraMachine/Engine/VisitedStates.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -67,7 +70,10 @@ public:
     }
 
     // Fires rules pass by pass until a pass fires none (at most 50 passes).
-    void settle(MachineState& state, Trace* trace, Actions* actions) const;
+    void settle(MachineState& state, Trace* trace, Actions* actions) const
+    {
+        settleFrom(state, trace, actions, ~std::uint32_t {0});
+    }
 
     // The checker's transition: apply with the indent of two blanks, then settle; no actions.
     MachineState advance(MachineState state, int input, Trace* trace = nullptr) const
@@ -83,6 +89,26 @@ public:
 
 private:
     static constexpr int settlePassLimit = 50;
+
+    // Per domain and node, which of its rules can fire; the first that can fires.
+    std::vector<std::vector<ConditionMasks>> choices;
+    // Per domain, the domains whose rules can change their answer when it changes: those whose
+    // rules read it in a condition, and itself.
+    std::vector<std::uint32_t> readers;
+
+    // settle, with only the domains in `waiting` to be tried at first. A waiting domain is tried
+    // at its turn in a pass, and then waits again only when one of its rules fired or a domain
+    // its rules read has changed: its rules test nothing else, so the same rules fire in the same
+    // passes as when every domain is tried in every pass.
+    void settleFrom(MachineState& state, Trace* trace, Actions* actions, std::uint32_t waiting) const;
+    // The lowest domain of `waiting` from `from` on, or -1.
+    static int nextWaiting(std::uint32_t waiting, int from)
+    {
+        const std::uint64_t above = std::uint64_t {waiting} >> from;
+        return above == 0 ? -1 : from + std::countr_zero(above);
+    }
+    // The domains that read one of the domains whose nodes differ between the two states.
+    std::uint32_t readersOfChanges(const MachineState& before, const MachineState& after) const;
 
     void applyAt(MachineState& state, int input, Trace* trace, Actions* actions, std::string_view indent,
                  int depth) const;
@@ -179,6 +205,27 @@ Machine<A>::Machine(const System<A>& system)
         }
     }
 
+    for (const std::vector<std::vector<CompiledRule<A>>>& byNode : rules) {
+        auto& domainChoices = choices.emplace_back();
+        for (size_t n = 0; n < byNode.size(); ++n) {
+            // A rule back to its own node that emits and does nothing would change nothing: it
+            // never fires.
+            std::vector<ConditionMasks::Entry> entries;
+            for (const CompiledRule<A>& rule : byNode[n])
+                entries.push_back({rule.conditions,
+                                   rule.target != static_cast<int>(n) || !rule.emits.empty() || !rule.actions.empty()});
+            domainChoices.emplace_back(entries);
+        }
+    }
+    readers.assign(rules.size(), 0);
+    for (size_t d = 0; d < rules.size(); ++d) {
+        readers[d] |= std::uint32_t {1} << d;
+        for (const std::vector<CompiledRule<A>>& byNode : rules[d])
+            for (const CompiledRule<A>& rule : byNode)
+                for (const Condition& condition : rule.conditions)
+                    readers[static_cast<size_t>(condition.domain)] |= std::uint32_t {1} << d;
+    }
+
     for (int i = 0; i < inputTotal; ++i) {
         const std::string& text = inputs[static_cast<size_t>(i)];
         const auto origin = system.origins.find(text);
@@ -197,6 +244,10 @@ Machine<A>::Machine(const System<A>& system)
         invariants.push_back(
             CompiledInvariant {invariant.name, conditions(invariant.when), conditions(invariant.then)});
     home = conditions(system.home);
+    std::vector<ConditionMasks::Entry> arrivals;
+    for (const ExternalInput& each : external)
+        arrivals.push_back({each.conditions});
+    arriving = ConditionMasks(arrivals);
 
     for (size_t d = 0; d < system.domains.size(); ++d)
         unsettledStart.setNode(
@@ -285,35 +336,53 @@ void Machine<A>::applyAt(MachineState& state, int input, Trace* trace, Actions* 
 }
 
 template<MachineAction A>
-void Machine<A>::settle(MachineState& state, Trace* trace, Actions* actions) const
+std::uint32_t Machine<A>::readersOfChanges(const MachineState& before, const MachineState& after) const
 {
-    const int domainCount = static_cast<int>(rules.size());
+    std::uint32_t found = 0;
+    for (const auto& [word, first] :
+         {std::pair {before.low ^ after.low, 0}, std::pair {before.high ^ after.high, 16}}) {
+        // One bit per differing 4-bit field, at the field's lowest bit.
+        std::uint64_t fields = (word | word >> 1 | word >> 2 | word >> 3) & 0x1111111111111111ull;
+        for (; fields != 0; fields &= fields - 1)
+            found |= readers[static_cast<size_t>(first + std::countr_zero(fields) / 4)];
+    }
+    return found;
+}
+
+template<MachineAction A>
+void Machine<A>::settleFrom(MachineState& state, Trace* trace, Actions* actions, std::uint32_t waiting) const
+{
+    waiting &= static_cast<std::uint32_t>((std::uint64_t {1} << rules.size()) - 1);
     for (int pass = 1;; ++pass) {
         bool fired = false;
-        for (int d = 0; d < domainCount; ++d) {
+        // The waiting domains in ascending order, including those that start waiting during
+        // the pass above the one being tried.
+        for (int d = nextWaiting(waiting, 0); d != -1; d = nextWaiting(waiting, d + 1)) {
+            const std::uint32_t bit = std::uint32_t {1} << d;
+            waiting &= ~bit;
             const auto domain = static_cast<size_t>(d);
             const int n = state.node(d);
-            for (const CompiledRule<A>& rule : rules[domain][static_cast<size_t>(n)]) {
-                if (rule.target == n && rule.emits.empty() && rule.actions.empty())
-                    continue; // idle: it would change nothing
-                if (!holdsAll(rule.conditions, state))
-                    continue;
-                if (trace)
-                    trace->push_back("    [" + domainNames[domain] + " " + rule.order + "] " + nodeLabel(d, n) + " -> "
-                                     + nodeLabel(d, rule.target) + actionSuffix(&rule.actions));
-                if (actions)
-                    collect(actions, d, rule.actions);
-                state.setNode(d, rule.target);
-                if (rule.target != n) {
-                    const int next = entered[domain][static_cast<size_t>(rule.target)];
-                    if (next != -1)
-                        applyAt(state, next, trace, actions, "      ", 1);
-                }
-                for (const int emitted : rule.emits)
-                    applyAt(state, emitted, trace, actions, "      emit ", 1);
-                fired = true;
-                break;
+            const int chosen = choices[domain][static_cast<size_t>(n)].first(state);
+            if (chosen == -1)
+                continue;
+            const CompiledRule<A>& rule = rules[domain][static_cast<size_t>(n)][static_cast<size_t>(chosen)];
+            if (trace)
+                trace->push_back("    [" + domainNames[domain] + " " + rule.order + "] " + nodeLabel(d, n) + " -> "
+                                 + nodeLabel(d, rule.target) + actionSuffix(&rule.actions));
+            if (actions)
+                collect(actions, d, rule.actions);
+            const MachineState before = state;
+            state.setNode(d, rule.target);
+            if (rule.target != n) {
+                const int next = entered[domain][static_cast<size_t>(rule.target)];
+                if (next != -1)
+                    applyAt(state, next, trace, actions, "      ", 1);
             }
+            for (const int emitted : rule.emits)
+                applyAt(state, emitted, trace, actions, "      emit ", 1);
+            // A rule that fired may fire again in the next pass even when nothing changed.
+            waiting |= bit | readersOfChanges(before, state);
+            fired = true;
         }
         if (!fired)
             return;
@@ -351,12 +420,43 @@ CompileReport Machine<A>::check(const std::map<std::string, std::string>& fixes,
 
     CompileReport report;
     std::vector<MachineState> recorded {first};
-    std::unordered_map<MachineState, std::int32_t> visited {{first, 0}};
+    VisitedStates visited;
+    visited.add(first, 0);
     std::vector<std::int32_t> parents {-1};
     std::vector<std::int32_t> arrivals {-1};
     std::vector<std::int32_t> edgeTargets;
     std::vector<std::int32_t> offsets;
     std::vector<bool> reported(invariants.size(), false);
+    std::vector<std::pair<int, MachineState>> steps; // one state's steps that lead elsewhere: input, state
+    // Per block of `external`, the inputs no fixed domain takes.
+    std::vector<std::uint64_t> tried(arriving.blocks(), 0);
+    for (size_t e = 0; e < external.size(); ++e)
+        if (!excluded[static_cast<size_t>(external[e].input)])
+            tried[e / 64] |= std::uint64_t {1} << (e % 64);
+
+    // One step from recorded state k: a finding when it fails; otherwise counted, and kept for
+    // its lookup unless it returns to the state itself, which can never be a way home.
+    const auto stepFrom = [&](std::int32_t k, const MachineState& state, int input) {
+        MachineState next = state;
+        try {
+            // The recorded states are settled, so only the rules reading what the input changed
+            // can fire.
+            applyAt(next, input, nullptr, nullptr, "  ", 1);
+            settleFrom(next, nullptr, nullptr, readersOfChanges(state, next));
+        } catch (const Stuck& stuck) {
+            if (report.stuck.size() < 20) {
+                std::vector<std::string> path = pathTo(k, parents, arrivals);
+                path.push_back(inputs[static_cast<size_t>(input)]);
+                report.stuck.emplace_back(stuck.description, std::move(path));
+            }
+            return;
+        }
+        ++report.edges;
+        if (next == state)
+            return;
+        visited.prefetch(next);
+        steps.emplace_back(input, next);
+    };
 
     for (std::int32_t k = 0; static_cast<size_t>(k) < recorded.size(); ++k) {
         const MachineState state = recorded[static_cast<size_t>(k)];
@@ -371,30 +471,23 @@ CompileReport Machine<A>::check(const std::map<std::string, std::string>& fixes,
             report.violations.push_back({invariant.name, pathTo(k, parents, arrivals), describe(state)});
         }
         offsets.push_back(static_cast<std::int32_t>(edgeTargets.size()));
-        for (const ExternalInput& candidate : external) {
-            if (excluded[static_cast<size_t>(candidate.input)] || !holdsAll(candidate.conditions, state))
-                continue;
-            MachineState next;
-            try {
-                next = advance(state, candidate.input);
-            } catch (const Stuck& stuck) {
-                if (report.stuck.size() < 20) {
-                    std::vector<std::string> path = pathTo(k, parents, arrivals);
-                    path.push_back(inputs[static_cast<size_t>(candidate.input)]);
-                    report.stuck.emplace_back(stuck.description, std::move(path));
-                }
-                continue;
-            }
-            ++report.edges;
-            const auto known = visited.find(next);
-            if (known != visited.end()) {
-                edgeTargets.push_back(known->second);
+        // The state's steps first, then their lookups: the table's slots for all of them are
+        // fetched while the first are compared.
+        steps.clear();
+        for (size_t block = 0; block < arriving.blocks(); ++block)
+            for (std::uint64_t bits = arriving.holding(state, block, tried[block]); bits != 0; bits &= bits - 1)
+                stepFrom(k, state, external[64 * block + static_cast<size_t>(std::countr_zero(bits))].input);
+
+        for (const auto& [input, next] : steps) {
+            const std::int32_t known = visited.find(next);
+            if (known != -1) {
+                edgeTargets.push_back(known);
             } else if (static_cast<std::int64_t>(recorded.size()) < limit) {
                 const auto index = static_cast<std::int32_t>(recorded.size());
                 recorded.push_back(next);
-                visited.emplace(next, index);
+                visited.add(next, index);
                 parents.push_back(k);
-                arrivals.push_back(candidate.input);
+                arrivals.push_back(input);
                 edgeTargets.push_back(index);
             } else {
                 report.truncated = true;

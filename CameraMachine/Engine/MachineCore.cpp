@@ -3,6 +3,7 @@
 #include "CameraMachine/Engine/DeclarationFault.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace machine {
 
@@ -88,9 +89,9 @@ bool MachineCore::isActionOnly(std::string_view input) const
 std::vector<int> MachineCore::enabledInputs(const MachineState& state) const
 {
     std::vector<int> enabled;
-    for (const ExternalInput& each : external)
-        if (holdsAll(each.conditions, state))
-            enabled.push_back(each.input);
+    for (size_t block = 0; block < arriving.blocks(); ++block)
+        for (std::uint64_t bits = arriving.holding(state, block); bits != 0; bits &= bits - 1)
+            enabled.push_back(external[64 * block + static_cast<size_t>(std::countr_zero(bits))].input);
     return enabled;
 }
 

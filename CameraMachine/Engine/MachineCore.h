@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CameraMachine/Engine/Condition.h"
+#include "CameraMachine/Engine/ConditionMasks.h"
 #include "CameraMachine/Engine/MachineState.h"
 #include "CameraMachine/Engine/MachineTimer.h"
 
@@ -78,6 +79,9 @@ public:
     std::vector<int> enabledInputs(const MachineState& state) const;
 
 protected:
+    // Which inputs of `external` can arrive: their during conditions as masks, in list order.
+    ConditionMasks arriving;
+
     // How deep entered-node inputs may cascade inside one apply before the step fails.
     static constexpr int maxCascadeDepth = 64;
 

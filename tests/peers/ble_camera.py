@@ -26,13 +26,17 @@ Misbehaviours:
     silent-read:CODE         never answer a read of CODE
     silent-write:CODE        never answer a write to CODE
     drop-on-write:CODE       drop the link when CODE is written, without answering
+    drop-after:CODE:HEX      answer the write of HEX to CODE, then drop the link instead of reacting
     fail-read:CODE           answer a read of CODE with an error
     notify-during-read:CODE  notify CODE with another value before answering a read of it
     no-confirm               never confirm a pairing request
     refuse-bond              refuse bonding
     silent-bond              never answer a bonding request
     silent-scan              report no network for a scan request
-    forget-pairing           refuse connections as a camera that removed the bond does
+    forget-pairing           refuse connections as a camera that removed the bond does, BlueZ
+                             forgetting its own bond too (the key-missing reason, Paired false)
+    lost-key                 the same while BlueZ keeps its bond (the key-missing reason, Paired true)
+    auth-failed              refuse connections with BlueZ's authentication failure (Paired stays)
     hotspot-blocked          answer the access-point start with a blocked status
     hotspot-ending           report a previous access point still ending first
     refuse-wifi              refuse to switch Wi-Fi on
@@ -240,17 +244,24 @@ class Camera:
             self.paired = False
             self.device.paired = False
             self.set_device({'Paired': dbus.Boolean(False)})
+        if 'forget-pairing' in self.misbehaviour or 'lost-key' in self.misbehaviour:
             err(dbus.exceptions.DBusException('le-connection-key-missing', name='org.bluez.Error.Failed'))
+            return
+        if 'auth-failed' in self.misbehaviour:
+            err(dbus.exceptions.DBusException('Authentication Failed', name='org.bluez.Error.AuthenticationFailed'))
             return
         self.connected = True
         self.device.connected = True
-        ok()
         self.set_device({'Connected': dbus.Boolean(True)})
-        GLib.timeout_add(300, self.resolve)
+        GLib.timeout_add(300, self.resolve, ok, err)
 
-    def resolve(self):
+    def resolve(self, ok, err):
+        # BlueZ answers an LE Connect once the device's services are resolved.
         if self.connected:
             self.set_device({'ServicesResolved': dbus.Boolean(True)})
+            ok()
+        else:
+            err(dbus.exceptions.DBusException('le-connection-abort-by-remote', name='org.bluez.Error.Failed'))
         return False
 
     def disconnect(self, obj, ok, err):
@@ -358,6 +369,9 @@ class Camera:
             reply.append(1 if self.wifi_on else 0)
             self.values['BB23'] = bytes(reply)
         ok()
+        if f'drop-after:{code}:{value.hex()}' in self.misbehaviour:
+            GLib.timeout_add(50, self.drop)
+            return
         GLib.timeout_add(50, self.react, code, value)
 
     def react(self, code, value):

@@ -10,10 +10,14 @@ descriptions on port 8080 of that address:
   file       answers with a file: LOCATION
   huge       a camera whose device description is 1 MiB long
   trickle    a camera whose device description comes one byte every half second
+  endless    a camera whose device description never ends: spaces as fast as they are taken,
+             without a Content-Length
   flood      a camera that answers each search 2000 times, each with another LOCATION path
   witness    answers nothing; serves nothing useful and only reports requests
 --join ADDRESS is the address whose interface joins the SSDP group. Prints "ready" when it
-listens and one line "GET HOST PATH" for every HTTP request.
+listens and one line "GET HOST PATH" for every HTTP request; a trickling or endless description
+prints "ENDED HOST BYTES SECONDS" once the reader has gone: the bytes of its body written until then
+and the seconds since its request.
 """
 
 import argparse
@@ -62,6 +66,19 @@ def make_handler(kind, serial):
             self.end_headers()
             return body
 
+        def stream(self, pieces):
+            """Writes the pieces until the reader goes, then says how much and for how long."""
+            started = time.monotonic()
+            written = 0
+            try:
+                for piece in pieces:
+                    self.wfile.write(piece)
+                    self.wfile.flush()
+                    written += len(piece)
+            except OSError:
+                pass
+            say(f"ENDED {self.server.server_address[0]} {written} {time.monotonic() - started:.2f}")
+
         def do_GET(self):
             say(f"GET {self.server.server_address[0]} {self.path}")
             status = 404 if kind == "failing" else 200
@@ -74,13 +91,23 @@ def make_handler(kind, serial):
                 self.wfile.write(self.send_text(status, text))
             elif kind == "trickle":
                 body = self.send_text(status, device_description("/svc.xml"))
-                try:
+
+                def bytes_slowly():
                     for byte in body:
-                        self.wfile.write(bytes([byte]))
-                        self.wfile.flush()
+                        yield bytes([byte])
                         time.sleep(0.5)
-                except OSError:
-                    pass
+                self.stream(bytes_slowly())
+            elif kind == "endless":
+                self.send_response(status)
+                self.send_header("Content-Type", "text/xml")
+                self.end_headers()
+
+                def spaces():
+                    yield device_description("/svc.xml").encode()
+                    piece = b" " * (64 * 1024)
+                    while True:
+                        yield piece
+                self.stream(spaces())
             else:
                 self.wfile.write(self.send_text(status, device_description("/svc.xml")))
 

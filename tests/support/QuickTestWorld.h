@@ -8,6 +8,7 @@
 
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
+#include "Brimstow/Shell/SystemWorkflows.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
 #include "BrimstowKit/Async/OffMain.h"
@@ -72,8 +73,9 @@ public:
     static void clearLeftovers() { std::exchange(leftovers(), {}).clear(); }
 
     // The model in a state: "noVault", "emptyVault", "withShots", "manyShots" (3,000 shots over 60
-    // days of 30 to 70 each, newest on 1 May 2024), "tiles", "unreachable", or "realSessions" (no
-    // vault yet; a chosen folder opens a real vault session).
+    // days of 30 to 70 each, newest on 1 May 2024), "tiles", "unreachable", "realSessions" (no
+    // vault yet; a chosen folder opens a real vault session), or "noBluetooth" (an empty vault on
+    // a computer without Bluetooth, paired by the real pairing runner).
     Q_INVOKABLE app::AppModel* make(const QString& state)
     {
         clearLeftovers();
@@ -102,6 +104,12 @@ public:
         if (state == QStringLiteral("tiles"))
             addTileShots();
         app::AppServices services = m_world->services();
+        if (state == QStringLiteral("noBluetooth")) {
+            m_world->central.powerNow = kit::BluetoothPower::unsupported;
+            services.makePairingFlow = [this](app::AppModel& model) {
+                return app::makePairingRunner(model, m_world->central);
+            };
+        }
         if (state == QStringLiteral("realSessions")) {
             const QString copies = m_world->dir.filePath(QStringLiteral("copies"));
             services.makeArchive = [copies](kit::AppDatabase::Place place, std::shared_ptr<kit::AppDatabase> database) {

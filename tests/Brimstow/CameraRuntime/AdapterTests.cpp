@@ -221,21 +221,29 @@ TEST_F(AdapterTest, aFailedReadIsLoggedWithWhatItRead)
     }
 }
 
+// A camera that dropped this computer's bond, in each form BlueZ answers the connection with: the
+// key-missing reason with BlueZ forgetting its bond or keeping it, and a failed authentication.
 TEST_F(AdapterTest, aCameraThatLostThePairingIsReportedOnce)
 {
-    CameraPeer peer;
-    START_CAMERA_PEER(peer, {"--paired", "--misbehave", "forget-pairing"});
-    make();
-    const QByteArray said = testsupport::standardOutputOf([&] {
-        adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
-        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
-        // No other event may follow: only time can show it.
-        testsupport::spin(200ms);
-    });
-    EXPECT_EQ(events, (std::vector<std::string> {"pairingLost"}));
-    EXPECT_TRUE(said.contains("Camera 5E6F7A8B: the camera no longer has this computer's pairing.\n"))
-        << said.toStdString();
-    EXPECT_EQ(adapter->linkClient(camera), nullptr);
+    for (const char* form : {"forget-pairing", "lost-key", "auth-failed"}) {
+        SCOPED_TRACE(form);
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, {"--paired", "--misbehave", form});
+        events.clear();
+        m_central.reset();
+        make();
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
+            EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+            // No other event may follow: only time can show it.
+            testsupport::spin(200ms);
+        });
+        EXPECT_EQ(events, (std::vector<std::string> {"pairingLost"}));
+        EXPECT_TRUE(said.contains("Camera 5E6F7A8B: the camera no longer has this computer's pairing.\n"))
+            << said.toStdString();
+        EXPECT_EQ(adapter->linkClient(camera), nullptr);
+        adapter.reset();
+    }
 }
 
 TEST_F(AdapterTest, aReplacedOrDroppedLinkReportsNothing)

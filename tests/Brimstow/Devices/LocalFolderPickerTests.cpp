@@ -1,11 +1,13 @@
 // The vault folder picker on real folders: the listing (hidden folders out, names in the file
 // manager's order, vault marks, openable rows), where it starts for a vault in use, and making
-// and renaming folders with their refusals.
+// and renaming folders with their refusals, and the folders that cannot hold a vault with their
+// reasons.
 #include "Brimstow/Devices/LocalFolderPicker.h"
 
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "support/RunTask.h"
+#include "support/ScratchMount.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -64,6 +66,37 @@ TEST_F(Picker, AListingShowsVisibleFoldersInNameOrderWithTheirMarks)
         EXPECT_EQ(entry.openable, entry.name == "Shots 2") << entry.name.toStdString();
     }
     EXPECT_ANY_THROW(LocalFolderPicker::listFolder(at("missing")));
+}
+
+// The root of the file system and a folder the user cannot create files in (a read-only file
+// system: root may write any folder elsewhere) carry the reason they cannot be the vault, however
+// the picker reaches them; any other folder carries none.
+TEST_F(Picker, FoldersThatCannotHoldAVaultSayWhy)
+{
+    make("Writable/inner");
+    testsupport::ScratchMount readOnly(at("Locked"), "tmpfs", "ro");
+    REQUIRE_SCRATCH_MOUNT(readOnly);
+    const QString root = "The top of the file system cannot be a vault.";
+    const QString locked = "You cannot create files in this folder.";
+    struct Case {
+        const char* name;
+        FolderEntry entry;
+        QString refusal;
+    };
+    const QList<FolderEntry> listed = LocalFolderPicker::listFolder(at(""));
+    ASSERT_EQ(names(listed), (QStringList {"Locked", "Writable"}));
+    const Case cases[] = {
+        {"the root by its path", LocalFolderPicker::entryFor("/"), root},
+        {"a read-only folder listed", listed[0], locked},
+        {"a read-only folder by its path", LocalFolderPicker::entryFor(at("Locked")), locked},
+        {"a writable folder listed", listed[1], QString()},
+        {"a writable folder by its path", LocalFolderPicker::entryFor(at("Writable/inner")), QString()},
+        {"the home folder", LocalFolderPicker::roots().front(), QString()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.entry.refusal, c.refusal) << c.name;
+        EXPECT_EQ(c.entry.toVariant().value("refusal").toString(), c.refusal) << c.name;
+    }
 }
 
 TEST_F(Picker, CanonicalPathsHaveNoDotsAndNoFinalSlash)

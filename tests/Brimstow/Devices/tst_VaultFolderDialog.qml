@@ -69,15 +69,62 @@ Item {
             tryCompare(list, "enabled", true);
             world.screenshot(content, "vault-folder-dialog");
 
+            // While the vault is found, taken and read, the grid says it is opening, and asks for
+            // a camera only once it has been read.
+            const empty = findChild(content, "emptyState");
+            const seen = [];
+            const record = () => seen.push(empty.content);
+            empty.contentChanged.connect(record);
             mouseClick(list);
             tryCompare(dialog, "opened", false);
             compare(model.showManage, false);
+            tryCompare(empty, "content", EmptyStateModel.Opening);
+            tryVerify(() => findChild(content, "openingText") !== null);
+            compare(findChild(content, "openingText").text, "Opening the vault…");
+            verify(findChild(content, "openingProgress").running);
+            verify(findChild(content, "pairingPrompt") === null);
+            waitForRendering(content);
+            world.screenshot(content, "window-opening-vault");
             tryVerify(() => world.isVault(photos), 10000);
             tryVerify(() => world.reached(photos), 20000);
-            const empty = findChild(content, "emptyState");
-            tryCompare(empty, "content", EmptyStateModel.Pairing);
+            tryCompare(empty, "content", EmptyStateModel.Pairing, 20000);
+            empty.contentChanged.disconnect(record);
+            compare(seen.indexOf(EmptyStateModel.Pairing), seen.length - 1,
+                    "the pairing prompt came before the vault was read: " + seen);
             waitForRendering(content);
             world.screenshot(content, "window-after-choosing-vault");
+        }
+
+        // A single click on the root of the file system picks it, but "Use as Vault" stays off
+        // and the row says why.
+        function test_the_root_of_the_file_system_is_refused_with_its_reason() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            model.guidePage = 1;
+            mouseClick(findChild(content, "guideButton"));
+            const dialog = findChild(content, "vaultDialog");
+            tryCompare(dialog, "opened", true);
+            const picker = dialog.picker;
+            tryCompare(picker, "loading", false);
+            const row = findChild(dialog.contentItem, "row:/");
+            verify(row !== null, "the places list the root of the file system");
+            mouseClick(row);
+            tryVerify(() => picker.picked !== undefined && picker.picked.id === "/");
+            const note = findChild(row, "note");
+            verify(note.visible);
+            compare(note.text, "The top of the file system cannot be a vault.");
+            compare(findChild(dialog.contentItem, "useButton").enabled, false);
+            waitForRendering(content);
+            world.screenshot(content, "vault-folder-dialog-root-refused");
+
+            // A folder the user may write is offered again.
+            const home = findChild(dialog.contentItem, "row:" + picker.items[0].id);
+            mouseClick(home);
+            tryVerify(() => picker.picked.id === picker.items[0].id);
+            compare(findChild(home, "note").visible, false);
+            tryCompare(findChild(dialog.contentItem, "useButton"), "enabled", true);
+            verify(!world.isVault("/"));
         }
 
         function test_the_vault_in_use_cannot_be_chosen_again() {

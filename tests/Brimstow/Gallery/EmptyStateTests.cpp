@@ -1,6 +1,7 @@
-// What stands in an empty grid, from the model's state: the guide without a vault, the pairing
-// prompt without a camera (whatever the filter), the camera's status, "No Photos Yet", the
-// no-match row and "No favorites yet", each with its symbol; Reset and Pair Camera act on the model.
+// What stands in an empty grid, from the model's state: the guide without a vault, "Opening the
+// vault…" while it opens, the pairing prompt without a camera (whatever the filter), the camera's
+// status, "No Photos Yet", the no-match row and "No favorites yet", each with its symbol; Reset
+// and Pair Camera act on the model.
 #include "Brimstow/Gallery/EmptyState.h"
 
 #include "Brimstow/Model/ModelFakes.h"
@@ -184,6 +185,69 @@ TEST(EmptyState, TheStatusFollowsTheHotspotSwitch)
     model->setAllowHotspot(true);
     EXPECT_GE(changed.count(), 1);
     EXPECT_EQ(empty.message(), "Waking camera…");
+}
+
+// While the vault is found, taken and read for the first time its grid says so, whatever it will
+// say next; the grid of a working copy that already holds shots shows them meanwhile. Once the
+// session's opening ends and the library is read again, the grid shows what the vault holds.
+TEST(EmptyState, WhileTheVaultOpensItSaysSo)
+{
+    struct Case {
+        const char* name;
+        bool paired;
+        bool shots;
+        bool shownAfter;
+        Content after;
+    };
+    const Case cases[] = {
+        {"no camera, an empty vault", false, false, true, Content::Pairing},
+        {"no camera, shots in the vault's index", false, true, false, Content::Pairing},
+        {"a camera, an empty vault", true, false, true, Content::NoPhotos},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelWorld world;
+        world.vaultOpening = true;
+        if (c.paired)
+            world.cameras.cameras = {pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("cam"))};
+        auto model = world.make();
+        app::EmptyState empty;
+        empty.setModel(model.get());
+        EXPECT_TRUE(empty.shown());
+        EXPECT_EQ(empty.content(), Content::Opening);
+        EXPECT_EQ(empty.symbol(), "camera");
+        EXPECT_TRUE(empty.message().isEmpty());
+
+        // What the vault holds comes in while it opens: the grid shows it, or it still opens.
+        if (c.shots) {
+            world.index().addImported("A", QString(), wallClock(2024, 5, 1), wallClock(2024, 5, 1),
+                                      {{kit::Version::still, "A.JPG", 5}});
+            world.index().recordBackup("A", kit::Version::still, "A.JPG", 5);
+            QSignalSpy listed(model.get(), &app::AppModel::listingsChanged);
+            world.archive->hooks.onChange();
+            ASSERT_TRUE(listed.wait(5000));
+            EXPECT_FALSE(empty.shown());
+        }
+        EXPECT_EQ(empty.content(), Content::Opening);
+
+        QSignalSpy contentChanged(&empty, &app::EmptyState::contentChanged);
+        QSignalSpy opened(model.get(), &app::AppModel::vaultOpeningChanged);
+        world.archive->stillOpening = false;
+        world.archive->hooks.onOpened();
+        ASSERT_TRUE(opened.wait(5000));
+        EXPECT_FALSE(model->state().vaultOpening);
+        EXPECT_EQ(empty.shown(), c.shownAfter);
+        EXPECT_EQ(empty.content(), c.after);
+        EXPECT_GE(contentChanged.count(), 1);
+    }
+
+    // A session that is not opening (a vault already read) never says so.
+    ModelWorld world;
+    auto model = world.make();
+    app::EmptyState empty;
+    empty.setModel(model.get());
+    EXPECT_FALSE(model->state().vaultOpening);
+    EXPECT_EQ(empty.content(), Content::Pairing);
 }
 
 TEST(EmptyState, ResetOpensTheFilterAndPairCameraAsksTheModel)

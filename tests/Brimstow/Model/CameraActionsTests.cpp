@@ -2,11 +2,13 @@
 #include "Shots.h"
 
 #include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
 
 #include "support/RunTask.h"
 #include "support/StandardStreams.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +112,39 @@ TEST(StartPairing, AVaultComesFirst)
     }
 }
 
+// The window has no view of the pairing steps yet: a pairing that has just failed says why in
+// its alert, once, and the steps before the failure say nothing.
+TEST(StartPairing, AFailureIsShownInTheAlertOnce)
+{
+    ModelWorld world;
+    auto model = world.make();
+    QSignalSpy shown(model.get(), &AppModel::errorShown);
+    const app::PairingStep failed = app::PairingStep::failed(QStringLiteral("No Bluetooth here."));
+    const app::PairingStep other = app::PairingStep::failed(QStringLiteral("Pairing did not work. Try again."));
+    struct Step {
+        std::optional<app::PairingStep> step;
+        QStringList alerts;
+    };
+    const Step steps[] = {
+        {app::PairingStep::searching(), {}},
+        {app::PairingStep::found(QStringLiteral("ILCE-7M4")), {}},
+        {failed, {"No Bluetooth here."}},
+        {failed, {}},
+        {other, {"Pairing did not work. Try again."}},
+        {std::nullopt, {}},
+        {app::PairingStep::staleBond(QStringLiteral("ILCE-7M4")), {}},
+        {failed, {"No Bluetooth here."}},
+    };
+    for (const Step& s : steps) {
+        shown.clear();
+        model->setPairing(s.step);
+        QStringList alerts;
+        for (const QList<QVariant>& signal : shown)
+            alerts.append(signal.at(0).toString());
+        EXPECT_EQ(alerts, s.alerts) << (s.step ? s.step->text.toStdString() : "none");
+    }
+}
+
 TEST(StartNetworkSetup, OnlyForAPairedCamera)
 {
     ModelWorld world;
@@ -119,6 +154,29 @@ TEST(StartNetworkSetup, OnlyForAPairedCamera)
     model->startNetworkSetup(QUuid::createUuid());
     model->startNetworkSetup(third);
     EXPECT_EQ(posts(world), QStringList {"setup start cccccccc"});
+}
+
+// A session whose camera was removed while its channel opened is none of the model's: no session
+// without a session camera, and the session of another camera stays.
+TEST(SessionStarted, ASessionOfACameraRemovedMeanwhileIsDropped)
+{
+    ModelWorld world;
+    world.cameras = threeCameras(first);
+    auto model = world.make();
+    const auto session = [] {
+        return std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), 9, QStringLiteral("g"));
+    };
+    const QUuid removed = QUuid::createUuid();
+    model->sessionStarted(session(), removed);
+    EXPECT_EQ(model->state().session, nullptr);
+    EXPECT_EQ(model->state().sessionCamera, std::nullopt);
+
+    const std::shared_ptr<kit::PTPSession> kept = session();
+    model->sessionStarted(kept, first);
+    model->sessionStarted(session(), removed);
+    EXPECT_EQ(model->state().session, kept);
+    EXPECT_EQ(model->state().sessionCamera, first);
+    settle();
 }
 
 TEST(RemoveCamera, UnconfirmedOnlyParksTheCamera)

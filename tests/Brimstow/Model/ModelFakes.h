@@ -62,6 +62,7 @@ struct FakeArchive : app::Archive {
     bool answers = true;
     bool looking = false;
     bool notFound = false;
+    bool stillOpening = false;
     bool passwordWanted = false;
     std::optional<QString> folder;
     std::optional<QString> cache;
@@ -87,6 +88,7 @@ struct FakeArchive : app::Archive {
     bool reachable() const override { return answers; }
     bool finding() const override { return looking; }
     bool missed() const override { return notFound; }
+    bool opening() const override { return stillOpening; }
     bool needsPassword() const override { return passwordWanted; }
     void refuseSignIn() override { passwordWanted = true; }
     QString locationText() const override
@@ -366,6 +368,7 @@ struct ModelWorld {
     FakeArchive* archive = nullptr; // the one the model made, if any
     bool withVault = true;
     bool archiveFails = false;
+    bool vaultOpening = false; // the sessions made are still opening their vault
     bool bluetooth = false;
     bool leaseIsOther = false;
     bool onShare = false;
@@ -429,6 +432,7 @@ struct ModelWorld {
             made->copy = library;
             made->other = leaseIsOther;
             made->onShare = onShare;
+            made->stillOpening = vaultOpening;
             archive = made.get();
             co_return std::unique_ptr<app::Archive>(std::move(made));
         };

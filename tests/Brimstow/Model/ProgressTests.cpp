@@ -250,7 +250,10 @@ TEST(ClickTile, RulesOfTheModifiers)
         std::optional<int> anchorAfter;
     };
     const Case cases[] = {
-        {"a plain click", 0, true, {1}, 1, 4, true, {1}, 1},
+        {"a plain click", 0, false, {}, std::nullopt, 4, true, {}, std::nullopt},
+        {"a plain click in select mode selects", 0, true, {1}, 1, 4, false, {1, 4}, 4},
+        {"a plain click in select mode deselects", 0, true, {1, 4}, 1, 4, false, {1}, 4},
+        {"a plain click in select mode with nothing selected", 0, true, {}, std::nullopt, 4, false, {4}, 4},
         {"Ctrl selects", ctrl, false, {}, std::nullopt, 4, false, {4}, 4},
         {"Ctrl deselects", ctrl, true, {4, 5}, 5, 4, false, {5}, 4},
         {"Ctrl with Shift toggles", ctrl | shift, true, {2}, 2, 6, false, {2, 6}, 6},

@@ -253,9 +253,12 @@ TEST_F(PairingOnTheMock, aLostBondAndARefusedBondAreShown)
         std::string node;
         PairingStep shown;
     };
-    // This computer still holds the bond the first camera dropped.
+    // This computer still holds the bond the first three cameras dropped, in each form BlueZ
+    // answers the connection with.
     const std::vector<Case> cases {
         {{"--paired", "--misbehave", "forget-pairing"}, "STALE", PairingStep::staleBond(QStringLiteral("ILCE-7M4"))},
+        {{"--paired", "--misbehave", "lost-key"}, "STALE", PairingStep::staleBond(QStringLiteral("ILCE-7M4"))},
+        {{"--paired", "--misbehave", "auth-failed"}, "STALE", PairingStep::staleBond(QStringLiteral("ILCE-7M4"))},
         // Without a bond here, the same refusal is a connection that failed.
         {{"--misbehave", "forget-pairing"},
          "FAILED",
@@ -276,6 +279,41 @@ TEST_F(PairingOnTheMock, aLostBondAndARefusedBondAreShown)
         EXPECT_TRUE(told.isEmpty()) << told.join(u',').toStdString();
         runner.reset();
     }
+}
+
+// With no BlueZ on the system bus (no adapter, no service) the search fails at once and says so,
+// not that no camera was found; the log keeps the link's own words.
+TEST_F(PairingOnTheMock, withoutBluetoothThePairingSaysSo)
+{
+    VirtualTime time(runner);
+    runner = makeRunner();
+    ASSERT_EQ(central->power(), kit::BluetoothPower::unsupported);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        runner->post(QString::fromUtf8(In::startPairing));
+        ASSERT_TRUE(waitUntil([&] { return node() == "NOT_FOUND"; }, 5s)) << node();
+    });
+    EXPECT_TRUE(said.contains("Pairing: no camera found: Bluetooth LE is not supported.")) << said.toStdString();
+    ASSERT_TRUE(host->pairing);
+    EXPECT_EQ(*host->pairing,
+              PairingStep::failed("This computer has no Bluetooth adapter, or its Bluetooth service is not running, so "
+                                  "a camera cannot be paired."));
+    EXPECT_TRUE(told.isEmpty()) << told.join(", ").toStdString();
+}
+
+// The camera drops the link while it is asked to confirm: the pairing ends at once as not
+// confirmed, with the disconnection's text in the log, not at the confirmation's limit.
+TEST_F(PairingOnTheMock, aLinkDroppedWhileTheCameraIsAskedToConfirmEndsThePairingAtOnce)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "drop-after:EE01:06080100000000"});
+    ASSERT_NO_FATAL_FAILURE(findCamera(peer));
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        runner->post(QString::fromUtf8(In::confirm));
+        EXPECT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; }, 20s)) << node();
+    });
+    EXPECT_EQ(node(), "NOT_CONFIRMED");
+    EXPECT_TRUE(said.contains("Pairing not confirmed: Camera disconnected: no error.")) << said.toStdString();
+    EXPECT_TRUE(told.isEmpty()) << told.join(u',').toStdString();
 }
 
 TEST_F(PairingOnTheMock, theSearchAndTheConfirmationTimeOutInVirtualTime)

@@ -2,6 +2,7 @@
 // camera's scan, a refused and an accepted join, its Wi-Fi function and the search that finds it;
 // over the camera runner's link, a search that gives up and a borrowed link that the camera drops.
 #include "Brimstow/Runners/SetupRunner.h"
+#include "Brimstow/Values/CameraLabel.h"
 
 #include "tests/Brimstow/Model/ModelFakes.h"
 #include "tests/BrimstowKit/CameraLink/BlueZMock.h"
@@ -13,6 +14,7 @@
 #include "CameraMachine/Models/SetupWords.h"
 
 #include "tests/support/RunTask.h"
+#include "tests/support/StandardStreams.h"
 
 #include <QBluetoothLocalDevice>
 
@@ -80,9 +82,12 @@ QCoro::Task<> connectLink(std::shared_ptr<kit::CameraBLE> ble, kit::CameraRecord
 
 class SetupOnTheMock : public ::testing::Test {
 protected:
+    // How the scripted camera is started.
+    virtual QStringList peerArguments() const { return {}; }
+
     void SetUp() override
     {
-        START_CAMERA_PEER(peer);
+        START_CAMERA_PEER(peer, peerArguments());
         // Made once the camera owns org.bluez, so that the central finds its adapter.
         central = std::make_unique<kit::BlueZCentral>();
         camera =
@@ -148,6 +153,12 @@ protected:
     // Goes before the links and the central, so that the waits still running end before they go.
     std::optional<VirtualTime> time;
     std::unique_ptr<SetupRunner> runner;
+};
+
+// A camera that drops the link once it has been sent a network to join, instead of answering.
+class SetupOnADroppingCamera : public SetupOnTheMock {
+protected:
+    QStringList peerArguments() const override { return {"--misbehave", "drop-after:CC72:03000001"}; }
 };
 
 } // namespace
@@ -241,4 +252,26 @@ TEST_F(SetupOnTheMock, aBorrowedLinkTheCameraDropsGivesWayToAnOwnLink)
 
     runner->post(QString::fromUtf8(In::cancel));
     EXPECT_TRUE(peer.waitFor("disconnect"));
+}
+
+// The link drops while the camera is to answer the join: the join fails at once with the
+// disconnection's text (its answer limit is 60 s) and the network choice is shown again.
+TEST_F(SetupOnADroppingCamera, aLinkDroppedDuringTheJoinFailsItAtOnce)
+{
+    makeRunner();
+    runner->start(camera);
+    ASSERT_TRUE(driveUntil([&] { return step() == "NETWORKS"; }, 40s)) << step();
+    ASSERT_TRUE(driveUntil([&] { return !host->setup->scanning; }, 20s));
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        runner->join(QStringLiteral("home"), QStringLiteral("wifi-secret"));
+        EXPECT_TRUE(driveUntil([&] { return step() == "NETWORKS"; }, 10s)) << step();
+    });
+    ASSERT_TRUE(host->setup);
+    EXPECT_EQ(host->setup->failure, NetworkSetup::Failure::other);
+    EXPECT_EQ(host->setup->failed, QStringLiteral("home"));
+    const QString uuid8 = app::cameraShortID(camera);
+    EXPECT_TRUE(said.contains(
+        ("Setup: camera " + uuid8 + " did not take the network: Camera disconnected: no error.").toUtf8()))
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("wifi-secret"));
 }

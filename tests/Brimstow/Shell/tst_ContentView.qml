@@ -21,6 +21,11 @@ Item {
     }
 
     Component {
+        id: spyMaker
+        SignalSpy {}
+    }
+
+    Component {
         id: contentMaker
         ContentView { anchors.fill: parent }
     }
@@ -132,23 +137,87 @@ Item {
             verify(createTemporaryObject(contentMaker, root, { model: shown.model }).mapBuilt);
         }
 
-        function test_a_click_beside_the_manage_sheet_closes_it() {
-            const shown = show("emptyVault");
-            shown.model.manageTab = 3;
-            shown.model.showManage = true;
-            const catcher = findChild(shown.content, "clickCatcher");
-            verify(catcher.visible);
-            mouseClick(catcher, 20, 20);
-            compare(shown.model.showManage, false);
-            verify(!catcher.visible);
+        // Entered with a Ctrl-click, select mode takes plain clicks as selecting, shows it on the
+        // tiles, and Esc leaves it with nothing selected.
+        function test_select_mode_selects_with_a_click_and_ends_with_escape() {
+            const shown = show("withShots");
+            const gallery = findChild(shown.content, "grid");
+            const repeater = findChild(gallery, "tiles");
+            let tiles = [];
+            tryVerify(() => {
+                tiles = [];
+                for (let i = 0; i < repeater.count; ++i) {
+                    if (repeater.itemAt(i).visible && repeater.itemAt(i).width > 0)
+                        tiles.push(repeater.itemAt(i));
+                }
+                return tiles.length === 3;
+            });
+            mouseClick(tiles[0], 20, 20, Qt.LeftButton, Qt.ControlModifier);
+            verify(shown.model.selectMode);
+            mouseClick(tiles[1], 20, 20);
+            mouseClick(tiles[2], 20, 20);
+            mouseClick(tiles[2], 20, 20);
+            tryVerify(() => findChild(tiles[1], "selectionRing").visible);
+            verify(findChild(tiles[0], "selectionRing").visible);
+            verify(!findChild(tiles[2], "selectionRing").visible);
+            verify(findChild(tiles[2], "pickCircle").visible, "select mode shows on every tile");
+            waitForRendering(shown.content);
+            shown.world.screenshot(shown.content, "window-select-mode");
 
-            // The Display popover closes the same way.
-            shown.model.showDisplay = true;
-            const displayCatcher = findChild(shown.content, "displayClickCatcher");
-            verify(displayCatcher.visible);
-            mouseClick(displayCatcher, 20, 20);
-            compare(shown.model.showDisplay, false);
-            verify(!displayCatcher.visible);
+            // The window gives the grid the keyboard, as the main window does.
+            gallery.forceActiveFocus();
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.selectMode);
+            for (const tile of tiles) {
+                tryVerify(() => !findChild(tile, "selectionRing").visible);
+                verify(!findChild(tile, "pickCircle").visible);
+            }
+            // Outside select mode a plain click selects nothing.
+            mouseClick(tiles[1], 20, 20);
+            verify(!shown.model.selectMode);
+            verify(!findChild(tiles[1], "selectionRing").visible);
+        }
+
+        // "Review Permissions…", "Pair Camera…" and the Display popover draw nothing yet: the next
+        // click in the window still reaches what it is on.
+        function test_a_place_that_draws_nothing_takes_no_click_data() {
+            return [
+                { tag: "Review Permissions…", state: "noVault", opener: "guideButton", next: "nextChevron" },
+                { tag: "Pair Camera…", state: "emptyVault", opener: "pairCamera", next: "pairCamera" },
+                { tag: "Display", state: "noVault", opener: "", next: "nextChevron" },
+            ];
+        }
+
+        function test_a_place_that_draws_nothing_takes_no_click(data) {
+            const shown = show(data.state);
+            tryVerify(() => findChild(shown.content, data.next) !== null);
+            if (data.opener === "")
+                shown.model.showDisplay = true;
+            else
+                mouseClick(findChild(shown.content, data.opener));
+            verify(shown.model.showManage || shown.model.showDisplay);
+            const next = findChild(shown.content, data.next);
+            const clicks = createTemporaryObject(spyMaker, root, { target: next, signalName: "clicked" });
+            mouseClick(next);
+            compare(clicks.count, 1, "the click after " + data.tag + " was swallowed");
+        }
+
+        // The Vault tab's dialog is drawn: a click beside it closes it, and the next click is the
+        // window's again.
+        function test_a_click_beside_the_vault_chooser_closes_it() {
+            const shown = show("noVault");
+            mouseClick(findChild(shown.content, "nextChevron"));
+            tryCompare(findChild(shown.content, "guideTitle"), "text", "Choose a Vault");
+            mouseClick(findChild(shown.content, "guideButton"));
+            const dialog = findChild(shown.content, "vaultDialog");
+            tryCompare(dialog, "opened", true);
+            mouseClick(shown.content, 10, 10);
+            tryCompare(shown.model, "showManage", false);
+            tryCompare(dialog, "visible", false);
+            const previous = findChild(shown.content, "previousChevron");
+            const clicks = createTemporaryObject(spyMaker, root, { target: previous, signalName: "clicked" });
+            mouseClick(previous);
+            compare(clicks.count, 1);
         }
     }
 }

@@ -66,6 +66,36 @@ Item {
             }
         }
 
+        // On a computer without Bluetooth, "Pair Camera…" says so in the alert, and the window
+        // goes on: the vault folder can still be chosen.
+        function test_pairing_without_bluetooth_says_so_and_the_window_goes_on() {
+            const world = createTemporaryObject(worldMaker, root);
+            const window = createTemporaryObject(windowMaker, root, { model: world.make("noBluetooth") });
+            window.show();
+            waitForRendering(window.contentItem);
+            let button = null;
+            tryVerify(() => (button = findChild(window.contentItem, "pairCamera")) !== null);
+            mouseClick(button);
+            const alert = findChild(window, "errorAlert");
+            tryCompare(alert, "opened", true);
+            compare(alert.text, "This computer has no Bluetooth adapter, or its Bluetooth service is not running, "
+                    + "so a camera cannot be paired.");
+            waitForRendering(window.contentItem);
+            world.screenshot(window.contentItem, "window-pairing-without-bluetooth");
+            alert.accept();
+            tryCompare(alert, "opened", false);
+
+            const model = window.model;
+            model.manageTab = 1;
+            model.showManage = true;
+            const dialog = findChild(window, "vaultDialog");
+            tryCompare(dialog, "opened", true);
+            tryCompare(dialog.picker, "loading", false);
+            verify(dialog.picker.items.length > 0);
+            dialog.reject();
+            tryCompare(model, "showManage", false);
+        }
+
         function test_an_error_of_the_model_is_shown_in_the_alert() {
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("noVault");

@@ -121,6 +121,40 @@ TEST(ThumbnailSources, AVideoItsCardJpegAndTheVersionDecidesTheKind)
     EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf("list")));
 }
 
+// A file whose first bytes are not of its version's kind is damaged, however well a decoder could
+// read it: a text named .JPG, a JPEG named .MP4, a raw file named .JPG, a JPEG named .ARW.
+TEST(ThumbnailSources, AFileNotOfItsVersionsKindIsDamaged)
+{
+    ThumbWorld w;
+    QDir().mkpath(w.vault + "/2024");
+    QDir().mkpath(w.vault + "/PRIVATE/M4ROOT/CLIP");
+    writeFile(w.vault + "/2024/NOTES.JPG", "Packing list: batteries, cards, charger.\n");
+    ASSERT_TRUE(fixture::writeJpeg(w.vault + "/PRIVATE/M4ROOT/CLIP/C0007.MP4", solid(64, 48, Qt::red)));
+    ASSERT_TRUE(fixture::writeJpeg(w.vault + "/2024/LOOKS.ARW", solid(64, 48, Qt::red)));
+    ASSERT_TRUE(fixture::writeJpeg(w.vault + "/2024/GOOD.JPG", solid(64, 48, Qt::red)));
+    ASSERT_TRUE(fixture::writeMp4(w.vault + "/PRIVATE/M4ROOT/CLIP/C0008.MP4", QString(), 64, 48));
+    struct Case {
+        const char* key;
+        Version version;
+        const char* path;
+        Made made;
+    };
+    const Case cases[] = {
+        {"text", Version::still, "2024/NOTES.JPG", Made::damaged},
+        {"jpegClip", Version::video, "PRIVATE/M4ROOT/CLIP/C0007.MP4", Made::damaged},
+        {"jpegRaw", Version::raw, "2024/LOOKS.ARW", Made::damaged},
+        {"good", Version::still, "2024/GOOD.JPG", Made::made},
+        {"clip", Version::video, "PRIVATE/M4ROOT/CLIP/C0008.MP4", Made::made},
+    };
+    for (const Case& c : cases)
+        w.record(c.key, {{c.version, c.path}});
+    w.make();
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.thumbnail(c.key), c.made) << c.key;
+        EXPECT_EQ(QFileInfo::exists(w.thumbnailOf(c.key)), c.made == Made::made) << c.key;
+    }
+}
+
 TEST(ThumbnailSources, UnreadableIsLaterEmptyIsDamaged)
 {
     ThumbWorld w;

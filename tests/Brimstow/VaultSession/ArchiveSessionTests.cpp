@@ -223,6 +223,54 @@ TEST_F(Roads, TheMirroredStateFollowsTheMachineAndTellsWritabilityOncePerChange)
     EXPECT_EQ(a.writable, 2);
 }
 
+// A session opens its vault once: the opening ends, and onOpened is called, when the vault was
+// found, taken and checked, or as soon as that cannot come; later checks and losses reopen
+// nothing.
+TEST_F(Roads, TheFirstOpeningEndsOnceWhenTheVaultIsReadOrCannotBe)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Roads&)> prepare;
+        bool writable;
+    };
+    const Case cases[] = {
+        {"found, taken and checked", [](Roads&) {}, true},
+        {"held by another computer",
+         [](Roads& w) {
+             kit::VaultLease other = kit::VaultLease::fresh({QStringLiteral("holder-B"), QStringLiteral("Beta")});
+             kit::FolderLocation(w.vault).writeNow(other.encode(), kit::VaultLease::file);
+         },
+         false},
+        {"not found", [](Roads& w) { QFile::remove(w.vault + QStringLiteral("/") + kit::Vault::markerFile); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (a.session) {
+            a.session.reset();
+            clock.settle();
+            a.library->close();
+        }
+        a.opened.clear();
+        QDir(vault).removeRecursively();
+        QDir(dir.filePath(QStringLiteral("copies-A"))).removeRecursively();
+        QDir().mkpath(vault);
+        kit::Vault::open(vault);
+        c.prepare(*this);
+        open(a, QStringLiteral("A"));
+        EXPECT_TRUE(a.session->opening());
+        post(a, In::find);
+        EXPECT_FALSE(a.session->opening());
+        EXPECT_EQ(a.opened, std::vector<bool> {false});
+        EXPECT_EQ(a.writes(), c.writable);
+        post(a, In::check);
+        post(a, In::lost);
+        post(a, In::find);
+        post(a, In::tick, 1s);
+        EXPECT_FALSE(a.session->opening());
+        EXPECT_EQ(a.opened.size(), 1u);
+    }
+}
+
 // The model hears of every change of health through onHealth, and of nothing else.
 TEST_F(Roads, EachChangeOfHealthCallsOnHealthOnce)
 {

@@ -73,6 +73,7 @@ struct Computer {
     int writable = 0;
     int changed = 0;
     std::vector<app::Archive::Health> healths; // health() at each call of onHealth
+    std::vector<bool> opened;                  // opening() at each call of onOpened
 
     bool writes() const { return session->isWritable(); }
     std::string node(const char* domain) const { return session->nodeName(domain); }
@@ -118,6 +119,7 @@ public:
         hooks.onWritable = [&computer] { ++computer.writable; };
         hooks.onChange = [&computer] { ++computer.changed; };
         hooks.onHealth = [&computer] { computer.healths.push_back(computer.session->health()); };
+        hooks.onOpened = [&computer] { computer.opened.push_back(computer.session->opening()); };
         computer.session->install(std::move(hooks));
     }
     void open(Computer& computer, const QString& name) { open(computer, name, folderPlace(vault)); }

@@ -35,6 +35,7 @@ struct ShareArchive : app::Archive {
     bool reachable() const override { return true; }
     bool finding() const override { return false; }
     bool missed() const override { return false; }
+    bool opening() const override { return false; }
     bool needsPassword() const override { return refusedSignIns > 0; }
     void refuseSignIn() override { ++refusedSignIns; }
     QString locationText() const override { return config().host + u'/' + config().share + u'/' + config().path; }

@@ -53,6 +53,28 @@ public:
         return m_lines;
     }
 
+    // How much of a streamed description its reader took and for how long, once the reader has
+    // gone: the responder says so when its next write fails, which may come a moment after the
+    // search returned.
+    struct Streamed {
+        qint64 bytes = -1;
+        double seconds = -1;
+    };
+    Streamed streamedTo(const QString& host)
+    {
+        const QString prefix = QStringLiteral("ENDED ") + host + u' ';
+        for (int waited = 0; waited < 50; ++waited) {
+            for (const QString& line : lines()) {
+                if (line.startsWith(prefix)) {
+                    const QStringList fields = line.split(u' ');
+                    return {fields.value(2).toLongLong(), fields.value(3).toDouble()};
+                }
+            }
+            m_process.waitForReadyRead(100);
+        }
+        return {};
+    }
+
     qsizetype requestsTo(const QString& host)
     {
         const QStringList all = lines();
@@ -89,7 +111,7 @@ protected:
         // The impostors and the other cameras of network A are further addresses of its camera. The
         // flood answers last: a socket's buffer holds only so many answers, and those that come
         // after a flood are lost as on any network.
-        for (int last = 3; last <= 9; ++last) {
+        for (int last = 3; last <= 10; ++last) {
             if (!s_cameraA->set({"addr", "add", QStringLiteral("192.168.122.%1/24").arg(last), "dev", "wlan0"})) {
                 s_problem = "cannot add the impostors' addresses";
                 return;
@@ -106,6 +128,7 @@ protected:
                                               "--persona", "192.168.122.6=trickle:66666666",
                                               "--persona", "192.168.122.8=failing:88888888",
                                               "--persona", "192.168.122.9=witness",
+                                              "--persona", "192.168.122.10=endless:10101010",
                                               "--persona", "192.168.122.7=flood:77777777"})
             || !s_responderB->start(*s_cameraB,
                                     {"--join", "192.168.123.1", "--persona", "192.168.123.1=good:23456789"})) {
@@ -159,7 +182,9 @@ std::vector<std::string> described(const std::vector<LANCamera>& cameras)
 
 // The cameras of both networks answer, each once, the flooding one included; the impostors give
 // nothing, the witness that another host's LOCATION names is never asked, the huge description is
-// refused and the trickling one cannot hold the search beyond its fetch limit.
+// refused, the trickling one cannot hold the search beyond its fetch limit, and of the endless one
+// little more than the bound is taken (what the kernel's buffers hold on the way) before its reply
+// is dropped, at once: neither its bytes nor the memory they take grow with the time it is given.
 TEST_F(DiscoverySearchTest, FindsTheCamerasOfEveryNetworkAndNoImpostor)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -173,6 +198,16 @@ TEST_F(DiscoverySearchTest, FindsTheCamerasOfEveryNetworkAndNoImpostor)
     EXPECT_EQ(s_responderA->requestsTo(QStringLiteral("192.168.122.9")), 0);
     EXPECT_EQ(s_responderA->requestsTo(QStringLiteral("192.168.122.7")), 2); // one description of each kind
     EXPECT_LT(took, std::chrono::seconds(2 + 3 + 3));
+
+    const Responder::Streamed endless = s_responderA->streamedTo(QStringLiteral("192.168.122.10"));
+    EXPECT_GT(endless.bytes, CameraSearch::bodyLimit);
+    EXPECT_LT(endless.bytes, 8 << 20);
+    EXPECT_GE(endless.seconds, 0);
+    EXPECT_LT(endless.seconds, 1);
+    // The trickle's next byte, half a second after its reader went, is the write that fails.
+    const Responder::Streamed trickle = s_responderA->streamedTo(QStringLiteral("192.168.122.6"));
+    EXPECT_GE(trickle.seconds, CameraSearch::fetchLimit - 0.5);
+    EXPECT_LT(trickle.seconds, CameraSearch::fetchLimit + 2.5);
 }
 
 // A search without time for answers sends and gives nothing at once.

@@ -70,7 +70,9 @@ protected:
              {SonyUUID::CC02(), SonyUUID::CC06(), SonyUUID::CC07(), SonyUUID::CC08(), SonyUUID::CC09(),
               SonyUUID::CC0A(), SonyUUID::CC0B(), SonyUUID::CC10(), SonyUUID::CC17(), SonyUUID::EE01(),
               SonyUUID::EE03(), SonyUUID::BB01(), SonyUUID::BB03(), SonyUUID::BB04(), SonyUUID::BB08(),
-              SonyUUID::BB23(), SonyUUID::DD01(), SonyUUID::DD30(), SonyUUID::DD31()}) {
+              SonyUUID::BB23(), SonyUUID::DD01(), SonyUUID::DD30(), SonyUUID::DD31(), SonyUUID::CC71(),
+              SonyUUID::CC72(), SonyUUID::CC73(), SonyUUID::CC74(), SonyUUID::CC75(), SonyUUID::CC76(),
+              SonyUUID::CC77()}) {
             central.values.insert(characteristic, {});
         }
     }
@@ -133,6 +135,12 @@ TEST_F(LinkLogic, ScanMatchesAndItsLimit)
     auto missed = startTask([&] { return outcome(link.locate(std::nullopt, QStringLiteral("NEX"), false, 30)); });
     clock.advance(30s);
     EXPECT_EQ(runTask(std::move(missed)), "Camera was not found during the scan.");
+    EXPECT_EQ(central.scanHolders, 0);
+
+    // A camera the platform reports while the scan is still starting matches at once, and the
+    // scan is let go with it.
+    central.heardOnStart = BluetoothAdvertisement {camera, QStringLiteral("ILCE-7M4"), {}, std::nullopt};
+    EXPECT_EQ(runTask([&] { return outcome(link.locate(std::nullopt, QStringLiteral("ILCE"), false, 30)); }), "done");
     EXPECT_EQ(central.scanHolders, 0);
 }
 
@@ -369,9 +377,10 @@ TEST_F(LinkLogic, SettingsSessionRepliesAndReceipts)
     EXPECT_EQ(runTask(std::move(unconfirmed)), "The camera did not confirm turning its Wi-Fi on.");
 }
 
-// The stack reports a read's value as a change as well, before the read itself: the change goes
-// to the handler and the read ends with its own report only.
-TEST_F(LinkLogic, AChangeWhileAReadIsPendingGoesToTheHandler)
+// The stack reports a read's value as a change as well, before the read's own answer: a change
+// while a read is pending completes the read and never reaches the handler, and the answer that
+// follows finds no read waiting and is dropped.
+TEST_F(LinkLogic, AChangeWhileAReadIsPendingCompletesTheReadOnly)
 {
     FakeBluetoothPeripheral& peripheral = connected();
     QList<QByteArray> notified;
@@ -381,13 +390,66 @@ TEST_F(LinkLogic, AChangeWhileAReadIsPendingGoesToTheHandler)
     auto reading = startTask([&] { return link.read(SonyUUID::CC10(), 10); });
     clock.settle();
     emit peripheral.valueChanged(SonyUUID::CC10(), hex("01"));
-    emit peripheral.valueRead(SonyUUID::CC10(), hex("02"), std::nullopt);
-    EXPECT_EQ(runTask(std::move(reading)), hex("02"));
-    EXPECT_EQ(notified, QList<QByteArray> {hex("01")});
+    emit peripheral.valueRead(SonyUUID::CC10(), hex("01"), std::nullopt);
+    EXPECT_EQ(runTask(std::move(reading)), hex("01"));
+    EXPECT_TRUE(notified.isEmpty());
+    // With no read pending, a change is a notification.
+    emit peripheral.valueChanged(SonyUUID::CC10(), hex("02"));
+    EXPECT_EQ(notified, QList<QByteArray> {hex("02")});
     // A report for a characteristic nobody reads or handles is dropped.
     emit peripheral.valueRead(SonyUUID::CC0B(), hex("03"), std::nullopt);
     emit peripheral.valueChanged(SonyUUID::CC0B(), hex("03"));
     EXPECT_EQ(notified.size(), 1);
+}
+
+// The link drops while an exchange waits for the camera's answer: the wait ends at once with the
+// disconnection's text, long before its limit.
+TEST_F(LinkLogic, ADropEndsEveryWaitOnTheCameraAtOnce)
+{
+    const struct {
+        const char* exchange;
+        std::function<QCoro::Task<QString>(CameraBLE&, CameraBLE::LogLine)> run;
+        QString waitingOn; // the request after which the exchange waits
+        QString outcome;
+        QString logged; // the exchange's last log line, when it logs
+    } cases[] = {
+        {"pairing confirmation",
+         [](CameraBLE& ble, CameraBLE::LogLine log) { return outcome(ble.pair(90, std::move(log))); },
+         "write EE01 06080100000000", "The camera did not confirm the pairing.",
+         "Pairing not confirmed: Camera disconnected: no error."},
+        {"join answer",
+         [](CameraBLE& ble, CameraBLE::LogLine log) {
+             return outcome(ble.joinNetwork("home", "secret", hex("000001"), std::move(log), 60));
+         },
+         "write CC72 03000001", "Camera disconnected: no error.", "Sent; waiting for the camera's answer."},
+        {"access point start",
+         [](CameraBLE& ble, CameraBLE::LogLine log) { return outcome(ble.startHotspot(45, std::move(log))); },
+         "write CC08 01",
+         "Camera disconnected: no error.",
+         {}},
+        {"Wi-Fi switch-on receipt",
+         [](CameraBLE& ble, CameraBLE::LogLine) { return outcome(ble.turnOnWiFi(15)); },
+         "write BB03 0d40010101000000150100000001",
+         "Camera disconnected: no error.",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.exchange);
+        CameraBLE ble(central);
+        runTask([&] { return ready(ble); });
+        FakeBluetoothPeripheral& peripheral = *central.latest;
+        log.clear();
+        auto exchange = startTask([&] { return c.run(ble, logLine()); });
+        clock.settle();
+        ASSERT_EQ(peripheral.requests.last(), c.waitingOn);
+        emit peripheral.disconnected(std::nullopt);
+        EXPECT_EQ(runTask(std::move(exchange)), c.outcome);
+        if (!c.logged.isEmpty()) {
+            ASSERT_FALSE(log.isEmpty());
+            EXPECT_EQ(log.last(), c.logged);
+        }
+        ble.disconnect();
+    }
 }
 
 TEST_F(LinkLogic, ACancelledCallerLeavesNoWaiter)

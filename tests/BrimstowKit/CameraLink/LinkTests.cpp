@@ -7,11 +7,16 @@
 #include "BrimstowKit/CameraLink/CameraBLE.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/CameraLink/SonyUUID.h"
+#include "BrimstowKit/Platform/BlueZAgent.h"
 #include "BrimstowKit/Platform/BlueZCentral.h"
 #include "tests/support/QtPrinters.h"
 #include "tests/support/RunTask.h"
 
 #include <QBluetoothLocalDevice>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
 #include <QElapsedTimer>
 #include <QRegularExpression>
 
@@ -102,29 +107,42 @@ TEST_F(LinkOnTheMock, PairsACameraFoundByItsAdvertisementAndReadsIt)
     EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
-// A read ends with its own answer only: a notification of the same characteristic while the read
-// is pending goes to the handler, and the read's echo never completes it early.
-TEST_F(LinkOnTheMock, AReadEndsWithItsAnswerAndNotificationsGoToTheHandler)
+// A read ends with its first value report, and that report reaches the read only: BlueZ's echo
+// of the read's own value never reaches the handler, and a notification of the same
+// characteristic while the read is pending completes the read.
+TEST_F(LinkOnTheMock, AValueReportThatCompletesAReadGoesToTheReadOnly)
 {
-    CameraPeer peer;
-    START_CAMERA_PEER(peer, {"--misbehave", "notify-during-read:CC10"});
-    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
-    BlueZCentral central;
-    CameraBLE link(central);
-    runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+    const struct {
+        QStringList arguments;
+        int64_t read;
+    } cases[] = {
+        {{}, 75},
+        {{"--misbehave", "notify-during-read:CC10"}, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, c.arguments);
+        peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
+        BlueZCentral central;
+        CameraBLE link(central);
+        runTask([&] { return locateAndConnect(link, std::nullopt, false); });
 
-    QList<int64_t> notified;
-    auto handler = [&notified](BatteryReading reading) { notified.append(reading.percent); };
-    runTask([&] { return link.subscribeBattery(10, handler); });
-    const std::optional<BatteryReading> read = runTask([&] { return link.readBattery(10); });
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->percent, 75);
-    EXPECT_TRUE(testsupport::waitUntil([&] { return notified.contains(99); })) << notified.size();
+        QList<int64_t> notified;
+        auto handler = [&notified](BatteryReading reading) { notified.append(reading.percent); };
+        runTask([&] { return link.subscribeBattery(10, handler); });
+        const std::optional<BatteryReading> read = runTask([&] { return link.readBattery(10); });
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->percent, c.read);
+        // The read's own value must not reach the handler: only time can show it.
+        testsupport::spin(400ms);
+        EXPECT_FALSE(notified.contains(c.read)) << notified.size();
 
-    peer.send("notify CC10 00000000000000000000000000140000000001");
-    EXPECT_TRUE(testsupport::waitUntil([&] { return !notified.isEmpty() && notified.last() == 20; }));
-    EXPECT_EQ(notified.last(), 20);
-    link.disconnect();
+        peer.send("notify CC10 00000000000000000000000000140000000001");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !notified.isEmpty() && notified.last() == 20; }));
+        EXPECT_EQ(notified.last(), 20);
+        link.disconnect();
+    }
 }
 
 TEST_F(LinkOnTheMock, StartsTheAccessPointAndSwitchesWiFiOn)
@@ -142,10 +160,9 @@ TEST_F(LinkOnTheMock, StartsTheAccessPointAndSwitchesWiFiOn)
     EXPECT_EQ(hotspot.ssid, "DIRECT-cam");
     EXPECT_EQ(hotspot.password, "hotspot-secret");
     EXPECT_TRUE(peer.saw("write CC08 01"));
-    // The status read and its echo first, then the camera's launching and launched.
-    ASSERT_GE(statuses.size(), 3);
-    EXPECT_EQ(statuses.first(), 0);
-    EXPECT_EQ(statuses.mid(statuses.size() - 2), (QList<uint8_t> {1, 2}));
+    // The status read once (its echo is the read's own), then the camera's launching and launched.
+    EXPECT_EQ(statuses, (QList<uint8_t> {0, 1, 2}));
+    EXPECT_EQ(log.count("Camera Wi-Fi state=0 error=0"), 1) << log.join('\n').toStdString();
     EXPECT_TRUE(log.contains("Camera Wi-Fi state=2 error=0")) << log.join('\n').toStdString();
     EXPECT_FALSE(log.join('\n').contains("hotspot-secret"));
 
@@ -245,16 +262,88 @@ TEST_F(LinkOnTheMock, MalformedRecordsAreClearErrors)
     }
 }
 
+// A camera that dropped this computer's bond, in each form BlueZ can answer its connection with:
+// the key-missing reason with BlueZ forgetting its bond too or keeping it, and BlueZ's failed
+// authentication. Without a bond here, the same refusal is a failed connection with BlueZ's reason.
 TEST_F(LinkOnTheMock, AKnownCameraIsTakenWithoutAScanAndALostPairingIsRecognised)
 {
+    const struct {
+        QStringList arguments;
+        QString pairingLost; // empty: a failed connection
+        QString failed;
+    } cases[] = {
+        {{"--paired", "--misbehave", "forget-pairing"}, "The camera no longer has this computer's pairing.", {}},
+        {{"--paired", "--misbehave", "lost-key"}, "The camera no longer has this computer's pairing.", {}},
+        {{"--paired", "--misbehave", "auth-failed"}, "The camera no longer has this computer's pairing.", {}},
+        {{"--misbehave", "lost-key"}, {}, "Bluetooth connection failed: le-connection-key-missing."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, c.arguments);
+        BlueZCentral central;
+        CameraBLE link(central);
+        const auto attempt = [&] { return locateAndConnect(link, cameraIdentifier(), false); };
+        if (!c.pairingLost.isEmpty()) {
+            EXPECT_EQ(failure<PairingLost>(attempt), c.pairingLost);
+        } else {
+            EXPECT_EQ(failure(attempt), c.failed);
+        }
+        EXPECT_FALSE(peer.saw("discovery start"));
+        EXPECT_TRUE(peer.saw("connect"));
+    }
+}
+
+// The link drops while an exchange waits for the camera's answer: the wait ends at once with the
+// disconnection's text instead of at its limit.
+TEST_F(LinkOnTheMock, ADropEndsTheWaitOnTheCameraAtOnce)
+{
+    const struct {
+        const char* misbehaviour;
+        std::function<QCoro::Task<>(CameraBLE&, CameraBLE::LogLine)> exchange;
+        QString message;
+        QString logged;
+    } cases[] = {
+        {"drop-after:EE01:06080100000000", [](CameraBLE& link, CameraBLE::LogLine log) { return link.pair(90, log); },
+         "The camera did not confirm the pairing.", "Pairing not confirmed: Camera disconnected: no error."},
+        {"drop-after:CC72:03000001",
+         [](CameraBLE& link, CameraBLE::LogLine log) -> QCoro::Task<> {
+             co_await link.joinNetwork("home", "wifi-secret", QByteArray("\x00\x00\x01", 3), log, 60);
+         },
+         "Camera disconnected: no error.", "Sent; waiting for the camera's answer."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.misbehaviour);
+        CameraPeer peer;
+        START_CAMERA_PEER(peer, {"--misbehave", c.misbehaviour});
+        peer.send("advertise " + QString::fromLatin1(pairingAdvertisement.toHex()));
+        BlueZCentral central;
+        CameraBLE link(central);
+        runTask([&] { return locateAndConnect(link, std::nullopt, false); });
+        log.clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_EQ(failure<Error>([&] { return c.exchange(link, logLine()); }), c.message);
+        EXPECT_LT(timer.elapsed(), 10000);
+        EXPECT_TRUE(log.contains(c.logged)) << log.join('\n').toStdString();
+        link.disconnect();
+    }
+}
+
+// A locate whose match comes as soon as the scan starts (a camera BlueZ has just heard) lets the
+// scan go: the discovery does not run on through the connection.
+TEST_F(LinkOnTheMock, ALocateThatMatchesAtOnceStopsTheScan)
+{
     CameraPeer peer;
-    START_CAMERA_PEER(peer, {"--paired", "--misbehave", "forget-pairing"});
+    START_CAMERA_PEER(peer);
+    peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
     BlueZCentral central;
     CameraBLE link(central);
-    const auto attempt = [&] { return locateAndConnect(link, cameraIdentifier(), false); };
-    EXPECT_EQ(failure<PairingLost>(attempt), "The camera no longer has this computer's pairing.");
-    EXPECT_FALSE(peer.saw("discovery start"));
-    EXPECT_TRUE(peer.saw("connect"));
+    runTask([&] { return link.locate(std::nullopt, QStringLiteral("ILCE"), false, 10); });
+    ASSERT_TRUE(peer.waitFor("discovery stop", 5s)) << peer.lines().join('\n').toStdString();
+    testsupport::spin(500ms);
+    const QStringList discovery = peer.lines().filter(QRegularExpression("^discovery (start|stop)$"));
+    EXPECT_EQ(discovery.last(), "discovery stop") << discovery.join('\n').toStdString();
 }
 
 TEST_F(LinkOnTheMock, AnUnknownIdentifierFallsBackToTheScanAndItsLimit)
@@ -396,6 +485,45 @@ TEST_F(LinkOnTheMock, AGivenUpBondingIsCancelledAtBlueZ)
     EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
     EXPECT_TRUE(peer.waitFor("cancel pairing"));
     link.disconnect();
+}
+
+// Two links bonding at once: our agent accepts the confirmations for each one's device, by its
+// path, refuses any other device, and keeps accepting the second once the first bonding ended.
+TEST_F(LinkOnTheMock, TheAgentAnswersForEveryDeviceBeingBonded)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    BlueZCentral central;
+    const QString first = QStringLiteral("/org/bluez/hci0/dev_11_22_33_44_55_66");
+    const QString second = QStringLiteral("/org/bluez/hci0/dev_AA_BB_CC_DD_EE_FF");
+    const QString stranger = QStringLiteral("/org/bluez/hci0/dev_00_00_00_00_00_01");
+    central.bondingStarted(first);
+    central.bondingStarted(second);
+    // BlueZ's side: a connection of its own to the bus, asking the agent as bluetoothd does.
+    QDBusConnection bluetoothd =
+        QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("bluetoothd"));
+    const auto confirm = [&](const QString& device) {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QDBusConnection::systemBus().baseService(), QString::fromLatin1(BlueZAgent::path),
+            QStringLiteral("org.bluez.Agent1"), QStringLiteral("RequestConfirmation"));
+        call << QVariant::fromValue(QDBusObjectPath(device)) << uint(123456);
+        QDBusPendingCallWatcher watcher(bluetoothd.asyncCall(call, 5000));
+        for (int turn = 0; turn < 250 && !watcher.isFinished(); ++turn) {
+            testsupport::spin(20ms);
+        }
+        const QDBusMessage reply = watcher.reply();
+        return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
+    };
+    const QString rejected = QStringLiteral("org.bluez.Error.Rejected");
+    EXPECT_EQ(confirm(first), "ok");
+    EXPECT_EQ(confirm(second), "ok");
+    EXPECT_EQ(confirm(stranger), rejected);
+    central.bondingEnded(first);
+    EXPECT_EQ(confirm(first), rejected);
+    EXPECT_EQ(confirm(second), "ok");
+    central.bondingEnded(second);
+    EXPECT_EQ(confirm(second), rejected);
+    QDBusConnection::disconnectFromBus(QStringLiteral("bluetoothd"));
 }
 
 // The camera's scan: each name once (the first record of it, a composed and a decomposed

@@ -31,17 +31,20 @@ protected:
         card.add("DCIM/100MSDCF/DSC00002.JPG", 70'000, 1'700'000'100);
     }
 
-    // The JPG of the first shot, as the listing reports it.
-    ContentFile smallFile(PTPSession& session)
+    // A file of the card as the listing reports it.
+    ContentFile fileNamed(PTPSession& session, const QString& name)
     {
         const QList<ContentFile> files = runTask([&] { return session.listContents(1, 100, std::nullopt, {}); });
         for (const ContentFile& file : files) {
-            if (file.path.endsWith("DSC00001.JPG"))
+            if (file.path.endsWith(name))
                 return file;
         }
-        ADD_FAILURE() << "no DSC00001.JPG listed";
+        ADD_FAILURE() << "no " << name.toStdString() << " listed";
         return {};
     }
+
+    // The JPG of the first shot.
+    ContentFile smallFile(PTPSession& session) { return fileNamed(session, QStringLiteral("DSC00001.JPG")); }
 
     CardFolder card;
     QByteArray small;
@@ -182,9 +185,11 @@ TEST_F(Session, TransactionViolationsFailTheReadAndNothingHangs)
         const ContentFile file = smallFile(session);
         EXPECT_EQ(failureOf([&] { return session.readRange(file, 0, 100); }), c.error) << c.misbehave;
         session.cancel();
-        EXPECT_EQ(failureOf([&] { return session.readRange(file, 0, 100); }),
-                  "ProtocolError: Brimstow cancelled the PTP/IP connection.")
-            << c.misbehave;
+        // A session the camera closed stays closed by the camera; any other is cancelled by us.
+        const std::string afterCancel = c.error.starts_with("CameraClosedConnection")
+            ? c.error
+            : "ProtocolError: Brimstow cancelled the PTP/IP connection.";
+        EXPECT_EQ(failureOf([&] { return session.readRange(file, 0, 100); }), afterCancel) << c.misbehave;
     }
 }
 
@@ -281,6 +286,39 @@ TEST_F(Session, EventChannelDropRunsOnCloseOnceButNotAfterCancel)
         runTask([]() -> QCoro::Task<> { co_await QCoro::sleepFor(std::chrono::milliseconds(800)); });
         EXPECT_EQ(closes, cancelFirst ? 0 : 1);
         session.cancel();
+    }
+}
+
+// A read under way when the session ends. Ended because the camera dropped its event connection
+// (the owner answers the drop by cancelling the session, as the camera runtime does), the read
+// and every later call fail with the camera's close; ended by our own cancel, they say that
+// Brimstow cancelled it.
+TEST_F(Session, AnEndTheCameraMadeIsToldFromOurOwnCancel)
+{
+    const struct {
+        const char* name;
+        QStringList misbehave;
+        bool weCancel;
+        std::string expected;
+    } cases[] = {
+        {"the camera drops the event connection",
+         {"rate:20", "drop-event:1000"},
+         false,
+         "CameraClosedConnection: Camera closed the PTP/IP connection."},
+        {"Brimstow cancels", {"rate:20"}, true, "ProtocolError: Brimstow cancelled the PTP/IP connection."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CameraEmulator camera({card.path()}, c.misbehave);
+        PTPSession session("127.0.0.1", camera.port(), testGUID);
+        session.onClose = [&session] { session.cancel(); };
+        runTask([&] { return connectSession(session); });
+        // 70,000 bytes at 20 KB/s: the read takes over 3 s.
+        const ContentFile file = fileNamed(session, QStringLiteral("DSC00002.JPG"));
+        if (c.weCancel)
+            QTimer::singleShot(1000, &session, [&session] { session.cancel(); });
+        EXPECT_EQ(failureOf([&] { return session.readRange(file, 0, 70'000); }), c.expected);
+        EXPECT_EQ(failureOf([&] { return session.storageIDs(); }), c.expected);
     }
 }
 

@@ -133,6 +133,72 @@ TEST(GatewayFromRoutes, layouts)
         EXPECT_EQ(kit::gatewayFromRoutes(each.routes, broadcast, names), each.gateway) << each.what;
 }
 
+// The main table of a namespace whose default route has two next hops and no gateway of its own,
+// as the kernel dumped it:
+//   default nexthop via 10.3.0.1 dev va weight 1 nexthop via 10.4.0.1 dev vb weight 2
+//   10.3.0.0/24 dev va proto kernel scope link src 10.3.0.2
+//   10.4.0.0/24 dev vb proto kernel scope link src 10.4.0.2
+// with va the interface of index 3 and vb that of index 5.
+const QByteArray multipathTable = QByteArray::fromHex(
+    "4800000018000200010000009a5c000002000000fe0300010000000008000f00fe000000240009001000000003000000"
+    "080005000a0300011000000105000000080005000a0400013c00000018000200010000009a5c000002180000fe02fd01"
+    "0000000008000f00fe000000080001000a030000080007000a03000208000400030000003c0000001800020001000000"
+    "9a5c000002180000fe02fd010000000008000f00fe000000080001000a040000080007000a0400020800040005000000");
+
+std::optional<QString> multipathNames(int index)
+{
+    if (index == 3)
+        return QStringLiteral("va");
+    if (index == 5)
+        return QStringLiteral("vb");
+    return std::nullopt;
+}
+
+TEST(GatewayFromRoutes, multipathDefaultRoutes)
+{
+    // The first route's RTA_MULTIPATH attribute starts 36 bytes into it and is 36 bytes long (its
+    // next hops of 16 bytes each, at 40 and 56); cutting it keeps the message whole.
+    const QByteArray route = multipathTable.left(72);
+    const auto withLengths = [&route](std::uint16_t attributeLength, std::uint16_t secondHopLength) {
+        QByteArray bytes = route;
+        std::memcpy(bytes.data() + 36, &attributeLength, 2);
+        std::memcpy(bytes.data() + 56, &secondHopLength, 2);
+        return bytes;
+    };
+    const QByteArray tail = multipathTable.mid(72);
+    // A next hop of 13 bytes (an attribute of 5 inside) in an attribute of 13: the aligned step past
+    // it ends three bytes beyond the attribute, where nothing may be read.
+    const QByteArray overhang = [] {
+        QByteArray hop(13, '\0');
+        const rtnexthop record {13, 0, 0, 5};
+        std::memcpy(hop.data(), &record, sizeof record);
+        const rtattr inner {5, RTA_GATEWAY};
+        std::memcpy(hop.data() + sizeof record, &inner, sizeof inner);
+        return RouteMessage().attribute(RTA_MULTIPATH, hop).bytes();
+    }();
+    struct Case {
+        const char* what;
+        QByteArray routes;
+        QSet<QString> interfaces;
+        std::optional<IPv4Address> gateway;
+    };
+    const std::vector<Case> cases {
+        {"the first next hop", multipathTable, {"va", "vb"}, IPv4Address {10, 3, 0, 1}},
+        {"the first next hop through one of the interfaces", multipathTable, {"vb"}, IPv4Address {10, 4, 0, 1}},
+        {"no next hop through one of the interfaces", multipathTable, {"eth0"}, std::nullopt},
+        {"a next hop longer than its attribute", withLengths(36, 20), {"vb"}, std::nullopt},
+        {"a next hop shorter than its header", withLengths(36, 4), {"vb"}, std::nullopt},
+        {"an attribute that ends inside a next hop", withLengths(30, 16), {"va", "vb"}, std::nullopt},
+        {"a next hop whose aligned length passes its attribute", overhang, {"vb"}, std::nullopt},
+        {"a later route still counts after a broken one",
+         withLengths(36, 20) + RouteMessage().gateway(router).outInterface(5).bytes() + tail,
+         {"vb"},
+         router},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(kit::gatewayFromRoutes(each.routes, each.interfaces, multipathNames), each.gateway) << each.what;
+}
+
 TEST(GatewayFromRoutes, unalignedBytes)
 {
     const QByteArray shifted = QByteArray("x") + RouteMessage().gateway(router).outInterface(2).bytes();

@@ -6,6 +6,7 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
 #include "MediaFixture.h"
+#include "TiffFixture.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -64,6 +65,43 @@ TEST_F(HostileFiles, PhotoReadersParseOnlyJpegTiffAndHeif)
         EXPECT_TRUE(imageThumbnail(path(name), 100).isNull());
         EXPECT_TRUE(previewThumbnail(path(name), 100).isNull());
     }
+}
+
+// A file's first bytes, read from its open descriptor, tell whether it is of the kind its version
+// (its name's) says; a file of another kind is no file of that version at all.
+TEST_F(HostileFiles, AFileIsOfItsVersionOnlyWhenItsFirstBytesAre)
+{
+    ASSERT_TRUE(fixture::writeJpeg(path("photo.jpg"), fixture::picture(40, 30)));
+    ASSERT_TRUE(fixture::writeHeif(path("photo.heif"), fixture::picture(40, 30)));
+    ASSERT_TRUE(fixture::writeMp4(path("clip.mp4"), QString()));
+    fixture::writeFile(path("raw.arw"), fixture::rawFile({}));
+    fixture::writeFile(path("notes.txt"), "These are the notes of a trip, not a photo.\n");
+    fixture::writeFile(path("short.bin"), "\xFF\xD8");
+    fixture::writeFile(path("empty.bin"), QByteArray());
+    fixture::writeFile(path("movie.mov"), endlessQuickTime());
+    struct Case {
+        const char* file;
+        bool raw, still, video;
+    };
+    const Case cases[] = {
+        {"photo.jpg", false, true, false},  {"photo.heif", false, true, false}, {"clip.mp4", false, false, true},
+        {"movie.mov", false, false, true},  {"raw.arw", true, false, false},    {"notes.txt", false, false, false},
+        {"short.bin", false, false, false}, {"empty.bin", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const int descriptor = ::open(QFile::encodeName(path(c.file)).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(descriptor, 0);
+        // Read at the start, wherever the descriptor stands.
+        ASSERT_GE(::lseek(descriptor, 0, SEEK_END), 0);
+        const QByteArray head = PhotoFile::head(descriptor);
+        ::close(descriptor);
+        EXPECT_LE(head.size(), 64);
+        EXPECT_EQ(PhotoFile::isOfVersion(head, Version::raw), c.raw);
+        EXPECT_EQ(PhotoFile::isOfVersion(head, Version::still), c.still);
+        EXPECT_EQ(PhotoFile::isOfVersion(head, Version::video), c.video);
+    }
+    EXPECT_TRUE(PhotoFile::head(-1).isEmpty());
 }
 
 TEST_F(HostileFiles, AMoviePlaylistReadsNoOtherFile)

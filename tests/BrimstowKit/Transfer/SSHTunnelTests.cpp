@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
 #include <thread>
 
 using namespace kit;
@@ -146,11 +147,12 @@ TEST_F(SSHTunnelTest, SetupFailuresAreClearErrorsWithoutTheSecret)
         SSHTunnel tunnel(QStringLiteral("127.0.0.1"), c.credentials, route);
         QElapsedTimer clock;
         clock.start();
-        const std::string failure = startFailure(tunnel, 2);
+        // Both limits long enough for the refusal, which the server's PAM holds back for about
+        // 2 s: one it answers later is not a refusal (ALoginAnsweredOnlyAfterTheLimitIsUnansweredNotRefused).
+        const std::string failure = startFailure(tunnel, 5);
         EXPECT_EQ(failure, c.expected);
         EXPECT_LT(clock.elapsed(), 10'000);
         EXPECT_EQ(failure.find(server.password().toStdString()), std::string::npos);
-        // Long enough for the refusal, which the server's PAM holds back for about 2 s.
         EXPECT_EQ(runTask([&] { return SSHTunnel::canLogIn(QStringLiteral("127.0.0.1"), c.credentials, 5, route); }),
                   c.login);
     }
@@ -513,21 +515,85 @@ TEST_F(SSHTunnelTest, ATimeLimitBelowASecondHolds)
     EXPECT_LT(clock.elapsed(), 1000);
 }
 
-TEST_F(SSHTunnelTest, AnIdleTunnelStaysUpAcrossItsKeepalives)
+// Two idle tunnels, each carrying a client, past four keepalive periods: the one whose camera
+// answers stays up; the one whose camera falls silent (its SSH server's processes stopped, the
+// connection left open, so that only the missing answers tell) ends three unanswered keepalives,
+// 30 s, after it went quiet, and closes its client.
+TEST_F(SSHTunnelTest, AnIdleTunnelStaysUpAcrossItsKeepalivesAndEndsWhenTheyGoUnanswered)
 {
+    SSHServer silentServer;
+    REQUIRE_SSH_SERVER(silentServer);
     LoopbackPeer echo(LoopbackPeer::Kind::echo);
     SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(echo.port()));
-    const uint16_t port = runTask([&] { return tunnel.start(5); });
-    const int client = connectTo(port);
-    ASSERT_TRUE(sendAll(client, "before"));
-    EXPECT_EQ(receiveUpTo(client, 6), "before");
-    // Past the first keepalive, every 10 seconds, with and without a client.
-    std::this_thread::sleep_for(11s);
+    SSHTunnel::Route silentRoute = routeTo(echo.port());
+    silentRoute.sshPort = silentServer.port;
+    SSHTunnel silentTunnel(QStringLiteral("127.0.0.1"), {server.user(), server.password(), silentServer.fingerprint},
+                           silentRoute);
+    const int client = connectTo(runTask([&] { return tunnel.start(5); }));
+    const int silentClient = connectTo(runTask([&] { return silentTunnel.start(5); }));
+    for (const int each : {client, silentClient}) {
+        ASSERT_TRUE(sendAll(each, "before"));
+        EXPECT_EQ(receiveUpTo(each, 6), "before");
+    }
+
+    const QList<qint64> stopped = silentServer.sessions();
+    ASSERT_FALSE(stopped.isEmpty());
+    for (const qint64 process : stopped)
+        ::kill(pid_t(process), SIGSTOP);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(closedWithin(silentClient, 50s));
+    EXPECT_GE(clock.elapsed(), 25'000);
+    ::close(silentClient);
+    for (const qint64 process : stopped)
+        ::kill(pid_t(process), SIGCONT);
+
     ASSERT_TRUE(sendAll(client, "after"));
     EXPECT_EQ(receiveUpTo(client, 5), "after");
     ::close(client);
+    for (int waited = 0; waited < 30 && tunnelThreads() > 1; ++waited)
+        std::this_thread::sleep_for(100ms);
     EXPECT_EQ(tunnelThreads(), 1);
     EXPECT_TRUE(server.log().contains(QStringLiteral("rtype keepalive@openssh.com want_reply 1")));
+}
+
+// The flags of this process's socket connected to `port` on 127.0.0.1; -1 when there is none.
+int flagsOfConnectionTo(uint16_t port)
+{
+    for (const QString& entry : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System | QDir::NoDotAndDotDot)) {
+        const int descriptor = entry.toInt();
+        sockaddr_in peer {};
+        socklen_t size = sizeof peer;
+        if (::getpeername(descriptor, reinterpret_cast<sockaddr*>(&peer), &size) == 0 && peer.sin_family == AF_INET
+            && ntohs(peer.sin_port) == port)
+            return ::fcntl(descriptor, F_GETFL);
+    }
+    return -1;
+}
+
+// libssh makes its socket blocking once connected; a pump whose send waited there for a camera
+// that stopped reading could neither stop nor send its keepalives.
+TEST_F(SSHTunnelTest, TheConnectionToTheCameraStaysNonBlockingOnceLoggedIn)
+{
+    LoopbackPeer echo(LoopbackPeer::Kind::echo);
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), credentials(), routeTo(echo.port()));
+    runTask([&] { return tunnel.start(5); });
+    const int flags = flagsOfConnectionTo(server.port);
+    ASSERT_NE(flags, -1);
+    EXPECT_TRUE(flags & O_NONBLOCK);
+}
+
+// A wrong password's refusal, which the server's PAM holds back for about 2 s, comes after a
+// 1-second limit: the camera did not answer the login in time, and did not refuse it, which the
+// login check and the text both say.
+TEST_F(SSHTunnelTest, ALoginAnsweredOnlyAfterTheLimitIsUnansweredNotRefused)
+{
+    SSHCredentials wrongPassword = credentials();
+    wrongPassword.password += u'x';
+    SSHTunnel tunnel(QStringLiteral("127.0.0.1"), wrongPassword, routeTo(9));
+    EXPECT_EQ(startFailure(tunnel, 1), "The camera did not answer the SSH login.");
+    EXPECT_EQ(runTask([&] { return SSHTunnel::canLogIn(QStringLiteral("127.0.0.1"), wrongPassword, 1, routeTo(9)); }),
+              SSHLogin::unanswered);
 }
 
 TEST_F(SSHTunnelTest, StopAfterAFailedStartDoesNothing)

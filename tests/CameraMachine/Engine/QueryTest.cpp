@@ -84,6 +84,38 @@ TEST(Query, homeAndEnabledInputs)
               (std::vector<int> {m.inputIndex.at("推"), m.inputIndex.at("风")}));
 }
 
+// More external inputs than one 64-bit block holds: every third arrives only while the switch
+// is on, every third only while it is off; the list keeps the inputs' order across the blocks.
+TEST(Query, enabledInputsPastSixtyFour)
+{
+    machine::System<TestAction> s;
+    auto& toggle = s.domain("开关", "toggle", "OFF", "");
+    toggle.node("OFF", "关", "", machine::Node::Status::done);
+    toggle.node("ON", "开", "", machine::Node::Status::done);
+    constexpr int count = 70;
+    for (int k = 0; k < count; ++k) {
+        const std::string input = "入" + std::to_string(k);
+        toggle.input(input, "", "");
+        toggle.ignore("OFF", input, "");
+        toggle.ignore("ON", input, "");
+        s.origin(input, {machine::Origin::Kind::result},
+                 {k % 3 == 0       ? "开关∈关|开"
+                      : k % 3 == 1 ? "开关=开"
+                                   : "开关≠开"});
+    }
+    const Machine m(s);
+    MachineState on;
+    on.setNode(0, 1);
+    // Per state, the inputs besides every third from 0 that arrive in it: those from 2 off, from 1 on.
+    for (const auto& [state, alsoFrom] : {std::pair {m.start(), 2}, std::pair {on, 1}}) {
+        std::vector<int> expected;
+        for (int k = 0; k < count; ++k)
+            if (k % 3 == 0 || k % 3 == alsoFrom)
+                expected.push_back(m.inputIndex.at("入" + std::to_string(k)));
+        EXPECT_EQ(m.enabledInputs(state), expected) << alsoFrom;
+    }
+}
+
 TEST(QueryDeath, nodeOfADomainOutsideTheMachineStops)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");

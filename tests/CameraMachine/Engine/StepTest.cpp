@@ -207,6 +207,21 @@ TEST(Settle, orderTable)
              d.rule("X", "a", "Y", {});
          },
          {"    [甲 b] X 叉 -> Z 乙  do: 响铃"}},
+        {"the first rule that holds, past more than 64 that do not; a domain read twice by one rule",
+         [](System& s) {
+             auto& other = s.domain("乙", "b", "P", "");
+             other.node("P", "平", "", done);
+             other.node("Q", "丘", "", done);
+             auto& d = s.domain("甲", "a", "X", "");
+             d.node("X", "叉", "", done);
+             d.node("Y", "丫", "", done);
+             d.node("Z", "之", "", done);
+             for (int k = 0; k < 66; ++k)
+                 d.rule("X", "n" + std::to_string(k), "Z", {"乙=丘"});
+             d.rule("X", "yes", "Y", {"乙≠丘", "乙∈平|丘"});
+             d.rule("X", "later", "Z", {});
+         },
+         {"    [甲 yes] X 叉 -> Y 丫"}},
         {"every rule idle: one quiet pass",
          [](System& s) {
              auto& d = s.domain("甲", "a", "X", "");
