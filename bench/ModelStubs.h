@@ -48,6 +48,7 @@ struct Vault : app::Archive {
     bool missed() const override { return false; }
     bool opening() const override { return false; }
     bool needsPassword() const override { return false; }
+    void refuseSignIn() override {} // a vault in a folder signs in nowhere
     QString locationText() const override { return folder.value_or(QString()); }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }

@@ -837,7 +837,7 @@ TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread
         EXPECT_FALSE(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names))
             << "a table was made on the main thread";
         tableMayGoIn.release(8);
-        EXPECT_TRUE(testsupport::spinUntil([&] {
+        EXPECT_TRUE(testsupport::waitUntil([&] {
             return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
         }));
         EXPECT_EQ(madeOnMain.load(), 0);

@@ -7,6 +7,7 @@
 #include "CameraMachine/Models/RelaunchWords.h"
 
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -159,8 +160,7 @@ TEST_F(RelaunchRunnerTest, aFailureReportedAfterTheTimeLimitIsLoggedAndDropped)
     runner = std::make_unique<RelaunchRunner>(services);
     const QByteArray said = testsupport::standardOutputOf([&] {
         EXPECT_TRUE(runner->stepper().post(In::relaunch));
-        while (!opening)
-            QCoreApplication::processEvents();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return opening.load(); }));
         // What the 10 s timer posts; the virtual clock cannot move while the open blocks.
         EXPECT_TRUE(runner->stepper().post(In::newCopyTimeout));
         release = true;
@@ -250,10 +250,8 @@ TEST(RelaunchRunnerOpen, aForkThatFailsToRunTheProgramIsNoNewCopy)
     RelaunchRunner runner(services);
     const QByteArray said = testsupport::standardOutputOf([&] {
         EXPECT_TRUE(runner.stepper().post(In::relaunch));
-        const auto end = std::chrono::steady_clock::now() + 3s;
-        while (std::chrono::steady_clock::now() < end
-               && runner.stepper().nodeID(machine::RelaunchWords::Domains::relaunch) != "NONE")
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return runner.stepper().nodeID(machine::RelaunchWords::Domains::relaunch) == "NONE"; }));
         // The watch for the new copy was cancelled on that last step; let it end before the runner.
         QCoreApplication::processEvents();
     });
