@@ -716,6 +716,13 @@ TEST_F(RoadTest, AKilledCopyStartsAgainAsTheSameComputerAndCompletes)
         << again.output().toStdString();
     ASSERT_TRUE(again.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << again.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
+    // A file stands under its name a moment before its backup is recorded: the quit waits for the
+    // records, or the index it publishes may lack the last one.
+    const QString copy = workingCopy(computer);
+    ASSERT_FALSE(copy.isEmpty());
+    ASSERT_TRUE(again.waitUntil(
+        [&] { return road::query(copy, "SELECT item_key FROM backups").size() == qsizetype(m_files.size()); }, 30s))
+        << again.output().toStdString();
     again.quit();
     m_timeline.mark(QStringLiteral("application quit"));
     expectEveryShotBackedUp();
