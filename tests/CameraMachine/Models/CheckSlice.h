@@ -50,13 +50,13 @@ struct CheckSlice {
         return {
             // Probing, backup sessions and send-backs over the access point.
             {"hotspotAndBackup", true, with(settings("开", "开", "开", "关", "开"), settledSurroundings),
-             Counts {733008, 13370592, 3}},
+             Counts {666408, 12214868, 3}},
             // The LAN alone, backing up while watching a camera that is on.
             {"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings),
-             Counts {423940, 7512429, 3}},
+             Counts {404580, 7159308, 3}},
             // Asking the user instead of connecting, automatic import, the access point.
             {"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings),
-             Counts {194694, 3488754, 3}},
+             Counts {104256, 1857096, 3}},
             // The application's machine with its full probe ladder: probing and backup sessions
             // while the user has queued nothing.
             {"fullLadderBackup", false,
@@ -64,7 +64,7 @@ struct CheckSlice {
              Counts {441744, 7555472, 3}},
             // The LAN alone with other cameras' sessions and a pairing that can be lost.
             {"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings),
-             Counts {378708, 7425600, 2}},
+             Counts {364668, 7147434, 2}},
         };
     }
 };
