@@ -687,7 +687,7 @@ private:
     QLowEnergyController* m_controller = nullptr;
     bool m_connectWanted = false;
     quint64 m_connectAttempt = 0;               // a later attempt makes the earlier one's answer void
-    std::shared_ptr<ConnectCall> m_connectCall; // the latest
+    std::shared_ptr<ConnectCall> m_connectCall; // the latest Connect call made here
     bool m_everConnected = false;
     bool m_discovering = false;
     QList<QUuid> m_wanted;
