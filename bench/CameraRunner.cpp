@@ -42,6 +42,7 @@ public:
     std::shared_ptr<kit::CameraBLE> linkClient(const QUuid&) const override { return nullptr; }
     std::shared_ptr<kit::PTPSession> channelSession(const QUuid&) const override { return nullptr; }
     std::optional<std::int64_t> channelGeneration(const QUuid&) const override { return std::nullopt; }
+    void leaveCameraNetworks() override {}
 };
 
 class QuietSetup final : public app::NetworkSetupFlow {

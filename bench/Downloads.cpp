@@ -26,6 +26,8 @@
 #include "EmulatorCard.h"
 #include "ModelStubs.h"
 
+#include "support/RunTask.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -75,12 +77,6 @@ void runUntil(app::AppModel* model, const std::function<bool()>& done)
     loop.exec();
 }
 
-template<typename T>
-T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
-
 QCoro::Task<int> connected(std::shared_ptr<kit::PTPSession> session)
 {
     kit::PTPSession::Log quiet = [](const QString&) {};
@@ -116,7 +112,7 @@ std::unique_ptr<app::AppModel> makeModel(const QTemporaryDir& dir, const QString
             return made;
         });
     services.loadCameras = [cameras] { return cameras; };
-    return await(app::AppModel::make(std::move(services)));
+    return runTask([&] { return app::AppModel::make(std::move(services)); });
 }
 
 struct Measured {
@@ -131,8 +127,8 @@ Measured engineRound(uint16_t port)
     const QString vault = dir.filePath(QStringLiteral("vault"));
     QDir().mkpath(vault);
     auto session = std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), port, guid);
-    await(connected(session));
-    const QList<kit::CameraItem> shots = kit::CameraItem::group(await(listed(session)));
+    runTask([&] { return connected(session); });
+    const QList<kit::CameraItem> shots = kit::CameraItem::group(runTask([&] { return listed(session); }));
     const QString key = kit::serialKey(session->serialNumber());
     auto library = kit::VaultLibrary::open(QStringLiteral("folder-D"), dir.filePath(QStringLiteral("copies")));
     for (const kit::CameraItem& shot : shots)
@@ -167,7 +163,7 @@ Measured engineRound(uint16_t port)
     timer.start();
     channel->run().post(machine::ChannelWords::Inputs::startWork);
     runUntil(model.get(), [&] { return model->state().queue.isEmpty() && !model->state().current; });
-    await(model->queueStore().written());
+    runTask([&] { return model->queueStore().written(); });
     const Measured measured {double(timer.nsecsElapsed()) / 1e9, processSeconds() - before};
     channel->end();
     session->cancel();
@@ -199,12 +195,13 @@ Measured bareRound(uint16_t port)
 {
     QTemporaryDir dir;
     auto session = std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), port, guid);
-    await(connected(session));
-    const QList<kit::ContentFile> files = await(listed(session));
+    runTask([&] { return connected(session); });
+    const QList<kit::ContentFile> files = runTask([&] { return listed(session); });
     QElapsedTimer timer;
     const double before = processSeconds();
     timer.start();
-    await(bareCopy(session, files, dir.path()));
+    // A gigabyte through the loopback: a slow or busy machine takes its time.
+    runTask([&] { return bareCopy(session, files, dir.path()); }, std::chrono::minutes(10));
     const Measured measured {double(timer.nsecsElapsed()) / 1e9, processSeconds() - before};
     session->cancel();
     return measured;
@@ -308,14 +305,15 @@ void placementPerFile(benchmark::State& state)
         for (const kit::CameraItem& shot : shots) {
             QElapsedTimer step;
             step.start();
-            const app::PathChoice choice = await(model->choosePaths(shot, record, model->vault(), vault));
+            const app::PathChoice choice =
+                runTask([&] { return model->choosePaths(shot, record, model->vault(), vault); });
             placed += step.nsecsElapsed();
             const QString path = choice.paths.at(kit::Version::still);
             auto recording = [library, key = shot.key, path] {
                 library->database().recordBackup(key, kit::Version::still, path, 4'000'000);
                 return 0;
             };
-            await(kit::offMain(std::move(recording)));
+            runTask([&] { return kit::offMain(std::move(recording)); });
         }
         perFile = double(timer.nsecsElapsed()) / 1e6 / double(shots.size());
         placing = double(placed) / 1e6 / double(shots.size());

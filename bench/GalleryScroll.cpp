@@ -22,6 +22,8 @@
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bench_GalleryScroll
 #include "ModelStubs.h"
 
+#include "support/RunTask.h"
+
 #include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
 
@@ -152,8 +154,8 @@ struct World {
                 vault->folder = folder;
                 return vault;
             });
-        model = QCoro::waitFor(app::AppModel::make(std::move(services)));
-        QCoro::waitFor(model->loadThumbnailIndex());
+        model = runTask([&] { return app::AppModel::make(std::move(services)); });
+        runTask([&] { return model->loadThumbnailIndex(); });
         // The model reads the vault's files for their summaries once it has opened it: the grids
         // scroll a library at rest, so that the first grid's run does not share the main thread
         // with that pass.

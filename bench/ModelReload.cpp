@@ -23,9 +23,12 @@
 
 #include "ModelStubs.h"
 
+#include "support/RunTask.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <QCoroTask>
@@ -115,25 +118,18 @@ double mainThreadSeconds()
     return double(spent.tv_sec) + double(spent.tv_nsec) / 1e9;
 }
 
-// Runs the task to its end on the event loop; the processor time the main thread spent meanwhile
-// goes into `mainThread`.
-template<typename T>
-T await(QCoro::Task<T> task, double* mainThread = nullptr)
+// Runs the task `make` makes to its end on the event loop, its error rethrown; the processor time
+// the main thread spent meanwhile goes into `mainThread`. A reload of the largest library ends in
+// seconds: the limit only turns a hang into a failure.
+template<typename Make>
+auto await(Make&& make, double* mainThread = nullptr)
 {
     const double before = mainThreadSeconds();
-    T value = QCoro::waitFor(std::move(task));
-    if (mainThread)
-        *mainThread = mainThreadSeconds() - before;
-    return value;
-}
-
-void await(QCoro::Task<> task, double* mainThread = nullptr)
-{
-    auto wrapped = [](QCoro::Task<> inner) -> QCoro::Task<int> {
-        co_await std::move(inner);
-        co_return 0;
-    };
-    await(wrapped(std::move(task)), mainThread);
+    const auto spent = qScopeGuard([&] {
+        if (mainThread)
+            *mainThread = mainThreadSeconds() - before;
+    });
+    return runTask(std::forward<Make>(make), std::chrono::minutes(5));
 }
 
 // What a step replaces, kept until the workers freeing the step's leftovers have dropped their
@@ -193,7 +189,7 @@ void modelReload(benchmark::State& state)
             vault->copy = library;
             return vault;
         });
-    std::unique_ptr<app::AppModel> model = await(app::AppModel::make(std::move(services)));
+    std::unique_ptr<app::AppModel> model = await([&] { return app::AppModel::make(std::move(services)); });
 
     app::GalleryFilter lens;
     lens.lenses = {QStringLiteral("FE 85mm F1.4 GM")};
@@ -259,7 +255,7 @@ void modelReload(benchmark::State& state)
             Replaced replaced = Replaced::of(model->state());
             double infoMain = 0;
             timer.restart();
-            await(model->setShotInfo(std::move(infos)), &infoMain);
+            await([&] { return model->setShotInfo(std::move(infos)); }, &infoMain);
             record("b_new_info_ms", seconds(timer) * 1e3);
             record("b_new_info_main_ms", infoMain * 1e3);
             replaced.freeOnceAlone(model->state());
@@ -268,7 +264,7 @@ void modelReload(benchmark::State& state)
             double main = 0;
             replaced = Replaced::of(model->state());
             timer.restart();
-            await(model->reloadLibrary(), &main);
+            await([&] { return model->reloadLibrary(); }, &main);
             const double whole = seconds(timer);
             replaced.freeOnceAlone(model->state());
             record("c_main_ms", main * 1e3);

@@ -48,6 +48,7 @@ struct Vault : app::Archive {
     bool missed() const override { return false; }
     bool opening() const override { return false; }
     bool needsPassword() const override { return false; }
+    void refuseSignIn() override {} // a vault in a folder signs in nowhere
     QString locationText() const override { return folder.value_or(QString()); }
     std::optional<QString> url() const override { return folder; }
     std::optional<QString> cacheFolder() const override { return std::nullopt; }
@@ -101,6 +102,7 @@ struct Runtime : app::CameraRuntime {
     void broadcast(const QString&) override {}
     std::optional<QString> globalNode(const QString&) const override { return std::nullopt; }
     void stopCurrentWork() override {}
+    void leaveCameraNetworks() override {}
     void queueChanged(const QUuid&) override {}
     QList<QUuid> trackedCameras() const override { return {}; }
     std::optional<QString> nodeID(const QUuid&, const QString&) const override { return std::nullopt; }

@@ -9,6 +9,8 @@
 #include "ModelStubs.h"
 #include "PhotoContent.h"
 
+#include "support/RunTask.h"
+
 #include "Brimstow/Model/IndexChunk.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -174,7 +176,7 @@ Timing throughMaker(const QString& root, const QStringList& files, const QString
         session = vault.get();
         return vault;
     });
-    std::unique_ptr<app::AppModel> model = QCoro::waitFor(app::AppModel::make(std::move(services)));
+    std::unique_ptr<app::AppModel> model = runTask([&] { return app::AppModel::make(std::move(services)); });
     session->writable = true;
     model->refreshIndex();
     runUntil([&] { return !model->indexing(); });

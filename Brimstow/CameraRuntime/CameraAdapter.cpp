@@ -3,6 +3,7 @@
 #include "Brimstow/Values/CameraLabel.h"
 
 #include "BrimstowKit/Async/MainThread.h"
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
@@ -422,17 +423,9 @@ QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid ca
     if (joinedHere)
         channel->wifi = std::move(wifi);
     if (failed) {
-        // A newer build over the camera's access point uses the same hotspot and network, so it
-        // alone ends them; one may start while the hotspot is being ended.
-        const auto replaced = [&] {
-            if (!self || self->m_channels.isCurrent(camera, generation))
-                return false;
-            const std::optional<std::shared_ptr<Channel>> newest = self->m_channels.value(camera);
-            return newest && (*newest)->overAccessPoint();
-        };
         // A camera that answered the session keeps its hotspot running until told to end it; one
-        // that never answered is left as it is.
-        if (session && !replaced() && !session->supported().isEmpty())
+        // that never answered is left as it is. A newer build may start while it is ended.
+        if (session && !(self && self->accessPointTakenOver(camera, channel)) && !session->supported().isEmpty())
             co_await endSession(session, true, camera, nullptr);
         else if (session)
             session->cancel();
@@ -442,7 +435,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid ca
     }
     if (!self || !self->m_channels.isCurrent(camera, generation)) {
         session->onClose = nullptr;
-        co_await endSession(session, true, camera, nullptr);
+        co_await endSession(session, !(self && self->accessPointTakenOver(camera, channel)), camera, nullptr);
         co_await leaveNetwork(self, camera, channel);
         co_return;
     }
@@ -502,9 +495,42 @@ void CameraAdapter::forgetChannel(const QUuid& camera, std::int64_t generation)
 
 QCoro::Task<> CameraAdapter::endChannel(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel)
 {
-    if (channel->session)
-        co_await endSession(channel->session, channel->overHotspot, camera, channel->tunnel);
+    if (channel->session) {
+        const bool endHotspot = channel->overHotspot && !(self && self->accessPointTakenOver(camera, channel));
+        co_await endSession(channel->session, endHotspot, camera, channel->tunnel);
+    }
     co_await leaveNetwork(self, camera, std::move(channel));
+}
+
+bool CameraAdapter::accessPointTakenOver(const QUuid& camera, const std::shared_ptr<Channel>& channel) const
+{
+    const std::optional<std::shared_ptr<Channel>> newest = m_channels.value(camera);
+    return newest && *newest != channel && (*newest)->overAccessPoint();
+}
+
+void CameraAdapter::leaveCameraNetworks()
+{
+    Q_ASSERT(kit::isMainThread());
+    auto joins = std::make_shared<std::vector<std::pair<QUuid, kit::CameraWiFi>>>();
+    for (const QUuid& camera : m_channels.keys()) {
+        const std::shared_ptr<Channel> channel = *m_channels.value(camera);
+        if (channel->wifi)
+            joins->emplace_back(camera, std::move(*std::exchange(channel->wifi, std::nullopt)));
+    }
+    if (joins->empty())
+        return;
+    auto leaving = [joins] {
+        for (auto& [camera, wifi] : *joins) {
+            try {
+                kit::runInline([&wifi] { return wifi.leave(); });
+                kit::appLog(cameraPrefix(camera) + QStringLiteral(": left its Wi-Fi for the previous network."));
+            } catch (const std::exception& error) {
+                kit::appLog(cameraPrefix(camera) + QStringLiteral(": cannot leave its Wi-Fi: ") + errorText(error));
+            }
+        }
+    };
+    if (!kit::finishInline(std::move(leaving), quitWait))
+        kit::appLog(QStringLiteral("Leaving the cameras' Wi-Fi took too long; quitting without it."));
 }
 
 QCoro::Task<> CameraAdapter::leaveNetwork(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel)
@@ -514,11 +540,11 @@ QCoro::Task<> CameraAdapter::leaveNetwork(QPointer<CameraAdapter> self, QUuid ca
         co_return;
     kit::CameraWiFi wifi = std::move(*channel->wifi);
     channel->wifi.reset();
-    if (const std::optional<std::shared_ptr<Channel>> other = self->m_channels.value(camera);
-        other && *other != channel && (*other)->overAccessPoint()) {
+    if (self->accessPointTakenOver(camera, channel)) {
         // A join of the other channel's own is the newer connection, which replaced this one.
-        if (!(*other)->wifi)
-            (*other)->wifi = std::move(wifi);
+        const std::shared_ptr<Channel> other = *self->m_channels.value(camera);
+        if (!other->wifi)
+            other->wifi = std::move(wifi);
         co_return;
     }
     co_await wifi.leave();

@@ -19,6 +19,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -86,6 +87,9 @@ public:
     virtual std::shared_ptr<kit::CameraBLE> linkClient(const QUuid& camera) const = 0;
     virtual std::shared_ptr<kit::PTPSession> channelSession(const QUuid& camera) const = 0;
     virtual std::optional<std::int64_t> channelGeneration(const QUuid& camera) const = 0;
+    // As the application quits: leaves every camera network a channel joined, for the previous
+    // one, the main thread waiting for it.
+    virtual void leaveCameraNetworks() = 0;
 };
 
 // The transport under the camera runner: per paired camera at most one Bluetooth link and at most
@@ -131,6 +135,11 @@ public:
     // The open session and the generation of the camera's channel.
     std::shared_ptr<kit::PTPSession> channelSession(const QUuid& camera) const override;
     std::optional<std::int64_t> channelGeneration(const QUuid& camera) const override;
+
+    // Waits at most `quitWait` for the leaves, made on a thread of their own since no event loop
+    // runs any more; the channels keep their sessions.
+    void leaveCameraNetworks() override;
+    static constexpr std::chrono::seconds quitWait {5};
 
 private:
     struct Link {
@@ -181,6 +190,9 @@ private:
     // the same network, so only the last channel on it leaves it. Otherwise this computer leaves
     // the camera's network for the previous one. Nothing is left once the adapter is gone.
     static QCoro::Task<> leaveNetwork(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel);
+    // Whether the camera's registered channel is another one over its access point: it uses the
+    // same hotspot and network as `channel`, so it alone ends them.
+    bool accessPointTakenOver(const QUuid& camera, const std::shared_ptr<Channel>& channel) const;
     kit::PTPSession::Log sessionLog() const;
 
     CameraAdapterServices m_services;

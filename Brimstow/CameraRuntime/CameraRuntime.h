@@ -44,6 +44,9 @@ public:
     // The display name of the node the app-wide run's domain (by display name) holds; none before
     // the run is made.
     virtual std::optional<QString> globalNode(const QString& domain) const = 0;
+    // As the application quits: leaves every camera network a channel joined, the main thread
+    // waiting for it.
+    virtual void leaveCameraNetworks() = 0;
     // Posts "停下当前" to the run of every open channel that has not ended.
     virtual void stopCurrentWork() = 0;
     // The camera's queue changed: its machine hears when its user or backup work has run out.

@@ -109,6 +109,7 @@ public:
     void broadcast(const QString& word) override;
     std::optional<QString> globalNode(const QString& domain) const override;
     void stopCurrentWork() override;
+    void leaveCameraNetworks() override { m_adapter->leaveCameraNetworks(); }
     void queueChanged(const QUuid& camera) override { checkItems(camera); }
     QList<QUuid> trackedCameras() const override;
     std::optional<QString> nodeID(const QUuid& camera, const QString& domain) const override;

@@ -178,6 +178,9 @@ public:
 
     // Listings.
     Listing listing(Scope scope) const;
+    // Rebuilds the listings and facets for the filter and the order. While a reload reads or the
+    // table of filter fields for changed camera names is being made, a filter that needs a table
+    // the state has none of waits for that one instead of making it on the main thread.
     void rebuildListings();
     void recomputeFacets();
     // Makes the table of filter fields off the main thread for the camera names that changed
@@ -1021,6 +1024,14 @@ private:
     // Counts the reloads' publications and the vault switches: a table made off the main thread
     // before one of them is not published, since what that one published is newer.
     uint64_t m_shotInfoPublications = 0;
+    // Reads of reloads under way, and the publication whose changed camera names a table is being
+    // made for (remakeShotFields): either brings a table, so a rebuild that needs one waits.
+    int m_readsUnderWay = 0;
+    std::optional<uint64_t> m_fieldsComingFor;
+    // A rebuild of the listings waits for that table.
+    bool m_listingsOwed = false;
+    // Does the rebuild that waited once nothing that brings a table is under way.
+    void settleOwedListings();
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

@@ -187,12 +187,18 @@ void AppModel::notifyBackup()
 
 void AppModel::sessionStarted(std::shared_ptr<kit::PTPSession> session, const QUuid& camera)
 {
+    // A camera removed while its channel opened has no record to show the session under: the
+    // session is none of the model's, and the one the model has stays.
+    if (!m_state.cameraList.record(camera)) {
+        kit::appLog(QStringLiteral("A session opened for a camera that is no longer paired; it is not used."));
+        return;
+    }
     kit::CameraList list = m_state.cameraList;
     list.applySessionInfo(camera, session->model(), session->serialNumber());
     setCameraList(std::move(list));
     saveCameras();
     kit::spawn(moveShotsFor, QPointer<AppModel>(this));
-    setSessionCamera(m_state.cameraList.record(camera) ? std::optional<QUuid>(camera) : std::nullopt);
+    setSessionCamera(camera);
     setFailedThumbnails({});
     m_state.failedWork.reset();
     setSession(std::move(session));

@@ -1,4 +1,5 @@
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/CardBackup.h"
 #include "Brimstow/Values/CameraLabel.h"
 #include "Brimstow/VaultSession/Archive.h"
 
@@ -334,19 +335,7 @@ void AppModel::writeRatingsBeside(QList<kit::LibraryDatabase::RatedPath> ratings
 bool AppModel::cardFullyBackedUp(const QUuid& camera) const
 {
     const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    if (!record)
-        return true;
-    const QString key = record->cameraKey();
-    const std::set<kit::Version> both = kit::versions(kit::SyncFormat::both);
-    for (const kit::CameraItem& item : m_state.items) {
-        if (!item.onCard || item.camera != key)
-            continue;
-        const Versions synced = m_state.synced.value(item.id);
-        for (const auto& [version, file] : item.files)
-            if (both.count(version) && !synced.count(version))
-                return false;
-    }
-    return true;
+    return !record || shotsLeftOnCard(m_state, record->cameraKey()) == 0;
 }
 
 } // namespace app

@@ -152,6 +152,8 @@ void AppModel::woke()
 void AppModel::willTerminate()
 {
     Q_ASSERT(kit::isMainThread());
+    // First, so that a vault on a share is given back over this computer's own network.
+    m_runner->leaveCameraNetworks();
     m_queueStore->finishBeforeQuit();
     if (!m_vault)
         return;

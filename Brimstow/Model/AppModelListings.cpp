@@ -68,10 +68,17 @@ std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::opti
 
 void AppModel::rebuildListings()
 {
-    // Kept for the filter changes to come, which then read the table made here.
     if (!m_state.filter.isDefault()
-        && (!m_state.shotFields || !m_state.shotFields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names)))
+        && (!m_state.shotFields
+            || !m_state.shotFields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names))) {
+        if (m_readsUnderWay > 0 || m_fieldsComingFor) {
+            m_listingsOwed = true;
+            return;
+        }
+        // Kept for the filter changes to come, which then read the table made here.
         m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
+    }
+    m_listingsOwed = false;
     std::optional<Facets> facets;
     m_state.listings = listingsOf(m_state, &facets);
     keepEveryShot(m_state);
@@ -223,17 +230,29 @@ QCoro::Task<> AppModel::remakeShotFields()
         // A later reload or vault publishes its own table.
         if (!self || publications != m_shotInfoPublications) {
             freeOffMain(std::move(fields));
+            // Unless a later publication is making a table of its own, none is coming now.
+            if (self && m_fieldsComingFor && *m_fieldsComingFor <= publications) {
+                m_fieldsComingFor.reset();
+                settleOwedListings();
+            }
             co_return;
         }
     } while (!fields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names));
+    m_fieldsComingFor.reset();
     std::swap(m_state.shotFields, fields);
     m_state.shotStats = m_state.shotFields->stats();
     emit shotStatsChanged();
     assign(m_state.libraryModels, m_state.shotFields->models(), &AppModel::libraryModelsChanged);
     // The default filter reads no camera name.
-    if (!m_state.filter.isDefault())
+    if (!m_state.filter.isDefault() || m_listingsOwed)
         rebuildListings();
     freeOffMain(std::move(fields));
+}
+
+void AppModel::settleOwedListings()
+{
+    if (m_listingsOwed && m_readsUnderWay == 0 && !m_fieldsComingFor)
+        rebuildListings();
 }
 
 QCoro::Task<> AppModel::setShotInfo(QHash<uint64_t, kit::ShotInfo> shotInfo)

@@ -222,17 +222,19 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
             return failed;
         }
     };
+    ++m_readsUnderWay;
     LibraryRead result = co_await kit::offMain(std::move(read));
     if (!self)
         co_return ReadOutcome::dropped;
+    --m_readsUnderWay;
     const std::shared_ptr<kit::VaultLibrary> now =
         m_vault && !m_vault->leaseIsOther() ? m_vault->library() : std::shared_ptr<kit::VaultLibrary>();
-    if (now != library)
-        co_return ReadOutcome::dropped;
     // A write recorded meanwhile may already be applied in memory; the read would undo it.
     const bool raced = libraryChanges() != libraryCount || m_appWrites->load() != appCount;
-    if (raced && !evenIfRaced)
+    if (now != library || (raced && !evenIfRaced)) {
+        settleOwedListings();
         co_return ReadOutcome::dropped;
+    }
     publish(std::move(result));
     co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
 }
@@ -242,6 +244,7 @@ void AppModel::publish(LibraryRead read)
     if (read.failure) {
         kit::appLog(QStringLiteral("Cannot read the vault index:"), *read.failure);
         assign(m_state.libraryReadFailed, true, &AppModel::libraryReadFailedChanged);
+        settleOwedListings();
         return;
     }
     assign(m_state.libraryReadFailed, false, &AppModel::libraryReadFailedChanged);
@@ -254,7 +257,16 @@ void AppModel::publish(LibraryRead read)
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
+    const bool shotsMayBeDropped = read.byIDChanged || !m_state.byID.isSharedWith(before.byID);
     swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
+    // next.byID now holds the shots published before: the views' decoded thumbnails of those this
+    // read no longer has go with them.
+    if (shotsMayBeDropped && m_services.evictThumbnails) {
+        for (auto shot = next.byID.cbegin(); shot != next.byID.cend(); ++shot) {
+            if (!m_state.byID.contains(shot.key()))
+                m_services.evictThumbnails(shot.key());
+        }
+    }
     swapIn(m_state.waiting, next.waiting, before.waiting, read.waitingChanged, &AppModel::waitingChanged);
     swapIn(m_state.synced, next.synced, before.synced, read.syncedChanged, &AppModel::syncedChanged);
     std::swap(m_state.linkedPaths, next.linkedPaths);
@@ -264,14 +276,15 @@ void AppModel::publish(LibraryRead read)
     ++m_shotInfoPublications;
     // The statistics, models and listings were made with the camera names of when the read
     // began; when those changed meanwhile, a table for the new ones follows, made off the main
-    // thread.
+    // thread, and a filter or order changed meanwhile waits for it.
     const bool sameCameras = m_state.cameras == before.cameras;
+    m_fieldsComingFor = sameCameras ? std::nullopt : std::optional<uint64_t>(m_shotInfoPublications);
     std::swap(m_state.shotStats, next.shotStats);
     emit shotStatsChanged();
     assign(m_state.libraryModels, std::move(next.libraryModels), &AppModel::libraryModelsChanged);
     swapIn(m_state.marks, next.marks, before.marks, read.marksChanged, &AppModel::marksChanged);
     // The listings were made for the filter and order of when the read began.
-    if (m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
+    if (!m_listingsOwed && m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
         std::swap(m_state.listings, next.listings);
         emit listingsChanged();
         std::swap(m_state.facets, next.facets);

@@ -249,9 +249,6 @@ void AppModel::applyRemoval(RemovalFlow flow, const QList<kit::CameraItem>& shot
             ids.insert(shot.id);
     if (ids.isEmpty())
         return;
-    if (m_services.evictThumbnails)
-        for (uint64_t id : ids)
-            m_services.evictThumbnails(id);
     setThumbnails(m_state.thumbnails - ids);
     setSelection(m_state.selection - ids);
     setNewItems(m_state.newItems - ids);

@@ -107,8 +107,9 @@ struct AppServices {
     // Called off the main thread when a table of filter fields has been made for new photo
     // information or new camera names; tests hold it there. May be empty.
     std::function<void()> shotFieldsMade;
-    // Drops the decoded thumbnails the views keep of a shot, called on the main thread once the
-    // library has forgotten the shot and its thumbnail file is gone. May be empty.
+    // Drops the decoded thumbnails the views keep of a shot, called on the main thread when a
+    // reload of the library no longer has the shot (after a deletion, once its thumbnail file is
+    // gone). May be empty.
     std::function<void(uint64_t id)> evictThumbnails;
 };
 

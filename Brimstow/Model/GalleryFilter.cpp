@@ -2,6 +2,7 @@
 
 #include "Brimstow/Model/GmtCalendar.h"
 #include "Brimstow/Model/LocalTimes.h"
+#include "Brimstow/Model/ShotStats.h"
 
 #include "BrimstowKit/Values/ContentFile.h"
 
@@ -217,7 +218,7 @@ bool FilterCheck::passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* i
     if (!named(filter.lenses, info->lens) || !named(filter.looks, info->look))
         return false;
     const std::optional<double> iso = info->iso ? std::optional<double>(double(*info->iso)) : std::nullopt;
-    const std::optional<double> focal = info->focal ? std::optional<double>(std::round(*info->focal)) : std::nullopt;
+    const std::optional<double> focal = ShotStats::roundedFocal(info->focal);
     return inRange(filter.aperture, info->aperture) && inRange(filter.exposure, info->exposure)
         && inRange(filter.iso, iso) && inRange(filter.focal, focal);
 }

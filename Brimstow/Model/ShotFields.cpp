@@ -119,8 +119,8 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
             row.number[exposure] = values[exposure].number(*info->exposure);
         if (info->iso)
             row.number[iso] = values[iso].number(double(*info->iso));
-        if (info->focal)
-            row.number[focal] = values[focal].number(std::round(*info->focal));
+        if (const std::optional<double> rounded = ShotStats::roundedFocal(info->focal))
+            row.number[focal] = values[focal].number(*rounded);
         row.hasLatitude = info->latitude.has_value();
         row.hasLongitude = info->longitude.has_value();
         row.latitude = info->latitude.value_or(0);

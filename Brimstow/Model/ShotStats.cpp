@@ -74,8 +74,8 @@ ShotStats gather(const Infos& infos)
             exposure.add(*info.exposure);
         if (info.iso)
             iso.add(double(*info.iso));
-        if (info.focal)
-            focal.add(std::round(*info.focal)); // whole millimetres, halves away from zero
+        if (const std::optional<double> rounded = ShotStats::roundedFocal(info.focal))
+            focal.add(*rounded);
         lenses.add(info.lens);
         looks.add(info.look);
         places.add(info);
@@ -123,6 +123,14 @@ QList<ShotStats::Place> ShotStats::PlaceSet::places() const
 double ShotStats::roundedCoordinate(double degrees)
 {
     return std::round(degrees * 100) / 100;
+}
+
+std::optional<double> ShotStats::roundedFocal(std::optional<double> millimetres)
+{
+    if (!millimetres)
+        return std::nullopt;
+    const double rounded = std::round(*millimetres);
+    return rounded == 0 ? std::nullopt : std::optional<double>(rounded);
 }
 
 size_t qHash(const ShotStats::Place& place, size_t seed) noexcept

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -53,6 +54,9 @@ struct ShotStats {
     static ShotStats of(const QHash<uint64_t, kit::ShotInfo>& infos);
     // A coordinate rounded to two decimal places, halves away from zero.
     static double roundedCoordinate(double degrees);
+    // A focal length as the statistics, facets and filter count it: whole millimetres, halves away
+    // from zero; none for a length under half a millimetre, which names no lens.
+    static std::optional<double> roundedFocal(std::optional<double> millimetres);
 
     friend bool operator==(const ShotStats&, const ShotStats&) = default;
 };

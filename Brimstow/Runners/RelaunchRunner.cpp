@@ -59,6 +59,8 @@ void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::
 {
     if (now != old) {
         if (isWaiting()) {
+            ++m_waits;
+            m_copyOpened = false;
             if (!m_watch) {
                 m_watch = std::make_unique<kit::CancellationSource>();
                 kit::spawn(&RelaunchRunner::watch, QPointer(this), m_watch->token());
@@ -71,7 +73,7 @@ void RelaunchRunner::react(const std::vector<RelaunchAction>& actions, machine::
     for (const RelaunchAction action : actions) {
         switch (action) {
         case RelaunchAction::open:
-            kit::spawn(&RelaunchRunner::open, QPointer(this), m_services, m_marks);
+            kit::spawn(&RelaunchRunner::open, QPointer(this), m_services, m_marks, m_opens, m_waits);
             break;
         case RelaunchAction::quit:
             m_quitting = true;
@@ -102,25 +104,32 @@ QCoro::Task<> RelaunchRunner::watch(QPointer<RelaunchRunner> self, kit::Cancella
 }
 
 QCoro::Task<> RelaunchRunner::open(QPointer<RelaunchRunner> self, Services services,
-                                   std::shared_ptr<kit::AsyncMutex> marks)
+                                   std::shared_ptr<kit::AsyncMutex> marks, std::shared_ptr<kit::AsyncMutex> opens,
+                                   std::uint64_t wait)
 {
+    // An earlier wait's open still under way is waited for: a copy it makes is the one this wait
+    // looks for, and only its failure leaves this wait to open one.
+    const kit::AsyncMutex::Guard opening = co_await opens->scopedLock();
     // The newcomer must find this copy marked ending before it looks at the single-instance file.
     co_await writeMark(services, marks, true);
     std::optional<QString> failure;
-    if (self && self->isWaiting()) {
+    if (self && self->isWaiting() && !self->m_copyOpened) {
         // QProcess::startDetached returns once the new copy runs the program, or failed to.
         self->m_opening = true;
-        auto opening = [services] { return services.openNewCopy(); };
-        failure = co_await kit::offMain(std::move(opening));
-        if (self)
+        auto start = [services] { return services.openNewCopy(); };
+        failure = co_await kit::offMain(std::move(start));
+        if (self) {
             self->m_opening = false;
+            self->m_copyOpened = !failure && self->isWaiting();
+        }
         if (failure)
             kit::appLog(QStringLiteral("Could not open a new copy of Brimstow: ") + *failure);
     }
     // A copy that stays (it gave up meanwhile, or the open failed) must not stay marked.
     if (!self || (!self->isWaiting() && !self->m_quitting) || failure)
         co_await writeMark(services, marks, false);
-    if (failure && self)
+    // The failure ends only its own wait: a later one opens a copy of its own once this is over.
+    if (failure && self && self->m_waits == wait)
         self->m_stepper.post(Words::Inputs::openFailed);
 }
 

@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,7 +58,8 @@ private:
     void react(const std::vector<machine::RelaunchAction>& actions, machine::MachineState old,
                machine::MachineState now);
     static QCoro::Task<> watch(QPointer<RelaunchRunner> self, kit::CancellationToken token);
-    static QCoro::Task<> open(QPointer<RelaunchRunner> self, Services services, std::shared_ptr<kit::AsyncMutex> marks);
+    static QCoro::Task<> open(QPointer<RelaunchRunner> self, Services services, std::shared_ptr<kit::AsyncMutex> marks,
+                              std::shared_ptr<kit::AsyncMutex> opens, std::uint64_t wait);
     static QCoro::Task<> quit(Services services, std::shared_ptr<kit::AsyncMutex> marks);
     // Writes the mark off the main thread, after every write asked for before it.
     static QCoro::Task<> writeMark(Services services, std::shared_ptr<kit::AsyncMutex> marks, bool ending);
@@ -65,6 +67,13 @@ private:
     MachineRun<machine::RelaunchAction> m_stepper;
     Services m_services;
     std::shared_ptr<kit::AsyncMutex> m_marks = std::make_shared<kit::AsyncMutex>();
+    // Held by an open from its start to its outcome: an open of a later wait waits for it, so an
+    // open still under way when its wait gave up cannot run beside a second one.
+    std::shared_ptr<kit::AsyncMutex> m_opens = std::make_shared<kit::AsyncMutex>();
+    // The waits for a new copy so far; the current one's number.
+    std::uint64_t m_waits = 0;
+    // An open made a new copy during the current wait: the copy this wait looks for.
+    bool m_copyOpened = false;
     std::unique_ptr<kit::CancellationSource> m_watch;
     bool m_quitting = false;
     // While the open runs, the new copy may be a fork of this one that has not yet run the

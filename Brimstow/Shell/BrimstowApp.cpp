@@ -19,6 +19,7 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/CameraLink/CameraSearch.h"
 #include "BrimstowKit/CameraLink/CameraStore.h"
@@ -141,7 +142,7 @@ AppServices BrimstowApp::services()
         try {
             return kit::openAppDatabase(kit::AppDatabase::defaultURL());
         } catch (const std::exception& error) {
-            kit::appLog(QStringLiteral("Cannot open the app database: ") + QString::fromUtf8(error.what()));
+            kit::appLog(QStringLiteral("Cannot open the app database: ") + kit::errorText(error));
             return nullptr;
         }
     };

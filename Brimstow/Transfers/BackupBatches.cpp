@@ -1,32 +1,14 @@
 #include "Brimstow/Transfers/BackupBatches.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/CardBackup.h"
 #include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/VaultSession/Archive.h"
 
 #include "BrimstowKit/Log/AppLog.h"
 
-#include <algorithm>
-
 namespace app {
-
-namespace {
-
-// The versions of `both` the shot has on the camera and the vault lacks.
-Versions missingVersions(const kit::CameraItem& shot, const ModelState& state)
-{
-    const Versions wanted = kit::versions(kit::SyncFormat::both);
-    const Versions synced = state.synced.value(shot.id);
-    Versions missing;
-    for (kit::Version version : shot.versions()) {
-        if (wanted.contains(version) && !synced.contains(version))
-            missing.insert(version);
-    }
-    return missing;
-}
-
-} // namespace
 
 void BackupBatches::startBackupBatch(const QUuid& camera)
 {
@@ -127,10 +109,7 @@ void BackupBatches::finishBackupBatch(const QUuid& camera, BackupReport::Outcome
         else if (!shot->onCard)
             ++vanished;
     }
-    const QString key = record->cameraKey();
-    const int64_t left = std::count_if(state.items.cbegin(), state.items.cend(), [&](const kit::CameraItem& shot) {
-        return shot.camera == key && shot.onCard && !missingVersions(shot, state).empty();
-    });
+    const int64_t left = shotsLeftOnCard(state, record->cameraKey());
     if (outcome == BackupReport::Outcome::done && saved.isEmpty() && vanished == 0)
         return;
     BackupReport report;

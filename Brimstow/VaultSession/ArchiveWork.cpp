@@ -19,9 +19,6 @@
 #include <QDateTime>
 #include <QFile>
 
-#include <semaphore>
-#include <thread>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -419,19 +416,16 @@ void ArchiveSession::giveBackLease()
     // Quitting: the main thread waits without its event loop, so the give-back runs on a thread
     // of its own on the values taken here, its waits done in place (InlineWork); the main thread
     // stops waiting after leaveWait, and the lease then goes stale for other computers.
-    auto done = std::make_shared<std::binary_semaphore>(0);
     auto givenUp = std::make_shared<std::atomic<bool>>(false);
-    std::thread worker([library = m_library, where, held, done, givenUp] {
+    auto giving = [library = m_library, where, held, givenUp] {
         try {
             auto work = [&] { return giveBack(library, where, held, false, givenUp); };
             kit::runInline(work);
         } catch (const std::exception& error) {
             kit::appLog(QStringLiteral("Cannot give the lease of the vault back: ") + kit::errorText(error));
         }
-        done->release();
-    });
-    worker.detach();
-    if (!done->try_acquire_for(leaveWait)) {
+    };
+    if (!kit::finishInline(std::move(giving), leaveWait)) {
         // The worker may still be writing as the program quits: it stops at its next step.
         *givenUp = true;
         kit::appLog(QStringLiteral("Giving the lease of the vault back took too long; quitting without it."));

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace kit {
 
@@ -45,6 +46,16 @@ public:
     }
 
     // Takes the key's entry out; the generations handed out go on from where they were.
+    // Every key that has an entry, in order.
+    std::vector<Key> keys() const
+    {
+        std::vector<Key> all;
+        all.reserve(m_entries.size());
+        for (const auto& [key, entry] : m_entries)
+            all.push_back(key);
+        return all;
+    }
+
     std::optional<Value> remove(const Key& key)
     {
         const auto found = m_entries.find(key);

@@ -5,6 +5,9 @@
 
 #include <QThreadPool>
 
+#include <memory>
+#include <semaphore>
+#include <thread>
 #include <utility>
 
 namespace kit::detail {
@@ -36,14 +39,14 @@ namespace {
 thread_local bool inlineWork = false;
 } // namespace
 
-bool runsInline()
-{
-    return inlineWork;
-}
-
 } // namespace kit::detail
 
 namespace kit {
+
+bool runsInline()
+{
+    return detail::inlineWork;
+}
 
 // On the main thread the work would run without the event loop that resumes what it waits for,
 // and every task the loop runs meanwhile would do its blocking work in place: refused in every build.
@@ -57,6 +60,20 @@ InlineWork::InlineWork() : m_outer(detail::inlineWork)
 InlineWork::~InlineWork()
 {
     detail::inlineWork = m_outer;
+}
+
+bool finishInline(std::function<void()> work, std::chrono::milliseconds limit)
+{
+    auto done = std::make_shared<std::binary_semaphore>(0);
+    std::thread worker([work = std::move(work), done] {
+        {
+            const InlineWork scope;
+            work();
+        }
+        done->release();
+    });
+    worker.detach();
+    return done->try_acquire_for(limit);
 }
 
 } // namespace kit

@@ -4,6 +4,7 @@
 
 #include <QCoroTask>
 
+#include <chrono>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -15,13 +16,14 @@
 
 namespace kit {
 
+// Whether the calling thread runs its blocking work in place (InlineWork): work that would wait
+// for the main thread's event loop is done at once there instead.
+bool runsInline();
+
 namespace detail {
 
 // Runs a job on the pool of threads reserved for blocking work (files, SQLite, keychain, share calls).
 void runOnPool(std::function<void()> job);
-
-// Whether the calling thread runs its blocking work in place (InlineWork).
-bool runsInline();
 
 // Suspends the awaiting task, runs the work once on the pool, and resumes the task on the main
 // thread with the work's value or its exception. No future is involved, so nothing here can be
@@ -170,6 +172,13 @@ auto runInline(Make make) -> typename std::invoke_result_t<Make&>::value_type
     if constexpr (!std::is_void_v<T>)
         return std::move(*outcome->value);
 }
+
+// Runs `work` on a thread of its own in an InlineWork scope while the calling thread waits for it,
+// at most `limit`: for work that must end as the application quits, when the main thread's event
+// loop runs no more (the main thread may call it). False when the limit passed first; the work
+// then goes on by itself, and what it holds must stay valid without the caller. The work must not
+// throw.
+bool finishInline(std::function<void()> work, std::chrono::milliseconds limit);
 
 // Runs one piece of blocking work on a worker thread and forgets it: nothing resumes on the main
 // thread afterwards and nothing can wait for its end or see its failure, which the work must

@@ -77,12 +77,16 @@ QCoro::Task<bool> CameraWiFi::attempt(QString ssid, QString password, bool waitF
     if (onJoinRequest)
         onJoinRequest();
     std::optional<QString> lastError;
+    const BootTime::time_point searchEnd = Clock::current().now() + m_limits.searchLimit;
     for (int attempt = 1; attempt <= m_limits.tries; ++attempt) {
-        if (attempt > 1)
+        if (attempt > 1) {
+            if (!lastError && Clock::current().now() + m_limits.retryPause >= searchEnd)
+                break;
             co_await sleepFor(m_limits.retryPause, token);
+        }
         token.throwIfCancelled();
         try {
-            std::optional<WiFiJoin> joined = co_await m_network->join(ssid, password);
+            std::optional<WiFiJoin> joined = co_await m_network->join(ssid, password, token);
             if (joined && token.isCancelled()) {
                 // Joined after the limit or the cancellation: nobody wants this connection any more.
                 WiFiJoin undo = *joined;

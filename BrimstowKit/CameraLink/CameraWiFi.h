@@ -20,6 +20,10 @@ struct CameraWiFiLimits {
     std::chrono::milliseconds reachPause {1000}; // between two probes of the service
     std::chrono::milliseconds probeLimit {2000}; // for one probe
     int tries = 6;
+    // From the first try, for a network that is not found: no try starts once it has passed, so
+    // a missing network costs this and one scan, not six scans and their pauses. The 15 s the
+    // camera is given to scan for networks, and the system to join one it knows.
+    std::chrono::milliseconds searchLimit {15000};
     std::chrono::milliseconds systemJoinPause {1000}; // between two looks for the system's own join
     int systemJoinChecks = 15;
 };

@@ -46,6 +46,13 @@ struct FolderStep {
     int undecodable = 0;    // entries whose names are not valid UTF-8
 };
 
+// A log line that counts what was left out, in the singular for one (its text for many has the
+// count as %1).
+QString countedLine(qsizetype count, const QString& one, const QString& many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
 QDateTime modifiedTime(const struct ::stat& status)
 {
     const int64_t millis = int64_t(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;
@@ -245,17 +252,20 @@ QList<Listed> listVaultFiles(const QString& folder, bool expectMount, const Canc
         listed.append(std::move(file.listed));
     }
     if (undecodable > 0)
-        appLog(QString::number(undecodable)
-               + QStringLiteral(" files or folders were left out: their names are not valid UTF-8."));
+        appLog(countedLine(undecodable, QStringLiteral("1 file or folder was left out: its name is not valid UTF-8."),
+                           QStringLiteral("%1 files or folders were left out: their names are not valid UTF-8.")));
     if (unreadable > 0)
-        appLog(QString::number(unreadable)
-               + QStringLiteral(" files were left out: their unfinished mark could not be read."));
+        appLog(countedLine(unreadable, QStringLiteral("1 file was left out: its unfinished mark could not be read."),
+                           QStringLiteral("%1 files were left out: their unfinished mark could not be read.")));
     if (!sameButCase.isEmpty()) {
         QString named = sameButCase.mid(0, namedAtMost).join(QStringLiteral(", "));
         if (sameButCase.size() > namedAtMost)
             named += QStringLiteral(" and %1 more").arg(sameButCase.size() - namedAtMost);
-        appLog(QString::number(sameButCase.size())
-               + QStringLiteral(" files were left out: their paths differ from listed files' only in letter case: ")
+        appLog(countedLine(
+                   sameButCase.size(),
+                   QStringLiteral("1 file was left out: its path differs from a listed file's only in letter case: "),
+                   QStringLiteral("%1 files were left out: their paths differ from listed files' only in letter "
+                                  "case: "))
                + named + u'.');
     }
     return listed;
@@ -279,8 +289,8 @@ QCoro::Task<QList<Listed>> listRemoteFiles(const FileListing& store)
             listed.append({file.path, *version, uint64_t(file.size), file.modified.value_or(distantPast())});
     }
     if (unclean > 0)
-        appLog(QString::number(unclean)
-               + QStringLiteral(" listed files were left out: their paths are not clean vault paths."));
+        appLog(countedLine(unclean, QStringLiteral("1 listed file was left out: its path is not a clean vault path."),
+                           QStringLiteral("%1 listed files were left out: their paths are not clean vault paths.")));
     co_return listed;
 }
 

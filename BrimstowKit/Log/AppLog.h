@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BrimstowKit/Base/Error.h"
+
 #include <QDebug>
 #include <QLocale>
 #include <QString>
@@ -44,7 +46,7 @@ QString logDescription(const T& value)
     } else if constexpr (std::is_floating_point_v<T>) {
         return QString::number(value, 'g', QLocale::FloatingPointShortest);
     } else if constexpr (std::is_base_of_v<std::exception, T>) {
-        return QString::fromUtf8(value.what());
+        return errorText(value);
     } else {
         QString text;
         QDebug(&text).noquote().nospace() << value;

@@ -4,6 +4,7 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/TimeLimit.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/PTPSession/CameraClosedConnection.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
@@ -448,9 +449,11 @@ QCoro::Task<> PTPSession::endHotspot(uint16_t value, std::optional<Lane> lane)
         if (value == 1)
             throw;
         throw hotspotFailed(closed.message());
+    } catch (const CancellationError&) {
+        // A caller that is called off learns it as such, not as the camera's failure.
+        throw;
     } catch (const std::exception& other) {
-        // Every Error's what() is its message.
-        throw hotspotFailed(QString::fromUtf8(other.what()));
+        throw hotspotFailed(errorText(other));
     }
 }
 

@@ -52,9 +52,10 @@ public:
 
     QCoro::Task<bool> remembers(QString ssid) override { co_return remembered.contains(ssid); }
 
-    QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) override
+    QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password, CancellationToken token = {}) override
     {
         Q_UNUSED(password);
+        Q_UNUSED(token);
         calls.append(QStringLiteral("join ") + ssid);
         co_await sleepFor(joinTime);
         if (refusal && (refusals == 0 || m_refused++ < refusals))

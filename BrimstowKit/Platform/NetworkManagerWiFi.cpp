@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Platform/NetworkManagerActivations.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 
@@ -12,6 +13,7 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QMap>
+#include <QSet>
 #include <QUuid>
 
 namespace kit {
@@ -36,8 +38,14 @@ QCoro::Task<std::optional<QVariant>> call(QDBusConnection bus, QString path, QSt
 {
     QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(service), path, interface, method);
     message.setArguments(arguments);
-    const QDBusPendingCall pending = bus.asyncCall(message, answerLimit);
-    const QDBusMessage reply = co_await pending;
+    QDBusMessage reply;
+    if (runsInline()) {
+        // Nothing would deliver the answer of an asynchronous call there (the leave at quit).
+        reply = bus.call(message, QDBus::Block, answerLimit);
+    } else {
+        const QDBusPendingCall pending = bus.asyncCall(message, answerLimit);
+        reply = co_await pending;
+    }
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
         co_return std::nullopt;
     co_return reply.arguments().first();
@@ -183,6 +191,22 @@ QCoro::Task<std::optional<QString>> NetworkManagerWiFi::currentSSID()
     co_return co_await accessPointSSID(m_bus, *accessPoint);
 }
 
+namespace {
+
+// The network name of the settings connection at `path`; nothing when it is not told.
+QCoro::Task<std::optional<QByteArray>> connectionSSID(QDBusConnection bus, QString path)
+{
+    qDBusRegisterMetaType<Settings>();
+    const std::optional<QVariant> settings =
+        co_await call(bus, path, connectionInterface, QStringLiteral("GetSettings"));
+    if (!settings || !settings->canConvert<QDBusArgument>())
+        co_return std::nullopt;
+    const Settings parsed = qdbus_cast<Settings>(settings->value<QDBusArgument>());
+    co_return parsed.value(QStringLiteral("802-11-wireless")).value(QStringLiteral("ssid")).toByteArray();
+}
+
+} // namespace
+
 QCoro::Task<bool> NetworkManagerWiFi::remembers(QString ssid)
 {
     const QString settingsPath = QStringLiteral("/org/freedesktop/NetworkManager/Settings");
@@ -191,15 +215,9 @@ QCoro::Task<bool> NetworkManagerWiFi::remembers(QString ssid)
                       QStringLiteral("ListConnections"));
     if (!connections)
         co_return false;
-    qDBusRegisterMetaType<Settings>();
     const QByteArray wanted = ssid.toUtf8();
     for (const QDBusObjectPath& connection : objectPaths(*connections)) {
-        const std::optional<QVariant> settings =
-            co_await call(m_bus, connection.path(), connectionInterface, QStringLiteral("GetSettings"));
-        if (!settings || !settings->canConvert<QDBusArgument>())
-            continue;
-        const Settings parsed = qdbus_cast<Settings>(settings->value<QDBusArgument>());
-        if (parsed.value(QStringLiteral("802-11-wireless")).value(QStringLiteral("ssid")).toByteArray() != wanted)
+        if (co_await connectionSSID(m_bus, connection.path()) != wanted)
             continue;
         const std::optional<QVariant> flags =
             co_await property(m_bus, connection.path(), connectionInterface, QStringLiteral("Flags"));
@@ -265,7 +283,43 @@ QString activationFailure(uint reason)
 
 } // namespace
 
-QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password)
+QCoro::Task<> NetworkManagerWiFi::undoActivations(QString ssid, QString uuid, QString previous, CancellationToken token,
+                                                  BootTime::time_point until)
+{
+    const QByteArray wanted = ssid.toUtf8();
+    QSet<QString> undone;
+    for (bool last = false; !last;) {
+        last = token.isCancelled() || Clock::current().now() >= until;
+        const std::optional<QVariant> actives =
+            co_await property(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
+                              QStringLiteral("ActiveConnections"));
+        for (const QDBusObjectPath& active : actives ? objectPaths(*actives) : QList<QDBusObjectPath>()) {
+            if (undone.contains(active.path()))
+                continue;
+            const std::optional<QString> connection =
+                co_await pathProperty(m_bus, active.path(), activeInterface, QStringLiteral("Connection"));
+            if (!connection || co_await connectionSSID(m_bus, *connection) != wanted)
+                continue;
+            undone.insert(active.path());
+            const std::optional<QVariant> id =
+                co_await property(m_bus, active.path(), activeInterface, QStringLiteral("Uuid"));
+            WiFiJoin unanswered {active.path(), previous};
+            co_await leave(std::move(unanswered));
+            // The request's own activation: it was carried out, and nothing more will come of it.
+            if (id && id->toString() == uuid)
+                co_return;
+        }
+        if (!last) {
+            try {
+                co_await sleepFor(activationLook, token);
+            } catch (const CancellationError&) {
+                // The caller's limit: one more look, then no more.
+            }
+        }
+    }
+}
+
+QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QString password, CancellationToken token)
 {
     const std::optional<QString> device = co_await wifiDevice();
     if (!device)
@@ -292,7 +346,7 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
             (co_await pathProperty(m_bus, *active, activeInterface, QStringLiteral("Connection"))).value_or(QString());
 
     qDBusRegisterMetaType<Settings>();
-    // Ours alone, so that an activation whose reply never came can still be found.
+    // Ours alone: the activation of a request without a reply is told by it.
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const Settings settings {
         {QStringLiteral("connection"),
@@ -310,23 +364,14 @@ QCoro::Task<std::optional<WiFiJoin>> NetworkManagerWiFi::join(QString ssid, QStr
     message.setArguments({QVariant::fromValue(settings), QVariant::fromValue(QDBusObjectPath(*device)),
                           QVariant::fromValue(QDBusObjectPath(*accessPoint)), options});
     const ActivationReasons reasons(m_bus);
+    const BootTime::time_point asked = Clock::current().now();
     const QDBusPendingCall pending = m_bus.asyncCall(message, answerLimit);
     const QDBusMessage reply = co_await pending;
     if (reply.type() != QDBusMessage::ReplyMessage) {
-        // Without a reply the activation may have begun all the same: it is undone.
-        if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply") {
-            const std::optional<QVariant> actives =
-                co_await property(m_bus, QString::fromLatin1(managerPath), QString::fromLatin1(managerInterface),
-                                  QStringLiteral("ActiveConnections"));
-            for (const QDBusObjectPath& active : actives ? objectPaths(*actives) : QList<QDBusObjectPath>()) {
-                const std::optional<QVariant> id =
-                    co_await property(m_bus, active.path(), activeInterface, QStringLiteral("Uuid"));
-                if (id && id->toString() == uuid) {
-                    WiFiJoin unanswered {active.path(), joined.previous};
-                    co_await leave(std::move(unanswered));
-                }
-            }
-        }
+        // Without a reply the activation may have begun all the same, or begin later: every one
+        // for the network is undone until the caller's limit, or the activation's own.
+        if (reply.errorName() == u"org.freedesktop.DBus.Error.NoReply")
+            co_await undoActivations(ssid, uuid, joined.previous, token, asked + activationWait);
         throw ProtocolError(reply.errorMessage().isEmpty()
                                 ? reply.errorName()
                                 : reply.errorMessage() + QStringLiteral(" (") + reply.errorName() + u')');

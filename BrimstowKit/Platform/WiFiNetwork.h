@@ -1,5 +1,8 @@
 #pragma once
 
+#include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/Clock.h"
+
 #include <QCoroTask>
 #include <QDBusConnection>
 #include <QString>
@@ -45,8 +48,10 @@ public:
     // saved, once the device has scanned for it; returns once the connection is up. Nothing when
     // the device finds no such network; the service's refusal is thrown as a ProtocolError with
     // its text and, in parentheses, the name of its error, and a connection it ends with its
-    // reason, the previous connection back.
-    virtual QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) = 0;
+    // reason, the previous connection back. A request the service never answered may still be
+    // carried out: until `token` is cancelled (the caller's limit), at most as long as the
+    // service is given for an activation, every activation for `ssid` is undone as it appears.
+    virtual QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password, CancellationToken token = {}) = 0;
     // Ends the joined connection and brings the previous one back; failures are left to the
     // service, which falls back on its own.
     virtual QCoro::Task<> leave(WiFiJoin joined) = 0;
@@ -67,11 +72,15 @@ public:
     QCoro::Task<std::optional<QString>> currentSSID() override;
     // A volatile connection, such as the ones join() makes, is not remembered.
     QCoro::Task<bool> remembers(QString ssid) override;
-    QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password) override;
+    QCoro::Task<std::optional<WiFiJoin>> join(QString ssid, QString password, CancellationToken token = {}) override;
     QCoro::Task<> leave(WiFiJoin joined) override;
 
 private:
     QCoro::Task<std::optional<QString>> wifiDevice();
+    // Undoes every activation for `ssid` that appears until `token` is cancelled or `until`, or
+    // until the one of the connection `uuid` has been undone.
+    QCoro::Task<> undoActivations(QString ssid, QString uuid, QString previous, CancellationToken token,
+                                  BootTime::time_point until);
 
     QDBusConnection m_bus;
 };

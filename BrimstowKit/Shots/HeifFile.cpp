@@ -14,6 +14,13 @@ namespace kit {
 
 namespace {
 
+// libheif 1.15 bounds only the sides of an image, the declared ones as the file is read and the
+// coded ones before a decode starts. A coded image of sides at most this, at 4 bytes a pixel, stays
+// within the cap on decoded bytes, whatever the file declares; libheif's own default allows 4 GiB.
+// (A declared panorama longer than this is refused too: no camera writes one as HEIF.)
+constexpr int maxCodedSide = 16384;
+static_assert(qint64(maxCodedSide) * maxCodedSide * 4 <= PhotoFile::maxDecodedBytes);
+
 // The memory a decode takes, from the image's declared size: the codec's planes at full
 // resolution (a second byte per sample above 8 bits, a fourth plane for alpha) and the
 // interleaved RGB image made from them.
@@ -67,6 +74,7 @@ std::optional<HeifFile> HeifFile::open(const QByteArray& encodedPath)
 
     HeifFile file;
     file.m_context.reset(heif_context_alloc(), heif_context_free);
+    heif_context_set_maximum_image_size_limit(file.m_context.get(), maxCodedSide);
     if (heif_context_read_from_file(file.m_context.get(), encodedPath.constData(), nullptr).code != heif_error_Ok)
         return std::nullopt;
     heif_image_handle* primary = nullptr;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -88,6 +89,17 @@ struct Statement {
 // How long a statement waits for the lock of another connection to the same file (another process
 // making the schema of a new file, or writing) before it fails as busy.
 constexpr int busyWaitMilliseconds = 5000;
+// The pause between two tries for such a lock.
+constexpr int lockPauseMilliseconds = 5;
+
+// The statement time limit measures the work SQLite does on a clock of its own: the program's
+// clock may be a test's virtual one, which stands still while a statement runs.
+BootTime::time_point monotonicNow()
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return BootTime::time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
 
 // Statement texts are fixed in the code, so the kept statements stay few; a connection that
 // somehow meets more lets its idle ones go and starts again.
@@ -287,7 +299,7 @@ void SQLite::openConnection(const QString& schema, const std::map<int32_t, QStri
                     opened & 0xff);
     }
     m_db = db;
-    sqlite3_busy_timeout(m_db, busyWaitMilliseconds);
+    sqlite3_busy_handler(m_db, &SQLite::waitForLock, this);
     sqlite3_update_hook(m_db, &SQLite::rowChanged, this);
     openDefensively(m_db);
     sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
@@ -370,11 +382,25 @@ std::optional<BootTime::duration> SQLite::statementTimeLimit() const
     return m_timeLimit;
 }
 
+// Called by SQLite while a statement waits for another connection's lock, with the number of
+// calls before in this wait; zero gives up (busy). The wait is not the statement's work: its time
+// limit starts that much later.
+int SQLite::waitForLock(void* context, int calls)
+{
+    auto* sql = static_cast<SQLite*>(context);
+    if (calls * lockPauseMilliseconds >= busyWaitMilliseconds)
+        return 0;
+    const BootTime::time_point start = monotonicNow();
+    std::this_thread::sleep_for(std::chrono::milliseconds(lockPauseMilliseconds));
+    sql->m_statementStart += monotonicNow() - start;
+    return 1;
+}
+
 // Called by SQLite every thousand steps of the running statement; non-zero stops it.
 int SQLite::checkTime(void* context)
 {
     auto* sql = static_cast<SQLite*>(context);
-    if (Clock::current().now() - sql->m_statementStart <= *sql->m_timeLimit)
+    if (monotonicNow() - sql->m_statementStart <= *sql->m_timeLimit)
         return 0;
     sql->m_stopped = true;
     return 1;
@@ -382,7 +408,7 @@ int SQLite::checkTime(void* context)
 
 SQLite::Timing::Timing(SQLite& sql) : m_sql(sql), m_outerStart(sql.m_statementStart)
 {
-    m_sql.m_statementStart = Clock::current().now();
+    m_sql.m_statementStart = monotonicNow();
     m_sql.m_stopped = false;
     ++m_sql.m_running;
 }
@@ -396,13 +422,13 @@ SQLite::Timing::~Timing()
 SQLite::RowPause::RowPause(SQLite& sql) : m_sql(sql)
 {
     if (m_sql.m_timeLimit)
-        m_start = Clock::current().now();
+        m_start = monotonicNow();
 }
 
 SQLite::RowPause::~RowPause()
 {
     if (m_start)
-        m_sql.m_statementStart += Clock::current().now() - *m_start;
+        m_sql.m_statementStart += monotonicNow() - *m_start;
 }
 
 void SQLite::setOnWrite(std::function<void()> onWrite)
@@ -479,14 +505,13 @@ void SQLite::useWriteAheadLog()
         fail(SQLITE_MISUSE);
     // The switch reads the file before it takes the write lock, so SQLite does not wait when
     // another connection switches the same file at the same moment: it answers busy at once.
-    constexpr int pauseMilliseconds = 5;
     for (int attempt = 1;; ++attempt) {
         const int result = sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (result == SQLITE_OK)
             return;
-        if ((result & 0xff) != SQLITE_BUSY || attempt * pauseMilliseconds >= busyWaitMilliseconds)
+        if ((result & 0xff) != SQLITE_BUSY || attempt * lockPauseMilliseconds >= busyWaitMilliseconds)
             fail(result & 0xff);
-        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMilliseconds));
+        std::this_thread::sleep_for(std::chrono::milliseconds(lockPauseMilliseconds));
     }
 }
 

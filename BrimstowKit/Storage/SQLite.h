@@ -111,9 +111,11 @@ public:
     void setRestoreCheck(std::function<void(SQLite& copy)> check);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
-    // Stops every statement on which SQLite works longer than `limit` in all, on the clock of the
-    // program, with an SQLite::Error; none stops without a limit. The time the caller spends on
-    // its rows does not count, and copies of the whole file (vacuumInto, restore) have no limit.
+    // Stops every statement on which SQLite works longer than `limit` in all, on a monotonic clock
+    // of its own (not the program's, which a test may hold still), with an SQLite::Error; none
+    // stops without a limit. The time the caller spends on its rows and the wait for another
+    // connection's lock do not count, and copies of the whole file (vacuumInto, restore) have no
+    // limit.
     void setStatementTimeLimit(std::optional<BootTime::duration> limit);
     std::optional<BootTime::duration> statementTimeLimit() const;
 
@@ -256,6 +258,7 @@ private:
     void noteWrites(int64_t totalBefore, int64_t namedBefore, int64_t watchedBefore);
     static void rowChanged(void* sql, int operation, const char* database, const char* table, long long row);
     static int checkTime(void* sql);
+    static int waitForLock(void* sql, int calls);
 
     mutable std::recursive_mutex m_lock;
     sqlite3* m_db = nullptr;

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Transfer/CameraDownload.h"
 
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/DownloadErrors.h"
 #include "BrimstowKit/Transfer/DownloadTarget.h"
@@ -70,8 +71,7 @@ QCoro::Task<QString> downloadWithReader(QString root, QString path, uint64_t siz
     } catch (const DownloadSkip&) {
         throw;
     } catch (const std::exception& other) {
-        // An Error's what() is its message; other errors have no better text.
-        throw DownloadWriteFailed(isOutOfSpace(failure), QString::fromUtf8(other.what()));
+        throw DownloadWriteFailed(isOutOfSpace(failure), errorText(other));
     }
 }
 

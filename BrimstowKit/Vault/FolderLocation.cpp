@@ -30,6 +30,8 @@ namespace {
 
 using Failure = VaultFiles::Failure;
 
+const QString asideSuffix = QStringLiteral(".aside");
+
 QByteArray native(const QString& name)
 {
     return QFile::encodeName(name);
@@ -102,10 +104,21 @@ void moveFolderAside(int folder, const QString& name, const QString& path)
     struct stat status {};
     if (::fstatat(folder, native(name).constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(status.st_mode))
         return;
-    const QString aside = name + QLatin1Char('.') + newUUID() + QStringLiteral(".aside");
-    if (DurableWrite::renameNoReplace(folder, native(name), folder, native(aside)) == 0)
-        appLog(QStringLiteral("A folder stood where ") + path + QStringLiteral(" belongs; it is kept as ") + aside
-               + QStringLiteral(" beside it."));
+    const QString aside = name + QLatin1Char('.') + newUUID() + asideSuffix;
+    if (DurableWrite::renameNoReplace(folder, native(name), folder, native(aside)) != 0)
+        return;
+    // Its time becomes the time it was moved aside, from which the sweep counts its day.
+    ::utimensat(folder, native(aside).constData(), nullptr, AT_SYMLINK_NOFOLLOW);
+    appLog(QStringLiteral("A folder stood where ") + path + QStringLiteral(" belongs; it is kept as ") + aside
+           + QStringLiteral(" beside it."));
+}
+
+// Whether a name is one that moveFolderAside gives: name + "." + a new UUID + ".aside".
+bool isAside(const QString& name)
+{
+    static const QRegularExpression shape(
+        QStringLiteral("^.+\\.[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\.aside$"));
+    return shape.match(name).hasMatch();
 }
 
 // Copies the rest of one file into another; 0 or the error number. The kernel copies where it
@@ -358,11 +371,15 @@ void FolderLocation::removeStaleTemporariesNow(const QString& folder) const
                                           O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!top.isOpen())
             return;
-        const qint64 cutoff = QDateTime::currentSecsSinceEpoch() - std::chrono::seconds(staleAfter).count();
-        const auto sweep = [cutoff](int open) {
+        const qint64 now = QDateTime::currentSecsSinceEpoch();
+        const qint64 cutoff = now - std::chrono::seconds(staleAfter).count();
+        const qint64 asideCutoff = now - std::chrono::seconds(asideKeptFor).count();
+        const auto sweep = [cutoff, asideCutoff](int open) {
             forEachEntry(open, [&](const QByteArray& name, const struct stat& status) {
                 if (S_ISREG(status.st_mode) && status.st_mtime <= cutoff && isOwnTemporary(QFile::decodeName(name)))
                     ::unlinkat(open, name.constData(), 0);
+                else if (S_ISDIR(status.st_mode) && status.st_mtime <= asideCutoff && isAside(QFile::decodeName(name)))
+                    removeTree(open, name);
             });
         };
         sweep(top.get());

@@ -22,7 +22,8 @@ public:
     std::optional<QByteArray> readNow(const QString& path) const;
     // Written to a temporary file beside the target, flushed to disk, renamed over the target
     // and the folder flushed, so that a crash leaves the old file or the new one. Whatever stands
-    // at the path is replaced itself, never followed; a folder there is moved aside (logged).
+    // at the path is replaced itself, never followed; a folder there is moved aside (logged), and
+    // removeStaleTemporariesNow removes it a day later.
     void writeNow(const QByteArray& bytes, const QString& path) const;
     // The same, but only where no file is at the path: false when one is there (it stays as it
     // is), also one that appears while this writes.
@@ -34,7 +35,8 @@ public:
 
     // Removes this computer's temporary files (see temporaryName) older than staleAfter from the
     // folder and the folders in it: what writers that were killed left. Never another computer's,
-    // never anything but a regular file. Blocking; never fails.
+    // never anything but a regular file. Also removes, with all they hold, the folders that a write
+    // moved aside (name + "." + UUID + ".aside") more than asideKeptFor ago. Blocking; never fails.
     void removeStaleTemporariesNow(const QString& folder) const;
 
     // A temporary file beside `name` is named name + "." + this computer's id + "." + a new UUID +
@@ -46,6 +48,7 @@ public:
     // first use, as temporaryName.
     static bool isOwnTemporary(const QString& name);
     static constexpr std::chrono::minutes staleAfter {10};
+    static constexpr std::chrono::hours asideKeptFor {24};
 
     QCoro::Task<std::optional<QByteArray>> read(QString path) override;
     QCoro::Task<> write(QByteArray bytes, QString path) override;

@@ -208,8 +208,8 @@ Machine<A>::Machine(const System<A>& system)
     for (const std::vector<std::vector<CompiledRule<A>>>& byNode : rules) {
         auto& domainChoices = choices.emplace_back();
         for (size_t n = 0; n < byNode.size(); ++n) {
-            // A rule back to its own node that emits and does nothing would change nothing: it
-            // never fires.
+            // A rule back to its own node with no emits and no actions changes nothing: it never
+            // fires.
             std::vector<ConditionMasks::Entry> entries;
             for (const CompiledRule<A>& rule : byNode[n])
                 entries.push_back({rule.conditions,

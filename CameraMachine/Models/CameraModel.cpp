@@ -516,7 +516,8 @@ void declareWatchCooldown(System<A>& system)
 
 // One retry per queued batch: a channel that cannot be built while user items wait is tried once
 // more after the watch cooldown, and not again, so a camera that keeps refusing is not asked every
-// 30 seconds (each attempt over its access point takes this computer off its own network).
+// 30 seconds (each attempt over its access point takes this computer off its own network). Only
+// while connecting on demand is on: with it off the retry would only ask the user once more.
 void declareQueueRetry(System<A>& system)
 {
     auto& d = system.domain(Dn::queueRetry, "queueRetry", "NONE",
@@ -526,6 +527,7 @@ void declareQueueRetry(System<A>& system)
     d.input(In::userQueued, "用户", "用户又挑了照片下载：这一批有自己的一次重试");
     d.input("数据·用户项→空", "用户项域进入空", "没有在等的用户项了");
     d.input("软件·会话阶段→工作", "会话阶段域进入工作", "通道建好并开工了：以后再掉有自己的一次重试");
+    d.input("设置·按需连接→关", "按需连接进入关", "不再按需连接：重试只会再问用户一次，不欠");
     declareNodes(d,
                  {
                      {"NONE", "无", "没有欠着的重试。"},
@@ -535,7 +537,7 @@ void declareQueueRetry(System<A>& system)
     const std::vector<std::string> n {"NONE", "OWED", "SPENT"};
     answers(d, n, In::oweRetry, {to("OWED"), ignored("已经欠着"), ignored("这一批已经重试过")});
     answers(d, n, In::spendRetry, {ignored(), to("SPENT"), ignored()});
-    for (const char* reset : {In::userQueued, "数据·用户项→空", "软件·会话阶段→工作"})
+    for (const char* reset : {In::userQueued, "数据·用户项→空", "软件·会话阶段→工作", "设置·按需连接→关"})
         answers(d, n, reset, {ignored(), to("NONE"), to("NONE")});
 }
 
@@ -950,22 +952,31 @@ void declareConnection(System<A>& system)
            {{Dn::transport, In::dropped},
             {Dn::watchCooldown, In::cooldownStarted},
             {Dn::probeCooldown, In::probeCooldownStarted}});
-    // A channel lost while user items still wait leaves the queue pending again, so the
-    // connect-on-demand rules build a new channel once the camera can be reached.
-    d.rule("USER_SESSION", "U3′", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无", "数据·用户项=非空"},
-           {}, {{Dn::queuePending, In::requeue}});
+    // A channel lost after it reached work while user items still wait leaves the queue pending
+    // again, so the connect-on-demand rules build a new channel once the camera can be reached.
+    d.rule("USER_SESSION", "U3′", "IDLE", {"软件·会话阶段∈工作|到期", "传输链路=无", "数据·用户项=非空"}, {},
+           {{Dn::queuePending, In::requeue}});
+    // One lost before it reached work (while the card was listed) counts as a channel that could
+    // not be built: the batch's one retry after the cooldown, then the end with the notice, as
+    // U4·waiting and U4; otherwise a camera that drops every new channel is reconnected at once
+    // for ever.
+    d.rule("USER_SESSION", "U3″·waiting", "IDLE",
+           {"软件·会话阶段∈待列卡|列卡中", "传输链路=无", "数据·用户项=非空", "软件·排队重试≠用过", "设置·按需连接=开"},
+           {A::notifyConnectFailed}, {{Dn::watchCooldown, In::cooldownStarted}, {Dn::queueRetry, In::oweRetry}});
+    d.rule("USER_SESSION", "U3″", "IDLE", {"软件·会话阶段∈待列卡|列卡中", "传输链路=无", "数据·用户项=非空"},
+           {A::notifyConnectFailed});
     d.rule("USER_SESSION", "U3", "IDLE", {"软件·会话阶段∈待列卡|列卡中|工作|到期", "传输链路=无"});
     // A channel that cannot be built while user items wait (the camera refused or was restarting)
     // starts the 30-second cooldown and is owed one retry at its end ("2′·retry"): one more
     // attempt, not none, and none in a tight loop. Once the batch's retry is spent, U4 ends it.
     d.rule("USER_SESSION", "U4·waiting", "IDLE",
-           {"软件·会话阶段=建立", "传输链路=无", "数据·用户项=非空", "软件·排队重试≠用过"}, {A::notifyConnectFailed},
-           {{Dn::watchCooldown, In::cooldownStarted}, {Dn::queueRetry, In::oweRetry}});
+           {"软件·会话阶段=建立", "传输链路=无", "数据·用户项=非空", "软件·排队重试≠用过", "设置·按需连接=开"},
+           {A::notifyConnectFailed}, {{Dn::watchCooldown, In::cooldownStarted}, {Dn::queueRetry, In::oweRetry}});
     d.rule("USER_SESSION", "U4", "IDLE", {"软件·会话阶段=建立", "传输链路=无"}, {A::notifyConnectFailed});
     d.rule("USER_SESSION", "U4′", "USER_SESSION", {"传输链路=局域网失败", "设置·允许热点=开"}, {},
            {{Dn::transport, In::useHotspot}});
     d.rule("USER_SESSION", "U4″·waiting", "IDLE",
-           {"传输链路=局域网失败", "设置·允许热点=关", "数据·用户项=非空", "软件·排队重试≠用过"},
+           {"传输链路=局域网失败", "设置·允许热点=关", "数据·用户项=非空", "软件·排队重试≠用过", "设置·按需连接=开"},
            {A::notifyConnectFailed},
            {{Dn::transport, In::dropped}, {Dn::watchCooldown, In::cooldownStarted}, {Dn::queueRetry, In::oweRetry}});
     d.rule("USER_SESSION", "U4″", "IDLE", {"传输链路=局域网失败", "设置·允许热点=关"}, {A::notifyConnectFailed},

@@ -40,6 +40,8 @@ Misbehaviours, each for one operation code where it takes one (OP is hexadecimal
     repeat-page             answer every contents page with the first page
     drop-event:MS           close the event connection MS milliseconds after it is set up
     probe-event:MS          send a Probe_Request on the event channel every MS milliseconds
+    answers-hotspot-end     answer the release of the hotspot-ending control (0x9207 with 1)
+                            with OK instead of dropping the connection as its access point ends
 """
 
 import argparse
@@ -541,7 +543,7 @@ class CommandServer:
         if params != [0xD308, 1] or value is None:
             self.respond(op, tid, INVALID_PARAMETER)
             return
-        if value == 1:
+        if value == 1 and not self.camera.flag('answers-hotspot-end'):
             # The access point goes down with the connection: no answer arrives.
             self.conn.drop()
             raise Closed()

@@ -15,7 +15,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -53,9 +52,8 @@ public:
         m_mock.start(QStringLiteral("/usr/bin/python3"),
                      {"-m", "dbusmock", "--template", "networkmanager", "--system"});
         ASSERT_TRUE(m_mock.waitForStarted(5000));
-        for (int tries = 0; tries < 100 && !m_bus->interface()->isServiceRegistered(nm); ++tries)
-            QThread::msleep(50);
-        ASSERT_TRUE(m_bus->interface()->isServiceRegistered(nm)) << m_mock.readAllStandardError().toStdString();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return m_bus->interface()->isServiceRegistered(nm); }))
+            << m_mock.readAllStandardError().toStdString();
     }
 
     // Ends the mock only: NetworkManager is gone from the bus.

@@ -5,22 +5,19 @@
 
 #include "tests/support/PeerProcess.h"
 #include "tests/support/SkipUnlessCI.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QString>
-#include <QTimer>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 namespace testsupport {
 
@@ -67,21 +64,6 @@ private:
     QStringList m_connections;
 };
 
-// Runs the event loop until the condition holds or the time is up; gives the condition.
-template<typename Condition>
-bool spinUntil(Condition condition, std::chrono::milliseconds limit = std::chrono::seconds(10))
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= end)
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(std::chrono::milliseconds(10), &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
-}
-
 // python3-dbusmock's logind on the private bus, which stands for the system bus.
 class LogindMock {
 public:
@@ -93,7 +75,7 @@ public:
         m_mock.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "logind", "--system"});
         if (!m_mock.waitForStarted(5000))
             return false;
-        return spinUntil(
+        return waitUntil(
             [&bus] { return bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1")); });
     }
     ~LogindMock()

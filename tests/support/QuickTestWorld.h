@@ -17,6 +17,8 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include "support/RunTask.h"
+
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
@@ -29,6 +31,8 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlregistration.h>
 
+#include <exception>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -112,7 +116,8 @@ public:
                 return realSession(copies, std::move(place), std::move(database));
             };
         }
-        m_model = QCoro::waitFor(app::AppModel::make(std::move(services)));
+        if (!ran([&] { m_model = runTask([&] { return app::AppModel::make(std::move(services)); }); }))
+            return nullptr;
         if (state == QStringLiteral("unreachable") && m_world->archive) {
             m_world->archive->answers = false;
             m_world->archive->notFound = true;
@@ -169,7 +174,7 @@ public:
             m_world->index().transaction(
                 [&] { addDay(QDate::fromString(day, Qt::ISODate), QStringLiteral("N") + day, 0, count); });
         }
-        QCoro::waitFor(m_model->reloadLibrary());
+        ran([&] { runTask([&] { return m_model->reloadLibrary(); }); });
     }
 
     // The shot (its decimal id) is the one previewed.
@@ -334,6 +339,21 @@ public:
     }
 
 private:
+    // Runs `run`; an error it throws fails the calling QML test with the error's text.
+    bool ran(const std::function<void()>& run)
+    {
+        try {
+            run();
+            return true;
+        } catch (const std::exception& error) {
+            if (QQmlEngine* engine = qmlEngine(this))
+                engine->throwError(QString::fromUtf8(error.what()));
+            else
+                qFatal("%s", error.what());
+            return false;
+        }
+    }
+
     // Shots numbered from `first`, a minute apart from noon down, each with a still in the vault.
     void addDay(const QDate& day, const QString& prefix, int first, int count)
     {

@@ -1,17 +1,16 @@
 #pragma once
 
 #include "tests/support/PeerProcess.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 namespace testsupport {
 
@@ -67,14 +66,8 @@ private:
         m_daemon.write("ci-keyring-password");
         m_daemon.waitForBytesWritten(5000);
         m_daemon.closeWriteChannel();
-        QElapsedTimer waited;
-        waited.start();
-        while (!QDBusConnection::sessionBus().interface()->isServiceRegistered("org.freedesktop.secrets")) {
-            if (waited.elapsed() > 10000)
-                return;
-            QThread::msleep(20);
-        }
-        m_ready = true;
+        m_ready = bool(waitUntil(
+            [] { return QDBusConnection::sessionBus().interface()->isServiceRegistered("org.freedesktop.secrets"); }));
     }
 
     QTemporaryDir m_home;

@@ -14,6 +14,7 @@
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
@@ -32,6 +33,7 @@
 using app::CameraAdapter;
 using Kind = app::CameraEvent::Kind;
 using testsupport::CameraPeer;
+using testsupport::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -80,16 +82,6 @@ std::string kindName(Kind kind)
         return "channelDropped";
     }
     return "?";
-}
-
-// Runs the event loop until `done` holds or the limit passes.
-template<typename Done>
-bool waitUntil(Done done, std::chrono::milliseconds limit = 15s)
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < until)
-        testsupport::spin(20ms);
-    return done();
 }
 
 QCoro::Task<> writeAndForget(std::shared_ptr<kit::CameraBLE> client, std::shared_ptr<bool> ended)
@@ -175,6 +167,7 @@ TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
         const bool active = c.active;
         adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [active] { return active; });
         EXPECT_TRUE(waitUntil([&] { return saw("linkUp"); }));
+        // Later events must not come: only time can show it.
         testsupport::spin(300ms);
         // The camera notifies its battery as soon as it is subscribed to, which may arrive at any
         // point; the read's reading follows the link's coming up at once, when there was one.
@@ -193,9 +186,9 @@ TEST_F(AdapterTest, aConnectReportsWhatItReadInOrder)
         }
         // A battery notification is reported while the link is current.
         peer.send("notify CC10 00000000000000000000000000140000000001");
-        EXPECT_TRUE(waitUntil([&] { return events.back() == "battery"; }, 3s));
+        EXPECT_TRUE(waitUntil([&] { return events.back() == "battery"; }));
         adapter->forgetLink(camera);
-        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        EXPECT_TRUE(peer.waitFor("disconnect"));
         adapter.reset();
     }
 }
@@ -223,7 +216,7 @@ TEST_F(AdapterTest, aFailedReadIsLoggedWithWhatItRead)
         });
         EXPECT_TRUE(said.contains(c.line)) << said.toStdString();
         adapter->forgetLink(camera);
-        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        EXPECT_TRUE(peer.waitFor("disconnect"));
         adapter.reset();
     }
 }
@@ -242,6 +235,7 @@ TEST_F(AdapterTest, aCameraThatLostThePairingIsReportedOnce)
         const QByteArray said = testsupport::standardOutputOf([&] {
             adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
             EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+            // No other event may follow: only time can show it.
             testsupport::spin(200ms);
         });
         EXPECT_EQ(events, (std::vector<std::string> {"pairingLost"}));
@@ -264,6 +258,7 @@ TEST_F(AdapterTest, aReplacedOrDroppedLinkReportsNothing)
     adapter->connect(camera, std::nullopt, QStringLiteral("NEX-5"), [] { return true; });
     testsupport::spin(100ms);
     adapter->drop(camera);
+    // The dropped links must report nothing: only time can show it.
     testsupport::spin(500ms);
     EXPECT_TRUE(events.empty());
 
@@ -274,6 +269,7 @@ TEST_F(AdapterTest, aReplacedOrDroppedLinkReportsNothing)
         return true;
     });
     EXPECT_TRUE(waitUntil([&] { return peer.saw("disconnect"); }));
+    // No other event may follow: only time can show it.
     testsupport::spin(500ms);
     EXPECT_EQ(withoutBattery(), (std::vector<std::string> {"login"}));
 }
@@ -291,7 +287,7 @@ TEST_F(AdapterTest, aDisconnectedLinkIsReportedDropped)
     kit::spawn(writeAndForget, client, writeEnded);
     EXPECT_TRUE(waitUntil([&] { return saw("linkDropped"); }));
     EXPECT_EQ(adapter->linkClient(camera), nullptr);
-    EXPECT_TRUE(waitUntil([&] { return *writeEnded; }, 10s));
+    EXPECT_TRUE(waitUntil([&] { return *writeEnded; }));
 }
 
 TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShouldHaveIt)
@@ -302,19 +298,21 @@ TEST_F(AdapterTest, cc02IsWrittenBeforeTheDisconnectUnlessOnlyAConnectedLinkShou
     // Not connected yet: nothing is written.
     adapter->connect(camera, std::nullopt, QStringLiteral("NEX-5"), [] { return false; });
     adapter->sendCC02AndDrop(camera, true, QStringLiteral("CC02 on removal failed"));
+    // Nothing may be written: only time can show it.
     testsupport::spin(300ms);
     EXPECT_FALSE(peer.lines().join('\n').contains(QStringLiteral("write CC02")));
 
     adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
     ASSERT_TRUE(waitUntil([&] { return saw("linkUp"); }));
     adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 failed"));
-    EXPECT_TRUE(peer.waitFor("write CC02 03080d00", 5s));
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("write CC02 03080d00"));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
     EXPECT_EQ(adapter->linkClient(camera), nullptr);
     // Without a link each of them does nothing.
     adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 failed"));
     adapter->drop(camera);
     adapter->forgetLink(camera);
+    // No drop may be reported: only time can show it.
     testsupport::spin(200ms);
     EXPECT_FALSE(saw("linkDropped"));
 }
@@ -327,7 +325,8 @@ TEST_F(AdapterTest, aLinkThatCannotConnectIsLoggedAndReportedFailed)
     peer.send("power off");
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->connect(camera, peerIdentifier(), QStringLiteral("ILCE-7M4"), [] { return false; });
-        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }, 40s));
+        EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
+        // No other event may follow: only time can show it.
         testsupport::spin(200ms);
     });
     EXPECT_EQ(events, (std::vector<std::string> {"linkFailed"}));
@@ -345,7 +344,7 @@ TEST_F(AdapterTest, aFailedCC02WriteIsLoggedWithItsLabelBeforeTheDisconnect)
     // The camera drops the link under the write, so the write fails.
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 on removal failed"));
-        waitUntil([&] { return peer.saw("write CC02 03080d00"); }, 5s);
+        EXPECT_TRUE(waitUntil([&] { return peer.saw("write CC02 03080d00"); }));
         testsupport::spin(2s);
     });
     EXPECT_TRUE(peer.saw("write CC02 03080d00"));
@@ -375,7 +374,7 @@ TEST_F(AdapterTest, aHotspotChannelWithoutALinkOrWhoseHotspotCannotStartFails)
     EXPECT_EQ(withoutBattery(), (std::vector<std::string> {"wiFiApprovalSettled", "channelFailed"}));
     EXPECT_TRUE(said.contains("Camera 5E6F7A8B: camera Wi-Fi connection failed: ")) << said.toStdString();
     adapter->forgetLink(camera);
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 // The tasks that a connect and the channel opens start run a turn later; an adapter gone by then
@@ -408,6 +407,7 @@ TEST_F(AdapterTest, anAdapterGoneInTheTurnOfAConnectOrAChannelOpenIsNotTouched)
         make();
         open();
         adapter.reset();
+        // The link must not connect: only time can show it.
         testsupport::spin(500ms);
         EXPECT_FALSE(peer.saw("connect"));
         EXPECT_TRUE(wifi.calls.isEmpty()) << wifi.calls.join(u',').toStdString();
@@ -480,6 +480,7 @@ TEST_F(LANChannelTest, anOpenedChannelIsClosedWithItsSessionAndTunnel)
     });
     EXPECT_FALSE(closing.contains("Camera 5E6F7A8B")) << closing.toStdString();
     EXPECT_EQ(emulator.operations(QStringLiteral("0x1003")).size(), 1);
+    // No other event may follow: only time can show it.
     testsupport::spin(300ms);
     EXPECT_EQ(events, (std::vector<std::string> {"channelOpened"}));
 }
@@ -592,6 +593,7 @@ TEST_F(LANChannelTest, aChannelReplacedWhileItIsBuiltStopsItsTunnelAtOnce)
     openLAN();
     openLAN();
     ASSERT_TRUE(waitUntil([&] { return saw("channelOpened"); }));
+    // No second channel may open: only time can show it.
     testsupport::spin(1s);
     // The first build's tunnel never came up, so it made no session.
     EXPECT_EQ(events, (std::vector<std::string> {"channelOpened"}));
@@ -612,6 +614,7 @@ TEST_F(LANChannelTest, aChannelClosedWhileItsSessionConnectsCancelsTheSessionAtO
         testsupport::spin(100ms);
         EXPECT_TRUE(adapter->closeChannel(camera));
         EXPECT_TRUE(made.front()->isClosing());
+        // The closed channel must report nothing: only time can show it.
         testsupport::spin(1500ms);
     });
     EXPECT_FALSE(made.front()->onClose);
@@ -627,6 +630,7 @@ TEST_F(LANChannelTest, aChannelClosedWhileItIsBuiltReportsNothingAndDropsAreRepo
     makeFor(emulator);
     openLAN();
     EXPECT_TRUE(adapter->closeChannel(camera));
+    // The closed channel must report nothing: only time can show it.
     testsupport::spin(2s);
     EXPECT_TRUE(events.empty());
 

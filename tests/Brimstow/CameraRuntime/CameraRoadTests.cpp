@@ -87,9 +87,7 @@ void driveTheRoad()
     kit::AdvertisementState on;
     on.poweredOn = true;
     runner->notePresence(camera, on);
-    const auto until = std::chrono::steady_clock::now() + 60s;
-    while (*listedFiles < 0 && std::chrono::steady_clock::now() < until)
-        testsupport::spin(50ms);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return *listedFiles >= 0; }));
     EXPECT_EQ(*listedFiles, 3);
     EXPECT_EQ(runner->nodeID(camera, QStringLiteral("传输链路")), QStringLiteral("UP_LAN"));
     EXPECT_EQ(runner->answers().at(camera).host, QStringLiteral("192.168.122.1"));

@@ -14,6 +14,7 @@
 #include "BrimstowKit/PTPSession/SessionSupport.h"
 #include "support/RunTask.h"
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
 
@@ -30,6 +31,7 @@ using app::SessionChannelRunner;
 using Line = SessionChannelRunner::Line;
 using In = machine::ChannelWords::Inputs;
 using Dn = machine::ChannelWords::Domains;
+using testsupport::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -507,16 +509,6 @@ TEST_F(ChannelRunnerTest, endingAnswersEveryWaiterAndEveryQueuedRead)
 } // namespace
 
 namespace {
-
-// Runs the event loop until `done` holds, for work that waits on sockets.
-template<typename Done>
-bool waitUntil(Done done, std::chrono::milliseconds limit = 10s)
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < until)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 TEST_F(ChannelRunnerTest, closingEndsTheHotspotFirstOverItThenClosesTheSessionAgainstTheEmulator)
 {

@@ -16,6 +16,7 @@
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
@@ -37,6 +38,7 @@
 using app::CameraAdapter;
 using Kind = app::CameraEvent::Kind;
 using testsupport::CameraPeer;
+using testsupport::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -45,15 +47,6 @@ const QUuid camera = QUuid::fromString(QStringLiteral("7c8d9eaf-0000-4000-8000-0
 constexpr char insideVariable[] = "BRIMSTOW_TEST_APP_NAMESPACE";
 constexpr char halfOpenVariable[] = "BRIMSTOW_TEST_HALF_OPEN_LOG";
 const QString cameraAddress = QStringLiteral("192.168.122.1");
-
-template<typename Done>
-bool waitUntil(Done done, std::chrono::milliseconds limit = 30s)
-{
-    const auto until = std::chrono::steady_clock::now() + limit;
-    while (!done() && std::chrono::steady_clock::now() < until)
-        testsupport::spin(20ms);
-    return done();
-}
 
 // The camera's namespace with the emulator at the camera's address, and this computer's, joined
 // by a veth pair; both go with the object.
@@ -159,14 +152,14 @@ protected:
     // it once.
     bool leftOnce()
     {
-        return waitUntil([&] { return fake.current == QStringLiteral("home"); }, 10s)
+        return waitUntil([&] { return fake.current == QStringLiteral("home"); })
             && fake.calls == QStringList {QStringLiteral("join DIRECT-cam"), QStringLiteral("leave /active/1")};
     }
 
     // Waits until a hotspot was ended through a session, from inside standardOutputOf.
-    static bool hotspotEnded()
+    static ::testing::AssertionResult hotspotEnded()
     {
-        return waitUntil([] { return testsupport::writtenSoFar(stdout).contains("while ending its hotspot."); }, 10s);
+        return waitUntil([] { return testsupport::writtenSoFar(stdout).contains("while ending its hotspot."); });
     }
 
     void connectLink(CameraPeer& peer)
@@ -214,10 +207,10 @@ TEST_F(InsideTest, DISABLED_HotspotChannelOpensAndItsCloseEndsTheHotspot)
     const QByteArray closing = testsupport::standardOutputOf([&] {
         EXPECT_TRUE(adapter->closeChannel(camera));
         EXPECT_TRUE(waitUntil([&] { return adapter->channelSession(camera) == nullptr; }));
-        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }));
         // The leave's line follows the service's answer, a turn after the network is back.
         EXPECT_TRUE(waitUntil(
-            [] { return testsupport::writtenSoFar(stdout).contains("left its Wi-Fi for the previous network."); }, 5s));
+            [] { return testsupport::writtenSoFar(stdout).contains("left its Wi-Fi for the previous network."); }));
     });
     EXPECT_TRUE(closing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
         << closing.toStdString();
@@ -237,7 +230,7 @@ TEST_F(InsideTest, DISABLED_AFailedHotspotBuildLeavesNoSessionAndLeavesTheCamera
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->openHotspotChannel(camera, testsupport::testGUID);
         EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelFailed); }));
-        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }));
     });
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), Kind::wiFiApprovalSettled), 2);
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: joined its Wi-Fi through Brimstow.\n")) << said.toStdString();
@@ -248,20 +241,18 @@ TEST_F(InsideTest, DISABLED_AFailedHotspotBuildLeavesNoSessionAndLeavesTheCamera
         << said.toStdString();
     const QString halfOpenLog = qEnvironmentVariable(halfOpenVariable);
     QByteArray entries;
-    EXPECT_TRUE(waitUntil(
-        [&] {
-            QFile log(halfOpenLog);
-            if (!log.open(QIODevice::ReadOnly))
-                return false;
-            entries = log.readAll();
-            return entries.contains("{\"ended\": \"command\"}") && entries.contains("{\"ended\": \"event\"}");
-        },
-        2s));
+    EXPECT_TRUE(waitUntil([&] {
+        QFile log(halfOpenLog);
+        if (!log.open(QIODevice::ReadOnly))
+            return false;
+        entries = log.readAll();
+        return entries.contains("{\"ended\": \"command\"}") && entries.contains("{\"ended\": \"event\"}");
+    }));
     EXPECT_EQ(entries.count("\"op\": \"0x9207\""), 2) << entries.toStdString();
     // The failed entry stays with its status handler, so the hotspot's end is still reported.
     const QByteArray ended = testsupport::standardOutputOf([&] {
         peer.send("notify CC09 0400010000");
-        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelDropped); }, 5s));
+        EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelDropped); }));
     });
     EXPECT_TRUE(ended.contains("Camera 7C8D9EAF: the data channel closed.\n")) << ended.toStdString();
 }
@@ -277,13 +268,13 @@ TEST_F(InsideTest, DISABLED_AHotspotBuildThatNeverReachedTheCameraLeavesItsHotsp
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->openHotspotChannel(camera, testsupport::testGUID);
         EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelFailed); }));
-        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }, 5s));
+        EXPECT_TRUE(waitUntil([&] { return m_mock.activeSettings(m_device) == m_home; }));
     });
     EXPECT_TRUE(said.contains("Camera 7C8D9EAF: camera Wi-Fi connection failed: ")) << said.toStdString();
     EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
 }
 
-TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementEndsTheHotspot)
+TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementKeepsTheHotspot)
 {
     CameraPeer peer;
     START_CAMERA_PEER(peer);
@@ -311,23 +302,23 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
         for (int drop = 1; drop <= 2; ++drop) {
             peer.send("notify CC09 0400010000");
             EXPECT_TRUE(
-                waitUntil([&] { return std::count(kinds.begin(), kinds.end(), Kind::channelDropped) == drop; }, 5s));
+                waitUntil([&] { return std::count(kinds.begin(), kinds.end(), Kind::channelDropped) == drop; }));
         }
     });
     EXPECT_EQ(ended.count("Camera 7C8D9EAF: the data channel closed.\n"), 2) << ended.toStdString();
     EXPECT_NE(adapter->channelGeneration(camera), std::nullopt);
 
-    // A replacement ends the open channel's hotspot through its session, and the new build opens.
+    // A replacement over the access point uses the same hotspot: the open channel's session is
+    // closed without ending it, and the new build opens.
     const std::shared_ptr<kit::PTPSession> first = adapter->channelSession(camera);
     kinds.clear();
     const QByteArray replacing = testsupport::standardOutputOf([&] {
         adapter->openHotspotChannel(camera, testsupport::testGUID);
         EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
-        EXPECT_TRUE(waitUntil([&] { return first->isClosing(); }, 5s));
+        EXPECT_TRUE(waitUntil([&] { return first->isClosing(); }));
     });
     EXPECT_TRUE(saw(Kind::channelOpened)) << replacing.toStdString();
-    EXPECT_TRUE(replacing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
-        << replacing.toStdString();
+    EXPECT_FALSE(replacing.contains("hotspot.\n")) << replacing.toStdString();
     EXPECT_FALSE(saw(Kind::channelDropped)) << replacing.toStdString();
     EXPECT_NE(adapter->channelSession(camera), first);
     adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
@@ -335,7 +326,8 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
 
 // A build whose channel was closed or replaced while its session connected ends the camera's
 // hotspot and leaves the network it joined; a newer channel over the access point uses that
-// network, so it takes the join over and leaves the network once it ends.
+// hotspot and network, so the hotspot stays and the newer one takes the join over, ending both
+// once it ends.
 TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
 {
     CameraPeer peer;
@@ -361,13 +353,15 @@ TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
         beforeSession = c.stale;
         const QByteArray said = testsupport::standardOutputOf([&] {
             adapter->openHotspotChannel(camera, testsupport::testGUID);
-            EXPECT_TRUE(hotspotEnded());
             if (c.handedOn) {
                 EXPECT_TRUE(waitUntil([&] { return saw(Kind::channelOpened); }));
+                // The hotspot must not be left: only time can show it.
                 testsupport::spin(300ms);
+                EXPECT_FALSE(testsupport::writtenSoFar(stdout).contains("hotspot.\n"));
                 EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
                 EXPECT_TRUE(adapter->closeChannel(camera));
             }
+            EXPECT_TRUE(hotspotEnded());
             EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
         });
         EXPECT_EQ(said.count("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"), 1) << said.toStdString();
@@ -405,9 +399,9 @@ TEST_F(InsideTest, DISABLED_AnEndedChannelLeavesTheCamerasNetworkForANewerLANCha
     }
 }
 
-// An open channel over the access point that a newer one over the access point replaces hands
-// its join on, so the network is left once the newer one ends; one replaced over the LAN leaves
-// the network once its session is ended.
+// An open channel over the access point that a newer one over the access point replaces keeps the
+// hotspot and hands its join on, so both end once the newer one ends; one replaced over the LAN
+// ends the hotspot and leaves the network once its session is ended.
 TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
 {
     CameraPeer peer;
@@ -422,14 +416,18 @@ TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
         const QByteArray said = testsupport::standardOutputOf([&] {
             if (overAccessPoint) {
                 ASSERT_NO_FATAL_FAILURE(openJoined());
-                EXPECT_TRUE(hotspotEnded());
+                // The hotspot must not be left: only time can show it.
                 testsupport::spin(300ms);
+                EXPECT_FALSE(testsupport::writtenSoFar(stdout).contains("hotspot.\n"));
                 EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
             } else {
                 adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID);
                 EXPECT_TRUE(hotspotEnded());
             }
             adapter->closeChannel(camera);
+            if (overAccessPoint) {
+                EXPECT_TRUE(hotspotEnded());
+            }
             EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
         });
         EXPECT_EQ(said.count("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n"), 1) << said.toStdString();
@@ -456,13 +454,41 @@ TEST_F(InsideTest, DISABLED_AnAdapterGoneInTheTurnOfACloseOrForgetIsNotTouched)
         else
             adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
         adapter.reset();
+        // A session forgotten must not close, nor the hotspot be left: only time can show it.
         testsupport::spin(1s);
         EXPECT_EQ(session->isClosing(), close);
         EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
         runTask([&] { return session->close(); });
-        EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+        EXPECT_TRUE(peer.waitFor("disconnect"));
         kinds.clear();
     }
+}
+
+// As the application quits, this computer leaves the camera's network for its own through
+// NetworkManager, the main thread waiting without its event loop; the channel keeps its session,
+// and its end later leaves nothing more.
+TEST_F(InsideTest, DISABLED_QuittingLeavesTheCamerasNetwork)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740);
+    connectLink(peer);
+    adapter->openHotspotChannel(camera, testsupport::testGUID);
+    ASSERT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+    ASSERT_TRUE(saw(Kind::channelOpened));
+    ASSERT_NE(m_mock.activeSettings(m_device), m_home);
+    const QByteArray said = testsupport::standardOutputOf([&] { adapter->leaveCameraNetworks(); });
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n")) << said.toStdString();
+    EXPECT_NE(adapter->channelSession(camera), nullptr);
+    const int deactivations = m_mock.callCount(QStringLiteral("DeactivateConnection"));
+    const QByteArray closing = testsupport::standardOutputOf([&] {
+        EXPECT_TRUE(adapter->closeChannel(camera));
+        EXPECT_TRUE(hotspotEnded());
+        testsupport::spin(300ms);
+    });
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), deactivations) << closing.toStdString();
+    EXPECT_FALSE(closing.contains("left its Wi-Fi")) << closing.toStdString();
 }
 
 TEST(HotspotChannel, InANamespace)
@@ -489,10 +515,11 @@ TEST(HotspotChannel, InANamespace)
     ASSERT_TRUE(inside.waitForFinished(180'000));
     const QByteArray output = inside.readAll();
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 8 tests.")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 9 tests.")) << output.toStdString();
     // Each channel that was closed, replaced or stale with its session open ended the hotspot
-    // with the press and the release: two in the first tests, nine in the ones on the join.
+    // with the press and the release, unless a newer channel over the access point took it
+    // over: one in the first test, seven in the ones on the join, one after the quit's leave.
     QFile log(logs.filePath(QStringLiteral("requests.jsonl")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 22);
+    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 18);
 }

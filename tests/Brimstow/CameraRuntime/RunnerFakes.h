@@ -100,6 +100,7 @@ public:
     {
         return m_channels.generation(camera);
     }
+    void leaveCameraNetworks() override { note("leave camera networks"); }
 
     // Reports an event as the adapter would.
     void report(const QUuid& camera, app::CameraEvent event)

@@ -8,6 +8,7 @@
 
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,9 +42,7 @@ protected:
     static void settle(LocalFolderPicker& picker)
     {
         QTest::qWait(0);
-        for (int i = 0; i < 500 && picker.loading(); ++i)
-            QTest::qWait(10);
-        ASSERT_FALSE(picker.loading());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !picker.loading(); }));
     }
 
 private:
@@ -172,8 +171,7 @@ TEST_F(Picker, ANewFolderIsNumberedPickedAndOfferedForRenaming)
 
     // Renamed in place: the folder moves, nothing is picked, the list is read again.
     picker.rename(id, "Trip");
-    for (int i = 0; i < 500 && !names(picker.items()).contains("Trip"); ++i)
-        QTest::qWait(10);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return names(picker.items()).contains("Trip"); }));
     EXPECT_TRUE(QFileInfo(at("Trip")).isDir());
     EXPECT_FALSE(picker.picked());
 }
@@ -190,6 +188,7 @@ TEST_F(Picker, RenamesThatWouldClashOrLeaveTheFolderAreRefused)
     for (const QString& name :
          {QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("x/y"), QStringLiteral(".."), QStringLiteral("")}) {
         picker.rename(a, name);
+        // A refused rename changes nothing, which only time can show.
         QTest::qWait(50);
         EXPECT_TRUE(QFileInfo(a).isDir()) << name.toStdString();
     }

@@ -28,7 +28,6 @@ namespace gallerytest {
 using app::DecodeGate;
 using app::MemoryCache;
 using app::ThumbnailCache;
-using transferstest::settleUntil;
 
 inline QColor tintOf(uint64_t id)
 {

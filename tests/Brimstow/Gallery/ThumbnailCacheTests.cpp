@@ -31,7 +31,7 @@ struct HeldCache {
     ~HeldCache()
     {
         decodes.letAllThrough();
-        settleUntil([&] { return decodes.running() == 0 && cache.gate().active() == 0; });
+        EXPECT_TRUE(testsupport::waitUntil([&] { return decodes.running() == 0 && cache.gate().active() == 0; }));
     }
 };
 
@@ -149,7 +149,7 @@ TEST(DecodeGate, SixAtOnceAndTheLastToAskGoesFirst)
     std::vector<Asked> asked;
     for (int n = 1; n <= 9; ++n)
         asked.push_back(request(held.cache, stillShot(n), file(n), 400));
-    ASSERT_TRUE(settleUntil([&] { return held.decodes.running() == 6; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return held.decodes.running() == 6; }));
     EXPECT_EQ(held.cache.gate().active(), 6);
     EXPECT_EQ(held.cache.gate().waiting(), 3);
     settle(std::chrono::milliseconds(50));
@@ -159,7 +159,7 @@ TEST(DecodeGate, SixAtOnceAndTheLastToAskGoesFirst)
     QStringList order;
     for (int n = 1; n <= 3; ++n) {
         held.decodes.letThrough(file(n));
-        ASSERT_TRUE(settleUntil([&] { return asked[n - 1].ended() && held.decodes.running() == 6; })) << n;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return asked[n - 1].ended() && held.decodes.running() == 6; })) << n;
         order.append(held.decodes.begun().last());
         EXPECT_EQ(held.cache.gate().active(), 6) << "the slot passed straight on";
     }
@@ -167,8 +167,8 @@ TEST(DecodeGate, SixAtOnceAndTheLastToAskGoesFirst)
     EXPECT_EQ(held.cache.gate().waiting(), 0);
 
     held.decodes.letAllThrough();
-    ASSERT_TRUE(
-        settleUntil([&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); }));
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); }));
     EXPECT_EQ(held.cache.gate().active(), 0);
     for (int n = 1; n <= 9; ++n)
         EXPECT_EQ(asked[n - 1].image().pixelColor(0, 0), tintOf(n)) << n;
@@ -180,13 +180,13 @@ TEST(DecodeGate, CancelledRequests)
     std::vector<Asked> busy;
     for (int n = 1; n <= 6; ++n)
         busy.push_back(request(held.cache, stillShot(n), file(n), 400));
-    ASSERT_TRUE(settleUntil([&] { return held.decodes.running() == 6; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return held.decodes.running() == 6; }));
 
     // Cancelled while waiting: it ends at once with nothing, takes no slot and is never decoded.
     Asked waiting = request(held.cache, stillShot(7), file(7), 400);
     EXPECT_EQ(held.cache.gate().waiting(), 1);
     waiting.source->cancel();
-    ASSERT_TRUE(settleUntil([&] { return waiting.ended(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return waiting.ended(); }));
     EXPECT_TRUE(waiting.image().isNull());
     EXPECT_EQ(held.cache.gate().waiting(), 0);
     EXPECT_EQ(held.cache.gate().active(), 6);
@@ -195,20 +195,20 @@ TEST(DecodeGate, CancelledRequests)
     Asked early;
     early.source->cancel();
     kit::spawn(ask, &held.cache, stillShot(8), file(8), 400, early);
-    ASSERT_TRUE(settleUntil([&] { return early.ended(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return early.ended(); }));
     EXPECT_TRUE(early.image().isNull());
     EXPECT_EQ(held.cache.gate().waiting(), 0);
 
     // Cancelled during its decode: the decode ends, is cached and answered.
     busy[0].source->cancel();
     held.decodes.letThrough(file(1));
-    ASSERT_TRUE(settleUntil([&] { return busy[0].ended(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return busy[0].ended(); }));
     EXPECT_EQ(busy[0].image().pixelColor(0, 0), tintOf(1));
     EXPECT_FALSE(held.cache.cachedImage(1, 400).isNull());
     EXPECT_EQ(held.cache.gate().active(), 5);
 
     held.decodes.letAllThrough();
-    ASSERT_TRUE(settleUntil([&] { return held.cache.gate().active() == 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return held.cache.gate().active() == 0; }));
     EXPECT_FALSE(held.decodes.begun().contains(file(7)));
     EXPECT_FALSE(held.decodes.begun().contains(file(8)));
 }
@@ -224,7 +224,7 @@ TEST(DecodeGate, ASlotHandedOnJustAsTheRequestIsCancelledIsGivenBack)
     // The slot passes to the waiting request, which is cancelled before it resumes.
     gate.leave();
     asked.source->cancel();
-    ASSERT_TRUE(settleUntil([&] { return asked.ended(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return asked.ended(); }));
     EXPECT_TRUE(asked.image().isNull());
     EXPECT_TRUE(held.decodes.begun().isEmpty());
     EXPECT_EQ(gate.active(), 5) << "given back at once";
@@ -239,12 +239,12 @@ TEST(ThumbnailCache, AnEvictionFencesDecodesUnderWay)
     ThumbnailCache& cache = held.cache;
     Asked before = request(cache, stillShot(5), file(1), 400);
     Asked other = request(cache, stillShot(6), file(2), 400);
-    ASSERT_TRUE(settleUntil([&] { return held.decodes.running() == 2; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return held.decodes.running() == 2; }));
     // The file changed while its old content was being decoded.
     cache.evict(5);
     held.decodes.letThrough(file(1));
     held.decodes.letThrough(file(2));
-    ASSERT_TRUE(settleUntil([&] { return before.ended() && other.ended(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return before.ended() && other.ended(); }));
     EXPECT_FALSE(before.image().isNull()) << "its caller still gets it";
     EXPECT_TRUE(cache.cachedImage(5, 400).isNull()) << "but it is not cached";
     EXPECT_TRUE(cache.largestCached(5).isNull());
@@ -310,8 +310,8 @@ TEST(ThumbnailCache, RequestsAndLookupsFromSeveralThreads)
             kit::spawn(ask, &cache, stillShot(uint64_t(id)), file(id), round == 1 ? 600 : 400, one);
             asked.push_back(one);
         }
-    const bool ended =
-        settleUntil([&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); });
+    const ::testing::AssertionResult ended = testsupport::waitUntil(
+        [&] { return std::all_of(asked.begin(), asked.end(), [](const Asked& a) { return a.ended(); }); });
     done = true;
     for (std::thread& reader : readers)
         reader.join();

@@ -36,7 +36,7 @@ struct ProviderWorld : transferstest::VaultWorld {
         EXPECT_TRUE(fixture::writeJpeg(vault + "/2024/P.JPG", fixture::picture(1200, 800)));
         make();
         // The model makes the shot's thumbnail as it starts: that file is what the views decode.
-        EXPECT_TRUE(settleUntil([&] { return m().state().thumbnails.contains(idOf("P")); }));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return m().state().thumbnails.contains(idOf("P")); }));
         app::ThumbnailImageProvider::install(engine, [this] { return model.get(); });
     }
     ~ProviderWorld() { ThumbnailCache::shared().evict(idOf("P")); }
@@ -53,7 +53,7 @@ struct ProviderWorld : transferstest::VaultWorld {
         QSignalSpy finished(response.get(), &QQuickImageResponse::finished);
         if (meanwhile)
             meanwhile(*response);
-        EXPECT_TRUE(settleUntil([&] { return finished.count() > 0; })) << qPrintable(id);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return finished.count() > 0; })) << qPrintable(id);
         EXPECT_TRUE(response->errorString().isEmpty());
         std::unique_ptr<QQuickTextureFactory> factory(response->textureFactory());
         return factory ? factory->image() : QImage();
@@ -200,7 +200,7 @@ TEST(ThumbnailImageProvider, ACancelledRequestStillFinishesWithoutAPicture)
     for (int n = 0; n < gate.width(); ++n)
         ASSERT_TRUE(runTask([&] { return gate.enter({}); }));
     const QImage image = w.load(url(idOf("P"), 400, "0-400"), [&](QQuickImageResponse& response) {
-        EXPECT_TRUE(settleUntil([&] { return gate.waiting() == 1; }));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return gate.waiting() == 1; }));
         response.cancel();
     });
     EXPECT_TRUE(image.isNull());

@@ -116,6 +116,7 @@ Item {
             tryVerify(() => findChild(item.tile, "tooltip") !== null && findChild(item.tile, "tooltip").visible);
             compare(findChild(item.tile, "tooltip").text, "The camera went away.");
             mouseMove(plain, 40, 40);
+            // The tooltip must not come: only time can show it.
             wait(20);
             compare(findChild(plain.tile, "tooltip"), null);
             made.world.setFailure("card", "");
@@ -152,6 +153,7 @@ Item {
             const marks = createTemporaryObject(marksMaker, root, { model: made.model });
             item.shotId = made.world.shotId("video");
             verify(marks.markKey(".", Qt.NoModifier, [made.world.shotId("video")]));
+            // Nothing may be announced: only time can show it.
             wait(20);
             verify(!findChild(item, "heart").active);
             verify(!findChild(item, "videoAndRating").active);
@@ -367,6 +369,7 @@ Item {
             const made = make();
             const id = made.world.shotId("photo");
             const photo = createTemporaryObject(tileMaker, root, { model: made.model, shotId: id, drawn: false });
+            // Nothing may be asked: only time can show it.
             wait(50);
             compare(made.world.askedPictures(), []);
             verify(!photo.hasPicture);
@@ -404,6 +407,7 @@ Item {
                 compare(photo.shown.source.toString(), "image://thumbnail/" + next + "/400/0-400");
                 compare(made.world.askedPictures(), [first + "/400/0-400", next + "/400/0-400"]);
             } else {
+                // No picture may come: only time can show it.
                 wait(100);
                 verify(!photo.hasPicture);
                 verify(shown(photo, "placeholder"));
@@ -418,6 +422,7 @@ Item {
             const photo = tile(made, "photo");
             const pair = tile(made, "pair", 200);
             tryVerify(() => made.world.askedPictures().length === 2);
+            // No picture may come: only time can show it.
             wait(50);
             verify(!photo.hasPicture);
             verify(shown(photo, "placeholder"));

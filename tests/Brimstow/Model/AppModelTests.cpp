@@ -181,6 +181,26 @@ TEST(AppModelReload, WithoutAnActiveCameraCardShotsAreTheDefaultCamerasOnes)
     EXPECT_EQ(model->state().items.size(), 2);
 }
 
+// The views' decoded thumbnails of a shot that a reload drops go with it, whatever dropped it (here
+// another writer of the index); the shots that stay keep theirs.
+TEST(AppModelReload, EvictsTheThumbnailsOfTheShotsItDrops)
+{
+    ModelWorld world;
+    addVaultShot(world.index(), "kept", wallClock(2024, 5, 2));
+    addVaultShot(world.index(), "gone", wallClock(2024, 5, 1));
+    app::AppServices services = world.services();
+    QList<uint64_t> evicted;
+    services.evictThumbnails = [&](uint64_t id) { evicted.append(id); };
+    auto model = runTask([&] { return app::AppModel::make(std::move(services)); });
+    ASSERT_EQ(model->state().items.size(), 2);
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_TRUE(evicted.isEmpty());
+    world.index().removeItems({QStringLiteral("gone")});
+    runTask([&] { return model->reloadLibrary(); });
+    EXPECT_EQ(keysOf(model->state().items), QList<QString> {"kept"});
+    EXPECT_EQ(evicted, QList<uint64_t> {idOf("gone")});
+}
+
 TEST(AppModelReload, AFailedReadKeepsTheLibraryAndIsRecordedUntilAGoodOne)
 {
     ModelWorld world;
@@ -638,6 +658,25 @@ TEST_F(AppModelGallery, FacetsEqualTheFilterWithEachConditionReset)
     }
 }
 
+// A focal length under half a millimetre names no lens: no "0 mm" facet or statistic, and a focal
+// range leaves the shot out as one without a focal length. Half a millimetre rounds to 1 mm.
+TEST_F(AppModelGallery, AFocalLengthThatRoundsToZeroIsNone)
+{
+    QHash<uint64_t, kit::ShotInfo> infos = model->state().shotInfo;
+    infos[idOf("new")].focal = 0.3;
+    infos[idOf("mid")].focal = 0.5;
+    infos[idOf("old")].focal = 0.49;
+    runTask([&] { return model->setShotInfo(infos); });
+    const app::ModelState& state = model->state();
+    EXPECT_EQ(state.shotStats.focal, (QList<app::ShotStats::ValueCount> {{1, 1}}));
+    GalleryFilter upToOne;
+    upToOne.focal = GalleryFilter::Range {0, 1};
+    model->setFilter(upToOne);
+    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"mid"}));
+    ASSERT_TRUE(state.facets.has_value());
+    EXPECT_EQ(state.facets->focal, (std::map<double, int> {{1, 1}}));
+}
+
 // A filter change reads a table of the shots' fields made with the library; it must follow
 // photo information and camera names assigned since, not the ones it was made with.
 TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
@@ -746,36 +785,72 @@ TEST_F(AppModelGallery, AReloadOrVaultSwitchMeanwhileOutranksNewPhotoInformation
 }
 
 // Camera names that change while a reload runs get their table of filter fields, statistics and
-// listings from a worker, not from the main thread.
+// listings from a worker, not from the main thread; a filter or order changed in that reload after
+// the names waits for that table instead of making one on the main thread.
 TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread)
 {
     GalleryFilter a7;
     a7.models = {QStringLiteral("A7")};
-    model->setFilter(a7);
-    ASSERT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
-    QSemaphore readEnded;
-    QSemaphore camerasChanged;
-    world.libraryRead = [&] {
-        readEnded.release();
-        camerasChanged.acquire();
+    GalleryFilter a7OrZV = a7;
+    a7OrZV.models.insert(QStringLiteral("ZV-E10"));
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"the cameras alone", [] {}},
+        {"and the filter", [&] { model->setFilter(a7OrZV); }},
+        {"and the order", [&] { model->setSortOrder(app::GallerySort::oldestFirst); }},
     };
-    std::atomic<int> madeOnMain = 0;
-    std::atomic<int> madeOffMain = 0;
-    world.shotFieldsMade = [&] { ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain); };
-    auto reload = startTask([&] { return model->reloadLibrary(); });
-    readEnded.acquire();
-    kit::CameraList cameras;
-    cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
-    model->setCameraList(cameras);
-    camerasChanged.release();
-    runTask(std::move(reload));
-    const app::ModelState& state = model->state();
-    EXPECT_TRUE(testsupport::spinUntil(
-        [&] { return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names); }));
-    EXPECT_EQ(madeOnMain.load(), 0);
-    EXPECT_EQ(madeOffMain.load(), 1);
-    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
-    EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.libraryRead = nullptr;
+        world.shotFieldsMade = nullptr;
+        model.reset();
+        model = world.make();
+        model->setFilter(a7);
+        ASSERT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
+        const app::ModelState& state = model->state();
+        QSemaphore readEnded;
+        QSemaphore camerasChanged;
+        world.libraryRead = [&] {
+            readEnded.release();
+            camerasChanged.acquire();
+        };
+        std::atomic<int> madeOnMain = 0;
+        std::atomic<int> madeOffMain = 0;
+        QSemaphore tableMayGoIn;
+        world.shotFieldsMade = [&] {
+            ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain);
+            tableMayGoIn.acquire();
+        };
+        auto reload = startTask([&] { return model->reloadLibrary(); });
+        readEnded.acquire();
+        kit::CameraList cameras;
+        cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+        model->setCameraList(cameras);
+        const app::ShotFields* table = state.shotFields.get();
+        c.meanwhile();
+        EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread";
+        camerasChanged.release();
+        runTask(std::move(reload));
+        // Published, with the table for the new names still being made.
+        EXPECT_FALSE(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names))
+            << "a table was made on the main thread";
+        tableMayGoIn.release(8);
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
+        }));
+        EXPECT_EQ(madeOnMain.load(), 0);
+        EXPECT_EQ(madeOffMain.load(), 1);
+        EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+        EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
+        // The listings follow the filter and order as they are now.
+        const app::Listing shown = model->listing(Scope::vault);
+        model->rebuildListings();
+        EXPECT_EQ(model->listing(Scope::vault), shown);
+        world.libraryRead = nullptr;
+        world.shotFieldsMade = nullptr;
+    }
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)

@@ -2,6 +2,7 @@
 #include "Shots.h"
 
 #include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/PTPSession/PTPSession.h"
 
 #include "support/RunTask.h"
 #include "support/StandardStreams.h"
@@ -14,6 +15,7 @@
 using namespace modeltest;
 using app::AppModel;
 using kit::Version;
+using testsupport::waitUntil;
 
 namespace {
 
@@ -54,6 +56,7 @@ TEST(ChooseCamera, OnlyAnotherPairedCameraBecomesActive)
     world.journal->clear();
     model->chooseCamera(first);
     model->chooseCamera(QUuid::createUuid());
+    // Nothing to wait for: nothing may be posted or saved.
     settle();
     EXPECT_TRUE(world.journal->isEmpty()) << world.journal->join(", ").toStdString();
     EXPECT_FALSE(world.savedCameras);
@@ -63,8 +66,7 @@ TEST(ChooseCamera, OnlyAnotherPairedCameraBecomesActive)
     EXPECT_EQ(model->state().cameras.activeKey, "cam-b");
     EXPECT_TRUE(model->state().newItems.isEmpty());
     EXPECT_EQ(posts(world), QStringList {"camera bbbbbbbb 点连接"});
-    settle();
-    ASSERT_TRUE(world.savedCameras);
+    ASSERT_TRUE(waitUntil([&] { return world.savedCameras.has_value(); }));
     EXPECT_EQ(world.savedCameras->active, second);
 }
 
@@ -154,6 +156,29 @@ TEST(StartNetworkSetup, OnlyForAPairedCamera)
     EXPECT_EQ(posts(world), QStringList {"setup start cccccccc"});
 }
 
+// A session whose camera was removed while its channel opened is none of the model's: no session
+// without a session camera, and the session of another camera stays.
+TEST(SessionStarted, ASessionOfACameraRemovedMeanwhileIsDropped)
+{
+    ModelWorld world;
+    world.cameras = threeCameras(first);
+    auto model = world.make();
+    const auto session = [] {
+        return std::make_shared<kit::PTPSession>(QStringLiteral("127.0.0.1"), 9, QStringLiteral("g"));
+    };
+    const QUuid removed = QUuid::createUuid();
+    model->sessionStarted(session(), removed);
+    EXPECT_EQ(model->state().session, nullptr);
+    EXPECT_EQ(model->state().sessionCamera, std::nullopt);
+
+    const std::shared_ptr<kit::PTPSession> kept = session();
+    model->sessionStarted(kept, first);
+    model->sessionStarted(session(), removed);
+    EXPECT_EQ(model->state().session, kept);
+    EXPECT_EQ(model->state().sessionCamera, first);
+    settle();
+}
+
 TEST(RemoveCamera, UnconfirmedOnlyParksTheCamera)
 {
     ModelWorld world;
@@ -200,8 +225,9 @@ TEST(RemoveCamera, ConfirmedInOrderAndTheNextCameraBecomesActive)
         EXPECT_EQ(model->cameraList().record(c.removed), std::nullopt) << c.name;
         EXPECT_EQ(model->cameraList().active, c.active) << c.name;
         EXPECT_EQ(model->state().info, std::nullopt) << c.name;
-        settle();
-        ASSERT_TRUE(world.savedCameras) << c.name;
+        ASSERT_TRUE(waitUntil([&] {
+            return world.savedCameras && world.savedCameras->cameras.size() == c.list.cameras.size() - 1;
+        })) << c.name;
         EXPECT_EQ(world.savedCameras->cameras.size(), c.list.cameras.size() - 1) << c.name;
     }
 }
@@ -234,6 +260,7 @@ TEST(RemoveCamera, ItsShotsLeaveTheCardOnceTheVaultCanBeWritten)
         world.archive->writable = false;
         QByteArray said = testsupport::standardOutputOf([&] {
             model->removeCamera(second, true);
+            // Nothing to wait for: the removal must say nothing.
             settle();
         });
         EXPECT_TRUE(said.isEmpty()) << said.toStdString();
@@ -245,6 +272,7 @@ TEST(RemoveCamera, ItsShotsLeaveTheCardOnceTheVaultCanBeWritten)
         auto model = world.make();
         world.archive->folder = world.dir.filePath("other");
         world.archive->hooks.onWritable();
+        // Nothing to wait for: the shots must stay on the card.
         settle();
         EXPECT_TRUE(onCard(world, "b1"));
         EXPECT_EQ(world.appDatabase->removedCameras(vault), QStringList {"cam-b"});
@@ -254,20 +282,19 @@ TEST(RemoveCamera, ItsShotsLeaveTheCardOnceTheVaultCanBeWritten)
     world.archive->folder = folder;
     world.archive->writable = false;
     world.archive->hooks.onWritable();
+    // Nothing to wait for: the shots must stay on the card.
     settle();
     EXPECT_TRUE(onCard(world, "b1"));
     world.archive->writable = true;
     world.archive->hooks.onWritable();
-    settle();
-    EXPECT_FALSE(onCard(world, "b1"));
+    ASSERT_TRUE(waitUntil([&] { return !onCard(world, "b1") && world.appDatabase->removedCameras(vault).isEmpty(); }));
     EXPECT_TRUE(onCard(world, "a1"));
     EXPECT_TRUE(world.appDatabase->removedCameras(vault).isEmpty());
     EXPECT_FALSE(model->state().byID.value(kit::CameraItem::idFor(u"b1")).onCard) << "the library was reloaded";
 
     // With the vault writable, the shots leave the card at once and nothing is kept.
     model->removeCamera(first, true);
-    settle();
-    EXPECT_FALSE(onCard(world, "a1"));
+    ASSERT_TRUE(waitUntil([&] { return !onCard(world, "a1"); }));
     EXPECT_TRUE(world.appDatabase->removedCameras(vault).isEmpty());
 }
 
@@ -282,7 +309,8 @@ TEST(RemoveCamera, AFailureToKeepTheRemovedCameraIsLogged)
     world.appDatabase->sql().execute("DROP TABLE removed_cameras");
     const QByteArray said = testsupport::standardOutputOf([&] {
         model->removeCamera(second, true);
-        settle();
+        EXPECT_TRUE(waitUntil(
+            [] { return testsupport::writtenSoFar(stdout).contains("Cannot keep the removed camera for later: "); }));
     });
     EXPECT_TRUE(said.contains("Cannot keep the removed camera for later: ")) << said.toStdString();
 }
@@ -297,16 +325,20 @@ TEST(RemoveCamera, PairedAgainItsRemovalIsForgotten)
     world.archive->folder = world.dir.filePath("vault");
     world.archive->writable = false;
     model->removeCamera(second, true);
-    settle();
     const QString vault = "folder:" + world.dir.filePath("vault");
+    ASSERT_TRUE(waitUntil([&] { return world.appDatabase->removedCameras(vault) == QStringList {"cam-b"}; }));
     world.appDatabase->addRemovedCamera("cam-b", "folder:/elsewhere");
     ASSERT_EQ(world.appDatabase->removedCameras(vault), QStringList {"cam-b"});
     model->setCameraList(threeCameras(first));
-    settle();
+    ASSERT_TRUE(waitUntil([&] {
+        return world.appDatabase->removedCameras(vault).isEmpty()
+            && world.appDatabase->removedCameras("folder:/elsewhere").isEmpty();
+    }));
     EXPECT_TRUE(world.appDatabase->removedCameras(vault).isEmpty());
     EXPECT_TRUE(world.appDatabase->removedCameras("folder:/elsewhere").isEmpty());
     world.archive->writable = true;
     world.archive->hooks.onWritable();
+    // Nothing to wait for: the shots must stay on the card.
     settle();
     EXPECT_TRUE(onCard(world, "b1")) << "a paired camera's shots stay on its card";
 }

@@ -194,7 +194,7 @@ TEST(CardImport, ASupersededShotHandsItsQueueEntryToTheCardShot)
     EXPECT_EQ(model.state().queueSource.value(card), kit::QueueSource::automatic);
     EXPECT_TRUE(model.state().failures.isEmpty());
     // The app database's queue follows off the main thread.
-    ASSERT_TRUE(testsupport::spinUntil([&] { return !w.world.appDatabase->queuedShots().isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.world.appDatabase->queuedShots().isEmpty(); }));
     const QList<kit::AppDatabase::QueuedShot> stored = w.world.appDatabase->queuedShots();
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored[0].key, "card");

@@ -22,7 +22,7 @@ TEST(CloudWiring, TheRealEngineIsWiredToTheModel)
     auto* engine = dynamic_cast<app::CloudEngine*>(&model->cloudSync());
     ASSERT_NE(engine, nullptr);
     // A folder vault: the round only counts the rows and the run rests.
-    EXPECT_TRUE(testsupport::spinUntil([&] {
+    EXPECT_TRUE(testsupport::waitUntil([&] {
         return engine->run().nodeName(machine::CloudWords::Domains::upload) == machine::CloudWords::Upload::nap;
     }));
     EXPECT_EQ(engine->pendingUploads(), 1);

@@ -267,7 +267,8 @@ TEST(ShotStats, CountsFocalLengthsRoundedAndOtherValuesExact)
         {"halves away from zero", {24.5, 24.49, 23.5}, {{24, 2}, {25, 1}}},
         {"fractions join their whole millimetre", {35.0, 34.6, 35.4, 50.0}, {{35, 3}, {50, 1}}},
         {"last-bit differences merge", {85.0, std::nextafter(85.0, 86.0), std::nextafter(85.0, 84.0)}, {{85, 3}}},
-        {"small and negative halves", {0.4, 0.5, -0.5}, {{-1, 1}, {0, 1}, {1, 1}}},
+        // Under half a millimetre either way rounds to 0, which names no focal length.
+        {"small and negative halves", {0.4, 0.5, -0.5, -0.4}, {{-1, 1}, {1, 1}}},
     };
     for (const Case& item : cases) {
         SCOPED_TRACE(item.name);

@@ -17,6 +17,7 @@ using namespace modeltest;
 using app::AppModel;
 using app::ItemIDs;
 using kit::Version;
+using testsupport::waitUntil;
 
 namespace {
 
@@ -161,7 +162,9 @@ TEST(RemoveLocalFiles, AsksOnlyForAShotWhoseOnlyCopyIsInTheVault)
             w.model->setCurrent(app::ActiveDownload {idOf("only"), "only", 1, 2});
         w.world.journal->clear();
         w.model->removeLocalFiles(c.asked, false);
+        // A case that starts no work has nothing to wait for: only time shows none comes.
         settle();
+        EXPECT_TRUE(waitUntil([&] { return w.work() == c.work; })) << c.name;
         EXPECT_EQ(w.model->state().pendingRemoval, c.pending) << c.name;
         EXPECT_EQ(w.work(), c.work) << c.name;
     }
@@ -173,7 +176,7 @@ TEST(RemoveLocalFiles, AsksOnlyForAShotWhoseOnlyCopyIsInTheVault)
     w.world.journal->clear();
     w.model->removeLocalFiles(*w.model->state().pendingRemoval, true);
     EXPECT_EQ(w.model->state().pendingRemoval, std::nullopt);
-    settle();
+    EXPECT_TRUE(waitUntil([&] { return !w.work().isEmpty(); }));
     EXPECT_EQ(w.work(), QStringList {"cloud hold 2024/BOTH.ARW,2024/ONLY.ARW,2024/ONLY.JPG"});
 
     // Without write access nothing happens.
@@ -181,6 +184,7 @@ TEST(RemoveLocalFiles, AsksOnlyForAShotWhoseOnlyCopyIsInTheVault)
     w.world.journal->clear();
     w.model->removeLocalFiles(ids({"only"}), true);
     w.model->removeLocalFiles(ids({"only"}), false);
+    // Nothing to wait for: nothing may happen.
     settle();
     EXPECT_TRUE(w.work().isEmpty());
     EXPECT_EQ(w.model->state().pendingRemoval, std::nullopt);
@@ -202,7 +206,7 @@ TEST(DeleteFromLibrary, TwoStepsAndTheShotBeingDownloadedStays)
     model.setCurrent(app::ActiveDownload {idOf("only"), "only", 1, 2});
     model.deleteFromLibrary(*model.state().pendingItemDeletion, true);
     EXPECT_EQ(model.state().pendingItemDeletion, std::nullopt);
-    settle();
+    EXPECT_TRUE(waitUntil([&] { return !w.work().isEmpty(); }));
     EXPECT_EQ(w.work(), QStringList {"cloud hold 2024/BOTH.ARW"});
     EXPECT_FALSE(model.state().queue.contains(idOf("both"))) << "taken off the queue";
     EXPECT_TRUE(model.state().queue.contains(idOf("only"))) << "the shot being downloaded stays";
@@ -228,7 +232,9 @@ TEST(DeletePermanently, DroppedWhileAnotherComputerHoldsTheVault)
         w.world.journal->clear();
         w.model->deletePermanently();
         EXPECT_EQ(w.model->state().pendingPermanentDeletion, std::nullopt);
+        // Without write access nothing may be held: only time shows none comes.
         settle();
+        EXPECT_TRUE(waitUntil([&] { return w.world.journal->filter("cloud hold").isEmpty() != writable; }));
         EXPECT_EQ(w.world.journal->filter("cloud hold"),
                   writable ? QStringList {"cloud hold 2024/ONLY.ARW,2024/ONLY.JPG"} : QStringList {});
     }

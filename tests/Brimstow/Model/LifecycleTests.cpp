@@ -54,8 +54,7 @@ TEST(VaultHooks, EachHookDoesItsPart)
 
     world.index().recordCardShot("new", "cam-a", still("new", wallClock(2024, 5, 1)));
     vault.hooks.onChange();
-    settle();
-    EXPECT_TRUE(model->state().byID.contains(kit::CameraItem::idFor(u"new")));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return model->state().byID.contains(kit::CameraItem::idFor(u"new")); }));
 
     world.journal->clear();
     vault.writable = false;
@@ -69,7 +68,8 @@ TEST(VaultHooks, EachHookDoesItsPart)
     world.journal->clear();
     vault.writable = true;
     vault.hooks.onWritable();
-    settle();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return world.journal->size() >= 3; }))
+        << world.journal->join(", ").toStdString();
     EXPECT_EQ(*world.journal, (QStringList {"global 可用", "cloud 戳", "thumbnails"}));
     EXPECT_EQ(world.index().item("early")->camera, QStringLiteral("cam-a"));
 
@@ -99,11 +99,13 @@ TEST(SystemEvents, WakeTerminateAndBecomeActive)
         world.journal->clear();
         world.events->wake();
         world.events->terminate();
+        // The camera networks are left first, so that the vault is given back over this
+        // computer's own network.
         if (withVault) {
-            EXPECT_EQ(*world.journal, (QStringList {"vault wake", "vault 离开"}));
+            EXPECT_EQ(*world.journal, (QStringList {"vault wake", "leave camera networks", "vault 离开"}));
             EXPECT_TRUE(world.archive->waitOnLeave);
         } else {
-            EXPECT_TRUE(world.journal->isEmpty());
+            EXPECT_EQ(*world.journal, QStringList {"leave camera networks"});
         }
     }
 
@@ -143,7 +145,7 @@ TEST(SystemEvents, TheWakeFromLogindReachesTheVault)
     world.journal->clear();
     testsupport::LogindMock::prepareForSleep(control, true);
     testsupport::LogindMock::prepareForSleep(control, false);
-    EXPECT_TRUE(testsupport::spinUntil([&] { return world.journal->contains("vault wake"); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return world.journal->contains("vault wake"); }));
     EXPECT_EQ(world.journal->count("vault wake"), 1);
 }
 
@@ -345,7 +347,11 @@ TEST(NotificationAnswers, TheRequestIdentifierDecides)
         world.journal->clear();
 
         world.notifier->onAnswer(c.answer);
+        // An answer that posts nothing has nothing to wait for: only time shows none comes.
         settle();
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return world.journal->filter(QRegularExpression("^(camera|pairing) ")).size() >= c.journal.size();
+        })) << c.name;
 
         QStringList posts = world.journal->filter(QRegularExpression("^(camera|pairing) "));
         EXPECT_EQ(posts, c.journal) << c.name;

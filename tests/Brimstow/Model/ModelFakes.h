@@ -25,9 +25,11 @@
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
-#include "support/RunTask.h"
+#include "CameraMachine/Models/VaultWords.h"
 
-#include <QEventLoop>
+#include "support/RunTask.h"
+#include "support/WaitUntil.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -106,6 +108,16 @@ struct FakeArchive : app::Archive {
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("vault ") + word);
+        // Told it is lost, the vault stops answering and taking writes, and says so after the
+        // post returns, as its machine does.
+        if (word == QString::fromUtf8(machine::VaultWords::Inputs::lost) && answers) {
+            answers = false;
+            writable = false;
+            QTimer::singleShot(0, [heard = hooks.onWritable] {
+                if (heard)
+                    heard();
+            });
+        }
         return true;
     }
 };
@@ -258,6 +270,7 @@ struct FakeRuntime : app::CameraRuntime {
         return globalNodes.value(domain, QStringLiteral("可写"));
     }
     void stopCurrentWork() override { journal->append(QStringLiteral("channels 停下当前")); }
+    void leaveCameraNetworks() override { journal->append(QStringLiteral("leave camera networks")); }
     void queueChanged(const QUuid& camera) override
     {
         journal->append(QStringLiteral("queue changed ") + camera.toString(QUuid::WithoutBraces).left(8));
@@ -392,13 +405,8 @@ struct ModelWorld {
     // writes) end first: it posts to the application when it ends, which may be gone by then.
     ~ModelWorld()
     {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (kit::detail::mainWorkInFlight.load(std::memory_order_acquire) > 0
-               && std::chrono::steady_clock::now() < end) {
-            QEventLoop loop;
-            QTimer::singleShot(std::chrono::milliseconds(5), &loop, &QEventLoop::quit);
-            loop.exec();
-        }
+        EXPECT_TRUE(
+            testsupport::waitUntil([] { return kit::detail::mainWorkInFlight.load(std::memory_order_acquire) == 0; }));
         library->close();
     }
 

@@ -191,7 +191,7 @@ TEST(ModelNotices, TheCameraOnNoticeIsAnsweredThroughTheDaemon)
     daemon.setProcessEnvironment(environment);
     daemon.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "notification_daemon"});
     ASSERT_TRUE(daemon.waitForStarted(5000));
-    ASSERT_TRUE(testsupport::spinUntil([&] { return connection.interface()->isServiceRegistered(daemonName); }))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return connection.interface()->isServiceRegistered(daemonName); }))
         << daemon.readAllStandardError().toStdString();
 
     kit::FreedesktopNotifications service(connection);
@@ -212,16 +212,16 @@ TEST(ModelNotices, TheCameraOnNoticeIsAnsweredThroughTheDaemon)
 
     model->notifyDownloadStop(DownloadStop::cannotWrite);
     model->notifyCameraOn(camera);
-    ASSERT_TRUE(testsupport::spinUntil([&] { return centre->shown().size() == 2; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return centre->shown().size() == 2; }));
     EXPECT_TRUE(centre->shown().contains("camera-on-" + upper));
     model->clearDownloadStop();
-    ASSERT_TRUE(testsupport::spinUntil([&] { return centre->shown() == QStringList {"camera-on-" + upper}; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return centre->shown() == QStringList {"camera-on-" + upper}; }));
 
     // The daemon numbered the camera's notice 2: its "connect" reaches the camera's machine.
     world.journal->clear();
     emitFromDaemon(connection, QStringLiteral("ActionInvoked"), QStringLiteral("us"),
                    {QVariant::fromValue(2u), QStringLiteral("connect")});
-    EXPECT_TRUE(testsupport::spinUntil([&] { return world.journal->contains("camera aaaaaaaa 点连接"); }))
+    EXPECT_TRUE(testsupport::waitUntil([&] { return world.journal->contains("camera aaaaaaaa 点连接"); }))
         << world.journal->join(" | ").toStdString();
     model.reset();
     daemon.kill();

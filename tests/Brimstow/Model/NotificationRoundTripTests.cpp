@@ -53,7 +53,7 @@ TEST(NotificationRoundTrip, TheDaemonsAnswerReachesTheModelWithItsCamera)
     daemon.setProcessEnvironment(environment);
     daemon.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "notification_daemon"});
     ASSERT_TRUE(daemon.waitForStarted(5000));
-    ASSERT_TRUE(testsupport::spinUntil([&] { return connection.interface()->isServiceRegistered(notifications); }))
+    ASSERT_TRUE(testsupport::waitUntil([&] { return connection.interface()->isServiceRegistered(notifications); }))
         << daemon.readAllStandardError().toStdString();
 
     kit::FreedesktopNotifications service(connection);
@@ -75,7 +75,7 @@ TEST(NotificationRoundTrip, TheDaemonsAnswerReachesTheModelWithItsCamera)
         const qsizetype before = centre->shown().size();
         centre->add(
             {identifier, QStringLiteral("Title"), QString(), category, {{QStringLiteral("camera"), cameraText}}});
-        ASSERT_TRUE(testsupport::spinUntil([&] { return centre->shown().size() > before; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return centre->shown().size() > before; }));
     };
     // The daemon numbers its notifications from 1 in the order they are shown.
     show(QStringLiteral("left-on-") + cameraText, QStringLiteral("left-on"));
@@ -87,7 +87,7 @@ TEST(NotificationRoundTrip, TheDaemonsAnswerReachesTheModelWithItsCamera)
     emitFromDaemon(connection, QStringLiteral("NotificationClosed"), QStringLiteral("uu"),
                    {QVariant::fromValue(2u), QVariant::fromValue(2u)});
     const QStringList expected {"camera aaaaaaaa 再试关机", "camera aaaaaaaa 取消"};
-    EXPECT_TRUE(testsupport::spinUntil([&] { return world.journal->size() >= expected.size(); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return world.journal->size() >= expected.size(); }));
     EXPECT_EQ(*world.journal, expected);
     model.reset();
     daemon.kill();

@@ -160,7 +160,7 @@ TEST(VaultSwitch, RealSessionsGoFromOneFolderVaultToAnotherAndBack)
     for (const QString& folder : {second, first}) {
         const uint64_t before = model->vaultSession();
         switchTo(*model, AppDatabase::Folder {folder, {}, {}});
-        settle();
+        ASSERT_TRUE(testsupport::waitUntil([&] { return model->vaultSession() > before && model->vault(); }));
         ASSERT_NE(model->vault(), nullptr);
         EXPECT_EQ(model->vaultSession(), before + 1);
         EXPECT_EQ(model->vault()->place(), (AppDatabase::Place(AppDatabase::Folder {folder, {}, {}})));
@@ -277,7 +277,7 @@ TEST(CloudVault, AChosenShareBecomesTheVaultWithItsPasswordAndCache)
     w.model->useCloudVault();
     EXPECT_TRUE(w.wizard->saving());
     // The choice ends by closing the wizard.
-    ASSERT_TRUE(testsupport::spinUntil([&] { return w.model->cloudSetup() == nullptr; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.model->cloudSetup() == nullptr; }));
     EXPECT_TRUE(kit::Vault::isVault(w.share));
     // No typed and no saved password: the empty text is stored.
     EXPECT_TRUE(w.world.journal->contains("share opened with \"\""));
@@ -296,7 +296,8 @@ TEST(CloudVault, AFailureIsShownAndTheWizardStaysOpen)
     w.shareFails = true;
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
     w.model->useCloudVault();
-    ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return shown.count() > 0; }));
+    // A second error must not follow: only time can show it stays away.
     settle();
     ASSERT_EQ(shown.count(), 1);
     EXPECT_EQ(shown[0][0].toString(), "The share did not answer.");
@@ -312,7 +313,8 @@ TEST(CloudVault, AKeyringThatRefusesThePasswordStopsTheSwitch)
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
     const QByteArray said = testsupport::standardOutputOf([&] {
         w.model->useCloudVault();
-        ASSERT_TRUE(testsupport::spinUntil([&] { return shown.count() > 0; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return shown.count() > 0; }));
+        // A second error must not follow: only time can show it stays away.
         settle();
     });
     ASSERT_EQ(shown.count(), 1);
@@ -330,6 +332,7 @@ TEST(CloudVault, AnUnknownDestinationOrAnImpossibleCacheDoesNothing)
          {std::optional(app::CloudSetup::Kind::unknown), std::optional<app::CloudSetup::Kind>()}) {
         w.wizard->kind = kind;
         w.model->useCloudVault();
+        // Nothing to wait for: nothing may be saved.
         settle();
         EXPECT_TRUE(w.wizard->savingSteps.isEmpty());
     }
@@ -337,8 +340,9 @@ TEST(CloudVault, AnUnknownDestinationOrAnImpossibleCacheDoesNothing)
     QSignalSpy shown(w.model.get(), &AppModel::errorShown);
     for (double gigabytes : {-1.0, std::nan(""), 1e30}) {
         w.wizard->gigabytes = gigabytes;
+        const qsizetype before = shown.count();
         w.model->useCloudVault();
-        settle();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return shown.count() > before; })) << gigabytes;
     }
     EXPECT_EQ(shown.count(), 3);
     EXPECT_FALSE(w.world.journal->contains("share opened with \"\""));

@@ -85,8 +85,8 @@ TEST(ChooseVaultFolder, StartsAtTheVaultAndHandsOverTheChoice)
         const auto* folder = place ? std::get_if<kit::AppDatabase::Folder>(&*place) : nullptr;
         return folder ? folder->path : QString();
     };
-    ASSERT_TRUE(testsupport::spinUntil([&] { return savedPath() == other; })) << savedPath().toStdString();
-    ASSERT_TRUE(testsupport::spinUntil([&] { return world.journal->contains(QStringLiteral("archive")); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return savedPath() == other; })) << savedPath().toStdString();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return world.journal->contains(QStringLiteral("archive")); }));
 }
 
 namespace {

@@ -85,7 +85,6 @@ TEST(WorkflowWiring, aPairedCameraIsAddedWithItsLoginAndBattery)
     EXPECT_EQ(model->state().info, info);
     EXPECT_EQ(model->cameraList().active, camera);
     EXPECT_TRUE(world.journal->contains(QStringLiteral("track aaaaaaaa")));
-    settle();
-    ASSERT_TRUE(world.savedCameras);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return world.savedCameras.has_value(); }));
     EXPECT_TRUE(world.savedCameras->record(camera));
 }

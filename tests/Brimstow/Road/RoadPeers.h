@@ -121,9 +121,11 @@ public:
         return started;
     }
 
-    // The emulator on the same cards at the camera's address on its access point.
-    bool startOnAccessPoint(const QString& log)
+    // The emulator on the same cards at the camera's address on its access point, misbehaving as
+    // told.
+    bool startOnAccessPoint(const QString& log, const QStringList& misbehaviours)
     {
+        m_misbehaviours = misbehaviours;
         bool started = false;
         m_spaces.camera().enter(
             [&] { started = startEmulator(log, m_accessPointEmulator, Namespaces::accessPointAddress); });

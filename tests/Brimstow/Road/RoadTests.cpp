@@ -156,7 +156,7 @@ protected:
 
     // Starts the application and waits for `text` in what it prints, advertising the camera
     // meanwhile as a camera that is switched on does.
-    bool advertiseUntil(RunningApp& app, const QByteArray& text, std::chrono::milliseconds limit)
+    ::testing::AssertionResult advertiseUntil(RunningApp& app, const QByteArray& text, std::chrono::milliseconds limit)
     {
         return app.waitFor(text, limit, [this] {
             m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex()));
@@ -335,6 +335,21 @@ protected:
         return false;
     }
 
+    // The values of the camera's hotspot-ending control sent to the camera, in their order, as
+    // the hex of their data; a request with other parameters shows as "bad parameters".
+    static QStringList hotspotEndings(const QString& requests)
+    {
+        QStringList values;
+        for (const QByteArray& line : fixture::readFile(requests).split('\n')) {
+            const QJsonObject entry = QJsonDocument::fromJson(line).object();
+            if (entry[QStringLiteral("op")] != QStringLiteral("0x9207"))
+                continue;
+            const bool parameters = entry[QStringLiteral("params")].toArray() == QJsonArray {0xD308, 1};
+            values.append(parameters ? entry[QStringLiteral("data")].toString() : QStringLiteral("bad parameters"));
+        }
+        return values;
+    }
+
     void advertise() { m_peer.post(QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex())); }
 
     // The end of a road broken mid-download: every shot reaches the vault, a read after the
@@ -347,6 +362,81 @@ protected:
         EXPECT_TRUE(resumedARead(requests));
         app.quit();
         m_timeline.mark(QStringLiteral("application quit"));
+        expectEveryShotBackedUp();
+    }
+
+    // The same camera with no LAN: asked over Bluetooth, it starts its access point, this
+    // computer joins it through NetworkManager, downloads everything over it, then ends the
+    // hotspot and goes back to the network it was on. How the camera takes the end of its
+    // hotspot (`misbehaviours` of the emulator) is its own business; this computer says which it
+    // was in `ended`.
+    void overTheCamerasAccessPoint(const QStringList& misbehaviours, const QByteArray& ended)
+    {
+        const QString requests = m_root.filePath(QStringLiteral("access-point.jsonl"));
+        ASSERT_TRUE(m_spaces.addAccessPoint());
+        ASSERT_TRUE(m_side->startOnAccessPoint(requests, misbehaviours));
+        ASSERT_TRUE(m_spaces.setLink(false)) << "the camera leaves its LAN";
+        NetworkManagerMock network;
+        ASSERT_NO_FATAL_FAILURE(network.start(m_bus.address()));
+        const QString device = network.addWiFi(road::Namespaces::wifiInterface);
+        const QString home = network.homeConnection(device);
+        network.activeOver(device, home, QStringLiteral("homeActive"),
+                           QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
+        network.addAccessPoint(device, QStringLiteral("camAP"), QStringLiteral("DIRECT-cam"));
+        network.addVolatileActivation();
+        m_timeline.mark(QStringLiteral("access point and NetworkManager up"));
+
+        road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+        pair(computer, folderVault());
+        QSettings settings(computer.preferences(), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("allowHotspot"), true);
+        settings.sync();
+        RunningApp app(computer, m_bus.address());
+        m_timeline.mark(QStringLiteral("application started"));
+
+        ASSERT_TRUE(advertiseUntil(app, "Camera " + shortID() + ": connected over its own Wi-Fi.", 120s))
+            << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("channel open over the access point"));
+        EXPECT_NE(network.activeSettings(device), home) << "on the camera's network";
+        ASSERT_TRUE(app.waitFor("Card has 5 new shots.", 30s)) << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("both cards listed"));
+        ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("every shot in the vault"));
+        expectLeaseHeld(computer);
+
+        // Done: the hotspot is ended through the session and this computer is back on its network.
+        ASSERT_TRUE(app.waitUntil([&] { return network.activeSettings(device) == home; }, 120s))
+            << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("back on the previous network"));
+        ASSERT_TRUE(app.waitFor("Wrote the index of the vault back.", 30s)) << app.output().toStdString();
+        m_timeline.mark(QStringLiteral("index published"));
+        app.quit();
+        m_timeline.mark(QStringLiteral("application quit"));
+
+        const QByteArray said = app.output();
+        for (const QByteArray& line : QList<QByteArray> {
+                 "Holding the lease of the vault.", "Camera " + shortID() + ": joined its Wi-Fi through Brimstow.",
+                 "Camera " + shortID() + ": left its Wi-Fi for the previous network.",
+                 QByteArray("Contents session opened. Vendor version=310.")})
+            EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();
+        EXPECT_TRUE(said.contains("Camera " + shortID() + ": " + ended)) << ended.toStdString() << "\n"
+                                                                         << said.toStdString();
+        EXPECT_FALSE(said.contains("connected over the LAN")) << said.toStdString();
+        EXPECT_FALSE(said.contains("failed")) << said.toStdString();
+        // One join, through a connection that is never saved, and one leave back to the previous.
+        EXPECT_EQ(network.callCount(QStringLiteral("AddAndActivateConnection2")), 1);
+        EXPECT_EQ(network.callCount(QStringLiteral("DeactivateConnection")), 1);
+        EXPECT_EQ(network.callCount(QStringLiteral("ActivateConnection")), 1);
+        // The join went to the network name and with the password that the camera handed over
+        // Bluetooth.
+        EXPECT_EQ(network.volatileJoins(),
+                  (QList<std::pair<QByteArray, QString>> {{"DIRECT-cam", QStringLiteral("hotspot-secret")}}));
+        // The camera was asked over Bluetooth to start its access point, and its end came over the
+        // session: the press and the release.
+        EXPECT_TRUE(m_peer.saw(QStringLiteral("write CC08 01"))) << m_peer.lines().join(u'\n').toStdString();
+        EXPECT_EQ(hotspotEndings(requests), (QStringList {QStringLiteral("0200"), QStringLiteral("0100")}))
+            << fixture::readFile(requests).toStdString();
+
         expectEveryShotBackedUp();
     }
 
@@ -405,75 +495,16 @@ TEST_F(RoadTest, OverTheLANIntoAFolderVault)
     EXPECT_EQ(road::query(publishedIndex(), summaries), summarised) << "published with the index";
 }
 
-// The same camera with no LAN: asked over Bluetooth, it starts its access point, this computer
-// joins it through NetworkManager, downloads everything over it, then ends the hotspot and goes
-// back to the network it was on.
+// The access-point road with a camera that drops the connection as its access point ends, and
+// with one that answers the end first: either way the hotspot ends and every shot is in.
 TEST_F(RoadTest, OverTheCamerasAccessPointIntoAFolderVault)
 {
-    const QString requests = m_root.filePath(QStringLiteral("access-point.jsonl"));
-    ASSERT_TRUE(m_spaces.addAccessPoint());
-    ASSERT_TRUE(m_side->startOnAccessPoint(requests));
-    ASSERT_TRUE(m_spaces.setLink(false)) << "the camera leaves its LAN";
-    NetworkManagerMock network;
-    ASSERT_NO_FATAL_FAILURE(network.start(m_bus.address()));
-    const QString device = network.addWiFi(road::Namespaces::wifiInterface);
-    const QString home = network.homeConnection(device);
-    network.activeOver(device, home, QStringLiteral("homeActive"),
-                       QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
-    network.addAccessPoint(device, QStringLiteral("camAP"), QStringLiteral("DIRECT-cam"));
-    network.addVolatileActivation();
-    m_timeline.mark(QStringLiteral("access point and NetworkManager up"));
+    overTheCamerasAccessPoint({}, "the camera closed the connection while ending its hotspot.");
+}
 
-    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
-    pair(computer, folderVault());
-    QSettings settings(computer.preferences(), QSettings::IniFormat);
-    settings.setValue(QStringLiteral("allowHotspot"), true);
-    settings.sync();
-    RunningApp app(computer, m_bus.address());
-    m_timeline.mark(QStringLiteral("application started"));
-
-    ASSERT_TRUE(advertiseUntil(app, "Camera " + shortID() + ": connected over its own Wi-Fi.", 120s))
-        << app.output().toStdString();
-    m_timeline.mark(QStringLiteral("channel open over the access point"));
-    EXPECT_NE(network.activeSettings(device), home) << "on the camera's network";
-    ASSERT_TRUE(app.waitFor("Card has 5 new shots.", 30s)) << app.output().toStdString();
-    m_timeline.mark(QStringLiteral("both cards listed"));
-    ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
-    m_timeline.mark(QStringLiteral("every shot in the vault"));
-    expectLeaseHeld(computer);
-
-    // Done: the hotspot is ended through the session and this computer is back on its network.
-    ASSERT_TRUE(app.waitUntil([&] { return network.activeSettings(device) == home; }, 120s))
-        << app.output().toStdString();
-    m_timeline.mark(QStringLiteral("back on the previous network"));
-    ASSERT_TRUE(app.waitFor("Wrote the index of the vault back.", 30s)) << app.output().toStdString();
-    m_timeline.mark(QStringLiteral("index published"));
-    app.quit();
-    m_timeline.mark(QStringLiteral("application quit"));
-
-    const QByteArray said = app.output();
-    for (const QByteArray& line : QList<QByteArray> {
-             "Holding the lease of the vault.", "Camera " + shortID() + ": joined its Wi-Fi through Brimstow.",
-             "Camera " + shortID() + ": the camera closed the connection while ending its hotspot.",
-             "Camera " + shortID() + ": left its Wi-Fi for the previous network.",
-             QByteArray("Contents session opened. Vendor version=310.")})
-        EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();
-    EXPECT_FALSE(said.contains("connected over the LAN")) << said.toStdString();
-    EXPECT_FALSE(said.contains("failed")) << said.toStdString();
-    // One join, through a connection that is never saved, and one leave back to the previous.
-    EXPECT_EQ(network.callCount(QStringLiteral("AddAndActivateConnection2")), 1);
-    EXPECT_EQ(network.callCount(QStringLiteral("DeactivateConnection")), 1);
-    EXPECT_EQ(network.callCount(QStringLiteral("ActivateConnection")), 1);
-    // The join went to the network name and with the password that the camera handed over
-    // Bluetooth.
-    EXPECT_EQ(network.volatileJoins(),
-              (QList<std::pair<QByteArray, QString>> {{"DIRECT-cam", QStringLiteral("hotspot-secret")}}));
-    // The camera was asked over Bluetooth to start its access point, and its end came over the
-    // session: the press and the release.
-    EXPECT_TRUE(m_peer.saw(QStringLiteral("write CC08 01"))) << m_peer.lines().join(u'\n').toStdString();
-    EXPECT_EQ(fixture::readFile(requests).count("\"op\": \"0x9207\""), 2) << fixture::readFile(requests).toStdString();
-
-    expectEveryShotBackedUp();
+TEST_F(RoadTest, OverTheAccessPointOfACameraThatAnswersTheEndOfItsHotspot)
+{
+    overTheCamerasAccessPoint({QStringLiteral("answers-hotspot-end")}, "the camera ended its hotspot.");
 }
 
 // The LAN road into a vault on the loopback Samba share: each download lands in this computer's cache
@@ -685,6 +716,13 @@ TEST_F(RoadTest, AKilledCopyStartsAgainAsTheSameComputerAndCompletes)
         << again.output().toStdString();
     ASSERT_TRUE(again.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << again.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
+    // A file stands under its name a moment before its backup is recorded: the quit waits for the
+    // records, or the index it publishes may lack the last one.
+    const QString copy = workingCopy(computer);
+    ASSERT_FALSE(copy.isEmpty());
+    ASSERT_TRUE(again.waitUntil(
+        [&] { return road::query(copy, "SELECT item_key FROM backups").size() == qsizetype(m_files.size()); }, 30s))
+        << again.output().toStdString();
     again.quit();
     m_timeline.mark(QStringLiteral("application quit"));
     expectEveryShotBackedUp();

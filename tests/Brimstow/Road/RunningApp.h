@@ -6,6 +6,7 @@
 
 #include "BrimstowKit/CameraLink/BlueZMock.h"
 #include "support/PeerProcess.h"
+#include "support/WaitUntil.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -97,29 +98,30 @@ public:
 
     bool running() const { return m_process.state() == QProcess::Running; }
 
-    // Waits, with the event loop running, until `done` holds; `tick` runs every half second.
-    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
-                   const std::function<void()>& tick = {})
+    // Waits, with the event loop running and the application's output collected, until `done`
+    // holds; `tick` runs every half second meanwhile.
+    ::testing::AssertionResult waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit,
+                                         const std::function<void()>& tick = {})
     {
-        const auto end = std::chrono::steady_clock::now() + limit;
         auto nextTick = std::chrono::steady_clock::now();
-        while (!done()) {
-            if (std::chrono::steady_clock::now() >= end)
-                return false;
-            if (tick && std::chrono::steady_clock::now() >= nextTick) {
-                tick();
-                nextTick = std::chrono::steady_clock::now() + 500ms;
-            }
-            testsupport::spin(50ms);
-            output();
-        }
-        return true;
+        return testsupport::waitUntil(
+            [&] {
+                output();
+                if (tick && std::chrono::steady_clock::now() >= nextTick) {
+                    tick();
+                    nextTick = std::chrono::steady_clock::now() + 500ms;
+                }
+                return done();
+            },
+            limit);
     }
 
     // Waits for a printed line that holds `text`.
-    bool waitFor(const QByteArray& text, std::chrono::milliseconds limit, const std::function<void()>& tick = {})
+    ::testing::AssertionResult waitFor(const QByteArray& text, std::chrono::milliseconds limit,
+                                       const std::function<void()>& tick = {})
     {
-        return waitUntil([&] { return output().contains(text); }, limit, tick);
+        return waitUntil([&] { return output().contains(text); }, limit, tick)
+            << " (for \"" << text.toStdString() << "\" in the output)";
     }
 
     // The user's quit: the window system's termination request.

@@ -20,6 +20,7 @@ using app::PairingRunner;
 using app::PairingStep;
 using In = machine::PairingWords::Inputs;
 using testsupport::CameraPeer;
+using testsupport::waitUntil;
 using namespace std::chrono_literals;
 
 namespace {
@@ -81,18 +82,6 @@ protected:
         host = made.get();
         return std::make_unique<PairingRunner>(std::move(made), PairingRunner::systemLinks(*central));
     }
-    // Runs the event loop until `done` holds, at most `limit` of real time.
-    template<typename Done>
-    bool waitUntil(Done done, std::chrono::milliseconds limit = 20s)
-    {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            testsupport::spin(10ms);
-        }
-        return true;
-    }
     // Moves virtual time on in small steps, so that the bus's replies keep up.
     void advance(kit::VirtualClock& clock, std::chrono::seconds total)
     {
@@ -150,7 +139,7 @@ TEST_F(PairingOnTheMock, pairsTheFoundCameraAndHandsItOn)
     EXPECT_FALSE(host->pairing);
     EXPECT_FALSE(runner->paired());
     EXPECT_FALSE(runner->hasLink());
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 // A pairing whose information read fails still succeeds, without the information; a camera that
@@ -172,7 +161,7 @@ TEST_F(PairingOnTheMock, aFailedInformationReadAndAMissingNameDoNotFailThePairin
         ASSERT_NO_FATAL_FAILURE(findCamera(peer));
         EXPECT_EQ(host->pairing, PairingStep::found(item.name));
         runner->post(QString::fromUtf8(In::confirm));
-        ASSERT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; }, 40s)) << node();
+        ASSERT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; })) << node();
         EXPECT_EQ(node(), "NONE");
         const QString camera = cameraIdentifier();
         EXPECT_EQ(
@@ -201,7 +190,7 @@ TEST_F(PairingOnTheMock, aFailedReadAfterThePairIsLogged)
         ASSERT_NO_FATAL_FAILURE(findCamera(peer));
         const QByteArray said = testsupport::standardOutputOf([&] {
             runner->post(QString::fromUtf8(In::confirm));
-            EXPECT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; }, 40s)) << node();
+            EXPECT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; })) << node();
         });
         EXPECT_EQ(node(), "NONE");
         EXPECT_TRUE(said.contains(c.line)) << said.toStdString();
@@ -218,13 +207,13 @@ TEST_F(PairingOnTheMock, aCancelWhilePairingEndsThePairTaskWithoutATrace)
     START_CAMERA_PEER(peer, {"--misbehave", "no-confirm"});
     ASSERT_NO_FATAL_FAILURE(findCamera(peer));
     runner->post(QString::fromUtf8(In::confirm));
-    ASSERT_TRUE(peer.waitFor("write EE01", 10s));
+    ASSERT_TRUE(peer.waitFor("write EE01"));
 
     EXPECT_TRUE(runner->post(QString::fromUtf8(In::cancel)));
     EXPECT_EQ(node(), "NONE");
     EXPECT_FALSE(host->pairing);
     EXPECT_FALSE(runner->hasLink());
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
     advance(time.clock, 95s);
     EXPECT_EQ(node(), "NONE");
     EXPECT_EQ(told, QStringList {"watch"});
@@ -240,7 +229,7 @@ TEST_F(PairingOnTheMock, aNewStartDuringASearchEndsTheFirstSearch)
     START_CAMERA_PEER(peer);
     runner = makeRunner();
     runner->post(QString::fromUtf8(In::startPairing));
-    ASSERT_TRUE(peer.waitFor("discovery start", 10s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     advance(time.clock, 60s);
     runner->post(QString::fromUtf8(In::startPairing));
     EXPECT_EQ(node(), "SEARCHING");
@@ -285,7 +274,7 @@ TEST_F(PairingOnTheMock, aLostBondAndARefusedBondAreShown)
         START_CAMERA_PEER(peer, item.arguments);
         ASSERT_NO_FATAL_FAILURE(findCamera(peer));
         runner->post(QString::fromUtf8(In::confirm));
-        ASSERT_TRUE(waitUntil([&] { return node() == item.node; }, 40s)) << node();
+        ASSERT_TRUE(waitUntil([&] { return node() == item.node; })) << node();
         EXPECT_EQ(host->pairing, item.shown);
         EXPECT_TRUE(told.isEmpty()) << told.join(u',').toStdString();
         runner.reset();
@@ -337,7 +326,7 @@ TEST_F(PairingOnTheMock, theSearchAndTheConfirmationTimeOutInVirtualTime)
 
     // No camera advertises its pairing mode within 120 s.
     runner->post(QString::fromUtf8(In::startPairing));
-    ASSERT_TRUE(peer.waitFor("discovery start", 10s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     const QByteArray said = testsupport::standardOutputOf([&] { advance(clock, 121s); });
     EXPECT_TRUE(said.contains("Pairing: no camera found: ")) << said.toStdString();
     EXPECT_EQ(node(), "NOT_FOUND");
@@ -360,11 +349,11 @@ TEST_F(PairingOnTheMock, theSearchAndTheConfirmationTimeOutInVirtualTime)
     runner->post(QString::fromUtf8(In::startPairing));
     ASSERT_TRUE(waitUntil([&] { return node() == "FOUND"; })) << node();
     runner->post(QString::fromUtf8(In::confirm));
-    ASSERT_TRUE(peer.waitFor("write EE01", 10s));
+    ASSERT_TRUE(peer.waitFor("write EE01"));
     advance(clock, 91s);
     ASSERT_TRUE(waitUntil([&] { return node() != "CONFIRMING"; })) << node();
     EXPECT_EQ(node(), "NOT_CONFIRMED");
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 } // namespace

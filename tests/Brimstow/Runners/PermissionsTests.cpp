@@ -94,9 +94,9 @@ TEST(Permissions, bluetoothFollowsTheAdapterOnTheMock)
     EXPECT_EQ(permissions.location(), Status::allowed);
 
     peer.send(QStringLiteral("power off"));
-    EXPECT_TRUE(testsupport::spinUntil([&] { return permissions.bluetooth() == Status::denied; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return permissions.bluetooth() == Status::denied; }));
     peer.send(QStringLiteral("power on"));
-    EXPECT_TRUE(testsupport::spinUntil([&] { return permissions.bluetooth() == Status::allowed; }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return permissions.bluetooth() == Status::allowed; }));
     EXPECT_EQ(watching, 1);
 }
 
@@ -123,7 +123,7 @@ TEST(Permissions, notificationsFollowTheServersPresence)
         World world;
         SystemPermissions permissions(world.services(), false);
         EXPECT_EQ(permissions.notifications(), Status::notAsked);
-        EXPECT_TRUE(testsupport::spinUntil([&] { return permissions.notifications() == Status::allowed; }));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return permissions.notifications() == Status::allowed; }));
     }
     testsupport::PrivateBus bus;
     START_PRIVATE_BUS(bus);
@@ -132,12 +132,12 @@ TEST(Permissions, notificationsFollowTheServersPresence)
     PermissionsRunner::Services services = world.services();
     services.notifications = std::make_shared<kit::FreedesktopNotifications>(bus.connect(QStringLiteral("missing")));
     SystemPermissions permissions(std::move(services), false);
+    // Nothing may be asked on its own: only time can show it.
     testsupport::spin(200ms);
     EXPECT_EQ(permissions.notifications(), Status::notAsked);
     permissions.request(Item::notifications);
     EXPECT_EQ(permissions.notifications(), Status::asking);
-    testsupport::spin(200ms);
-    EXPECT_EQ(permissions.notifications(), Status::notAsked);
+    EXPECT_TRUE(testsupport::waitUntil([&] { return permissions.notifications() == Status::notAsked; }));
 }
 
 TEST(Permissions, theLocalNetworkIsProbedOnlyOnceAsked)

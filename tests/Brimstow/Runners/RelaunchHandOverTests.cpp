@@ -1,11 +1,11 @@
 // The relaunch hand-over with two real processes of a stand-in program that uses the
 // single-instance lock file: the new copy waits for the old one, which quits slowly, and runs.
+#include "support/WaitUntil.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -55,15 +55,11 @@ TEST(RelaunchHandOver, theNewCopyWaitsForTheEndingOldOneAndThenRuns)
     ASSERT_TRUE(old.waitForFinished(60000));
     EXPECT_EQ(old.exitCode(), 0);
 
-    QElapsedTimer waited;
-    waited.start();
     std::vector<std::string> seen;
-    const auto finished = [&] {
+    EXPECT_TRUE(testsupport::waitUntil([&] {
         seen = steps(log);
         return seen.size() >= 6 && (seen.back() == "B running" || seen.back() == "B gave way");
-    };
-    while (!finished() && waited.elapsed() < 60000)
-        QThread::msleep(50);
+    }));
     // The old copy quits once it sees the new one, which may not have said so yet; the new one runs
     // only after the old one ended, and does not give way.
     ASSERT_EQ(seen.size(), 6u);

@@ -7,6 +7,7 @@
 #include "CameraMachine/Models/RelaunchWords.h"
 
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -159,8 +160,7 @@ TEST_F(RelaunchRunnerTest, aFailureReportedAfterTheTimeLimitIsLoggedAndDropped)
     runner = std::make_unique<RelaunchRunner>(services);
     const QByteArray said = testsupport::standardOutputOf([&] {
         EXPECT_TRUE(runner->stepper().post(In::relaunch));
-        while (!opening)
-            QCoreApplication::processEvents();
+        EXPECT_TRUE(testsupport::waitUntil([&] { return opening.load(); }));
         // What the 10 s timer posts; the virtual clock cannot move while the open blocks.
         EXPECT_TRUE(runner->stepper().post(In::newCopyTimeout));
         release = true;
@@ -170,6 +170,56 @@ TEST_F(RelaunchRunnerTest, aFailureReportedAfterTheTimeLimitIsLoggedAndDropped)
     EXPECT_FALSE(said.contains("openFailed")) << said.toStdString();
     EXPECT_EQ(node(), "NONE");
     EXPECT_EQ(system.done().back(), "clear mark");
+}
+
+// An open still under way when its wait gave up, and a relaunch asked for meanwhile: the new
+// wait holds its open until the first one's outcome is known. A copy the first made is the one
+// the new wait looks for, so no second copy is opened; a failure of the first ends nothing of
+// the new wait, which then opens its own copy.
+TEST_F(RelaunchRunnerTest, aRelaunchWaitsForTheOpenOfAnEarlierWait)
+{
+    const struct {
+        const char* name;
+        std::optional<QString> firstOutcome;
+        int opens;
+    } cases[] = {
+        {"the first open makes a copy", std::nullopt, 1},
+        {"the first open fails", QStringLiteral("too late"), 2},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        std::atomic<int> opens = 0;
+        std::atomic<bool> release = false;
+        RelaunchRunner::Services services = system.services();
+        services.openNewCopy = [&]() -> std::optional<QString> {
+            if (++opens > 1)
+                return std::nullopt;
+            while (!release)
+                std::this_thread::sleep_for(1ms);
+            return test.firstOutcome;
+        };
+        runner = std::make_unique<RelaunchRunner>(services);
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            EXPECT_TRUE(runner->stepper().post(In::relaunch));
+            while (opens == 0)
+                QCoreApplication::processEvents();
+            // What the 10 s timer posts; the virtual clock cannot move while the open blocks.
+            EXPECT_TRUE(runner->stepper().post(In::newCopyTimeout));
+            EXPECT_TRUE(runner->stepper().post(In::relaunch));
+            release = true;
+            clock.settle();
+        });
+        EXPECT_EQ(opens, test.opens) << said.toStdString();
+        EXPECT_EQ(node(), "WAITING") << said.toStdString();
+        EXPECT_EQ(said.count("Could not open a new copy of Brimstow: "), test.firstOutcome ? 1 : 0)
+            << said.toStdString();
+        // The wait goes on and sees the copy.
+        system.otherRunning = true;
+        clock.advance(100ms);
+        EXPECT_EQ(node(), "NONE");
+        EXPECT_EQ(system.done().back(), "quit");
+        system.otherRunning = false;
+    }
 }
 
 TEST_F(RelaunchRunnerTest, aCopyOpenedAfterGivingUpDoesNotLeaveTheMark)
@@ -200,10 +250,8 @@ TEST(RelaunchRunnerOpen, aForkThatFailsToRunTheProgramIsNoNewCopy)
     RelaunchRunner runner(services);
     const QByteArray said = testsupport::standardOutputOf([&] {
         EXPECT_TRUE(runner.stepper().post(In::relaunch));
-        const auto end = std::chrono::steady_clock::now() + 3s;
-        while (std::chrono::steady_clock::now() < end
-               && runner.stepper().nodeID(machine::RelaunchWords::Domains::relaunch) != "NONE")
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(testsupport::waitUntil(
+            [&] { return runner.stepper().nodeID(machine::RelaunchWords::Domains::relaunch) == "NONE"; }));
         // The watch for the new copy was cancelled on that last step; let it end before the runner.
         QCoreApplication::processEvents();
     });

@@ -176,7 +176,7 @@ TEST_F(SetupOnTheMock, joinsTheChosenNetworkOverItsOwnLink)
     EXPECT_TRUE(peer.saw("write CC77 0003000001"));
     EXPECT_TRUE(runtime.journal->contains(QStringLiteral("camera ") + camera.toString(QUuid::WithoutBraces).left(8)
                                           + QStringLiteral(" 网络设好了")));
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 // A camera that joined but is not found on the network within 600 s leaves the setup at its own
@@ -240,7 +240,7 @@ TEST_F(SetupOnTheMock, aBorrowedLinkTheCameraDropsGivesWayToAnOwnLink)
     EXPECT_EQ(lineCount(QStringLiteral("write CCA8 03000000")), 2);
 
     runner->post(QString::fromUtf8(In::cancel));
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 // The link drops while the camera is to answer the join: the join ends at once with the

@@ -152,7 +152,7 @@ TEST(NotificationStatus, aServerThatAnswersAllowsAndNoneLeavesItOpen)
     daemon.setProcessEnvironment(environment);
     daemon.start(QStringLiteral("/usr/bin/python3"), {"-m", "dbusmock", "--template", "notification_daemon"});
     ASSERT_TRUE(daemon.waitForStarted(5000));
-    ASSERT_TRUE(testsupport::spinUntil([&] {
+    ASSERT_TRUE(testsupport::waitUntil([&] {
         return connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.Notifications"));
     })) << daemon.readAllStandardError().toStdString();
     EXPECT_EQ(runTask([&] { return SystemPrimitives::readNotificationStatus(service); }), "通知·允许");

@@ -1,11 +1,11 @@
 // The single-instance rule with real processes of a stand-in that starts as the application does:
 // a second copy brings the running one forward and quits, two copies started at once leave one
 // running, and a copy started while the running one quits waits for it and then runs.
-#include <QElapsedTimer>
+#include "support/WaitUntil.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -59,17 +59,10 @@ public:
         return *copy;
     }
 
-    // Waits until the log holds a line that `seen` accepts; false after 60 s.
-    bool waitFor(const std::function<bool(const std::vector<Line>&)>& seen) const
+    // Waits until the log holds a line that `seen` accepts.
+    ::testing::AssertionResult waitFor(const std::function<bool(const std::vector<Line>&)>& seen) const
     {
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < 60000) {
-            if (seen(lines(log())))
-                return true;
-            QThread::msleep(20);
-        }
-        return false;
+        return testsupport::waitUntil([&] { return seen(lines(log())); });
     }
 
     static int count(const std::vector<Line>& lines, const std::string& step)

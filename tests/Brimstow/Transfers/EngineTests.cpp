@@ -19,9 +19,9 @@
 
 #include "support/ScratchMount.h"
 #include "support/StandardStreams.h"
+#include "support/WaitUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +57,8 @@ struct Session {
         settleLong();
     }
 
+    // A few turns of the event loop after the awaited step, for the checks that nothing more
+    // comes of it (no further read, no second report), which only time can show.
     static void settleLong()
     {
         for (int turn = 0; turn < 20; ++turn)
@@ -105,16 +107,6 @@ struct Session {
         return offsets;
     }
 };
-
-// Runs the event loop until `done` holds or the time is up.
-bool waitUntil(const std::function<bool()>& done, int seconds = 60)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < seconds * 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 QByteArray contents(const QString& path)
 {
@@ -287,7 +279,7 @@ TEST(DownloadEngine, AFullVolumeStopsBeforeAnyReadAndKeepsTheShotQueued)
     QString said;
     said = QString::fromUtf8(standardOutputOf([&] {
         session.start(model);
-        waitUntil([&] { return !w.world->journal("^global 空间不足").isEmpty(); });
+        EXPECT_TRUE(waitUntil([&] { return !w.world->journal("^global 空间不足").isEmpty(); }));
         Session::settleLong();
     }));
     EXPECT_TRUE(said.contains("Not enough space in the vault for DSC00004: 100000 bytes and the margin, "))
@@ -325,7 +317,7 @@ TEST(DownloadEngine, AStopForRoomGoesOnOnceTheVolumeHasRoomAgain)
         AppModel& model = w.model();
         const QString said = QString::fromUtf8(standardOutputOf([&] {
             session.start(model);
-            waitUntil([&] { return !w.world->journal("^global 空间不足").isEmpty(); });
+            EXPECT_TRUE(waitUntil([&] { return !w.world->journal("^global 空间不足").isEmpty(); }));
             if (c.paused)
                 model.setPaused(true);
             clock.advance(std::chrono::minutes(1));
@@ -391,7 +383,7 @@ TEST(DownloadEngine, ALeaseLostMidFileStopsTheTransferBetweenChunks)
     });
     QString said = QString::fromUtf8(standardOutputOf([&] {
         session.start(model);
-        waitUntil([&] { return !model.state().partial.isEmpty(); });
+        EXPECT_TRUE(waitUntil([&] { return !model.state().partial.isEmpty(); }));
         Session::settleLong();
     }));
     EXPECT_TRUE(said.contains("DSC00005 stops: the vault can no longer be written.")) << said.toStdString();
@@ -413,7 +405,7 @@ TEST(DownloadEngine, AFailedRecordOnAShareLeavesTheShotQueuedNotSaved)
     t.world.appDatabase->sql().run(QStringLiteral("ALTER TABLE uploads RENAME TO uploads_away"), {});
     QString said = QString::fromUtf8(standardOutputOf([&] {
         session.start(model);
-        waitUntil([&] { return !t.journal("^global 写不进去").isEmpty(); });
+        EXPECT_TRUE(waitUntil([&] { return !t.journal("^global 写不进去").isEmpty(); }));
         Session::settleLong();
     }));
     EXPECT_TRUE(said.contains("Cannot record DSC00006 still: ")) << said.toStdString();
@@ -526,7 +518,7 @@ TEST(DownloadEngine, AWriteFailureStopsWithTheShotQueued)
             SKIP_UNLESS_CI(mount.why());
         const QString said = QString::fromUtf8(standardOutputOf([&] {
             session.start(model);
-            waitUntil([&] { return !w.world->journal(c.posted).isEmpty(); });
+            EXPECT_TRUE(waitUntil([&] { return !w.world->journal(c.posted).isEmpty(); }));
             Session::settleLong();
         }));
         EXPECT_TRUE(said.contains("Cannot write DSC00010 to the vault: ")) << c.name << said.toStdString();
@@ -567,7 +559,7 @@ TEST(DownloadEngine, ASkippedFileGetsItsTextAndLeavesTheQueue)
         const uint64_t id = model.state().items.value(0).id;
         const QString said = QString::fromUtf8(standardOutputOf([&] {
             session.start(model);
-            waitUntil([&] { return model.state().queue.isEmpty(); });
+            EXPECT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
         }));
         EXPECT_TRUE(model.state().queue.isEmpty()) << c.name;
         EXPECT_EQ(model.state().failures.value(id), app::text(c.text)) << c.name;
@@ -638,7 +630,7 @@ TEST(DownloadEngine, TheVaultFolderVanishingMidFileTellsTheVault)
     });
     const QString said = QString::fromUtf8(standardOutputOf([&] {
         session.start(model);
-        waitUntil([&] { return !w.world->journal("^vault 丢了").isEmpty(); });
+        EXPECT_TRUE(waitUntil([&] { return !w.world->journal("^vault 丢了").isEmpty(); }));
         Session::settleLong();
     }));
     EXPECT_EQ(w.world->journal("^vault 丢了").size(), 1);
@@ -705,7 +697,7 @@ TEST(DownloadEngine, MoreUrgentWorkTakesOverBetweenChunks)
     });
     const QString said = QString::fromUtf8(standardOutputOf([&] {
         session.start(model);
-        waitUntil([&] { return asked && !model.state().current; });
+        EXPECT_TRUE(waitUntil([&] { return asked && !model.state().current; }));
         Session::settleLong();
     }));
     EXPECT_TRUE(said.contains("DSC00015 waits for more urgent work.")) << said.toStdString();

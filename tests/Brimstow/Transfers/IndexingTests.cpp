@@ -83,7 +83,7 @@ TEST(Indexing, ChunksOf200MergedOneByOne)
 
     QSignalSpy merges(&w.m(), &app::AppModel::shotInfoChanged);
     w.m().refreshIndex();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().indexing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().indexing(); }));
     EXPECT_EQ(merges.count(), 3);
     EXPECT_EQ(w.lensOf("s449"), "FE 35mm");
     EXPECT_FALSE(w.m().state().shotInfo.contains(idOf("broken")));
@@ -102,7 +102,7 @@ TEST(Indexing, AChunkWhoseReadsAllFailIsPassedOver)
 
     QSignalSpy merges(&w.m(), &app::AppModel::shotInfoChanged);
     w.m().refreshIndex();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().indexing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().indexing(); }));
     EXPECT_EQ(merges.count(), 1) << "one of the two chunks gives nothing to merge";
     EXPECT_EQ(w.lensOf("z"), "FE 35mm");
     EXPECT_EQ(w.m().state().shotInfo.size(), 1);
@@ -156,7 +156,7 @@ TEST(Indexing, TheMergeRedoesWhatTheFilterReads)
         QSignalSpy rebuilt(&w.m(), &app::AppModel::listingsChanged);
         QSignalSpy recounted(&w.m(), &app::AppModel::facetsChanged);
         w.m().refreshIndex();
-        ASSERT_TRUE(settleUntil([&] { return !w.m().indexing(); })) << kind;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().indexing(); })) << kind;
         ASSERT_EQ(w.lensOf(key), "FE 35mm") << kind;
         EXPECT_EQ(rebuilt.count() > 0, listings) << kind;
         EXPECT_EQ(recounted.count() > 0, facets) << kind;
@@ -168,7 +168,7 @@ TEST(Indexing, TheMergeRedoesWhatTheFilterReads)
     EXPECT_FALSE(w.m().state().listings.at(app::Scope::vault).index.contains(idOf("late")));
     taggedJpeg(w.vault + "/2024/LATE.JPG", "ILCE-7M4", "FE 85mm");
     w.m().refreshIndex();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().indexing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().indexing(); }));
     EXPECT_TRUE(w.m().state().listings.at(app::Scope::vault).index.contains(idOf("late")));
 }
 
@@ -183,7 +183,7 @@ TEST(Indexing, RefreshesDuringAPassOweOneMoreAndNoneWithoutWrite)
     for (int n = 0; n < 10; ++n)
         w.m().refreshIndex();
     EXPECT_TRUE(w.m().state().indexAgain);
-    ASSERT_TRUE(settleUntil([&] { return !w.m().indexing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().indexing(); }));
     EXPECT_FALSE(w.m().state().indexAgain);
     EXPECT_EQ(w.lensOf("a"), "FE 35mm");
 
@@ -224,7 +224,8 @@ TEST(Indexing, APassEndsWithItsVault)
     next->copy = kit::VaultLibrary::open("folder-next", w.world.dir.filePath("copies-next"));
     std::shared_ptr<kit::VaultLibrary> nextCopy = next->copy;
     w.m().setVault(std::move(next));
-    ASSERT_TRUE(settleUntil([&] { return !w.m().indexing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().indexing(); }));
+    // The old vault's late reads must not land: only time can show they stay away.
     settle();
     for (const uint64_t id : w.m().state().shotInfo.keys())
         EXPECT_NE(w.m().state().shotInfo.value(id).lens, "OLD VAULT LENS");

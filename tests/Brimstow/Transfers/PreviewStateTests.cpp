@@ -60,7 +60,7 @@ TEST(Preview, FliesInFromItsTileAndBackOnce)
     model.closePreview();
     model.closePreview();
     EXPECT_TRUE(model.closing());
-    ASSERT_TRUE(settleUntil([&] { return !model.closing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !model.closing(); }));
     EXPECT_EQ(model.state().previewID, std::nullopt);
     ASSERT_TRUE(model.state().flight);
     EXPECT_EQ(model.state().flight->from, in.to);
@@ -75,7 +75,7 @@ TEST(Preview, AShotWithoutItsTileOpensAtOnce)
     EXPECT_EQ(w.m().state().flight, std::nullopt);
     EXPECT_EQ(w.m().state().previewID, idOf("a"));
     w.m().closePreview();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().closing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().closing(); }));
     EXPECT_EQ(w.m().state().flight, std::nullopt);
     EXPECT_EQ(w.m().state().previewID, std::nullopt);
 }

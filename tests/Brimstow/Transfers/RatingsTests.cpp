@@ -86,16 +86,17 @@ TEST(Hearts, AMixedSelectionGetsThemAllThenLosesThemAll)
     w.rate(3, {idOf("jpeg")});
     w.m().toggleFavorite({idOf("raw"), idOf("jpeg")});
     EXPECT_TRUE(w.m().state().marks.value(idOf("jpeg")).favorite) << "the model's marks change at once";
-    ASSERT_TRUE(settleUntil([&] { return w.stored("jpeg").favorite; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.stored("jpeg").favorite; }));
     w.m().toggleFavorite({idOf("raw"), idOf("jpeg")});
     EXPECT_FALSE(w.m().state().marks.value(idOf("jpeg")).favorite);
-    ASSERT_TRUE(settleUntil([&] { return !w.stored("jpeg").favorite; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.stored("jpeg").favorite; }));
     EXPECT_FALSE(w.m().state().marks.contains(idOf("raw")));
     EXPECT_EQ(w.m().state().marks.value(idOf("jpeg")).rating, 3) << "its rating stays";
     EXPECT_EQ(w.stored("jpeg").rating, 3);
 
     const auto before = w.m().state().marks;
     w.m().toggleFavorite({});
+    // Nothing to wait for: no mark may change.
     settle();
     EXPECT_EQ(w.m().state().marks, before);
     EXPECT_EQ(w.m().hover(), ItemIDs {});

@@ -56,9 +56,9 @@ TEST(RemoveLocalFiles, IntoTheTrashTheShotsStay)
     RemovalWorld w;
     w.make();
     w.m().removeLocalFiles({idOf("a")}, true);
-    ASSERT_TRUE(settleUntil([&] { return !w.inVault("2024/A.JPG") && !w.inVault("2024/A.ARW"); }));
-    ASSERT_TRUE(settleUntil([&] { return w.backupsOf("a").isEmpty(); }));
-    ASSERT_TRUE(settleUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.inVault("2024/A.JPG") && !w.inVault("2024/A.ARW"); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.backupsOf("a").isEmpty(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
     EXPECT_TRUE(QFileInfo::exists(w.trashFolder + "/files/A.JPG"));
     EXPECT_TRUE(QFileInfo::exists(w.trashFolder + "/files/A.ARW"));
     EXPECT_TRUE(w.inVault("2024/B.ARW"));
@@ -73,7 +73,7 @@ TEST(RemoveLocalFiles, WithoutATrashTheUserDecidesAndExactlyThoseGo)
     RemovalWorld w(false);
     w.make();
     w.m().removeLocalFiles({idOf("a")}, true);
-    ASSERT_TRUE(settleUntil([&] { return w.m().state().pendingPermanentDeletion.has_value(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.m().state().pendingPermanentDeletion.has_value(); }));
     const QList<kit::FileJob> asked = *w.m().state().pendingPermanentDeletion;
     ASSERT_EQ(asked.size(), 2);
     EXPECT_TRUE(w.inVault("2024/A.JPG")) << "untouched until confirmed";
@@ -85,8 +85,8 @@ TEST(RemoveLocalFiles, WithoutATrashTheUserDecidesAndExactlyThoseGo)
     writeFile(w.vault + "/2024/A.MP4", "abc");
     w.m().deletePermanently();
     EXPECT_EQ(w.m().state().pendingPermanentDeletion, std::nullopt);
-    ASSERT_TRUE(settleUntil([&] { return !w.inVault("2024/A.JPG") && !w.inVault("2024/A.ARW"); }));
-    ASSERT_TRUE(settleUntil([&] { return w.backupsOf("a") == QStringList {"2024/A.MP4"}; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.inVault("2024/A.JPG") && !w.inVault("2024/A.ARW"); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.backupsOf("a") == QStringList {"2024/A.MP4"}; }));
     EXPECT_TRUE(w.inVault("2024/A.MP4"));
     EXPECT_EQ(w.m().state().pendingPermanentDeletion, std::nullopt) << "what is left is not asked about again";
 }
@@ -115,7 +115,7 @@ TEST(DeleteFromLibrary, AShotWithAFileKeptStaysTheOtherIsForgotten)
     const QByteArray log = testsupport::standardOutputOf([&] {
         w.m().deleteFromLibrary({idOf("a"), idOf("b")}, true);
         // The deletion ends by releasing the cloud's hold, after the library is reloaded.
-        ASSERT_TRUE(settleUntil([&] { return !w.world.journal->filter("cloud release").isEmpty(); }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !w.world.journal->filter("cloud release").isEmpty(); }));
     });
     EXPECT_TRUE(log.contains("Kept A raw")) << log.toStdString();
     EXPECT_TRUE(w.m().state().byID.contains(idOf("a")));
@@ -142,11 +142,11 @@ TEST(DeleteFromLibrary, StopsWhenTheVaultFilesCannotBeRead)
     w.cloud().uploading = upload;
     const QByteArray log = testsupport::standardOutputOf([&] {
         w.m().deleteFromLibrary({idOf("a"), idOf("b")}, true);
-        ASSERT_TRUE(settleUntil([&] { return w.world.journal->filter("cloud hold").size() == 1; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return w.world.journal->filter("cloud hold").size() == 1; }));
         // The files of the shots cannot be read once the upload ends.
         w.index().sql().execute("ALTER TABLE backups RENAME TO unreadable");
         upload->end.complete();
-        ASSERT_TRUE(settleUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
     });
     EXPECT_TRUE(log.contains("Cannot read the vault files of the shots to remove:")) << log.toStdString();
     w.index().sql().execute("ALTER TABLE unreadable RENAME TO backups");
@@ -160,6 +160,7 @@ TEST(DeleteFromLibrary, StopsWhenTheVaultFilesCannotBeRead)
     w.world.journal->clear();
     w.index().sql().execute("ALTER TABLE backups RENAME TO unreadable");
     w.m().deleteFromLibrary({idOf("a")}, true);
+    // Nothing to wait for: no hold may be asked.
     settle();
     EXPECT_TRUE(w.world.journal->filter("cloud hold").isEmpty());
     w.index().sql().execute("ALTER TABLE unreadable RENAME TO backups");
@@ -200,7 +201,7 @@ TEST(DeleteFromLibrary, TheUploadRowsOfQueuedJobsGoAlsoForAShotThatStays)
     w.make(true);
     w.archive().store = std::make_shared<kit::LocalStore>(w.vault);
     w.m().deleteFromLibrary({idOf("s")}, true);
-    ASSERT_TRUE(settleUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
     EXPECT_TRUE(w.m().state().byID.contains(idOf("s")));
     EXPECT_FALSE(w.inVault("2024/S.JPG"));
     EXPECT_FALSE(w.world.appDatabase->hasUpload("2024/S.ARW"));
@@ -213,11 +214,11 @@ TEST(RemoveLocalFiles, WaitsForTheUploadOfItsFiles)
     auto upload = std::make_shared<modeltest::FakeCloud::Upload>();
     w.cloud().uploading = upload;
     w.m().removeLocalFiles({idOf("b")}, true);
-    settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.world.journal->filter("cloud hold").isEmpty(); }));
     EXPECT_EQ(w.world.journal->filter("cloud hold"), QStringList {"cloud hold 2024/B.ARW"});
     EXPECT_TRUE(w.inVault("2024/B.ARW")) << "the upload still runs";
     upload->end.complete();
-    EXPECT_TRUE(settleUntil([&] { return !w.inVault("2024/B.ARW"); }));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !w.inVault("2024/B.ARW"); }));
 
     // A vault that is no longer writable after the wait: nothing happens, the hold goes back.
     writeFile(w.vault + "/2024/A.JPG", "abc");
@@ -225,9 +226,9 @@ TEST(RemoveLocalFiles, WaitsForTheUploadOfItsFiles)
     w.cloud().uploading = upload;
     w.world.journal->clear();
     w.m().removeLocalFiles({idOf("a")}, true);
-    settle();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.world.journal->filter("cloud hold").isEmpty(); }));
     w.archive().writable = false;
     upload->end.complete();
-    ASSERT_TRUE(settleUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.world.journal->filter("cloud release").size() == 1; }));
     EXPECT_TRUE(w.inVault("2024/A.JPG"));
 }

@@ -168,7 +168,7 @@ TEST(ShowInFileManager, TheFirstFileInTheVaultOrItsFetchedCopy)
     {
         FilesWorld w;
         w.make(true);
-        ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
         w.world.journal->clear();
         const QString fetched = w.cache + "/A7/DCIM/100MSDCF/DSC1.JPG";
         w.cloud().fetchable.insert("A7/DCIM/100MSDCF/DSC1.JPG", fetched);
@@ -213,7 +213,7 @@ TEST(HostileIndex, PathsOutsideTheVaultAreNoPaths)
     w.world.appDatabase->addUploads({{"linked/secret.JPG", 6, "card", Version::still}});
     keys.append("card");
     w.make();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails() && !w.m().indexing(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails() && !w.m().indexing(); }));
 
     ASSERT_TRUE(w.m().fileURL(w.item("fine"), Version::still));
     EXPECT_TRUE(w.m().state().thumbnails.contains(idOf("fine")));
@@ -277,7 +277,7 @@ TEST(HostileIndex, AClipsCardThumbnailIsNeverReachedThroughALink)
         w.index().recordBackup(row.key, Version::video, clip, 11);
     }
     w.make();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
 
     n = 0;
     for (const Row& row : rows) {
@@ -290,7 +290,7 @@ TEST(HostileIndex, AClipsCardThumbnailIsNeverReachedThroughALink)
         // The views are told the card's JPEG once it was looked at, and never through a link.
         w.m().setThumbnails(w.m().state().thumbnails - app::ItemIDs {item.id});
         EXPECT_EQ(w.m().thumbnailSourceURL(item), clip);
-        ASSERT_TRUE(settleUntil([&] { return w.m().state().videoThumbnails.value(item.id) == row.used; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return w.m().state().videoThumbnails.value(item.id) == row.used; }));
         settle();
         EXPECT_EQ(w.m().thumbnailSourceURL(item), row.used ? card : clip);
         EXPECT_EQ(w.m().previewSource(item), std::pair(clip, PreviewSourceKind::localVideo));

@@ -164,8 +164,10 @@ TEST(CameraCallbacks, SavingRefreshesTheProfilesAndTheActiveCameraDropsItsInfo)
     };
     ASSERT_TRUE(profile(model.cameraList(), "cam-b"));
     EXPECT_EQ(profile(model.cameraList(), "cam-b")->nickname, QStringLiteral("Trip"));
-    settle();
-    ASSERT_TRUE(w.world.savedCameras);
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return w.world.savedCameras && profile(*w.world.savedCameras, "cam-b")
+            && profile(*w.world.savedCameras, "cam-b")->nickname == QStringLiteral("Trip");
+    }));
     EXPECT_EQ(profile(*w.world.savedCameras, "cam-b")->nickname, QStringLiteral("Trip")) << "saved with the list";
 
     model.setInfo(kit::CameraInfo {});

@@ -223,7 +223,7 @@ TEST(ThumbnailMaker, WishesEligibilityAndTheVaultThatStopsAnswering)
     }
     w.index().addImported("nothing", QString(), 1, 1, {});
     w.make();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     EXPECT_EQ(w.m().state().thumbnails, (app::ItemIDs {idOf("a"), idOf("b"), idOf("c")}));
     EXPECT_EQ(w.m().state().thumbnailRevision.value(idOf("a")), 1);
 
@@ -247,7 +247,7 @@ TEST(ThumbnailMaker, WishesEligibilityAndTheVaultThatStopsAnswering)
     w.m().setThumbnails({});
     QFile::remove(w.vault + "/2024/b.JPG");
     w.m().resetThumbnailWaits();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     EXPECT_EQ(w.m().state().thumbnails, (app::ItemIDs {idOf("a"), idOf("c")}));
     EXPECT_EQ(w.m().state().notNow, app::ItemIDs {idOf("b")});
     EXPECT_FALSE(w.m().state().waitingForCheck);
@@ -258,7 +258,7 @@ TEST(ThumbnailMaker, WishesEligibilityAndTheVaultThatStopsAnswering)
     QFile::remove(w.vault + "/.brimstow/manifest.json");
     const QByteArray said = testsupport::standardOutputOf([&] {
         w.m().wantThumbnails(w.item("b"));
-        ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     });
     EXPECT_EQ(said.count("The vault does not answer; thumbnails wait for the next check."), 1) << said.toStdString();
     EXPECT_TRUE(w.m().state().waitingForCheck);
@@ -266,7 +266,7 @@ TEST(ThumbnailMaker, WishesEligibilityAndTheVaultThatStopsAnswering)
     EXPECT_FALSE(w.m().makingThumbnails());
     kit::Vault::writeManifest({}, w.vault);
     w.m().resetThumbnailWaits();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     EXPECT_EQ(w.m().state().thumbnails, (app::ItemIDs {idOf("a"), idOf("c")}));
 }
 
@@ -277,15 +277,15 @@ TEST(ThumbnailMaker, ADamagedShotWaitsForItsRereadAndASwitchDropsTheResult)
     writeFile(w.vault + "/2024/D.JPG", "no image");
     w.record("d", {{Version::still, "2024/D.JPG"}});
     w.make();
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     EXPECT_EQ(w.m().state().damaged, app::ItemIDs {idOf("d")});
     ASSERT_TRUE(fixture::writeJpeg(w.vault + "/2024/D.JPG", solid(64, 48, Qt::red)));
     w.m().wantThumbnails(w.item("d"));
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     EXPECT_FALSE(w.m().state().thumbnails.contains(idOf("d"))) << "skipped until read again";
     w.m().setRereading({idOf("d")});
     w.m().wantThumbnails(w.item("d"));
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     EXPECT_TRUE(w.m().state().thumbnails.contains(idOf("d")));
     EXPECT_TRUE(w.m().state().damaged.isEmpty());
 
@@ -299,6 +299,7 @@ TEST(ThumbnailMaker, ADamagedShotWaitsForItsRereadAndASwitchDropsTheResult)
     std::shared_ptr<kit::VaultLibrary> nextCopy = next->copy;
     w.m().setVault(std::move(next));
     EXPECT_FALSE(w.m().makingThumbnails());
+    // A thumbnail that must not come: only time can show it stays away.
     settle(std::chrono::milliseconds(300));
     EXPECT_FALSE(w.m().state().thumbnails.contains(idOf("d")));
     EXPECT_TRUE(w.m().state().notNow.isEmpty());
@@ -349,6 +350,7 @@ TEST(ThumbnailMaker, ASwitchToASessionOfTheSameWorkingCopyEndsTheOldRun)
     w.m().setVault(std::move(next));
     w.m().wantThumbnails(w.item("d"));
     ASSERT_TRUE(w.m().makingThumbnails());
+    // The old run ends meanwhile; that the new one does not end with it only time can show.
     settle(std::chrono::milliseconds(950));
     EXPECT_TRUE(w.m().makingThumbnails()) << "the old run's end left the new run alone";
     EXPECT_NE(w.m().state().making, nullptr);
@@ -364,7 +366,7 @@ TEST(ThumbnailMaker, ResettingTheWaitsDuringARunStartsItOverAndKeepsItGoing)
     ThumbWorld w;
     w.record("d", {{Version::still, "2024/D.JPG"}});
     w.make(true);
-    ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     // Nothing is cached or can be fetched, and the share says late that the vault is not there.
     auto store = std::make_shared<SlowStore>();
     store->there = false;
@@ -376,10 +378,10 @@ TEST(ThumbnailMaker, ResettingTheWaitsDuringARunStartsItOverAndKeepsItGoing)
     QByteArray said = testsupport::standardOutputOf([&] {
         w.m().resetThumbnailWaits();
         ASSERT_TRUE(w.m().makingThumbnails());
-        ASSERT_TRUE(settleUntil([&] { return fetches() == 1; }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return fetches() == 1; }));
         w.m().resetThumbnailWaits();
         EXPECT_TRUE(w.m().state().checkedMeanwhile);
-        ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     });
     EXPECT_EQ(said.count(stopped.toUtf8()), 0) << said.toStdString();
     EXPECT_FALSE(w.m().state().waitingForCheck);
@@ -390,7 +392,7 @@ TEST(ThumbnailMaker, ResettingTheWaitsDuringARunStartsItOverAndKeepsItGoing)
     w.world.journal->clear();
     said = testsupport::standardOutputOf([&] {
         w.m().resetThumbnailWaits();
-        ASSERT_TRUE(settleUntil([&] { return !w.m().makingThumbnails(); }));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
     });
     EXPECT_EQ(said.count(stopped.toUtf8()), 1) << said.toStdString();
     EXPECT_TRUE(w.m().state().waitingForCheck);
@@ -445,7 +447,7 @@ TEST(ThumbnailSourceURL, TheWorkingCopysFileThenTheCardJpegThenTheFile)
     const kit::CameraItem v = w.m().state().byID.value(idOf("v"));
     QSignalSpy looked(&w.m(), &app::AppModel::videoThumbnailsChanged);
     EXPECT_EQ(w.m().thumbnailSourceURL(v), w.vault + "/PRIVATE/M4ROOT/CLIP/C0001.MP4") << "looked at meanwhile";
-    ASSERT_TRUE(settleUntil([&] { return w.m().state().videoThumbnails.value(v.id); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.m().state().videoThumbnails.value(v.id); }));
     EXPECT_EQ(looked.count(), 2) << "the tile hears of the look and of the card JPEG found";
     EXPECT_EQ(w.m().state().thumbnailRevision.value(v.id), 0) << "no thumbnail was stored";
     EXPECT_EQ(w.m().thumbnailSourceURL(v), w.vault + "/PRIVATE/M4ROOT/THMBNL/C0001T01.JPG");
@@ -477,12 +479,13 @@ TEST(UnpackThumbnails, TheVaultsPacksComeOutIntoTheWorkingCopy)
     w.m().setThumbnails({});
 
     w.m().unpackThumbnails(w.world.archive);
+    // Nothing to wait for: the thumbnail must not come.
     settle();
     EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf("p"))) << "a vault without a location gives nothing";
 
     w.archive().located = std::make_shared<kit::FolderLocation>(w.vault);
     w.m().unpackThumbnails(w.world.archive);
-    ASSERT_TRUE(settleUntil([&] { return w.m().state().thumbnails.contains(idOf("p")); }));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.m().state().thumbnails.contains(idOf("p")); }));
     EXPECT_EQ(readFile(w.thumbnailOf("p")), "packed thumbnail");
     EXPECT_EQ(w.m().state().thumbnailRevision.value(idOf("p")), 0) << "nothing was made";
 }

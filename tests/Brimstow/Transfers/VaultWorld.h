@@ -13,6 +13,7 @@
 
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,15 +36,6 @@ inline void settle(std::chrono::milliseconds time = std::chrono::milliseconds(10
 {
     auto wait = [time] { return kit::sleepFor(time); };
     runTask(wait);
-}
-
-// Runs the event loop until the condition holds, at most 10 s; whether it held.
-template<class Condition>
-bool settleUntil(Condition condition)
-{
-    for (int turn = 0; turn < 1000 && !condition(); ++turn)
-        settle(std::chrono::milliseconds(10));
-    return condition();
 }
 
 inline void writeFile(const QString& path, const QByteArray& bytes)
@@ -121,7 +113,7 @@ struct VaultWorld {
     void reload()
     {
         runTask([&] { return model->reloadLibrary(); });
-        settleUntil([&] { return !model->indexing(); });
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !model->indexing(); }));
     }
 
     QString thumbnailOf(const QString& key) const

@@ -190,7 +190,7 @@ TEST_F(CloudWorld, HeldPathsAreLeftAloneWhateverTheirCaseUntilReleased)
     // Released, both go: under two names, since the share does not tell them apart.
     engine->release(hold);
     EXPECT_TRUE(engine->holds().isEmpty());
-    ASSERT_TRUE(runUntil([&] { return resting() && rows().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && rows().isEmpty(); }));
     ASSERT_EQ(backups("K1").size(), 1u);
     ASSERT_EQ(backups("K2").size(), 1u);
     EXPECT_EQ(onShare(backups("K1").at(Version::raw)), QByteArray(100, 'a'));
@@ -235,14 +235,14 @@ TEST_F(CloudWorld, FailedUploadsAreLeftUntilTheirShotIsTriedAgain)
     engine->retry({"GONE"});
     EXPECT_EQ(failures.size(), seen + 1);
     EXPECT_TRUE(failures.back().isEmpty());
-    ASSERT_TRUE(runUntil([&] { return engine->pendingUploads() == 2 || !engine->failed().paths().isEmpty(); }));
-    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    ASSERT_TRUE(waitUntil([&] { return engine->pendingUploads() == 2 || !engine->failed().paths().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && !engine->transfer(); }));
     EXPECT_EQ(engine->failed().paths().size(), 2);
 
     // Starting over forgets the failures and tells the model.
     engine->post("重新开始");
     EXPECT_TRUE(failures.back().isEmpty());
-    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && !engine->transfer(); }));
 }
 
 TEST_F(CloudWorld, ACopyThatCannotBeRecordedIsRecordedByALaterRoundWithoutCopyingAgain)
@@ -378,10 +378,10 @@ TEST_F(CloudWorld, AFetchTrimsTheCacheAfterwards)
     makeOld(cache + "/OLD/A.ARW", 3600);
     writeFile(vault + "/CAM/N.ARW", QByteArray(800, 'n'));
     engine->post("重新开始");
-    ASSERT_TRUE(runUntil([&] { return resting(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting(); }));
     EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/N.ARW", 800, false); }));
-    ASSERT_TRUE(runUntil([&] { return !QFile::exists(cache + "/OLD/A.ARW"); }));
-    ASSERT_TRUE(runUntil([&] { return trimNode() == Words::Trim::idle && !engine->isTrimming(); }));
+    ASSERT_TRUE(waitUntil([&] { return !QFile::exists(cache + "/OLD/A.ARW"); }));
+    ASSERT_TRUE(waitUntil([&] { return trimNode() == Words::Trim::idle && !engine->isTrimming(); }));
     EXPECT_TRUE(QFile::exists(cache + "/CAM/N.ARW"));
 }
 
@@ -392,7 +392,7 @@ TEST_F(CloudWorld, ProgressIsWatchedWhileSomethingMovesAndClearedAfterwards)
     QList<QHash<QString, double>> seen;
     engine->setOnProgress([&] { seen.append(engine->progress()); });
     EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/F.ARW", 20'000'000, false); }));
-    ASSERT_TRUE(runUntil([&] { return !engine->isWatching(); }));
+    ASSERT_TRUE(waitUntil([&] { return !engine->isWatching(); }));
     EXPECT_TRUE(seen.contains(QHash<QString, double> {{"F.ARW", 0.5}}));
     EXPECT_TRUE(engine->progress().isEmpty());
     EXPECT_TRUE(engine->downloading().isEmpty());
@@ -403,12 +403,12 @@ TEST_F(CloudWorld, AStartOverDuringAnUploadRecordsNothingOfTheOldRound)
     download("CAM/C0009.MP4", QByteArray(300'000'000, 'r'), "K1", Version::video);
     engine->post("重新开始");
     // The copy is under way once its temporary file is on the share.
-    ASSERT_TRUE(runUntil([&] { return !QDir(vault + "/CAM").entryList(QDir::Files | QDir::Hidden).isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !QDir(vault + "/CAM").entryList(QDir::Files | QDir::Hidden).isEmpty(); }));
     // The new round only counts, so what follows is the old one's doing.
     archive.writable = false;
     engine->post("重新开始");
-    ASSERT_TRUE(runUntil([&] { return resting() && engine->active().isEmpty(); }));
-    ASSERT_TRUE(runUntil([&] { return onShare("CAM/C0009.MP4").has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && engine->active().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return onShare("CAM/C0009.MP4").has_value(); }));
     EXPECT_EQ(uploadNode(), Words::Upload::nap);
     EXPECT_TRUE(backups("K1").empty());
     EXPECT_EQ(rows(), QStringList {"CAM/C0009.MP4"});
@@ -576,7 +576,7 @@ TEST_F(CloudWorld, AStartOverWithoutARoundForgetsSkipsAndFailuresAndPostsNothing
     EXPECT_EQ(engine->pendingUploads(), 1) << "counted again by the next round only";
 
     const LogMark log;
-    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && !engine->transfer(); }));
     EXPECT_TRUE(log.has("Not uploading CAM/DSC00009.ARW yet: an imported photo whose capture time is not read yet "
                         "holds the place it would move to."));
     EXPECT_EQ(engine->generation(), generation + 1);
@@ -601,11 +601,11 @@ TEST_F(CloudWorld, AStartOverDuringAMoveStillTellsOfTheMove)
         std::chrono::seconds(20), std::chrono::seconds(10));
     const LogMark log;
     engine->post("重新开始");
-    ASSERT_TRUE(runUntil([&] { return reading.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return reading.load(); }));
     archive.writable = false;
     engine->post("重新开始");
     restarted = true;
-    ASSERT_TRUE(runUntil([&] { return resting() && engine->active().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && engine->active().isEmpty(); }));
     EXPECT_TRUE(log.has("Another photo holds CAM/C0002.MP4 in the cloud; the shot waits at CAM/C0002-2.MP4 now."));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(rows(), QStringList {"CAM/C0002-2.MP4"});
@@ -620,24 +620,24 @@ TEST_F(CloudWorld, AWaitForIdleOnAnUploadAnswersWhenItIsSettled)
     makeSparse(cache + "/CAM/C0006.MP4", 100'000'000);
     download("CAM/C0006.MP4", *read(cache + "/CAM/C0006.MP4"), "K1", Version::video);
     engine->post("重新开始");
-    ASSERT_TRUE(runUntil([&] { return !engine->active().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !engine->active().isEmpty(); }));
     std::optional<app::CloudSync::Hold> held;
     kit::spawn(&holdInto, engine.get(), QSet<QString> {"cam/c0006.mp4"}, &held);
     bool answeredWhileActive = false;
-    ASSERT_TRUE(runUntil([&] {
+    ASSERT_TRUE(waitUntil([&] {
         answeredWhileActive = answeredWhileActive || (held && !engine->active().isEmpty());
         return held.has_value();
     }));
     EXPECT_FALSE(answeredWhileActive);
     EXPECT_TRUE(engine->active().isEmpty());
-    ASSERT_TRUE(runUntil([&] { return resting(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting(); }));
     EXPECT_TRUE(rows().isEmpty());
 
     engine->release(*held);
-    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && !engine->transfer(); }));
     download("CAM/DSC00007.ARW", QByteArray(100, 'a'), "K2");
     engine->release(*held);
-    ASSERT_TRUE(runUntil([&] { return rows().isEmpty() && resting(); }));
+    ASSERT_TRUE(waitUntil([&] { return rows().isEmpty() && resting(); }));
     EXPECT_EQ(backups("K2"), (std::map<Version, QString> {{Version::raw, "CAM/DSC00007.ARW"}}));
 }
 
@@ -647,9 +647,9 @@ TEST_F(CloudWorld, AFetchEndsWithTheEngineAndKeepsNothing)
     makeSparse(vault + "/CAM/C0008.MP4", 100'000'000);
     std::optional<std::optional<QString>> answered;
     kit::spawn(&fetchInto, engine.get(), QString("CAM/C0008.MP4"), uint64_t(100'000'000), &answered);
-    ASSERT_TRUE(runUntil([&] { return !engine->downloading().isEmpty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !engine->downloading().isEmpty(); }));
     engine.reset();
-    ASSERT_TRUE(runUntil([&] { return answered.has_value(); }));
+    ASSERT_TRUE(waitUntil([&] { return answered.has_value(); }));
     EXPECT_EQ(*answered, std::nullopt);
     EXPECT_FALSE(QFile::exists(cache + "/CAM/C0008.MP4"));
 }

@@ -16,6 +16,7 @@
 #include "support/SessionKeyring.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -122,15 +123,17 @@ public:
     }
 
     // Runs the loop until a temporary on the share has been seen to grow: a copy is under way.
-    bool copyUnderWay()
+    ::testing::AssertionResult copyUnderWay()
     {
         qint64 seen = -1;
-        return runUntil([&] {
-            const qint64 now = largestTemporary();
-            const bool grew = seen > 0 && now > seen;
-            seen = now;
-            return grew;
-        });
+        return waitUntil(
+            [&] {
+                const qint64 now = largestTemporary();
+                const bool grew = seen > 0 && now > seen;
+                seen = now;
+                return grew;
+            },
+            shareRoundLimit);
     }
 
     // Each download is on the share under its name with its bytes, or still in the cache with
@@ -229,7 +232,7 @@ TEST_F(ShareCloud, RoundsCutOffByTheShareGoingAwayLoseNothing)
         // Stopped in the middle of a copy: its temporary on the share is growing.
         ASSERT_TRUE(copyUnderWay());
         samba.stop();
-        ASSERT_TRUE(runUntil([&] { return resting(); }));
+        ASSERT_TRUE(waitUntil([&] { return resting(); }, shareRoundLimit));
         EXPECT_EQ(uploadNode(), Words::Upload::retry);
         EXPECT_EQ(archive.posted.size(), cut + 1);
         expectNothingLost(shots);
@@ -237,7 +240,7 @@ TEST_F(ShareCloud, RoundsCutOffByTheShareGoingAwayLoseNothing)
         ASSERT_TRUE(samba.start());
         engine->post(Words::Inputs::poke);
     }
-    ASSERT_TRUE(runUntil([&] { return resting() && !engine->transfer(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting() && !engine->transfer(); }, shareRoundLimit));
     expectAllUploaded(shots);
 }
 
@@ -431,7 +434,7 @@ TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
     QElapsedTimer took;
     took.start();
     samba.removeShare();
-    ASSERT_TRUE(runUntil([&] { return resting(); }));
+    ASSERT_TRUE(waitUntil([&] { return resting(); }, shareRoundLimit));
     EXPECT_LT(took.elapsed(), 15'000);
     EXPECT_EQ(uploadNode(), Words::Upload::retry);
     EXPECT_TRUE(log.has("Cannot reach the vault in the cloud: its share is no longer on the server. Retrying in a "

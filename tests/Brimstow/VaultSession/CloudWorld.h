@@ -17,9 +17,9 @@
 
 #include "CameraMachine/Models/CloudWords.h"
 
-#include <QCoreApplication>
+#include "support/WaitUntil.h"
+
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -36,6 +36,7 @@ namespace cloudtest {
 
 using namespace std::chrono_literals;
 using Words = machine::CloudWords;
+using testsupport::waitUntil;
 
 // The lines the log gained since the mark was made.
 class LogMark {
@@ -61,19 +62,9 @@ private:
     qint64 m_start;
 };
 
-// Runs the event loop until the condition holds or the limit passes; whether it holds.
-inline bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds limit = 180s)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!condition()) {
-        if (waited.elapsed() > limit.count())
-            return false;
-        const kit::BlockingForbidden inTheLoop;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
-}
+// A round on the loopback share copies up to a full disk's worth through smbd: it may take longer
+// than a wait's usual limit.
+constexpr std::chrono::milliseconds shareRoundLimit = 180s;
 
 inline QCoro::Task<QSet<QString>> answer(QSet<QString> paths)
 {
@@ -104,7 +95,8 @@ public:
     void TearDown() override
     {
         engine.reset();
-        runUntil([] { return false; }, 50ms);
+        // The ended engine's tasks unwind before the copy closes: nothing to wait for but time.
+        testsupport::spin(50ms);
         if (archive.copy)
             archive.copy->close();
     }
@@ -130,12 +122,12 @@ public:
     }
 
     // Posts the input and runs the loop until the rounds it starts have ended.
-    bool roundAfter(const char* input)
+    ::testing::AssertionResult roundAfter(const char* input)
     {
         engine->post(QString::fromUtf8(input));
-        return runUntil([this] { return resting() && !engine->transfer(); });
+        return waitUntil([this] { return resting() && !engine->transfer(); }, shareRoundLimit);
     }
-    bool round() { return roundAfter(resting() ? Words::Inputs::poke : Words::Inputs::restart); }
+    ::testing::AssertionResult round() { return roundAfter(resting() ? Words::Inputs::poke : Words::Inputs::restart); }
 
     // A download waiting in the cache: its file, its shot in the library and its uploads row.
     kit::AppDatabase::Upload download(const QString& path, const QByteArray& bytes, const QString& key,

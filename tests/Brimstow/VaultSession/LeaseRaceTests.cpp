@@ -8,6 +8,7 @@
 #include "BrimstowKit/Vault/VaultLease.h"
 
 #include "support/RunTask.h"
+#include "support/WaitUntil.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -125,18 +125,6 @@ std::optional<kit::VaultLease> leaseIn(const QString& vault)
     }
 }
 
-// Waits up to `limit` for the condition, looking every 50 ms.
-bool waitFor(const std::function<bool()>& condition, qint64 limitMs)
-{
-    const qint64 end = QDateTime::currentMSecsSinceEpoch() + limitMs;
-    while (QDateTime::currentMSecsSinceEpoch() < end) {
-        if (condition())
-            return true;
-        QThread::msleep(50);
-    }
-    return condition();
-}
-
 qint64 firstWriteAfter(const Racer& racer, qint64 time)
 {
     for (const Write& write : racer.journal().writes)
@@ -162,18 +150,16 @@ TEST(LeaseRace, NeverTwoHoldersAndAKilledHoldersLeaseOnlyOnceStale)
         // Someone holds and writes.
         Racer* holder = nullptr;
         const qint64 begun = QDateTime::currentMSecsSinceEpoch();
-        ASSERT_TRUE(waitFor(
-            [&] {
-                const std::optional<kit::VaultLease> lease = leaseIn(vault);
-                for (Racer* racer : {&a, &b})
-                    if (lease && lease->holder == racer->holderID() && firstWriteAfter(*racer, begun) != 0)
-                        holder = racer;
-                return holder != nullptr;
-            },
-            4 * liveMs));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            const std::optional<kit::VaultLease> lease = leaseIn(vault);
+            for (Racer* racer : {&a, &b})
+                if (lease && lease->holder == racer->holderID() && firstWriteAfter(*racer, begun) != 0)
+                    holder = racer;
+            return holder != nullptr;
+        }));
         // It has published what it wrote this round.
         const qint64 wrote = firstWriteAfter(*holder, begun);
-        ASSERT_TRUE(waitFor([&] { return holder->publishedSince(wrote); }, 4 * liveMs));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return holder->publishedSince(wrote); }));
         Racer* other = holder == &a ? &b : &a;
         holder->kill();
         const qint64 killed = QDateTime::currentMSecsSinceEpoch();
@@ -182,14 +168,12 @@ TEST(LeaseRace, NeverTwoHoldersAndAKilledHoldersLeaseOnlyOnceStale)
         // The survivor takes over, but not before the killed holder's lease is stale: a take
         // writes its lease with the time it judged the old one stale as the heartbeat.
         std::optional<kit::VaultLease> taken;
-        ASSERT_TRUE(waitFor(
-            [&] {
-                taken = leaseIn(vault);
-                return taken && taken->token != left->token && taken->holder == other->holderID();
-            },
-            4 * liveMs));
+        ASSERT_TRUE(testsupport::waitUntil([&] {
+            taken = leaseIn(vault);
+            return taken && taken->token != left->token && taken->holder == other->holderID();
+        }));
         EXPECT_GE(taken->heartbeat.toMSecsSinceEpoch() - left->heartbeat.toMSecsSinceEpoch(), liveMs);
-        ASSERT_TRUE(waitFor([&] { return firstWriteAfter(*other, killed) != 0; }, 4 * liveMs));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return firstWriteAfter(*other, killed) != 0; }));
         holder->start();
     }
     a.kill();

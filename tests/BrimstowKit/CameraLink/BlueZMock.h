@@ -7,14 +7,13 @@
 #include "tests/support/PeerProcess.h"
 #include "tests/support/PrivateBus.h"
 #include "tests/support/SkipUnlessCI.h"
+#include "tests/support/WaitUntil.h"
 
 #include <QByteArray>
-#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -69,14 +68,6 @@ private:
     static inline PrivateSystemBus* s_bus = nullptr;
 };
 
-// Runs the event loop for a while from a test body.
-inline void spin(std::chrono::milliseconds time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 // One scripted camera: commands go to its standard input, and the lines it prints tell what the
 // client did to it.
 class CameraPeer {
@@ -92,7 +83,7 @@ public:
         if (!m_process.waitForStarted(5000)) {
             return false;
         }
-        return waitFor(QStringLiteral("READY"), std::chrono::seconds(10));
+        return waitFor(QStringLiteral("READY"));
     }
 
     ~CameraPeer()
@@ -108,7 +99,7 @@ public:
     {
         m_process.write(command.toUtf8() + '\n');
         m_process.waitForBytesWritten(2000);
-        waitFor(QStringLiteral("did "), std::chrono::seconds(5));
+        EXPECT_TRUE(waitFor(QStringLiteral("did "))) << command.toStdString();
     }
 
     // A command sent without waiting for the peer, from inside the event loop.
@@ -123,22 +114,23 @@ public:
 
     bool saw(const QString& line) { return lines().contains(line); }
 
-    // Waits, with the event loop running, for a line that starts with `prefix`.
-    bool waitFor(const QString& prefix, std::chrono::milliseconds limit)
+    // Waits, with the event loop running so the program under test answers the peer, for a line
+    // after the last one waited for that starts with `prefix`.
+    ::testing::AssertionResult waitFor(const QString& prefix, std::chrono::milliseconds limit = waitLimit)
     {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            collect();
-            for (qsizetype i = m_seen; i < m_lines.size(); ++i) {
-                if (m_lines[i].startsWith(prefix)) {
-                    m_seen = i + 1;
-                    return true;
-                }
-            }
-            // The event loop runs meanwhile, so the program under test answers the peer.
-            spin(std::chrono::milliseconds(20));
-        }
-        return false;
+        return waitUntil(
+                   [&] {
+                       collect();
+                       for (qsizetype i = m_seen; i < m_lines.size(); ++i) {
+                           if (m_lines[i].startsWith(prefix)) {
+                               m_seen = i + 1;
+                               return true;
+                           }
+                       }
+                       return false;
+                   },
+                   limit)
+            << " (a line of the camera peer starting \"" << prefix.toStdString() << "\")";
     }
 
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }

@@ -173,6 +173,31 @@ TEST_F(CameraWiFiNetworkManagerTest, AnActivationWithoutAReplyIsUndone)
     EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
 }
 
+// NetworkManager never replies and makes the activation only after the look that follows the
+// missing reply: it is undone all the same, up to the join's limit, and the home network is back.
+TEST_F(CameraWiFiNetworkManagerTest, AnActivationMadeLaterThanAMissingReplyIsUndone)
+{
+    m_mock.control(QStringLiteral("AddMethod"),
+                   {NetworkManagerMock::nm, QStringLiteral("AddAndActivateConnection2"),
+                    QStringLiteral("a{sa{sv}}ooa{sv}"), QStringLiteral("ooa{sv}"),
+                    QStringLiteral("GLib = __import__('gi.repository.GLib', fromlist=['GLib'])\n"
+                                   "GLib.timeout_add(7000, lambda manager=self, a=args: "
+                                   "(manager.add_and_activate_connection(manager, a[0], a[1], a[2]), False)[-1])\n"
+                                   "__import__('time').sleep(5.5)\n"
+                                   "ret = ('/', '/', {})\n")});
+    CameraWiFi::Limits limits;
+    limits.tries = 1;
+    limits.attempt = 9;
+    try {
+        runTask([&] { return join(limits); });
+        ADD_FAILURE() << "the join went through";
+    } catch (const kit::ProtocolError& error) {
+        EXPECT_EQ(error.message(), QStringLiteral("Joining the camera Wi-Fi timed out."));
+    }
+    EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), 1);
+    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+}
+
 // The approval read ahead of camera sessions is NetworkManager's permissions answer.
 TEST_F(CameraWiFiNetworkManagerTest, ApprovalProbeReadsThePermissions)
 {

@@ -231,6 +231,44 @@ TEST_F(CameraWiFiTest, TheJoinRequestIsAnnouncedOnlyWhenItIsMade)
     EXPECT_EQ(m_network.calls, QStringList {"join CAM-AP"});
 }
 
+// A network that is never found is looked for until the search limit has passed, not for six
+// tries: no try starts after it. A refusal recorded meanwhile keeps every try.
+TEST_F(CameraWiFiTest, AMissingNetworkIsLookedForWithinTheSearchLimit)
+{
+    const struct {
+        const char* name;
+        std::optional<QString> refusal;
+        int tries;
+        const char* failure;
+    } cases[] = {
+        {"never found", std::nullopt, 2, "The camera's Wi-Fi network was not found."},
+        {"refused, then not found", QStringLiteral("Secrets were required."), 6,
+         "Joining the camera's Wi-Fi failed: Secrets were required."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        m_network.calls.clear();
+        m_network.visible.clear();
+        m_network.refusal = test.refusal;
+        m_network.refusals = 1;
+        // Each try looks for 300 ms, as a scan does; the second starts before the 400 ms are over.
+        m_network.joinTime = 300ms;
+        CameraWiFi::Limits limits = quick();
+        limits.attempt = 10;
+        limits.retryPause = 10ms;
+        limits.searchLimit = 400ms;
+        auto joining = [&]() -> QCoro::Task<bool> {
+            CameraWiFi wifi = co_await CameraWiFi::make(m_network, limits);
+            std::function<void()> onJoinRequest;
+            co_return co_await wifi.join(QStringLiteral("CAM-AP"), QStringLiteral("secret"),
+                                         QStringLiteral("127.0.0.1"), 1, m_server.serverPort(), false,
+                                         std::move(onJoinRequest));
+        };
+        EXPECT_EQ(failure([&] { runTask(joining); }), QString::fromUtf8(test.failure));
+        EXPECT_EQ(m_network.calls.size(), test.tries);
+    }
+}
+
 // A join that completes only after the limit is undone: the previous connection is back.
 TEST_F(CameraWiFiTest, AJoinCompletedAfterTheLimitIsLeftAgain)
 {

@@ -131,7 +131,7 @@ TEST_F(LinkOnTheMock, PairsACameraFoundByItsAdvertisementAndReadsIt)
     runTask([&] { return link.sendCC02Command(10); });
     EXPECT_TRUE(peer.saw("write CC02 03080d00"));
     link.disconnect();
-    EXPECT_TRUE(peer.waitFor("disconnect", 5s));
+    EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
 // A read ends with its first value report, and that report reaches the read only: BlueZ's echo
@@ -165,11 +165,12 @@ TEST_F(LinkOnTheMock, AValueReportThatCompletesAReadGoesToTheReadOnly)
         const std::optional<BatteryReading> read = runTask([&] { return link.readBattery(10); });
         ASSERT_TRUE(read);
         EXPECT_EQ(read->percent, c.read);
-        // Past the late echo.
+        // The read's own value must not reach the handler: only time can show it, here past the
+        // late echo too.
         testsupport::spin(2500ms);
 
         peer.send("notify CC10 00000000000000000000000000140000000001");
-        testsupport::spin(300ms);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return !notified.isEmpty() && notified.last() == 20; }));
         EXPECT_EQ(notified, c.notified);
         link.disconnect();
     }
@@ -345,7 +346,7 @@ TEST_F(LinkOnTheMock, AConnectionGivenUpIsCalledOffAtBlueZ)
     CameraBLE second(central);
     runTask([&] { return locateAndConnect(second, cameraIdentifier(), false); });
     EXPECT_TRUE(second.isConnected());
-    // Past the end the given-up attempt would have had.
+    // Nothing may happen when the given-up attempt would have ended: only time can show it.
     testsupport::spin(2500ms);
     EXPECT_TRUE(second.isConnected());
     const QStringList link = peer.lines().filter(QRegularExpression("^(dis)?connect$"));
@@ -432,9 +433,10 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     watcher.watch({cameraIdentifier()});
     other.watch({QUuid::createUuid()});
     // Repeats must not be filtered out by BlueZ.
-    EXPECT_TRUE(peer.waitFor("discovery filter DuplicateData=1 Transport=le", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery filter DuplicateData=1 Transport=le"));
+    // The camera BlueZ remembers is listed at once, but not heard: it is not reported, which only
+    // time can show.
     testsupport::spin(500ms);
-    // The camera BlueZ remembers is listed at once, but not heard: it is not reported.
     EXPECT_TRUE(heard.isEmpty());
 
     CameraBLE link(central);
@@ -450,9 +452,10 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     heard.clear();
     for (int i = 0; i < 3; ++i) {
         peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
-        testsupport::spin(200ms);
+        ASSERT_TRUE(testsupport::waitUntil([&] { return heard.size() > i; })) << i;
     }
     peer.send("advertise 2d01040005000000"); // not the camera's layout
+    // Not reported as the camera's state: only time can show it.
     testsupport::spin(200ms);
     ASSERT_GE(heard.size(), 3);
     EXPECT_TRUE(heard.last().poweredOn);
@@ -462,15 +465,15 @@ TEST_F(LinkOnTheMock, TheWatcherKeepsHearingWhileALinkScansAndStops)
     heard.clear();
     for (int i = 0; i < 3; ++i) {
         peer.send("advertise-data " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
-        testsupport::spin(200ms);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return heard.size() > i; })) << i;
     }
     EXPECT_GE(heard.size(), 3);
 
     watcher.watch({});
     other.stop();
-    EXPECT_TRUE(peer.waitFor("discovery stop", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery stop"));
     watcher.watch({cameraIdentifier()});
-    EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery start"));
 }
 
 // Bluetooth switched off and on again while the watcher watches: the scan starts again without a
@@ -482,12 +485,12 @@ TEST_F(LinkOnTheMock, TheWatcherResumesWhenBluetoothComesBack)
     BlueZCentral central;
     CameraWatcher watcher([](QUuid, AdvertisementState) {}, central);
     watcher.watch({cameraIdentifier()});
-    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     peer.send("power off");
-    ASSERT_TRUE(peer.waitFor("discovery stop", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery stop"));
     EXPECT_EQ(central.power(), BluetoothPower::poweredOff);
     peer.send("power on");
-    EXPECT_TRUE(peer.waitFor("discovery start", 5s));
+    EXPECT_TRUE(peer.waitFor("discovery start"));
 }
 
 // The adapter ends the discovery by itself while the watcher holds the scan: it starts again and
@@ -500,12 +503,11 @@ TEST_F(LinkOnTheMock, TheScanStartsAgainWhenThePlatformEndsIt)
     QList<AdvertisementState> heard;
     CameraWatcher watcher([&heard](QUuid, AdvertisementState state) { heard.append(state); }, central);
     watcher.watch({cameraIdentifier()});
-    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     peer.send("end-discovery");
-    ASSERT_TRUE(peer.waitFor("discovery start", 5s));
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     peer.send("advertise " + QString::fromLatin1(poweredOnAdvertisement.toHex()));
-    testsupport::spin(300ms);
-    EXPECT_FALSE(heard.isEmpty());
+    EXPECT_TRUE(testsupport::waitUntil([&] { return !heard.isEmpty(); }));
 }
 
 // A previous access point still ending: the start waits for it and then succeeds.
@@ -538,10 +540,10 @@ TEST_F(LinkOnTheMock, AGivenUpBondingIsCancelledAtBlueZ)
     runTask([&] { return locateAndConnect(link, std::nullopt, true); });
     CancellationSource caller;
     auto pairing = startTask([&] { return link.pair(10, logLine(), caller.token()); });
-    ASSERT_TRUE(peer.waitFor("pair", 5s));
+    ASSERT_TRUE(peer.waitFor("pair"));
     caller.cancel();
     EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
-    EXPECT_TRUE(peer.waitFor("cancel pairing", 5s));
+    EXPECT_TRUE(peer.waitFor("cancel pairing"));
     link.disconnect();
 }
 
@@ -555,7 +557,7 @@ TEST_F(LinkOnTheMock, ALinkDestroyedWhileBondingLeavesTheAgentRefusingItsDevice)
     auto link = std::make_unique<CameraBLE>(central);
     runTask([&] { return locateAndConnect(*link, std::nullopt, true); });
     auto pairing = startTask([&] { return link->pair(10, logLine()); });
-    ASSERT_TRUE(peer.waitFor("pair", 5s));
+    ASSERT_TRUE(peer.waitFor("pair"));
     link.reset();
     EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
     BluetoothdSide bluetoothd;

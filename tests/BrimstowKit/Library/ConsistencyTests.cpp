@@ -349,6 +349,46 @@ TEST_F(VaultCheck, OfPathsEqualButForLetterCaseOnlyTheFirstIsListed)
     EXPECT_EQ(check(none), (Consistency::Repaired {0, 0, 0}));
 }
 
+namespace {
+
+// A share's listing as the store gives it.
+class FixedListing : public FileListing {
+public:
+    explicit FixedListing(QList<StoredFile> files) : m_files(std::move(files)) {}
+    QCoro::Task<QList<StoredFile>> listAll() const override { co_return m_files; }
+
+private:
+    QList<StoredFile> m_files;
+};
+
+} // namespace
+
+TEST_F(VaultCheck, OneFileLeftOutIsCountedInTheSingular)
+{
+    file("A/open.JPG");
+    file("A/Twin.JPG");
+    file("A/twin.JPG");
+    const QString closed = file("B/closed.ARW");
+    ASSERT_EQ(::chmod(QFile::encodeName(closed).constData(), 0), 0);
+
+    QList<Listed> listed;
+    const QByteArray said = standardOutputOf([&] {
+        WithoutReadOverride unprivileged;
+        listed = list();
+    });
+    EXPECT_EQ(listed.size(), 2);
+    EXPECT_EQ(said.count("1 file was left out: its unfinished mark could not be read.\n"), 1) << said.toStdString();
+    EXPECT_EQ(said.count("1 file was left out: its path differs from a listed file's only in letter case: A/"), 1)
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("1 files")) << said.toStdString();
+
+    const QDateTime when = QDateTime::fromMSecsSinceEpoch(1'700'000'000'000, Qt::UTC);
+    const FixedListing store({{"2026/a.ARW", 10, when}, {"/etc/abs.ARW", 10, when}});
+    const QByteArray remote = standardOutputOf([&] { runTask([&] { return Consistency::listRemoteFiles(store); }); });
+    EXPECT_TRUE(remote.contains("1 listed file was left out: its path is not a clean vault path.\n"))
+        << remote.toStdString();
+}
+
 TEST_F(VaultCheck, ALongListOfPathsEqualButForLetterCaseIsCutShort)
 {
     QStringList paths;
@@ -404,20 +444,6 @@ TEST_F(VaultCheck, NamesThatAreNotUTF8AreLeftOutAndCounted)
     EXPECT_EQ(said.count("2 files or folders were left out: their names are not valid UTF-8.\n"), 1)
         << said.toStdString();
 }
-
-namespace {
-
-// A share's listing as the store gives it.
-class FixedListing : public FileListing {
-public:
-    explicit FixedListing(QList<StoredFile> files) : m_files(std::move(files)) {}
-    QCoro::Task<QList<StoredFile>> listAll() const override { co_return m_files; }
-
-private:
-    QList<StoredFile> m_files;
-};
-
-} // namespace
 
 // A share's listing is outside input: a path that is not clean would be recorded, and later read
 // or written, as something else than it says.

@@ -13,9 +13,11 @@ using namespace testsupport;
 
 namespace {
 
-// A lane owner that grants or refuses every request and counts the calls.
+// A lane owner that grants or refuses every request, or is called off while asked, and counts
+// the calls.
 struct LaneOwner {
     bool grant = true;
+    bool cancelled = false;
     int requests = 0;
     QList<bool> finished;
 
@@ -26,6 +28,8 @@ struct LaneOwner {
         pause.setSingleShot(true);
         pause.start(1);
         co_await pause;
+        if (owner->cancelled)
+            throw CancellationError();
         co_return owner->grant;
     }
 
@@ -69,6 +73,25 @@ TEST_F(Lanes, RefusalSendsNothingAndDoesNotFinish)
     EXPECT_EQ(failureOf([&] { return session.endHotspot(2, owner.lane()); }),
               "ProtocolError: Ending the camera's hotspot failed: The session stopped this work.");
     EXPECT_EQ(owner.requests, 3);
+    EXPECT_TRUE(owner.finished.isEmpty());
+    EXPECT_EQ(camera.operations().size(), before);
+    session.cancel();
+}
+
+// A request called off while it waits for its grant ends each operation with the cancellation,
+// the access point's end with either value included, and sends nothing.
+TEST_F(Lanes, ACancelledRequestStaysACancellation)
+{
+    CameraEmulator camera({card.path()});
+    PTPSession session("127.0.0.1", camera.port(), testGUID);
+    runTask([&] { return connectSession(session); });
+    const qsizetype before = camera.operations().size();
+    LaneOwner owner;
+    owner.cancelled = true;
+    const std::string cancelled = "other: The operation was cancelled.";
+    EXPECT_EQ(failureOf([&] { return session.endHotspot(2, owner.lane()); }), cancelled);
+    EXPECT_EQ(failureOf([&] { return session.endHotspot(1, owner.lane()); }), cancelled);
+    EXPECT_EQ(failureOf([&] { return session.closeSession(owner.lane()); }), cancelled);
     EXPECT_TRUE(owner.finished.isEmpty());
     EXPECT_EQ(camera.operations().size(), before);
     session.cancel();

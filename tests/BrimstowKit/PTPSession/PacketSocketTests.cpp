@@ -5,6 +5,7 @@
 #include "BrimstowKit/PTPSession/PacketSocket.h"
 
 #include "support/RunTask.h"
+#include "support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -70,13 +71,10 @@ public:
     }
 
     uint16_t port() const { return m_port; }
-    // Whether the peer sees the client's end of the connection within `limit`.
-    bool seesTheEndWithin(std::chrono::milliseconds limit) const
+    // Waits until the peer sees the client's end of the connection.
+    ::testing::AssertionResult seesTheEnd() const
     {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!m_ended && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        return m_ended;
+        return testsupport::waitUntil([this] { return m_ended.load(); });
     }
     // Valid once the client has closed its end and the peer thread ended.
     QByteArray received()
@@ -180,10 +178,11 @@ TEST(PacketSocket, CancellingEndsTheConnectionAtOnce)
         if (reading)
             reader =
                 std::thread([&] { failure = failureOf([&] { channel.readPacket(PacketSocket::maximumPacket); }); });
+        // Lets the reader reach its blocking read, which nothing reports, before the cancel.
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         channel.cancel();
         // The channel object lives on; its connection must not.
-        EXPECT_TRUE(peer.seesTheEndWithin(std::chrono::seconds(2)));
+        EXPECT_TRUE(peer.seesTheEnd());
         if (reading) {
             reader.join();
             EXPECT_EQ(failure, "Brimstow cancelled the PTP/IP connection.");

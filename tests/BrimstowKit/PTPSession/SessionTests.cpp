@@ -5,6 +5,8 @@
 #include "CameraEmulator.h"
 #include "SessionSupport.h"
 
+#include "support/WaitUntil.h"
+
 #include <QCoroTimer>
 #include <QTimer>
 
@@ -333,9 +335,7 @@ TEST_F(Session, CancelAndCloseEndBothConnectionsAtOnce)
         else
             session.cancel();
         // The session object lives on: the camera must see both connections end all the same.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-        while (camera.ended().size() < 2 && std::chrono::steady_clock::now() < deadline)
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return camera.ended().size() >= 2; }));
         QStringList ended = camera.ended();
         ended.sort();
         EXPECT_EQ(ended.join(' ').toStdString(), "command event");
@@ -402,6 +402,7 @@ TEST_F(Session, AnEventChannelThatEndsAfterItsSessionReportsNothing)
     session.reset();
     const long before = kit::detail::mainWorkInFlight.load();
     camera.reset();
+    // A post that must not come: only time can show it stays away.
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_EQ(kit::detail::mainWorkInFlight.load(), before);
 }

@@ -5,18 +5,16 @@
 #include "support/PrivateBus.h"
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
+#include "support/WaitUntil.h"
 
-#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVariant>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +22,7 @@
 #include <vector>
 
 using kit::FreedesktopNotifications;
+using testsupport::waitUntil;
 
 namespace {
 
@@ -48,9 +47,8 @@ protected:
         m_mock.start(QStringLiteral("/usr/bin/python3"),
                      {"-m", "dbusmock", "--template", "notification_daemon", "-l", m_calls.filePath("calls.log")});
         ASSERT_TRUE(m_mock.waitForStarted(5000));
-        for (int tries = 0; tries < 100 && !m_bus->interface()->isServiceRegistered(service); ++tries)
-            QThread::msleep(50);
-        ASSERT_TRUE(m_bus->interface()->isServiceRegistered(service)) << m_mock.readAllStandardError().toStdString();
+        ASSERT_TRUE(waitUntil([&] { return m_bus->interface()->isServiceRegistered(service); }))
+            << m_mock.readAllStandardError().toStdString();
     }
 
     void TearDown() override
@@ -82,16 +80,6 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    template<typename Condition>
-    static bool waitFor(Condition condition)
-    {
-        QElapsedTimer elapsed;
-        elapsed.start();
-        while (!condition() && elapsed.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return condition();
-    }
-
     testsupport::PeerProcess m_daemon;
     testsupport::PeerProcess m_mock;
     QTemporaryDir m_calls;
@@ -119,7 +107,7 @@ TEST_F(FreedesktopNotificationsTest, showsReplacesAndReportsTheUsersAction)
 
     emitSignal(QStringLiteral("ActionInvoked"), QStringLiteral("us"),
                {QVariant::fromValue(*id), QStringLiteral("connect")});
-    ASSERT_TRUE(waitFor([&] { return !actions.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !actions.empty(); }));
     EXPECT_EQ(actions, (std::vector<std::pair<uint, QString>> {{*id, "connect"}}));
 }
 
@@ -134,7 +122,7 @@ TEST_F(FreedesktopNotificationsTest, closeIsReportedBackAsClosed)
     });
     ASSERT_TRUE(id);
     notifications.close(*id);
-    ASSERT_TRUE(waitFor([&] { return !closed.empty(); }));
+    ASSERT_TRUE(waitUntil([&] { return !closed.empty(); }));
     EXPECT_EQ(closed.front().first, *id);
 }
 
@@ -142,7 +130,7 @@ TEST_F(FreedesktopNotificationsTest, noServiceGivesNoNumber)
 {
     m_mock.kill();
     m_mock.waitForFinished(5000);
-    ASSERT_TRUE(waitFor([&] { return !m_bus->interface()->isServiceRegistered(service); }));
+    ASSERT_TRUE(waitUntil([&] { return !m_bus->interface()->isServiceRegistered(service); }));
     FreedesktopNotifications notifications(*m_bus);
     EXPECT_FALSE(runTask([&] { return notifications.notify({QStringLiteral("Lost"), QString(), {}}, 0); }));
 }

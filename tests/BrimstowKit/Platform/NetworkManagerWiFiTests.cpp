@@ -4,6 +4,7 @@
 
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 
 #include "support/NetworkManagerMock.h"
@@ -176,6 +177,36 @@ TEST_F(NetworkManagerWiFiTest, JoinsThroughAVolatileConnectionAndLeavesToThePrev
     EXPECT_NE(activeSettings(wireless), home);
 
     runTask([&] { return network.leave(*joined); });
+    EXPECT_EQ(activeSettings(wireless), home);
+}
+
+// As the application quits no event loop runs: a leave made in place on a thread of its own, the
+// main thread waiting for it, still brings the previous connection back.
+TEST_F(NetworkManagerWiFiTest, ALeaveMadeInPlaceAtQuitBringsThePreviousConnectionBack)
+{
+    NetworkManagerWiFi network = wifi();
+    const QString wireless = addWiFi();
+    const QString home = homeConnection(wireless);
+    activeOver(wireless, home, QStringLiteral("homeActive"),
+               QStringLiteral("/org/freedesktop/NetworkManager/AccessPoint/homeAP"));
+    addAccessPoint(wireless, QStringLiteral("camAP"), QStringLiteral("CAM-AP"));
+    addVolatileActivation();
+    const std::optional<WiFiJoin> joined =
+        runTask([&] { return network.join(QStringLiteral("CAM-AP"), QStringLiteral("secret")); });
+    ASSERT_TRUE(joined);
+    ASSERT_NE(activeSettings(wireless), home);
+
+    bool left = false;
+    auto leaving = [&] {
+        try {
+            kit::runInline([&] { return network.leave(*joined); });
+            left = true;
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    };
+    EXPECT_TRUE(kit::finishInline(std::move(leaving), std::chrono::seconds(10)));
+    EXPECT_TRUE(left);
     EXPECT_EQ(activeSettings(wireless), home);
 }
 

@@ -10,7 +10,7 @@
 #include <csignal>
 
 using namespace kit;
-using testsupport::spinUntil;
+using testsupport::waitUntil;
 
 namespace {
 
@@ -39,11 +39,11 @@ TEST(DesktopSystemEvents, TheWakeComesFromLogindWhenTheSleepEnds)
 
     testsupport::LogindMock::prepareForSleep(control, true);
     testsupport::LogindMock::prepareForSleep(control, false);
-    ASSERT_TRUE(spinUntil([&] { return counts.woke == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return counts.woke == 1; }));
     testsupport::LogindMock::prepareForSleep(control, true);
     // The signals arrive in order, so the going to sleep has arrived once the next wake has.
     testsupport::LogindMock::prepareForSleep(control, false);
-    ASSERT_TRUE(spinUntil([&] { return counts.woke == 2; }));
+    ASSERT_TRUE(waitUntil([&] { return counts.woke == 2; }));
     EXPECT_EQ(counts.willTerminate + counts.becameActive + counts.quit, 0);
 }
 
@@ -54,7 +54,7 @@ TEST(DesktopSystemEvents, SigtermQuitsTheApplicationAndTheQuitReachesTheHandler)
         DesktopSystemEvents events(QDBusConnection(QString()), [&counts] { ++counts.quit; });
         events.install(counting(counts));
         ::raise(SIGTERM);
-        ASSERT_TRUE(spinUntil([&] { return counts.quit == 1; }));
+        ASSERT_TRUE(waitUntil([&] { return counts.quit == 1; }));
         EXPECT_EQ(counts.willTerminate, 0) << "only the application's quit tells the handler";
 
         QTimer::singleShot(0, [] { QCoreApplication::quit(); });

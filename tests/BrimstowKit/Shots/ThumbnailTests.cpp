@@ -1,6 +1,7 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Shots/HeifFile.h"
 
 #include "MediaFixture.h"
 #include "TiffFixture.h"
@@ -318,6 +319,23 @@ TEST_F(Thumbnails, HeifDecodesAreBounded)
         EXPECT_EQ(!imageThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
         EXPECT_EQ(!previewThumbnail(path("declared.HIF"), 160).isNull(), c.decoded);
     }
+
+    // A file that declares a small size but codes a picture with a side past 16384 pixels (more
+    // than 1 GiB at 4 bytes a pixel, were it square) is refused before the decode.
+    ASSERT_TRUE(fixture::writeHeif(path("coded.HIF"), fixture::picture(16400, 64)));
+    fixture::writeFile(path("coded.HIF"),
+                       fixture::withDeclaredSize(fixture::readFile(path("coded.HIF")), 16400, 64, 64, 48));
+    EXPECT_TRUE(imageThumbnail(path("coded.HIF"), 160).isNull());
+    EXPECT_TRUE(previewThumbnail(path("coded.HIF"), 160).isNull());
+    // A declared side past it is refused as the file is read, however few its pixels.
+    ASSERT_TRUE(fixture::writeHeif(path("wide.HIF"), fixture::picture(64, 48)));
+    fixture::writeFile(path("wide.HIF"),
+                       fixture::withDeclaredSize(fixture::readFile(path("wide.HIF")), 64, 48, 16400, 64));
+    EXPECT_TRUE(imageThumbnail(path("wide.HIF"), 160).isNull());
+    EXPECT_FALSE(HeifFile::open(QFile::encodeName(path("wide.HIF"))).has_value());
+    // A picture of 16384 pixels a side or less decodes.
+    ASSERT_TRUE(fixture::writeHeif(path("long.HIF"), fixture::picture(16384, 64)));
+    EXPECT_FALSE(imageThumbnail(path("long.HIF"), 160).isNull());
 
     // Past the bounds, a file with its own thumbnail still gives that.
     QImage blue(640, 480, QImage::Format_RGB32);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 #include <vector>
 
 using namespace kit;
@@ -477,6 +478,22 @@ private:
     std::atomic<BootTime::time_point> m_now {BootTime::time_point(std::chrono::hours(1))};
 };
 
+// The limit runs on a clock of its own: a test's virtual clock, which stands still, does not
+// hold it off.
+TEST(SQLiteTimeLimit, StopsUnderAClockThatStandsStill)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("slow.sqlite"));
+    sql->setStatementTimeLimit(std::chrono::milliseconds(100));
+    ManualClock clock;
+    // Bounded so that, were it not stopped, the test fails instead of running on.
+    EXPECT_EQ(errorOf([&] {
+                  sql->queryNumber("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 100000000) "
+                                   "SELECT COUNT(*) FROM n");
+              }),
+              "Database error in slow.sqlite: a statement ran longer than 0.1 seconds and was stopped.");
+}
+
 TEST(SQLiteTimeLimit, CountsOnlyTheTimeSQLiteWorks)
 {
     TempFolder folder;
@@ -484,15 +501,39 @@ TEST(SQLiteTimeLimit, CountsOnlyTheTimeSQLiteWorks)
     sql->execute(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n LIMIT 20000) INSERT INTO t (a) SELECT i FROM n");
     {
-        // A caller that takes its time over each row is not stopped for it.
+        // A caller that takes its time over the rows is not stopped for it: five pauses of 300 ms
+        // against a limit of 1 s. The program's clock moving does not count either.
         ManualClock clock;
-        sql->setStatementTimeLimit(std::chrono::seconds(10));
+        sql->setStatementTimeLimit(std::chrono::seconds(1));
         int64_t rows = 0;
         sql->query("SELECT a FROM t", {}, [&](const SQLite::Row&) {
-            ++rows;
+            if (++rows % 4000 == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(300));
             clock.move(std::chrono::seconds(1));
         });
         EXPECT_EQ(rows, 20000);
+    }
+    {
+        // Nor is the time a statement waits for another connection's lock: the other holds it for
+        // 1.5 s against a limit of 1 s, then the statement does its work.
+        sql->setStatementTimeLimit(std::chrono::seconds(1));
+        auto other = openTest(folder.file("slow.sqlite"));
+        std::promise<void> held;
+        std::thread holder([&] {
+            other->transaction([&] {
+                other->run("INSERT INTO t (a) VALUES (-1)");
+                held.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            });
+        });
+        held.get_future().wait();
+        EXPECT_EQ(errorOf([&] {
+                      sql->run("WITH RECURSIVE n(i) AS (SELECT 20001 UNION ALL SELECT i + 1 FROM n LIMIT 20000) "
+                               "INSERT INTO t (a) SELECT i FROM n");
+                  }),
+                  "(no error)");
+        holder.join();
+        EXPECT_EQ(count(*sql), 40001);
     }
     // Copies of the whole file are no statements: they run whole under any limit.
     sql->setStatementTimeLimit(std::chrono::nanoseconds(1));

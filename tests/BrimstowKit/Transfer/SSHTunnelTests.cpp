@@ -11,6 +11,7 @@
 #include "support/ChildProcess.h"
 #include "support/RunTask.h"
 #include "support/SkipUnlessCI.h"
+#include "support/WaitUntil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -163,7 +164,8 @@ TEST_F(SSHTunnelTest, AMismatchedHostKeySendsNothingOfTheCredentials)
     otherKey.fingerprint = QStringLiteral("BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB");
     SSHTunnel tunnel(QStringLiteral("127.0.0.1"), otherKey, routeTo(9));
     EXPECT_EQ(startFailure(tunnel), "The camera's SSH host key does not match the one it reported over Bluetooth.");
-    // sshd logs every authentication request it receives, with the user's name.
+    // sshd logs every authentication request it receives, with the user's name; that none comes
+    // only time can show.
     std::this_thread::sleep_for(300ms);
     const QString log = server.log();
     EXPECT_FALSE(log.contains(QStringLiteral("userauth-request"))) << log.toStdString();
@@ -352,9 +354,7 @@ TEST_F(SSHTunnelTest, AServerThatClosesMidTransferEndsTheTunnelAndClosesItsClien
         ::kill(pid_t(session), SIGKILL);
     EXPECT_TRUE(closedWithin(client, 5s));
     ::close(client);
-    for (int waited = 0; waited < 30 && tunnelThreads() > 0; ++waited)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(tunnelThreads(), 0);
+    EXPECT_TRUE(testsupport::waitUntil([] { return tunnelThreads() == 0; }));
     EXPECT_EQ(connectTo(port), -1);
 }
 
@@ -376,8 +376,7 @@ TEST_F(SSHTunnelTest, AReleasedTunnelLeavesNoThreadPortOrSession)
         tunnel.stop();
         EXPECT_LT(clock.elapsed(), 100);
     }
-    std::this_thread::sleep_for(3s);
-    EXPECT_EQ(tunnelThreads(), 0);
+    EXPECT_TRUE(testsupport::waitUntil([] { return tunnelThreads() == 0; }));
     EXPECT_EQ(connectTo(port), -1);
     EXPECT_TRUE(closedWithin(client, 100ms));
     ::close(client);
@@ -498,7 +497,7 @@ TEST_F(SSHTunnelTest, StopOrReleaseDuringSetupEndsItPromptlyWithoutAPort)
         EXPECT_THROW(runTask([started] { return started->start(15); }, 20s), CancellationError);
         EXPECT_LT(clock.elapsed(), c.stopAfter.count() + 2000);
         tunnel.reset();
-        std::this_thread::sleep_for(3s);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return tunnelThreads() == 0 && server.sessions().isEmpty(); }));
         EXPECT_EQ(tunnelThreads(), 0);
         EXPECT_TRUE(server.sessions().isEmpty()) << server.log().toStdString();
     }
@@ -606,9 +605,7 @@ TEST_F(SSHTunnelTest, StopAfterAFailedStartDoesNothing)
     tunnel.stop();
     tunnel.stop();
     // The thread ends right after it reported.
-    for (int waited = 0; waited < 20 && tunnelThreads() > 0; ++waited)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_EQ(tunnelThreads(), 0);
+    EXPECT_TRUE(testsupport::waitUntil([] { return tunnelThreads() == 0; }));
 }
 
 QCoro::Task<bool> never()

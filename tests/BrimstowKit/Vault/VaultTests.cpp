@@ -460,3 +460,54 @@ TEST(Vault, OpeningRemovesOnlyThisComputersStaleTemporaries)
     EXPECT_EQ(Vault::resolve(std::nullopt, vault), Vault(vault));
     check();
 }
+
+// A write that found a folder at its file's name moved it aside with what it holds. Opening the
+// vault removes such folders a day after they were moved aside, and nothing else named alike.
+TEST(Vault, OpeningRemovesFoldersMovedAsideADayAgo)
+{
+    TempFolder temp;
+    const QString vault = temp.path("V");
+    Vault::open(vault);
+    const auto age = [&](const QString& relative, int hours) {
+        const qint64 then = QDateTime::currentSecsSinceEpoch() - qint64(hours) * 3600;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(temp.path(relative)).constData(), times, 0), 0);
+    };
+
+    // A folder last changed long ago is moved aside now: its day starts then.
+    temp.make("V/.brimstow/lease.json/kept", "kept");
+    age("V/.brimstow/lease.json", 48);
+    FolderLocation(vault).writeNow("lease", ".brimstow/lease.json");
+    const QStringList aside = temp.entries("V/.brimstow").filter(".aside");
+    ASSERT_EQ(aside.size(), 1);
+    Vault::open(vault);
+    EXPECT_EQ(temp.read("V/.brimstow/" + aside[0] + "/kept"), "kept");
+
+    const QString uuid = QStringLiteral("0A1B2C3D-4E5F-4A6B-8C7D-9E0F1A2B3C4D");
+    const struct {
+        QString path;
+        int hours; // since it was moved aside
+        bool folder;
+        bool removed;
+    } cases[] = {
+        {".brimstow/" + aside[0], 25, true, true},
+        {".brimstow/thumbs/1.pack." + uuid + ".aside", 25, true, true},
+        {".brimstow/manifest.json." + uuid + ".aside", 23, true, false}, // not a day yet
+        {".brimstow/manifest.json." + uuid + ".aside.keep", 25, true, false},
+        {".brimstow/state." + uuid.toLower() + ".aside", 25, true, false}, // not one made here
+        {".brimstow/" + uuid + ".aside", 25, true, false},                 // names nothing
+        {".brimstow/file." + uuid + ".aside", 25, false, false},           // a file, not a folder
+        {"2024/DSC00001.JPG." + uuid + ".aside", 25, true, false},         // not the vault's own
+    };
+    for (const auto& c : cases) {
+        if (c.folder)
+            temp.make("V/" + c.path + "/inner/x", "x");
+        else
+            temp.make("V/" + c.path, "x");
+        age("V/" + c.path, c.hours);
+    }
+    Vault::open(vault);
+    for (const auto& c : cases)
+        EXPECT_EQ(temp.exists("V/" + c.path), !c.removed) << c.path.toStdString();
+    EXPECT_EQ(temp.read("V/.brimstow/lease.json"), "lease");
+}

@@ -269,7 +269,7 @@ TEST(CameraModelDeclaration, probeLadderClimbsAndResets)
     }
 }
 
-// The connection domain changes only through its rules: 103 of them, by node.
+// The connection domain changes only through its rules: 105 of them, by node.
 TEST(CameraModelDeclaration, connectionRulesByNode)
 {
     const machine::System<CameraAction> system = CameraModel::system(false);
@@ -281,11 +281,11 @@ TEST(CameraModelDeclaration, connectionRulesByNode)
     std::map<std::string, int> rules;
     for (const auto& rule : connection->rules)
         ++rules[rule.source];
-    EXPECT_EQ(connection->rules.size(), 103u);
+    EXPECT_EQ(connection->rules.size(), 105u);
     EXPECT_EQ(
         rules,
         (std::map<std::string, int> {
-            {"IDLE", 20}, {"WATCH", 17}, {"SLEEP", 8}, {"PROBE", 5}, {"USER_SESSION", 23}, {"BACKUP_SESSION", 30}}));
+            {"IDLE", 20}, {"WATCH", 17}, {"SLEEP", 8}, {"PROBE", 5}, {"USER_SESSION", 25}, {"BACKUP_SESSION", 30}}));
 }
 
 // Every node answers every input of its domain, each pair declared once.

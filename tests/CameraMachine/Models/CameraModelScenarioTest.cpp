@@ -290,6 +290,74 @@ TEST(CameraModelScenario, newBatchOrWorkingChannelGetsItsOwnRetry)
          });
 }
 
+// A channel built again that drops while the card is listed, before it reaches work, counts as
+// one that could not be built: the batch's one retry after the cooldown, then the end with the
+// notice, instead of a new channel at once for every drop.
+TEST(CameraModelScenario, channelLostBeforeWorkIsAFailedBuild)
+{
+    CameraRun run = channelDroppedWithItemsWaiting();
+    const ScenarioRow built {"建立成功", {{"软件·会话阶段", "LISTING"}}, {"列卡，新照片排成用户项"}, {"开始列卡"}};
+    play(run,
+         {
+             built,
+             {"传输断开",
+              {{"软件·连接", "IDLE"},
+               {"传输链路", "NONE"},
+               {"软件·会话阶段", "NONE"},
+               {"软件·监听冷却", "COOLING"},
+               {"软件·排队重试", "OWED"},
+               {"软件·排队待处理", "NONE"},
+               {"蓝牙链路", "CONNECTED"}},
+              {"关通道", "提示连接失败"},
+              {"冷却开始", "欠下重试"}},
+             retryAfterCooldown,
+             built,
+             {"传输断开",
+              {{"软件·连接", "WATCH"},
+               {"传输链路", "NONE"},
+               {"软件·监听冷却", "NONE"},
+               {"软件·排队重试", "SPENT"},
+               {"软件·排队待处理", "NONE"},
+               {"数据·用户项", "PENDING"}},
+              {"关通道", "提示连接失败", "建立蓝牙连接，订阅 CC10"},
+              {"发起连接"}},
+             {"冷却结束", {{"软件·连接", "WATCH"}}, {}, {}, true},
+         });
+}
+
+// With connecting on demand off no retry is owed: a failed build ends with its notice and the
+// camera is watched again, and a retry owed when the setting goes off is dropped; neither asks
+// the user again.
+TEST(CameraModelScenario, noRetryWhileConnectingOnDemandIsOff)
+{
+    CameraRun run(camera());
+    play(run, defaultSettings);
+    play(run, {{"关闭按需连接", {{"设置·按需连接", "OFF"}}}});
+    play(run, onIntoALANSession);
+    play(run,
+         {
+             {"用户加入队列", {{"数据·用户项", "PENDING"}, {"软件·排队待处理", "NONE"}}, {}, {"排队已处理"}},
+             {"建立失败",
+              {{"软件·连接", "WATCH"},
+               {"传输链路", "NONE"},
+               {"软件·监听冷却", "NONE"},
+               {"软件·排队重试", "NONE"},
+               {"用户", "NONE"}},
+              {"提示连接失败", "关通道", "建立蓝牙连接，订阅 CC10"},
+              {"传输断开", "发起连接"}},
+             {"冷却结束", {{"软件·连接", "WATCH"}}, {}, {}, true},
+         });
+
+    CameraRun owed = channelDroppedWithItemsWaiting();
+    play(owed,
+         {
+             rebuildFails,
+             {"关闭按需连接", {{"设置·按需连接", "OFF"}, {"软件·排队重试", "NONE"}, {"软件·连接", "IDLE"}}},
+             watchedAgain,
+         });
+    EXPECT_EQ(owed.node("用户"), "NONE");
+}
+
 // With connecting on demand off the queued items are offered once; the Bluetooth link dropping
 // while watching or in a session starts the watch cooldown, whose end watches again without
 // asking the user again.

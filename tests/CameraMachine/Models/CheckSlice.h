@@ -43,13 +43,13 @@ struct CheckSlice {
         const Fixes openSurroundings {{"存储库", "可用"}, {"数据·队列读回", "已读"}};
         return {
             // Probing, backup sessions and send-backs over the access point.
-            {"hotspotAndBackup", true, with(settings("开", "开", "开", "关", "开"), settledSurroundings), 733008,
-             13370592, 3},
+            {"hotspotAndBackup", true, with(settings("开", "开", "开", "关", "开"), settledSurroundings), 666408,
+             12214868, 3},
             // The LAN alone, backing up while watching a camera that is on.
-            {"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings), 423940, 7512429,
+            {"lanAndBackup", true, with(settings("开", "开", "开", "关", "关"), settledSurroundings), 404580, 7159308,
              3},
             // Asking the user instead of connecting, automatic import, the access point.
-            {"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings), 194694, 3488754,
+            {"askAndImport", true, with(settings("关", "关", "关", "开", "开"), settledSurroundings), 104256, 1857096,
              3},
             // The application's machine with its full probe ladder: probing and backup sessions
             // while the user has queued nothing.
@@ -57,8 +57,8 @@ struct CheckSlice {
              with(with(settings("开", "开", "开", "关", "开"), settledSurroundings), {{"数据·用户项", "空"}}), 441744,
              7555472, 3},
             // The LAN alone with other cameras' sessions and a pairing that can be lost.
-            {"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings), 378708,
-             7425600, 2},
+            {"lanWithOthersAndPairing", true, with(settings("开", "开", "关", "关", "关"), openSurroundings), 364668,
+             7147434, 2},
         };
     }
 };
