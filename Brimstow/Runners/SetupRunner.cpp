@@ -82,6 +82,11 @@ void BLESetupLink::disconnect()
     m_ble->disconnect();
 }
 
+void BLESetupLink::onDisconnect(std::function<void()> handler)
+{
+    m_ble->onDisconnect = std::move(handler);
+}
+
 SetupRunner::Services SetupRunner::systemServices(kit::BluetoothCentral& central)
 {
     Services services;
@@ -168,6 +173,23 @@ void SetupRunner::cameraStatesChanged()
                     + QStringLiteral(": the camera runner's Bluetooth link went; waiting for a link again."));
         m_run.post(In::sharedLinkLost);
     }
+}
+
+void SetupRunner::watchOwnLink()
+{
+    const std::weak_ptr<SetupLink> watched = m_own;
+    m_own->onDisconnect([self = QPointer(this), watched] {
+        // On a later turn: the link's own waits end first, with the drop's text, so that the
+        // operation that was waiting logs why it failed.
+        kit::postToMain([self, watched] {
+            const std::shared_ptr<SetupLink> link = watched.lock();
+            if (!self || !link || self->m_own != link)
+                return;
+            kit::appLog(QStringLiteral("Setup: camera ") + self->uuid8()
+                        + QStringLiteral(": the setup's own Bluetooth link dropped; waiting for a link again."));
+            self->m_run.post(In::ownLinkLost);
+        });
+    });
 }
 
 void SetupRunner::takeSharedLink()
@@ -379,6 +401,7 @@ QCoro::Task<> SetupRunner::connectOwnTask(QPointer<SetupRunner> self, std::int64
     }
     self->m_connecting.reset();
     self->m_own = std::move(link);
+    self->watchOwnLink();
     self->m_run.post(In::ownLinkUp);
 }
 

@@ -55,6 +55,9 @@ public:
     virtual QCoro::Task<bool> readWiFiFunction(kit::CancellationToken token) = 0;
     virtual QCoro::Task<> turnOnWiFi(double timeout, kit::CancellationToken token) = 0;
     virtual void disconnect() = 0;
+    // `handler` runs whenever the link drops. Set on a link of the runner's own only: a borrowed
+    // link's drop is the camera runner's to report.
+    virtual void onDisconnect(std::function<void()> handler) = 0;
 };
 
 // A SetupLink on the camera's Bluetooth LE client.
@@ -70,6 +73,7 @@ public:
     QCoro::Task<bool> readWiFiFunction(kit::CancellationToken token) override;
     QCoro::Task<> turnOnWiFi(double timeout, kit::CancellationToken token) override;
     void disconnect() override;
+    void onDisconnect(std::function<void()> handler) override;
 
 private:
     std::shared_ptr<kit::CameraBLE> m_ble;
@@ -141,6 +145,8 @@ private:
     void perform(machine::SetupAction action);
     void publish(machine::MachineState old);
     void takeSharedLink();
+    // Posts "自己连断了" when the link held in `m_own` drops while it is still held there.
+    void watchOwnLink();
     std::shared_ptr<SetupLink> link() const { return m_shared ? m_shared : m_own; }
     // A new task handle in `slot`; the task it replaces is not cancelled.
     kit::CancellationToken newTask(std::unique_ptr<kit::CancellationSource>& slot);

@@ -181,8 +181,8 @@ void CameraBLE::disconnected(const std::optional<BluetoothFailure>& failure)
         std::exchange(m_bondWaiter, std::nullopt)->fail(ProtocolError(message));
     }
     const std::exception_ptr dropped = std::make_exception_ptr(ProtocolError(message));
-    for (const auto& fail : std::exchange(m_streamFailures, {})) {
-        fail(dropped);
+    for (const StreamFailure& end : std::exchange(m_streamFailures, {})) {
+        end.fail(dropped);
     }
 }
 

@@ -90,7 +90,8 @@ public:
 
     // The networks the camera sees within `duration` seconds of the scan request, each name once
     // (the first record of a name wins), in order of arrival, each also handed to onFound. A
-    // cancelled scan gives what it found so far.
+    // cancelled scan gives what it found so far; a drop of the link ends it at once with the
+    // disconnection's error.
     QCoro::Task<std::vector<ScannedNetwork>> scanNetworks(LogLine log,
                                                           std::function<void(const ScannedNetwork&)> onFound,
                                                           double duration, CancellationToken token = {});
@@ -140,12 +141,14 @@ private:
     // it would still return could be trusted.
     static void throwIfGone(const QPointer<CameraBLE>& self);
     // A stream for one call's notifications that fails with the disconnection's error when the
-    // link drops, so that a wait on the camera ends then rather than at its limit.
+    // link drops, so that a wait on the camera ends then rather than at its limit. The ends of
+    // streams that are gone are let go here, so the list holds only the live ones.
     template<typename T>
     NotificationStream<T> cameraStream()
     {
         NotificationStream<T> stream;
-        m_streamFailures.push_back([stream](const std::exception_ptr& error) { stream.fail(error); });
+        std::erase_if(m_streamFailures, [](const StreamFailure& end) { return end.expired(); });
+        m_streamFailures.push_back(stream.failingEnd());
         return stream;
     }
 
@@ -168,7 +171,7 @@ private:
     WaiterTable<void> m_writeWaiters;
     WaiterTable<void> m_notifyWaiters;
     std::map<QUuid, Handler> m_notifyHandlers;
-    std::vector<std::function<void(const std::exception_ptr&)>> m_streamFailures;
+    std::vector<StreamFailure> m_streamFailures;
     quint64 m_nextRequest = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include "BrimstowKit/CameraLink/CameraBLE.h"
 
-#include "BrimstowKit/Async/Sleep.h"
 #include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/CameraLink/SonyUUID.h"
@@ -21,6 +20,19 @@ struct ScanFinds {
     QSet<QString> names;
     bool open = true;
 };
+
+// The error of the link's drop, which fails `dropped`; the wait otherwise lasts until it is
+// cancelled, as the caller holds a producer so that the stream never ends by itself.
+QCoro::Task<std::optional<ProtocolError>> dropOf(NotificationStream<char> dropped, CancellationToken token)
+{
+    std::optional<ProtocolError> error;
+    try {
+        co_await dropped.next(token);
+    } catch (const ProtocolError& drop) {
+        error = drop;
+    }
+    co_return error;
+}
 
 QByteArray framed(const QByteArray& payload)
 {
@@ -51,16 +63,28 @@ QCoro::Task<std::vector<ScannedNetwork>> CameraBLE::scanNetworks(LogLine log,
         finds->networks.push_back(*network);
         onFound(*network);
     };
+    // Nothing is put into it: it only tells that the link dropped, which ends the scan at once.
+    const NotificationStream<char> dropped = cameraStream<char>();
+    const NotificationStream<char>::Producer scanning = dropped.producer();
     co_await subscribe(SonyUUID::CCA9(), stepLimit, std::move(handler), token);
     throwIfGone(self);
     co_await write(SonyUUID::CCA8(), QByteArray("\x03\x00\x00\x00", 4), stepLimit, token);
     throwIfGone(self);
+    std::optional<ProtocolError> drop;
     try {
-        co_await sleepFor(detail::limitDuration(duration), token);
+        auto untilDropped = [dropped](CancellationToken group) { return dropOf(dropped, group); };
+        auto nothing = [] {};
+        drop = co_await withTimeLimit(duration, QStringLiteral("The scan's time is up."), std::move(untilDropped),
+                                      std::move(nothing), token);
+    } catch (const ProtocolError&) {
+        // The scan's time is up: what it found is the result.
     } catch (const CancellationError&) {
         // A cancelled scan gives what it found so far.
     }
     finds->open = false;
+    if (drop) {
+        throw *drop;
+    }
     co_return std::move(finds->networks);
 }
 

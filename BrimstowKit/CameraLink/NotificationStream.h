@@ -12,17 +12,54 @@
 
 namespace kit {
 
+namespace detail {
+
+// What waiting on a stream needs, whatever its values: the taker's one waiter and the failure.
+struct StreamWaiting {
+    std::optional<Completion<>> waiter;
+    std::exception_ptr failure;
+
+    // Resumes the taker when it waits.
+    void wake()
+    {
+        if (waiter) {
+            std::exchange(waiter, std::nullopt)->complete();
+        }
+    }
+};
+
+} // namespace detail
+
+// The failing end of a notification stream of any value type, which does not keep the stream:
+// once the stream and its producers are gone it has nothing left to fail. Main thread only.
+class StreamFailure {
+public:
+    explicit StreamFailure(std::weak_ptr<detail::StreamWaiting> state) : m_state(std::move(state)) {}
+
+    bool expired() const { return m_state.expired(); }
+
+    // Ends the stream with `error`: the values put before it are still taken first.
+    void fail(std::exception_ptr error) const
+    {
+        if (const std::shared_ptr<detail::StreamWaiting> state = m_state.lock()) {
+            state->failure = std::move(error);
+            state->wake();
+        }
+    }
+
+private:
+    std::weak_ptr<detail::StreamWaiting> m_state;
+};
+
 // A stream made for one call: notification handlers put values in through its producers, with
 // unbounded buffering; the call takes them in order. It ends once every producer is gone (the
-// handler holding it was replaced or the link dropped its handlers), or with an error once failed.
-// Main thread only.
+// handler holding it was replaced or the link dropped its handlers), or with an error once failed
+// through its failing end. Main thread only.
 template<typename T>
 class NotificationStream {
-    struct State {
+    struct State : detail::StreamWaiting {
         std::deque<T> items;
-        std::optional<Completion<>> waiter;
         int producers = 0;
-        std::exception_ptr failure;
     };
 
 public:
@@ -34,39 +71,24 @@ public:
         ~Producer()
         {
             if (--m_state->producers == 0) {
-                wake();
+                m_state->wake();
             }
         }
 
         void put(T item) const
         {
             m_state->items.push_back(std::move(item));
-            wake();
+            m_state->wake();
         }
 
     private:
-        void wake() const
-        {
-            if (m_state->waiter) {
-                std::exchange(m_state->waiter, std::nullopt)->complete();
-            }
-        }
-
         std::shared_ptr<State> m_state;
     };
 
     NotificationStream() : m_state(std::make_shared<State>()) {}
 
     Producer producer() const { return Producer(m_state); }
-
-    // Ends the stream with `error`: the values put before it are still taken first.
-    void fail(std::exception_ptr error) const
-    {
-        m_state->failure = std::move(error);
-        if (m_state->waiter) {
-            std::exchange(m_state->waiter, std::nullopt)->complete();
-        }
-    }
+    StreamFailure failingEnd() const { return StreamFailure(m_state); }
 
     // The next value, or nothing once the stream has ended and is empty; the failure's error
     // once it failed and is empty.

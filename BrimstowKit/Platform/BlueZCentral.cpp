@@ -15,7 +15,6 @@
 #include <QLowEnergyController>
 #include <QLowEnergyService>
 #include <QPointer>
-#include <QSet>
 
 #include <algorithm>
 #include <deque>
@@ -169,6 +168,10 @@ public:
         if (m_controller) {
             m_controller->disconnect(this);
         }
+        // The agent stops accepting requests for a device nobody bonds with any more.
+        if (!m_bondPath.isEmpty()) {
+            bondFinished();
+        }
     }
 
     QUuid identifier() const override { return BlueZCentral::identifierOf(m_adapter, m_info.address()); }
@@ -214,6 +217,12 @@ public:
         if (m_controller) {
             m_controller->disconnectFromDevice();
         }
+        // BlueZ goes on connecting until its Connect call ends; a Disconnect calls that off, so
+        // that a later attempt finds the device free.
+        if (m_connectCall && m_connectCall->pending && !m_connectCall->calledOff) {
+            m_connectCall->calledOff = true;
+            m_central->endConnection(m_connectCall->path, m_connectCall->number);
+        }
     }
 
     void discoverServices(const QList<QUuid>& services) override
@@ -236,7 +245,7 @@ public:
         }
         m_reads[service].push_back(characteristic);
         m_echoOwed.remove(characteristic);
-        m_echoCame.remove(characteristic);
+        m_changedWhileRead.remove(characteristic);
         issue(service, Request::read,
               [&] { service->readCharacteristic(service->characteristic(bluetoothUuid(characteristic))); });
     }
@@ -333,28 +342,54 @@ private:
     {
         const QDBusMessage call =
             QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Connect"));
+        auto connecting = std::make_shared<ConnectCall>(ConnectCall {path, m_central->connectStarted(path)});
+        m_connectCall = connecting;
         // The answer is awaited by the central, so that a peripheral dropped meanwhile still has
         // a connection BlueZ made all the same ended there.
         auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::systemBus().asyncCall(call, 60000), m_central);
         QPointer self(this);
-        QObject::connect(
-            watcher, &QDBusPendingCallWatcher::finished, m_central, [self, watcher, path, paired, attempt] {
-                watcher->deleteLater();
-                const QDBusMessage reply = watcher->reply();
-                if (!self || self->m_connectAttempt != attempt || !self->m_connectWanted) {
-                    if (reply.type() == QDBusMessage::ReplyMessage) {
-                        QDBusConnection::systemBus().asyncCall(
-                            QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Disconnect")));
-                    }
-                    return;
-                }
-                if (reply.type() == QDBusMessage::ErrorMessage) {
-                    emit self->connectionFailed(BluetoothFailure {reply.errorMessage(), reply.errorName(), 0},
-                                                paired && isLostBond(reply));
-                    return;
-                }
-                self->startController();
-            });
+        QObject::connect(watcher, &QDBusPendingCallWatcher::finished, m_central,
+                         [self, watcher, connecting, central = m_central, paired, attempt] {
+                             watcher->deleteLater();
+                             connecting->pending = false;
+                             const QDBusMessage reply = watcher->reply();
+                             const bool wanted = self && self->m_connectAttempt == attempt && self->m_connectWanted;
+                             // A connection made for nobody, or one BlueZ may still be making after
+                             // the bus stopped waiting for it, is ended unless it was called off.
+                             const bool made = reply.type() == QDBusMessage::ReplyMessage;
+                             const bool unanswered =
+                                 reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NoReply");
+                             if (((made && !wanted) || unanswered) && !connecting->calledOff) {
+                                 connecting->calledOff = true;
+                                 central->endConnection(connecting->path, connecting->number);
+                             }
+                             if (!wanted) {
+                                 return;
+                             }
+                             if (!made) {
+                                 self->connectRefused(reply, paired, attempt);
+                                 return;
+                             }
+                             self->startController();
+                         });
+    }
+
+    // A refused connection to a device that held a bond is a lost pairing when BlueZ's answer
+    // names a bond that no longer works, or when BlueZ dropped the bond (`Paired` false) on the
+    // refusal, whatever its reason.
+    void connectRefused(const QDBusMessage& reply, bool paired, quint64 attempt)
+    {
+        const BluetoothFailure failure {reply.errorMessage(), reply.errorName(), 0};
+        if (!paired || isLostBond(reply)) {
+            emit connectionFailed(failure, paired);
+            return;
+        }
+        QPointer self(this);
+        lookUpDevice(this, m_adapter, m_info.address(), [self, failure, attempt](QString, bool pairedNow) {
+            if (self && self->m_connectWanted && self->m_connectAttempt == attempt) {
+                emit self->connectionFailed(failure, !pairedNow);
+            }
+        });
     }
 
     // Whether BlueZ refused a connection because the bond it holds no longer works: the peer's
@@ -391,6 +426,11 @@ private:
     {
         const BluetoothFailure failure = controllerFailure(error);
         if (!m_everConnected) {
+            // BlueZ's connection, made by our Connect call, goes with Qt's failed one.
+            if (m_connectCall && !m_connectCall->calledOff) {
+                m_connectCall->calledOff = true;
+                m_central->endConnection(m_connectCall->path, m_connectCall->number);
+            }
             emit connectionFailed(failure, false);
             return;
         }
@@ -442,10 +482,14 @@ private:
                 [this, service](const QLowEnergyCharacteristic& characteristic, const QByteArray& value) {
                     const QUuid uuid(characteristic.uuid());
                     take(m_reads[service], uuid);
-                    if (!m_echoCame.remove(uuid)
+                    // A change of another value while the read was pending was a notification,
+                    // not the read's echo, which is then still to come.
+                    const std::optional<QByteArray> changed =
+                        m_changedWhileRead.contains(uuid) ? std::optional(m_changedWhileRead.take(uuid)) : std::nullopt;
+                    if (changed != value
                         && characteristic.descriptor(QBluetoothUuid::DescriptorType::ClientCharacteristicConfiguration)
                                .isValid()) {
-                        m_echoOwed.insert(uuid, value);
+                        m_echoOwed.insert(uuid, OwedEcho {value, BootTime::now() + echoWindow});
                     }
                     emit valueRead(uuid, value, std::nullopt);
                 });
@@ -454,9 +498,10 @@ private:
                     const QUuid uuid(characteristic.uuid());
                     if (std::find(m_reads[service].begin(), m_reads[service].end(), uuid) != m_reads[service].end()) {
                         // Before the read's answer: the link takes it as the read's report.
-                        m_echoCame.insert(uuid);
+                        m_changedWhileRead.insert(uuid, value);
                     } else if (const auto owed = m_echoOwed.constFind(uuid); owed != m_echoOwed.cend()) {
-                        const bool echo = *owed == value;
+                        // Only a change of the same value soon after the answer is its echo.
+                        const bool echo = owed->value == value && BootTime::now() <= owed->until;
                         m_echoOwed.erase(owed);
                         if (echo) {
                             return;
@@ -621,12 +666,28 @@ private:
 
     QLowEnergyService* serviceOf(const QUuid& characteristic) const { return m_services.value(characteristic); }
 
+    // One Connect call to BlueZ, shared with the wait for its answer, which may outlive the
+    // peripheral.
+    struct ConnectCall {
+        QString path;
+        quint64 number = 0; // the central's number of the call
+        bool pending = true;
+        bool calledOff = false; // a Disconnect went out for it
+    };
+    // BlueZ reports the value after a read as a change within moments of the read's answer.
+    static constexpr std::chrono::seconds echoWindow {1};
+    struct OwedEcho {
+        QByteArray value;
+        BootTime::time_point until;
+    };
+
     BlueZCentral* m_central;
     QBluetoothDeviceInfo m_info;
     QBluetoothAddress m_adapter;
     QLowEnergyController* m_controller = nullptr;
     bool m_connectWanted = false;
-    quint64 m_connectAttempt = 0; // a later attempt makes the earlier one's answer void
+    quint64 m_connectAttempt = 0;               // a later attempt makes the earlier one's answer void
+    std::shared_ptr<ConnectCall> m_connectCall; // the latest Connect call made here
     bool m_everConnected = false;
     bool m_discovering = false;
     QList<QUuid> m_wanted;
@@ -639,10 +700,11 @@ private:
     QHash<QLowEnergyService*, Request> m_lastRequest;
     // BlueZ updates a characteristic's value after every read, and Qt reports that as a change
     // of a characteristic that can notify, before or after the read's own answer: the two are one
-    // value report. The answered reads whose change has not come yet, with their values; the reads
-    // still waiting for their answer whose change came first.
-    QHash<QUuid, QByteArray> m_echoOwed;
-    QSet<QUuid> m_echoCame;
+    // value report. The answered reads whose change has not come yet, with their values, for a
+    // moment; the reads still waiting for their answer whose value changed meanwhile, with the
+    // last value changed to.
+    QHash<QUuid, OwedEcho> m_echoOwed;
+    QHash<QUuid, QByteArray> m_changedWhileRead;
     bool m_issuing = false;
     std::optional<BluetoothFailure> m_lastFailure;
     quint64 m_bondAttempt = 0; // a later attempt, or a cancel, makes the earlier one's answer void
@@ -900,6 +962,22 @@ void BlueZCentral::bondingEnded(const QString& path)
     if (m_bondAgent) {
         m_bondAgent->bondingEnded(path);
     }
+}
+
+quint64 BlueZCentral::connectStarted(const QString& path)
+{
+    const quint64 call = ++m_connectCalls;
+    m_latestConnect.insert(path, call);
+    return call;
+}
+
+void BlueZCentral::endConnection(const QString& path, quint64 call)
+{
+    if (m_latestConnect.value(path) != call) {
+        return;
+    }
+    QDBusConnection::systemBus().asyncCall(
+        QDBusMessage::createMethodCall(bluez, path, deviceInterface, QStringLiteral("Disconnect")));
 }
 
 BluetoothCentral& BluetoothCentral::system()

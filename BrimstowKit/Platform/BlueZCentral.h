@@ -42,6 +42,14 @@ public:
     void bondingStarted(const QString& path);
     void bondingEnded(const QString& path);
 
+    // Every Connect call to a device (an object path) gets a number, the latest per device kept,
+    // so that ending an earlier call's connection never ends the one a later call, from any
+    // link, is making or made.
+    quint64 connectStarted(const QString& path);
+    // Asks BlueZ to disconnect the device, which also calls off a Connect call still pending
+    // there, unless a Connect call later than `call` was made to it.
+    void endConnection(const QString& path, quint64 call);
+
 private:
     class Scan;
     void scanHoldersChanged(int change);
@@ -63,6 +71,8 @@ private:
     int m_scanHolders = 0;
     int m_scanRestarts = 0; // restarts since an advertisement was last heard
     BlueZAgent* m_bondAgent = nullptr;
+    QHash<QString, quint64> m_latestConnect; // device path: the number of its latest Connect call
+    quint64 m_connectCalls = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

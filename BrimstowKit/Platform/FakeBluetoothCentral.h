@@ -113,8 +113,8 @@ private:
 };
 
 // A central for tests: a settable power state, peripherals it knows by identifier, and a count
-// of scan holders; advertisements are emitted by the test (or while a scan starts). The peripheral it hands out last is
-// `latest`.
+// of scan holders; advertisements are emitted by the test (or while a scan starts). The
+// peripheral it hands out last is `latest`.
 class FakeBluetoothCentral : public BluetoothCentral {
 public:
     BluetoothPower power() const override { return powerNow; }

@@ -49,6 +49,7 @@ void declareStep(System<A>& system)
                "The camera machine's Bluetooth link that the setup uses left connected.");
     step.input(In::ownLinkUp, "执行层报告", "The Bluetooth link built here is connected.");
     step.input(In::ownLinkFailed, "执行层报告", "The camera was not found, or the connection failed.");
+    step.input(In::ownLinkLost, "执行层报告", "The Bluetooth link built here dropped.");
     step.input(In::retryDue, "计时", "2 seconds after our own connection failed.");
     step.input(In::join, "用户", "The user chose a network and typed its password.");
     step.input(In::joined, "执行层报告", "The camera says it joined.");
@@ -100,8 +101,10 @@ void declareStep(System<A>& system)
     step.move("JOINING", In::joinFailed, "NETWORKS", {});
     // The steps that talk to the camera over the borrowed link wait for a link again when it goes;
     // the LAN search needs no link and goes on.
-    for (const char* node : {"NETWORKS", "JOINING", "CHECK", "ENABLE"})
+    for (const char* node : {"NETWORKS", "JOINING", "CHECK", "ENABLE"}) {
         step.move(node, In::sharedLinkLost, "WAIT_ON", {A::stop});
+        step.move(node, In::ownLinkLost, "WAIT_ON", {A::stop});
+    }
     step.move("CHECK", In::functionOn, "FIND", {A::findRound});
     step.move("CHECK", In::functionOff, "ENABLE", {A::enableFunction});
     // An unreadable or failing Wi-Fi function switch still goes on to the search.
@@ -118,8 +121,9 @@ void declareStep(System<A>& system)
 
     fillIgnores(step,
                 {In::cameraNotOn, In::sharedLinkUp, In::sharedTimeout, In::sharedLinkLost, In::ownLinkUp,
-                 In::ownLinkFailed, In::retryDue, In::join, In::joined, In::joinFailed, In::functionOn, In::functionOff,
-                 In::functionUnknown, In::functionEnabled, In::onNetwork, In::roundNotFound, In::findAgain},
+                 In::ownLinkFailed, In::ownLinkLost, In::retryDue, In::join, In::joined, In::joinFailed, In::functionOn,
+                 In::functionOff, In::functionUnknown, In::functionEnabled, In::onNetwork, In::roundNotFound,
+                 In::findAgain},
                 [](const std::string&) -> std::string { return "this step does not wait for it"; });
 
     // The camera is never woken for the setup: the step waits until it is on.
@@ -140,6 +144,7 @@ void declareLink(System<A>& system)
     link.input(In::sharedLinkUp, "执行层报告", "The camera machine's own Bluetooth link is connected.");
     link.input(In::ownLinkUp, "执行层报告", "The Bluetooth link built here is connected.");
     link.input(In::sharedLinkLost, "相机机器的状态", "The camera machine's Bluetooth link left connected.");
+    link.input(In::ownLinkLost, "执行层报告", "The Bluetooth link built here dropped.");
 
     link.node("NONE", "无", "", done);
     link.node(SetupWords::Link::shared, "共用", "The camera machine's link: left alone when the setup ends.", done);
@@ -155,9 +160,14 @@ void declareLink(System<A>& system)
     link.move("SHARED", In::sharedLinkLost, "NONE", {});
     link.ignore("NONE", In::sharedLinkLost, "no link borrowed");
     link.ignore("OWN", In::sharedLinkLost, "our own link is not the camera machine's");
+    for (const char* source : {"NONE", "SHARED", "OWN"})
+        link.ignore(source, In::ownLinkLost, "the step decides; a link of our own it no longer uses goes by a rule");
 
     link.rule("SHARED", "1", "NONE", {"步骤=无"}, {}, {});
     link.rule("OWN", "1", "NONE", {"步骤=无"}, {A::dropOwn}, {});
+    // Back to waiting for a link after ours dropped: the dead link is let go, and a new one is
+    // built when the step comes to it. The LAN search keeps the link, which it does not use.
+    link.rule("OWN", "2", "NONE", {"步骤∈等相机|等共用连接|自己连|重试等待"}, {A::dropOwn}, {});
 }
 
 void declareScan(System<A>& system)
@@ -171,6 +181,7 @@ void declareScan(System<A>& system)
     scan.input(In::rescan, "用户", "The user pressed rescan on the network list.");
     scan.input(In::scanDone, "执行层报告", "The camera's scan ended.");
     scan.input(In::sharedLinkLost, "相机机器的状态", "The scan ran over the borrowed link, which went.");
+    scan.input(In::ownLinkLost, "执行层报告", "The scan ran over our own link, which dropped.");
 
     scan.node("NO", N::no, "", done);
     scan.node("YES", N::yes, "", done);
@@ -181,8 +192,10 @@ void declareScan(System<A>& system)
     }
     scan.move("YES", In::scanDone, "NO", {});
     scan.ignore("NO", In::scanDone, "result of an old scan");
-    scan.move("YES", In::sharedLinkLost, "NO", {});
-    scan.ignore("NO", In::sharedLinkLost, "not scanning");
+    for (const char* lost : {In::sharedLinkLost, In::ownLinkLost}) {
+        scan.move("YES", lost, "NO", {});
+        scan.ignore("NO", lost, "not scanning");
+    }
 
     scan.rule("YES", "1", "NO", {"步骤=无"}, {}, {});
 }
@@ -233,6 +246,8 @@ System<SetupAction> SetupModel::system()
     system.origin(In::sharedLinkLost, {Kind::environment}, {"链路=共用"});
     system.origin(In::ownLinkUp, {Kind::result}, {"步骤=自己连"});
     system.origin(In::ownLinkFailed, {Kind::result}, {"步骤=自己连"});
+    // Only the link in "链路" is watched: the runner posts it while "链路" is OWN.
+    system.origin(In::ownLinkLost, {Kind::environment}, {"链路=自己的"});
     system.origin(In::retryDue, {Kind::result}, {"步骤=重试等待"});
     system.origin(In::join, {Kind::environment}, {"步骤=选网络"});
     system.origin(In::joined, {Kind::result}, {"步骤=加入中"});
@@ -262,6 +277,7 @@ System<SetupAction> SetupModel::system()
         {In::sharedLinkLost, "sharedLinkLost"},
         {In::ownLinkUp, "ownLinkUp"},
         {In::ownLinkFailed, "ownLinkFailed"},
+        {In::ownLinkLost, "ownLinkLost"},
         {In::retryDue, "retryDue"},
         {In::join, "join"},
         {In::joined, "joined"},

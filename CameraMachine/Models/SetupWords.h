@@ -56,6 +56,7 @@ struct SetupWords {
         static constexpr char sharedLinkLost[] = "共用连接断了";
         static constexpr char ownLinkUp[] = "自己连上";
         static constexpr char ownLinkFailed[] = "自己连失败";
+        static constexpr char ownLinkLost[] = "自己连断了";
         static constexpr char retryDue[] = "重试到";
         static constexpr char join[] = "加入";
         static constexpr char joined[] = "加入成功";

@@ -14,6 +14,8 @@ It prints "READY <device path>" once it owns the name, then one line per thing t
 "discovery filter KEY=VALUE...", "register agent PATH CAPABILITY", "agent METHOD DEVICE ok|ERROR",
 "read CODE", "write CODE HEX", "notify CODE". While pairing, BlueZ's part is played too: the
 registered agent is asked to confirm for the camera and to authorize a service for another device.
+As BlueZ does, a Connect while another is pending is refused as in progress, and a Disconnect calls a
+pending Connect off.
 Commands, one per line on standard input:
     advertise HEX            manufacturer data (company identifier first), repeated as an advertisement
     advertise-data HEX       the same without a new signal strength: only the data is updated
@@ -26,9 +28,10 @@ Misbehaviours:
     silent-read:CODE         never answer a read of CODE
     silent-write:CODE        never answer a write to CODE
     drop-on-write:CODE       drop the link when CODE is written, without answering
-    drop-after:CODE:HEX      answer the write of HEX to CODE, then drop the link instead of reacting
+    drop-after:CODE:HEX      answer the first write of HEX to CODE, then drop the link instead of reacting
     fail-read:CODE           answer a read of CODE with an error
     notify-during-read:CODE  notify CODE with another value before answering a read of it
+    late-echo:CODE           update the value of CODE after a read of it only 2 s after the answer
     no-confirm               never confirm a pairing request
     refuse-bond              refuse bonding
     silent-bond              never answer a bonding request
@@ -37,6 +40,9 @@ Misbehaviours:
                              forgetting its own bond too (the key-missing reason, Paired false)
     lost-key                 the same while BlueZ keeps its bond (the key-missing reason, Paired true)
     auth-failed              refuse connections with BlueZ's authentication failure (Paired stays)
+    forget-pairing-abort     refuse connections with the connection-abort reason, BlueZ forgetting
+                             its bond (Paired false)
+    slow-connect             answer each Connect only after 2 s
     hotspot-blocked          answer the access-point start with a blocked status
     hotspot-ending           report a previous access point still ending first
     refuse-wifi              refuse to switch Wi-Fi on
@@ -133,6 +139,7 @@ class Camera:
         self.pending = []   # answers held back by a silent camera
         self.wifi_on = False
         self.connected = False
+        self.connecting = None   # the (ok, err) of a pending Connect
         self.paired = args.paired
         root = mockobject.objects['/']
         root.AddAdapter(ADAPTER, 'test-host')
@@ -240,23 +247,44 @@ class Camera:
 
     def connect(self, obj, ok, err):
         say('connect')
-        if 'forget-pairing' in self.misbehaviour:
+        if self.connecting is not None:
+            err(dbus.exceptions.DBusException('In Progress', name='org.bluez.Error.InProgress'))
+            return
+        if 'forget-pairing' in self.misbehaviour or 'forget-pairing-abort' in self.misbehaviour:
             self.paired = False
             self.device.paired = False
             self.set_device({'Paired': dbus.Boolean(False)})
         if 'forget-pairing' in self.misbehaviour or 'lost-key' in self.misbehaviour:
             err(dbus.exceptions.DBusException('le-connection-key-missing', name='org.bluez.Error.Failed'))
             return
+        if 'forget-pairing-abort' in self.misbehaviour:
+            err(dbus.exceptions.DBusException('le-connection-abort-by-remote', name='org.bluez.Error.Failed'))
+            return
         if 'auth-failed' in self.misbehaviour:
             err(dbus.exceptions.DBusException('Authentication Failed', name='org.bluez.Error.AuthenticationFailed'))
             return
+        self.connecting = (ok, err)
+        if 'slow-connect' in self.misbehaviour:
+            GLib.timeout_add(2000, self.reached)
+            return
+        self.reached()
+
+    def reached(self):
+        """The camera answered: connected, and BlueZ resolves its services."""
+        if self.connecting is None:
+            return False
         self.connected = True
         self.device.connected = True
         self.set_device({'Connected': dbus.Boolean(True)})
-        GLib.timeout_add(300, self.resolve, ok, err)
+        GLib.timeout_add(300, self.resolve)
+        return False
 
-    def resolve(self, ok, err):
+    def resolve(self):
         # BlueZ answers an LE Connect once the device's services are resolved.
+        if self.connecting is None:
+            return False
+        ok, err = self.connecting
+        self.connecting = None
         if self.connected:
             self.set_device({'ServicesResolved': dbus.Boolean(True)})
             ok()
@@ -267,6 +295,11 @@ class Camera:
     def disconnect(self, obj, ok, err):
         say('disconnect')
         ok()
+        if self.connecting is not None and not self.connected:
+            # Called off before the camera answered.
+            self.connecting[1](dbus.exceptions.DBusException('le-connection-abort-by-local',
+                                                             name='org.bluez.Error.Failed'))
+            self.connecting = None
         self.drop()
 
     def drop(self):
@@ -351,7 +384,10 @@ class Camera:
     def answer_read(self, code, obj, ok):
         value = dbus.Array(self.values.get(code, b''), signature='y')
         ok(value)
-        self.set_props(obj, CHARACTERISTIC, {'Value': value})
+        if f'late-echo:{code}' in self.misbehaviour:
+            GLib.timeout_add(2000, self.set_props, obj, CHARACTERISTIC, {'Value': value})
+        else:
+            self.set_props(obj, CHARACTERISTIC, {'Value': value})
         return False
 
     def write(self, code, value, ok, err):
@@ -370,6 +406,7 @@ class Camera:
             self.values['BB23'] = bytes(reply)
         ok()
         if f'drop-after:{code}:{value.hex()}' in self.misbehaviour:
+            self.misbehaviour.discard(f'drop-after:{code}:{value.hex()}')
             GLib.timeout_add(50, self.drop)
             return
         GLib.timeout_add(50, self.react, code, value)

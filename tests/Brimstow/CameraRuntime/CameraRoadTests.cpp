@@ -64,19 +64,6 @@ void driveTheRoad()
     const runnertest::Journal journal = std::make_shared<std::vector<std::string>>();
     kit::BlueZCentral central;
     kit::FakeWiFiNetwork wifi;
-    app::CameraAdapterServices transports;
-    transports.central = &central;
-    transports.wifi = &wifi;
-    transports.tunnelRoute = {
-        uint16_t(peers[0].toUInt()), QStringLiteral("127.0.0.1"), uint16_t(peers[1].toUInt()), {}, {}};
-    app::CameraRunnerServices services;
-    services.transport = std::make_unique<app::CameraAdapter>(std::move(transports));
-    services.search = kit::CameraSearch::search;
-    services.canLogIn = [](QString host, kit::SSHCredentials credentials, double timeout) {
-        return kit::SSHTunnel::canLogIn(std::move(host), std::move(credentials), timeout);
-    };
-    auto runner = std::make_unique<app::PairedCameraRunner>(std::move(services));
-
     const QUuid camera = kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(),
                                                          QBluetoothAddress(testsupport::CameraPeer::address));
     runnertest::FakeModel model(journal);
@@ -89,11 +76,14 @@ void driveTheRoad()
     model.lister = [listedFiles](std::shared_ptr<kit::PTPSession> session, kit::Lane lane) {
         return listInto(std::move(session), std::move(lane), listedFiles);
     };
-    runner->setRunnerModel(&model, &model);
-
-    runner->postGlobal(QStringLiteral("可用"));
-    runner->track(camera);
-    runner->start();
+    app::CameraRunnerServices services;
+    services.search = kit::CameraSearch::search;
+    services.canLogIn = [](QString host, kit::SSHCredentials credentials, double timeout) {
+        return kit::SSHTunnel::canLogIn(std::move(host), std::move(credentials), timeout);
+    };
+    const kit::SSHRoute tunnelRoute {
+        uint16_t(peers[0].toUInt()), QStringLiteral("127.0.0.1"), uint16_t(peers[1].toUInt()), {}, {}};
+    auto runner = runnertest::runnerOverTheAdapter(central, wifi, std::move(services), model, camera, tunnelRoute);
     kit::AdvertisementState on;
     on.poweredOn = true;
     runner->notePresence(camera, on);

@@ -5,12 +5,13 @@
 
 #include "RunnerFakes.h"
 
-#include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/CameraLink/BlueZMock.h"
 #include "BrimstowKit/Platform/BlueZCentral.h"
 #include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 
 #include "CameraMachine/Models/CameraWords.h"
+
+#include "support/VirtualTime.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
@@ -43,31 +44,22 @@ TEST(LostPairingOnTheMock, aCameraThatDroppedTheBondWaitsToBePairedAgainWithoutR
         SCOPED_TRACE(form);
         testsupport::CameraPeer peer;
         START_CAMERA_PEER(peer, {"--paired", "--misbehave", form});
-        kit::VirtualClock clock;
-        kit::Clock::use(&clock);
+        // Made before the runner, so that the runner goes first and its waits then run out.
+        testsupport::VirtualTime time;
 
         const runnertest::Journal journal = std::make_shared<std::vector<std::string>>();
         kit::BlueZCentral central;
         kit::FakeWiFiNetwork wifi;
-        app::CameraAdapterServices transports;
-        transports.central = &central;
-        transports.wifi = &wifi;
-        app::CameraRunnerServices services;
-        services.transport = std::make_unique<app::CameraAdapter>(std::move(transports));
-        services.search = nobodyOnTheLAN;
-        services.canLogIn = noLogin;
-        auto runner = std::make_unique<app::PairedCameraRunner>(std::move(services));
-
         const QUuid camera = kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(),
                                                              QBluetoothAddress(testsupport::CameraPeer::address));
         runnertest::FakeModel model(journal);
         model.cameras.cameras = {
             kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), camera, kit::CameraRecord::makePTPGUID())};
         model.cameras.active = camera;
-        runner->setRunnerModel(&model, &model);
-        runner->postGlobal(QStringLiteral("可用"));
-        runner->track(camera);
-        runner->start();
+        app::CameraRunnerServices services;
+        services.search = nobodyOnTheLAN;
+        services.canLogIn = noLogin;
+        auto runner = runnertest::runnerOverTheAdapter(central, wifi, std::move(services), model, camera);
 
         // The camera stays switched on for two minutes, well past the 30 s after which a failed
         // connection is tried again; virtual time goes in small steps so that the bus keeps up.
@@ -76,7 +68,7 @@ TEST(LostPairingOnTheMock, aCameraThatDroppedTheBondWaitsToBePairedAgainWithoutR
         for (auto passed = 0ms; passed < 120s; passed += 100ms) {
             if (passed % 1s == 0ms)
                 runner->notePresence(camera, on);
-            clock.advance(100ms);
+            time.clock.advance(100ms);
             testsupport::spin(5ms);
         }
         EXPECT_EQ(runner->nodeID(camera, QString::fromUtf8(machine::CameraWords::Domains::pairing)),
@@ -84,9 +76,6 @@ TEST(LostPairingOnTheMock, aCameraThatDroppedTheBondWaitsToBePairedAgainWithoutR
         const std::string told = "notify pairing-lost " + runnertest::shortOf(camera);
         EXPECT_EQ(std::count(journal->begin(), journal->end(), told), 1);
         EXPECT_EQ(peer.lines().count(QStringLiteral("connect")), 1);
-
         runner.reset();
-        clock.advance(30s);
-        kit::Clock::use(nullptr);
     }
 }

@@ -3,9 +3,11 @@
 // Fakes of what the camera runner drives: the camera transports, which record every call and
 // report what the test tells them to, and the application model, which records every call and
 // answers from its fields. Both write into one journal, so a test reads the order of effects.
+// For the tests against real peers, the runner over the real camera adapter.
 
 #include "Brimstow/CameraRuntime/CameraAdapter.h"
 #include "Brimstow/CameraRuntime/CameraRunnerModel.h"
+#include "Brimstow/CameraRuntime/PairedCameraRunner.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Values/CameraLabel.h"
 
@@ -329,5 +331,25 @@ private:
     Journal m_journal;
     FakeSetup m_setup;
 };
+
+// The camera runner over the real camera adapter on `central` and `wifi`, with a LAN channel's
+// tunnel going to `tunnelRoute` and the search and login check of `services`, whose transport is
+// made here: it serves `model` with the vault available, tracks `camera` and is started.
+inline std::unique_ptr<app::PairedCameraRunner>
+runnerOverTheAdapter(kit::BluetoothCentral& central, kit::WiFiNetwork& wifi, app::CameraRunnerServices services,
+                     FakeModel& model, const QUuid& camera, kit::SSHRoute tunnelRoute = {})
+{
+    app::CameraAdapterServices transports;
+    transports.central = &central;
+    transports.wifi = &wifi;
+    transports.tunnelRoute = std::move(tunnelRoute);
+    services.transport = std::make_unique<app::CameraAdapter>(std::move(transports));
+    auto runner = std::make_unique<app::PairedCameraRunner>(std::move(services));
+    runner->setRunnerModel(&model, &model);
+    runner->postGlobal(QStringLiteral("可用"));
+    runner->track(camera);
+    runner->start();
+    return runner;
+}
 
 } // namespace runnertest

@@ -7,7 +7,6 @@
 #include "tests/Brimstow/Model/ModelFakes.h"
 #include "tests/BrimstowKit/CameraLink/BlueZMock.h"
 
-#include "BrimstowKit/Async/VirtualClock.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
 #include "BrimstowKit/Platform/BlueZCentral.h"
 
@@ -15,6 +14,7 @@
 
 #include "tests/support/RunTask.h"
 #include "tests/support/StandardStreams.h"
+#include "tests/support/VirtualTime.h"
 
 #include <QBluetoothLocalDevice>
 
@@ -44,17 +44,6 @@ struct Host final : app::SetupHost {
     const std::optional<NetworkSetup>& networkSetup() const override { return setup; }
     void setNetworkSetup(std::optional<NetworkSetup> value) override { setup = std::move(value); }
     void setSetupCamera(std::optional<QUuid>) override {}
-};
-
-// The virtual clock in place for one test; what still waits on it when the test ends runs out.
-struct VirtualTime {
-    VirtualTime() { kit::Clock::use(&clock); }
-    ~VirtualTime()
-    {
-        clock.advance(60s);
-        kit::Clock::use(nullptr);
-    }
-    kit::VirtualClock clock;
 };
 
 QCoro::Task<std::vector<kit::LANCamera>> cameraOnTheNetwork(double)
@@ -151,7 +140,7 @@ protected:
     Host* host = nullptr;
     SetupRunner::Services services;
     // Goes before the links and the central, so that the waits still running end before they go.
-    std::optional<VirtualTime> time;
+    std::optional<testsupport::VirtualTime> time;
     std::unique_ptr<SetupRunner> runner;
 };
 
@@ -254,24 +243,41 @@ TEST_F(SetupOnTheMock, aBorrowedLinkTheCameraDropsGivesWayToAnOwnLink)
     EXPECT_TRUE(peer.waitFor("disconnect"));
 }
 
-// The link drops while the camera is to answer the join: the join fails at once with the
-// disconnection's text (its answer limit is 60 s) and the network choice is shown again.
-TEST_F(SetupOnADroppingCamera, aLinkDroppedDuringTheJoinFailsItAtOnce)
+// The link drops while the camera is to answer the join: the join ends at once with the
+// disconnection's text (its answer limit is 60 s) and the setup waits for a link again; with none
+// lent within 10 s it builds a new one of its own, over which the join then goes through.
+TEST_F(SetupOnADroppingCamera, aLinkDroppedDuringTheJoinIsReplacedAndTheJoinThenWorks)
 {
     makeRunner();
     runner->start(camera);
     ASSERT_TRUE(driveUntil([&] { return step() == "NETWORKS"; }, 40s)) << step();
     ASSERT_TRUE(driveUntil([&] { return !host->setup->scanning; }, 20s));
+    const QString uuid8 = app::cameraShortID(camera);
+    const QByteArray failed = ("Setup: camera " + uuid8 + " did not take the network: ").toUtf8();
     const QByteArray said = testsupport::standardOutputOf([&] {
         runner->join(QStringLiteral("home"), QStringLiteral("wifi-secret"));
-        EXPECT_TRUE(driveUntil([&] { return step() == "NETWORKS"; }, 10s)) << step();
+        EXPECT_TRUE(driveUntil([&] { return step() == "WAIT_SHARED"; }, 10s)) << step();
+        EXPECT_EQ(link(), "NONE");
+        ASSERT_TRUE(host->setup);
+        EXPECT_EQ(host->setup->step.kind, NetworkSetup::Step::Kind::waitingForCamera);
+        EXPECT_FALSE(host->setup->scanning);
+        // The join's own end, logged as the link's waits end.
+        driveUntil([&] { return testsupport::writtenSoFar(stdout).contains(failed); }, 2s);
     });
-    ASSERT_TRUE(host->setup);
-    EXPECT_EQ(host->setup->failure, NetworkSetup::Failure::other);
-    EXPECT_EQ(host->setup->failed, QStringLiteral("home"));
-    const QString uuid8 = app::cameraShortID(camera);
     EXPECT_TRUE(said.contains(
         ("Setup: camera " + uuid8 + " did not take the network: Camera disconnected: no error.").toUtf8()))
         << said.toStdString();
+    EXPECT_TRUE(said.contains(
+        ("Setup: camera " + uuid8 + ": the setup's own Bluetooth link dropped; waiting for a link again.").toUtf8()))
+        << said.toStdString();
     EXPECT_FALSE(said.contains("wifi-secret"));
+
+    ASSERT_TRUE(driveUntil([&] { return step() == "NETWORKS"; }, 40s)) << step();
+    EXPECT_EQ(link(), "OWN");
+    EXPECT_EQ(lineCount(QStringLiteral("connect")), 2);
+    ASSERT_TRUE(driveUntil([&] { return !host->setup->scanning; }, 20s));
+    runner->join(QStringLiteral("home"), QStringLiteral("wifi-secret"));
+    ASSERT_TRUE(driveUntil([&] { return step() == "NONE"; }, 30s)) << step();
+    EXPECT_TRUE(runtime.journal->contains(QStringLiteral("camera ") + camera.toString(QUuid::WithoutBraces).left(8)
+                                          + QStringLiteral(" 网络设好了")));
 }

@@ -48,6 +48,7 @@ struct ScriptedLink final : app::SetupLink {
     std::vector<kit::AccessPointResult> joinAnswers; // one per join, in order; joined when none is left
     std::optional<QString> joinFailure;              // the next join fails with this text
     std::optional<bool> function = true;             // none: the read fails
+    std::function<void()> dropped;                   // what the runner wants to hear of a drop
 
     void note(const QString& call) { calls->append(name + u' ' + call); }
 
@@ -108,6 +109,7 @@ struct ScriptedLink final : app::SetupLink {
         function = true;
     }
     void disconnect() override { note(QStringLiteral("disconnect")); }
+    void onDisconnect(std::function<void()> handler) override { dropped = std::move(handler); }
 };
 
 // The model as the runner sees it.
@@ -573,6 +575,76 @@ TEST_F(SetupRunnerTest, aLateFailureOfADroppedOwnLinkLeavesTheNewerAttemptAlone)
     clock.advance(10s);
     EXPECT_EQ(step(), "NETWORKS");
     EXPECT_EQ(runner->run().nodeID(machine::SetupWords::Domains::link), "OWN");
+}
+
+// Our own link dropping sends every step that talks over it back to waiting for a link: what ran
+// over it is called off and the dead link let go; with no shared link lent within 10 s a new link
+// of our own is made. The LAN search does not use the link and goes on.
+TEST_F(SetupRunnerTest, anOwnLinkThatDropsSendsTheStepsOverItBackToWaiting)
+{
+    const auto join = [this](std::chrono::milliseconds wait) {
+        runner->join(QStringLiteral("home"), QStringLiteral("secret"));
+        clock.advance(wait);
+    };
+    // Each call over the own link takes 1 s: the join, then the function's read and switch-on.
+    const struct {
+        const char* step;
+        std::function<void()> reach;
+    } cases[] = {
+        {"NETWORKS", [] {}},
+        {"JOINING", [&join] { join(500ms); }},
+        {"CHECK", [&join] { join(1500ms); }},
+        {"ENABLE",
+         [this, &join] {
+             own.back()->function = false;
+             join(2500ms);
+         }},
+        {"FIND", [&join] { join(2500ms); }},
+    };
+    cameraOn(cameraA);
+    ownDelay = 1s;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        runner->start(cameraA);
+        clock.advance(11s + 100ms);
+        ASSERT_EQ(step(), "NETWORKS");
+        const std::shared_ptr<ScriptedLink> link = own.back();
+        c.reach();
+        ASSERT_EQ(step(), c.step);
+        ASSERT_TRUE(host->setup->scanning);
+        ASSERT_TRUE(link->dropped);
+        const std::size_t links = own.size();
+        const QByteArray said = testsupport::standardOutputOf([&] {
+            link->dropped();
+            clock.advance(10ms);
+        });
+        EXPECT_TRUE(
+            said.contains("Setup: camera AAAAAAAA: the setup's own Bluetooth link dropped; waiting for a link again."))
+            << said.toStdString();
+        EXPECT_FALSE(host->setup->scanning);
+        if (std::string(c.step) == "FIND") {
+            EXPECT_EQ(step(), "FIND");
+            EXPECT_EQ(runner->run().nodeID(machine::SetupWords::Domains::link), "OWN");
+            EXPECT_FALSE(calls.contains(link->name + " disconnect"));
+            runner->post(QString::fromUtf8(In::cancel));
+            EXPECT_TRUE(calls.contains(link->name + " disconnect"));
+            continue;
+        }
+        EXPECT_EQ(step(), "WAIT_SHARED");
+        EXPECT_EQ(published(), Kind::waitingForCamera);
+        EXPECT_EQ(runner->run().nodeID(machine::SetupWords::Domains::link), "NONE");
+        EXPECT_TRUE(calls.contains(link->name + " disconnect"));
+
+        clock.advance(11s);
+        EXPECT_EQ(step(), "NETWORKS");
+        EXPECT_EQ(own.size(), links + 1);
+        EXPECT_EQ(runner->run().nodeID(machine::SetupWords::Domains::link), "OWN");
+        // A late report of the dead link leaves the new one alone.
+        link->dropped();
+        clock.advance(10ms);
+        EXPECT_EQ(step(), "NETWORKS");
+        runner->post(QString::fromUtf8(In::cancel));
+    }
 }
 
 // A borrowed link lost while the setup searches the local network is let go, and the scan still

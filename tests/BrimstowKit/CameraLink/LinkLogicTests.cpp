@@ -72,7 +72,7 @@ protected:
               SonyUUID::EE03(), SonyUUID::BB01(), SonyUUID::BB03(), SonyUUID::BB04(), SonyUUID::BB08(),
               SonyUUID::BB23(), SonyUUID::DD01(), SonyUUID::DD30(), SonyUUID::DD31(), SonyUUID::CC71(),
               SonyUUID::CC72(), SonyUUID::CC73(), SonyUUID::CC74(), SonyUUID::CC75(), SonyUUID::CC76(),
-              SonyUUID::CC77()}) {
+              SonyUUID::CC77(), SonyUUID::CCA8(), SonyUUID::CCA9()}) {
             central.values.insert(characteristic, {});
         }
     }
@@ -430,6 +430,14 @@ TEST_F(LinkLogic, ADropEndsEveryWaitOnTheCameraAtOnce)
         {"Wi-Fi switch-on receipt",
          [](CameraBLE& ble, CameraBLE::LogLine) { return outcome(ble.turnOnWiFi(15)); },
          "write BB03 0d40010101000000150100000001",
+         "Camera disconnected: no error.",
+         {}},
+        {"network scan",
+         [](CameraBLE& ble, CameraBLE::LogLine log) {
+             return outcome(ble.scanNetworks(
+                 std::move(log), [](const ScannedNetwork&) {}, 15));
+         },
+         "write CCA8 03000000",
          "Camera disconnected: no error.",
          {}},
     };

@@ -57,6 +57,33 @@ QString failure(Make&& make)
     return QStringLiteral("<no error>");
 }
 
+// BlueZ's side of the agent: a connection of its own to the bus, asking our agent as bluetoothd
+// does.
+class BluetoothdSide {
+public:
+    BluetoothdSide() : m_bus(QDBusConnection::connectToBus(QDBusConnection::SystemBus, name)) {}
+    ~BluetoothdSide() { QDBusConnection::disconnectFromBus(name); }
+
+    // The agent's answer to a confirmation request for the device: "ok" or the error's name.
+    QString confirm(const QString& device)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(
+            QDBusConnection::systemBus().baseService(), QString::fromLatin1(BlueZAgent::path),
+            QStringLiteral("org.bluez.Agent1"), QStringLiteral("RequestConfirmation"));
+        call << QVariant::fromValue(QDBusObjectPath(device)) << uint(123456);
+        QDBusPendingCallWatcher watcher(m_bus.asyncCall(call, 5000));
+        for (int turn = 0; turn < 250 && !watcher.isFinished(); ++turn) {
+            testsupport::spin(20ms);
+        }
+        const QDBusMessage reply = watcher.reply();
+        return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
+    }
+
+private:
+    static inline const QString name = QStringLiteral("bluetoothd");
+    QDBusConnection m_bus;
+};
+
 class LinkOnTheMock : public ::testing::Test {
 protected:
     // The log lines an operation wrote.
@@ -109,15 +136,19 @@ TEST_F(LinkOnTheMock, PairsACameraFoundByItsAdvertisementAndReadsIt)
 
 // A read ends with its first value report, and that report reaches the read only: BlueZ's echo
 // of the read's own value never reaches the handler, and a notification of the same
-// characteristic while the read is pending completes the read.
+// characteristic while the read is pending completes the read (the read's answer and its echo
+// coming after it are heard by nobody). A change of the read's value that comes long after the
+// answer is no echo: the handler hears it.
 TEST_F(LinkOnTheMock, AValueReportThatCompletesAReadGoesToTheReadOnly)
 {
     const struct {
         QStringList arguments;
         int64_t read;
+        QList<int64_t> notified; // by the end, after the camera's own notification of 20
     } cases[] = {
-        {{}, 75},
-        {{"--misbehave", "notify-during-read:CC10"}, 99},
+        {{}, 75, {20}},
+        {{"--misbehave", "notify-during-read:CC10"}, 99, {20}},
+        {{"--misbehave", "late-echo:CC10"}, 75, {75, 20}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -134,13 +165,13 @@ TEST_F(LinkOnTheMock, AValueReportThatCompletesAReadGoesToTheReadOnly)
         const std::optional<BatteryReading> read = runTask([&] { return link.readBattery(10); });
         ASSERT_TRUE(read);
         EXPECT_EQ(read->percent, c.read);
-        // The read's own value must not reach the handler: only time can show it.
-        testsupport::spin(400ms);
-        EXPECT_FALSE(notified.contains(c.read)) << notified.size();
+        // The read's own value must not reach the handler: only time can show it, here past the
+        // late echo too.
+        testsupport::spin(2500ms);
 
         peer.send("notify CC10 00000000000000000000000000140000000001");
         ASSERT_TRUE(testsupport::waitUntil([&] { return !notified.isEmpty() && notified.last() == 20; }));
-        EXPECT_EQ(notified.last(), 20);
+        EXPECT_EQ(notified, c.notified);
         link.disconnect();
     }
 }
@@ -275,7 +306,10 @@ TEST_F(LinkOnTheMock, AKnownCameraIsTakenWithoutAScanAndALostPairingIsRecognised
         {{"--paired", "--misbehave", "forget-pairing"}, "The camera no longer has this computer's pairing.", {}},
         {{"--paired", "--misbehave", "lost-key"}, "The camera no longer has this computer's pairing.", {}},
         {{"--paired", "--misbehave", "auth-failed"}, "The camera no longer has this computer's pairing.", {}},
+        // BlueZ's reason names no bond, but BlueZ let its bond go on the refusal.
+        {{"--paired", "--misbehave", "forget-pairing-abort"}, "The camera no longer has this computer's pairing.", {}},
         {{"--misbehave", "lost-key"}, {}, "Bluetooth connection failed: le-connection-key-missing."},
+        {{"--misbehave", "forget-pairing-abort"}, {}, "Bluetooth connection failed: le-connection-abort-by-remote."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -292,6 +326,32 @@ TEST_F(LinkOnTheMock, AKnownCameraIsTakenWithoutAScanAndALostPairingIsRecognised
         EXPECT_FALSE(peer.saw("discovery start"));
         EXPECT_TRUE(peer.saw("connect"));
     }
+}
+
+// A connection given up at its limit while BlueZ is still connecting is called off there: the
+// next attempt connects instead of finding one in progress, and the late end of the given-up one
+// leaves the new connection alone.
+TEST_F(LinkOnTheMock, AConnectionGivenUpIsCalledOffAtBlueZ)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "slow-connect"});
+    BlueZCentral central;
+    {
+        CameraBLE first(central);
+        runTask([&] { return first.locate(cameraIdentifier(), QString(), false, 10); });
+        EXPECT_EQ(failure([&] { return first.connect(0.5, false); }),
+                  "Camera did not accept the Bluetooth connection.");
+        first.disconnect();
+    }
+    CameraBLE second(central);
+    runTask([&] { return locateAndConnect(second, cameraIdentifier(), false); });
+    EXPECT_TRUE(second.isConnected());
+    // Nothing may happen when the given-up attempt would have ended: only time can show it.
+    testsupport::spin(2500ms);
+    EXPECT_TRUE(second.isConnected());
+    const QStringList link = peer.lines().filter(QRegularExpression("^(dis)?connect$"));
+    EXPECT_EQ(link, (QStringList {"connect", "disconnect", "connect"})) << link.join(' ').toStdString();
+    second.disconnect();
 }
 
 // The link drops while an exchange waits for the camera's answer: the wait ends at once with the
@@ -487,6 +547,23 @@ TEST_F(LinkOnTheMock, AGivenUpBondingIsCancelledAtBlueZ)
     link.disconnect();
 }
 
+// A link destroyed while BlueZ is still bonding: our agent no longer accepts for its device.
+TEST_F(LinkOnTheMock, ALinkDestroyedWhileBondingLeavesTheAgentRefusingItsDevice)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer, {"--misbehave", "silent-bond"});
+    peer.send("advertise " + QString::fromLatin1(pairingAdvertisement.toHex()));
+    BlueZCentral central;
+    auto link = std::make_unique<CameraBLE>(central);
+    runTask([&] { return locateAndConnect(*link, std::nullopt, true); });
+    auto pairing = startTask([&] { return link->pair(10, logLine()); });
+    ASSERT_TRUE(peer.waitFor("pair"));
+    link.reset();
+    EXPECT_THROW(runTask(std::move(pairing)), CancellationError);
+    BluetoothdSide bluetoothd;
+    EXPECT_EQ(bluetoothd.confirm(QStringLiteral("/org/bluez/hci0/dev_11_22_33_44_55_66")), "org.bluez.Error.Rejected");
+}
+
 // Two links bonding at once: our agent accepts the confirmations for each one's device, by its
 // path, refuses any other device, and keeps accepting the second once the first bonding ended.
 TEST_F(LinkOnTheMock, TheAgentAnswersForEveryDeviceBeingBonded)
@@ -499,21 +576,8 @@ TEST_F(LinkOnTheMock, TheAgentAnswersForEveryDeviceBeingBonded)
     const QString stranger = QStringLiteral("/org/bluez/hci0/dev_00_00_00_00_00_01");
     central.bondingStarted(first);
     central.bondingStarted(second);
-    // BlueZ's side: a connection of its own to the bus, asking the agent as bluetoothd does.
-    QDBusConnection bluetoothd =
-        QDBusConnection::connectToBus(QDBusConnection::SystemBus, QStringLiteral("bluetoothd"));
-    const auto confirm = [&](const QString& device) {
-        QDBusMessage call = QDBusMessage::createMethodCall(
-            QDBusConnection::systemBus().baseService(), QString::fromLatin1(BlueZAgent::path),
-            QStringLiteral("org.bluez.Agent1"), QStringLiteral("RequestConfirmation"));
-        call << QVariant::fromValue(QDBusObjectPath(device)) << uint(123456);
-        QDBusPendingCallWatcher watcher(bluetoothd.asyncCall(call, 5000));
-        for (int turn = 0; turn < 250 && !watcher.isFinished(); ++turn) {
-            testsupport::spin(20ms);
-        }
-        const QDBusMessage reply = watcher.reply();
-        return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
-    };
+    BluetoothdSide bluetoothd;
+    const auto confirm = [&](const QString& device) { return bluetoothd.confirm(device); };
     const QString rejected = QStringLiteral("org.bluez.Error.Rejected");
     EXPECT_EQ(confirm(first), "ok");
     EXPECT_EQ(confirm(second), "ok");
@@ -523,7 +587,6 @@ TEST_F(LinkOnTheMock, TheAgentAnswersForEveryDeviceBeingBonded)
     EXPECT_EQ(confirm(second), "ok");
     central.bondingEnded(second);
     EXPECT_EQ(confirm(second), rejected);
-    QDBusConnection::disconnectFromBus(QStringLiteral("bluetoothd"));
 }
 
 // The camera's scan: each name once (the first record of it, a composed and a decomposed

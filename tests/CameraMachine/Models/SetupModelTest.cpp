@@ -140,6 +140,51 @@ TEST(SetupModel, ALostSharedLinkSendsTheStepsOverItBackToWaiting)
                 });
 }
 
+// Our own link dropping sends every step that talks over it back to waiting for a link and lets
+// the dead link go; the LAN search does not use it and keeps it until the setup ends, and a
+// borrowed link is not ours to lose.
+TEST(SetupModel, ALostOwnLinkSendsTheStepsOverItBackToWaiting)
+{
+    const char* const lost = "停设置, 看共用连接, 断开自己的连接";
+    runScenario(SetupModel::machine(),
+                {
+                    {"相机开机", "", "ON NONE NONE NO NONE"},
+                    {"设置网络", "开始设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用超时", "自己连", "ON OWN NONE NO NONE"},
+                    {"自己连断了", dropped, "ON OWN NONE NO NONE"},
+                    {"自己连上", "扫描网络", "ON NETWORKS OWN YES NONE"},
+                    {"自己连断了", lost, "ON WAIT_SHARED NONE NO NONE"},
+                    {"自己连断了", dropped, "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用超时", "自己连", "ON OWN NONE NO NONE"},
+                    {"自己连上", "扫描网络", "ON NETWORKS OWN YES NONE"},
+                    {"加入", "加入网络", "ON JOINING OWN YES NONE"},
+                    {"自己连断了", lost, "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用超时", "自己连", "ON OWN NONE NO NONE"},
+                    {"自己连上", "扫描网络", "ON NETWORKS OWN YES NONE"},
+                    {"扫描完", "", "ON NETWORKS OWN NO NONE"},
+                    {"加入", "加入网络", "ON JOINING OWN NO NONE"},
+                    {"加入成功", "查 Wi-Fi 功能", "ON CHECK OWN NO NONE"},
+                    {"自己连断了", lost, "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用超时", "自己连", "ON OWN NONE NO NONE"},
+                    {"自己连上", "扫描网络", "ON NETWORKS OWN YES NONE"},
+                    {"加入", "加入网络", "ON JOINING OWN YES NONE"},
+                    {"加入成功", "查 Wi-Fi 功能", "ON CHECK OWN YES NONE"},
+                    {"功能关着", "开 Wi-Fi 功能", "ON ENABLE OWN YES NONE"},
+                    {"自己连断了", lost, "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用超时", "自己连", "ON OWN NONE NO NONE"},
+                    {"自己连上", "扫描网络", "ON NETWORKS OWN YES NONE"},
+                    {"加入", "加入网络", "ON JOINING OWN YES NONE"},
+                    {"加入成功", "查 Wi-Fi 功能", "ON CHECK OWN YES NONE"},
+                    {"功能开着", "找一轮", "ON FIND OWN YES RUNNING"},
+                    {"自己连断了", "", "ON FIND OWN NO RUNNING"},
+                    {"自己连断了", "", "ON FIND OWN NO RUNNING"},
+                    {"在网上", "停设置, 网络设好了, 结束设置, 断开自己的连接", "ON NONE NONE NO NONE"},
+                    {"设置网络", "开始设置, 看共用连接", "ON WAIT_SHARED NONE NO NONE"},
+                    {"共用连接到了", "扫描网络", "ON NETWORKS SHARED YES NONE"},
+                    {"自己连断了", dropped, "ON NETWORKS SHARED YES NONE"},
+                });
+}
+
 TEST(SetupModel, Timers)
 {
     const Machine<SetupAction>& machine = SetupModel::machine();
@@ -163,7 +208,7 @@ TEST(SetupModel, ExhaustiveCheckPasses)
     EXPECT_EQ(report.states, 89);
     // At rest only the camera's power varies.
     EXPECT_EQ(homeCount(machine, report), 2);
-    EXPECT_EQ(report.edges, 396);
+    EXPECT_EQ(report.edges, 432);
 }
 
 TEST(SetupModel, EveryNodeAnswersEveryInputOfItsDomain)
@@ -171,7 +216,7 @@ TEST(SetupModel, EveryNodeAnswersEveryInputOfItsDomain)
     const System<SetupAction> system = SetupModel::system();
     for (const Domain<SetupAction>& domain : system.domains)
         EXPECT_EQ(domain.moves.size(), domain.nodes.size() * domain.alphabet.size()) << domain.name;
-    EXPECT_EQ(system.englishInputs.size(), 23u);
+    EXPECT_EQ(system.englishInputs.size(), 24u);
 }
 
 TEST(SetupModel, ActionWordsRoundTrip)
