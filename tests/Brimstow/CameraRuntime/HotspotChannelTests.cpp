@@ -65,7 +65,8 @@ public:
             && m_app.link(QStringLiteral("app0"), QStringLiteral("192.168.122.2/24"), m_camera, QStringLiteral("wlan0"),
                           cameraAddress + QStringLiteral("/24"))
             && start(m_emulator, card, log, 15740, {})
-            && start(m_halfOpen, card, log + QStringLiteral(".half"), 15741, {"--misbehave", "no-contents"});
+            && start(m_halfOpen, card, log + QStringLiteral(".half"), 15741, {"--misbehave", "no-contents"})
+            && start(m_silentEnd, card, log + QStringLiteral(".silent"), 15742, {"--misbehave", "silent:9207"});
     }
 
     const QString& app() const { return m_app.name(); }
@@ -87,6 +88,7 @@ private:
     testsupport::NetworkNamespace m_app {QStringLiteral("bs24-app")};
     testsupport::PeerProcess m_emulator;
     testsupport::PeerProcess m_halfOpen;
+    testsupport::PeerProcess m_silentEnd; // never answers the hotspot's end
 };
 
 // The part that runs inside this computer's namespace, started by HotspotChannel.InANamespace
@@ -479,35 +481,56 @@ TEST_F(InsideTest, DISABLED_AnAdapterGoneInTheTurnOfACloseOrForgetIsNotTouched)
 }
 
 // As the application quits, this computer leaves the camera's network for its own through
-// NetworkManager, the main thread waiting without its event loop, also while a build that has
-// joined still connects its session; the channel keeps its session, and its end later leaves
-// nothing more.
+// NetworkManager, the main thread waiting without its event loop: with the channel open, while a
+// build that has joined still connects its session, and while a closed channel still ends its
+// session (the camera on port 15742 never answers the hotspot's end). A channel keeps its
+// session, and its end later leaves nothing more.
 TEST_F(InsideTest, DISABLED_QuittingLeavesTheCamerasNetwork)
 {
     CameraPeer peer;
     START_CAMERA_PEER(peer);
-    for (const bool connecting : {false, true}) {
-        SCOPED_TRACE(connecting ? "while the session connects" : "with the channel open");
+    enum class When { open, connecting, ending };
+    const struct {
+        const char* name;
+        When when;
+    } cases[] = {
+        {"with the channel open", When::open},
+        {"while the session connects", When::connecting},
+        {"while a closed channel ends its session", When::ending},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         kinds.clear();
-        make(15740, m_network.get());
+        make(c.when == When::ending ? 15742 : 15740, m_network.get());
         connectLink(peer);
         QByteArray said;
-        if (connecting)
-            beforeSession = [&] { said = testsupport::standardOutputOf([&] { adapter->leaveCameraNetworks(); }); };
+        const auto quit = [&] { said = testsupport::standardOutputOf([&] { adapter->leaveCameraNetworks(); }); };
+        if (c.when == When::connecting)
+            beforeSession = quit;
         adapter->openHotspotChannel(camera, testsupport::testGUID);
         ASSERT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
         ASSERT_TRUE(saw(Kind::channelOpened));
-        if (!connecting) {
+        const std::shared_ptr<kit::PTPSession> session = adapter->channelSession(camera);
+        ASSERT_NE(session, nullptr);
+        if (c.when == When::ending) {
+            EXPECT_TRUE(adapter->closeChannel(camera));
+            testsupport::spin(300ms);
+        }
+        if (c.when != When::connecting) {
             ASSERT_NE(m_mock.activeSettings(m_device), m_home);
-            said = testsupport::standardOutputOf([&] { adapter->leaveCameraNetworks(); });
+            quit();
         }
         EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
         EXPECT_TRUE(said.contains("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n")) << said.toStdString();
-        EXPECT_NE(adapter->channelSession(camera), nullptr);
         const int deactivations = m_mock.callCount(QStringLiteral("DeactivateConnection"));
         const QByteArray closing = testsupport::standardOutputOf([&] {
-            EXPECT_TRUE(adapter->closeChannel(camera));
-            EXPECT_TRUE(hotspotEnded());
+            if (c.when == When::ending) {
+                // The hotspot's end is still awaited; the session goes, and the end with it.
+                session->cancel();
+            } else {
+                EXPECT_TRUE(adapter->closeChannel(camera));
+                EXPECT_TRUE(hotspotEnded());
+            }
             testsupport::spin(300ms);
         });
         EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), deactivations) << closing.toStdString();
