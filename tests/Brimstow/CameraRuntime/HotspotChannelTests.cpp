@@ -480,6 +480,32 @@ TEST_F(InsideTest, DISABLED_AnAdapterGoneInTheTurnOfACloseOrForgetIsNotTouched)
     }
 }
 
+// A build replaced while it joins is called off: the join it made meanwhile is undone, and it
+// neither opens a session nor ends the hotspot, which is the newer channel's to use.
+TEST_F(InsideTest, DISABLED_ABuildReplacedWhileItJoinsStopsThere)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740, &fake);
+    connectLink(peer);
+    atHome();
+    fake.joinTime = 500ms;
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        ASSERT_TRUE(waitUntil([&] { return !fake.calls.isEmpty(); }));
+        adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID);
+        // The join answers after the build was called off, and is undone then.
+        EXPECT_TRUE(waitUntil([&] { return fake.calls.size() == 2; }, 5s));
+        EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
+        testsupport::spin(300ms);
+    });
+    fake.joinTime = 0ms;
+    EXPECT_FALSE(said.contains("joined its Wi-Fi")) << said.toStdString();
+    EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
+    EXPECT_EQ(count(Kind::channelOpened), 0) << said.toStdString();
+    adapter->closeChannel(camera);
+}
+
 // As the application quits, this computer leaves the camera's network for its own through
 // NetworkManager, the main thread waiting without its event loop: with the channel open, while a
 // build that has joined still connects its session, and while a closed channel still ends its
@@ -563,7 +589,7 @@ TEST(HotspotChannel, InANamespace)
     ASSERT_TRUE(inside.waitForFinished(180'000));
     const QByteArray output = inside.readAll();
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 9 tests.")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 10 tests.")) << output.toStdString();
     // Each channel that was closed, replaced or stale with its session open ended the hotspot
     // with the press and the release, unless a newer channel on the camera's network took it
     // over: two in the first tests, eight in the ones on the join, two after the quit's leaves.
