@@ -260,7 +260,7 @@ std::int64_t CameraAdapter::registerChannel(const QUuid& camera, std::shared_ptr
     const std::int64_t generation = m_channels.put(camera, std::move(channel));
     if (!old)
         return generation;
-    // The replaced entry's task runs on as stale and closes what it opens; what the entry holds
+    // The replaced entry's build is cancelled and closes what it opened; what the entry holds
     // already goes now, so no tunnel thread, port, hotspot or join is left behind.
     endRemoved(camera, *old);
     return generation;
@@ -268,6 +268,8 @@ std::int64_t CameraAdapter::registerChannel(const QUuid& camera, std::shared_ptr
 
 void CameraAdapter::endRemoved(const QUuid& camera, const std::shared_ptr<Channel>& channel)
 {
+    // Its build, a network watch among its steps, must not act on for a newer channel.
+    channel->cancel.cancel();
     if (const std::shared_ptr<kit::CameraBLE> ble = channel->ble.lock())
         ble->onWiFiStatus = nullptr;
     if (channel->session) {
@@ -276,8 +278,12 @@ void CameraAdapter::endRemoved(const QUuid& camera, const std::shared_ptr<Channe
         // A build still under way stops at once and closes what it made; its tunnel goes now.
         channel->tunnel->stop();
     }
-    if (channel->session || channel->wifi)
+    if (channel->building) {
+        m_ending.emplace_back(camera, channel);
+    } else if (channel->session || channel->wifi) {
+        m_ending.emplace_back(camera, channel);
         kit::spawn(endChannel, QPointer<CameraAdapter>(this), camera, channel);
+    }
 }
 
 void CameraAdapter::openLANChannel(const QUuid& camera, std::optional<QString> host,
@@ -357,6 +363,7 @@ void CameraAdapter::openHotspotChannel(const QUuid& camera, QString guid)
         return;
     }
     channel->ble = ble;
+    channel->building = true;
     kit::spawn(buildHotspot, QPointer<CameraAdapter>(this), camera, generation, channel, ble, std::move(guid));
 }
 
@@ -368,7 +375,6 @@ QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid ca
         co_return;
     const kit::CancellationToken token = channel->cancel.token();
     std::optional<kit::CameraWiFi> wifi;
-    bool joinedHere = false; // this computer, not the system by itself, joined the camera's network
     std::shared_ptr<kit::PTPSession> session;
     bool failed = false;
     try {
@@ -393,14 +399,20 @@ QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid ca
                                                  false, std::move(beforeJoin), token);
         if (!self)
             co_return;
-        joinedHere = !already;
+        channel->onNetwork = true;
+        const QString interface = wifi->interface();
+        // The join this build made is the channel's from here on, so that a quit meanwhile leaves
+        // it. It replaces one handed on to the channel meanwhile: that connection was no longer
+        // up, or this build had not joined.
+        if (!already)
+            channel->wifi = std::move(wifi);
         self->report(camera, Event::Kind::wiFiApprovalSettled);
         kit::appLog(
             cameraPrefix(camera) + QStringLiteral(": joined its Wi-Fi ")
             + (already ? QStringLiteral("by the system itself (a known network)") : QStringLiteral("through Brimstow"))
             + QStringLiteral("."));
-        session = self->m_services.hotspotSession ? self->m_services.hotspotSession(guid, wifi->interface())
-                                                  : std::make_shared<kit::PTPSession>(guid, wifi->interface());
+        session = self->m_services.hotspotSession ? self->m_services.hotspotSession(guid, interface)
+                                                  : std::make_shared<kit::PTPSession>(guid, interface);
         session->onClose = self->closeHandler(camera, generation);
         co_await session->connect(self->sessionLog());
     } catch (const std::exception& error) {
@@ -418,10 +430,6 @@ QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid ca
         }
         failed = true;
     }
-    // The join this build made is the channel's from here on. It replaces one handed on to the
-    // channel meanwhile: that connection was no longer up, or this build had not joined.
-    if (joinedHere)
-        channel->wifi = std::move(wifi);
     if (failed) {
         // A camera that answered the session keeps its hotspot running until told to end it; one
         // that never answered is left as it is. A newer build may start while it is ended.
@@ -431,6 +439,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid ca
             session->cancel();
         // This computer does not stay on the network of a camera it could not reach.
         co_await leaveNetwork(self, camera, channel);
+        channel->building = false;
         co_return;
     }
     if (!self || !self->m_channels.isCurrent(camera, generation)) {
@@ -440,6 +449,7 @@ QCoro::Task<> CameraAdapter::buildHotspot(QPointer<CameraAdapter> self, QUuid ca
         co_return;
     }
     channel->session = session;
+    channel->building = false;
     kit::appLog(cameraPrefix(camera) + QStringLiteral(": connected over its own Wi-Fi."));
     Event event;
     event.kind = Event::Kind::channelOpened;
@@ -472,7 +482,6 @@ bool CameraAdapter::closeChannel(const QUuid& camera)
     const std::optional<std::shared_ptr<Channel>> removed = m_channels.remove(camera);
     if (!removed)
         return false;
-    (*removed)->cancel.cancel();
     endRemoved(camera, *removed);
     return true;
 }
@@ -505,15 +514,17 @@ QCoro::Task<> CameraAdapter::endChannel(QPointer<CameraAdapter> self, QUuid came
 bool CameraAdapter::accessPointTakenOver(const QUuid& camera, const std::shared_ptr<Channel>& channel) const
 {
     const std::optional<std::shared_ptr<Channel>> newest = m_channels.value(camera);
-    return newest && *newest != channel && (*newest)->overAccessPoint();
+    return newest && *newest != channel && (*newest)->onNetwork;
 }
 
 void CameraAdapter::leaveCameraNetworks()
 {
     Q_ASSERT(kit::isMainThread());
     auto joins = std::make_shared<std::vector<std::pair<QUuid, kit::CameraWiFi>>>();
-    for (const QUuid& camera : m_channels.keys()) {
-        const std::shared_ptr<Channel> channel = *m_channels.value(camera);
+    std::vector<std::pair<QUuid, std::shared_ptr<Channel>>> channels = m_ending;
+    for (const QUuid& camera : m_channels.keys())
+        channels.emplace_back(camera, *m_channels.value(camera));
+    for (const auto& [camera, channel] : channels) {
         if (channel->wifi)
             joins->emplace_back(camera, std::move(*std::exchange(channel->wifi, std::nullopt)));
     }
@@ -536,15 +547,18 @@ void CameraAdapter::leaveCameraNetworks()
 QCoro::Task<> CameraAdapter::leaveNetwork(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel)
 {
     // The adapter's network service may be gone with it.
-    if (!self || !channel->wifi)
+    if (!self)
+        co_return;
+    std::erase_if(self->m_ending, [&channel](const auto& ending) { return ending.second == channel; });
+    if (!channel->wifi)
         co_return;
     kit::CameraWiFi wifi = std::move(*channel->wifi);
     channel->wifi.reset();
-    if (self->accessPointTakenOver(camera, channel)) {
+    if (const std::optional<std::shared_ptr<Channel>> other = self->m_channels.value(camera);
+        other && *other != channel && (*other)->overAccessPoint()) {
         // A join of the other channel's own is the newer connection, which replaced this one.
-        const std::shared_ptr<Channel> other = *self->m_channels.value(camera);
-        if (!other->wifi)
-            other->wifi = std::move(wifi);
+        if (!(*other)->wifi)
+            (*other)->wifi = std::move(wifi);
         co_return;
     }
     co_await wifi.leave();

@@ -24,6 +24,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -151,6 +153,10 @@ private:
         std::shared_ptr<kit::PTPSession> session;
         std::shared_ptr<kit::SSHTunnel> tunnel;
         bool overHotspot = false;
+        // A build over the access point is under way: it ends what it made itself.
+        bool building = false;
+        // On the camera's network: the build's join returned, made here or by the system.
+        bool onNetwork = false;
         std::weak_ptr<kit::CameraBLE> ble;
         // The join of the camera's network that this computer made for a channel over the
         // camera's access point, made by its own build or handed on from an older channel.
@@ -190,14 +196,18 @@ private:
     // the same network, so only the last channel on it leaves it. Otherwise this computer leaves
     // the camera's network for the previous one. Nothing is left once the adapter is gone.
     static QCoro::Task<> leaveNetwork(QPointer<CameraAdapter> self, QUuid camera, std::shared_ptr<Channel> channel);
-    // Whether the camera's registered channel is another one over its access point: it uses the
-    // same hotspot and network as `channel`, so it alone ends them.
+    // Whether the camera's registered channel is another one over its access point that is on the
+    // camera's network already: it uses the same hotspot as `channel`, so it alone ends it. One
+    // still starting the hotspot waits for an end under way.
     bool accessPointTakenOver(const QUuid& camera, const std::shared_ptr<Channel>& channel) const;
     kit::PTPSession::Log sessionLog() const;
 
     CameraAdapterServices m_services;
     kit::Current<QUuid, std::shared_ptr<Link>> m_links;
     kit::Current<QUuid, std::shared_ptr<Channel>> m_channels;
+    // Channels out of the registry whose end or build still runs: the joins they hold are left at
+    // quit too.
+    std::vector<std::pair<QUuid, std::shared_ptr<Channel>>> m_ending;
 };
 
 } // namespace app

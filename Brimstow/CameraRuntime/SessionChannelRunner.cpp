@@ -2,6 +2,7 @@
 
 #include "Brimstow/Values/CameraLabel.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -357,6 +358,8 @@ QCoro::Task<> SessionChannelRunner::runSessionStep(SessionStep step)
             kit::appLog(prefix() + QStringLiteral(": the camera closed the connection while ending its hotspot."));
         else
             kit::appLog(prefix() + QStringLiteral(": ") + errorText(error));
+    } catch (const kit::CancellationError&) {
+        // The channel was let go while the step ran: nothing failed.
     } catch (const std::exception& error) {
         kit::appLog(prefix() + QStringLiteral(": ") + errorText(error));
     }

@@ -152,7 +152,9 @@ void AppModel::woke()
 void AppModel::willTerminate()
 {
     Q_ASSERT(kit::isMainThread());
-    // First, so that a vault on a share is given back over this computer's own network.
+    // First, so that a vault on a share is given back over this computer's own network. The leave
+    // returns once NetworkManager has accepted the previous connection's activation, not once that
+    // connection is up: the share's give-back may still meet the network coming back.
     m_runner->leaveCameraNetworks();
     m_queueStore->finishBeforeQuit();
     if (!m_vault)

@@ -45,7 +45,6 @@ public:
         return found != m_entries.end() && found->second.generation == generation;
     }
 
-    // Takes the key's entry out; the generations handed out go on from where they were.
     // Every key that has an entry, in order.
     std::vector<Key> keys() const
     {
@@ -56,6 +55,7 @@ public:
         return all;
     }
 
+    // Takes the key's entry out; the generations handed out go on from where they were.
     std::optional<Value> remove(const Key& key)
     {
         const auto found = m_entries.find(key);

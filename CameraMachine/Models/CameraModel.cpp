@@ -537,8 +537,11 @@ void declareQueueRetry(System<A>& system)
     const std::vector<std::string> n {"NONE", "OWED", "SPENT"};
     answers(d, n, In::oweRetry, {to("OWED"), ignored("已经欠着"), ignored("这一批已经重试过")});
     answers(d, n, In::spendRetry, {ignored(), to("SPENT"), ignored()});
-    for (const char* reset : {In::userQueued, "数据·用户项→空", "软件·会话阶段→工作", "设置·按需连接→关"})
+    for (const char* reset : {In::userQueued, "数据·用户项→空", "软件·会话阶段→工作"})
         answers(d, n, reset, {ignored(), to("NONE"), to("NONE")});
+    // A spent retry stays spent: switching connecting on demand off and on again owes the batch
+    // no second one.
+    answers(d, n, "设置·按需连接→关", {ignored(), to("NONE"), ignored("这一批已经重试过")});
 }
 
 void declareSendBack(System<A>& system)
@@ -1179,6 +1182,7 @@ void declareInvariants(System<A>& system)
     system.invariant("排队重试只在有用户项等着时存在", {"软件·排队重试≠无"}, {"数据·用户项=非空"});
     // The owed retry is spent only from IDLE, so it must never be carried into a watch.
     system.invariant("欠着的重试不会带进监听", {"软件·排队重试=欠着"}, {"软件·连接≠监听"});
+    system.invariant("欠着的重试只在按需连接开着时存在", {"软件·排队重试=欠着"}, {"设置·按需连接=开"});
 }
 
 void declareEnglishNames(System<A>& system)

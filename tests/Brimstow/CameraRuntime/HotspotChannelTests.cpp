@@ -58,7 +58,8 @@ public:
             && m_app.link(QStringLiteral("app0"), QStringLiteral("192.168.122.2/24"), m_camera, QStringLiteral("wlan0"),
                           cameraAddress + QStringLiteral("/24"))
             && start(m_emulator, card, log, 15740, {})
-            && start(m_halfOpen, card, log + QStringLiteral(".half"), 15741, {"--misbehave", "no-contents"});
+            && start(m_halfOpen, card, log + QStringLiteral(".half"), 15741, {"--misbehave", "no-contents"})
+            && start(m_silentEnd, card, log + QStringLiteral(".silent"), 15742, {"--misbehave", "silent:9207"});
     }
 
     const QString& app() const { return m_app.name(); }
@@ -80,6 +81,7 @@ private:
     testsupport::NetworkNamespace m_app {QStringLiteral("bs24-app")};
     testsupport::PeerProcess m_emulator;
     testsupport::PeerProcess m_halfOpen;
+    testsupport::PeerProcess m_silentEnd; // never answers the hotspot's end
 };
 
 // The part that runs inside this computer's namespace, started by HotspotChannel.InANamespace
@@ -274,7 +276,7 @@ TEST_F(InsideTest, DISABLED_AHotspotBuildThatNeverReachedTheCameraLeavesItsHotsp
     EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
 }
 
-TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementKeepsTheHotspot)
+TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplacementEndsTheHotspot)
 {
     CameraPeer peer;
     START_CAMERA_PEER(peer);
@@ -308,8 +310,8 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
     EXPECT_EQ(ended.count("Camera 7C8D9EAF: the data channel closed.\n"), 2) << ended.toStdString();
     EXPECT_NE(adapter->channelGeneration(camera), std::nullopt);
 
-    // A replacement over the access point uses the same hotspot: the open channel's session is
-    // closed without ending it, and the new build opens.
+    // A replacement not on the camera's network yet ends the open channel's hotspot through its
+    // session, and the new build, which waits for that end, opens.
     const std::shared_ptr<kit::PTPSession> first = adapter->channelSession(camera);
     kinds.clear();
     const QByteArray replacing = testsupport::standardOutputOf([&] {
@@ -318,16 +320,17 @@ TEST_F(InsideTest, DISABLED_OnAKnownNetworkTheHotspotsEndsAreReportedAndAReplace
         EXPECT_TRUE(waitUntil([&] { return first->isClosing(); }));
     });
     EXPECT_TRUE(saw(Kind::channelOpened)) << replacing.toStdString();
-    EXPECT_FALSE(replacing.contains("hotspot.\n")) << replacing.toStdString();
+    EXPECT_TRUE(replacing.contains("Camera 7C8D9EAF: the camera closed the connection while ending its hotspot.\n"))
+        << replacing.toStdString();
     EXPECT_FALSE(saw(Kind::channelDropped)) << replacing.toStdString();
     EXPECT_NE(adapter->channelSession(camera), first);
     adapter->forgetChannel(camera, *adapter->channelGeneration(camera));
 }
 
 // A build whose channel was closed or replaced while its session connected ends the camera's
-// hotspot and leaves the network it joined; a newer channel over the access point uses that
-// hotspot and network, so the hotspot stays and the newer one takes the join over, ending both
-// once it ends.
+// hotspot and leaves the network it joined; a newer channel over the access point that is on that
+// network already uses the hotspot and the network, so the hotspot stays and the newer one takes
+// the join over, ending both once it ends.
 TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
 {
     CameraPeer peer;
@@ -343,7 +346,12 @@ TEST_F(InsideTest, DISABLED_AStaleBuildLeavesTheCamerasNetworkOrHandsItsJoinOn)
         {"closed", [this] { adapter->closeChannel(camera); }, false},
         {"replaced over the LAN",
          [this] { adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID); }, false},
-        {"replaced over the access point", [this] { adapter->openHotspotChannel(camera, testsupport::testGUID); },
+        {"replaced over the access point by a channel on the network",
+         [this] {
+             adapter->openHotspotChannel(camera, testsupport::testGUID);
+             // Both builds have joined: the stale one's session connects only after the newer join.
+             EXPECT_TRUE(waitUntil([&] { return count(Kind::wiFiApprovalSettled) == 2; }));
+         },
          true},
     };
     for (const Case& c : cases) {
@@ -399,9 +407,10 @@ TEST_F(InsideTest, DISABLED_AnEndedChannelLeavesTheCamerasNetworkForANewerLANCha
     }
 }
 
-// An open channel over the access point that a newer one over the access point replaces keeps the
-// hotspot and hands its join on, so both end once the newer one ends; one replaced over the LAN
-// ends the hotspot and leaves the network once its session is ended.
+// An open channel over the access point that a newer one over the access point replaces ends the
+// hotspot, the newer one not being on the network yet (its start waits for the end), and hands
+// its join on, so the network is left once the newer one ends; one replaced over the LAN ends the
+// hotspot and leaves the network once its session is ended.
 TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
 {
     CameraPeer peer;
@@ -416,9 +425,9 @@ TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
         const QByteArray said = testsupport::standardOutputOf([&] {
             if (overAccessPoint) {
                 ASSERT_NO_FATAL_FAILURE(openJoined());
-                // The hotspot must not be left: only time can show it.
+                EXPECT_TRUE(hotspotEnded());
+                // The network must not be left: only time can show it.
                 testsupport::spin(300ms);
-                EXPECT_FALSE(testsupport::writtenSoFar(stdout).contains("hotspot.\n"));
                 EXPECT_EQ(fake.calls, QStringList {QStringLiteral("join DIRECT-cam")});
             } else {
                 adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID);
@@ -426,7 +435,8 @@ TEST_F(InsideTest, DISABLED_AReplacedChannelHandsItsJoinOnOrLeavesTheNetwork)
             }
             adapter->closeChannel(camera);
             if (overAccessPoint) {
-                EXPECT_TRUE(hotspotEnded());
+                EXPECT_TRUE(waitUntil(
+                    [] { return testsupport::writtenSoFar(stdout).count("while ending its hotspot.") == 2; }, 10s));
             }
             EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
         });
@@ -464,31 +474,89 @@ TEST_F(InsideTest, DISABLED_AnAdapterGoneInTheTurnOfACloseOrForgetIsNotTouched)
     }
 }
 
+// A build replaced while it joins is called off: the join it made meanwhile is undone, and it
+// neither opens a session nor ends the hotspot, which is the newer channel's to use.
+TEST_F(InsideTest, DISABLED_ABuildReplacedWhileItJoinsStopsThere)
+{
+    CameraPeer peer;
+    START_CAMERA_PEER(peer);
+    make(15740, &fake);
+    connectLink(peer);
+    atHome();
+    fake.joinTime = 500ms;
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        ASSERT_TRUE(waitUntil([&] { return !fake.calls.isEmpty(); }));
+        adapter->openLANChannel(camera, std::nullopt, std::nullopt, testsupport::testGUID);
+        // The join answers after the build was called off, and is undone then.
+        EXPECT_TRUE(waitUntil([&] { return fake.calls.size() == 2; }, 5s));
+        EXPECT_TRUE(leftOnce()) << fake.calls.join(u',').toStdString();
+        testsupport::spin(300ms);
+    });
+    fake.joinTime = 0ms;
+    EXPECT_FALSE(said.contains("joined its Wi-Fi")) << said.toStdString();
+    EXPECT_FALSE(said.contains("hotspot.\n")) << said.toStdString();
+    EXPECT_EQ(count(Kind::channelOpened), 0) << said.toStdString();
+    adapter->closeChannel(camera);
+}
+
 // As the application quits, this computer leaves the camera's network for its own through
-// NetworkManager, the main thread waiting without its event loop; the channel keeps its session,
-// and its end later leaves nothing more.
+// NetworkManager, the main thread waiting without its event loop: with the channel open, while a
+// build that has joined still connects its session, and while a closed channel still ends its
+// session (the camera on port 15742 never answers the hotspot's end). A channel keeps its
+// session, and its end later leaves nothing more.
 TEST_F(InsideTest, DISABLED_QuittingLeavesTheCamerasNetwork)
 {
     CameraPeer peer;
     START_CAMERA_PEER(peer);
-    make(15740);
-    connectLink(peer);
-    adapter->openHotspotChannel(camera, testsupport::testGUID);
-    ASSERT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
-    ASSERT_TRUE(saw(Kind::channelOpened));
-    ASSERT_NE(m_mock.activeSettings(m_device), m_home);
-    const QByteArray said = testsupport::standardOutputOf([&] { adapter->leaveCameraNetworks(); });
-    EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
-    EXPECT_TRUE(said.contains("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n")) << said.toStdString();
-    EXPECT_NE(adapter->channelSession(camera), nullptr);
-    const int deactivations = m_mock.callCount(QStringLiteral("DeactivateConnection"));
-    const QByteArray closing = testsupport::standardOutputOf([&] {
-        EXPECT_TRUE(adapter->closeChannel(camera));
-        EXPECT_TRUE(hotspotEnded());
-        testsupport::spin(300ms);
-    });
-    EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), deactivations) << closing.toStdString();
-    EXPECT_FALSE(closing.contains("left its Wi-Fi")) << closing.toStdString();
+    enum class When { open, connecting, ending };
+    const struct {
+        const char* name;
+        When when;
+    } cases[] = {
+        {"with the channel open", When::open},
+        {"while the session connects", When::connecting},
+        {"while a closed channel ends its session", When::ending},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        kinds.clear();
+        make(c.when == When::ending ? 15742 : 15740, m_network.get());
+        connectLink(peer);
+        QByteArray said;
+        const auto quit = [&] { said = testsupport::standardOutputOf([&] { adapter->leaveCameraNetworks(); }); };
+        if (c.when == When::connecting)
+            beforeSession = quit;
+        adapter->openHotspotChannel(camera, testsupport::testGUID);
+        ASSERT_TRUE(waitUntil([&] { return saw(Kind::channelOpened) || saw(Kind::channelFailed); }));
+        ASSERT_TRUE(saw(Kind::channelOpened));
+        const std::shared_ptr<kit::PTPSession> session = adapter->channelSession(camera);
+        ASSERT_NE(session, nullptr);
+        if (c.when == When::ending) {
+            EXPECT_TRUE(adapter->closeChannel(camera));
+            testsupport::spin(300ms);
+        }
+        if (c.when != When::connecting) {
+            ASSERT_NE(m_mock.activeSettings(m_device), m_home);
+            quit();
+        }
+        EXPECT_EQ(m_mock.activeSettings(m_device), m_home);
+        EXPECT_TRUE(said.contains("Camera 7C8D9EAF: left its Wi-Fi for the previous network.\n")) << said.toStdString();
+        const int deactivations = m_mock.callCount(QStringLiteral("DeactivateConnection"));
+        const QByteArray closing = testsupport::standardOutputOf([&] {
+            if (c.when == When::ending) {
+                // The hotspot's end is still awaited; the session goes, and the end with it.
+                session->cancel();
+            } else {
+                EXPECT_TRUE(adapter->closeChannel(camera));
+                EXPECT_TRUE(hotspotEnded());
+            }
+            testsupport::spin(300ms);
+        });
+        EXPECT_EQ(m_mock.callCount(QStringLiteral("DeactivateConnection")), deactivations) << closing.toStdString();
+        EXPECT_FALSE(closing.contains("left its Wi-Fi")) << closing.toStdString();
+        adapter.reset();
+    }
 }
 
 TEST(HotspotChannel, InANamespace)
@@ -515,11 +583,11 @@ TEST(HotspotChannel, InANamespace)
     ASSERT_TRUE(inside.waitForFinished(180'000));
     const QByteArray output = inside.readAll();
     EXPECT_EQ(inside.exitCode(), 0) << output.toStdString();
-    EXPECT_TRUE(output.contains("[  PASSED  ] 9 tests.")) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 10 tests.")) << output.toStdString();
     // Each channel that was closed, replaced or stale with its session open ended the hotspot
-    // with the press and the release, unless a newer channel over the access point took it
-    // over: one in the first test, seven in the ones on the join, one after the quit's leave.
+    // with the press and the release, unless a newer channel on the camera's network took it
+    // over: two in the first tests, eight in the ones on the join, two after the quit's leaves.
     QFile log(logs.filePath(QStringLiteral("requests.jsonl")));
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 18);
+    EXPECT_EQ(log.readAll().count("\"op\": \"0x9207\""), 24);
 }

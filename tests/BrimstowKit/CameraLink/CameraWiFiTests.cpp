@@ -251,12 +251,13 @@ TEST_F(CameraWiFiTest, AMissingNetworkIsLookedForWithinTheSearchLimit)
         m_network.visible.clear();
         m_network.refusal = test.refusal;
         m_network.refusals = 1;
-        // Each try looks for 300 ms, as a scan does; the second starts before the 400 ms are over.
-        m_network.joinTime = 300ms;
+        // Each try looks for 500 ms, as a scan does; the second starts well before the 750 ms are
+        // over, a third would start well after.
+        m_network.joinTime = 500ms;
         CameraWiFi::Limits limits = quick();
         limits.attempt = 10;
         limits.retryPause = 10ms;
-        limits.searchLimit = 400ms;
+        limits.searchLimit = 750ms;
         auto joining = [&]() -> QCoro::Task<bool> {
             CameraWiFi wifi = co_await CameraWiFi::make(m_network, limits);
             std::function<void()> onJoinRequest;

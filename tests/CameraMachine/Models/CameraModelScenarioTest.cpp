@@ -292,7 +292,8 @@ TEST(CameraModelScenario, newBatchOrWorkingChannelGetsItsOwnRetry)
 
 // A channel built again that drops while the card is listed, before it reaches work, counts as
 // one that could not be built: the batch's one retry after the cooldown, then the end with the
-// notice, instead of a new channel at once for every drop.
+// notice, instead of a new channel at once for every drop. Switching connecting on demand off and
+// on again leaves the retry spent.
 TEST(CameraModelScenario, channelLostBeforeWorkIsAFailedBuild)
 {
     CameraRun run = channelDroppedWithItemsWaiting();
@@ -322,6 +323,8 @@ TEST(CameraModelScenario, channelLostBeforeWorkIsAFailedBuild)
               {"关通道", "提示连接失败", "建立蓝牙连接，订阅 CC10"},
               {"发起连接"}},
              {"冷却结束", {{"软件·连接", "WATCH"}}, {}, {}, true},
+             {"关闭按需连接", {{"设置·按需连接", "OFF"}, {"软件·排队重试", "SPENT"}}},
+             {"打开按需连接", {{"设置·按需连接", "ON"}, {"软件·排队重试", "SPENT"}}},
          });
 }
 
