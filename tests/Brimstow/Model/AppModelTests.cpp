@@ -706,7 +706,9 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     model->setCameraList(cameras);
     model->setFilter(GalleryFilter());
     model->setFilter(a7);
-    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+    // The table for the new names is made off the main thread; the filter's listing waits for it.
+    EXPECT_TRUE(
+        testsupport::spinUntil([&] { return keysOf(model->listing(Scope::vault)) == QList<QString> {"bare"}; }));
 }
 
 // New photo information is published with its table of filter fields, made off the main thread,
