@@ -183,9 +183,12 @@ public:
     // the state has none of waits for that one instead of making it on the main thread.
     void rebuildListings();
     void recomputeFacets();
-    // Makes the table of filter fields off the main thread for the camera names that changed
-    // while a reload ran, then publishes it with its statistics, models and listings.
+    // Makes the table of filter fields off the main thread for camera names that changed (while a
+    // reload ran, or with none under way), then publishes it with its statistics, models and
+    // listings.
     QCoro::Task<> remakeShotFields();
+    // Starts remakeShotFields for the latest publication; a rebuild that needs the table waits.
+    void remakeShotFieldsSoon();
     void pruneSelection();
     QList<MapShot> mapShots() const;
     std::optional<QString> modelName(const kit::CameraItem& shot) const;
@@ -1024,8 +1027,8 @@ private:
     // Counts the reloads' publications and the vault switches: a table made off the main thread
     // before one of them is not published, since what that one published is newer.
     uint64_t m_shotInfoPublications = 0;
-    // Reads of reloads under way, and the publication whose changed camera names a table is being
-    // made for (remakeShotFields): either brings a table, so a rebuild that needs one waits.
+    // Reads of reloads under way, and the publication after whose camera names changed a table is
+    // being made (remakeShotFields): either brings a table, so a rebuild that needs one waits.
     int m_readsUnderWay = 0;
     std::optional<uint64_t> m_fieldsComingFor;
     // A rebuild of the listings waits for that table.

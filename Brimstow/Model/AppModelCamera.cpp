@@ -132,7 +132,12 @@ void AppModel::setCameraList(kit::CameraList list)
     if (m_appDatabase && !added.isEmpty())
         kit::spawn(forgetRemovedCameras, m_appDatabase, std::move(added));
     m_state.cameraList = std::move(list);
+    const QHash<QString, QString> names = m_state.cameras.names;
     m_state.cameras = PairedCameras::of(m_state.cameraList);
+    // The table of filter fields reads the camera names. A reload under way makes one for the new
+    // names when it publishes, and a table being made already is made again until it fits them.
+    if (m_state.cameras.names != names && m_readsUnderWay == 0 && !m_fieldsComingFor)
+        remakeShotFieldsSoon();
     emit camerasChanged();
 }
 

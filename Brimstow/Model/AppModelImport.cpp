@@ -335,7 +335,7 @@ void AppModel::writeRatingsBeside(QList<kit::LibraryDatabase::RatedPath> ratings
 bool AppModel::cardFullyBackedUp(const QUuid& camera) const
 {
     const std::optional<kit::CameraRecord> record = m_state.cameraList.record(camera);
-    return !record || shotsLeftOnCard(m_state, record->cameraKey()) == 0;
+    return !record || app::cardFullyBackedUp(m_state, record->cameraKey());
 }
 
 } // namespace app

@@ -4,6 +4,7 @@
 #include "Brimstow/Model/TextOrder.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 
 #include <QPointer>
 
@@ -247,6 +248,16 @@ QCoro::Task<> AppModel::remakeShotFields()
     if (!m_state.filter.isDefault() || m_listingsOwed)
         rebuildListings();
     freeOffMain(std::move(fields));
+}
+
+void AppModel::remakeShotFieldsSoon()
+{
+    m_fieldsComingFor = m_shotInfoPublications;
+    auto remake = [](QPointer<AppModel> model) -> QCoro::Task<> {
+        if (model)
+            co_await model->remakeShotFields();
+    };
+    kit::spawn(remake, QPointer<AppModel>(this));
 }
 
 void AppModel::settleOwedListings()

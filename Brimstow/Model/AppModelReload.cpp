@@ -177,6 +177,9 @@ QCoro::Task<> AppModel::reloadLibrary()
             again = outcome == ReadOutcome::publishedRaced;
         }
     }
+    // A rebuild owed while the reads ran and that no publication did.
+    if (self)
+        settleOwedListings();
     if (self && again)
         reloadSoon();
     if (self)
@@ -231,10 +234,9 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
         m_vault && !m_vault->leaseIsOther() ? m_vault->library() : std::shared_ptr<kit::VaultLibrary>();
     // A write recorded meanwhile may already be applied in memory; the read would undo it.
     const bool raced = libraryChanges() != libraryCount || m_appWrites->load() != appCount;
-    if (now != library || (raced && !evenIfRaced)) {
-        settleOwedListings();
+    // The reload reads again; a rebuild owed meanwhile waits for that read's table.
+    if (now != library || (raced && !evenIfRaced))
         co_return ReadOutcome::dropped;
-    }
     publish(std::move(result));
     co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
 }
@@ -277,8 +279,10 @@ void AppModel::publish(LibraryRead read)
     // The statistics, models and listings were made with the camera names of when the read
     // began; when those changed meanwhile, a table for the new ones follows, made off the main
     // thread, and a filter or order changed meanwhile waits for it.
-    const bool sameCameras = m_state.cameras == before.cameras;
-    m_fieldsComingFor = sameCameras ? std::nullopt : std::optional<uint64_t>(m_shotInfoPublications);
+    if (m_state.cameras == before.cameras)
+        m_fieldsComingFor.reset();
+    else
+        remakeShotFieldsSoon();
     std::swap(m_state.shotStats, next.shotStats);
     emit shotStatsChanged();
     assign(m_state.libraryModels, std::move(next.libraryModels), &AppModel::libraryModelsChanged);
@@ -296,13 +300,6 @@ void AppModel::publish(LibraryRead read)
     refreshIndex();
     m_state.makeCursor = 0;
     assign(m_state.damaged, knownShots(m_state.damaged, m_state.byID), &AppModel::damagedChanged);
-    if (!sameCameras) {
-        auto remake = [](QPointer<AppModel> model) -> QCoro::Task<> {
-            if (model)
-                co_await model->remakeShotFields();
-        };
-        kit::spawn(remake, QPointer<AppModel>(this));
-    }
     startThumbnailMaker();
     // Frees the values the publication replaced, which for a large library takes longer than the
     // publication itself.

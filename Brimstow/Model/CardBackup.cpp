@@ -16,11 +16,25 @@ Versions missingVersions(const kit::CameraItem& shot, const ModelState& state)
     return missing;
 }
 
+namespace {
+
+bool isLeftOnCard(const kit::CameraItem& shot, const ModelState& state, const QString& cameraKey)
+{
+    return shot.camera == cameraKey && shot.onCard && !missingVersions(shot, state).empty();
+}
+
+} // namespace
+
 int64_t shotsLeftOnCard(const ModelState& state, const QString& cameraKey)
 {
-    return std::count_if(state.items.cbegin(), state.items.cend(), [&](const kit::CameraItem& shot) {
-        return shot.camera == cameraKey && shot.onCard && !missingVersions(shot, state).empty();
-    });
+    return std::count_if(state.items.cbegin(), state.items.cend(),
+                         [&](const kit::CameraItem& shot) { return isLeftOnCard(shot, state, cameraKey); });
+}
+
+bool cardFullyBackedUp(const ModelState& state, const QString& cameraKey)
+{
+    return std::none_of(state.items.cbegin(), state.items.cend(),
+                        [&](const kit::CameraItem& shot) { return isLeftOnCard(shot, state, cameraKey); });
 }
 
 } // namespace app

@@ -12,9 +12,13 @@ namespace app {
 // lacks; `synced` holds the vault's versions and, on a share, those waiting in the cache for upload.
 Versions missingVersions(const kit::CameraItem& shot, const ModelState& state);
 
-// How many shots of the camera with this key are on its card with a version missing from the
-// vault: none when the card is fully backed up. The one walk behind both the camera runner's
-// question and the backup report's count of shots left.
+// A shot left on the card is one of the camera with this key, on its card, with a version missing
+// from the vault; one test of it behind both the backup report's count and the camera runner's
+// question.
+
+// How many shots are left on the card.
 int64_t shotsLeftOnCard(const ModelState& state, const QString& cameraKey);
+// Whether none is, stopping at the first one left.
+bool cardFullyBackedUp(const ModelState& state, const QString& cameraKey);
 
 } // namespace app

@@ -59,7 +59,8 @@ void BackupBatches::startBackupBatch(const QUuid& camera)
     QHash<QUuid, ItemIDs> batches = state.backupBatch;
     batches[camera].unite(batch);
     m_model.setBackupBatch(std::move(batches));
-    kit::appLog(QStringLiteral("Backing up ") + QString::number(batch.size()) + QStringLiteral(" shots."));
+    kit::appLog(
+        kit::countedLine(batch.size(), QStringLiteral("Backing up 1 shot."), QStringLiteral("Backing up %1 shots.")));
 }
 
 bool BackupBatches::isBackupOf(uint64_t id, kit::QueueSource source, const QString& cameraKey) const

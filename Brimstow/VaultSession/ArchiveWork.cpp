@@ -505,12 +505,14 @@ QCoro::Task<> ArchiveSession::checkTask(QPointer<ArchiveSession> self, std::shar
         }
         if (!isCurrent() || inputs->token.isCancelled())
             co_return;
-        kit::appLog(QStringLiteral("Checked the vault: ") + QString::number(listed.size()) + QStringLiteral(" files, ")
-                    + QString::number(confirmed.added.size()) + QStringLiteral(" to add, ")
+        kit::appLog(QStringLiteral("Checked the vault: ")
+                    + kit::countedLine(listed.size(), QStringLiteral("1 file"), QStringLiteral("%1 files"))
+                    + QStringLiteral(", ") + QString::number(confirmed.added.size()) + QStringLiteral(" to add, ")
                     + QString::number(confirmed.missing.size()) + QStringLiteral(" to forget."));
         if (confirmed.missing.size() < found.missing.size())
-            kit::appLog(QStringLiteral("Kept ") + QString::number(found.missing.size() - confirmed.missing.size())
-                        + QStringLiteral(" records whose files are not known to be gone."));
+            kit::appLog(kit::countedLine(found.missing.size() - confirmed.missing.size(),
+                                         QStringLiteral("Kept 1 record whose file is not known to be gone."),
+                                         QStringLiteral("Kept %1 records whose files are not known to be gone.")));
         if (confirmed.isEmpty()) {
             self->postInput(In::listedSame);
             co_return;

@@ -81,7 +81,12 @@ Clock::~Clock()
 Clock& Clock::current()
 {
     Clock* const clock = clockInUse.load();
-    return clock ? *clock : *systemClock();
+    return clock ? *clock : system();
+}
+
+Clock& Clock::system()
+{
+    return *systemClock();
 }
 
 void Clock::use(Clock* clock)

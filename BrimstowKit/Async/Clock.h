@@ -40,6 +40,9 @@ public:
 
     // The clock in use: the system's, unless a test put another in its place.
     static Clock& current();
+    // The system's clock, whatever a test put in its place: for a measure of work really done,
+    // which a virtual clock that stands still must not hold off.
+    static Clock& system();
     // Puts `clock` in place of the system's for everything armed or read from now on; nullptr
     // restores the system's.
     static void use(Clock* clock);

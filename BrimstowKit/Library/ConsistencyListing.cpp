@@ -46,13 +46,6 @@ struct FolderStep {
     int undecodable = 0;    // entries whose names are not valid UTF-8
 };
 
-// A log line that counts what was left out, in the singular for one (its text for many has the
-// count as %1).
-QString countedLine(qsizetype count, const QString& one, const QString& many)
-{
-    return count == 1 ? one : many.arg(count);
-}
-
 QDateTime modifiedTime(const struct ::stat& status)
 {
     const int64_t millis = int64_t(status.st_mtim.tv_sec) * 1000 + status.st_mtim.tv_nsec / 1'000'000;

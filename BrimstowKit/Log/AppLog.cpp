@@ -14,6 +14,11 @@ void appendLogLine(const QString& text)
     file->append(text);
 }
 
+QString countedLine(qsizetype count, const QString& one, const QString& many)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
 namespace detail {
 
 void printLogText(const QString& text, const QString& terminator)

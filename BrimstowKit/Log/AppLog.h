@@ -75,4 +75,8 @@ void appLog(const Items&... items)
     appLog(LogStyle {}, items...);
 }
 
+// A log line that counts something, in the singular for one: `one` as it is, or `many` with the
+// count as %1 ("1 file was left out." or "%1 files were left out.").
+QString countedLine(qsizetype count, const QString& one, const QString& many);
+
 } // namespace kit

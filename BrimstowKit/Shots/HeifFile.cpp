@@ -14,10 +14,12 @@ namespace kit {
 
 namespace {
 
-// libheif 1.15 bounds only the sides of an image, the declared ones as the file is read and the
-// coded ones before a decode starts. A coded image of sides at most this, at 4 bytes a pixel, stays
-// within the cap on decoded bytes, whatever the file declares; libheif's own default allows 4 GiB.
-// (A declared panorama longer than this is refused too: no camera writes one as HEIF.)
+// libheif 1.15 bounds only the sides of an image (its own default allows 4 GiB): it checks the
+// size every item declares as the file is read, refusing the file, and the coded size when a
+// decode makes its image, failing the decode. A declared image of sides at most this, at 4 bytes a
+// pixel, stays within the cap on decoded bytes; withinBounds bounds each decode by the declared
+// size before it starts. (A declared panorama longer than this is refused too: no camera writes
+// one as HEIF.)
 constexpr int maxCodedSide = 16384;
 static_assert(qint64(maxCodedSide) * maxCodedSide * 4 <= PhotoFile::maxDecodedBytes);
 

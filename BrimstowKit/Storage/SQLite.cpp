@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <thread>
 
@@ -92,13 +91,11 @@ constexpr int busyWaitMilliseconds = 5000;
 // The pause between two tries for such a lock.
 constexpr int lockPauseMilliseconds = 5;
 
-// The statement time limit measures the work SQLite does on a clock of its own: the program's
-// clock may be a test's virtual one, which stands still while a statement runs.
-BootTime::time_point monotonicNow()
+// The statement time limit and the lock wait measure time really spent: the clock in use may be
+// a test's virtual one, which stands still while a statement runs.
+BootTime::time_point realNow()
 {
-    timespec now {};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return BootTime::time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+    return Clock::system().now();
 }
 
 // Statement texts are fixed in the code, so the kept statements stay few; a connection that
@@ -383,16 +380,19 @@ std::optional<BootTime::duration> SQLite::statementTimeLimit() const
 }
 
 // Called by SQLite while a statement waits for another connection's lock, with the number of
-// calls before in this wait; zero gives up (busy). The wait is not the statement's work: its time
-// limit starts that much later.
+// calls before in this wait; zero gives up (busy). The wait ends the time it allows after its
+// first call, however long each pause overran. It is not the statement's work: the statement's
+// time limit starts that much later.
 int SQLite::waitForLock(void* context, int calls)
 {
     auto* sql = static_cast<SQLite*>(context);
-    if (calls * lockPauseMilliseconds >= busyWaitMilliseconds)
+    const BootTime::time_point start = realNow();
+    if (calls == 0)
+        sql->m_lockWaitStart = start;
+    else if (start - sql->m_lockWaitStart >= std::chrono::milliseconds(busyWaitMilliseconds))
         return 0;
-    const BootTime::time_point start = monotonicNow();
     std::this_thread::sleep_for(std::chrono::milliseconds(lockPauseMilliseconds));
-    sql->m_statementStart += monotonicNow() - start;
+    sql->m_statementStart += realNow() - start;
     return 1;
 }
 
@@ -400,7 +400,7 @@ int SQLite::waitForLock(void* context, int calls)
 int SQLite::checkTime(void* context)
 {
     auto* sql = static_cast<SQLite*>(context);
-    if (monotonicNow() - sql->m_statementStart <= *sql->m_timeLimit)
+    if (realNow() - sql->m_statementStart <= *sql->m_timeLimit)
         return 0;
     sql->m_stopped = true;
     return 1;
@@ -408,7 +408,7 @@ int SQLite::checkTime(void* context)
 
 SQLite::Timing::Timing(SQLite& sql) : m_sql(sql), m_outerStart(sql.m_statementStart)
 {
-    m_sql.m_statementStart = monotonicNow();
+    m_sql.m_statementStart = realNow();
     m_sql.m_stopped = false;
     ++m_sql.m_running;
 }
@@ -422,13 +422,13 @@ SQLite::Timing::~Timing()
 SQLite::RowPause::RowPause(SQLite& sql) : m_sql(sql)
 {
     if (m_sql.m_timeLimit)
-        m_start = monotonicNow();
+        m_start = realNow();
 }
 
 SQLite::RowPause::~RowPause()
 {
     if (m_start)
-        m_sql.m_statementStart += monotonicNow() - *m_start;
+        m_sql.m_statementStart += realNow() - *m_start;
 }
 
 void SQLite::setOnWrite(std::function<void()> onWrite)
@@ -505,11 +505,12 @@ void SQLite::useWriteAheadLog()
         fail(SQLITE_MISUSE);
     // The switch reads the file before it takes the write lock, so SQLite does not wait when
     // another connection switches the same file at the same moment: it answers busy at once.
-    for (int attempt = 1;; ++attempt) {
+    const BootTime::time_point start = realNow();
+    for (;;) {
         const int result = sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         if (result == SQLITE_OK)
             return;
-        if ((result & 0xff) != SQLITE_BUSY || attempt * lockPauseMilliseconds >= busyWaitMilliseconds)
+        if ((result & 0xff) != SQLITE_BUSY || realNow() - start >= std::chrono::milliseconds(busyWaitMilliseconds))
             fail(result & 0xff);
         std::this_thread::sleep_for(std::chrono::milliseconds(lockPauseMilliseconds));
     }

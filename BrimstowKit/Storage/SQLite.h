@@ -111,8 +111,8 @@ public:
     void setRestoreCheck(std::function<void(SQLite& copy)> check);
     void setReadOnly(bool readOnly);
     bool isReadOnly() const;
-    // Stops every statement on which SQLite works longer than `limit` in all, on a monotonic clock
-    // of its own (not the program's, which a test may hold still), with an SQLite::Error; none
+    // Stops every statement on which SQLite works longer than `limit` in all, on the system's clock
+    // (not the clock in use, which a test may hold still), with an SQLite::Error; none
     // stops without a limit. The time the caller spends on its rows and the wait for another
     // connection's lock do not count, and copies of the whole file (vacuumInto, restore) have no
     // limit.
@@ -278,6 +278,8 @@ private:
     int32_t m_version;
     std::optional<BootTime::duration> m_timeLimit;
     BootTime::time_point m_statementStart;
+    // When the current wait for another connection's lock began (waitForLock).
+    BootTime::time_point m_lockWaitStart;
     bool m_stopped = false;                   // the running statement was stopped by the time limit
     std::unordered_map<QString, Kept> m_kept; // by statement text
 };

@@ -374,22 +374,26 @@ void FolderLocation::removeStaleTemporariesNow(const QString& folder) const
         const qint64 now = QDateTime::currentSecsSinceEpoch();
         const qint64 cutoff = now - std::chrono::seconds(staleAfter).count();
         const qint64 asideCutoff = now - std::chrono::seconds(asideKeptFor).count();
-        const auto sweep = [cutoff, asideCutoff](int open) {
+        // `at`: the vault-relative path of the open folder, for the log.
+        const auto sweep = [cutoff, asideCutoff](int open, const QString& at) {
             forEachEntry(open, [&](const QByteArray& name, const struct stat& status) {
-                if (S_ISREG(status.st_mode) && status.st_mtime <= cutoff && isOwnTemporary(QFile::decodeName(name)))
+                if (S_ISREG(status.st_mode) && status.st_mtime <= cutoff && isOwnTemporary(QFile::decodeName(name))) {
                     ::unlinkat(open, name.constData(), 0);
-                else if (S_ISDIR(status.st_mode) && status.st_mtime <= asideCutoff && isAside(QFile::decodeName(name)))
-                    removeTree(open, name);
+                } else if (S_ISDIR(status.st_mode) && status.st_mtime <= asideCutoff && isAside(QFile::decodeName(name))
+                           && removeTree(open, name) == 0) {
+                    appLog(QStringLiteral("Removed ") + at + QLatin1Char('/') + QFile::decodeName(name)
+                           + QStringLiteral(", a folder kept aside for more than a day."));
+                }
             });
         };
-        sweep(top.get());
+        sweep(top.get(), folder);
         forEachEntry(top.get(), [&](const QByteArray& name, const struct stat& status) {
             if (!S_ISDIR(status.st_mode))
                 return;
             const FileDescriptor inner(
                 ::openat(top.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
             if (inner.isOpen())
-                sweep(inner.get());
+                sweep(inner.get(), folder + QLatin1Char('/') + QFile::decodeName(name));
         });
     } catch (const std::exception&) {
         // A folder that cannot be reached has nothing to sweep.

@@ -706,7 +706,9 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     model->setCameraList(cameras);
     model->setFilter(GalleryFilter());
     model->setFilter(a7);
-    EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+    // The table for the new names is made off the main thread; the filter's listing waits for it.
+    EXPECT_TRUE(
+        testsupport::spinUntil([&] { return keysOf(model->listing(Scope::vault)) == QList<QString> {"bare"}; }));
 }
 
 // New photo information is published with its table of filter fields, made off the main thread,
@@ -793,13 +795,23 @@ TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread
     a7.models = {QStringLiteral("A7")};
     GalleryFilter a7OrZV = a7;
     a7OrZV.models.insert(QStringLiteral("ZV-E10"));
+    // `raced`: the read raced a write, so the reload reads again, with the new names, and that
+    // read brings the table.
     const struct {
         const char* name;
         std::function<void()> meanwhile;
+        bool raced;
     } cases[] = {
-        {"the cameras alone", [] {}},
-        {"and the filter", [&] { model->setFilter(a7OrZV); }},
-        {"and the order", [&] { model->setSortOrder(app::GallerySort::oldestFirst); }},
+        {"the cameras alone", [] {}, false},
+        {"and the filter", [&] { model->setFilter(a7OrZV); }, false},
+        {"and the order", [&] { model->setSortOrder(app::GallerySort::oldestFirst); }, false},
+        // Last: the write stays in the index for the rows after it.
+        {"and the filter, with the read dropped for a write",
+         [&] {
+             model->setFilter(a7OrZV);
+             world.index().setFavorite({"new"}, true);
+         },
+         true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -832,16 +844,23 @@ TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread
         c.meanwhile();
         EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread";
         camerasChanged.release();
+        if (c.raced) {
+            EXPECT_TRUE(testsupport::spinUntil([&] { return readEnded.tryAcquire(); }));
+            EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread between the reads";
+            camerasChanged.release();
+        }
         runTask(std::move(reload));
-        // Published, with the table for the new names still being made.
-        EXPECT_FALSE(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names))
+        // Published, with the table for the new names still being made, unless the read again
+        // brought it.
+        EXPECT_EQ(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names),
+                  c.raced)
             << "a table was made on the main thread";
         tableMayGoIn.release(8);
         EXPECT_TRUE(testsupport::waitUntil([&] {
             return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
         }));
         EXPECT_EQ(madeOnMain.load(), 0);
-        EXPECT_EQ(madeOffMain.load(), 1);
+        EXPECT_EQ(madeOffMain.load(), c.raced ? 0 : 1);
         EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
         EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
         // The listings follow the filter and order as they are now.
@@ -849,6 +868,58 @@ TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread
         model->rebuildListings();
         EXPECT_EQ(model->listing(Scope::vault), shown);
         world.libraryRead = nullptr;
+        world.shotFieldsMade = nullptr;
+    }
+}
+
+// With no reload under way, new camera names bring a table made off the main thread too, and a
+// filter or order changed before it is in waits for it.
+TEST_F(AppModelGallery, CamerasChangedWithoutAReloadGetTheirTableOffTheMainThread)
+{
+    GalleryFilter a7;
+    a7.models = {QStringLiteral("A7")};
+    GalleryFilter a7OrZV = a7;
+    a7OrZV.models.insert(QStringLiteral("ZV-E10"));
+    const struct {
+        const char* name;
+        std::function<void()> meanwhile;
+    } cases[] = {
+        {"the cameras alone", [] {}},
+        {"and the filter", [&] { model->setFilter(a7OrZV); }},
+        {"and the order", [&] { model->setSortOrder(app::GallerySort::oldestFirst); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        world.shotFieldsMade = nullptr;
+        model.reset();
+        model = world.make();
+        model->setFilter(a7);
+        ASSERT_TRUE(keysOf(model->listing(Scope::vault)).isEmpty());
+        const app::ModelState& state = model->state();
+        std::atomic<int> madeOnMain = 0;
+        std::atomic<int> madeOffMain = 0;
+        QSemaphore tableMayGoIn;
+        world.shotFieldsMade = [&] {
+            ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain);
+            tableMayGoIn.acquire();
+        };
+        const app::ShotFields* table = state.shotFields.get();
+        kit::CameraList cameras;
+        cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+        model->setCameraList(cameras);
+        c.meanwhile();
+        EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread";
+        tableMayGoIn.release(8);
+        EXPECT_TRUE(testsupport::spinUntil([&] {
+            return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
+        }));
+        EXPECT_EQ(madeOnMain.load(), 0);
+        EXPECT_EQ(madeOffMain.load(), 1);
+        EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare"}));
+        EXPECT_TRUE(state.libraryModels.contains(QStringLiteral("A7")));
+        const app::Listing shown = model->listing(Scope::vault);
+        model->rebuildListings();
+        EXPECT_EQ(model->listing(Scope::vault), shown);
         world.shotFieldsMade = nullptr;
     }
 }

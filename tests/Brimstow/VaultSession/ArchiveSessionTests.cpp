@@ -156,7 +156,7 @@ TEST_F(Roads, EachRoadEndsWhereTheMachineAndTheVaultSay)
           Words::Lease::mine,
           Words::Check::consistent,
           true,
-          {QStringLiteral("Checked the vault: 1 files, 1 to add, 0 to forget."),
+          {QStringLiteral("Checked the vault: 1 file, 1 to add, 0 to forget."),
            QStringLiteral("Repaired the vault: matched 0, imported 1, forgot 0.")},
           {}}},
         {"not found",

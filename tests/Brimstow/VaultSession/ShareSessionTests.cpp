@@ -147,7 +147,7 @@ TEST_F(ShareSession, TheCheckListsTheShareAndTheRepairReadsItsCaptureTimes)
     openShare(a, {{QStringLiteral("C"), QStringLiteral("Cam1")}});
     post(a, In::find, 5s);
     EXPECT_EQ(a.node(Words::Domains::check), Words::Check::consistent) << log.lines().join('\n').toStdString();
-    EXPECT_EQ(log.count(QStringLiteral("Checked the vault: 1 files, 1 to add, 0 to forget.")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Checked the vault: 1 file, 1 to add, 0 to forget.")), 1);
     EXPECT_EQ(log.count(QStringLiteral("Repaired the vault: matched 1, imported 0, forgot 0.")), 1);
     EXPECT_EQ(sql.queryNumber("SELECT COUNT(*) FROM backups WHERE item_key = ? AND path = ?",
                               {key, QStringLiteral("Cam1/DCIM/100MSDCF/DSC00001.JPG")}),

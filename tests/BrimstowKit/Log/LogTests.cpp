@@ -251,3 +251,13 @@ TEST(AppLog, JoinsPrintsAndAppendsToTheApplicationsLog)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "The vault is not reachable.\n");
     EXPECT_TRUE(readAll(AppPaths::logFile()).endsWith(" The vault is not reachable.\n"));
 }
+
+// The singular only for exactly one: none takes the plural, as in "0 files".
+TEST(AppLog, CountedLinesTakeTheSingularForOne)
+{
+    const QString one = QStringLiteral("1 file was left out.");
+    const QString many = QStringLiteral("%1 files were left out.");
+    EXPECT_EQ(countedLine(0, one, many), QStringLiteral("0 files were left out."));
+    EXPECT_EQ(countedLine(1, one, many), one);
+    EXPECT_EQ(countedLine(2, one, many), QStringLiteral("2 files were left out."));
+}

@@ -321,7 +321,8 @@ TEST_F(Thumbnails, HeifDecodesAreBounded)
     }
 
     // A file that declares a small size but codes a picture with a side past 16384 pixels (more
-    // than 1 GiB at 4 bytes a pixel, were it square) is refused before the decode.
+    // than 1 GiB at 4 bytes a pixel, were it square) passes the bounds on its declared size; the
+    // limit set on libheif fails its decode, on the coded size.
     ASSERT_TRUE(fixture::writeHeif(path("coded.HIF"), fixture::picture(16400, 64)));
     fixture::writeFile(path("coded.HIF"),
                        fixture::withDeclaredSize(fixture::readFile(path("coded.HIF")), 16400, 64, 64, 48));

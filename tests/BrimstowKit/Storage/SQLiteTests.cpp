@@ -545,6 +545,34 @@ TEST(SQLiteTimeLimit, CountsOnlyTheTimeSQLiteWorks)
     EXPECT_EQ(sql->statementTimeLimit(), std::chrono::nanoseconds(1));
 }
 
+// A statement waits five seconds for another connection's lock, measured from the start of the
+// wait, then fails as busy; the bound above gives ten times that.
+TEST(SQLiteLocks, AWaitForAnotherConnectionsLockEnds)
+{
+    TempFolder folder;
+    auto sql = openTest(folder.file("held.sqlite"));
+    auto other = openTest(folder.file("held.sqlite"));
+    std::promise<void> held;
+    std::promise<void> done;
+    std::thread holder([&] {
+        other->transaction([&] {
+            other->run("INSERT INTO t (a) VALUES (1)");
+            held.set_value();
+            done.get_future().wait();
+        });
+    });
+    held.get_future().wait();
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(errorOf([&] { sql->run("INSERT INTO t (a) VALUES (2)"); }),
+              "Database error in held.sqlite: database is locked.");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, std::chrono::milliseconds(4990));
+    EXPECT_LT(waited, std::chrono::seconds(50));
+    done.set_value();
+    holder.join();
+    EXPECT_EQ(count(*sql), 1);
+}
+
 TEST(SQLiteCopies, RestoreReadsOnlyARegularFileAndNeverWaits)
 {
     TempFolder folder;

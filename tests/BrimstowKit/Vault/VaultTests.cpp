@@ -1,5 +1,6 @@
 #include "TempFolder.h"
 #include "support/RunTask.h"
+#include "support/StandardStreams.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 
@@ -506,8 +507,12 @@ TEST(Vault, OpeningRemovesFoldersMovedAsideADayAgo)
             temp.make("V/" + c.path, "x");
         age("V/" + c.path, c.hours);
     }
-    Vault::open(vault);
-    for (const auto& c : cases)
+    const QString said = QString::fromUtf8(testsupport::standardOutputOf([&] { Vault::open(vault); }));
+    for (const auto& c : cases) {
         EXPECT_EQ(temp.exists("V/" + c.path), !c.removed) << c.path.toStdString();
+        // One line for each folder removed.
+        EXPECT_EQ(said.count("Removed " + c.path + ", a folder kept aside for more than a day.\n"), c.removed ? 1 : 0)
+            << said.toStdString();
+    }
     EXPECT_EQ(temp.read("V/.brimstow/lease.json"), "lease");
 }
