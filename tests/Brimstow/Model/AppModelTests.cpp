@@ -708,7 +708,7 @@ TEST_F(AppModelGallery, AFilterChangeReadsTheCurrentInformationAndCameras)
     model->setFilter(a7);
     // The table for the new names is made off the main thread; the filter's listing waits for it.
     EXPECT_TRUE(
-        testsupport::spinUntil([&] { return keysOf(model->listing(Scope::vault)) == QList<QString> {"bare"}; }));
+        testsupport::waitUntil([&] { return keysOf(model->listing(Scope::vault)) == QList<QString> {"bare"}; }));
 }
 
 // New photo information is published with its table of filter fields, made off the main thread,
@@ -845,7 +845,7 @@ TEST_F(AppModelGallery, CamerasChangedDuringAReloadGetTheirTableOffTheMainThread
         EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread";
         camerasChanged.release();
         if (c.raced) {
-            EXPECT_TRUE(testsupport::spinUntil([&] { return readEnded.tryAcquire(); }));
+            EXPECT_TRUE(testsupport::waitUntil([&] { return readEnded.tryAcquire(); }));
             EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread between the reads";
             camerasChanged.release();
         }
@@ -910,7 +910,7 @@ TEST_F(AppModelGallery, CamerasChangedWithoutAReloadGetTheirTableOffTheMainThrea
         c.meanwhile();
         EXPECT_EQ(state.shotFields.get(), table) << "a table was made on the main thread";
         tableMayGoIn.release(8);
-        EXPECT_TRUE(testsupport::spinUntil([&] {
+        EXPECT_TRUE(testsupport::waitUntil([&] {
             return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
         }));
         EXPECT_EQ(madeOnMain.load(), 0);
