@@ -126,7 +126,8 @@ Item {
         height: 30
         radius: 6
         color: isPicked || editing ? list.quaternary : "transparent"
-        opacity: item.choosable ? 1 : 0.5
+        // A folder that cannot be chosen is dimmed, all but the reason it gives, which must read.
+        readonly property real dimmed: item.choosable ? 1 : 0.5
         Accessible.role: Accessible.Button
         Accessible.name: item.name
         Accessible.selected: isPicked
@@ -195,11 +196,12 @@ Item {
                 Layout.preferredWidth: 18
                 name: row.item.symbol
                 size: 16
-                opacity: 0.75
+                opacity: 0.75 * row.dimmed
             }
             Label {
                 objectName: "name"
                 visible: !row.editing
+                opacity: row.dimmed
                 Layout.fillWidth: true
                 text: row.item.name
                 textFormat: Text.PlainText
@@ -234,13 +236,14 @@ Item {
             }
             Mark {
                 visible: !row.editing
+                opacity: row.dimmed
                 kind: row.item.mark || ""
             }
             Symbol {
                 visible: !row.isShown && !row.editing
                 name: "chevron.right"
                 size: 10
-                opacity: row.item.openable ? 0.75 : 0
+                opacity: row.item.openable ? 0.75 * row.dimmed : 0
             }
         }
     }

@@ -98,7 +98,7 @@ public:
     // The grid's layout of the listing for a width and a tile size.
     kit::GalleryLayout layoutFor(double width, double tileSize) const;
 
-    // Esc on the grid: closes the preview when one is open, else leaves select mode.
+    // Esc on the grid: leaves select mode (emptying the selection) and closes a preview asked for.
     Q_INVOKABLE void escape();
 
     void classBegin() override {}

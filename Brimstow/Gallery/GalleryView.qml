@@ -3,8 +3,8 @@
 // by its row of the view model's pools (rows are reused as the grid scrolls, so are their views),
 // and only those of the drawn band, about the viewport, are drawn: the others stay built, so that
 // scrolling shows views already made, but leave the scene graph's work. The empty state stands over
-// a grid with no day to show. Esc closes the preview, or else leaves select mode. A shadow along the top edge shows while the
-// grid is scrolled.
+// a grid with no day to show. Esc leaves select mode and closes a preview asked for. A shadow along
+// the top edge shows while the grid is scrolled.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Gallery

@@ -1,9 +1,17 @@
 #include "Brimstow/Gallery/ThumbnailCache.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Shots/PhotoFile.h"
 #include "BrimstowKit/Shots/Thumbnails.h"
+#include "BrimstowKit/Values/ContentFile.h"
+#include "BrimstowKit/Values/Version.h"
+
+#include <QFile>
 
 #include <utility>
+
+#include <fcntl.h>
 
 namespace app {
 
@@ -15,6 +23,14 @@ ThumbnailCache& ThumbnailCache::shared()
 
 QImage ThumbnailCache::decode(const kit::CameraItem& shot, const QString& path, int px)
 {
+    // The decoders go by content: a file whose name gives a version is decoded only when its
+    // first bytes are of that version's kind, so a JPEG named .MP4 draws no picture before the
+    // thumbnail maker has called it damaged.
+    if (const std::optional<kit::Version> version = kit::versionFromFileExtension(kit::upperExtension(path))) {
+        const kit::FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (!file.isOpen() || !kit::PhotoFile::isOfVersion(kit::PhotoFile::head(file.get()), *version))
+            return {};
+    }
     QImage image = kit::imageThumbnail(path, px);
     if (image.isNull() && shot.isVideo())
         image = kit::videoPosterFrameNow(path, px);

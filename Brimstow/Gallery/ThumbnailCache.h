@@ -37,7 +37,8 @@ public:
     // The one cache of the process, made on first use and never released.
     static ThumbnailCache& shared();
 
-    // The picture of the file itself, else, for a video, the frame at its start.
+    // The picture of the file itself, else, for a video, the frame at its start; none for a file
+    // whose first bytes are not of the version its name gives.
     static QImage decode(const kit::CameraItem& shot, const QString& path, int px);
     // The key of a shot's entry at a pixel size: 42 at 400 pixels is "42-400".
     static QString key(uint64_t id, int px);

@@ -772,6 +772,7 @@ public:
     QCoro::Task<> fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
                                  std::optional<kit::Lane> lane);
     QCoro::Task<> makeDownloadedVideoThumbnail(kit::CameraItem shot, Archive* vault);
+    // The file a tile decodes its picture from; none for a damaged shot not being read again.
     std::optional<QString> thumbnailSourceURL(const kit::CameraItem& shot);
     void unpackThumbnails(Archive* vault);
     void loadThumbnailIDs(const QStringList& keys);

@@ -17,6 +17,8 @@
 
 #include <QPointer>
 
+#include <exception>
+
 namespace app {
 
 QCoro::Task<> AppModel::reloadWithThumbnails(QPointer<AppModel> model)
@@ -32,10 +34,19 @@ QCoro::Task<> AppModel::vaultOpened(QPointer<AppModel> model, uint64_t session)
 {
     if (!model)
         co_return;
-    co_await model->reloadLibrary();
+    // The opening ends however the read ends: a grid left saying "Opening the vault…" would never
+    // show what the vault holds. The error goes on to whoever spawned this.
+    std::exception_ptr failed;
+    try {
+        co_await model->reloadLibrary();
+    } catch (...) {
+        failed = std::current_exception();
+    }
     // A later session has an opening of its own.
     if (model && model->m_vaultSession == session)
         model->setVaultOpening(false);
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 namespace {

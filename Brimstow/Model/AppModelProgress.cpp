@@ -72,7 +72,7 @@ void AppModel::followTiles()
     // Where the thumbnail is read from (thumbnailSourceURL), its revision and the size asked.
     for (auto input : {&AppModel::byIDChanged, &AppModel::thumbnailRevisionChanged, &AppModel::tileSizeChanged,
                        &AppModel::syncedChanged, &AppModel::fetchedChanged, &AppModel::thumbnailsChanged,
-                       &AppModel::videoThumbnailsChanged, &AppModel::vaultReplaced})
+                       &AppModel::videoThumbnailsChanged, &AppModel::damagedChanged, &AppModel::vaultReplaced})
         connect(this, input, this, &AppModel::tilePicturesChanged);
 }
 

@@ -244,6 +244,9 @@ QCoro::Task<> AppModel::makeDownloadedVideoThumbnail(kit::CameraItem shot, Archi
 
 std::optional<QString> AppModel::thumbnailSourceURL(const kit::CameraItem& shot)
 {
+    // A damaged shot shows its mark on the placeholder, not what a decoder makes of its file.
+    if (m_state.damaged.contains(shot.id) && !m_state.rereading.contains(shot.id))
+        return std::nullopt;
     if (std::optional<QString> packed = packedThumbnailURL(shot))
         return packed;
     const std::optional<QString> preferred = preferredFileURL(shot);

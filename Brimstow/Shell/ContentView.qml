@@ -1,10 +1,10 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
-// by the page, the page bar over them, and the places of the Manage sheet and the Display popover.
-// Views that later parts of the application build (the map, the page bar, the preview, the fly-in,
-// the sheet and the Display popover) have their places here and stay empty until then; a place
-// that draws nothing takes no input, so a tab of the sheet that is not built yet leaves the window
-// as it was. Until the Manage sheet exists, its Vault tab is the chooser of a vault folder in a
-// dialog of its own, which closes on a click beside it.
+// by the page, and the page bar's place over them, empty until the page bar is built. The views
+// later parts of the application build (the map, the preview, the fly-in, the Manage sheet and the
+// Display popover) have no place here yet, and nothing stands in for them that could take input:
+// asking for a tab of the sheet that is not built leaves the window as it was. Until the Manage
+// sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its own, which closes
+// on a click beside it.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices

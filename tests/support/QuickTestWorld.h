@@ -22,6 +22,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMutex>
 #include <QPointer>
@@ -152,6 +153,26 @@ public:
         return path;
     }
 
+    // Writes a JPEG of a picture of width × height pixels at `path` (its folders made), whatever
+    // the name says; answers whether it could.
+    Q_INVOKABLE bool writePicture(const QString& path, int width, int height) const
+    {
+        kit::BlockingAllowed blocking;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QImage picture(width, height, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        return picture.save(path, "JPEG");
+    }
+
+    // Writes the text as the file at `path` (its folders made); answers whether it could.
+    Q_INVOKABLE bool writeText(const QString& path, const QString& text) const
+    {
+        kit::BlockingAllowed blocking;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    }
+
     Q_INVOKABLE bool isVault(const QString& path) const
     {
         kit::BlockingAllowed blocking;
@@ -179,6 +200,12 @@ public:
 
     // The shot (its decimal id) is the one previewed.
     Q_INVOKABLE void preview(const QString& id) { m_model->setPreviewID(id.toULongLong()); }
+    // The decimal id of the shot previewed; empty when none is.
+    Q_INVOKABLE QString previewed() const
+    {
+        const std::optional<uint64_t> id = m_model->state().previewID;
+        return id ? QString::number(*id) : QString();
+    }
 
     // The ids (decimal) the current grid recorded as on screen.
     Q_INVOKABLE QStringList onScreen() const
@@ -216,6 +243,17 @@ public:
         kit::BlockingAllowed blocking;
         QDir().mkpath(folder);
         return item->window()->grabWindow().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    // The decimal id of the shot whose vault file is named `fileName`; empty while the model holds
+    // none.
+    Q_INVOKABLE QString shotWithFile(const QString& fileName) const
+    {
+        for (const kit::CameraItem& shot : m_model->state().items)
+            for (const auto& [version, path] : shot.localPaths)
+                if (QFileInfo(path).fileName() == fileName)
+                    return QString::number(shot.id);
+        return {};
     }
 
     // The decimal id of the shot with `key`, as the views take it.

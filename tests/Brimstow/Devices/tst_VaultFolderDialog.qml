@@ -34,6 +34,110 @@ Item {
         name: "VaultFolderDialog"
         when: windowShown
 
+        // Walks the setup guide's dialog to the folder and uses it as the vault.
+        function useAsVault(content, model, folder) {
+            model.guidePage = 1;
+            const button = findChild(content, "guideButton");
+            tryCompare(button, "text", "Choose Vault…");
+            mouseClick(button);
+            const dialog = findChild(content, "vaultDialog");
+            tryCompare(dialog, "opened", true);
+            tryCompare(dialog.picker, "loading", false);
+            dialog.picker.start(folder);
+            tryCompare(dialog.picker, "loading", false);
+            const use = findChild(dialog.contentItem, "useButton");
+            tryCompare(use, "enabled", true);
+            mouseClick(use);
+            tryCompare(dialog, "opened", false);
+        }
+
+        // The tiles the grid draws, by the decimal id of their shot.
+        function drawnTiles(content) {
+            const repeater = findChild(findChild(content, "grid"), "tiles");
+            const tiles = {};
+            for (let i = 0; i < repeater.count; ++i) {
+                const tile = repeater.itemAt(i);
+                if (tile.visible && tile.drawn && tile.width > 0)
+                    tiles[tile.shotId] = tile;
+            }
+            return tiles;
+        }
+
+        // A folder that already holds photos: the grid says it is opening, then shows their
+        // tiles, and never asks for a camera on the way.
+        function test_a_folder_of_photos_opens_into_its_tiles_without_asking_for_a_camera() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const photos = world.makeFolder("Pictures/Trip");
+            for (const name of ["DSC00001.JPG", "DSC00002.JPG", "DSC00003.JPG"])
+                verify(world.writePicture(photos + "/DCIM/100MSDCF/" + name, 600, 400));
+
+            const empty = findChild(content, "emptyState");
+            const seen = [];
+            const record = () => seen.push({ shown: empty.shown, content: empty.content });
+            empty.contentChanged.connect(record);
+            empty.shownChanged.connect(record);
+            useAsVault(content, model, photos);
+            tryCompare(empty, "content", EmptyStateModel.Opening);
+            verify(empty.shown);
+            tryVerify(() => Object.keys(drawnTiles(content)).length === 3, 20000);
+            tryCompare(empty, "shown", false);
+            verify(world.reached(photos));
+            empty.contentChanged.disconnect(record);
+            empty.shownChanged.disconnect(record);
+            waitForRendering(content);
+            world.screenshot(content, "window-folder-of-photos-opened");
+
+            const shown = seen.filter(state => state.shown).map(state => state.content);
+            verify(shown.indexOf(EmptyStateModel.Opening) >= 0, "never said it was opening: " + shown);
+            compare(shown.indexOf(EmptyStateModel.Pairing), -1, "asked for a camera while opening: " + shown);
+            verify(findChild(content, "pairingPrompt") === null || !findChild(content, "pairingPrompt").visible);
+        }
+
+        // Files that are not what their names say are damaged in the window too: their tiles show
+        // the damaged mark and no picture, while a good photo beside them shows its picture.
+        function test_files_not_of_their_kind_show_as_damaged() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const photos = world.makeFolder("Pictures/Mixed");
+            const folder = photos + "/DCIM/100MSDCF/";
+            verify(world.writePicture(folder + "GOOD.JPG", 600, 400));
+            verify(world.writePicture(folder + "CLIP.MP4", 600, 400));
+            verify(world.writePicture(folder + "LOOKS.ARW", 600, 400));
+            verify(world.writeText(folder + "NOTES.JPG", "Packing list: batteries, cards, charger.\n"));
+            useAsVault(content, model, photos);
+
+            let good = "";
+            let bad = [];
+            tryVerify(() => {
+                good = world.shotWithFile("GOOD.JPG");
+                bad = ["CLIP.MP4", "LOOKS.ARW", "NOTES.JPG"].map(name => world.shotWithFile(name));
+                return good !== "" && bad.every(id => id !== "");
+            }, 20000);
+            const flashed = [];
+            const settled = () => {
+                const tiles = drawnTiles(content);
+                for (const id of bad)
+                    if (tiles[id] && tiles[id].hasPicture && flashed.indexOf(id) < 0)
+                        flashed.push(id);
+                if (!tiles[good] || !tiles[good].hasPicture || tiles[good].damaged)
+                    return false;
+                return bad.every(id => tiles[id] && tiles[id].damaged
+                                 && findChild(tiles[id], "damagedSymbol").visible);
+            };
+            tryVerify(settled, 20000);
+            const tiles = drawnTiles(content);
+            for (const id of bad) {
+                verify(!tiles[id].hasPicture);
+                verify(findChild(tiles[id], "placeholder").visible);
+            }
+            compare(flashed, [], "a damaged file showed a picture");
+            waitForRendering(content);
+            world.screenshot(content, "window-damaged-files");
+        }
+
         function test_choosing_a_folder_makes_it_the_vault() {
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("realSessions");
@@ -114,6 +218,10 @@ Item {
             const note = findChild(row, "note");
             verify(note.visible);
             compare(note.text, "The top of the file system cannot be a vault.");
+            // The row is dimmed, but not its reason, which reads at full strength.
+            compare(findChild(row, "name").opacity, 0.5);
+            for (let item = note; item !== null && item !== dialog.contentItem; item = item.parent)
+                compare(item.opacity, 1, "the reason is drawn through a dimmed " + item);
             compare(findChild(dialog.contentItem, "useButton").enabled, false);
             waitForRendering(content);
             world.screenshot(content, "vault-folder-dialog-root-refused");

@@ -250,6 +250,26 @@ TEST(EmptyState, WhileTheVaultOpensItSaysSo)
     EXPECT_EQ(empty.content(), Content::Pairing);
 }
 
+// A first read that ends with an error the reload lets through still ends the opening: the grid
+// does not say "Opening the vault…" for ever.
+TEST(EmptyState, AFirstReadThatThrowsStillEndsTheOpening)
+{
+    ModelWorld world;
+    world.vaultOpening = true;
+    auto model = world.make();
+    app::EmptyState empty;
+    empty.setModel(model.get());
+    ASSERT_EQ(empty.content(), Content::Opening);
+    struct Interrupted {};
+    world.libraryRead = [] { throw Interrupted {}; };
+    QSignalSpy opened(model.get(), &app::AppModel::vaultOpeningChanged);
+    world.archive->stillOpening = false;
+    world.archive->hooks.onOpened();
+    ASSERT_TRUE(opened.wait(5000));
+    EXPECT_FALSE(model->state().vaultOpening);
+    EXPECT_EQ(empty.content(), Content::Pairing);
+}
+
 TEST(EmptyState, ResetOpensTheFilterAndPairCameraAsksTheModel)
 {
     ModelWorld world;

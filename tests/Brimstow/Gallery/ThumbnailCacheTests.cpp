@@ -5,6 +5,7 @@
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -281,6 +282,41 @@ TEST(ThumbnailCache, StillsDecodeTheFileAndVideosFallBackToTheirFirstFrame)
     EXPECT_FALSE(cache.cachedImage(2, 200).isNull());
     EXPECT_TRUE(runTask([&] { return cache.image(video, dir.filePath("missing.MP4"), 300); }).isNull());
     EXPECT_EQ(decoded.load(), 4);
+}
+
+// The decoders read any kind they know whatever the name: a file whose name gives a version is
+// decoded only when its first bytes are of that version's kind, so it draws nothing before the
+// thumbnail maker calls it damaged. A name that gives no version (a packed thumbnail) is decoded
+// by its content.
+TEST(ThumbnailCache, AFileNotOfItsNamesKindDecodesToNothing)
+{
+    QTemporaryDir dir;
+    ThumbnailCache cache;
+    struct Case {
+        const char* name;
+        bool jpeg; // a JPEG, else a line of text
+        bool decoded;
+    };
+    const Case cases[] = {
+        {"good.JPG", true, true},   {"lower.jpg", true, true},  {"packed.heic", true, true},
+        {"jpeg.MP4", true, false},  {"jpeg.ARW", true, false},  {"text.HIF", false, false},
+        {"text.JPG", false, false}, {"text.MP4", false, false}, {"empty.JPEG", false, false},
+    };
+    uint64_t id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name));
+        if (c.jpeg) {
+            ASSERT_TRUE(fixture::writeJpeg(path, fixture::picture(600, 400)));
+        } else {
+            QFile text(path);
+            ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+            if (!QByteArray(c.name).startsWith("empty"))
+                text.write("not a picture\n");
+        }
+        const QImage image = runTask([&] { return cache.image(stillShot(++id), path, 300); });
+        EXPECT_EQ(image.isNull(), !c.decoded);
+    }
 }
 
 TEST(ThumbnailCache, RequestsAndLookupsFromSeveralThreads)

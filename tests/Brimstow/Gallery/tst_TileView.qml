@@ -415,22 +415,27 @@ Item {
             }
         }
 
+        // A damaged shot asks for no picture, whatever a decoder would make of its file, and shows
+        // its mark; once it is no longer damaged (read again), its picture takes the mark's place.
         function test_a_damaged_shot_shows_its_mark_until_a_picture_arrives() {
             const made = make(["photo"]);
             made.world.setDamaged("photo", true);
             made.world.setDamaged("pair", true);
             const photo = tile(made, "photo");
             const pair = tile(made, "pair", 200);
-            tryVerify(() => made.world.askedPictures().length === 2);
-            // No picture may come: only time can show it.
-            wait(50);
-            verify(!photo.hasPicture);
-            verify(shown(photo, "placeholder"));
-            verify(shown(photo, "damagedSymbol"));
+            waitForRendering(root);
+            for (const damaged of [photo, pair]) {
+                verify(!damaged.hasPicture);
+                verify(shown(damaged, "placeholder"));
+                verify(shown(damaged, "damagedSymbol"));
+            }
+            compare(made.world.askedPictures(), []);
             mouseMove(photo, 40, 40);
             compare(findChild(photo.tile, "tooltip").text, "This file is damaged and cannot be shown.");
+            made.world.setDamaged("pair", false);
             tryVerify(() => pair.hasPicture);
             verify(!shown(pair, "placeholder"));
+            compare(made.world.askedPictures(), [made.world.shotId("pair") + "/400/0-400"]);
         }
     }
 

@@ -138,8 +138,16 @@ Item {
         }
 
         // Entered with a Ctrl-click, select mode takes plain clicks as selecting, shows it on the
-        // tiles, and Esc leaves it with nothing selected.
-        function test_select_mode_selects_with_a_click_and_ends_with_escape() {
+        // tiles, and Esc leaves it with nothing selected, also when a plain click before the
+        // Ctrl-click asked for a preview that is not drawn yet: the same press closes that too.
+        function test_select_mode_selects_with_a_click_and_ends_with_escape_data() {
+            return [
+                { tag: "entered with a Ctrl-click", clickFirst: false },
+                { tag: "a plain click before the Ctrl-click", clickFirst: true },
+            ];
+        }
+
+        function test_select_mode_selects_with_a_click_and_ends_with_escape(data) {
             const shown = show("withShots");
             const gallery = findChild(shown.content, "grid");
             const repeater = findChild(gallery, "tiles");
@@ -152,6 +160,11 @@ Item {
                 }
                 return tiles.length === 3;
             });
+            if (data.clickFirst) {
+                mouseClick(tiles[1], 20, 20);
+                verify(!shown.model.selectMode);
+                verify(shown.world.previewed() !== "");
+            }
             mouseClick(tiles[0], 20, 20, Qt.LeftButton, Qt.ControlModifier);
             verify(shown.model.selectMode);
             mouseClick(tiles[1], 20, 20);
@@ -162,12 +175,15 @@ Item {
             verify(!findChild(tiles[2], "selectionRing").visible);
             verify(findChild(tiles[2], "pickCircle").visible, "select mode shows on every tile");
             waitForRendering(shown.content);
-            shown.world.screenshot(shown.content, "window-select-mode");
+            shown.world.screenshot(shown.content, data.clickFirst ? "window-select-mode-after-a-click"
+                                                                  : "window-select-mode");
 
             // The window gives the grid the keyboard, as the main window does.
             gallery.forceActiveFocus();
             keyClick(Qt.Key_Escape);
             verify(!shown.model.selectMode);
+            // The preview closes after its fly-back delay.
+            tryVerify(() => shown.world.previewed() === "");
             for (const tile of tiles) {
                 tryVerify(() => !findChild(tile, "selectionRing").visible);
                 verify(!findChild(tile, "pickCircle").visible);

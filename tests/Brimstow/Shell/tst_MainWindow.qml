@@ -96,6 +96,52 @@ Item {
             tryCompare(model, "showManage", false);
         }
 
+        // A first run: the vault folder is chosen in its dialog, and once it has closed the grid
+        // has the keys, so Esc ends the select mode a Ctrl-click began, with no focus set by hand.
+        function test_after_the_vault_dialog_esc_reaches_the_grid() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const window = createTemporaryObject(windowMaker, root, { model: model });
+            window.show();
+            window.requestActivate();
+            tryVerify(() => window.active);
+            const photos = world.makeFolder("Pictures/Vault");
+            for (const name of ["DSC00001.JPG", "DSC00002.JPG"])
+                verify(world.writePicture(photos + "/DCIM/100MSDCF/" + name, 600, 400));
+
+            model.guidePage = 1;
+            let button = null;
+            tryVerify(() => (button = findChild(window.contentItem, "guideButton")) !== null
+                      && button.text === "Choose Vault…");
+            mouseClick(button);
+            const dialog = findChild(window, "vaultDialog");
+            tryCompare(dialog, "opened", true);
+            tryCompare(dialog.picker, "loading", false);
+            dialog.picker.start(photos);
+            tryCompare(dialog.picker, "loading", false);
+            const use = findChild(dialog.contentItem, "useButton");
+            tryCompare(use, "enabled", true);
+            mouseClick(use);
+            tryCompare(dialog, "opened", false);
+
+            const repeater = findChild(findChild(window.contentItem, "grid"), "tiles");
+            let tile = null;
+            tryVerify(() => {
+                for (let i = 0; i < repeater.count; ++i)
+                    if (repeater.itemAt(i).visible && repeater.itemAt(i).drawn && repeater.itemAt(i).width > 0)
+                        return (tile = repeater.itemAt(i)) !== null;
+                return false;
+            }, 20000);
+            mouseClick(tile, 20, 20, Qt.LeftButton, Qt.ControlModifier);
+            verify(model.selectMode);
+            tryVerify(() => findChild(tile, "selectionRing").visible);
+            waitForRendering(window.contentItem);
+            world.screenshot(window.contentItem, "window-select-mode-after-choosing-vault");
+            keyClick(Qt.Key_Escape);
+            verify(!model.selectMode, "Esc did not reach the grid");
+            tryVerify(() => !findChild(tile, "selectionRing").visible);
+        }
+
         function test_an_error_of_the_model_is_shown_in_the_alert() {
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("noVault");

@@ -278,6 +278,11 @@ TEST(HostileIndex, AClipsCardThumbnailIsNeverReachedThroughALink)
     }
     w.make();
     ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    // Without the card's JPEG the maker read the clip, which is no video: damaged. Which file the
+    // views are pointed at is asked below of shots not damaged.
+    for (const Row& row : rows)
+        EXPECT_EQ(w.m().state().damaged.contains(w.item(row.key).id), !row.used) << row.key;
+    w.m().setDamaged({});
 
     n = 0;
     for (const Row& row : rows) {

@@ -270,6 +270,38 @@ TEST(ThumbnailMaker, WishesEligibilityAndTheVaultThatStopsAnswering)
     EXPECT_EQ(w.m().state().thumbnails, (app::ItemIDs {idOf("a"), idOf("c")}));
 }
 
+// A tile decodes what thumbnailSourceURL names: a damaged shot names no file (its placeholder
+// shows the mark) until it is read again, and the tiles hear of every change of the damaged.
+TEST(ThumbnailMaker, ADamagedShotGivesItsTileNoFileUntilItIsReadAgain)
+{
+    ThumbWorld w;
+    QDir().mkpath(w.vault + "/2024");
+    QDir().mkpath(w.vault + "/PRIVATE/M4ROOT/CLIP");
+    ASSERT_TRUE(fixture::writeJpeg(w.vault + "/PRIVATE/M4ROOT/CLIP/C0007.MP4", solid(64, 48, Qt::red)));
+    writeFile(w.vault + "/2024/NOTES.JPG", "Packing list: batteries, cards, charger.\n");
+    ASSERT_TRUE(fixture::writeJpeg(w.vault + "/2024/GOOD.JPG", solid(64, 48, Qt::red)));
+    w.record("clip", {{Version::video, "PRIVATE/M4ROOT/CLIP/C0007.MP4"}});
+    w.record("text", {{Version::still, "2024/NOTES.JPG"}});
+    w.record("good", {{Version::still, "2024/GOOD.JPG"}});
+    w.make();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_EQ(w.m().state().damaged, (app::ItemIDs {idOf("clip"), idOf("text")}));
+    EXPECT_EQ(w.m().thumbnailSourceURL(w.item("clip")), std::nullopt);
+    EXPECT_EQ(w.m().thumbnailSourceURL(w.item("text")), std::nullopt);
+    EXPECT_EQ(w.m().thumbnailSourceURL(w.item("good")), w.thumbnailOf("good"));
+
+    // Read again, the file is tried once more.
+    w.m().setRereading({idOf("text")});
+    EXPECT_EQ(w.m().thumbnailSourceURL(w.item("text")), w.vault + "/2024/NOTES.JPG");
+    EXPECT_EQ(w.m().thumbnailSourceURL(w.item("clip")), std::nullopt);
+    w.m().setRereading({});
+
+    QSignalSpy pictures(&w.m(), &app::AppModel::tilePicturesChanged);
+    w.m().setDamaged({idOf("text")});
+    EXPECT_EQ(pictures.count(), 1);
+    EXPECT_EQ(w.m().thumbnailSourceURL(w.item("clip")), w.vault + "/PRIVATE/M4ROOT/CLIP/C0007.MP4");
+}
+
 TEST(ThumbnailMaker, ADamagedShotWaitsForItsRereadAndASwitchDropsTheResult)
 {
     ThumbWorld w;
@@ -442,8 +474,12 @@ TEST(ThumbnailSourceURL, TheWorkingCopysFileThenTheCardJpegThenTheFile)
     writeFile(w.vault + "/PRIVATE/M4ROOT/CLIP/C0001.MP4", "clip");
     writeFile(w.vault + "/PRIVATE/M4ROOT/THMBNL/C0001T01.JPG", "jpeg");
     w.make();
-    // No maker from here: this is about what the views decode.
+    // No maker from here: this is about what the views decode. The maker's first look found the
+    // stand-in files none of their kind; the damaged shot has no file to decode (tested above).
     w.archive().writable = false;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    EXPECT_EQ(w.m().state().damaged, app::ItemIDs {idOf("v")});
+    w.m().setDamaged({});
     const kit::CameraItem v = w.m().state().byID.value(idOf("v"));
     QSignalSpy looked(&w.m(), &app::AppModel::videoThumbnailsChanged);
     EXPECT_EQ(w.m().thumbnailSourceURL(v), w.vault + "/PRIVATE/M4ROOT/CLIP/C0001.MP4") << "looked at meanwhile";

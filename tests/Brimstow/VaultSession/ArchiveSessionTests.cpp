@@ -1,6 +1,7 @@
 // The vault session's roads through the vault machine, on real folders in virtual time.
 #include "SessionWorld.h"
 
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Vault/FolderLocation.h"
 
 #include "support/RunTask.h"
@@ -223,6 +224,31 @@ TEST_F(Roads, TheMirroredStateFollowsTheMachineAndTellsWritabilityOncePerChange)
     EXPECT_EQ(a.writable, 2);
 }
 
+// The lease's live time shortened for one test, so that a hold ends within it in real time.
+class ShortLease {
+public:
+    explicit ShortLease(std::chrono::seconds live) { kit::VaultLease::setLiveFor(live); }
+    ~ShortLease() { kit::VaultLease::setLiveFor(kit::VaultLease::defaultLiveFor); }
+    ShortLease(const ShortLease&) = delete;
+    ShortLease& operator=(const ShortLease&) = delete;
+};
+
+// A vault on a share that refuses every write.
+class UnwritableLocation : public kit::FolderLocation {
+public:
+    using FolderLocation::FolderLocation;
+    QCoro::Task<> write(QByteArray, QString) override
+    {
+        throw kit::Error(QStringLiteral("The share refuses writes."));
+        co_return;
+    }
+    QCoro::Task<bool> writeNew(QByteArray, QString) override
+    {
+        throw kit::Error(QStringLiteral("The share refuses writes."));
+        co_return false;
+    }
+};
+
 // A session opens its vault once: the opening ends, and onOpened is called, when the vault was
 // found, taken and checked, or as soon as that cannot come; later checks and losses reopen
 // nothing.
@@ -230,18 +256,93 @@ TEST_F(Roads, TheFirstOpeningEndsOnceWhenTheVaultIsReadOrCannotBe)
 {
     struct Case {
         const char* name;
-        std::function<void(Roads&)> prepare;
+        std::function<void(Roads&)> prepare; // before the session is made
+        std::function<void(Roads&)> opens;   // how the session is made; on the folder when empty
+        std::function<void(Roads&)> reach;   // what the find meets; a plain find when empty
+        std::string place;                   // where the place, lease and check are once the
+        std::string lease;                   // opening ended
+        std::string check;
         bool writable;
     };
+    const auto none = [](Roads&) {};
+    // On a network volume, as the mounter says at first.
+    const QUrl volume(QStringLiteral("smb://nas/photos"));
+    const auto onVolume = [volume](Roads& w) {
+        w.mounter.address = volume;
+        w.open(w.a, QStringLiteral("A"), folderPlace(w.vault, volume));
+    };
+    // A share whose store gives no listing.
+    const auto onShare = [](Roads& w) {
+        w.openShare(std::make_shared<kit::FolderLocation>(w.vault));
+        watch(w.a);
+    };
     const Case cases[] = {
-        {"found, taken and checked", [](Roads&) {}, true},
+        {"found, taken and checked",
+         none,
+         {},
+         {},
+         Words::Place::found,
+         Words::Lease::mine,
+         Words::Check::consistent,
+         true},
         {"held by another computer",
          [](Roads& w) {
              kit::VaultLease other = kit::VaultLease::fresh({QStringLiteral("holder-B"), QStringLiteral("Beta")});
              kit::FolderLocation(w.vault).writeNow(other.encode(), kit::VaultLease::file);
          },
+         {},
+         {},
+         Words::Place::found,
+         Words::Lease::other,
+         Words::Check::unknown,
          false},
-        {"not found", [](Roads& w) { QFile::remove(w.vault + QStringLiteral("/") + kit::Vault::markerFile); }, false},
+        {"not found",
+         [](Roads& w) { QFile::remove(w.vault + QStringLiteral("/") + kit::Vault::markerFile); },
+         {},
+         {},
+         Words::Place::missed,
+         Words::Lease::checking,
+         Words::Check::unknown,
+         false},
+        {"the lease cannot be taken",
+         none,
+         [](Roads& w) {
+             w.openShare(std::make_shared<UnwritableLocation>(w.vault));
+             watch(w.a);
+         },
+         {},
+         Words::Place::found,
+         Words::Lease::checking,
+         Words::Check::unknown,
+         false},
+        {"the lease is taken after its hold",
+         none,
+         {},
+         [](Roads& w) {
+             const ShortLease lease(6s); // a hold of 5 s
+             std::optional<kit::AsyncLock::Guard> writing(runTask([&] { return lockWriting(*w.a.library); }));
+             w.post(w.a, In::find);
+             ASSERT_TRUE(w.leaseFile()); // taken; the adoption waits for the writing lock
+             QThread::msleep(5200);
+             writing.reset();
+             w.clock.settle();
+         },
+         Words::Place::found,
+         Words::Lease::checking,
+         Words::Check::unknown,
+         false},
+        // The volume goes between the find and the check: the folder left is an empty mount point.
+        {"the folder goes during the check", none, onVolume,
+         [](Roads& w) {
+             std::optional<kit::AsyncLock::Guard> writing(runTask([&] { return lockWriting(*w.a.library); }));
+             w.post(w.a, In::find);
+             ASSERT_TRUE(w.leaseFile()); // taken; the adoption waits for the writing lock
+             w.mounter.address.reset();
+             writing.reset();
+             w.clock.advance(3s);
+         },
+         Words::Place::missed, Words::Lease::checking, Words::Check::unknown, false},
+        {"the check fails", none, onShare, {}, Words::Place::found, Words::Lease::mine, Words::Check::failed, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,16 +352,26 @@ TEST_F(Roads, TheFirstOpeningEndsOnceWhenTheVaultIsReadOrCannotBe)
             a.library->close();
         }
         a.opened.clear();
+        mounter.address.reset();
         QDir(vault).removeRecursively();
         QDir(dir.filePath(QStringLiteral("copies-A"))).removeRecursively();
         QDir().mkpath(vault);
         kit::Vault::open(vault);
         c.prepare(*this);
-        open(a, QStringLiteral("A"));
+        if (c.opens)
+            c.opens(*this);
+        else
+            open(a, QStringLiteral("A"));
         EXPECT_TRUE(a.session->opening());
-        post(a, In::find);
+        if (c.reach)
+            c.reach(*this);
+        else
+            post(a, In::find);
         EXPECT_FALSE(a.session->opening());
         EXPECT_EQ(a.opened, std::vector<bool> {false});
+        EXPECT_EQ(a.node(Words::Domains::place), c.place);
+        EXPECT_EQ(a.node(Words::Domains::lease), c.lease);
+        EXPECT_EQ(a.node(Words::Domains::check), c.check);
         EXPECT_EQ(a.writes(), c.writable);
         post(a, In::check);
         post(a, In::lost);
@@ -668,15 +779,6 @@ TEST_F(Roads, AVaultSwitchDoesNotWaitForTheGiveBack)
         clock.advance(50ms);
     EXPECT_FALSE(leaseFile());
 }
-
-// The lease's live time shortened for one test, so that a hold ends within it in real time.
-class ShortLease {
-public:
-    explicit ShortLease(std::chrono::seconds live) { kit::VaultLease::setLiveFor(live); }
-    ~ShortLease() { kit::VaultLease::setLiveFor(kit::VaultLease::defaultLiveFor); }
-    ShortLease(const ShortLease&) = delete;
-    ShortLease& operator=(const ShortLease&) = delete;
-};
 
 // A take whose adoption ends after the hold time of its lease gives the lease back and posts
 // "抢到已过期": no lease file of its own stays behind.

@@ -114,6 +114,13 @@ public:
         services.holder = {QStringLiteral("holder-") + name, name};
         services.mounter = &mounter;
         computer.session = std::make_unique<ArchiveSession>(place, computer.library, nullptr, std::move(services));
+        watch(computer);
+    }
+    void open(Computer& computer, const QString& name) { open(computer, name, folderPlace(vault)); }
+
+    // Counts the session's calls of its hooks in the computer's fields.
+    static void watch(Computer& computer)
+    {
         app::Archive::Hooks hooks;
         hooks.onReady = [&computer] { ++computer.ready; };
         hooks.onWritable = [&computer] { ++computer.writable; };
@@ -122,7 +129,6 @@ public:
         hooks.onOpened = [&computer] { computer.opened.push_back(computer.session->opening()); };
         computer.session->install(std::move(hooks));
     }
-    void open(Computer& computer, const QString& name) { open(computer, name, folderPlace(vault)); }
 
     // Posts the input and lets the work it starts run, with the lease's read-back wait.
     void post(Computer& computer, const char* input, kit::BootTime::duration wait = 3s)
