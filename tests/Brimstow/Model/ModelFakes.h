@@ -108,15 +108,14 @@ struct FakeArchive : app::Archive {
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("vault ") + word);
-        // Told it is lost, the vault stops answering and taking writes, and says so after the
-        // post returns, as its machine does.
+        // Told it is lost, the vault stops answering and taking writes, gives up its grant and
+        // says so before the post returns, as the session does when its machine takes the input.
         if (word == QString::fromUtf8(machine::VaultWords::Inputs::lost) && answers) {
             answers = false;
             writable = false;
-            QTimer::singleShot(0, [heard = hooks.onWritable] {
-                if (heard)
-                    heard();
-            });
+            grant.reset();
+            if (hooks.onWritable)
+                hooks.onWritable();
         }
         return true;
     }
