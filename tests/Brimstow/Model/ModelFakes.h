@@ -12,7 +12,6 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
-#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
@@ -27,12 +26,12 @@
 
 #include "CameraMachine/Models/VaultWords.h"
 
+#include "support/MainWork.h"
 #include "support/RunTask.h"
 #include "support/WaitUntil.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -404,8 +403,7 @@ struct ModelWorld {
     // writes) end first: it posts to the application when it ends, which may be gone by then.
     ~ModelWorld()
     {
-        EXPECT_TRUE(
-            testsupport::waitUntil([] { return kit::detail::mainWorkInFlight.load(std::memory_order_acquire) == 0; }));
+        EXPECT_TRUE(testsupport::waitUntil(testsupport::mainWorkDone));
         library->close();
     }
 
