@@ -11,6 +11,10 @@
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
 class QuickTestSetup : public QObject {
     Q_OBJECT
 
@@ -41,6 +45,16 @@ extern "C" const char* __asan_default_options()
 }
 #endif
 
-QUICK_TEST_MAIN_WITH_SETUP(Brimstow, QuickTestSetup)
+// The tests' world and its fakes check what they are handed with GoogleTest's expectations, which
+// fail outside any GoogleTest test here: such a failure fails the run as a failed QML check does.
+int main(int argc, char** argv)
+{
+    QTEST_SET_MAIN_SOURCE_PATH
+    QuickTestSetup setup;
+    const int failed = quick_test_main_with_setup(argc, argv, "Brimstow", QUICK_TEST_SOURCE_DIR, &setup);
+    if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
+        return std::max(failed, 1);
+    return failed;
+}
 
 #include "QuickTestMain.moc"

@@ -345,7 +345,10 @@ TEST_F(AdapterTest, aFailedCC02WriteIsLoggedWithItsLabelBeforeTheDisconnect)
     const QByteArray said = testsupport::standardOutputOf([&] {
         adapter->sendCC02AndDrop(camera, false, QStringLiteral("CC02 on removal failed"));
         EXPECT_TRUE(waitUntil([&] { return peer.saw("write CC02 03080d00"); }));
-        testsupport::spin(2s);
+        EXPECT_TRUE(waitUntil(
+            [] { return testsupport::writtenSoFar(stdout).contains("Camera 5E6F7A8B: CC02 on removal failed: "); }));
+        // The dropped link must not be reported: only time can show it.
+        testsupport::spin(300ms);
     });
     EXPECT_TRUE(peer.saw("write CC02 03080d00"));
     EXPECT_TRUE(said.contains("Camera 5E6F7A8B: CC02 on removal failed: ")) << said.toStdString();
@@ -492,9 +495,11 @@ TEST_F(LANChannelTest, aFailedConnectLeavesNoSessionBehindAndReportsNoDrop)
     const QByteArray said = testsupport::standardOutputOf([&] {
         openLAN();
         EXPECT_TRUE(waitUntil([&] { return !events.empty(); }));
-        // The half-open session's connections end with the failure, not once the tunnel's
-        // thread has wound down.
+        // The half-open session's connections end with the failure, within 15 ms, not once the
+        // tunnel's thread has wound down: the limit is ten times that.
         EXPECT_TRUE(waitUntil([&] { return emulator.ended().size() == 2; }, 150ms)) << emulator.ended().size();
+        // The cancelled session must not report its end ("the data channel closed"), nor the
+        // tunnel's ending a drop: only time can show it.
         testsupport::spin(2500ms);
     });
     EXPECT_EQ(events, (std::vector<std::string> {"channelFailed"})) << said.toStdString();
@@ -611,7 +616,8 @@ TEST_F(LANChannelTest, aChannelClosedWhileItsSessionConnectsCancelsTheSessionAtO
     const QByteArray said = testsupport::standardOutputOf([&] {
         openLAN();
         ASSERT_TRUE(waitUntil([&] { return !made.empty(); }));
-        testsupport::spin(100ms);
+        // The connect is under way once the camera has its first request, whose answer comes late.
+        ASSERT_TRUE(waitUntil([&] { return !emulator.requests().isEmpty(); }));
         EXPECT_TRUE(adapter->closeChannel(camera));
         EXPECT_TRUE(made.front()->isClosing());
         // The closed channel must report nothing: only time can show it.

@@ -98,6 +98,8 @@ void driveTheRoad()
     EXPECT_TRUE(has("session opened " + shortID));
     EXPECT_TRUE(has("list " + shortID));
     runner.reset();
+    // The gone runner's session and tunnel end in tasks of their own, which leave nothing in this
+    // process to wait on: time lets them end before the model and the journal they use go.
     testsupport::spin(500ms);
 }
 

@@ -8,6 +8,7 @@
 
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
+#include "support/StandardStreams.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -194,13 +195,18 @@ TEST_F(Picker, RenamesThatWouldClashOrLeaveTheFolderAreRefused)
     }
     // A folder the list does not show is never moved, whatever id the view hands in.
     picker.rename(QDir::cleanPath(at(".hidden")), "Shown");
+    // Nothing may move: only time can show it.
     QTest::qWait(50);
     EXPECT_TRUE(QFileInfo(at(".hidden")).isDir());
     // A name that a hidden folder already has fails in the file system and moves nothing.
-    picker.rename(a, ".hidden");
-    QTest::qWait(100);
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        picker.rename(a, ".hidden");
+        EXPECT_TRUE(
+            testsupport::waitUntil([] { return testsupport::writtenSoFar(stdout).contains("Cannot rename "); }));
+    });
     settle(picker);
     EXPECT_TRUE(QFileInfo(a).isDir());
+    EXPECT_TRUE(said.contains("Cannot rename " + a.toUtf8() + " to .hidden: ")) << said.toStdString();
 }
 
 TEST_F(Picker, AnOvertakenListingIsDropped)

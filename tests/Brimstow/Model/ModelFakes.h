@@ -12,7 +12,6 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
-#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
@@ -27,12 +26,12 @@
 
 #include "CameraMachine/Models/VaultWords.h"
 
+#include "support/MainWork.h"
 #include "support/RunTask.h"
 #include "support/WaitUntil.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <chrono>
@@ -108,15 +107,14 @@ struct FakeArchive : app::Archive {
     bool post(const QString& word) override
     {
         journal->append(QStringLiteral("vault ") + word);
-        // Told it is lost, the vault stops answering and taking writes, and says so after the
-        // post returns, as its machine does.
+        // Told it is lost, the vault stops answering and taking writes, gives up its grant and
+        // says so before the post returns, as the session does when its machine takes the input.
         if (word == QString::fromUtf8(machine::VaultWords::Inputs::lost) && answers) {
             answers = false;
             writable = false;
-            QTimer::singleShot(0, [heard = hooks.onWritable] {
-                if (heard)
-                    heard();
-            });
+            grant.reset();
+            if (hooks.onWritable)
+                hooks.onWritable();
         }
         return true;
     }
@@ -405,8 +403,7 @@ struct ModelWorld {
     // writes) end first: it posts to the application when it ends, which may be gone by then.
     ~ModelWorld()
     {
-        EXPECT_TRUE(
-            testsupport::waitUntil([] { return kit::detail::mainWorkInFlight.load(std::memory_order_acquire) == 0; }));
+        EXPECT_TRUE(testsupport::waitUntil(testsupport::mainWorkDone));
         library->close();
     }
 

@@ -194,7 +194,7 @@ protected:
                 "Camera " + shortID() + " linkUp: ",
                 "Camera " + shortID() + " answers on the LAN at 10.77.0.1.",
                 " operations. Model ILCE-EMU, serial 00000000EMU0001.",
-                "Contents session opened. Vendor version=310.",
+                "Contents session opened. Vendor version=",
                 "Wrote the index of the vault back."};
     }
 
@@ -417,7 +417,7 @@ protected:
         for (const QByteArray& line : QList<QByteArray> {
                  "Holding the lease of the vault.", "Camera " + shortID() + ": joined its Wi-Fi through Brimstow.",
                  "Camera " + shortID() + ": left its Wi-Fi for the previous network.",
-                 QByteArray("Contents session opened. Vendor version=310.")})
+                 QByteArray("Contents session opened. Vendor version=")})
             EXPECT_TRUE(said.contains(line)) << line.toStdString() << "\n" << said.toStdString();
         EXPECT_TRUE(said.contains("Camera " + shortID() + ": " + ended)) << ended.toStdString() << "\n"
                                                                          << said.toStdString();

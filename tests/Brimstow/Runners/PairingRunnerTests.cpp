@@ -336,7 +336,7 @@ TEST_F(PairingOnTheMock, theSearchAndTheConfirmationTimeOutInVirtualTime)
 
     // A search given up by the user posts nothing, whatever it still finds.
     runner->post(QString::fromUtf8(In::startPairing));
-    peer.waitFor("discovery start", 2s);
+    ASSERT_TRUE(peer.waitFor("discovery start"));
     runner->post(QString::fromUtf8(In::cancel));
     EXPECT_EQ(told, QStringList {"watch"});
     EXPECT_FALSE(host->pairing);

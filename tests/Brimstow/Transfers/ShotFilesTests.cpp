@@ -4,6 +4,8 @@
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 
+#include "support/MainWork.h"
+
 #include <QObject>
 
 #include <gtest/gtest.h>
@@ -295,8 +297,10 @@ TEST(HostileIndex, AClipsCardThumbnailIsNeverReachedThroughALink)
         // The views are told the card's JPEG once it was looked at, and never through a link.
         w.m().setThumbnails(w.m().state().thumbnails - app::ItemIDs {item.id});
         EXPECT_EQ(w.m().thumbnailSourceURL(item), clip);
-        ASSERT_TRUE(testsupport::waitUntil([&] { return w.m().state().videoThumbnails.value(item.id) == row.used; }));
-        settle();
+        // The model counts the clip's JPEG absent while it looks and then records what it found:
+        // the look has ended once no work waits to be resumed.
+        ASSERT_TRUE(testsupport::waitUntil(
+            [&] { return testsupport::mainWorkDone() && w.m().state().videoThumbnails.value(item.id) == row.used; }));
         EXPECT_EQ(w.m().thumbnailSourceURL(item), row.used ? card : clip);
         EXPECT_EQ(w.m().previewSource(item), std::pair(clip, PreviewSourceKind::localVideo));
     }

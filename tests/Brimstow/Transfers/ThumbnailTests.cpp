@@ -344,9 +344,11 @@ namespace {
 // A share store that answers whether the vault is there only after a while.
 struct SlowStore : kit::VaultStore {
     bool there = true;
+    int asked = 0; // how many times hasVault was called
 
     QCoro::Task<bool> hasVault() override
     {
+        ++asked;
         co_await kit::sleepFor(std::chrono::milliseconds(700));
         co_return there;
     }
@@ -368,10 +370,11 @@ TEST(ThumbnailMaker, ASwitchToASessionOfTheSameWorkingCopyEndsTheOldRun)
     w.make(true);
     // Nothing is cached or can be fetched: each shot waits, and the run asks the share whether
     // the vault is there, which answers late.
-    w.archive().store = std::make_shared<SlowStore>();
+    const auto slow = std::make_shared<SlowStore>();
+    w.archive().store = slow;
     w.m().resetThumbnailWaits();
     ASSERT_TRUE(w.m().makingThumbnails());
-    settle(std::chrono::milliseconds(50));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return slow->asked > 0; }));
 
     auto next = std::make_unique<modeltest::FakeArchive>();
     next->journal = w.world.journal;
@@ -387,6 +390,8 @@ TEST(ThumbnailMaker, ASwitchToASessionOfTheSameWorkingCopyEndsTheOldRun)
     EXPECT_TRUE(w.m().makingThumbnails()) << "the old run's end left the new run alone";
     EXPECT_NE(w.m().state().making, nullptr);
     w.m().setVault(nullptr);
+    // The runs end at their next step, once the slow share has answered, and leave nothing to
+    // wait on: time lets them end before the world goes.
     settle(std::chrono::milliseconds(800));
 }
 

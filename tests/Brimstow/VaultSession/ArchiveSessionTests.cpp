@@ -6,8 +6,8 @@
 
 #include "support/RunTask.h"
 #include "support/ScratchMount.h"
+#include "support/WaitUntil.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -669,8 +669,7 @@ TEST_F(Roads, AGiveBackNoLongerWaitedForWritesNothingMore)
     const auto ended = [&] {
         return log.count(QStringLiteral("Wrote the index")) + log.count(QStringLiteral("Cannot write the index")) > 0;
     };
-    for (int wait = 0; wait < 100 && !ended(); ++wait)
-        QThread::msleep(50);
+    ASSERT_TRUE(testsupport::waitUntil(ended));
     EXPECT_EQ(log.count(QStringLiteral("Wrote the index")), 0);
     const std::optional<kit::VaultLease> lease = leaseFile();
     ASSERT_TRUE(lease);
@@ -969,8 +968,7 @@ TEST_F(Recorded, AFindOutrunByLeavingRecordsNothing)
     };
     openRecorded(folderPlace(vault, address));
     a.session->post(QString::fromUtf8(In::find));
-    while (!mounting.try_acquire())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return mounting.try_acquire(); }));
     a.session->post(QString::fromUtf8(In::leave));
     const kit::AppDatabase::Place next = folderPlace(dir.filePath(QStringLiteral("next")));
     database->saveVault(next);

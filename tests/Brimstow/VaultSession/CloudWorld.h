@@ -7,7 +7,6 @@
 
 #include "Brimstow/VaultSession/CloudEngine.h"
 
-#include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
@@ -17,6 +16,7 @@
 
 #include "CameraMachine/Models/CloudWords.h"
 
+#include "support/MainWork.h"
 #include "support/WaitUntil.h"
 
 #include <QDir>
@@ -95,8 +95,9 @@ public:
     void TearDown() override
     {
         engine.reset();
-        // The ended engine's tasks unwind before the copy closes: nothing to wait for but time.
-        testsupport::spin(50ms);
+        // The ended engine's tasks unwind before the copy closes: each is resumed from the work
+        // it waited on, and stops there.
+        EXPECT_TRUE(testsupport::waitUntil(testsupport::mainWorkDone));
         if (archive.copy)
             archive.copy->close();
     }

@@ -72,9 +72,7 @@ public:
             QStringLiteral("org.bluez.Agent1"), QStringLiteral("RequestConfirmation"));
         call << QVariant::fromValue(QDBusObjectPath(device)) << uint(123456);
         QDBusPendingCallWatcher watcher(m_bus.asyncCall(call, 5000));
-        for (int turn = 0; turn < 250 && !watcher.isFinished(); ++turn) {
-            testsupport::spin(20ms);
-        }
+        EXPECT_TRUE(testsupport::waitUntil([&] { return watcher.isFinished(); }));
         const QDBusMessage reply = watcher.reply();
         return reply.type() == QDBusMessage::ErrorMessage ? reply.errorName() : QStringLiteral("ok");
     }
@@ -401,6 +399,7 @@ TEST_F(LinkOnTheMock, ALocateThatMatchesAtOnceStopsTheScan)
     CameraBLE link(central);
     runTask([&] { return link.locate(std::nullopt, QStringLiteral("ILCE"), false, 10); });
     ASSERT_TRUE(peer.waitFor("discovery stop", 5s)) << peer.lines().join('\n').toStdString();
+    // The scan must not start again: only time can show it.
     testsupport::spin(500ms);
     const QStringList discovery = peer.lines().filter(QRegularExpression("^discovery (start|stop)$"));
     EXPECT_EQ(discovery.last(), "discovery stop") << discovery.join('\n').toStdString();

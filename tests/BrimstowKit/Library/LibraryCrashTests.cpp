@@ -1,5 +1,7 @@
 #include "LibraryVault.h"
 
+#include "support/WaitUntil.h"
+
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QProcess>
@@ -136,9 +138,7 @@ TEST(LibraryCrash, APublicationKilledAtAnyMomentLeavesASoundVault)
         child.start(QCoreApplication::applicationFilePath(),
                     {"--gtest_filter=LibraryCrash.DISABLED_PublishingComputer", "--gtest_also_run_disabled_tests"});
         ASSERT_TRUE(child.waitForStarted());
-        for (int wait = 0; wait < 3000 && !QFileInfo::exists(copies + "/ready"); ++wait)
-            QThread::msleep(5);
-        ASSERT_TRUE(QFileInfo::exists(copies + "/ready")) << "round " << round;
+        ASSERT_TRUE(testsupport::waitUntil([&] { return QFileInfo::exists(copies + "/ready"); })) << "round " << round;
         QThread::msleep(random() % 400);
         ::kill(pid_t(child.processId()), SIGKILL);
         ASSERT_TRUE(child.waitForFinished());

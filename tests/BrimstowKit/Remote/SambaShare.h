@@ -2,8 +2,10 @@
 
 // A throw-away Samba server for one test: smbd on 127.0.0.1:445 (the port the connection string
 // and the browser's probe fix) with one share, "share", and one user, started by the test and
-// stopped with the value. Needs root; the tests that use it hold the ctest lock "smbd-445", and the
-// fixture waits for a lock file so test runs of other build folders on this computer take turns too.
+// stopped with the value. Needs root; the tests that use it hold the ctest locks "smbd-445" (the
+// road into the share, whose smbd is in a network namespace of its own, only "brimtest-account",
+// for the fixed user), and the fixture waits for a lock file so test runs of other build folders
+// on this computer take turns too.
 
 #include "tests/support/PeerProcess.h"
 #include "tests/support/SkipUnlessCI.h"

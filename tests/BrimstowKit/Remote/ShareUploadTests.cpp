@@ -65,6 +65,8 @@ TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
     // The library as it is, with a stall limit short enough for a test.
     Rclone::ScopedStandIn shortStall(Rclone::ScopedStandIn::passOn, std::chrono::seconds(3), std::chrono::seconds(5));
     std::atomic<qint64> grown = 0;
+    // A thread of its own watches the temporary, as the main thread waits in the upload, and
+    // stops the share within milliseconds of its growth, while the transfer is still under way.
     std::thread cut([&] {
         QElapsedTimer waited;
         waited.start();
