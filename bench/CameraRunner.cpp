@@ -13,8 +13,6 @@
 
 #include "CameraMachine/Models/CameraWords.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -176,12 +174,3 @@ void routineStepBesideMachineStep(benchmark::State& state)
 BENCHMARK(routineStepBesideMachineStep)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -145,12 +145,3 @@ void unpackAgainstUnflushedWrites(benchmark::State& state)
 BENCHMARK(unpackAgainstUnflushedWrites)->Arg(10'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

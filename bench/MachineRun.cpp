@@ -7,8 +7,6 @@
 #include "CameraMachine/Models/ChannelModel.h"
 #include "CameraMachine/Models/ChannelWords.h"
 
-#include <QCoreApplication>
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -85,12 +83,3 @@ void routinePostBesideStep(benchmark::State& state)
 BENCHMARK(routinePostBesideStep)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -456,12 +456,3 @@ void roadBeside(benchmark::State& state)
 } // namespace
 
 BENCHMARK(roadBeside)->Name("road/lan_1GB_app_bare")->Iterations(3)->UseManualTime()->Unit(benchmark::kSecond);
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

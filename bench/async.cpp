@@ -95,12 +95,3 @@ void uncontendedMutex(benchmark::State& state)
 BENCHMARK(uncontendedMutex);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
