@@ -80,11 +80,13 @@ FocusScope {
             height: parent.height - y
             clip: true
 
-            Row {
+            // The pages side by side, each at its own place, so that one hidden from view keeps it.
+            Item {
                 id: strip
 
                 objectName: "pageStrip"
                 x: -sheet.pageWidth * sheet.model.manageTab
+                width: sheet.pageWidth * sheet.tabs.length
                 height: window.height
 
                 Behavior on x {
@@ -100,11 +102,12 @@ FocusScope {
                         readonly property bool chosen: sheet.model.manageTab === modelData.value
 
                         objectName: "page" + modelData.value
+                        x: sheet.pageWidth * modelData.value
                         width: sheet.pageWidth
                         height: strip.height
                         enabled: chosen
                         Accessible.ignored: !chosen
-                        // The pages below the chosen one are hidden from accessibility as well.
+                        // Out of view, a page is not drawn; while the strip slides every page is.
                         visible: chosen || strip.moving
                         sourceComponent: [devicesPage, vaultPage, syncPage, permissionsPage][modelData.value]
                     }

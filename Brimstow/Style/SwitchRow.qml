@@ -40,7 +40,9 @@ Item {
 
             objectName: "switch"
             padding: 0
+            // The small control size, its trailing edge kept at the row's end.
             scale: 0.8
+            transformOrigin: Item.Right
             checked: row.isOn
             focusPolicy: Qt.TabFocus
             Accessible.name: row.title
