@@ -37,7 +37,7 @@ FocusScope {
     Glass {
         anchors.fill: parent
         radius: 24
-        color: Qt.rgba(sheet.palette.window.r, sheet.palette.window.g, sheet.palette.window.b, 0.92)
+        color: Qt.rgba(sheet.palette.window.r, sheet.palette.window.g, sheet.palette.window.b, 0.97)
         shadowColor: Qt.rgba(0, 0, 0, 0.25)
         shadowRadius: 30
         shadowOffsetY: 12
