@@ -35,8 +35,8 @@ Item {
     property string renaming
     property string draft
 
-    readonly property color mutedPrimary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.75)
-    readonly property color strongPrimary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.85)
+    readonly property color mutedPrimary: Theme.mutedPrimary
+    readonly property color strongPrimary: Theme.strongPrimary
     readonly property color quaternary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
 
     // The row the main button acts on: the picked row, when it is choosable and not the vault in use.

@@ -59,6 +59,8 @@ Item {
                 enabled: content.model.page !== Page.Map
 
                 GalleryView {
+                    id: gallery
+
                     objectName: "grid"
                     anchors.fill: parent
                     bottomInset: 88
@@ -110,6 +112,12 @@ Item {
         // Leaving, it takes no more clicks.
         enabled: shown
         opacity: shown ? 1 : 0
+        // The keys go back to the grid once the sheet is gone (a dialog over the sheet hands them
+        // back to the sheet when it closes, before the sheet leaves).
+        onVisibleChanged: {
+            if (!visible)
+                gallery.forceActiveFocus();
+        }
 
         Behavior on opacity {
             NumberAnimation { id: fade; duration: Theme.quickSpring; easing.type: Theme.easing }
@@ -130,7 +138,6 @@ Item {
             objectName: "manageSheet"
             anchors.centerIn: parent
             active: sheetLayer.visible
-            focus: true
             scale: sheetLayer.shown ? 1 : 0.96
 
             Behavior on scale {
