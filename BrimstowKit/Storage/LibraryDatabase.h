@@ -156,7 +156,8 @@ public:
     // The keys of the shots whose rows of what allItems, allMarks or allShotInfo read this
     // connection changed since the last take (rolled-back writes may be among them), or none when
     // that cannot be told: at the first take, after a restore or a change SQLite did not name,
-    // after a commit by another connection to the file, and past changedShotsLimit keys. A reader
+    // after a commit by another connection to the file or a change of its schema, and past
+    // changedShotsLimit keys. A reader
     // that takes them before it reads the rows of those keys misses no write. Taking empties the
     // record.
     std::optional<QSet<QString>> takeChangedShots();
@@ -164,7 +165,9 @@ public:
 
     // Shots and cameras.
     // Every shot with at least one files row, newest wall-clock time first, ties by key.
-    QList<CameraItem> allItems() const;
+    // `sqlOrdered`, when given, says whether the library's values left that order to SQL (see
+    // itemsOf).
+    QList<CameraItem> allItems(bool* sqlOrdered = nullptr) const;
     std::optional<CameraItem> item(const QString& key) const;
     // The shots of those keys that have files rows, in allItems' order; none when the library's
     // values leave that order to SQL (keys or times of other types, a file not in UTF-8), so that
@@ -273,7 +276,8 @@ private:
     struct ChangedShots {
         QSet<QString> keys;
         bool unknown = true;
-        std::optional<int64_t> dataVersion; // SQLite's count of other connections' commits
+        std::optional<int64_t> dataVersion;   // SQLite's count of other connections' commits
+        std::optional<int64_t> schemaVersion; // and of the file's schema changes
     };
 
     // The shots the clause picks, in allItems' order; `sqlOrdered`, when given, says whether the

@@ -140,9 +140,9 @@ void LibraryDatabase::watchShotKeys()
     });
 }
 
-QList<CameraItem> LibraryDatabase::allItems() const
+QList<CameraItem> LibraryDatabase::allItems(bool* sqlOrdered) const
 {
-    return items(QString(), {});
+    return items(QString(), {}, sqlOrdered);
 }
 
 std::optional<CameraItem> LibraryDatabase::item(const QString& key) const
@@ -196,8 +196,11 @@ std::optional<QSet<QString>> LibraryDatabase::takeChangedShots()
 {
     return m_sql->whileLocked([this]() -> std::optional<QSet<QString>> {
         const int64_t version = m_sql->queryNumber(QStringLiteral("PRAGMA data_version"));
-        const bool unknown = m_changed->unknown || m_changed->dataVersion != version;
+        const int64_t schema = m_sql->queryNumber(QStringLiteral("PRAGMA schema_version"));
+        const bool unknown =
+            m_changed->unknown || m_changed->dataVersion != version || m_changed->schemaVersion != schema;
         m_changed->dataVersion = version;
+        m_changed->schemaVersion = schema;
         m_changed->unknown = false;
         QSet<QString> keys = std::exchange(m_changed->keys, {});
         if (unknown)

@@ -104,6 +104,10 @@ TEST(LibraryChangedShots, UnknownChangesAskForAWholeRead)
              LibraryDatabase other(path);
              other.setFavorite({"k2"}, true);
          }},
+        {"a change of the schema",
+         [](LibraryDatabase& db, const QString&, const QString&) {
+             db.sql().execute("ALTER TABLE marks RENAME TO gone; ALTER TABLE gone RENAME TO marks");
+         }},
         {"a restore",
          [](LibraryDatabase& db, const QString&, const QString& copy) {
              db.sql().vacuumInto(copy);
