@@ -159,7 +159,9 @@ TEST_F(LibraryKeyedReads, MatchTheWholeRead)
     for (const char* key : {"b", "later"})
         db->saveShotInfo(info, key);
 
-    const QList<CameraItem> all = db->allItems();
+    bool sqlOrdered = true;
+    const QList<CameraItem> all = db->allItems(&sqlOrdered);
+    EXPECT_FALSE(sqlOrdered);
     EXPECT_TRUE(std::is_sorted(all.begin(), all.end(), LibraryDatabase::readOrder));
     auto pick = [&all](const QSet<QString>& subset) {
         QList<CameraItem> shots;
@@ -194,4 +196,6 @@ TEST_F(LibraryKeyedReads, MatchTheWholeRead)
     db->sql().run("UPDATE items SET local = '50x' WHERE key = 'ab'");
     EXPECT_EQ(db->itemsOf({"a"}), pick({"a"}));
     EXPECT_EQ(db->itemsOf({"a", "ab"}), std::nullopt);
+    db->allItems(&sqlOrdered);
+    EXPECT_TRUE(sqlOrdered);
 }
