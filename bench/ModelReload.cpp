@@ -8,7 +8,11 @@
 // while the statistics, the camera models and the table of filter fields are made off the main
 // thread), the same lens filter after it, and the making of the table itself, (c) the main thread's
 // share of a reload (its processor time during the reload: the snapshot, the check and the
-// publication), (d) the whole reload. Main-thread steps are given in elapsed time and in the main
+// publication), (d) the whole reload, as after another computer's index (another connection's
+// commit first, so that nothing tells the reload which shots changed), beside the unordered floor,
+// (e) the reload after a download step that records new vault files of 100 shots in one
+// transaction, which patches what was published by the rows of those shots, and the main thread's
+// processor time during it. Main-thread steps are given in elapsed time and in the main
 // thread's processor time (…_main_ms); what a step replaced is freed before the next figure. One
 // shot in ten has its still written after every other file, so that its rows come apart in the
 // read. Each figure is printed per round, then as its median and range.
@@ -152,6 +156,27 @@ struct Replaced {
     }
 };
 
+// A commit by another connection to the index file.
+void touchElsewhere(const QString& file, int round)
+{
+    kit::LibraryDatabase other(file);
+    other.sql().run("INSERT OR REPLACE INTO meta (key, value) VALUES ('bench', ?)", {int64_t(round)});
+    other.close();
+}
+
+// A download step: new vault files of 100 shots spread over the library, in one transaction.
+void downloadStep(kit::LibraryDatabase& db, int round)
+{
+    db.transaction([&] {
+        for (int n = 0; n < 100; ++n) {
+            const int shot = int((int64_t(round) * 100 + n) * 997 % shotCount);
+            db.recordBackup(shotKey(shot), kit::Version::raw,
+                            QStringLiteral("1234567/round%1/").arg(round) + shotName(shot) + QStringLiteral(".ARW"),
+                            uint64_t(26'000'000 + shot));
+        }
+    });
+}
+
 double floorSeconds(const QString& path, bool ordered)
 {
     QProcess floor;
@@ -262,6 +287,7 @@ void modelReload(benchmark::State& state)
             timed("b_lens_filter_after_info_ms", "b_lens_filter_after_info_main_ms", [&] { model->setFilter(lens); });
 
             double main = 0;
+            touchElsewhere(file, round);
             replaced = Replaced::of(model->state());
             timer.restart();
             await([&] { return model->reloadLibrary(); }, &main);
@@ -270,6 +296,16 @@ void modelReload(benchmark::State& state)
             record("c_main_ms", main * 1e3);
             record("d_reload_s", whole);
             record("d_reload_x_floor", whole / floor);
+            record("d_reload_x_unordered_floor", whole / unorderedFloor);
+
+            downloadStep(library->database(), round);
+            double patchMain = 0;
+            replaced = Replaced::of(model->state());
+            timer.restart();
+            await([&] { return model->reloadLibrary(); }, &patchMain);
+            record("e_download_reload_ms", seconds(timer) * 1e3);
+            record("e_download_reload_main_ms", patchMain * 1e3);
+            replaced.freeOnceAlone(model->state());
         }
     }
     // Each figure as its median and range over the rounds.

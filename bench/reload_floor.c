@@ -200,7 +200,8 @@ int main(int argc, char** argv)
           "f.slot, f.content_id, b.path, i.camera FROM items i JOIN files f ON f.item_key = i.key "
           "LEFT JOIN backups b ON b.item_key = f.item_key AND b.version = f.version";
     sqlite3* db = NULL;
-    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, NULL) != SQLITE_OK) {
+    /* Without SQLite's own mutex, as the project opens its files. */
+    if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, NULL) != SQLITE_OK) {
         fprintf(stderr, "cannot open %s\n", argv[1]);
         return 1;
     }

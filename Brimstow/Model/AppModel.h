@@ -1036,6 +1036,16 @@ private:
     bool m_listingsOwed = false;
     // Does the rebuild that waited once nothing that brings a table is under way.
     void settleOwedListings();
+    // What the published library state stands on, so that the next read may patch it by the
+    // shots that changed instead of reading every shot: the working copy it was read from (none
+    // when the next read must read everything: a first read, a failed or dropped whole read, a
+    // library in an order patches do not keep) and the changed shots that reads took from the
+    // copy's record of changes but did not publish.
+    struct ReadBase {
+        std::weak_ptr<kit::VaultLibrary> library;
+        QSet<QString> owed;
+    };
+    ReadBase m_readBase;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 

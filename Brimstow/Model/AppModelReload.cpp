@@ -33,38 +33,78 @@ struct AppModel::LibraryRead {
     bool syncedChanged = false;
     bool shotInfoChanged = false;
     bool marksChanged = false;
+    // The working copy read, when its order is the one patches keep, so that the next read may
+    // patch what this one publishes; none when it must read everything.
+    std::shared_ptr<kit::VaultLibrary> base;
+    // Whether `next` is `before` patched by the shots of `keys` (those the copy's record of
+    // changes named, those owed and those whose uploads changed) rather than a read of every
+    // shot; a patch that is not published owes its keys to the next read.
+    bool patched = false;
+    QSet<QString> keys;
+    // The ids of shots in `before` that a patch leaves out.
+    QList<uint64_t> dropped;
 
     // Blocking. Without a library (no vault, or another computer's lease) no shots; without an
-    // app database no uploads. The listings, facets and statistics are made for before's filter,
-    // order and cameras; the paths of a folder vault (its folder given) are looked at for links.
-    static LibraryRead of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase, ModelState before,
-                          const std::optional<QString>& folder);
+    // app database no uploads. `owed`, given when `before` holds what the last read of this
+    // library published, lets the read patch it; otherwise, or when the copy cannot tell what
+    // changed, every shot is read. The listings, facets and statistics are made for before's
+    // filter, order and cameras; the paths of a folder vault (its folder given) are looked at for
+    // links.
+    static LibraryRead of(const std::shared_ptr<kit::VaultLibrary>& library, kit::AppDatabase* appDatabase,
+                          ModelState before, const std::optional<QString>& folder,
+                          const std::optional<QSet<QString>>& owed);
+
+private:
+    using Uploads = QHash<QString, std::map<kit::Version, QString>>;
+
+    // The rows a read brought: every shot's, or those of the keys of a patch.
+    struct Rows {
+        QList<kit::CameraItem> shots;
+        QHash<QString, kit::ShotInfo> infos;
+        QHash<QString, kit::PhotoMark> marks;
+    };
+
+    // Whether the model shows a shot of the library.
+    static bool isShown(const kit::CameraItem& shot, const Uploads& uploads)
+    {
+        return shot.onCard || !shot.localPaths.empty() || uploads.contains(shot.key);
+    }
+    // The keys of shots whose pending uploads differ from what `before` shows of them.
+    static QSet<QString> uploadsChanged(const ModelState& before, const Uploads& uploads);
+    void readWhole(Rows rows, const Uploads& uploads, const std::optional<QString>& folder);
+    void readPatch(Rows rows, const Uploads& uploads, const std::optional<QString>& folder);
+    // What both make of items and the other maps: card totals, month counts, listings and the rest.
+    void derive(const QString& cardCamera);
 };
 
-AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase,
-                                                ModelState before, const std::optional<QString>& folder)
+QSet<QString> AppModel::LibraryRead::uploadsChanged(const ModelState& before, const Uploads& uploads)
+{
+    QSet<QString> keys;
+    for (auto upload = uploads.cbegin(); upload != uploads.cend(); ++upload) {
+        const auto shown = before.waiting.constFind(kit::CameraItem::idFor(upload.key()));
+        if (shown == before.waiting.cend() || *shown != *upload)
+            keys.insert(upload.key());
+    }
+    for (auto shown = before.waiting.cbegin(); shown != before.waiting.cend(); ++shown) {
+        const auto shot = before.byID.constFind(shown.key());
+        if (shot == before.byID.cend())
+            continue;
+        if (!uploads.contains(shot->key))
+            keys.insert(shot->key);
+    }
+    return keys;
+}
+
+AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::VaultLibrary>& library,
+                                                kit::AppDatabase* appDatabase, ModelState before,
+                                                const std::optional<QString>& folder,
+                                                const std::optional<QSet<QString>>& owed)
 {
     kit::assertMayBlock();
     LibraryRead read;
     read.before = std::move(before);
     const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
-    ModelState& next = read.next;
-    QList<kit::CameraItem> shots;
-    QHash<QString, kit::ShotInfo> infos;
-    QHash<QString, kit::PhotoMark> marks;
     QList<kit::AppDatabase::Upload> uploads;
-    // kit::Error's what() is its message in UTF-8.
-    try {
-        if (library) {
-            const kit::LibraryDatabase& database = library->database();
-            shots = database.allItems();
-            infos = database.allShotInfo();
-            marks = database.allMarks();
-        }
-    } catch (const std::exception& error) {
-        read.failure = kit::errorText(error);
-        return read;
-    }
     // Uploads that cannot be read count as none; the library read stands.
     try {
         if (appDatabase)
@@ -73,40 +113,73 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
         kit::appLog(QStringLiteral("Cannot read the pending uploads: ") + kit::errorText(error));
         uploads.clear();
     }
-
-    QHash<QString, std::map<kit::Version, QString>> uploadsByKey;
+    Uploads uploadsByKey;
     for (const kit::AppDatabase::Upload& upload : uploads)
         uploadsByKey[upload.key][upload.version] = upload.path;
 
-    next.items.reserve(shots.size());
-    for (kit::CameraItem& shot : shots) {
-        if (shot.onCard || !shot.localPaths.empty() || uploadsByKey.contains(shot.key))
+    Rows rows;
+    // kit::Error's what() is its message in UTF-8.
+    try {
+        if (library) {
+            const kit::LibraryDatabase& database = library->database();
+            // Taken before any row is read, so that a write after it is named at the next take.
+            const std::optional<QSet<QString>> changed = library->database().takeChangedShots();
+            if (changed && owed) {
+                QSet<QString> keys = *changed + *owed + uploadsChanged(read.before, uploadsByKey);
+                if (std::optional<QList<kit::CameraItem>> shots = database.itemsOf(keys)) {
+                    rows.shots = std::move(*shots);
+                    rows.infos = database.shotInfoOf(keys);
+                    rows.marks = database.marksOf(keys);
+                    read.patched = true;
+                    read.keys = std::move(keys);
+                    read.base = library;
+                }
+            }
+            if (!read.patched) {
+                bool sqlOrdered = false;
+                rows.shots = database.allItems(&sqlOrdered);
+                rows.infos = database.allShotInfo();
+                rows.marks = database.allMarks();
+                if (!sqlOrdered)
+                    read.base = library;
+            }
+        }
+    } catch (const std::exception& error) {
+        read.failure = kit::errorText(error);
+        return read;
+    }
+    if (read.patched)
+        read.readPatch(std::move(rows), uploadsByKey, folder);
+    else
+        read.readWhole(std::move(rows), uploadsByKey, folder);
+    read.derive(cardCamera);
+    return read;
+}
+
+void AppModel::LibraryRead::readWhole(Rows rows, const Uploads& uploads, const std::optional<QString>& folder)
+{
+    next.items.reserve(rows.shots.size());
+    for (kit::CameraItem& shot : rows.shots) {
+        if (isShown(shot, uploads))
             next.items.append(std::move(shot));
     }
-    shots = {};
-    next.localTimes = app::localTimes(next.items);
+    rows.shots = {};
     next.byID.reserve(next.items.size());
     next.synced.reserve(next.items.size());
     for (const kit::CameraItem& shot : std::as_const(next.items)) {
-        if (shot.onCard && shot.camera == cardCamera) {
-            for (const auto& [version, file] : shot.files) {
-                next.cardBytes += file.size;
-                ++next.cardFiles;
-            }
-        }
         next.byID.insert(shot.id, shot);
         Versions versions;
         for (const auto& [version, path] : shot.localPaths)
             versions.insert(version);
-        if (auto upload = uploadsByKey.constFind(shot.key); upload != uploadsByKey.cend()) {
+        if (auto upload = uploads.constFind(shot.key); upload != uploads.cend()) {
             next.waiting.insert(shot.id, *upload);
             for (const auto& [version, path] : *upload)
                 versions.insert(version);
         }
         next.synced.insert(shot.id, std::move(versions));
-        if (auto info = infos.constFind(shot.key); info != infos.cend())
+        if (auto info = rows.infos.constFind(shot.key); info != rows.infos.cend())
             next.shotInfo.insert(shot.id, *info);
-        if (auto mark = marks.constFind(shot.key); mark != marks.cend())
+        if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
             next.marks.insert(shot.id, *mark);
     }
     if (folder) {
@@ -120,24 +193,157 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
                 paths.insert(path);
         next.linkedPaths = kit::VaultFiles::linkedPaths(paths, *folder);
     }
+    itemsChanged = !(next.items == before.items);
+    byIDChanged = !(next.byID == before.byID);
+    waitingChanged = !(next.waiting == before.waiting);
+    syncedChanged = !(next.synced == before.synced);
+    shotInfoChanged = !(next.shotInfo == before.shotInfo);
+    marksChanged = !(next.marks == before.marks);
+}
+
+namespace {
+
+// Whether the entries of `id` in two maps differ, an entry against none included.
+template<class Map>
+bool entryDiffers(const Map& a, const Map& b, uint64_t id)
+{
+    const auto x = a.constFind(id);
+    const auto y = b.constFind(id);
+    if ((x == a.cend()) != (y == b.cend()))
+        return true;
+    return x != a.cend() && !(*x == *y);
+}
+
+} // namespace
+
+void AppModel::LibraryRead::readPatch(Rows rows, const Uploads& uploads, const std::optional<QString>& folder)
+{
+    QSet<uint64_t> ids;
+    ids.reserve(keys.size());
+    for (const QString& key : std::as_const(keys))
+        ids.insert(kit::CameraItem::idFor(key));
+    // The changed shots the model shows, in the read's order, merged into the others' order.
+    QList<kit::CameraItem> shown;
+    for (kit::CameraItem& shot : rows.shots) {
+        if (isShown(shot, uploads))
+            shown.append(std::move(shot));
+    }
+    rows.shots = {};
+    next.items.reserve(before.items.size() + shown.size());
+    auto incoming = shown.cbegin();
+    for (const kit::CameraItem& shot : std::as_const(before.items)) {
+        if (ids.contains(shot.id))
+            continue;
+        while (incoming != shown.cend() && kit::LibraryDatabase::readOrder(*incoming, shot))
+            next.items.append(*incoming++);
+        next.items.append(shot);
+    }
+    for (; incoming != shown.cend(); ++incoming)
+        next.items.append(*incoming);
+
+    next.byID = before.byID;
+    next.synced = before.synced;
+    next.shotInfo = before.shotInfo;
+    next.marks = before.marks;
+    QSet<QString> oldPaths;
+    for (const uint64_t id : std::as_const(ids)) {
+        if (const auto old = before.byID.constFind(id); old != before.byID.cend()) {
+            for (const auto& [version, path] : old->localPaths)
+                oldPaths.insert(path);
+            next.byID.remove(id);
+        }
+        next.synced.remove(id);
+        next.shotInfo.remove(id);
+        next.marks.remove(id);
+    }
+    QSet<QString> newPaths;
+    for (const kit::CameraItem& shot : std::as_const(shown)) {
+        next.byID.insert(shot.id, shot);
+        Versions versions;
+        for (const auto& [version, path] : shot.localPaths) {
+            versions.insert(version);
+            newPaths.insert(path);
+        }
+        if (auto upload = uploads.constFind(shot.key); upload != uploads.cend())
+            for (const auto& [version, path] : *upload)
+                versions.insert(version);
+        next.synced.insert(shot.id, std::move(versions));
+        if (auto info = rows.infos.constFind(shot.key); info != rows.infos.cend())
+            next.shotInfo.insert(shot.id, *info);
+        if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
+            next.marks.insert(shot.id, *mark);
+    }
+    // The waiting copies are few: made again from the uploads.
+    for (auto upload = uploads.cbegin(); upload != uploads.cend(); ++upload) {
+        const uint64_t id = kit::CameraItem::idFor(upload.key());
+        if (next.byID.contains(id))
+            next.waiting.insert(id, *upload);
+    }
+
+    if (folder) {
+        // Only the paths of the changed shots and of the waiting copies are looked at again; a
+        // linked path they no longer hold stays linked while another shot holds it.
+        for (const std::map<kit::Version, QString>& upload : std::as_const(before.waiting))
+            for (const auto& [version, path] : upload)
+                oldPaths.insert(path);
+        for (const std::map<kit::Version, QString>& upload : std::as_const(next.waiting))
+            for (const auto& [version, path] : upload)
+                newPaths.insert(path);
+        next.linkedPaths = before.linkedPaths;
+        QSet<QString> gone;
+        for (const QString& path : std::as_const(oldPaths)) {
+            if (next.linkedPaths.contains(path) && !newPaths.contains(path))
+                gone.insert(path);
+        }
+        if (!gone.isEmpty()) {
+            for (const kit::CameraItem& shot : std::as_const(next.items))
+                for (const auto& [version, path] : shot.localPaths)
+                    gone.remove(path);
+            next.linkedPaths -= gone;
+        }
+        const QSet<QString> linked = kit::VaultFiles::linkedPaths(newPaths, *folder);
+        for (const QString& path : std::as_const(newPaths)) {
+            if (linked.contains(path))
+                next.linkedPaths.insert(path);
+            else
+                next.linkedPaths.remove(path);
+        }
+    }
+
+    for (const uint64_t id : std::as_const(ids)) {
+        const bool shot = entryDiffers(before.byID, next.byID, id);
+        itemsChanged = itemsChanged || shot;
+        syncedChanged = syncedChanged || entryDiffers(before.synced, next.synced, id);
+        shotInfoChanged = shotInfoChanged || entryDiffers(before.shotInfo, next.shotInfo, id);
+        marksChanged = marksChanged || entryDiffers(before.marks, next.marks, id);
+        if (before.byID.contains(id) && !next.byID.contains(id))
+            dropped.append(id);
+    }
+    byIDChanged = itemsChanged;
+    waitingChanged = !(next.waiting == before.waiting);
+}
+
+void AppModel::LibraryRead::derive(const QString& cardCamera)
+{
+    next.localTimes = app::localTimes(next.items);
+    for (const kit::CameraItem& shot : std::as_const(next.items)) {
+        if (shot.onCard && shot.camera == cardCamera) {
+            for (const auto& [version, file] : shot.files) {
+                next.cardBytes += file.size;
+                ++next.cardFiles;
+            }
+        }
+    }
     next.monthCounts = countMonths(next.localTimes);
-    next.filter = read.before.filter;
-    next.sortOrder = read.before.sortOrder;
-    next.cameras = read.before.cameras;
+    next.filter = before.filter;
+    next.sortOrder = before.sortOrder;
+    next.cameras = before.cameras;
     next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     next.everyShot = everyShotListing(next);
     next.everyShotOrder = next.sortOrder;
     next.listings = listingsOf(next, &next.facets);
     next.shotStats = next.shotFields->stats();
     next.libraryModels = next.shotFields->models();
-
-    read.itemsChanged = !(next.items == read.before.items);
-    read.byIDChanged = !(next.byID == read.before.byID);
-    read.waitingChanged = !(next.waiting == read.before.waiting);
-    read.syncedChanged = !(next.synced == read.before.synced);
-    read.shotInfoChanged = !(next.shotInfo == read.before.shotInfo);
-    read.marksChanged = !(next.marks == read.before.marks);
-    return read;
 }
 
 namespace {
@@ -210,12 +416,17 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
     before.synced = m_state.synced;
     before.shotInfo = m_state.shotInfo;
     before.marks = m_state.marks;
+    before.linkedPaths = m_state.linkedPaths;
+    // What the last read of this very library published may be patched.
+    std::optional<QSet<QString>> owed;
+    if (library && m_readBase.library.lock() == library)
+        owed = m_readBase.owed;
     // Whatever fails off the main thread fails the read, which then keeps the library as it is.
     std::optional<QString> folder = m_vault ? m_vault->url() : std::nullopt;
     auto read = [library, appDatabase = m_appDatabase, before = std::move(before), folder = std::move(folder),
-                 readEnded = m_services.libraryRead]() mutable {
+                 owed = std::move(owed), readEnded = m_services.libraryRead]() mutable {
         try {
-            LibraryRead result = LibraryRead::of(library.get(), appDatabase.get(), std::move(before), folder);
+            LibraryRead result = LibraryRead::of(library, appDatabase.get(), std::move(before), folder, owed);
             if (readEnded)
                 readEnded();
             return result;
@@ -235,8 +446,14 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
     // A write recorded meanwhile may already be applied in memory; the read would undo it.
     const bool raced = libraryChanges() != libraryCount || m_appWrites->load() != appCount;
     // The reload reads again; a rebuild owed meanwhile waits for that read's table.
-    if (now != library || (raced && !evenIfRaced))
+    if (now != library || (raced && !evenIfRaced)) {
+        // What the read took of the copy's record of changes is owed to the next read.
+        if (result.patched)
+            m_readBase.owed += result.keys;
+        else
+            m_readBase.library.reset();
         co_return ReadOutcome::dropped;
+    }
     publish(std::move(result));
     co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
 }
@@ -246,9 +463,13 @@ void AppModel::publish(LibraryRead read)
     if (read.failure) {
         kit::appLog(QStringLiteral("Cannot read the vault index:"), *read.failure);
         assign(m_state.libraryReadFailed, true, &AppModel::libraryReadFailedChanged);
+        // The changes the read took are not in the state: the next read reads every shot.
+        m_readBase.library.reset();
         settleOwedListings();
         return;
     }
+    m_readBase.library = read.base;
+    m_readBase.owed.clear();
     assign(m_state.libraryReadFailed, false, &AppModel::libraryReadFailedChanged);
     ModelState& next = read.next;
     const ModelState& before = read.before;
@@ -259,11 +480,15 @@ void AppModel::publish(LibraryRead read)
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
-    const bool shotsMayBeDropped = read.byIDChanged || !m_state.byID.isSharedWith(before.byID);
+    // When the state still holds the shots the read began with, a patch knows the ids it drops.
+    const bool asRead = m_state.byID.isSharedWith(before.byID);
     swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
     // next.byID now holds the shots published before: the views' decoded thumbnails of those this
     // read no longer has go with them.
-    if (shotsMayBeDropped && m_services.evictThumbnails) {
+    if (m_services.evictThumbnails && read.patched && asRead) {
+        for (const uint64_t id : std::as_const(read.dropped))
+            m_services.evictThumbnails(id);
+    } else if (m_services.evictThumbnails && (read.byIDChanged || !asRead)) {
         for (auto shot = next.byID.cbegin(); shot != next.byID.cend(); ++shot) {
             if (!m_state.byID.contains(shot.key()))
                 m_services.evictThumbnails(shot.key());

@@ -119,6 +119,7 @@ LibraryDatabase::LibraryDatabase(const QString& path, BootTime::duration limit)
     m_sql->setRestoreCheck(checkCopy);
     m_sql->useWriteAheadLog();
     m_stems = std::make_unique<StemIndex>(*m_sql, QByteArrayLiteral("backups"));
+    watchShotKeys();
 }
 
 void LibraryDatabase::checkSchema(SQLite& sql)

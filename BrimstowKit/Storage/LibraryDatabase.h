@@ -153,11 +153,28 @@ public:
     // Called after every statement that changed what allItems, allMarks or allShotInfo read (not
     // thumbnails nor meta), and after a restore, on the changing thread.
     void setOnShotsChanged(std::function<void()> onChange);
+    // The keys of the shots whose rows of what allItems, allMarks or allShotInfo read this
+    // connection changed since the last take (rolled-back writes may be among them), or none when
+    // that cannot be told: at the first take, after a restore or a change SQLite did not name,
+    // after a commit by another connection to the file or a change of its schema, and past
+    // changedShotsLimit keys. A reader
+    // that takes them before it reads the rows of those keys misses no write. Taking empties the
+    // record.
+    std::optional<QSet<QString>> takeChangedShots();
+    static constexpr qsizetype changedShotsLimit = 4096;
 
     // Shots and cameras.
     // Every shot with at least one files row, newest wall-clock time first, ties by key.
-    QList<CameraItem> allItems() const;
+    // `sqlOrdered`, when given, says whether the library's values left that order to SQL (see
+    // itemsOf).
+    QList<CameraItem> allItems(bool* sqlOrdered = nullptr) const;
     std::optional<CameraItem> item(const QString& key) const;
+    // The shots of those keys that have files rows, in allItems' order; none when the library's
+    // values leave that order to SQL (keys or times of other types, a file not in UTF-8), so that
+    // only a whole read gives it.
+    std::optional<QList<CameraItem>> itemsOf(const QSet<QString>& keys) const;
+    // allItems' order: newer local time first, then the key's UTF-8 bytes.
+    static bool readOrder(const CameraItem& a, const CameraItem& b);
     // The key of every shot, whether it has files or not.
     QSet<QString> itemKeys() const;
     void removeItems(const QStringList& keys);
@@ -183,6 +200,7 @@ public:
 
     // Marks.
     QHash<QString, PhotoMark> allMarks() const;
+    QHash<QString, PhotoMark> marksOf(const QSet<QString>& keys) const;
     void setFavorite(const QStringList& keys, bool favorite);
     void setRating(const QStringList& keys, int64_t rating);
     void updateMarks(const QStringList& keys, const std::function<void(PhotoMark&)>& change);
@@ -191,6 +209,7 @@ public:
     // Photo summaries.
     void saveShotInfo(const ShotInfo& info, const QString& key);
     QHash<QString, ShotInfo> allShotInfo() const;
+    QHash<QString, ShotInfo> shotInfoOf(const QSet<QString>& keys) const;
     // One photo file per shot without a summary of the current version, the still preferred.
     QList<KeyedPath> backupsNeedingExif() const;
 
@@ -253,9 +272,22 @@ public:
     static uint64_t nonNegative(int64_t value) { return value < 0 ? 0 : uint64_t(value); }
 
 private:
-    QList<CameraItem> items(const QString& clause, const SQLite::Values& values) const;
+    // What this connection changed of the shots since the last take (takeChangedShots).
+    struct ChangedShots {
+        QSet<QString> keys;
+        bool unknown = true;
+        std::optional<int64_t> dataVersion;   // SQLite's count of other connections' commits
+        std::optional<int64_t> schemaVersion; // and of the file's schema changes
+    };
+
+    // The shots the clause picks, in allItems' order; `sqlOrdered`, when given, says whether the
+    // rows' values left that order to SQL.
+    QList<CameraItem> items(const QString& clause, const SQLite::Values& values, bool* sqlOrdered = nullptr) const;
+    // Records in m_changed the keys of the shots each statement changes.
+    void watchShotKeys();
 
     std::shared_ptr<SQLite> m_sql;
+    std::shared_ptr<ChangedShots> m_changed = std::make_shared<ChangedShots>();
     std::unique_ptr<StemIndex> m_stems;
 };
 

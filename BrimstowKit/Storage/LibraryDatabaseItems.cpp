@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace kit {
@@ -15,9 +16,17 @@ bool fitsUInt32(int64_t value)
     return value >= 0 && value <= int64_t(std::numeric_limits<uint32_t>::max());
 }
 
+// The tables whose rows make the shots that allItems, allMarks and allShotInfo read; each row's
+// first column is its shot's key.
+QList<QByteArray> shotTables()
+{
+    return {QByteArrayLiteral("items"), QByteArrayLiteral("files"), QByteArrayLiteral("backups"),
+            QByteArrayLiteral("exif"), QByteArrayLiteral("marks")};
+}
+
 } // namespace
 
-QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Values& values) const
+QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Values& values, bool* sqlOrdered) const
 {
     const QString select =
         QStringLiteral(
@@ -83,6 +92,8 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
     m_sql->query(select, values, take);
     if (!sqlOrder && places.size() > 1)
         sqlOrder = texts(QStringLiteral("PRAGMA encoding")) != QStringList {QStringLiteral("UTF-8")};
+    if (sqlOrdered)
+        *sqlOrdered = sqlOrder;
     if (sqlOrder) {
         shots.clear();
         places.clear();
@@ -112,14 +123,26 @@ QList<CameraItem> LibraryDatabase::items(const QString& clause, const SQLite::Va
 
 void LibraryDatabase::setOnShotsChanged(std::function<void()> onChange)
 {
-    m_sql->setOnWriteTo({QByteArrayLiteral("items"), QByteArrayLiteral("files"), QByteArrayLiteral("backups"),
-                         QByteArrayLiteral("exif"), QByteArrayLiteral("marks")},
-                        std::move(onChange));
+    m_sql->setOnWriteTo(shotTables(), std::move(onChange));
 }
 
-QList<CameraItem> LibraryDatabase::allItems() const
+void LibraryDatabase::watchShotKeys()
 {
-    return items(QString(), {});
+    m_sql->setKeyWatch(shotTables(), [changed = m_changed](std::optional<QByteArrayView> key) {
+        if (changed->unknown)
+            return;
+        if (!key || changed->keys.size() >= changedShotsLimit) {
+            changed->unknown = true;
+            changed->keys.clear();
+            return;
+        }
+        changed->keys.insert(QString::fromUtf8(*key));
+    });
+}
+
+QList<CameraItem> LibraryDatabase::allItems(bool* sqlOrdered) const
+{
+    return items(QString(), {}, sqlOrdered);
 }
 
 std::optional<CameraItem> LibraryDatabase::item(const QString& key) const
@@ -128,6 +151,62 @@ std::optional<CameraItem> LibraryDatabase::item(const QString& key) const
     if (found.isEmpty())
         return std::nullopt;
     return found.first();
+}
+
+std::optional<QList<CameraItem>> LibraryDatabase::itemsOf(const QSet<QString>& keys) const
+{
+    if (texts(QStringLiteral("PRAGMA encoding")) != QStringList {QStringLiteral("UTF-8")})
+        return std::nullopt;
+    QList<CameraItem> shots;
+    shots.reserve(keys.size());
+    for (const QString& key : keys) {
+        bool sqlOrdered = false;
+        shots.append(items(QStringLiteral("WHERE i.key = ?"), {key}, &sqlOrdered));
+        if (sqlOrdered)
+            return std::nullopt;
+    }
+    std::sort(shots.begin(), shots.end(), readOrder);
+    return shots;
+}
+
+bool LibraryDatabase::readOrder(const CameraItem& a, const CameraItem& b)
+{
+    const uint64_t aTime = a.localTime();
+    const uint64_t bTime = b.localTime();
+    if (aTime != bTime)
+        return aTime > bTime;
+    // UTF-16 in code point order, which is the order of the UTF-8 bytes: the surrogates, which
+    // stand for code points past U+FFFF, come after every other unit.
+    const qsizetype common = std::min(a.key.size(), b.key.size());
+    for (qsizetype n = 0; n < common; ++n) {
+        char16_t x = a.key[n].unicode();
+        char16_t y = b.key[n].unicode();
+        if (x == y)
+            continue;
+        if (x >= 0xD800 && y >= 0xD800) {
+            x = x >= 0xE000 ? x - 0x800 : x + 0x2000;
+            y = y >= 0xE000 ? y - 0x800 : y + 0x2000;
+        }
+        return x < y;
+    }
+    return a.key.size() < b.key.size();
+}
+
+std::optional<QSet<QString>> LibraryDatabase::takeChangedShots()
+{
+    return m_sql->whileLocked([this]() -> std::optional<QSet<QString>> {
+        const int64_t version = m_sql->queryNumber(QStringLiteral("PRAGMA data_version"));
+        const int64_t schema = m_sql->queryNumber(QStringLiteral("PRAGMA schema_version"));
+        const bool unknown =
+            m_changed->unknown || m_changed->dataVersion != version || m_changed->schemaVersion != schema;
+        m_changed->dataVersion = version;
+        m_changed->schemaVersion = schema;
+        m_changed->unknown = false;
+        QSet<QString> keys = std::exchange(m_changed->keys, {});
+        if (unknown)
+            return std::nullopt;
+        return keys;
+    });
 }
 
 QSet<QString> LibraryDatabase::itemKeys() const

@@ -61,14 +61,55 @@ private:
     QHash<QByteArray, QString> m_texts;
 };
 
+// The marks of the rows the clause picks, into `marks`.
+void readMarks(SQLite& sql, const QString& clause, const SQLite::Values& values, QHash<QString, PhotoMark>& marks)
+{
+    sql.query(QStringLiteral("SELECT item_key, favorite, rating FROM marks") + clause, values,
+              [&](const SQLite::Row& row) {
+                  marks.insert(row.text(0).value_or(QString()), PhotoMark {row.int64(1) != 0, ratingColumn(row, 2)});
+              });
+}
+
+// The photo summaries of the rows the clause picks; the texts share their values across calls.
+void readShotInfo(SQLite& sql, const QString& clause, const SQLite::Values& values, QHash<QString, ShotInfo>& infos,
+                  SharedTexts (&texts)[3])
+{
+    auto& [models, lenses, looks] = texts;
+    sql.query(
+        QStringLiteral(
+            "SELECT item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look FROM exif")
+            + clause,
+        values, [&](const SQLite::Row& row) {
+            ShotInfo info;
+            info.model = models.text(row.utf8(1));
+            info.lens = lenses.text(row.utf8(2));
+            // Summaries written before readings that measure nothing were left out may hold them.
+            info.aperture = measured(realColumn(row, 3));
+            info.exposure = measured(realColumn(row, 4));
+            info.iso = integerColumn(row, 5);
+            info.focal = measured(realColumn(row, 6));
+            info.focal35 = measured(integerColumn(row, 7));
+            info.latitude = realColumn(row, 8);
+            info.longitude = realColumn(row, 9);
+            info.look = looks.text(row.utf8(10));
+            infos.insert(row.text(0).value_or(QString()), std::move(info));
+        });
+}
+
 } // namespace
 
 QHash<QString, PhotoMark> LibraryDatabase::allMarks() const
 {
     QHash<QString, PhotoMark> marks;
-    m_sql->query(QStringLiteral("SELECT item_key, favorite, rating FROM marks"), {}, [&](const SQLite::Row& row) {
-        marks.insert(row.text(0).value_or(QString()), PhotoMark {row.int64(1) != 0, ratingColumn(row, 2)});
-    });
+    readMarks(*m_sql, QString(), {}, marks);
+    return marks;
+}
+
+QHash<QString, PhotoMark> LibraryDatabase::marksOf(const QSet<QString>& keys) const
+{
+    QHash<QString, PhotoMark> marks;
+    for (const QString& key : keys)
+        readMarks(*m_sql, QStringLiteral(" WHERE item_key = ?"), {key}, marks);
     return marks;
 }
 
@@ -140,27 +181,17 @@ QHash<QString, ShotInfo> LibraryDatabase::allShotInfo() const
     QHash<QString, ShotInfo> infos;
     // Sized once: growing it row by row moves every entry several times.
     infos.reserve(qsizetype(m_sql->queryNumber(QStringLiteral("SELECT count(*) FROM exif"))));
-    SharedTexts models;
-    SharedTexts lenses;
-    SharedTexts looks;
-    m_sql->query(
-        QStringLiteral(
-            "SELECT item_key, model, lens, aperture, exposure, iso, focal, focal35, latitude, longitude, look FROM exif"),
-        {}, [&](const SQLite::Row& row) {
-            ShotInfo info;
-            info.model = models.text(row.utf8(1));
-            info.lens = lenses.text(row.utf8(2));
-            // Summaries written before readings that measure nothing were left out may hold them.
-            info.aperture = measured(realColumn(row, 3));
-            info.exposure = measured(realColumn(row, 4));
-            info.iso = integerColumn(row, 5);
-            info.focal = measured(realColumn(row, 6));
-            info.focal35 = measured(integerColumn(row, 7));
-            info.latitude = realColumn(row, 8);
-            info.longitude = realColumn(row, 9);
-            info.look = looks.text(row.utf8(10));
-            infos.insert(row.text(0).value_or(QString()), std::move(info));
-        });
+    SharedTexts texts[3];
+    readShotInfo(*m_sql, QString(), {}, infos, texts);
+    return infos;
+}
+
+QHash<QString, ShotInfo> LibraryDatabase::shotInfoOf(const QSet<QString>& keys) const
+{
+    QHash<QString, ShotInfo> infos;
+    SharedTexts texts[3];
+    for (const QString& key : keys)
+        readShotInfo(*m_sql, QStringLiteral(" WHERE item_key = ?"), {key}, infos, texts);
     return infos;
 }
 

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+// The pre-update hook names the rows a statement changes before it changes them, deleted ones
+// included; Debian's SQLite is built with it.
+#define SQLITE_ENABLE_PREUPDATE_HOOK
 #include <sqlite3.h>
 
 #include <fcntl.h>
@@ -298,6 +301,7 @@ void SQLite::openConnection(const QString& schema, const std::map<int32_t, QStri
     m_db = db;
     sqlite3_busy_handler(m_db, &SQLite::waitForLock, this);
     sqlite3_update_hook(m_db, &SQLite::rowChanged, this);
+    sqlite3_preupdate_hook(m_db, &SQLite::rowChanging, this);
     openDefensively(m_db);
     sqlite3_create_function_v2(m_db, "upper", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
                                upperCase, nullptr, nullptr, nullptr);
@@ -451,6 +455,13 @@ void SQLite::setRowWatch(QByteArray table, std::function<void(std::optional<int6
     m_rowWatch = std::move(changed);
 }
 
+void SQLite::setKeyWatch(QList<QByteArray> tables, std::function<void(std::optional<QByteArrayView>)> changed)
+{
+    std::lock_guard guard(m_lock);
+    m_keyWatchTables = std::move(tables);
+    m_keyWatch = std::move(changed);
+}
+
 bool SQLite::inTransaction() const
 {
     std::lock_guard guard(m_lock);
@@ -578,6 +589,8 @@ void SQLite::noteWrites(int64_t totalBefore, int64_t namedBefore, int64_t watche
         m_onWatchedWrite();
     if (m_rowWatch && m_namedRows == namedBefore)
         m_rowWatch(std::nullopt);
+    if (m_keyWatch && m_namedRows == namedBefore)
+        m_keyWatch(std::nullopt);
 }
 
 void SQLite::rowChanged(void* sql, int, const char*, const char* table, long long row)
@@ -588,6 +601,27 @@ void SQLite::rowChanged(void* sql, int, const char*, const char* table, long lon
         ++self->m_watchedRows;
     if (self->m_rowWatch && QByteArrayView(table) == self->m_rowWatchTable)
         self->m_rowWatch(int64_t(row));
+}
+
+void SQLite::rowChanging(void* sql, sqlite3* db, int operation, const char* database, const char* table, long long,
+                         long long)
+{
+    auto* self = static_cast<SQLite*>(sql);
+    if (!self->m_keyWatch || qstrcmp(database, "main") != 0 || !self->m_keyWatchTables.contains(QByteArrayView(table)))
+        return;
+    auto report = [self](sqlite3_value* value) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+        // A key SQLite cannot give as text is a change that cannot be told apart.
+        if (!text)
+            self->m_keyWatch(std::nullopt);
+        else
+            self->m_keyWatch(QByteArrayView(text, sqlite3_value_bytes(value)));
+    };
+    sqlite3_value* value = nullptr;
+    if (operation != SQLITE_INSERT && sqlite3_preupdate_old(db, 0, &value) == SQLITE_OK)
+        report(value);
+    if (operation != SQLITE_DELETE && sqlite3_preupdate_new(db, 0, &value) == SQLITE_OK)
+        report(value);
 }
 
 int64_t SQLite::queryNumber(const QString& sql, const Values& values)
@@ -718,6 +752,8 @@ void SQLite::restore(const QString& copyPath)
     // Whether or not the copy went through, no row of this database is known any more.
     if (m_rowWatch)
         m_rowWatch(std::nullopt);
+    if (m_keyWatch)
+        m_keyWatch(std::nullopt);
     if (!copied)
         throw Error(QStringLiteral("Cannot copy ") + fullPath + QStringLiteral(" into ") + fileName()
                         + QStringLiteral(": ") + messageOf(m_db) + QLatin1Char('.'),

@@ -101,6 +101,11 @@ public:
     // or deletes (also when its transaction is rolled back later), and with none after a statement
     // that changed rows without naming them (a table emptied at once) and after a restore.
     void setRowWatch(QByteArray table, std::function<void(std::optional<int64_t> row)> changed);
+    // Called, under the lock, with the first column's value as UTF-8 text of each row of the main
+    // database's `tables` that a statement is about to insert, update (the old row and the new) or
+    // delete, also when its transaction is rolled back later; with none after a statement that
+    // changed rows without naming them (a table emptied at once) and after a restore.
+    void setKeyWatch(QList<QByteArray> tables, std::function<void(std::optional<QByteArrayView> key)> changed);
     // Whether a transaction of the connection is open, by this thread or another.
     bool inTransaction() const;
     // Called, under the lock, when a statement finds the file damaged or no database.
@@ -257,6 +262,8 @@ private:
     // Calls the write callbacks when the statement that began at these counts changed rows.
     void noteWrites(int64_t totalBefore, int64_t namedBefore, int64_t watchedBefore);
     static void rowChanged(void* sql, int operation, const char* database, const char* table, long long row);
+    static void rowChanging(void* sql, sqlite3* db, int operation, const char* database, const char* table,
+                            long long row, long long newRow);
     static int checkTime(void* sql);
     static int waitForLock(void* sql, int calls);
 
@@ -269,6 +276,8 @@ private:
     std::function<void()> m_onWatchedWrite;
     QByteArray m_rowWatchTable;
     std::function<void(std::optional<int64_t>)> m_rowWatch;
+    QList<QByteArray> m_keyWatchTables;
+    std::function<void(std::optional<QByteArrayView>)> m_keyWatch;
     int64_t m_namedRows = 0;   // rows SQLite reported changed, by table
     int64_t m_watchedRows = 0; // those of them in m_watchedTables
     std::function<void()> m_onDamage;
