@@ -39,8 +39,7 @@ QString AppIcons::rawValue(AppIcon icon)
 
 AppIcon AppIcons::fromStored(const QVariant& stored)
 {
-    return stored.typeId() == QMetaType::QString && stored.toString() == tokyoRaw ? AppIcon::tokyo
-                                                                                  : AppIcon::shenyang;
+    return stored.typeId() == QMetaType::QString && stored.toString() == tokyoRaw ? AppIcon::tokyo : AppIcon::shenyang;
 }
 
 QVariant AppIcons::storedValue(AppIcon icon)

@@ -14,8 +14,8 @@
 #include "Brimstow/Shell/LoginItem.h"
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/MenuBarItem.h"
-#include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SettingsMigration.h"
+#include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SingleInstance.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
 #include "Brimstow/Shell/UserMessage.h"
@@ -148,7 +148,9 @@ QCoro::Task<> lookUpStore(QUrl endpoint)
 
 } // namespace
 
-BrimstowApp::BrimstowApp(bool launchedAtLogin) : m_launchedAtLogin(launchedAtLogin) {}
+BrimstowApp::BrimstowApp(bool launchedAtLogin) : m_launchedAtLogin(launchedAtLogin)
+{
+}
 
 BrimstowApp::~BrimstowApp()
 {
@@ -249,10 +251,11 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
             [app = self.get()] { app->openWindow(QStringLiteral("acknowledgements")); });
     connect(self->m_settings.get(), &ShellSettings::appIconChanged, self.get(), &BrimstowApp::applyAppIcon);
     // The alternate design is drawn afresh in the desktop's look whenever the application becomes active.
-    connect(qApp, &QGuiApplication::applicationStateChanged, self.get(), [app = self.get()](Qt::ApplicationState state) {
-        if (state == Qt::ApplicationActive && app->m_settings->appIcon() == AppIcon::tokyo)
-            app->applyAppIcon();
-    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, self.get(),
+            [app = self.get()](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && app->m_settings->appIcon() == AppIcon::tokyo)
+                    app->applyAppIcon();
+            });
 
     std::unique_ptr<AppModel> model = co_await AppModel::make(self->services());
     if (!self)
@@ -349,7 +352,8 @@ void BrimstowApp::openWindow(const QString& scene)
     if (!window) {
         const QString file = about ? QStringLiteral("AboutWindow.qml") : QStringLiteral("AcknowledgementsWindow.qml");
         QQmlComponent component(&engine(), QUrl(QStringLiteral("qrc:/Brimstow/Shell/") + file));
-        QObject* made = component.createWithInitialProperties({{QStringLiteral("about"), QVariant::fromValue(m_about.get())}});
+        QObject* made =
+            component.createWithInitialProperties({{QStringLiteral("about"), QVariant::fromValue(m_about.get())}});
         window = qobject_cast<QQuickWindow*>(made);
         if (!window) {
             kit::appLog(QStringLiteral("The window “%1” could not be made: %2").arg(scene, component.errorString()));

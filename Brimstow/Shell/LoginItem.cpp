@@ -21,7 +21,9 @@
 
 namespace app {
 
-LoginItem::LoginItem(QString file, QString program) : m_file(std::move(file)), m_program(std::move(program)) {}
+LoginItem::LoginItem(QString file, QString program) : m_file(std::move(file)), m_program(std::move(program))
+{
+}
 
 LoginItem LoginItem::standard()
 {

@@ -19,8 +19,8 @@ class MenuBarItem final : public QObject {
 
 public:
     struct Actions {
-        std::function<QString()> cameraName;   // the active camera's name, or "No Camera"
-        std::function<bool()> loginItemOn;     // read back from the system
+        std::function<QString()> cameraName; // the active camera's name, or "No Camera"
+        std::function<bool()> loginItemOn;   // read back from the system
         std::function<void(bool)> setLoginItem;
         std::function<void()> showMainWindow;
         std::function<void()> quit;

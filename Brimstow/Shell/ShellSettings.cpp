@@ -22,7 +22,8 @@ ShellSettings::Stored ShellSettings::read(const QString& file)
     const QString translucent = settings.value(translucentKey).toString();
     stored.translucentWindow = translucent != QLatin1String("false");
     const QUrl endpoint(settings.value(storeEndpointKey).toString(), QUrl::StrictMode);
-    if (endpoint.isValid() && (endpoint.scheme() == QLatin1String("https") || endpoint.scheme() == QLatin1String("http")))
+    if (endpoint.isValid()
+        && (endpoint.scheme() == QLatin1String("https") || endpoint.scheme() == QLatin1String("http")))
         stored.storeEndpoint = endpoint;
     return stored;
 }
@@ -64,8 +65,7 @@ void ShellSettings::store(QString key, QVariant value)
     kit::spawn(&ShellSettings::writeNow, m_writes, m_file, std::move(key), std::move(value));
 }
 
-QCoro::Task<> ShellSettings::writeNow(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key,
-                                      QVariant value)
+QCoro::Task<> ShellSettings::writeNow(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key, QVariant value)
 {
     auto guard = co_await lock->scopedLock();
     auto write = [file = std::move(file), key = std::move(key), value = std::move(value)] {

@@ -23,8 +23,7 @@ class ShellSettings final : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The shell makes its settings.")
-    Q_PROPERTY(bool translucentWindow READ translucentWindow WRITE setTranslucentWindow NOTIFY
-                   translucentWindowChanged)
+    Q_PROPERTY(bool translucentWindow READ translucentWindow WRITE setTranslucentWindow NOTIFY translucentWindowChanged)
     Q_PROPERTY(QUrl iconSource READ iconSource NOTIFY appIconChanged)
     // Whether the desktop shows through a transparent window (WindowBackground).
     Q_PROPERTY(bool compositing READ compositing CONSTANT)

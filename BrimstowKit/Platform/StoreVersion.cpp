@@ -98,7 +98,7 @@ std::optional<QString> StoreVersion::regionCode(const QString& country)
 }
 
 QCoro::Task<std::optional<QUrl>> StoreVersion::newerVersionURL(QUrl endpoint, QString running, QString bundleID,
-                                                                std::optional<QString> country, Fetch fetch)
+                                                               std::optional<QString> country, Fetch fetch)
 {
     if (endpoint.isEmpty())
         co_return std::nullopt;

@@ -59,7 +59,10 @@ TEST(AboutModel, AcknowledgementsAreShownAsTheyAreOrNotAtAll)
     };
     EXPECT_EQ(app::AboutModel::acknowledgementsIn(write("good.txt", "Qt 6.4\nLicence: LGPL — ü\n")),
               QString::fromUtf8("Qt 6.4\nLicence: LGPL — ü\n"));
-    EXPECT_EQ(app::AboutModel::acknowledgementsIn(write("latin1.txt", "Gr\xfc\xdf" "e\n")), QString());
+    EXPECT_EQ(app::AboutModel::acknowledgementsIn(write("latin1.txt",
+                                                        "Gr\xfc\xdf"
+                                                        "e\n")),
+              QString());
     EXPECT_EQ(app::AboutModel::acknowledgementsIn(root.filePath("missing.txt")), QString());
 }
 
@@ -79,12 +82,9 @@ TEST(AppIcon, OnlyTheTextTokyoChoosesTheAlternateDesign)
         app::AppIcon icon;
     };
     const std::vector<Case> cases {
-        {QVariant(), app::AppIcon::shenyang},
-        {QVariant("tokyo"), app::AppIcon::tokyo},
-        {QVariant("shenyang"), app::AppIcon::shenyang},
-        {QVariant("Tokyo"), app::AppIcon::shenyang},
-        {QVariant("tokio"), app::AppIcon::shenyang},
-        {QVariant(""), app::AppIcon::shenyang},
+        {QVariant(), app::AppIcon::shenyang},           {QVariant("tokyo"), app::AppIcon::tokyo},
+        {QVariant("shenyang"), app::AppIcon::shenyang}, {QVariant("Tokyo"), app::AppIcon::shenyang},
+        {QVariant("tokio"), app::AppIcon::shenyang},    {QVariant(""), app::AppIcon::shenyang},
         {QVariant(1), app::AppIcon::shenyang},
     };
     for (const Case& c : cases)
@@ -114,11 +114,11 @@ TEST(AboutModel, FiveQuickClicksSwitchTheIconAndTheChoiceIsStored)
         app::AppIcon after;
     };
     const std::vector<Step> steps {
-        {0ms, app::AppIcon::shenyang},    {200ms, app::AppIcon::shenyang}, {999ms, app::AppIcon::shenyang},
-        {100ms, app::AppIcon::shenyang},  {100ms, app::AppIcon::tokyo},    // the fifth quick click
-        {100ms, app::AppIcon::tokyo},     {100ms, app::AppIcon::tokyo},    {100ms, app::AppIcon::tokyo},
-        {1000ms, app::AppIcon::tokyo},    // too slow: counts as the first again
-        {100ms, app::AppIcon::tokyo},     {100ms, app::AppIcon::tokyo},    {100ms, app::AppIcon::tokyo},
+        {0ms, app::AppIcon::shenyang},   {200ms, app::AppIcon::shenyang}, {999ms, app::AppIcon::shenyang},
+        {100ms, app::AppIcon::shenyang}, {100ms, app::AppIcon::tokyo}, // the fifth quick click
+        {100ms, app::AppIcon::tokyo},    {100ms, app::AppIcon::tokyo},    {100ms, app::AppIcon::tokyo},
+        {1000ms, app::AppIcon::tokyo}, // too slow: counts as the first again
+        {100ms, app::AppIcon::tokyo},    {100ms, app::AppIcon::tokyo},    {100ms, app::AppIcon::tokyo},
         {100ms, app::AppIcon::shenyang},
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {

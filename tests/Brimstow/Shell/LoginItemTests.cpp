@@ -94,15 +94,16 @@ TEST(LoginItem, TheLauncherReadsTheProgramBackWhateverItsPathHolds)
         // GLib's key file reader undoes the entry's escapes; its launcher splits the command line
         // and then expands the field codes (%% is a %), as the autostart launcher does.
         QProcess parse;
-        parse.start(python, {"-c",
-                             "import sys\n"
-                             "from gi.repository import GLib\n"
-                             "keys = GLib.KeyFile()\n"
-                             "keys.load_from_file(sys.argv[1], GLib.KeyFileFlags.NONE)\n"
-                             "ok, argv = GLib.shell_parse_argv(keys.get_string('Desktop Entry', 'Exec'))\n"
-                             "argv = [a.replace('%%', '%') for a in argv]\n"
-                             "print(argv == [sys.argv[2], '--at-login'], argv)\n",
-                             file, program});
+        parse.start(python,
+                    {"-c",
+                     "import sys\n"
+                     "from gi.repository import GLib\n"
+                     "keys = GLib.KeyFile()\n"
+                     "keys.load_from_file(sys.argv[1], GLib.KeyFileFlags.NONE)\n"
+                     "ok, argv = GLib.shell_parse_argv(keys.get_string('Desktop Entry', 'Exec'))\n"
+                     "argv = [a.replace('%%', '%') for a in argv]\n"
+                     "print(argv == [sys.argv[2], '--at-login'], argv)\n",
+                     file, program});
         ASSERT_TRUE(parse.waitForFinished(10'000));
         const QString out = QString::fromUtf8(parse.readAllStandardOutput().trimmed());
         EXPECT_TRUE(out.startsWith("True")) << program.toStdString() << " came back as " << out.toStdString() << " "
@@ -114,8 +115,8 @@ TEST(LoginItem, TheFirstRunRuleRunsOncePerAccount)
 {
     struct Case {
         const char* name;
-        QVariant defaulted;  // the flag before the launch; invalid: absent
-        bool enabledBefore;  // the entry before the launch
+        QVariant defaulted; // the flag before the launch; invalid: absent
+        bool enabledBefore; // the entry before the launch
         bool enabledAfter;
     };
     const std::vector<Case> cases {

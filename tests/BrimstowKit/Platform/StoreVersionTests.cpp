@@ -26,13 +26,30 @@ TEST(StoreVersion, NewerVersionsCompareComponentByComponent)
         bool newer;
     };
     const std::vector<Case> cases {
-        {"1.2.1", "1.2", true},   {"1.2.0", "1.2", false}, {"1.2", "1.2.0", false}, {"1.10", "1.9", true},
-        {"1.9", "1.10", false},   {"2.0", "2", false},     {"2", "1.99.99", true},  {"0.1", "0.1", false},
-        {"10", "9", true},        {"1.0.0.1", "1", true},  {"1.2", "1.3", false},
+        {"1.2.1", "1.2", true},
+        {"1.2.0", "1.2", false},
+        {"1.2", "1.2.0", false},
+        {"1.10", "1.9", true},
+        {"1.9", "1.10", false},
+        {"2.0", "2", false},
+        {"2", "1.99.99", true},
+        {"0.1", "0.1", false},
+        {"10", "9", true},
+        {"1.0.0.1", "1", true},
+        {"1.2", "1.3", false},
         // Not a version text, in either position: never newer.
-        {"1.2a", "1.2", false},   {"1.2", "1.2a", false},  {"1..2", "1.1", false},  {"2", "1..2", false},
-        {".2", "1", false},       {"2.", "1", false},      {"", "1", false},        {"2", "", false},
-        {"-2", "1", false},       {"+2", "1", false},      {" 2", "1", false},      {"２", "1", false},
+        {"1.2a", "1.2", false},
+        {"1.2", "1.2a", false},
+        {"1..2", "1.1", false},
+        {"2", "1..2", false},
+        {".2", "1", false},
+        {"2.", "1", false},
+        {"", "1", false},
+        {"2", "", false},
+        {"-2", "1", false},
+        {"+2", "1", false},
+        {" 2", "1", false},
+        {"２", "1", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StoreVersion::isNewerVersion(c.candidate, c.running), c.newer)
@@ -66,7 +83,8 @@ std::optional<QUrl> lookUp(const QByteArray& answer, QUrl* asked = nullptr)
         co_return answer;
     };
     return runTask([&] {
-        return StoreVersion::newerVersionURL(QUrl("https://store.example"), "1.2", "app.brimstow", QString("de"), fetch);
+        return StoreVersion::newerVersionURL(QUrl("https://store.example"), "1.2", "app.brimstow", QString("de"),
+                                             fetch);
     });
 }
 
@@ -83,22 +101,28 @@ TEST(StoreVersion, TheFirstListingOfTheBundleDecides)
             "trackViewUrl": "https://apps.example/app/brimstow/id42?mt=12&uo=4"}]})",
          "macappstore://apps.example/app/brimstow/id42?mt=12&uo=4"},
         {"an equal listing", R"({"results": [{"bundleId": "app.brimstow", "version": "1.2.0",
-            "trackViewUrl": "https://apps.example/app/brimstow/id42"}]})", nullptr},
+            "trackViewUrl": "https://apps.example/app/brimstow/id42"}]})",
+         nullptr},
         {"another bundle first", R"({"results": [
             {"bundleId": "app.other", "version": "9", "trackViewUrl": "https://apps.example/other"},
             {"bundleId": "app.brimstow", "version": "1.3", "trackViewUrl": "https://apps.example/brimstow"}]})",
          "macappstore://apps.example/brimstow"},
         {"a second match is never looked at", R"({"results": [
             {"bundleId": "app.brimstow", "version": "1.1", "trackViewUrl": "https://apps.example/old"},
-            {"bundleId": "app.brimstow", "version": "5", "trackViewUrl": "https://apps.example/new"}]})", nullptr},
+            {"bundleId": "app.brimstow", "version": "5", "trackViewUrl": "https://apps.example/new"}]})",
+         nullptr},
         {"a bundle id differing in case", R"({"results": [{"bundleId": "App.Brimstow", "version": "5",
-            "trackViewUrl": "https://apps.example/x"}]})", nullptr},
+            "trackViewUrl": "https://apps.example/x"}]})",
+         nullptr},
         {"a version with a letter", R"({"results": [{"bundleId": "app.brimstow", "version": "1.3b",
-            "trackViewUrl": "https://apps.example/x"}]})", nullptr},
+            "trackViewUrl": "https://apps.example/x"}]})",
+         nullptr},
         {"an address that is no URL", R"({"results": [{"bundleId": "app.brimstow", "version": "1.3",
-            "trackViewUrl": "http://[::1"}]})", nullptr},
+            "trackViewUrl": "http://[::1"}]})",
+         nullptr},
         {"unknown keys are ignored", R"({"resultCount": 1, "results": [{"bundleId": "app.brimstow",
-            "version": "2", "trackViewUrl": "https://apps.example/x", "price": 0}]})", "macappstore://apps.example/x"},
+            "version": "2", "trackViewUrl": "https://apps.example/x", "price": 0}]})",
+         "macappstore://apps.example/x"},
     };
     for (const Case& c : cases) {
         QUrl asked;
@@ -133,10 +157,9 @@ TEST(StoreVersion, AFailingFetchReachesTheCallerAndNoEndpointFetchesNothing)
                  }),
                  kit::Error);
     // With no endpoint the failing fetch is never called.
-    EXPECT_EQ(runTask([&] {
-                  return StoreVersion::newerVersionURL(QUrl(), "1", "app.brimstow", std::nullopt, failing);
-              }),
-              std::nullopt);
+    EXPECT_EQ(
+        runTask([&] { return StoreVersion::newerVersionURL(QUrl(), "1", "app.brimstow", std::nullopt, failing); }),
+        std::nullopt);
 }
 
 // An HTTP server on loopback that answers every request with `status` and `body`, and keeps the
@@ -153,8 +176,8 @@ public:
                 if (!m_request.contains("\r\n\r\n"))
                     return;
                 socket->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
-                              + "Content-Length: " + QByteArray::number(body.size())
-                              + "\r\nConnection: close\r\n\r\n" + body);
+                              + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n"
+                              + body);
                 socket->disconnectFromHost();
             });
         });
