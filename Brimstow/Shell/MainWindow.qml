@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Model
+import Brimstow.Shell
 import Brimstow.Style
 
 ApplicationWindow {
