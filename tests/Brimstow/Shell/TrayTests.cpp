@@ -78,8 +78,8 @@ protected:
     // Waits until the program's tray item is registered with the watcher.
     ::testing::AssertionResult waitForItem(road::RunningApp& app)
     {
-        return app.waitUntil([this] { return !probe(QStringLiteral("Items")).arguments().value(0).toStringList().isEmpty(); },
-                             60s);
+        return app.waitUntil(
+            [this] { return !probe(QStringLiteral("Items")).arguments().value(0).toStringList().isEmpty(); }, 60s);
     }
 
     // The item's menu as the host shows it when it opens.
@@ -193,7 +193,8 @@ TEST_F(Tray, TheMenuTogglesTheLoginItemAndQuits)
     EXPECT_EQ(modeOf(QFileInfo(autostartEntry(computer)).path()), 0700u);
     QFile entry(autostartEntry(computer));
     ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(entry.readAll().contains("Exec=\"" + QFile::encodeName(QStringLiteral(BRIMSTOW_APP)) + "\" --at-login"));
+    EXPECT_TRUE(
+        entry.readAll().contains("Exec=\"" + QFile::encodeName(QStringLiteral(BRIMSTOW_APP)) + "\" --at-login"));
     EXPECT_EQ(modeOf(computer.preferences()), 0600u) << "the settings are the user's alone";
 
     expectMenu(menu(), menuWith(QStringLiteral("No Camera"), true));
@@ -229,8 +230,8 @@ TEST_F(Tray, TheMenuNamesTheActiveCameraAndQuitGivesTheVaultBack)
     road::Computer computer(m_root.filePath(QStringLiteral("computer")));
     // A paired camera, active, and a vault in a folder.
     const QUuid identifier = QUuid::createUuid();
-    kit::CameraRecord record = kit::CameraRecord::make(QStringLiteral("ILCE-7M4 & Co_1"), identifier,
-                                                       kit::CameraRecord::makePTPGUID());
+    kit::CameraRecord record =
+        kit::CameraRecord::make(QStringLiteral("ILCE-7M4 & Co_1"), identifier, kit::CameraRecord::makePTPGUID());
     kit::CameraList list;
     list.cameras = {record};
     list.active = identifier;
