@@ -110,16 +110,22 @@ ApplicationWindow {
             font.pixelSize: 13
             text: qsTr("Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.")
         }
-        Flow {
+        GridLayout {
+            id: links
+
             objectName: "links"
-            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 16
-            spacing: 6
-            // One row when everything fits, else each group on a row of its own.
-            readonly property bool oneRow: firstGroup.implicitWidth + legalGroup.implicitWidth + 12
-                                           + joiner.implicitWidth <= width
+            // One row when everything fits the window's width, else each group on a row of its own.
+            readonly property bool oneRow: firstGroup.implicitWidth + joiner.implicitWidth + legalGroup.implicitWidth
+                                           + 2 * columnSpacing <= column.width
+            columns: oneRow ? 3 : 1
+            columnSpacing: 6
+            rowSpacing: 4
+
             Row {
                 id: firstGroup
+                Layout.alignment: Qt.AlignHCenter
                 spacing: 6
                 Link { text: qsTr("Website"); address: window.about.siteURL("") }
                 Separator {}
@@ -127,9 +133,10 @@ ApplicationWindow {
                 Separator {}
                 Link { text: qsTr("Acknowledgements"); onActivated: window.about.openAcknowledgements() }
             }
-            Separator { id: joiner; visible: parent.oneRow }
+            Separator { id: joiner; visible: links.oneRow }
             Row {
                 id: legalGroup
+                Layout.alignment: Qt.AlignHCenter
                 spacing: 6
                 Link { text: qsTr("Privacy Policy"); address: window.about.siteURL("privacy/") }
                 Separator {}

@@ -36,6 +36,7 @@ ApplicationWindow {
                 readOnly: true
                 selectByMouse: true
                 textFormat: TextEdit.PlainText
+                wrapMode: TextEdit.Wrap
                 font.family: "monospace"
                 font.pixelSize: 11
                 leftPadding: 12
