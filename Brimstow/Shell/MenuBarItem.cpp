@@ -3,6 +3,8 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QKeySequence>
 
 namespace app {
@@ -10,6 +12,11 @@ namespace app {
 MenuBarItem::MenuBarItem(Actions actions, const QIcon& icon) : m_actions(std::move(actions))
 {
     Q_ASSERT(kit::isMainThread());
+    // Qt exports the item as a StatusNotifierItem, its menu over dbusmenu, when a watcher runs;
+    // else it embeds an icon in an XEmbed tray and draws the menu itself.
+    const QDBusConnection session = QDBusConnection::sessionBus();
+    m_overDBus = session.isConnected()
+        && session.interface()->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher")).value();
     m_camera = m_menu.addAction(QString());
     m_camera->setEnabled(false);
     m_menu.addSeparator();
@@ -48,8 +55,12 @@ void MenuBarItem::setIcon(const QIcon& icon)
 
 void MenuBarItem::refresh()
 {
-    // A camera name is shown as it is: an & in it is no mnemonic.
-    m_camera->setText(m_actions.cameraName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+    // A camera name is shown as it is: an & in it is no mnemonic for Qt, and where the menu goes
+    // over D-Bus (dbusmenu) a _ is none for the host either.
+    QString name = m_actions.cameraName().replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (m_overDBus)
+        name.replace(QLatin1Char('_'), QStringLiteral("__"));
+    m_camera->setText(name);
     m_loginItem->setChecked(m_actions.loginItemOn());
 }
 

@@ -42,6 +42,7 @@ private:
     QSystemTrayIcon m_tray;
     QAction* m_camera = nullptr;
     QAction* m_loginItem = nullptr;
+    bool m_overDBus = false; // the menu reaches the tray host over dbusmenu
 };
 
 } // namespace app

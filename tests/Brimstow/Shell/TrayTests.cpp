@@ -116,6 +116,22 @@ protected:
         return false;
     }
 
+    // Draws the menu as a host would show it, as the screenshot <name>.png.
+    static void drawMenu(const QJsonArray& menu, const QString& name)
+    {
+        QDir().mkpath(QStringLiteral(SCREENSHOTS_DIR));
+        QProcess draw;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        draw.setProcessEnvironment(environment);
+        draw.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        draw.start(QStringLiteral(MENU_PICTURE), {QStringLiteral(SCREENSHOTS_DIR "/") + name + QStringLiteral(".png")});
+        draw.write(QJsonDocument(menu).toJson());
+        draw.closeWriteChannel();
+        EXPECT_TRUE(draw.waitForFinished(30'000));
+        EXPECT_EQ(draw.exitCode(), 0) << "the menu could not be drawn";
+    }
+
     static QString autostartEntry(const road::Computer& computer)
     {
         return computer.config() + QStringLiteral("/autostart/app.brimstow.desktop");
@@ -197,7 +213,9 @@ TEST_F(Tray, TheMenuTogglesTheLoginItemAndQuits)
         entry.readAll().contains("Exec=\"" + QFile::encodeName(QStringLiteral(BRIMSTOW_APP)) + "\" --at-login"));
     EXPECT_EQ(modeOf(computer.preferences()), 0600u) << "the settings are the user's alone";
 
-    expectMenu(menu(), menuWith(QStringLiteral("No Camera"), true));
+    const QJsonArray shown = menu();
+    expectMenu(shown, menuWith(QStringLiteral("No Camera"), true));
+    drawMenu(shown, QStringLiteral("tray-menu-no-camera"));
     click(QStringLiteral("Open at Login"));
     ASSERT_TRUE(app.waitUntil([&] { return !QFileInfo::exists(autostartEntry(computer)); }, 10s));
     expectMenu(menu(), menuWith(QStringLiteral("No Camera"), false));
@@ -231,11 +249,13 @@ TEST_F(Tray, TheMenuNamesTheActiveCameraAndQuitGivesTheVaultBack)
     // A paired camera, active, and a vault in a folder.
     const QUuid identifier = QUuid::createUuid();
     kit::CameraRecord record =
-        kit::CameraRecord::make(QStringLiteral("ILCE-7M4 & Co_1"), identifier, kit::CameraRecord::makePTPGUID());
+        kit::CameraRecord::make(QStringLiteral("ILCE-7M4"), identifier, kit::CameraRecord::makePTPGUID());
+    // A name of the user's own, with the characters a menu could take for mnemonics.
+    record.nickname = QStringLiteral("Kai & Mo_1");
     kit::CameraList list;
     list.cameras = {record};
     list.active = identifier;
-    const QString name = list.displayName(record);
+    ASSERT_EQ(list.displayName(record), "Kai & Mo_1");
     kit::FakeSecretStore secrets;
     QDir().mkpath(computer.support());
     kit::CameraStore::saveNow(list, computer.support(), secrets);
@@ -248,8 +268,12 @@ TEST_F(Tray, TheMenuNamesTheActiveCameraAndQuitGivesTheVaultBack)
     ASSERT_TRUE(app.waitFor("Holding the lease of the vault.", 60s)) << app.output().toStdString();
     ASSERT_TRUE(waitForItem(app)) << app.output().toStdString();
     EXPECT_TRUE(QFileInfo::exists(vault + QStringLiteral("/.brimstow/lease.json")));
-    // The camera's name as it is, its & and _ no mnemonics.
-    expectMenu(menu(), menuWith(name, true));
+    // The camera's name as it is: no character of it marks a mnemonic. Qt hands the host its &&
+    // (a literal &) as "_&", which the host shows as "&"; the _ comes doubled, as dbusmenu
+    // writes a literal _.
+    const QJsonArray shown = menu();
+    expectMenu(shown, menuWith(QStringLiteral("Kai _& Mo__1"), true));
+    drawMenu(shown, QStringLiteral("tray-menu-camera"));
 
     click(QStringLiteral("Quit Brimstow"));
     EXPECT_EQ(app.waitForExit(40s), 0) << app.output().toStdString();
