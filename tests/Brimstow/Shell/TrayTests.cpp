@@ -96,24 +96,44 @@ protected:
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
     }
 
-    // Whether the X server shows the program's main window: its window of class "Brimstow" named
-    // "Brimstow" is mapped. (Qt's other windows of the program carry no class.)
-    bool windowShown()
+    // The program's main window on the X server: its window of class "Brimstow" named "Brimstow"
+    // (Qt's other windows of the program carry no class); empty when there is none.
+    QString mainWindowID()
     {
         QProcess tree;
         tree.start(QStringLiteral("xwininfo"), {"-display", m_displayName, "-root", "-tree"});
         tree.waitForFinished(10'000);
-        for (const QByteArray& line : tree.readAllStandardOutput().split('\n')) {
-            if (!line.contains("\"Brimstow\": (\"brimstow\" \"Brimstow\")"))
-                continue;
-            QProcess info;
-            info.start(QStringLiteral("xwininfo"),
-                       {"-display", m_displayName, "-id", QString::fromLatin1(line.trimmed().split(' ').value(0))});
-            info.waitForFinished(10'000);
-            if (info.readAllStandardOutput().contains("Map State: IsViewable"))
-                return true;
-        }
-        return false;
+        for (const QByteArray& line : tree.readAllStandardOutput().split('\n'))
+            if (line.contains("\"Brimstow\": (\"brimstow\" \"Brimstow\")"))
+                return QString::fromLatin1(line.trimmed().split(' ').value(0));
+        return QString();
+    }
+
+    // Whether the X server shows the program's main window.
+    bool windowShown()
+    {
+        const QString id = mainWindowID();
+        if (id.isEmpty())
+            return false;
+        QProcess info;
+        info.start(QStringLiteral("xwininfo"), {"-display", m_displayName, "-id", id});
+        info.waitForFinished(10'000);
+        return info.readAllStandardOutput().contains("Map State: IsViewable");
+    }
+
+    // Closes the main window as a window manager's close button does.
+    void closeWindow()
+    {
+        QProcess close;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), m_displayName);
+        close.setProcessEnvironment(environment);
+        close.setProcessChannelMode(QProcess::ForwardedChannels);
+        const QString id = mainWindowID();
+        if (id.isEmpty())
+            return;
+        close.start(QStringLiteral(CLOSE_WINDOW), {id});
+        ASSERT_TRUE(close.waitForFinished(10'000));
     }
 
     // Draws the menu as a host would show it, as the screenshot <name>.png.
@@ -224,6 +244,38 @@ TEST_F(Tray, TheMenuTogglesTheLoginItemAndQuits)
     expectMenu(menu(), menuWith(QStringLiteral("No Camera"), true));
 
     click(QStringLiteral("Quit Brimstow"));
+    EXPECT_EQ(app.waitForExit(40s), 0) << app.output().toStdString();
+    EXPECT_TRUE(app.output().contains("Quitting.")) << app.output().toStdString();
+}
+
+TEST_F(Tray, ClosingTheWindowHidesItAndTheItemBringsItBack)
+{
+    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+    road::RunningApp app(computer, m_bus.address(), desktop());
+    ASSERT_TRUE(waitForItem(app)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitUntil([this] { return windowShown(); }, 30s));
+    ASSERT_TRUE(app.waitUntil([this] { return !windowShown(); }, 10s, [this] { closeWindow(); }));
+    EXPECT_TRUE(app.running()) << "the tray item keeps the program";
+    // A left click on the item, as the host sends it.
+    const QDBusMessage reply = probe(QStringLiteral("Activate"));
+    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    EXPECT_TRUE(app.waitUntil([this] { return windowShown(); }, 30s));
+    app.quit();
+}
+
+TEST_F(Tray, WithoutATrayHostClosingTheWindowQuits)
+{
+    // The watcher leaves the bus: the desktop has no tray host.
+    m_watcher.kill();
+    m_watcher.waitForFinished(5000);
+    road::Computer computer(m_root.filePath(QStringLiteral("computer")));
+    road::RunningApp app(computer, m_bus.address(), desktop());
+    ASSERT_TRUE(app.waitFor("The desktop has no tray: closing the window quits.", 60s)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitUntil([this] { return windowShown(); }, 30s));
+    // Closed as a user would; a close that comes before the program reads its window's messages
+    // is sent again.
+    EXPECT_TRUE(app.waitUntil([this] { return !windowShown(); }, 10s, [this] { closeWindow(); }))
+        << app.output().toStdString();
     EXPECT_EQ(app.waitForExit(40s), 0) << app.output().toStdString();
     EXPECT_TRUE(app.output().contains("Quitting.")) << app.output().toStdString();
 }
