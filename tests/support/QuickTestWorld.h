@@ -64,6 +64,11 @@ public:
     // a test made over it are destroyed with the world, and would otherwise see it go first.
     ~QuickTestWorld() override
     {
+        // The shell's settings writes go to this world's folder, which goes with the world.
+        if (m_settings) {
+            kit::BlockingAllowed blocking;
+            runTask([this] { return m_settings->written(); });
+        }
         auto left = std::make_unique<Leftovers>();
         left->model = std::move(m_model);
         left->world = std::move(m_world);
