@@ -39,12 +39,14 @@ QString AppIcons::rawValue(AppIcon icon)
 
 AppIcon AppIcons::fromStored(const QVariant& stored)
 {
-    return stored.typeId() == QMetaType::QString && stored.toString() == tokyoRaw ? AppIcon::tokyo : AppIcon::shenyang;
+    if (stored.typeId() != QMetaType::QString)
+        return AppIcon::shenyang;
+    return fromRawValue(stored.toString()).value_or(AppIcon::shenyang);
 }
 
 QVariant AppIcons::storedValue(AppIcon icon)
 {
-    return icon == AppIcon::tokyo ? QVariant(tokyoRaw) : QVariant();
+    return icon == AppIcon::tokyo ? QVariant(rawValue(icon)) : QVariant();
 }
 
 AppIcon AppIcons::other(AppIcon icon)
