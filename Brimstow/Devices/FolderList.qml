@@ -35,8 +35,8 @@ Item {
     property string renaming
     property string draft
 
-    readonly property color mutedPrimary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.75)
-    readonly property color strongPrimary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.85)
+    readonly property color mutedPrimary: Theme.mutedPrimary
+    readonly property color strongPrimary: Theme.strongPrimary
     readonly property color quaternary: Qt.rgba(palette.windowText.r, palette.windowText.g, palette.windowText.b, 0.1)
 
     // The row the main button acts on: the picked row, when it is choosable and not the vault in use.
@@ -109,6 +109,7 @@ Item {
         }
         HoverHandler { id: markHover }
         ToolTip.visible: markHover.hovered && ToolTip.text !== ""
+        // own text: the marks' explanations are the application's texts
         ToolTip.text: ({ "vaultCurrent": qsTr("In Use"), "vault": qsTr("This folder already holds a Brimstow vault."),
                          "checking": qsTr("Checking"), "unknown": qsTr("This folder cannot be checked.") })[kind] || ""
     }
@@ -184,6 +185,7 @@ Item {
                 focusPolicy: Qt.NoFocus
                 Accessible.name: qsTr("Back")
                 ToolTip.visible: hovered
+                // own text: a fixed label
                 ToolTip.text: qsTr("Back")
                 contentItem: Symbol { name: "chevron.left"; size: 11; opacity: 0.75 }
                 background: Item {}
@@ -381,7 +383,7 @@ Item {
                         contentItem: RowLayout {
                             spacing: 8
                             Symbol { Layout.preferredWidth: 18; name: "folder.badge.plus"; size: 16; opacity: 0.75 }
-                            Label { text: qsTr("New Folder"); color: list.mutedPrimary; font.pixelSize: 13 }
+                            Label { textFormat: Text.PlainText; text: qsTr("New Folder"); color: list.mutedPrimary; font.pixelSize: 13 }
                         }
                         background: Item {}
                         onClicked: list.newFolder()
@@ -400,6 +402,7 @@ Item {
                         bottomPadding: 4
                         Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
                         contentItem: Label {
+                            textFormat: Text.PlainText
                             text: list.useTitle
                             font.pixelSize: 11
                             font.weight: Font.DemiBold

@@ -17,6 +17,7 @@ Row {
     bottomPadding: 6
 
     Label {
+        textFormat: Text.PlainText
         id: day
 
         objectName: "dayText"
@@ -25,6 +26,7 @@ Row {
         font.bold: true
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "weekdayText"
         anchors.baseline: day.baseline
         text: label.weekdayText
@@ -32,6 +34,7 @@ Row {
         opacity: 0.6
     }
     Label {
+        textFormat: Text.PlainText
         objectName: "countsText"
         anchors.baseline: day.baseline
         text: label.countsText

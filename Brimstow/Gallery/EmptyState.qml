@@ -31,6 +31,7 @@ Item {
         spacing: 4
 
         Label {
+            textFormat: Text.PlainText
             objectName: "noMatch"
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("No Matching Photos")
@@ -43,6 +44,7 @@ Item {
             padding: 4
             Accessible.name: qsTr("Reset")
             ToolTip.visible: hovered
+            // own text: a fixed label
             ToolTip.text: qsTr("Reset")
             contentItem: Symbol { name: "line.3.horizontal.decrease.circle"; size: 16; opacity: 0.6 }
             background: Item {}
@@ -73,6 +75,7 @@ Item {
                 running: true
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "openingText"
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Opening the vault…")
@@ -96,12 +99,14 @@ Item {
 
             Symbol { Layout.alignment: Qt.AlignHCenter; name: "camera"; size: 36; opacity: 0.35 }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 text: qsTr("Pair Your Camera")
                 font.pixelSize: 15
                 font.weight: Font.DemiBold
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 Layout.maximumWidth: 360
                 text: qsTr("Pair your camera to automatically back up new photos whenever it connects.")
@@ -132,6 +137,7 @@ Item {
 
             Symbol { Layout.alignment: Qt.AlignHCenter; name: decision.symbol; size: 36; opacity: 0.35 }
             Label {
+                textFormat: Text.PlainText
                 objectName: "noFavorites"
                 Layout.alignment: Qt.AlignHCenter
                 visible: decision.content === EmptyStateModel.NoFavorites
@@ -149,6 +155,7 @@ Item {
                 opacity: 0.6
             }
             Label {
+                textFormat: Text.PlainText
                 objectName: "noPhotos"
                 Layout.alignment: Qt.AlignHCenter
                 visible: decision.content === EmptyStateModel.NoPhotos
@@ -157,6 +164,7 @@ Item {
                 font.weight: Font.DemiBold
             }
             Label {
+                textFormat: Text.PlainText
                 Layout.alignment: Qt.AlignHCenter
                 visible: decision.content === EmptyStateModel.NoPhotos
                 text: qsTr("Photos from your camera will appear here.")

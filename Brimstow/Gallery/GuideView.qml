@@ -130,6 +130,7 @@ Item {
                     opacity: 0.35
                 }
                 Label {
+                    textFormat: Text.PlainText
                     objectName: "guideTitle"
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.min(implicitWidth, content.width)
@@ -153,6 +154,7 @@ Item {
                         color: "green"
                     }
                     Label {
+                        textFormat: Text.PlainText
                         text: qsTr("Ready")
                         color: "green"
                         font.pixelSize: 13
@@ -160,6 +162,7 @@ Item {
                     }
                 }
                 Label {
+                    textFormat: Text.PlainText
                     width: content.width
                     text: guide.texts(content.page).explanation
                     wrapMode: Text.WordWrap

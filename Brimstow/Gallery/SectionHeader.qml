@@ -28,6 +28,7 @@ Item {
         hoverEnabled: true
         Accessible.description: qsTr("Jump to a Date")
         ToolTip.visible: hovered
+        // own text: a fixed label
         ToolTip.text: qsTr("Jump to a Date")
         contentItem: DateLabel {
             dayText: header.dayText

@@ -349,7 +349,7 @@ Item {
         visible: active
 
         sourceComponent: Item {
-            ToolTip {
+            PlainToolTip {
                 objectName: "tooltip"
                 readonly property bool overFailure: failureMark.item !== null
                     && failureMark.contains(failureMark.mapFromItem(pointer, pointer.mouseX, pointer.mouseY))

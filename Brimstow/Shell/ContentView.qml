@@ -1,15 +1,18 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
-// by the page, and the page bar's place over them, empty until the page bar is built. The views
-// later parts of the application build (the map, the preview, the fly-in, the Manage sheet and the
-// Display popover) have no place here yet, and nothing stands in for them that could take input:
-// asking for a tab of the sheet that is not built leaves the window as it was. Until the Manage
-// sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its own, which closes
-// on a click beside it.
+// by the page, the page bar's place over them, empty until the page bar is built, and the Manage
+// sheet over everything while the model shows it, with a layer beneath it that closes it on a
+// click beside it. The views later parts of the application build (the map, the preview, the
+// fly-in and the Display popover) have no place here yet, and nothing stands in for them that
+// could take input. Until the sheet's Vault page holds the chooser of a vault folder, that
+// chooser is a dialog of its own over the sheet while the Vault tab is chosen; closing it closes
+// the sheet.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
 import Brimstow.Gallery
 import Brimstow.Model
+import Brimstow.Settings
+import Brimstow.Style
 import Brimstow.Values
 
 Item {
@@ -56,6 +59,8 @@ Item {
                 enabled: content.model.page !== Page.Map
 
                 GalleryView {
+                    id: gallery
+
                     objectName: "grid"
                     anchors.fill: parent
                     bottomInset: 88
@@ -92,6 +97,57 @@ Item {
         objectName: "pageBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
+    }
+
+    // The Manage sheet, entering and leaving with a fade and a scale from 96 % about its centre; each
+    // showing is a new sheet, which takes the keyboard focus.
+    Item {
+        id: sheetLayer
+
+        objectName: "sheetLayer"
+        readonly property bool shown: content.model.showManage
+
+        anchors.fill: parent
+        visible: shown || fade.running
+        // Leaving, it takes no more clicks.
+        enabled: shown
+        opacity: shown ? 1 : 0
+        // The keys go back to the grid once the sheet is gone (a dialog over the sheet hands them
+        // back to the sheet when it closes, before the sheet leaves).
+        onVisibleChanged: {
+            if (!visible)
+                gallery.forceActiveFocus();
+        }
+
+        Behavior on opacity {
+            NumberAnimation { id: fade; duration: Theme.quickSpring; easing.type: Theme.easing }
+        }
+
+        // A click beside the sheet closes it and reaches nothing beneath.
+        MouseArea {
+            objectName: "sheetCatcher"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            hoverEnabled: true
+            onClicked: content.model.showManage = false
+            onWheel: wheel => wheel.accepted = true
+        }
+        Loader {
+            id: sheet
+
+            objectName: "manageSheet"
+            anchors.centerIn: parent
+            active: sheetLayer.visible
+            scale: sheetLayer.shown ? 1 : 0.96
+
+            Behavior on scale {
+                NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
+            }
+
+            sourceComponent: ManageSheet {
+                model: content.model
+            }
+        }
     }
 
     VaultFolderDialog {

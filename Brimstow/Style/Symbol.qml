@@ -42,6 +42,13 @@ Item {
         case "heart.fill": return "emblems/emblem-favorite-symbolic.svg";
         case "video.fill": return "devices/camera-video-symbolic.svg";
         case "photo.badge.exclamationmark": return "status/image-missing-symbolic.svg";
+        case "dot.radiowaves.left.and.right": return "devices/bluetooth-symbolic.svg";
+        case "network": return "places/network-workgroup-symbolic.svg";
+        case "bell": return "legacy/preferences-system-notifications-symbolic.svg";
+        case "location": return "actions/find-location-symbolic.svg";
+        case "plus.circle": return "actions/list-add-symbolic.svg";
+        case "checkmark.circle.fill": return "emblems/emblem-ok-symbolic.svg";
+        case "questionmark.circle": return "status/dialog-question-symbolic.svg";
         }
         return "";
     }

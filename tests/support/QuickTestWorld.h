@@ -8,6 +8,7 @@
 
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
+#include "Brimstow/Runners/SystemPermissions.h"
 #include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
@@ -15,6 +16,8 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Platform/FakeNotificationService.h"
+#include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 #include "BrimstowKit/Shots/XMPSidecar.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -88,8 +91,10 @@ public:
 
     // The model in a state: "noVault", "emptyVault", "withShots", "manyShots" (3,000 shots over 60
     // days of 30 to 70 each, newest on 1 May 2024), "tiles", "unreachable", "realSessions" (no
-    // vault yet; a chosen folder opens a real vault session), or "noBluetooth" (an empty vault on
-    // a computer without Bluetooth, paired by the real pairing runner).
+    // vault yet; a chosen folder opens a real vault session), "noBluetooth" (an empty vault on a
+    // computer without Bluetooth, paired by the real pairing runner), or "systemPermissions" (an
+    // empty vault whose permissions are the system's over the fake Bluetooth adapter and
+    // notification server, the local network answering the probe).
     Q_INVOKABLE app::AppModel* make(const QString& state)
     {
         clearLeftovers();
@@ -122,6 +127,17 @@ public:
             m_world->central.powerNow = kit::BluetoothPower::unsupported;
             services.makePairingFlow = [this](app::AppModel& model) {
                 return app::makePairingRunner(model, m_world->central);
+            };
+        }
+        if (state == QStringLiteral("systemPermissions")) {
+            services.makePermissions = [this](app::AppModel&, bool localNetworkAsked) {
+                app::PermissionsRunner::Services system;
+                system.central = &m_world->central;
+                system.notifications = std::make_shared<kit::FakeNotificationService>();
+                system.wifi = std::make_shared<kit::FakeWiFiNetwork>();
+                system.probe = [] { return machine::PermissionsWords::Inputs::probeSent; };
+                system.markLocalNetworkAsked = [] {};
+                return std::make_unique<app::SystemPermissions>(std::move(system), localNetworkAsked);
             };
         }
         if (state == QStringLiteral("realSessions")) {
@@ -250,13 +266,34 @@ public:
         return QString::number(m_model->listing(app::Scope(scope)).shown.at(position).id);
     }
 
-    // Adds a paired camera, so that the window shows the camera's state rather than the pairing prompt.
-    Q_INVOKABLE void pairCamera()
+    // Adds a paired camera, so that the window shows the camera's state rather than the pairing
+    // prompt; answers its identifier as text.
+    Q_INVOKABLE QString pairCamera()
     {
         kit::CameraList list = m_model->cameraList();
-        list.cameras.push_back(
-            modeltest::pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("42")));
+        const QUuid camera = QUuid::createUuid();
+        list.cameras.push_back(modeltest::pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("42")));
         m_model->setCameraList(std::move(list));
+        return camera.toString();
+    }
+
+    // Renames the camera as the model's other callers do.
+    Q_INVOKABLE void renameCamera(const QString& camera, const QString& name)
+    {
+        m_model->renameCamera(QUuid::fromString(camera), name);
+    }
+
+    // The camera's nickname as the model holds it; "(none)" when it has none.
+    Q_INVOKABLE QString nickname(const QString& camera) const
+    {
+        const std::optional<kit::CameraRecord> record = m_model->cameraList().record(QUuid::fromString(camera));
+        return record && record->nickname ? *record->nickname : QStringLiteral("(none)");
+    }
+
+    // Switches the fake Bluetooth adapter on or off.
+    Q_INVOKABLE void setBluetoothOn(bool on)
+    {
+        m_world->central.setPower(on ? kit::BluetoothPower::poweredOn : kit::BluetoothPower::poweredOff);
     }
 
     // Writes the window of `item` as <name>.png where $BRIMSTOW_SCREENSHOTS says; nothing without it.

@@ -4,6 +4,7 @@ import QtTest
 import BrimstowTest
 import Brimstow.Gallery
 import Brimstow.Shell
+import Brimstow.Values
 
 // The main window's content in each state of the vault: no vault (the setup guide), an empty
 // vault and one that cannot be reached (the pairing prompt, or the camera's state once one is
@@ -194,17 +195,21 @@ Item {
             verify(!findChild(tiles[1], "selectionRing").visible);
         }
 
-        // "Review Permissions…", "Pair Camera…" and the Display popover draw nothing yet: the next
-        // click in the window still reaches what it is on.
-        function test_a_place_that_draws_nothing_takes_no_click_data() {
+        // "Review Permissions…" and "Pair Camera…" open the Manage sheet on their page: a click on
+        // what lies beneath the sheet reaches the sheet, a click beside it closes it and reaches
+        // nothing, and the next click is the window's again. The Display popover draws nothing yet:
+        // the next click still reaches what it is on.
+        function test_an_opener_shows_what_it_opens_data() {
             return [
-                { tag: "Review Permissions…", state: "noVault", opener: "guideButton", next: "nextChevron" },
-                { tag: "Pair Camera…", state: "emptyVault", opener: "pairCamera", next: "pairCamera" },
-                { tag: "Display", state: "noVault", opener: "", next: "nextChevron" },
+                { tag: "Review Permissions…", state: "noVault", opener: "guideButton", next: "nextChevron",
+                  tab: ManageTab.Permissions },
+                { tag: "Pair Camera…", state: "emptyVault", opener: "pairCamera", next: "pairCamera",
+                  tab: ManageTab.Devices },
+                { tag: "Display", state: "noVault", opener: "", next: "nextChevron", tab: -1 },
             ];
         }
 
-        function test_a_place_that_draws_nothing_takes_no_click(data) {
+        function test_an_opener_shows_what_it_opens(data) {
             const shown = show(data.state);
             tryVerify(() => findChild(shown.content, data.next) !== null);
             if (data.opener === "")
@@ -214,6 +219,18 @@ Item {
             verify(shown.model.showManage || shown.model.showDisplay);
             const next = findChild(shown.content, data.next);
             const clicks = createTemporaryObject(spyMaker, root, { target: next, signalName: "clicked" });
+            if (data.tab >= 0) {
+                compare(shown.model.manageTab, data.tab);
+                const sheet = findChild(shown.content, "manageSheet");
+                tryVerify(() => sheet.item !== null && sheet.item.opacity === 1);
+                tryCompare(findChild(shown.content, "sheetLayer"), "opacity", 1);
+                mouseClick(next);
+                compare(clicks.count, 0, "a click on the sheet reached the window beneath");
+                verify(shown.model.showManage);
+                mouseClick(shown.content, 10, 10);
+                compare(clicks.count, 0);
+                verify(!shown.model.showManage);
+            }
             mouseClick(next);
             compare(clicks.count, 1, "the click after " + data.tag + " was swallowed");
         }

@@ -1,0 +1,68 @@
+// The editable name line of one paired camera: its nickname, or its default name as the
+// placeholder, in the headline font without a frame, as wide as its text. Return, the keyboard
+// focus going elsewhere and the field going away commit the edit (NameFieldModel: only an edited
+// text, trimmed). The text is filled from the nickname when the field appears and kept as typed.
+import QtQuick
+import QtQuick.Controls.Basic
+import Brimstow.Devices
+import Brimstow.Model
+import Brimstow.Style
+
+TextField {
+    id: field
+
+    required property AppModel model
+    // The camera's identifier as text.
+    required property string camera
+
+    NameFieldModel {
+        id: name
+
+        model: field.model
+        camera: field.camera
+    }
+
+    function commit() {
+        name.commit(text);
+    }
+
+    placeholderText: name.placeholder
+    placeholderTextColor: Theme.mutedPrimary
+    color: Theme.strongPrimary
+    font.pixelSize: 15
+    font.weight: Font.DemiBold
+    padding: 0
+    leftPadding: 0
+    rightPadding: 0
+    background: null
+    selectByMouse: true
+    implicitWidth: Math.max(contentWidth, placeholder.contentWidth, 20) + 2
+    Accessible.name: qsTr("Name")
+    ToolTip.visible: hover.hovered && !activeFocus
+    // own text: a fixed hint
+    ToolTip.text: qsTr("Click to rename")
+    ToolTip.delay: 600
+
+    Component.onCompleted: text = name.nickname
+    Component.onDestruction: commit()
+    onTextEdited: name.edit()
+    onAccepted: commit()
+    onActiveFocusChanged: {
+        if (!activeFocus)
+            commit();
+    }
+
+    Text {
+        id: placeholder
+
+        visible: false
+        text: field.placeholderText
+        textFormat: Text.PlainText
+        font: field.font
+    }
+    HoverHandler {
+        id: hover
+
+        cursorShape: Qt.IBeamCursor
+    }
+}

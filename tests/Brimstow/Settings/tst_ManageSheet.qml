@@ -1,0 +1,123 @@
+import QtQuick
+import QtTest
+import BrimstowTest
+import Brimstow.Settings
+import Brimstow.Values
+
+// The Manage sheet: opened on a page it shows that page at once with its tab chosen; a tab chosen
+// by the user slides the strip there in one move without rebuilding a page; only the chosen page
+// takes clicks and is in the accessibility tree; the panel takes the keyboard focus, so Escape
+// closes it without a click first. Under Xvfb the sheet on each page is written as a screenshot.
+Item {
+    id: root
+
+    width: 800
+    height: 700
+
+    Component {
+        id: worldMaker
+        TestWorld {}
+    }
+
+    Component {
+        id: sheetMaker
+        ManageSheet { anchors.centerIn: parent }
+    }
+
+    TestCase {
+        name: "ManageSheet"
+        when: windowShown
+
+        function open(tab, state) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make(state || "systemPermissions");
+            model.manageTab = tab;
+            model.showManage = true;
+            const sheet = createTemporaryObject(sheetMaker, root, { model: model });
+            waitForRendering(sheet);
+            return { world: world, model: model, sheet: sheet };
+        }
+
+        function page(sheet, tab) {
+            return findChild(sheet, "page" + tab);
+        }
+
+        function tabCell(sheet, title) {
+            const tabs = findChild(sheet, "manageTabs");
+            let found = null;
+            const visit = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i];
+                    if (child.objectName === "glassOption" && child.Accessible.name === title)
+                        found = child;
+                    visit(child);
+                }
+            };
+            visit(tabs);
+            return found;
+        }
+
+        function test_opened_on_a_page_it_shows_that_page_at_once_data() {
+            return [
+                { tag: "Devices", tab: ManageTab.Devices },
+                { tag: "Vault", tab: ManageTab.Vault },
+                { tag: "Sync", tab: ManageTab.Sync },
+                { tag: "Permissions", tab: ManageTab.Permissions },
+            ];
+        }
+
+        function test_opened_on_a_page_it_shows_that_page_at_once(data) {
+            const shown = open(data.tab);
+            compare(findChild(shown.sheet, "pageStrip").x, -600 * data.tab);
+            const tabs = findChild(shown.sheet, "manageTabs");
+            compare(tabs.selection, data.tab);
+            compare(tabs.targetOption, data.tab);
+            verify(tabCell(shown.sheet, data.tag).Accessible.selected);
+            for (const other of [0, 1, 2, 3]) {
+                const loader = page(shown.sheet, other);
+                compare(loader.enabled, other === data.tab, "page " + other + " takes clicks");
+                compare(loader.Accessible.ignored, other !== data.tab);
+                verify(loader.item !== null, "every page exists while the sheet is shown");
+            }
+            shown.world.screenshot(shown.sheet, "manage-sheet-" + data.tag.toLowerCase());
+        }
+
+        function test_choosing_a_tab_slides_the_strip_without_rebuilding_pages() {
+            const shown = open(ManageTab.Devices);
+            const pages = [0, 1, 2, 3].map(tab => page(shown.sheet, tab).item);
+            const strip = findChild(shown.sheet, "pageStrip");
+            mouseClick(tabCell(shown.sheet, "Permissions"));
+            compare(shown.model.manageTab, ManageTab.Permissions);
+            // The strip moves in one animation: it is on its way, not there yet.
+            verify(strip.x > -1800, "the strip jumped to " + strip.x);
+            tryCompare(strip, "x", -1800);
+            compare([0, 1, 2, 3].map(tab => page(shown.sheet, tab).item), pages);
+        }
+
+        function test_a_tab_changed_elsewhere_moves_the_strip_at_once() {
+            const shown = open(ManageTab.Devices);
+            shown.model.manageTab = ManageTab.Sync;
+            compare(findChild(shown.sheet, "pageStrip").x, -1200);
+        }
+
+        // Clicks where a page that is not chosen would lie reach nothing: the pages beside the
+        // chosen one are outside the clip and take no clicks.
+        function test_a_hidden_page_takes_no_clicks() {
+            const shown = open(ManageTab.Sync);
+            const window = findChild(shown.sheet, "pageWindow");
+            verify(window.clip);
+            const hidden = page(shown.sheet, ManageTab.Permissions);
+            const there = hidden.mapToItem(window, 0, 0);
+            verify(there.x >= window.width, "the Permissions page lies beside the window, at " + there.x);
+            verify(!hidden.enabled);
+            verify(!hidden.visible);
+        }
+
+        function test_escape_closes_it_without_a_click_first() {
+            const shown = open(ManageTab.Permissions);
+            verify(shown.sheet.activeFocus);
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.showManage);
+        }
+    }
+}

@@ -1,0 +1,259 @@
+// The Manage sheet in the application's own window: the brimstow program started as a user starts
+// it, on this test's X display (Xvfb) with a fresh home, driven with xdotool and looked at through
+// screenshots of the display, which are written to the build folder's screenshots/ as well. The
+// sheet opens from the guide's "Review Permissions…" on the Permissions page, its tabs show the
+// other pages, Escape closes it, and a click where a hidden page would lie only closes it.
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QProcess>
+#include <QRect>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Runs xdotool with the arguments; its output.
+QString xdotool(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(10000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+// Lets the application's frames go by for the given time.
+void pause(std::chrono::milliseconds time)
+{
+    QThread::msleep(time.count());
+}
+
+class ManageWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            FAIL() << "xdotool is not installed (tools/packages/test.list)";
+        ASSERT_TRUE(m_root.isValid());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const auto& [name, folder] : {std::pair {"HOME", "home"},
+                                           {"XDG_DATA_HOME", "data"},
+                                           {"XDG_CONFIG_HOME", "config"},
+                                           {"XDG_CACHE_HOME", "cache"},
+                                           {"XDG_STATE_HOME", "state"},
+                                           {"XDG_RUNTIME_DIR", "runtime"}}) {
+            const QString path = m_root.filePath(QString::fromLatin1(folder));
+            QDir().mkpath(path);
+            environment.insert(QString::fromLatin1(name), path);
+        }
+        QFile::setPermissions(m_root.filePath(QStringLiteral("runtime")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // No system bus: this computer has no Bluetooth for the application.
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                           QStringLiteral("unix:path=") + m_root.filePath(QStringLiteral("no-bus")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        // The model lives until the process ends, on purpose.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        m_app.setProcessEnvironment(environment);
+        m_app.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), {});
+        ASSERT_TRUE(m_app.waitForStarted(10000));
+        // The main window, shown and drawn.
+        for (int tries = 0; tries < 300 && m_window.isEmpty(); ++tries) {
+            m_window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                                QString::number(m_app.processId())})
+                           .section(QLatin1Char('\n'), 0, 0);
+            if (m_window.isEmpty())
+                pause(100ms);
+        }
+        ASSERT_FALSE(m_window.isEmpty()) << "the main window never showed";
+        const QString shape = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
+        for (const QString& line : shape.split(QLatin1Char('\n'))) {
+            const int value = line.section(QLatin1Char('='), 1).toInt();
+            if (line.startsWith(QLatin1String("X=")))
+                m_frame.moveLeft(value);
+            else if (line.startsWith(QLatin1String("Y=")))
+                m_frame.moveTop(value);
+            else if (line.startsWith(QLatin1String("WIDTH=")))
+                m_frame.setWidth(value);
+            else if (line.startsWith(QLatin1String("HEIGHT=")))
+                m_frame.setHeight(value);
+        }
+        ASSERT_GT(m_frame.width(), 600);
+        ASSERT_GT(m_frame.height(), 600);
+        pause(2s);
+        m_baseline = shot(QStringLiteral("manage-window-before"));
+    }
+
+    void TearDown() override
+    {
+        if (m_app.state() == QProcess::Running) {
+            m_app.terminate();
+            if (!m_app.waitForFinished(10000))
+                m_app.kill();
+        }
+    }
+
+    // The window as the display shows it now, written as <name>.png to the screenshots folder.
+    QImage shot(const QString& name)
+    {
+        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_frame);
+        const QString folder = qEnvironmentVariable("BRIMSTOW_SCREENSHOTS");
+        if (!folder.isEmpty()) {
+            QDir().mkpath(folder);
+            image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        }
+        return image;
+    }
+
+    // The window once `ready` holds for it, within 10 s (the first showing of the sheet makes its
+    // pages), written as <name>.png; the last picture when it never does.
+    QImage shotOnce(const QString& name, const std::function<bool(const QImage&)>& ready)
+    {
+        QImage image;
+        for (int tries = 0; tries < 50; ++tries) {
+            image = shot(name);
+            if (ready(image))
+                break;
+            pause(200ms);
+        }
+        pause(400ms);
+        return shot(name);
+    }
+    bool opened(const QImage& image) const { return changed(image, sheet()) > 0.5; }
+    bool closed(const QImage& image) const { return changed(image, QRect(QPoint(0, 0), m_frame.size())) < 0.01; }
+
+    // A point of the window, in its own coordinates, clicked.
+    void click(QPoint at)
+    {
+        // The pointer comes to rest before it presses, so that the window has seen it enter.
+        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
+                 QString::number(m_frame.y() + at.y())});
+        pause(300ms);
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        pause(700ms);
+    }
+
+    void key(const QString& name)
+    {
+        xdotool({QStringLiteral("key"), QStringLiteral("--window"), m_window, name});
+        pause(700ms);
+    }
+
+    // The share of the pixels of the area that differ from the picture before the sheet opened.
+    double changed(const QImage& now, QRect area) const
+    {
+        int differing = 0;
+        for (int y = area.top(); y <= area.bottom(); y += 2)
+            for (int x = area.left(); x <= area.right(); x += 2)
+                if (now.pixel(x, y) != m_baseline.pixel(x, y))
+                    ++differing;
+        return differing / double((area.width() / 2) * (area.height() / 2));
+    }
+
+    // The share of the pixels of the area that differ from its first one: 0 for a plain area.
+    static double varied(const QImage& now, QRect area)
+    {
+        const QRgb first = now.pixel(area.topLeft());
+        int differing = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (now.pixel(x, y) != first)
+                    ++differing;
+        return differing / double(area.width() * area.height());
+    }
+
+    // The sheet, centred in the window, and its parts.
+    QRect sheet() const { return QRect(m_frame.width() / 2 - 300, m_frame.height() / 2 - 300, 600, 600); }
+    // The place of the first row of the Permissions page, below the tab control and divider.
+    QRect firstRow() const { return QRect(sheet().x() + 40, sheet().y() + 75, 520, 50); }
+    QPoint tab(int index) const
+    {
+        static constexpr int middles[] = {180, 253, 315, 403};
+        return QPoint(sheet().x() + middles[index], sheet().y() + 24);
+    }
+    // The guide's button, below its explanation, lies at the middle of the window.
+    QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
+
+    QTemporaryDir m_root;
+    QProcess m_app;
+    QString m_window;
+    QRect m_frame;
+    QImage m_baseline;
+};
+
+TEST_F(ManageWindow, theGuideOpensTheSheetOnPermissionsAndEscapeClosesIt)
+{
+    click(guideButton());
+    const QImage open = shotOnce(QStringLiteral("manage-window-permissions"), [this](const QImage& image) {
+        return opened(image) && varied(image, firstRow()) > 0.05;
+    });
+    EXPECT_TRUE(opened(open)) << "the sheet did not open";
+    EXPECT_GT(varied(open, firstRow()), 0.05) << "the Permissions page shows no rows";
+
+    key(QStringLiteral("Escape"));
+    const QImage after =
+        shotOnce(QStringLiteral("manage-window-closed"), [this](const QImage& image) { return closed(image); });
+    EXPECT_TRUE(closed(after)) << "Escape left the sheet open";
+}
+
+TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyCloses)
+{
+    click(guideButton());
+    ASSERT_TRUE(opened(shotOnce(QStringLiteral("manage-window-opened"), [this](const QImage& image) {
+        return opened(image) && varied(image, firstRow()) > 0.05;
+    })));
+    for (const auto& [index, name] : {std::pair {0, "devices"}, {2, "sync"}, {3, "permissions"}}) {
+        click(tab(index));
+        const QImage page =
+            shotOnce(QStringLiteral("manage-window-tab-") + QString::fromLatin1(name),
+                     [this, index](const QImage& image) { return (varied(image, firstRow()) > 0.05) == (index == 3); });
+        EXPECT_TRUE(opened(page)) << name;
+        // Only the Permissions page has content yet; the others are the sheet's empty frames.
+        if (index == 3)
+            EXPECT_GT(varied(page, firstRow()), 0.05) << name;
+        else
+            EXPECT_LT(varied(page, firstRow()), 0.01) << name;
+    }
+    // The Vault tab: the stand-in chooser of a vault folder opens over the sheet; closing it
+    // closes the sheet.
+    click(tab(1));
+    pause(1s);
+    shot(QStringLiteral("manage-window-tab-vault"));
+    key(QStringLiteral("Escape"));
+    EXPECT_TRUE(closed(
+        shotOnce(QStringLiteral("manage-window-vault-closed"), [this](const QImage& image) { return closed(image); })));
+
+    // On the Sync page, the Vault page would lie left of the sheet: a click there closes the sheet
+    // and does nothing else, and the window is as it was before.
+    click(guideButton());
+    ASSERT_TRUE(opened(
+        shotOnce(QStringLiteral("manage-window-opened-again"), [this](const QImage& image) { return opened(image); })));
+    click(tab(2));
+    click(QPoint(sheet().x() - 150, m_frame.height() / 2));
+    EXPECT_TRUE(closed(shotOnce(QStringLiteral("manage-window-clicked-beside"),
+                                [this](const QImage& image) { return closed(image); })));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The screenshots are grabbed from the display the application is shown on.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
