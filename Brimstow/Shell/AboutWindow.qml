@@ -33,6 +33,7 @@ ApplicationWindow {
     }
 
     component Separator: Label {
+        textFormat: Text.PlainText
         text: "·"
         opacity: 0.5
         font.pixelSize: 11
@@ -83,6 +84,7 @@ ApplicationWindow {
             }
         }
         Label {
+            textFormat: Text.PlainText
             Layout.alignment: Qt.AlignHCenter
             text: "Brimstow"
             font.family: "Palatino"
@@ -102,6 +104,7 @@ ApplicationWindow {
             text: qsTr("Version %1 · %2").arg(window.about.versionText).arg(qsTr("Website Edition"))
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "description"
             Layout.fillWidth: true
             Layout.topMargin: 14
@@ -144,6 +147,7 @@ ApplicationWindow {
             }
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "disclaimer"
             Layout.fillWidth: true
             Layout.topMargin: 16
@@ -154,6 +158,7 @@ ApplicationWindow {
             text: qsTr("Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.")
         }
         Label {
+            textFormat: Text.PlainText
             objectName: "legalNotice"
             Layout.fillWidth: true
             Layout.topMargin: 6

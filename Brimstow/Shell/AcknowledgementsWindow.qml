@@ -21,6 +21,7 @@ ApplicationWindow {
         spacing: 10
 
         Label {
+            textFormat: Text.PlainText
             Layout.topMargin: 12
             Layout.leftMargin: 12
             Layout.rightMargin: 12
