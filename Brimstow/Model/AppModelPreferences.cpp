@@ -6,6 +6,7 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/PrivateSettings.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 
@@ -230,12 +231,13 @@ QCoro::Task<> AppModel::writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QSt
 {
     auto guard = co_await lock->scopedLock();
     auto write = [file = std::move(file), key = std::move(key), value = std::move(value)] {
-        kit::assertMayBlock();
-        QSettings settings(file, QSettings::IniFormat);
-        settings.setValue(key, value);
-        settings.sync();
+        kit::PrivateSettings::write(file, key, value);
     };
-    co_await kit::offMain(std::move(write));
+    try {
+        co_await kit::offMain(std::move(write));
+    } catch (const std::exception& error) {
+        kit::appLog(kit::errorText(error));
+    }
 }
 
 QCoro::Task<> AppModel::preferencesWritten()

@@ -8,8 +8,14 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
+#include "Brimstow/Shell/AboutModel.h"
+#include "Brimstow/Shell/AppIcon.h"
+#include "Brimstow/Shell/BuildInfo.h"
+#include "Brimstow/Shell/LoginItem.h"
 #include "Brimstow/Shell/MainWindowPlacement.h"
+#include "Brimstow/Shell/MenuBarItem.h"
 #include "Brimstow/Shell/SettingsMigration.h"
+#include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SingleInstance.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
 #include "Brimstow/Shell/UserMessage.h"
@@ -18,6 +24,7 @@
 #include "Brimstow/VaultSession/CloudEngine.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -32,6 +39,7 @@
 #include "BrimstowKit/Platform/InstanceLock.h"
 #include "BrimstowKit/Platform/NotificationService.h"
 #include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Platform/StoreVersion.h"
 #include "BrimstowKit/Platform/Trash.h"
 #include "BrimstowKit/Platform/WiFiNetwork.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
@@ -40,11 +48,14 @@
 #include "BrimstowKit/Transfer/SSHTunnel.h"
 #include "BrimstowKit/Vault/VaultLease.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
+#include <QLocale>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QTimer>
 
 namespace app {
 
@@ -111,9 +122,35 @@ QCoro::Task<std::optional<QString>> chooseFolder(std::optional<QString> start)
     co_return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
 }
 
+// Centres a small window in the visible area of its screen.
+void centre(QQuickWindow& window)
+{
+    if (QScreen* screen = window.screen()) {
+        const QRect area = screen->availableGeometry();
+        window.setPosition(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    }
+}
+
+// The store's answer for this build, logged: a newer version's page, or why there is none.
+QCoro::Task<> lookUpStore(QUrl endpoint)
+{
+    const QString country = QLocale::territoryToCode(QLocale::system().territory());
+    try {
+        const std::optional<QUrl> newer = co_await kit::StoreVersion::newerVersionURL(
+            endpoint, QStringLiteral(BRIMSTOW_VERSION), kit::AppPaths::appID(), kit::StoreVersion::regionCode(country),
+            kit::StoreVersion::fetchOverHTTP);
+        if (newer)
+            kit::appLog(QStringLiteral("A newer version is in the store: ") + newer->toString());
+    } catch (const std::exception& error) {
+        kit::appLog(QStringLiteral("Cannot look up the store's version: ") + kit::errorText(error));
+    }
+}
+
 } // namespace
 
-BrimstowApp::BrimstowApp() = default;
+BrimstowApp::BrimstowApp(bool launchedAtLogin) : m_launchedAtLogin(launchedAtLogin)
+{
+}
 
 BrimstowApp::~BrimstowApp()
 {
@@ -201,10 +238,24 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
             &SingleInstance::endNow);
     connect(self->m_instance.get(), &SingleInstance::showRequested, self.get(), &BrimstowApp::showMainWindow);
 
-    auto migrate = [] { migrateSettings(modelSettingsFile(), kit::AppPaths::sandboxPreferences()); };
-    co_await kit::offMain(std::move(migrate));
+    auto migrate = [] {
+        migrateSettings(modelSettingsFile(), kit::AppPaths::sandboxPreferences());
+        return ShellSettings::read(modelSettingsFile());
+    };
+    ShellSettings::Stored stored = co_await kit::offMain(std::move(migrate));
     if (!self)
         co_return;
+    self->m_settings = std::make_unique<ShellSettings>(modelSettingsFile(), std::move(stored));
+    self->m_about = std::make_unique<AboutModel>(*self->m_settings);
+    connect(self->m_about.get(), &AboutModel::acknowledgementsRequested, self.get(),
+            [app = self.get()] { app->openWindow(QStringLiteral("acknowledgements")); });
+    connect(self->m_settings.get(), &ShellSettings::appIconChanged, self.get(), &BrimstowApp::applyAppIcon);
+    // The alternate design is drawn afresh in the desktop's look whenever the application becomes active.
+    connect(qApp, &QGuiApplication::applicationStateChanged, self.get(),
+            [app = self.get()](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive && app->m_settings->appIcon() == AppIcon::tokyo)
+                    app->applyAppIcon();
+            });
 
     std::unique_ptr<AppModel> model = co_await AppModel::make(self->services());
     if (!self)
@@ -214,7 +265,111 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     self->m_model->flightGeometry().largestCached = [](uint64_t id) {
         return ThumbnailCache::shared().largestCached(id);
     };
+
+    auto defaultLoginItem = [] { LoginItem::standard().defaultLoginItemOnce(modelSettingsFile()); };
+    co_await kit::offMain(std::move(defaultLoginItem));
+    if (!self)
+        co_return;
+    self->applyAppIcon();
+    self->installMenuBarItem();
     self->showMainWindow();
+    // Started by the login item: the window closes on the next turn and the tray item stays.
+    // Without a tray host the window stays open, as closing it would quit.
+    if (self->m_launchedAtLogin && self->m_menuBarItem) {
+        QTimer::singleShot(0, self.get(), [app = self.get()] {
+            if (app->m_window)
+                app->m_window->close();
+            kit::appLog(QStringLiteral("Started at login: the window is closed and the tray item stays."));
+        });
+    }
+    self->lookUpStoreVersion();
+}
+
+void BrimstowApp::quit()
+{
+    if (m_quitting)
+        return;
+    m_quitting = true;
+    kit::appLog(QStringLiteral("Quitting."));
+    QCoreApplication::quit();
+}
+
+void BrimstowApp::applyAppIcon()
+{
+    const QIcon icon = AppIcons::image(m_settings->appIcon());
+    QApplication::setWindowIcon(icon);
+    if (m_menuBarItem)
+        m_menuBarItem->setIcon(icon);
+}
+
+void BrimstowApp::installMenuBarItem()
+{
+    if (!MenuBarItem::available()) {
+        kit::appLog(QStringLiteral("The desktop has no tray: closing the window quits."));
+        return;
+    }
+    MenuBarItem::Actions actions;
+    actions.cameraName = [model = QPointer<AppModel>(m_model.get())] {
+        return model ? model->activeCameraName() : QString();
+    };
+    // Whether the entry is there: one look at one file, each time the menu opens.
+    actions.loginItemOn = [] { return LoginItem::standard().isEnabled(); };
+    actions.setLoginItem = [](bool on) {
+        auto change = [on] { LoginItem::standard().setLoginItem(on); };
+        kit::spawn([](decltype(change) work) -> QCoro::Task<> { co_await kit::offMain(std::move(work)); },
+                   std::move(change));
+    };
+    actions.showMainWindow = [this] { showMainWindow(); };
+    actions.quit = [this] { quit(); };
+    m_menuBarItem = std::make_unique<MenuBarItem>(std::move(actions), AppIcons::image(m_settings->appIcon()));
+}
+
+void BrimstowApp::lookUpStoreVersion()
+{
+    if (!m_settings->storeEndpoint().isEmpty())
+        kit::spawn(lookUpStore, m_settings->storeEndpoint());
+}
+
+QQmlApplicationEngine& BrimstowApp::engine()
+{
+    if (!m_engine) {
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        // The application's QML module lives under the resource prefix "/".
+        m_engine->addImportPath(QStringLiteral("qrc:/"));
+        MarkImageProvider::install(*m_engine);
+        ThumbnailImageProvider::install(*m_engine,
+                                        [model = QPointer<AppModel>(m_model.get())] { return model.data(); });
+    }
+    return *m_engine;
+}
+
+void BrimstowApp::openWindow(const QString& scene)
+{
+    const bool about = scene == QLatin1String("about");
+    QPointer<QQuickWindow>& window = about ? m_aboutWindow : m_acknowledgementsWindow;
+    if (!m_about || (!about && scene != QLatin1String("acknowledgements")))
+        return;
+    if (!window) {
+        const QString file = about ? QStringLiteral("AboutWindow.qml") : QStringLiteral("AcknowledgementsWindow.qml");
+        QQmlComponent component(&engine(), QUrl(QStringLiteral("qrc:/Brimstow/Shell/") + file));
+        QObject* made =
+            component.createWithInitialProperties({{QStringLiteral("about"), QVariant::fromValue(m_about.get())}});
+        window = qobject_cast<QQuickWindow*>(made);
+        if (!window) {
+            kit::appLog(QStringLiteral("The window “%1” could not be made: %2").arg(scene, component.errorString()));
+            delete made;
+            return;
+        }
+        // The window exists only while it is open.
+        connect(window, &QWindow::visibleChanged, window, [w = window.data()](bool visible) {
+            if (!visible)
+                w->deleteLater();
+        });
+        centre(*window);
+    }
+    window->show();
+    window->raise();
+    window->requestActivate();
 }
 
 void BrimstowApp::showMainWindow()
@@ -222,13 +377,8 @@ void BrimstowApp::showMainWindow()
     if (!m_model)
         return;
     if (!m_window) {
-        m_engine = std::make_unique<QQmlApplicationEngine>();
-        // The application's QML module lives under the resource prefix "/".
-        m_engine->addImportPath(QStringLiteral("qrc:/"));
-        MarkImageProvider::install(*m_engine);
-        ThumbnailImageProvider::install(*m_engine,
-                                        [model = QPointer<AppModel>(m_model.get())] { return model.data(); });
-        m_engine->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())}});
+        engine().setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
+                                       {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())}});
         m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
         const QList<QObject*> roots = m_engine->rootObjects();
         m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
@@ -240,10 +390,16 @@ void BrimstowApp::showMainWindow()
             const QRectF placed = mainWindowPlacement(screen->availableGeometry());
             m_window->setGeometry(placed.toRect());
         }
+        // Without a tray item nothing would keep the application reachable: closing quits.
+        connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {
+            if (!visible && !m_menuBarItem)
+                quit();
+        });
     }
     m_window->show();
     m_window->raise();
     m_window->requestActivate();
+    applyAppIcon();
 }
 
 } // namespace app

@@ -15,23 +15,31 @@ class FreedesktopNotifications;
 
 namespace app {
 
+class AboutModel;
 class AppModel;
 struct AppServices;
+class MenuBarItem;
+class ShellSettings;
 class SingleInstance;
 
 // The root of the process and the one place that makes the real services: it makes sure that
-// only one copy runs, imports the sandboxed run's settings, makes the one AppModel and opens the
-// one main window. Closing the window hides it; a second start, or asking for a main window
-// again, brings the same window forward. Main thread only.
+// only one copy runs, imports the sandboxed run's settings, makes the one AppModel, registers the
+// login item on the first run, applies the chosen icon, installs the tray item and opens the one
+// main window. Closing the window hides it while the tray item keeps the application reachable;
+// where the desktop has no tray host, closing it quits. A second start, or asking for a main
+// window again, brings the same window forward. Main thread only.
 class BrimstowApp final : public QObject {
     Q_OBJECT
 
 public:
-    BrimstowApp();
+    // `launchedAtLogin`: started by the login item, so the window closes once start-up is done.
+    explicit BrimstowApp(bool launchedAtLogin = false);
     ~BrimstowApp() override;
 
     // Start-up, in this order: the single-instance check, the settings import, the model, the
-    // window. When another copy runs, the application exits with status 0 and nothing is built.
+    // login item's first-run rule, the icon, the tray item, the window (closed again after a
+    // launch at login). When another copy runs, the application exits with status 0 and nothing
+    // is built.
     static QCoro::Task<> start(QPointer<BrimstowApp> self);
 
     // The real services of the model: the keyring, the app database, the camera list, the vault
@@ -42,8 +50,24 @@ public:
     QQuickWindow* mainWindow() const { return m_window; }
     // Opens the main window when there is none, else brings the one there is forward.
     void showMainWindow();
+    // Opens the window "about" or "acknowledgements", or brings it forward when it is open.
+    void openWindow(const QString& scene);
+    // Quits once: the model leaves the vault on the way out; a second call does nothing.
+    void quit();
 
 private:
+    QQmlApplicationEngine& engine();
+    void applyAppIcon();
+    void installMenuBarItem();
+    void lookUpStoreVersion();
+
+    bool m_launchedAtLogin = false;
+    bool m_quitting = false;
+    std::unique_ptr<ShellSettings> m_settings;
+    std::unique_ptr<AboutModel> m_about;
+    std::unique_ptr<MenuBarItem> m_menuBarItem;
+    QPointer<QQuickWindow> m_aboutWindow;
+    QPointer<QQuickWindow> m_acknowledgementsWindow;
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<kit::FreedesktopNotifications> m_notifications;
     std::unique_ptr<AppModel> m_model;

@@ -1,14 +1,20 @@
-// The one main window: at least 720 × 480, its content on the plain glass background, and the
-// model's errors shown as alerts. Closing it hides it; the application goes on running.
+// The one main window: at least 720 × 480, its content on the glass background, and the model's
+// errors shown as alerts. With the translucent window on (the shell's setting) and a compositor
+// running, the desktop shows through the background; otherwise it is an opaque fill. Closing it
+// hides it; the application goes on running.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Model
+import Brimstow.Shell
 import Brimstow.Style
 
 ApplicationWindow {
     id: window
 
     required property AppModel model
+    // The shell's settings; none in a test that shows the window alone, which is then opaque.
+    property ShellSettings shell: null
+    readonly property bool translucent: shell !== null && shell.translucentWindow && shell.compositing
     readonly property alias content: content
 
     minimumWidth: 720
@@ -17,8 +23,13 @@ ApplicationWindow {
     height: 800
     // No title is set: Qt names the window after the application.
 
+    color: translucent ? "transparent" : palette.window
+
     background: Rectangle {
-        color: window.palette.window
+        objectName: "windowBackground"
+        color: window.translucent ? Qt.rgba(window.palette.window.r, window.palette.window.g,
+                                            window.palette.window.b, 0.78)
+                                  : window.palette.window
 
         Glass {
             anchors.fill: parent

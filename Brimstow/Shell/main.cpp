@@ -1,12 +1,15 @@
 // The program's entry: the application object, then the start-up of BrimstowApp on the event loop.
-// There are no command-line options.
+// The one option is the login item's: a start at login closes the window once started.
 #include "Brimstow/Shell/BrimstowApp.h"
+#include "Brimstow/Shell/LoginItem.h"
 
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QQuickStyle>
+#include <QQuickWindow>
 
 int main(int argc, char** argv)
 {
@@ -14,11 +17,21 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Brimstow"));
     QApplication::setDesktopFileName(QStringLiteral("app.brimstow"));
     kit::AppPaths::setDesktopFileName(QStringLiteral("app.brimstow"));
-    // Closing the last window hides it: the application keeps backing up.
+    // Closing the last window hides it: the application keeps backing up, reached from its tray item.
     QApplication::setQuitOnLastWindowClosed(false);
     QQuickStyle::setStyle(QStringLiteral("Basic"));
+    // A translucent main window needs windows with an alpha channel.
+    QQuickWindow::setDefaultAlphaBuffer(true);
 
-    app::BrimstowApp brimstow;
+    // An unknown option ends the program with its error text and status 1.
+    QCommandLineParser options;
+    const QCommandLineOption atLogin(app::LoginItem::atLoginArgument.mid(2),
+                                     QStringLiteral("Started by the login item: close the window once started."));
+    options.addOption(atLogin);
+    options.addHelpOption();
+    options.process(application);
+
+    app::BrimstowApp brimstow(options.isSet(atLogin));
     kit::spawn(app::BrimstowApp::start, QPointer<app::BrimstowApp>(&brimstow));
     return QApplication::exec();
 }

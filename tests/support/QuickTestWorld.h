@@ -9,6 +9,8 @@
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 #include "Brimstow/Runners/SystemPermissions.h"
+#include "Brimstow/Shell/AboutModel.h"
+#include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
 
@@ -46,11 +48,15 @@ class QuickTestWorld : public QObject {
         ~Leftovers()
         {
             kit::BlockingAllowed blocking;
+            about.reset();
+            settings.reset();
             model.reset();
             world.reset();
         }
         std::unique_ptr<modeltest::ModelWorld> world;
         std::unique_ptr<app::AppModel> model;
+        std::unique_ptr<app::ShellSettings> settings;
+        std::unique_ptr<app::AboutModel> about;
     };
 
     Q_OBJECT
@@ -61,9 +67,16 @@ public:
     // a test made over it are destroyed with the world, and would otherwise see it go first.
     ~QuickTestWorld() override
     {
+        // The shell's settings writes go to this world's folder, which goes with the world.
+        if (m_settings) {
+            kit::BlockingAllowed blocking;
+            runTask([this] { return m_settings->written(); });
+        }
         auto left = std::make_unique<Leftovers>();
         left->model = std::move(m_model);
         left->world = std::move(m_world);
+        left->settings = std::move(m_settings);
+        left->about = std::move(m_about);
         leftovers().push_back(std::move(left));
     }
 
@@ -145,6 +158,18 @@ public:
         QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
         latest() = m_model.get();
         return m_model.get();
+    }
+
+    // The About window's model over the shell's settings in this world's folder, as a first start
+    // leaves them.
+    Q_INVOKABLE app::AboutModel* about()
+    {
+        kit::BlockingAllowed blocking;
+        const QString file = m_folders.filePath(QStringLiteral("config/app.brimstow.conf"));
+        m_settings = std::make_unique<app::ShellSettings>(file, app::ShellSettings::read(file));
+        m_about = std::make_unique<app::AboutModel>(*m_settings);
+        QQmlEngine::setObjectOwnership(m_about.get(), QQmlEngine::CppOwnership);
+        return m_about.get();
     }
 
     // Gives the shot "A" of a "withShots" world its still file in a vault folder, a picture of
@@ -546,4 +571,6 @@ private:
     std::shared_ptr<Asked> m_pictures;
     std::unique_ptr<modeltest::ModelWorld> m_world;
     std::unique_ptr<app::AppModel> m_model;
+    std::unique_ptr<app::ShellSettings> m_settings;
+    std::unique_ptr<app::AboutModel> m_about;
 };

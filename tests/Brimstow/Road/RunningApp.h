@@ -73,12 +73,18 @@ private:
 
 class RunningApp {
 public:
-    RunningApp(const Computer& computer, const QString& systemBus)
+    // `overrides` go over the computer's environment (a display, a session bus), `arguments` to
+    // the program.
+    RunningApp(const Computer& computer, const QString& systemBus, const QProcessEnvironment& overrides = {},
+               const QStringList& arguments = {})
     {
-        m_process.setProcessEnvironment(computer.environment(systemBus));
+        QProcessEnvironment environment = computer.environment(systemBus);
+        for (const QString& key : overrides.keys())
+            environment.insert(key, overrides.value(key));
+        m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::MergedChannels);
         m_process.setWorkingDirectory(computer.home());
-        m_process.start(QStringLiteral(BRIMSTOW_APP), {});
+        m_process.start(QStringLiteral(BRIMSTOW_APP), arguments);
         EXPECT_TRUE(m_process.waitForStarted(10'000));
     }
     ~RunningApp()
@@ -97,6 +103,15 @@ public:
     }
 
     bool running() const { return m_process.state() == QProcess::Running; }
+
+    // Waits for the program to end by itself; its exit status, or -1 when it did not end in time
+    // or crashed.
+    int waitForExit(std::chrono::milliseconds limit)
+    {
+        const bool ended = waitUntil([this] { return !running(); }, limit);
+        output();
+        return ended && m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+    }
 
     // Waits, with the event loop running and the application's output collected, until `done`
     // holds; `tick` runs every half second meanwhile.

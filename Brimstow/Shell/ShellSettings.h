@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Brimstow/Shell/AppIcon.h"
+
+#include <QCoroTask>
+#include <QObject>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace kit {
+class AsyncMutex;
+}
+
+namespace app {
+
+// The shell's own settings in the application's settings file: the icon design ("appIcon"), the
+// translucent main window ("translucentWindow", true when absent) and the store's lookup endpoint
+// ("storeLookupEndpoint", none when absent: no lookup is made). Read once at start-up; a change
+// is written in the background, in the order made. Main thread.
+class ShellSettings final : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The shell makes its settings.")
+    Q_PROPERTY(bool translucentWindow READ translucentWindow WRITE setTranslucentWindow NOTIFY translucentWindowChanged)
+    Q_PROPERTY(QUrl iconSource READ iconSource NOTIFY appIconChanged)
+    // Whether the desktop shows through a transparent window (WindowBackground).
+    Q_PROPERTY(bool compositing READ compositing CONSTANT)
+
+public:
+    struct Stored {
+        AppIcon icon = AppIcon::shenyang;
+        bool translucentWindow = true;
+        QUrl storeEndpoint;
+    };
+    static inline const QString translucentKey = QStringLiteral("translucentWindow");
+    static inline const QString storeEndpointKey = QStringLiteral("storeLookupEndpoint");
+
+    // Blocking.
+    static Stored read(const QString& file);
+
+    ShellSettings(QString file, Stored stored);
+    ~ShellSettings() override;
+
+    AppIcon appIcon() const { return m_stored.icon; }
+    void setAppIcon(AppIcon icon);
+    bool translucentWindow() const { return m_stored.translucentWindow; }
+    void setTranslucentWindow(bool on);
+    QUrl iconSource() const { return AppIcons::source(m_stored.icon); }
+    bool compositing() const;
+    const QUrl& storeEndpoint() const { return m_stored.storeEndpoint; }
+
+    // Resolves once every change made so far is in the file.
+    QCoro::Task<> written();
+
+signals:
+    void appIconChanged();
+    void translucentWindowChanged();
+
+private:
+    void store(QString key, QVariant value);
+    static QCoro::Task<> writeNow(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key, QVariant value);
+
+    QString m_file;
+    Stored m_stored;
+    std::shared_ptr<kit::AsyncMutex> m_writes;
+};
+
+} // namespace app
