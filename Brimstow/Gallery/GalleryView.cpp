@@ -118,6 +118,11 @@ void GalleryView::componentComplete()
     recordOnScreen(true);
 }
 
+bool GalleryView::built() const
+{
+    return m_complete && m_sizing.width > 0;
+}
+
 bool GalleryView::active() const
 {
     return m_model && scopeOf(m_model->page()) == m_scope;
@@ -196,7 +201,7 @@ void GalleryView::scrolled()
 
 void GalleryView::placeSlots()
 {
-    if (!m_complete || (m_placed && m_placed->first == m_band && m_placed->second == m_generation))
+    if (!built() || (m_placed && m_placed->first == m_band && m_placed->second == m_generation))
         return;
     m_placed = std::pair(m_band, m_generation);
     const GridSlots built = GridSlots::in(m_layout, m_listing, m_band);
@@ -217,7 +222,7 @@ void GalleryView::placeSlots()
 
 void GalleryView::drawSlots()
 {
-    if (!m_complete || (m_drawnFor && m_drawnFor->first == m_drawn && m_drawnFor->second == m_generation))
+    if (!built() || (m_drawnFor && m_drawnFor->first == m_drawn && m_drawnFor->second == m_generation))
         return;
     m_drawnFor = std::pair(m_drawn, m_generation);
     const GridSlots drawn = GridSlots::in(m_layout, m_listing, m_drawn);
@@ -235,7 +240,7 @@ void GalleryView::drawSlots()
 
 void GalleryView::recordOnScreen(bool always)
 {
-    if (!m_complete)
+    if (!built())
         return;
     const OnScreen value {m_generation, m_seen, active()};
     if (!always && m_onScreen == value)
@@ -248,7 +253,7 @@ void GalleryView::recordOnScreen(bool always)
 void GalleryView::revealPreview()
 {
     const std::optional<uint64_t> id = m_model ? m_model->state().previewID : std::nullopt;
-    if (!m_complete || !id || !active())
+    if (!built() || !id || !active())
         return;
     const auto position = m_listing.index.constFind(*id);
     if (position == m_listing.index.cend())

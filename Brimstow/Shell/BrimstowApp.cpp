@@ -42,6 +42,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QScreen>
@@ -228,17 +229,23 @@ void BrimstowApp::showMainWindow()
         MarkImageProvider::install(*m_engine);
         ThumbnailImageProvider::install(*m_engine,
                                         [model = QPointer<AppModel>(m_model.get())] { return model.data(); });
-        m_engine->setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())}});
+        QVariantMap initial {{QStringLiteral("model"), QVariant::fromValue(m_model.get())}};
+        // Made at its place and size, so that the gallery is laid out and built once, for its
+        // real width, rather than for the window's default size first.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect placed = mainWindowPlacement(screen->availableGeometry()).toRect();
+            initial.insert(QStringLiteral("x"), placed.x());
+            initial.insert(QStringLiteral("y"), placed.y());
+            initial.insert(QStringLiteral("width"), placed.width());
+            initial.insert(QStringLiteral("height"), placed.height());
+        }
+        m_engine->setInitialProperties(initial);
         m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
         const QList<QObject*> roots = m_engine->rootObjects();
         m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
         if (!m_window) {
             kit::appLog(QStringLiteral("The main window could not be made."));
             return;
-        }
-        if (QScreen* screen = m_window->screen()) {
-            const QRectF placed = mainWindowPlacement(screen->availableGeometry());
-            m_window->setGeometry(placed.toRect());
         }
     }
     m_window->show();

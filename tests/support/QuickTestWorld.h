@@ -24,12 +24,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtQml/qqmlregistration.h>
 
 #include <exception>
@@ -232,6 +234,30 @@ public:
         list.cameras.push_back(
             modeltest::pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("42")));
         m_model->setCameraList(std::move(list));
+    }
+
+    // How many connections the signals of the screen that `item`'s window is on have: what items
+    // reading the screen (its pixel ratio, its geometry) join.
+    Q_INVOKABLE int screenWatchers(QQuickItem* item) const
+    {
+        const QScreen* screen = item && item->window() ? item->window()->screen() : nullptr;
+        if (!screen)
+            return -1;
+        // receivers() is protected: reached through a member pointer taken in a derived class.
+        struct Receivers : QObject {
+            static int of(const QObject* sender, const char* signal)
+            {
+                return (sender->*(&Receivers::receivers))(signal);
+            }
+        };
+        int connections = 0;
+        const QMetaObject* type = screen->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < type->methodCount(); ++i) {
+            const QMetaMethod method = type->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                connections += Receivers::of(screen, QByteArray("2" + method.methodSignature()).constData());
+        }
+        return connections;
     }
 
     // Writes the window of `item` as <name>.png where $BRIMSTOW_SCREENSHOTS says; nothing without it.
