@@ -3,6 +3,8 @@
 #include "Brimstow/Gallery/DateLabel.h"
 #include "Brimstow/Gallery/GridScroll.h"
 #include "Brimstow/Gallery/GridSlots.h"
+#include "Brimstow/Gallery/ThumbnailCache.h"
+#include "Brimstow/Gallery/Tile.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
 
@@ -218,6 +220,12 @@ void GalleryView::placeSlots()
     }
     m_headers.place(headers);
     m_tiles.place(built.tiles);
+    // The decoded pictures kept follow what the current page's grid builds: each tile's picture
+    // is at most its pixel size square.
+    if (active()) {
+        const int64_t px = Tile::thumbnailPixelSize(m_sizing.tileSize);
+        ThumbnailCache::shared().setShownCost(int64_t(built.tiles.size()) * px * px * 4);
+    }
 }
 
 void GalleryView::drawSlots()

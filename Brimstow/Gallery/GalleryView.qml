@@ -100,6 +100,7 @@ FocusScope {
                     width: grid.cell
                     visible: shown && drawn
                     appModel: gallery.model
+                    onShownChanged: if (!shown) release()
                     pixelRatio: gallery.pixelRatio
                 }
             }

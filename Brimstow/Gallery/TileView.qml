@@ -97,6 +97,14 @@ Item {
             previous.source = "";
     }
 
+    // A tile the grid has put back in its pool shows nothing until it is given a place again:
+    // its pictures go, so that the pool's spare tiles hold no textures.
+    function release() {
+        front = -1;
+        pictureA.source = "";
+        pictureB.source = "";
+    }
+
     function openMenu() {
         if (!menu)
             menu = menuMaker.createObject(tile, { parent: tile, model: tile.appModel, tile: tile.actions });

@@ -6,6 +6,7 @@
 // "tiles" holds shots of every kind of status mark, and a stand-in for the thumbnails' image
 // provider answers the tiles' pictures.
 
+#include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
@@ -138,13 +139,22 @@ public:
     Q_INVOKABLE QString pictureOfA(int width, int height)
     {
         kit::BlockingAllowed blocking;
-        const QString vault = m_world->dir.filePath(QStringLiteral("vault"));
-        QDir().mkpath(vault);
+        const QString vault = reachVault();
         QImage picture(width, height, QImage::Format_RGB32);
         picture.fill(Qt::red);
         picture.save(vault + QStringLiteral("/A.JPG"), "JPEG");
-        m_world->archive->folder = vault;
         return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
+    }
+
+    // The vault's folder is reached, so that every shot's file has a path for its tile to ask a
+    // picture of (the stand-in pictures answer without the file); answers the folder.
+    Q_INVOKABLE QString reachVault()
+    {
+        kit::BlockingAllowed blocking;
+        const QString vault = m_world->dir.filePath(QStringLiteral("vault"));
+        QDir().mkpath(vault);
+        m_world->archive->folder = vault;
+        return vault;
     }
 
     // Makes the folder (and its parents) below `folder`; answers its path.
@@ -235,6 +245,9 @@ public:
             modeltest::pairedCamera(QUuid::createUuid(), QStringLiteral("ILCE-7M4"), QStringLiteral("42")));
         m_model->setCameraList(std::move(list));
     }
+
+    // The shared thumbnail cache's cost bound, in bytes, which the current page's grid sets.
+    Q_INVOKABLE double thumbnailBound() const { return double(app::ThumbnailCache::shared().memory().costBound()); }
 
     // How many connections the signals of the screen that `item`'s window is on have: what items
     // reading the screen (its pixel ratio, its geometry) join.

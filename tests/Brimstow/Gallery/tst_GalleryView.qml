@@ -339,6 +339,43 @@ Item {
             verify(g.world.onScreen().length > 0);
         }
 
+        // The decoded pictures kept follow the tiles the grid builds: twice what they draw at the
+        // tile size's pixel size (150 points: 400 pixels square at most). A tile put back in the
+        // pool drops its pictures.
+        function test_the_pictures_kept_follow_the_built_tiles() {
+            // The stand-ins answer every picture from here on (they replace the provider).
+            many.standInPictures([]);
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("manyShots");
+            world.reachVault();
+            model.page = 1;
+            model.tileSize = 150;
+            const gallery = createTemporaryObject(galleryMaker, root, { model: model, width: 800, height: 600 });
+            const g = { world: world, model: model, gallery: gallery, grid: gallery.grid, flick: gallery.flickable };
+            const tiles = shown(g.gallery, "tiles");
+            compare(g.world.thumbnailBound(), 2 * tiles.length * 400 * 400 * 4);
+            tryVerify(() => tiles.filter(view => view.drawn).every(view => view.hasPicture));
+
+            // Larger tiles: fewer of them in the band, at 600 pixels, whose pictures fall below the
+            // 32 MiB the cache always keeps; the views left over are pooled, holding no picture.
+            g.model.tileSize = 300;
+            verify(2 * shown(g.gallery, "tiles").length * 600 * 600 * 4 < 32 * 1024 * 1024);
+            compare(g.world.thumbnailBound(), 32 * 1024 * 1024);
+            const repeater = findChild(g.gallery, "tiles");
+            let pooled = 0;
+            for (let i = 0; i < repeater.count; ++i) {
+                const view = repeater.itemAt(i);
+                if (view.shown)
+                    continue;
+                ++pooled;
+                verify(!view.hasPicture, "pooled view " + i);
+                compare(findChild(view, "pictureA").source.toString(), "");
+                compare(findChild(view, "pictureB").source.toString(), "");
+            }
+            verify(pooled > 0, "some views are pooled");
+            tryVerify(() => shown(g.gallery, "tiles").filter(view => view.drawn).every(view => view.hasPicture));
+        }
+
         // The tiles read the screen's pixel ratio from the grid, which reads it once: a tile that
         // read it itself would join the screen's signals, and leaving them costs a walk of all the
         // others' connections for every tile taken down. The tiles show every mark that draws at
