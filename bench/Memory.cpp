@@ -16,6 +16,7 @@
 
 #include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/Shell/BrimstowApp.h"
 #include "Brimstow/VaultSession/Archive.h"
 
@@ -214,6 +215,8 @@ void scrollThrough(QQuickWindow* window, std::function<void()> done)
 
 int child(int argc, char** argv, const QByteArray& scenario)
 {
+    // As the program's main begins.
+    app::AllocatorUpkeep::limitArenas();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimstow"));
     QApplication::setDesktopFileName(QStringLiteral("app.brimstow"));

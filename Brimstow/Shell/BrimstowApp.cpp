@@ -8,6 +8,7 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
+#include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/SettingsMigration.h"
 #include "Brimstow/Shell/SingleInstance.h"
@@ -211,6 +212,7 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     if (!self)
         co_return;
     self->m_model = std::move(model);
+    self->m_allocator = std::make_unique<AllocatorUpkeep>(*self->m_model);
     // The fly-in takes its picture from the decoded thumbnails.
     self->m_model->flightGeometry().largestCached = [](uint64_t id) {
         return ThumbnailCache::shared().largestCached(id);

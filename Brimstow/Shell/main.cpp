@@ -1,5 +1,6 @@
 // The program's entry: the application object, then the start-up of BrimstowApp on the event loop.
 // There are no command-line options.
+#include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/Shell/BrimstowApp.h"
 
 #include "BrimstowKit/Async/Spawn.h"
@@ -10,6 +11,7 @@
 
 int main(int argc, char** argv)
 {
+    app::AllocatorUpkeep::limitArenas();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimstow"));
     QApplication::setDesktopFileName(QStringLiteral("app.brimstow"));
