@@ -42,6 +42,7 @@
 #include <QTimer>
 
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -149,7 +150,8 @@ void makePhotos(const QString& photos)
     }
 }
 
-// A fresh first run's vault of the photos: their folder linked in, nothing else.
+// A fresh first run's vault of the photos: each photo linked in (a hard link: the run only reads
+// them, and 654 copies would take 3 GB of disk per run), nothing else.
 void makeFirstRun(const QString& root, const QString& vault, const QString& photos)
 {
     QDir().mkpath(vault);
@@ -158,8 +160,8 @@ void makeFirstRun(const QString& root, const QString& vault, const QString& phot
         const QString from = walk.next();
         const QString to = vault + QLatin1Char('/') + QDir(photos).relativeFilePath(from);
         QDir().mkpath(QFileInfo(to).path());
-        if (!QFile::copy(from, to))
-            qFatal("Cannot copy %s", qPrintable(from));
+        if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+            qFatal("Cannot link %s", qPrintable(from));
     }
     chooseVault(root, vault);
 }
