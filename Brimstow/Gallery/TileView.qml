@@ -97,8 +97,9 @@ Item {
             previous.source = "";
     }
 
-    // A tile the grid has put back in its pool shows nothing until it is given a place again:
-    // its pictures go, so that the pool's spare tiles hold no textures.
+    // The tile's pictures go: a tile the grid has put back in its pool shows nothing until it is
+    // given a place again, so that the pool's spare tiles hold no textures, and a tile given
+    // another shot does not show the old one's.
     function release() {
         front = -1;
         pictureA.source = "";
@@ -133,9 +134,7 @@ Item {
     // new shot before its values, so the picture is asked for when its address follows.
     onShotIdChanged: {
         actions.shotId = shotId;
-        front = -1;
-        pictureA.source = "";
-        pictureB.source = "";
+        release();
         actions.appeared();
     }
 
