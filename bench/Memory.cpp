@@ -11,7 +11,7 @@
 // the decoded thumbnails' count and bytes, and RSS once the allocator has given back its free
 // pages (rss_trimmed), so that a figure tells what holds the memory.
 //
-//   bench_Memory [large|photos]
+//   bench_Memory [large|photos] [--benchmark_filter=REGEX]   (REGEX against Memory/large, Memory/photos)
 #include "PhotoContent.h"
 
 #include "Brimstow/Gallery/ThumbnailCache.h"
@@ -38,6 +38,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -306,9 +307,23 @@ int main(int argc, char** argv)
         return child(argc, argv, argv[2]);
 
     QCoreApplication application(argc, argv);
+    // A scenario by name, or those whose name "Memory/<scenario>" a benchmark filter matches (as
+    // tools/dev bench passes its arguments to every benchmark); other benchmark flags are not ours.
     QList<QByteArray> scenarios {"large", "photos"};
-    if (argc >= 2)
-        scenarios = {argv[1]};
+    for (int n = 1; n < argc; ++n) {
+        const QByteArray argument = argv[n];
+        if (argument == "large" || argument == "photos") {
+            scenarios = {argument};
+        } else if (argument.startsWith("--benchmark_filter=")) {
+            const QRegularExpression filter(QString::fromUtf8(argument.mid(19)));
+            scenarios.removeIf([&](const QByteArray& scenario) {
+                return !filter.match(QStringLiteral("Memory/") + QString::fromLatin1(scenario)).hasMatch();
+            });
+        } else if (!argument.startsWith("--benchmark_")) {
+            std::fprintf(stderr, "usage: bench_Memory [large|photos] [--benchmark_filter=REGEX]\n");
+            return 2;
+        }
+    }
     QTemporaryDir dir;
     const QString photos = dir.filePath(QStringLiteral("photos"));
     for (const QByteArray& scenario : scenarios) {
