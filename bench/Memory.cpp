@@ -5,8 +5,8 @@
 //    window's first frame;
 //  - photos: the first run of a vault folder holding 654 photos (6000 × 4000 JPEGs, no index: the
 //    check imports them and the thumbnails are made), once every photo has its thumbnail the grid is
-//    scrolled from top to bottom a viewport at a time (each step once the tiles in view show their
-//    pictures), then RSS after 60 s idle.
+//    scrolled from top to bottom a viewport every 400 ms (the tiles in view load their pictures
+//    meanwhile), then RSS after 60 s idle.
 // Each is run three times. Beside VmRSS: what the allocator holds in use and free (mallinfo2), and
 // the decoded thumbnails' count and bytes, and RSS once the allocator has given back its free
 // pages (rss_trimmed), so that a figure tells what holds the memory.
@@ -193,8 +193,7 @@ void report(const QElapsedTimer& sinceFirstFrame)
     std::fflush(stdout);
 }
 
-// Scrolls the grid down a viewport at a time, each step once its scroll has been drawn twice and
-// the decodes have settled (no decode asked for 300 ms), then calls done.
+// Scrolls the grid down a viewport every 400 ms, then calls done.
 void scrollThrough(QQuickWindow* window, std::function<void()> done)
 {
     auto* grid = window->findChild<QQuickItem*>(QStringLiteral("gridScroll"));
