@@ -14,6 +14,8 @@ Row {
     required property string percentText
     required property string versionText
     required property bool videoSynced
+    // The pixel ratio its marks are drawn at; 0: the screen's (Shadow).
+    property real ratio: 0
 
     readonly property bool syncing: status === TileModel.Syncing
 
@@ -37,6 +39,7 @@ Row {
 
         sourceComponent: ProgressPie {
             fraction: badge.fraction
+            ratio: badge.ratio
             Accessible.role: Accessible.ProgressBar
             Accessible.name: badge.syncing ? qsTr("Syncing") : qsTr("Waiting to sync")
             Accessible.description: badge.syncing ? badge.percentText : ""
@@ -59,6 +62,7 @@ Row {
                 side: 15
                 radius: 2
                 strength: 0.45
+                ratio: badge.ratio
             }
             Rectangle {
                 anchors.fill: parent
@@ -70,6 +74,7 @@ Row {
                 name: "checkmark"
                 size: 9
                 color: Qt.rgba(0, 0, 0, 0.85)
+                ratio: badge.ratio
             }
         }
     }
@@ -78,5 +83,6 @@ Row {
         anchors.verticalCenter: parent.verticalCenter
         visible: !badge.syncing && !badge.videoSynced && text !== ""
         text: badge.versionText
+        ratio: badge.ratio
     }
 }

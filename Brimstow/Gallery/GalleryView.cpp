@@ -3,6 +3,8 @@
 #include "Brimstow/Gallery/DateLabel.h"
 #include "Brimstow/Gallery/GridScroll.h"
 #include "Brimstow/Gallery/GridSlots.h"
+#include "Brimstow/Gallery/ThumbnailCache.h"
+#include "Brimstow/Gallery/Tile.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
 
@@ -118,6 +120,11 @@ void GalleryView::componentComplete()
     recordOnScreen(true);
 }
 
+bool GalleryView::built() const
+{
+    return m_complete && m_sizing.width > 0;
+}
+
 bool GalleryView::active() const
 {
     return m_model && scopeOf(m_model->page()) == m_scope;
@@ -196,7 +203,7 @@ void GalleryView::scrolled()
 
 void GalleryView::placeSlots()
 {
-    if (!m_complete || (m_placed && m_placed->first == m_band && m_placed->second == m_generation))
+    if (!built() || (m_placed && m_placed->first == m_band && m_placed->second == m_generation))
         return;
     m_placed = std::pair(m_band, m_generation);
     const GridSlots built = GridSlots::in(m_layout, m_listing, m_band);
@@ -213,11 +220,17 @@ void GalleryView::placeSlots()
     }
     m_headers.place(headers);
     m_tiles.place(built.tiles);
+    // The decoded pictures kept follow what the current page's grid builds: each tile's picture
+    // is at most its pixel size square.
+    if (active()) {
+        const int64_t px = Tile::thumbnailPixelSize(m_sizing.tileSize);
+        ThumbnailCache::shared().setShownCost(int64_t(built.tiles.size()) * px * px * 4);
+    }
 }
 
 void GalleryView::drawSlots()
 {
-    if (!m_complete || (m_drawnFor && m_drawnFor->first == m_drawn && m_drawnFor->second == m_generation))
+    if (!built() || (m_drawnFor && m_drawnFor->first == m_drawn && m_drawnFor->second == m_generation))
         return;
     m_drawnFor = std::pair(m_drawn, m_generation);
     const GridSlots drawn = GridSlots::in(m_layout, m_listing, m_drawn);
@@ -235,7 +248,7 @@ void GalleryView::drawSlots()
 
 void GalleryView::recordOnScreen(bool always)
 {
-    if (!m_complete)
+    if (!built())
         return;
     const OnScreen value {m_generation, m_seen, active()};
     if (!always && m_onScreen == value)
@@ -248,7 +261,7 @@ void GalleryView::recordOnScreen(bool always)
 void GalleryView::revealPreview()
 {
     const std::optional<uint64_t> id = m_model ? m_model->state().previewID : std::nullopt;
-    if (!m_complete || !id || !active())
+    if (!built() || !id || !active())
         return;
     const auto position = m_listing.index.constFind(*id);
     if (position == m_listing.index.cend())

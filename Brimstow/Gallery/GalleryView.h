@@ -133,6 +133,10 @@ private:
         friend bool operator==(const OnScreen&, const OnScreen&) = default;
     };
 
+    // The pools are placed only once the view is complete and its width measured: a grid laid out
+    // for no width has a one-point cell, and its band would hold thousands of tiles, made only to
+    // be taken down at the first measurement.
+    bool built() const;
     bool active() const;
     void listingChanged();
     void sizingChanged(Sizing sizing);

@@ -21,6 +21,9 @@ FocusScope {
     property real bottomInset: 0
     readonly property alias grid: grid
     readonly property alias flickable: flick
+    // Read here once for every tile: an item that reads the screen's ratio joins the screen's
+    // signals, and thousands of tiles joining them make each one's take-down slow.
+    readonly property real pixelRatio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
     activeFocusOnTab: true
 
@@ -97,6 +100,8 @@ FocusScope {
                     width: grid.cell
                     visible: shown && drawn
                     appModel: gallery.model
+                    onShownChanged: if (!shown) release()
+                    pixelRatio: gallery.pixelRatio
                 }
             }
         }

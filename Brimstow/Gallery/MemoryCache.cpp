@@ -1,8 +1,11 @@
 #include "Brimstow/Gallery/MemoryCache.h"
 
+#include <algorithm>
+
 namespace app {
 
-MemoryCache::MemoryCache(qsizetype countLimit, int64_t costLimit) : m_countLimit(countLimit), m_costLimit(costLimit)
+MemoryCache::MemoryCache(qsizetype countLimit, int64_t costLimit)
+    : m_countLimit(countLimit), m_costLimit(costLimit), m_costBound(costLimit)
 {
 }
 
@@ -21,13 +24,25 @@ void MemoryCache::insert(const QString& key, const QImage& image, int64_t cost)
     const std::lock_guard guard(m_lock);
     if (const auto found = m_index.constFind(key); found != m_index.cend())
         dropLocked(*found);
-    if (cost > m_costLimit)
+    if (cost > m_costBound)
         return;
     m_entries.push_front(Entry {key, image, cost});
     m_index.insert(key, m_entries.begin());
     m_cost += cost;
-    while (m_entries.size() > std::size_t(m_countLimit) || m_cost > m_costLimit)
-        dropLocked(std::prev(m_entries.end()));
+    fitLocked();
+}
+
+void MemoryCache::setCostBound(int64_t bound)
+{
+    const std::lock_guard guard(m_lock);
+    m_costBound = std::clamp<int64_t>(bound, 0, m_costLimit);
+    fitLocked();
+}
+
+int64_t MemoryCache::costBound() const
+{
+    const std::lock_guard guard(m_lock);
+    return m_costBound;
 }
 
 void MemoryCache::remove(const QString& key)
@@ -47,6 +62,12 @@ int64_t MemoryCache::totalCost() const
 {
     const std::lock_guard guard(m_lock);
     return m_cost;
+}
+
+void MemoryCache::fitLocked()
+{
+    while (m_entries.size() > std::size_t(m_countLimit) || m_cost > m_costBound)
+        dropLocked(std::prev(m_entries.end()));
 }
 
 void MemoryCache::dropLocked(Entries::iterator entry)

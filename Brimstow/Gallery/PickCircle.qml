@@ -9,6 +9,8 @@ AbstractButton {
 
     property bool selected
     property real size: 22
+    // The pixel ratio its marks are drawn at; 0: the screen's (Shadow).
+    property real ratio: 0
 
     width: size
     height: size
@@ -22,6 +24,7 @@ AbstractButton {
             side: pick.size
             radius: 1.5
             strength: 0.4
+            ratio: pick.ratio
         }
         Rectangle {
             anchors.fill: parent
@@ -42,6 +45,7 @@ AbstractButton {
             name: "checkmark"
             size: pick.size * 0.45
             color: "white"
+            ratio: pick.ratio
         }
     }
 }

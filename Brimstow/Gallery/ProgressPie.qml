@@ -7,6 +7,8 @@ Item {
     id: progress
 
     property real fraction
+    // The pixel ratio its shadow is drawn at; 0: the screen's (Shadow).
+    property real ratio: 0
 
     width: 15
     height: 15
@@ -19,6 +21,7 @@ Item {
         side: 15
         radius: 2
         strength: 0.45
+        ratio: progress.ratio
     }
     Rectangle {
         anchors.fill: parent

@@ -12,6 +12,8 @@ Row {
     // A soft shadow under each star, when its radius is above 0.
     property real shadowRadius: 0
     property real shadowOpacity: 0.33
+    // The pixel ratio the shadows are drawn at; 0: the screen's (Shadow).
+    property real ratio: 0
 
     spacing: 0.18 * size
 
@@ -33,6 +35,7 @@ Row {
                 side: count.shadowRadius > 0 ? count.size : 0
                 radius: count.shadowRadius
                 strength: count.shadowOpacity
+                ratio: count.ratio
             }
         }
     }

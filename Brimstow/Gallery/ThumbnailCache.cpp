@@ -9,6 +9,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <utility>
 
 #include <fcntl.h>
@@ -81,6 +82,12 @@ QCoro::Task<QImage> ThumbnailCache::image(kit::CameraItem shot, QString path, in
         store(id, px, decoded, fence);
     m_gate.leave();
     co_return decoded;
+}
+
+void ThumbnailCache::setShownCost(int64_t bytes)
+{
+    // The memory cache keeps the bound within the limit it was made with.
+    m_cache.setCostBound(std::max(2 * bytes, shownFloor));
 }
 
 QImage ThumbnailCache::cachedImage(uint64_t id, int px)

@@ -23,12 +23,18 @@ namespace app {
 // small picture of a shot (tiles, the preview's first picture and its fly-in). Decodes pass
 // through the gate; a failure is never cached, so a file that cannot be decoded is tried again
 // at its next request. Callers choose the file and tell when a stored thumbnail changed (evict,
-// or refresh with the revision of the stored thumbnail).
+// or refresh with the revision of the stored thumbnail). The grid tells how many bytes the
+// pictures it has built draw, and the cache keeps about as much again around them: within its
+// cost limit, so that a small grid on a large library does not hold hundreds of megabytes of
+// pictures scrolled past long ago.
 // image is awaited on the main thread; the other operations may be called from any thread.
 class ThumbnailCache {
 public:
     static constexpr qsizetype countLimit = 800;
     static constexpr int64_t costLimit = int64_t(256) * 1024 * 1024;
+    // What the cache keeps at least, whatever the grid shows: the preview's and the small views'
+    // pictures.
+    static constexpr int64_t shownFloor = int64_t(32) * 1024 * 1024;
 
     // Blocking: makes the bitmap of the file at most px pixels on its longer side; a null image
     // when it cannot.
@@ -62,6 +68,10 @@ public:
     // Evicts the shot unless it was already evicted for this revision of its stored thumbnail:
     // whatever was cached since then was decoded from that stored file, so it is kept.
     void refresh(uint64_t id, int revision);
+
+    // The grid's built tiles draw at most `bytes` of pictures: the cache's cost bound becomes
+    // twice that, at least shownFloor and at most the cost limit it was made with.
+    void setShownCost(int64_t bytes);
 
     DecodeGate& gate() { return m_gate; }
     MemoryCache& memory() { return m_cache; }

@@ -37,6 +37,9 @@ Item {
     required property string versionText
     required property bool videoSynced
     required property string source
+    // The window's pixel ratio, which the grid reads once for all its tiles and hands down to the
+    // marks drawn at it; 0: each mark reads the screen's itself.
+    property real pixelRatio: 0
 
     // Square: the grid gives the side as the width.
     height: width
@@ -94,6 +97,15 @@ Item {
             previous.source = "";
     }
 
+    // The tile's pictures go: a tile the grid has put back in its pool shows nothing until it is
+    // given a place again, so that the pool's spare tiles hold no textures, and a tile given
+    // another shot does not show the old one's.
+    function release() {
+        front = -1;
+        pictureA.source = "";
+        pictureB.source = "";
+    }
+
     function openMenu() {
         if (!menu)
             menu = menuMaker.createObject(tile, { parent: tile, model: tile.appModel, tile: tile.actions });
@@ -122,9 +134,7 @@ Item {
     // new shot before its values, so the picture is asked for when its address follows.
     onShotIdChanged: {
         actions.shotId = shotId;
-        front = -1;
-        pictureA.source = "";
-        pictureB.source = "";
+        release();
         actions.appeared();
     }
 
@@ -159,6 +169,7 @@ Item {
             visible: active
 
             sourceComponent: Symbol {
+                ratio: tile.pixelRatio
                 name: "photo.badge.exclamationmark"
                 size: 22
                 color: Qt.rgba(colors.windowText.r, colors.windowText.g, colors.windowText.b, 0.5)
@@ -207,6 +218,7 @@ Item {
 
             Symbol {
                 objectName: "videoSymbol"
+                ratio: tile.pixelRatio
                 anchors.verticalCenter: parent.verticalCenter
                 visible: tile.isVideo
                 name: "video.fill"
@@ -217,6 +229,7 @@ Item {
             }
             StarCount {
                 objectName: "stars"
+                ratio: tile.pixelRatio
                 anchors.verticalCenter: parent.verticalCenter
                 visible: tile.rating >= 1
                 rating: tile.rating
@@ -236,6 +249,7 @@ Item {
         visible: active
 
         sourceComponent: Symbol {
+            ratio: tile.pixelRatio
             name: "heart.fill"
             size: 13
             color: "white"
@@ -268,6 +282,7 @@ Item {
                 Accessible.name: tile.failure
 
                 Shadow {
+                    ratio: tile.pixelRatio
                     shape: "status/dialog-warning-symbolic.svg"
                     side: 13
                     radius: 2
@@ -281,6 +296,7 @@ Item {
                     color: "black"
                 }
                 Symbol {
+                    ratio: tile.pixelRatio
                     anchors.fill: parent
                     name: "exclamationmark.triangle.fill"
                     size: 13
@@ -290,6 +306,7 @@ Item {
         }
         Badge {
             objectName: "badge"
+            ratio: tile.pixelRatio
             anchors.verticalCenter: parent.verticalCenter
             status: tile.status
             fraction: tile.fraction
@@ -334,6 +351,7 @@ Item {
         visible: active
 
         sourceComponent: PickCircle {
+            ratio: tile.pixelRatio
             selected: tile.selected
             size: 22
             onClicked: tile.actions.toggle()

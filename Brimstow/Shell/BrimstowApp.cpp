@@ -9,6 +9,7 @@
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
 #include "Brimstow/Shell/AboutModel.h"
+#include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/Shell/AppIcon.h"
 #include "Brimstow/Shell/BuildInfo.h"
 #include "Brimstow/Shell/LoginItem.h"
@@ -50,6 +51,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -261,6 +263,7 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     if (!self)
         co_return;
     self->m_model = std::move(model);
+    self->m_allocator = std::make_unique<AllocatorUpkeep>(*self->m_model);
     // The fly-in takes its picture from the decoded thumbnails.
     self->m_model->flightGeometry().largestCached = [](uint64_t id) {
         return ThumbnailCache::shared().largestCached(id);
@@ -377,18 +380,24 @@ void BrimstowApp::showMainWindow()
     if (!m_model)
         return;
     if (!m_window) {
-        engine().setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
-                                       {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())}});
+        QVariantMap initial {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
+                             {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())}};
+        // Made at its place and size, so that the gallery is laid out and built once, for its
+        // real width, rather than for the window's default size first.
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect placed = mainWindowPlacement(screen->availableGeometry()).toRect();
+            initial.insert(QStringLiteral("x"), placed.x());
+            initial.insert(QStringLiteral("y"), placed.y());
+            initial.insert(QStringLiteral("width"), placed.width());
+            initial.insert(QStringLiteral("height"), placed.height());
+        }
+        engine().setInitialProperties(initial);
         m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
         const QList<QObject*> roots = m_engine->rootObjects();
         m_window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.first());
         if (!m_window) {
             kit::appLog(QStringLiteral("The main window could not be made."));
             return;
-        }
-        if (QScreen* screen = m_window->screen()) {
-            const QRectF placed = mainWindowPlacement(screen->availableGeometry());
-            m_window->setGeometry(placed.toRect());
         }
         // Without a tray item nothing would keep the application reachable: closing quits.
         connect(m_window, &QWindow::visibleChanged, this, [this](bool visible) {

@@ -16,6 +16,7 @@ class FreedesktopNotifications;
 namespace app {
 
 class AboutModel;
+class AllocatorUpkeep;
 class AppModel;
 struct AppServices;
 class MenuBarItem;
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     std::unique_ptr<kit::FreedesktopNotifications> m_notifications;
     std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<AllocatorUpkeep> m_allocator;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_window;
 };

@@ -2,7 +2,9 @@
 // points around a shape `side` points across ("disc", "star" for the rating star, or a symbol's
 // file). The picture is made once for each shape and shared (image://mark), so a shadow costs one
 // picture, not a layer; the engine caches it as well (the provider's own image, not a copy), so
-// that every shadow of a shape is drawn from one texture.
+// that every shadow of a shape is drawn from one texture. `ratio` is the pixel ratio it is drawn
+// at; left at 0, the screen's is read, which a view of many marks (the gallery's tiles) avoids by
+// reading it once and handing it down.
 import QtQuick
 import QtQuick.Window
 
@@ -12,13 +14,14 @@ Image {
     property real radius: 2
     property real strength: 0.4
 
-    readonly property real ratio: Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
+    property real ratio: 0
+    readonly property real pixels: ratio > 0 ? ratio : Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
 
     anchors.centerIn: parent
     z: -1
-    width: implicitWidth / ratio
-    height: implicitHeight / ratio
-    source: side > 0 && shape !== "" ? "image://mark/shadow/%1/%2/%3/%4/%5".arg(ratio).arg(side).arg(radius).arg(strength).arg(shape) : ""
+    width: implicitWidth / pixels
+    height: implicitHeight / pixels
+    source: side > 0 && shape !== "" ? "image://mark/shadow/%1/%2/%3/%4/%5".arg(pixels).arg(side).arg(radius).arg(strength).arg(shape) : ""
     cache: true
     smooth: false
 }

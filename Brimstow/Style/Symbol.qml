@@ -14,6 +14,8 @@ Item {
     // A soft shadow under the symbol, when its radius is above 0.
     property real shadowRadius: 0
     property real shadowOpacity: 0.33
+    // The pixel ratio its shadow is drawn at; 0: the screen's (Shadow).
+    property real ratio: 0
 
     // The icon file of each name, looked up by a function rather than an object made for every
     // symbol: views such as the gallery tiles make many of them.
@@ -60,6 +62,7 @@ Item {
         side: symbol.shadowRadius > 0 ? symbol.size : 0
         radius: symbol.shadowRadius
         strength: symbol.shadowOpacity
+        ratio: symbol.ratio
         shape: symbol.file(symbol.name)
     }
     ColorImage {

@@ -6,6 +6,7 @@
 // "tiles" holds shots of every kind of status mark, and a stand-in for the thumbnails' image
 // provider answers the tiles' pictures.
 
+#include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 #include "Brimstow/Runners/SystemPermissions.h"
@@ -29,12 +30,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMetaMethod>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScreen>
 #include <QtQml/qqmlregistration.h>
 
 #include <exception>
@@ -177,13 +180,22 @@ public:
     Q_INVOKABLE QString pictureOfA(int width, int height)
     {
         kit::BlockingAllowed blocking;
-        const QString vault = m_world->dir.filePath(QStringLiteral("vault"));
-        QDir().mkpath(vault);
+        const QString vault = reachVault();
         QImage picture(width, height, QImage::Format_RGB32);
         picture.fill(Qt::red);
         picture.save(vault + QStringLiteral("/A.JPG"), "JPEG");
-        m_world->archive->folder = vault;
         return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
+    }
+
+    // The vault's folder is reached, so that every shot's file has a path for its tile to ask a
+    // picture of (the stand-in pictures answer without the file); answers the folder.
+    Q_INVOKABLE QString reachVault()
+    {
+        kit::BlockingAllowed blocking;
+        const QString vault = m_world->dir.filePath(QStringLiteral("vault"));
+        QDir().mkpath(vault);
+        m_world->archive->folder = vault;
+        return vault;
     }
 
     // Makes the folder (and its parents) below `folder`; answers its path.
@@ -294,6 +306,33 @@ public:
     Q_INVOKABLE void setBluetoothOn(bool on)
     {
         m_world->central.setPower(on ? kit::BluetoothPower::poweredOn : kit::BluetoothPower::poweredOff);
+    }
+
+    // The shared thumbnail cache's cost bound, in bytes, which the current page's grid sets.
+    Q_INVOKABLE double thumbnailBound() const { return double(app::ThumbnailCache::shared().memory().costBound()); }
+
+    // How many connections the signals of the screen that `item`'s window is on have: what items
+    // reading the screen (its pixel ratio, its geometry) join.
+    Q_INVOKABLE int screenWatchers(QQuickItem* item) const
+    {
+        const QScreen* screen = item && item->window() ? item->window()->screen() : nullptr;
+        if (!screen)
+            return -1;
+        // receivers() is protected: reached through a member pointer taken in a derived class.
+        struct Receivers : QObject {
+            static int of(const QObject* sender, const char* signal)
+            {
+                return (sender->*(&Receivers::receivers))(signal);
+            }
+        };
+        int connections = 0;
+        const QMetaObject* type = screen->metaObject();
+        for (int i = QObject::staticMetaObject.methodCount(); i < type->methodCount(); ++i) {
+            const QMetaMethod method = type->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                connections += Receivers::of(screen, QByteArray("2" + method.methodSignature()).constData());
+        }
+        return connections;
     }
 
     // Writes the window of `item` as <name>.png where $BRIMSTOW_SCREENSHOTS says; nothing without it.

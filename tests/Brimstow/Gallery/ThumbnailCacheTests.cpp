@@ -1,6 +1,7 @@
 // The decoded thumbnails: keys per shot and size, the largest size still cached, eviction and its
-// fence against decodes under way, the bounds of the memory cache, the gate's width and order,
-// cancellation, the still and video decodes, and use from several threads at once.
+// fence against decodes under way, the bounds of the memory cache and the bound the grid sets, the
+// gate's width and order, cancellation, the still and video decodes, and use from several threads
+// at once.
 #include "DecodesFixture.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
@@ -142,6 +143,56 @@ TEST(ThumbnailCache, TheMemoryCacheKeepsWithinItsCountAndCost)
     three.insert("e", tiny, 990);
     EXPECT_EQ(three.count(), 1) << "the cost bound drops the others";
     EXPECT_EQ(three.totalCost(), 990);
+}
+
+// The bound follows what the grid builds: twice the bytes its tiles draw, never below the floor
+// nor above the limit the cache was made with, and a lowered bound drops the entries used least
+// recently at once, while a raised one keeps what is there.
+TEST(ThumbnailCache, TheCostBoundFollowsTheShownTiles)
+{
+    constexpr int64_t mib = 1024 * 1024;
+    struct Case {
+        int64_t shown;
+        int64_t bound;
+    };
+    const Case cases[] = {
+        {0, ThumbnailCache::shownFloor},
+        {10 * mib, ThumbnailCache::shownFloor},
+        {16 * mib, 32 * mib},
+        {50 * mib, 100 * mib},
+        {128 * mib, ThumbnailCache::costLimit},
+        {1000 * mib, ThumbnailCache::costLimit},
+    };
+    ThumbnailCache cache;
+    for (const Case& c : cases) {
+        cache.setShownCost(c.shown);
+        EXPECT_EQ(cache.memory().costBound(), c.bound) << c.shown;
+    }
+    // A cache made with a smaller limit keeps to it even for the floor.
+    ThumbnailCache small([](const kit::CameraItem&, const QString&, int) { return QImage(); }, 800, 4 * mib);
+    small.setShownCost(0);
+    EXPECT_EQ(small.memory().costBound(), 4 * mib);
+
+    MemoryCache five(800, 50);
+    const QImage tiny = tinted(1, 4, 4);
+    for (const char* key : {"a", "b", "c", "d", "e"})
+        five.insert(key, tiny, 10);
+    EXPECT_FALSE(five.object("a").isNull()); // now the most recently used
+    five.setCostBound(25);
+    EXPECT_EQ(five.count(), 2);
+    EXPECT_EQ(five.totalCost(), 20);
+    EXPECT_FALSE(five.object("a").isNull());
+    EXPECT_FALSE(five.object("e").isNull());
+    five.insert("f", tiny, 30);
+    EXPECT_TRUE(five.object("f").isNull()) << "one entry above the lowered bound is not kept";
+    five.setCostBound(1000);
+    EXPECT_EQ(five.costBound(), 50) << "never above the cache's own limit";
+    EXPECT_EQ(five.count(), 2);
+    five.insert("g", tiny, 30);
+    EXPECT_EQ(five.totalCost(), 50);
+    five.setCostBound(-1);
+    EXPECT_EQ(five.costBound(), 0);
+    EXPECT_EQ(five.count(), 0);
 }
 
 TEST(DecodeGate, SixAtOnceAndTheLastToAskGoesFirst)

@@ -8,7 +8,8 @@ import Brimstow.Gallery
 // about the viewport drawn, the seen band
 // and the shots it records on screen, the top flag, the scroll offset kept when shots arrive above,
 // the top row kept in place when the tile size or the width changes, the previewed shot scrolled
-// into view, the first measurement from width 0, the empty listing and the empty state, and Esc.
+// into view, the first measurement from width 0 (the grid built once, at it), no tile watching the
+// screen, the empty listing and the empty state, and Esc.
 Item {
     id: root
 
@@ -28,6 +29,13 @@ Item {
     Component {
         id: spyMaker
         SignalSpy {}
+    }
+
+    Component {
+        id: screenReader
+        Item {
+            readonly property real ratio: Screen.devicePixelRatio
+        }
     }
 
     TestCase {
@@ -309,6 +317,90 @@ Item {
             compare(g.grid.columns, 5);
             compare(g.flick.contentY, 0);
             compare(shown(g.gallery, "tiles").length, 3);
+        }
+
+        // A grid made before its width is measured, as a window's is, builds its tiles once, at
+        // the first width: none at width 0 (whose 1-point cells would put thousands in the band),
+        // then exactly the band's, none of them taken down again.
+        function test_the_grid_is_built_once_at_its_first_width() {
+            const g = show("manyShots", 0, true);
+            const repeater = findChild(g.gallery, "tiles");
+            compare(repeater.count, 0);
+            compare(findChild(g.gallery, "headers").count, 0);
+            compare(g.world.onScreen().length, 0);
+            const added = createTemporaryObject(spyMaker, root, { target: repeater, signalName: "itemAdded" });
+            const removed = createTemporaryObject(spyMaker, root, { target: repeater, signalName: "itemRemoved" });
+            g.gallery.width = 800;
+            const tiles = shown(g.gallery, "tiles").length;
+            verify(tiles > 20, tiles + " tiles");
+            compare(repeater.count, tiles);
+            compare(added.count, tiles);
+            compare(removed.count, 0);
+            verify(g.world.onScreen().length > 0);
+        }
+
+        // The decoded pictures kept follow the tiles the grid builds: twice what they draw at the
+        // tile size's pixel size (150 points: 400 pixels square at most). A tile put back in the
+        // pool drops its pictures.
+        function test_the_pictures_kept_follow_the_built_tiles() {
+            // The stand-ins answer every picture from here on (they replace the provider).
+            many.standInPictures([]);
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("manyShots");
+            world.reachVault();
+            model.page = 1;
+            model.tileSize = 150;
+            const gallery = createTemporaryObject(galleryMaker, root, { model: model, width: 800, height: 600 });
+            const g = { world: world, model: model, gallery: gallery, grid: gallery.grid, flick: gallery.flickable };
+            const tiles = shown(g.gallery, "tiles");
+            compare(g.world.thumbnailBound(), 2 * tiles.length * 400 * 400 * 4);
+            tryVerify(() => tiles.filter(view => view.drawn).every(view => view.hasPicture));
+
+            // Larger tiles: fewer of them in the band, at 600 pixels, whose pictures fall below the
+            // 32 MiB the cache always keeps; the views left over are pooled, holding no picture.
+            g.model.tileSize = 300;
+            verify(2 * shown(g.gallery, "tiles").length * 600 * 600 * 4 < 32 * 1024 * 1024);
+            compare(g.world.thumbnailBound(), 32 * 1024 * 1024);
+            const repeater = findChild(g.gallery, "tiles");
+            let pooled = 0;
+            for (let i = 0; i < repeater.count; ++i) {
+                const view = repeater.itemAt(i);
+                if (view.shown)
+                    continue;
+                ++pooled;
+                verify(!view.hasPicture, "pooled view " + i);
+                compare(findChild(view, "pictureA").source.toString(), "");
+                compare(findChild(view, "pictureB").source.toString(), "");
+            }
+            verify(pooled > 0, "some views are pooled");
+            tryVerify(() => shown(g.gallery, "tiles").filter(view => view.drawn).every(view => view.hasPicture));
+        }
+
+        // The tiles read the screen's pixel ratio from the grid, which reads it once: a tile that
+        // read it itself would join the screen's signals, and leaving them costs a walk of all the
+        // others' connections for every tile taken down. The tiles show every mark that draws at
+        // the ratio (version tags, hearts, stars, video marks, pick circles, progress pies).
+        function test_no_tile_watches_the_screen() {
+            const before = many.screenWatchers(root);
+            verify(before >= 0, "the test window is on a screen");
+            // What one reader of the ratio adds.
+            const reader = createTemporaryObject(screenReader, root);
+            verify(reader.ratio > 0);
+            const one = many.screenWatchers(root) - before;
+            verify(one > 0);
+            reader.destroy();
+            wait(0);
+            compare(many.screenWatchers(root), before);
+            const g = show("tiles", 800, true);
+            g.model.selectMode = true;
+            const tiles = shown(g.gallery, "tiles");
+            verify(tiles.length >= 5, tiles.length + " tiles");
+            const marked = tiles.filter(view => view.versionText !== "" || view.favorite || view.rating > 0
+                                        || view.isVideo || view.status !== 0);
+            verify(marked.length >= 3, marked.length + " tiles with marks");
+            // The grid's own reading of the ratio, and nothing per tile.
+            compare(many.screenWatchers(root) - before, one,
+                    (many.screenWatchers(root) - before) + " connections for " + tiles.length + " tiles");
         }
 
         function test_an_empty_listing_has_only_the_bottom_margin() {

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <chrono>
+
+namespace app {
+
+class AppModel;
+
+// Keeps what glibc's allocator holds near what the program uses. It gives every thread that
+// allocates an arena of its own, up to eight per core, and keeps what each arena once held: after
+// a first run's thumbnails, made on the worker pool, some 80 arenas held a gigabyte, most of it
+// free. limitArenas, called first thing in main before any thread starts, has all threads share
+// two. And what a reload frees (the state it replaced) stays with the allocator, scattered among
+// what is still used, until it is trimmed: `delay` after the model's listings or tiles change,
+// the free pages are given back to the system, on a worker; changes meanwhile wait for that trim,
+// so a model that keeps changing (a thumbnail pass) is trimmed once per delay. Main thread only.
+class AllocatorUpkeep : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr std::chrono::milliseconds delay {3000};
+
+    static void limitArenas();
+
+    explicit AllocatorUpkeep(AppModel& model, QObject* parent = nullptr);
+
+private:
+    void changed();
+
+    QTimer m_trim;
+};
+
+} // namespace app
