@@ -996,6 +996,9 @@ private:
     static std::optional<Facets> facetsOf(const ModelState& state);
     // The positions in items of the shots that pass the filter, and with facets given, the facets.
     static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
+    // Whether the state's table of fields was made for its shots, photo information and camera
+    // names; a filter other than the default one reads only such a table.
+    static bool fieldsFit(const ModelState& state);
 
     // Swaps in a value read off the main thread, whose difference from `before` was found there;
     // when the field no longer holds `before`, it is compared here. The old value is left in `value`.
