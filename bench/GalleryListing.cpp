@@ -254,6 +254,12 @@ void modelFilterChange(benchmark::State& state)
             const QString key = QStringLiteral("%1-DSC%2").arg(local).arg(n % 100000, 5, 10, QLatin1Char('0'));
             sql.run("INSERT INTO items (key, camera, created, local) VALUES (?, ?, ?, ?)",
                     {key, cameras[n % 2], local, local});
+            // The shot's card file, which the library read joins.
+            const QString file =
+                QStringLiteral("DCIM/%1MSDCF/DSC%2.JPG").arg(100 + n / 9999).arg(n % 100000, 5, 10, QLatin1Char('0'));
+            sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+                    "VALUES (?, 'still', ?, ?, 8000000, 14337, ?, 1, ?)",
+                    {key, file, kit::LibraryDatabase::upperName(file), (int64_t(1) << 56) + n, int64_t(n + 1)});
             if (n % 3 == 0 || n % 7 == 0)
                 sql.run("INSERT INTO marks VALUES (?, ?, ?)", {key, int64_t(n % 3 == 0), int64_t(n % 6)});
         }
