@@ -8,21 +8,34 @@
 // shots that pass are sorted again all the same. The shots' local times are taken once per library
 // read, not per listing: "ours" leaves that out and "oursWithTimes" takes them first, as a reload
 // does. Figures per run are in the "Time" column; "kept" is how many shots pass; divide by the shot
-// count to see how the cost grows.
+// count to see how the cost grows. Last, "modelFilterChange": the application model's own filter
+// change over 100,000 and 300,000 shots taken 40 a day, with favourites and the day range of the
+// first half as the filter: the main thread's processor milliseconds of the change to it and of the
+// change back to the default filter, and whether the table of filter fields was made again.
+#include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/DaySections.h"
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Model/GallerySort.h"
 #include "Brimstow/Model/GmtCalendar.h"
 #include "Brimstow/Model/LocalTimes.h"
 
+#include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Storage/SQLite.h"
 
+#include "ModelStubs.h"
+
+#include "support/RunTask.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -215,9 +228,81 @@ void sqlite(benchmark::State& state)
     state.counters["kept"] = double(kept);
 }
 
+double mainThreadMilliseconds()
+{
+    timespec spent {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &spent);
+    return double(spent.tv_sec) * 1e3 + double(spent.tv_nsec) / 1e6;
+}
+
+void modelFilterChange(benchmark::State& state)
+{
+    static int argc = 1;
+    static char name[] = "bench_GalleryListing";
+    static char* argv[] = {name, nullptr};
+    static QCoreApplication application(argc, argv);
+    const int count = int(state.range(0));
+    constexpr int perDay = 40;
+    QTemporaryDir dir;
+    auto library = kit::VaultLibrary::open(QStringLiteral("folder-G"), dir.filePath(QStringLiteral("copies")));
+    library->database().transaction([&] {
+        SQLite& sql = library->database().sql();
+        for (int n = 0; n < count; ++n) {
+            // Newest first, 40 a day, in the day's working hours.
+            const int64_t local = start + int64_t(n / perDay) * GmtCalendar::dayMilliseconds
+                + int64_t(n % perDay) * 600'000 + 8 * 3'600'000;
+            const QString key = QStringLiteral("%1-DSC%2").arg(local).arg(n % 100000, 5, 10, QLatin1Char('0'));
+            sql.run("INSERT INTO items (key, camera, created, local) VALUES (?, ?, ?, ?)",
+                    {key, cameras[n % 2], local, local});
+            // The shot's card file, which the library read joins.
+            const QString file =
+                QStringLiteral("DCIM/%1MSDCF/DSC%2.JPG").arg(100 + n / 9999).arg(n % 100000, 5, 10, QLatin1Char('0'));
+            sql.run("INSERT INTO files (item_key, version, path, name, size, format, unique_id, slot, content_id) "
+                    "VALUES (?, 'still', ?, ?, 8000000, 14337, ?, 1, ?)",
+                    {key, file, kit::LibraryDatabase::upperName(file), (int64_t(1) << 56) + n, int64_t(n + 1)});
+            if (n % 3 == 0 || n % 7 == 0)
+                sql.run("INSERT INTO marks VALUES (?, ?, ?)", {key, int64_t(n % 3 == 0), int64_t(n % 6)});
+        }
+    });
+    auto appDatabase = kit::openAppDatabase(dir.filePath(QStringLiteral("app.sqlite")));
+    appDatabase->saveVault(kit::AppDatabase::Folder {dir.filePath(QStringLiteral("vault")), {}, {}});
+    app::AppServices services =
+        benchstubs::services(dir.filePath(QStringLiteral("prefs.conf")), appDatabase, [library] {
+            auto vault = std::make_unique<benchstubs::Vault>();
+            vault->copy = library;
+            vault->writable = false;
+            return vault;
+        });
+    std::unique_ptr<app::AppModel> model =
+        runTask([&] { return app::AppModel::make(std::move(services)); }, std::chrono::minutes(5));
+    GalleryFilter filter;
+    filter.days = GalleryFilter::Days::custom(
+        QDateTime::fromMSecsSinceEpoch(start, Qt::UTC),
+        QDateTime::fromMSecsSinceEpoch(start + int64_t(count / perDay / 2) * GmtCalendar::dayMilliseconds, Qt::UTC));
+    filter.favorite = GalleryFilter::Favorite::favorites;
+    const app::ShotFields* table = model->state().shotFields.get();
+    double toFilter = 0;
+    double back = 0;
+    qsizetype kept = 0;
+    for (auto _ : state) {
+        double before = mainThreadMilliseconds();
+        model->setFilter(filter);
+        toFilter = mainThreadMilliseconds() - before;
+        kept = model->listing(app::Scope::vault).shown.size();
+        before = mainThreadMilliseconds();
+        model->setFilter(GalleryFilter());
+        back = mainThreadMilliseconds() - before;
+    }
+    state.counters["filter_main_ms"] = toFilter;
+    state.counters["default_main_ms"] = back;
+    state.counters["kept"] = double(kept);
+    state.counters["table_made_again"] = model->state().shotFields.get() != table ? 1 : 0;
+}
+
 } // namespace
 
 BENCHMARK(ours)->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(50'000)->Arg(100'000);
 BENCHMARK(oursWithTimes)->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(50'000)->Arg(100'000);
 BENCHMARK(stage)->Unit(benchmark::kMillisecond)->ArgsProduct({{10'000, 50'000, 100'000}, {0, 1, 2, 3, 4}});
 BENCHMARK(sqlite)->Unit(benchmark::kMillisecond)->Arg(10'000)->Arg(50'000)->Arg(100'000);
+BENCHMARK(modelFilterChange)->Unit(benchmark::kMillisecond)->Arg(100'000)->Arg(300'000)->Iterations(5);

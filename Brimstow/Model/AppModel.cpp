@@ -96,6 +96,7 @@ AppModel::AppModel(AppServices services, Start start) : m_services(std::move(ser
     }
     m_place = std::move(start.place);
     makeDownloadSide();
+    followLackingThumbnails();
     followStatus();
     followViews();
     followTiles();

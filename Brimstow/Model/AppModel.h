@@ -267,6 +267,12 @@ public:
     {
         assign(m_state.failedThumbnails, std::move(ids), &AppModel::failedThumbnailsChanged);
     }
+    // One shot more whose thumbnail the camera could not give, in place; notifies when it is new.
+    void addFailedThumbnail(uint64_t id)
+    {
+        editState(&ModelState::failedThumbnails, &AppModel::failedThumbnailsChanged,
+                  [id](ItemIDs& ids) { return addTo(ids, id); });
+    }
     bool makingThumbnails() const { return m_state.makingThumbnails; }
     void setMakingThumbnails(bool on) { assign(m_state.makingThumbnails, on, &AppModel::makingThumbnailsChanged); }
 
@@ -344,6 +350,11 @@ public:
         assign(m_state.flight, std::move(flight), &AppModel::flightChanged);
     }
     void setDamaged(ItemIDs ids) { assign(m_state.damaged, std::move(ids), &AppModel::damagedChanged); }
+    // One shot in or out of damaged, in place; notifies when it changed.
+    void markDamaged(uint64_t id, bool damaged)
+    {
+        editThumbnailSet(&ModelState::damaged, &AppModel::damagedChanged, id, damaged);
+    }
     void setVaultOpening(bool opening) { assign(m_state.vaultOpening, opening, &AppModel::vaultOpeningChanged); }
     void setPendingPermanentDeletion(std::optional<QList<kit::FileJob>> jobs)
     {
@@ -355,7 +366,11 @@ public:
     int nextFlightSerial() { return ++m_state.flightSerial; }
     void setIndexing(bool on) { m_state.indexing = on; }
     void setIndexAgain(bool on) { m_state.indexAgain = on; }
-    void setRereading(ItemIDs ids) { m_state.rereading = std::move(ids); }
+    void setRereading(ItemIDs ids)
+    {
+        m_state.rereading = std::move(ids);
+        m_lackingThumbnails.reset();
+    }
 
     // Thumbnails: the observed ones notify on change; the maker's bookkeeping is plain storage.
     void setThumbnails(ItemIDs ids) { assign(m_state.thumbnails, std::move(ids), &AppModel::thumbnailsChanged); }
@@ -367,11 +382,24 @@ public:
     {
         assign(m_state.videoThumbnails, std::move(known), &AppModel::videoThumbnailsChanged);
     }
+    // Whether one shot's card thumbnail file exists, in place; notifies when it changed.
+    void noteVideoThumbnail(uint64_t id, bool exists)
+    {
+        editState(&ModelState::videoThumbnails, &AppModel::videoThumbnailsChanged,
+                  [id, exists](QHash<uint64_t, bool>& known) {
+                      const auto found = known.constFind(id);
+                      if (found != known.cend() && *found == exists)
+                          return false;
+                      known.insert(id, exists);
+                      return true;
+                  });
+    }
     void setThumbnailsAtStart(int count) { m_state.thumbnailsAtStart = count; }
     void setWanted(QList<uint64_t> ids) { m_state.wanted = std::move(ids); }
     void setMakeCursor(int position) { m_state.makeCursor = position; }
     void setMaking(RunningTask task) { m_state.making = std::move(task); }
     void setNotNow(ItemIDs ids) { m_state.notNow = std::move(ids); }
+    void addNotNow(uint64_t id) { m_state.notNow.insert(id); }
     void setWaitingForCheck(bool on) { m_state.waitingForCheck = on; }
     void setCheckedMeanwhile(bool on) { m_state.checkedMeanwhile = on; }
 
@@ -604,9 +632,10 @@ public:
         assign(m_state.waiting, std::move(waiting), &AppModel::waitingChanged);
     }
     // Edits one observed value in place; the edit answers whether it changed anything, and only
-    // then is the value's signal emitted. Spares a large queue the copy and compare of a setter.
+    // then is the value's signal emitted. Spares a large set or map the copy and compare of a
+    // setter for a change of one entry.
     template<class T, class Edit>
-    bool editDownloads(T ModelState::*field, void (AppModel::*changed)(), Edit&& edit)
+    bool editState(T ModelState::*field, void (AppModel::*changed)(), Edit&& edit)
     {
         const bool edited = std::forward<Edit>(edit)(m_state.*field);
         if (edited)
@@ -767,7 +796,14 @@ public:
     void startThumbnailMaker();
     void resetThumbnailWaits();
     void storeThumbnail(uint64_t id);
-    QCoro::Task<Made> makeThumbnail(kit::CameraItem shot, Archive* vault, kit::CancellationToken token = {});
+    // What making one thumbnail came to; for a file that proved damaged, that file as it was read,
+    // kept in this computer's database so that it is not read again until it changes (none for a
+    // clip read over the share).
+    struct MadeThumbnail {
+        Made made = Made::later;
+        std::optional<kit::AppDatabase::DamagedFile> damaged;
+    };
+    QCoro::Task<MadeThumbnail> makeThumbnail(kit::CameraItem shot, Archive* vault, kit::CancellationToken token = {});
     // From the camera's screennail through the channel's lane; throws only ChannelStopped.
     QCoro::Task<> fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
                                  std::optional<kit::Lane> lane);
@@ -783,6 +819,11 @@ public:
     std::optional<kit::CameraItem> nextThumbnailItem();
     bool thumbnailEligible(const kit::CameraItem& shot) const;
     void thumbnailMakerFinished(uint64_t session);
+    // Once per vault session, before its first file is decoded: the damaged marks this computer
+    // kept for the vault whose file is unchanged join damaged; the others are forgotten.
+    QCoro::Task<> restoreDamaged(uint64_t session);
+    // The outcome of one shot, in damaged and in the marks kept.
+    void noteDamaged(const kit::CameraItem& shot, const MadeThumbnail& made);
     QCoro::Task<> indexPass(std::shared_ptr<kit::VaultLibrary> library, uint64_t session, QString folder, bool onShare);
 
     // Hearts and ratings (AppModelRatings.cpp).
@@ -955,6 +996,9 @@ private:
     static std::optional<Facets> facetsOf(const ModelState& state);
     // The positions in items of the shots that pass the filter, and with facets given, the facets.
     static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
+    // Whether the state's table of fields was made for its shots, photo information and camera
+    // names; a filter other than the default one reads only such a table.
+    static bool fieldsFit(const ModelState& state);
 
     // Swaps in a value read off the main thread, whose difference from `before` was found there;
     // when the field no longer holds `before`, it is compared here. The old value is left in `value`.
@@ -971,6 +1015,25 @@ private:
         std::swap(field, value);
         if (changed)
             emit(this->*signal)();
+    }
+
+    // Puts one shot into thumbnails or damaged, or takes it out, in place, and notifies when that
+    // changed anything; the count of shots lacking a thumbnail follows that shot's difference.
+    void editThumbnailSet(ItemIDs ModelState::*field, void (AppModel::*changed)(), uint64_t id, bool in);
+    // Whether the shot counts in thumbnailProblemCounts.
+    bool lacksThumbnail(uint64_t id) const;
+    // Counts again at the next read after any change of the count's inputs but those of
+    // editThumbnailSet, which keep the count up to date by the one shot they change.
+    void followLackingThumbnails();
+    mutable std::optional<int> m_lackingThumbnails;
+    bool m_keepLackingCount = false;
+
+    // Inserts the id; whether it was new.
+    static bool addTo(ItemIDs& ids, uint64_t id)
+    {
+        const qsizetype before = ids.size();
+        ids.insert(id);
+        return ids.size() != before;
     }
 
     // Stores the value; emits the signal only when it differs from the stored one.
@@ -1064,6 +1127,8 @@ private:
                       const QSet<QString>& forgotten);
     // Counts the vault sessions set (see vaultSession).
     uint64_t m_vaultSession = 0;
+    // The vault session whose kept damaged marks have been read (restoreDamaged).
+    std::optional<uint64_t> m_damageRestoredFor;
     // Held by each store of hearts or ratings, so that they reach the index in the order made.
     std::shared_ptr<kit::AsyncMutex> m_markWrites = std::make_shared<kit::AsyncMutex>();
     // Held by each write of rating sidecars, so that the files end with the last rating given.

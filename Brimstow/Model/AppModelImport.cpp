@@ -92,7 +92,9 @@ QCoro::Task<CardImport> AppModel::importListing(QUuid camera, QList<kit::Content
         throw kit::ChannelStopped();
 
     QSet<uint64_t> known;
-    for (const kit::CameraItem& item : m_state.items)
+    // Read through a const view: a copy of the shots detached here would no longer be the list the
+    // filter's table of fields was made for.
+    for (const kit::CameraItem& item : std::as_const(m_state.items))
         known.insert(item.id);
 
     const QString key = record->cameraKey();
@@ -136,7 +138,7 @@ QCoro::Task<CardImport> AppModel::importListing(QUuid camera, QList<kit::Content
     }
 
     ItemIDs fresh;
-    for (const kit::CameraItem& item : m_state.items)
+    for (const kit::CameraItem& item : std::as_const(m_state.items))
         if (item.onCard && item.camera == key && !known.contains(item.id))
             fresh.insert(item.id);
     setNewItems(fresh);

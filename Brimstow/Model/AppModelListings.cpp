@@ -67,17 +67,20 @@ std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::opti
     return listings;
 }
 
+bool AppModel::fieldsFit(const ModelState& state)
+{
+    return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
+}
+
 void AppModel::rebuildListings()
 {
-    if (!m_state.filter.isDefault()
-        && (!m_state.shotFields
-            || !m_state.shotFields->isFor(m_state.items, m_state.shotInfo, m_state.cameras.names))) {
-        if (m_readsUnderWay > 0 || m_fieldsComingFor) {
-            m_listingsOwed = true;
-            return;
-        }
-        // Kept for the filter changes to come, which then read the table made here.
-        m_state.shotFields = ShotFields::of(m_state.items, m_state.shotInfo, m_state.cameras.names);
+    // The table of fields is made off the main thread only: a filter that needs it while it does
+    // not fit waits for the one a read or a remake under way brings, or for one started here.
+    if (!m_state.filter.isDefault() && !fieldsFit(m_state)) {
+        m_listingsOwed = true;
+        if (m_readsUnderWay == 0 && !m_fieldsComingFor)
+            remakeShotFieldsSoon();
+        return;
     }
     m_listingsOwed = false;
     std::optional<Facets> facets;
@@ -99,9 +102,8 @@ QList<qsizetype> AppModel::filterPass(const ModelState& state, std::optional<Fac
         std::iota(every.begin(), every.end(), qsizetype(0));
         return every;
     }
-    std::shared_ptr<const ShotFields> fields = state.shotFields;
-    if (!fields || !fields->isFor(state.items, state.shotInfo, state.cameras.names))
-        fields = ShotFields::of(state.items, state.shotInfo, state.cameras.names);
+    Q_ASSERT(fieldsFit(state));
+    const ShotFields* const fields = state.shotFields.get();
 
     // A facet counts the shots that pass the filter with its own condition reset, that is the
     // shots that pass and those that fail that condition alone, so one pass finds them all. The
@@ -194,6 +196,11 @@ std::optional<Facets> AppModel::facetsOf(const ModelState& state)
 
 void AppModel::recomputeFacets()
 {
+    // The listings made with the table to come count the facets too.
+    if (!m_state.filter.isDefault() && !fieldsFit(m_state)) {
+        rebuildListings();
+        return;
+    }
     m_state.facets = facetsOf(m_state);
     emit facetsChanged();
 }

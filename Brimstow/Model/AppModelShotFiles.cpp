@@ -29,23 +29,20 @@ std::optional<QString> clean(const QString& path)
 
 void AppModel::noteFetched(uint64_t id, kit::Version version)
 {
-    if (m_state.fetched.value(id).count(version))
-        return;
-    QHash<uint64_t, Versions> all = m_state.fetched;
-    all[id].insert(version);
-    setFetched(std::move(all));
+    editState(&ModelState::fetched, &AppModel::fetchedChanged,
+              [id, version](QHash<uint64_t, Versions>& all) { return all[id].insert(version).second; });
 }
 
 void AppModel::forgetFetched(uint64_t id, kit::Version version)
 {
-    const auto found = m_state.fetched.constFind(id);
-    if (found == m_state.fetched.cend() || !found->count(version))
-        return;
-    QHash<uint64_t, Versions> all = m_state.fetched;
-    all[id].erase(version);
-    if (all[id].empty())
-        all.remove(id);
-    setFetched(std::move(all));
+    editState(&ModelState::fetched, &AppModel::fetchedChanged, [id, version](QHash<uint64_t, Versions>& all) {
+        const auto found = all.find(id);
+        if (found == all.end() || found->erase(version) == 0)
+            return false;
+        if (found->empty())
+            all.erase(found);
+        return true;
+    });
 }
 
 std::optional<QString> AppModel::vaultPath(const kit::CameraItem& shot, kit::Version version) const

@@ -91,8 +91,45 @@ bool AppModel::usingCameraHotspot() const
         || link == QLatin1String(machine::CameraWords::Transport::upAP);
 }
 
+bool AppModel::lacksThumbnail(uint64_t id) const
+{
+    const auto synced = m_state.synced.constFind(id);
+    if (synced == m_state.synced.cend() || synced->empty() || m_state.thumbnails.contains(id))
+        return false;
+    return !m_state.damaged.contains(id) || m_state.rereading.contains(id);
+}
+
+void AppModel::editThumbnailSet(ItemIDs ModelState::*field, void (AppModel::*changed)(), uint64_t id, bool in)
+{
+    const bool lacked = lacksThumbnail(id);
+    ItemIDs& ids = m_state.*field;
+    const bool edited = in ? addTo(ids, id) : ids.remove(id);
+    if (!edited)
+        return;
+    if (m_lackingThumbnails)
+        *m_lackingThumbnails += int(lacksThumbnail(id)) - int(lacked);
+    m_keepLackingCount = true;
+    emit(this->*changed)();
+    m_keepLackingCount = false;
+}
+
+void AppModel::followLackingThumbnails()
+{
+    // Connected before the values that read the count, so that they read it counted again.
+    for (void (AppModel::*changed)() : {&AppModel::syncedChanged, &AppModel::thumbnailsChanged,
+                                        &AppModel::damagedChanged, &AppModel::vaultReplaced}) {
+        connect(this, changed, this, [this] {
+            if (!m_keepLackingCount)
+                m_lackingThumbnails.reset();
+        });
+    }
+}
+
 int AppModel::thumbnailProblemCounts() const
 {
+    // Read at every change of a thumbnail during a run: counted once, then kept by each change.
+    if (m_lackingThumbnails)
+        return *m_lackingThumbnails;
     int count = 0;
     for (auto entry = m_state.synced.cbegin(); entry != m_state.synced.cend(); ++entry) {
         const uint64_t id = entry.key();
@@ -102,6 +139,7 @@ int AppModel::thumbnailProblemCounts() const
             continue;
         ++count;
     }
+    m_lackingThumbnails = count;
     return count;
 }
 

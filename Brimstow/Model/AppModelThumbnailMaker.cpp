@@ -1,6 +1,9 @@
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/QueueStore.h"
+#include "Brimstow/Model/ThumbnailMaking.h"
 #include "Brimstow/VaultSession/Archive.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Vault/LocalStore.h"
@@ -83,20 +86,18 @@ void AppModel::resetThumbnailMaker()
 
 void AppModel::storeThumbnail(uint64_t id)
 {
-    ItemIDs thumbnails = m_state.thumbnails;
-    thumbnails.insert(id);
-    setThumbnails(std::move(thumbnails));
-    QHash<uint64_t, int> revisions = m_state.thumbnailRevision;
-    ++revisions[id];
-    setThumbnailRevision(std::move(revisions));
+    editThumbnailSet(&ModelState::thumbnails, &AppModel::thumbnailsChanged, id, true);
+    editState(&ModelState::thumbnailRevision, &AppModel::thumbnailRevisionChanged,
+              [id](QHash<uint64_t, int>& revisions) {
+                  ++revisions[id];
+                  return true;
+              });
 }
 
 std::optional<kit::CameraItem> AppModel::nextThumbnailItem()
 {
     while (!m_state.wanted.isEmpty()) {
-        QList<uint64_t> wanted = m_state.wanted;
-        const uint64_t id = wanted.takeLast();
-        setWanted(std::move(wanted));
+        const uint64_t id = m_state.wanted.takeLast();
         const auto shot = m_state.byID.constFind(id);
         if (shot != m_state.byID.cend() && thumbnailEligible(*shot))
             return *shot;
@@ -119,20 +120,20 @@ QCoro::Task<> AppModel::makeThumbnailsTask(Archive* vault, uint64_t session, kit
         const std::optional<kit::CameraItem> shot = nextThumbnailItem();
         if (!shot)
             break;
-        const Made made = co_await makeThumbnail(*shot, vault, token);
+        const MadeThumbnail made = co_await makeThumbnail(*shot, vault, token);
         if (!stillValid())
             break;
-        if (made == Made::made) {
+        if (made.made == Made::made) {
             storeThumbnail(shot->id);
-            setDamaged(m_state.damaged - ItemIDs {shot->id});
+            noteDamaged(*shot, made);
             continue;
         }
-        if (made == Made::damaged) {
+        if (made.made == Made::damaged) {
             if (m_state.byID.contains(shot->id))
-                setDamaged(m_state.damaged + ItemIDs {shot->id});
+                noteDamaged(*shot, made);
             continue;
         }
-        setNotNow(m_state.notNow + ItemIDs {shot->id});
+        addNotNow(shot->id);
         // Did the file fail, or the whole vault? A vault that does not answer stops the run.
         std::shared_ptr<kit::VaultStore> store;
         if (const std::optional<QString> folder = vault->url())
@@ -152,6 +153,60 @@ QCoro::Task<> AppModel::makeThumbnailsTask(Archive* vault, uint64_t session, kit
     }
     if (self && !token.isCancelled())
         thumbnailMakerFinished(session);
+}
+
+void AppModel::noteDamaged(const kit::CameraItem& shot, const MadeThumbnail& made)
+{
+    const bool damaged = made.made == Made::damaged;
+    const bool was = m_state.damaged.contains(shot.id);
+    markDamaged(shot.id, damaged);
+    if (!m_vault)
+        return;
+    // A file read over the share is not kept: nothing here tells when it changes.
+    if (made.damaged)
+        m_queueStore->markDamaged(m_vault->locationText(), *made.damaged);
+    else if (was && !damaged)
+        m_queueStore->forgetDamaged(m_vault->locationText(), {shot.key});
+}
+
+QCoro::Task<> AppModel::restoreDamaged(uint64_t session)
+{
+    QPointer self(this);
+    m_damageRestoredFor = session;
+    const QString vault = m_vault->locationText();
+    std::optional<QList<kit::AppDatabase::DamagedFile>> kept = co_await m_queueStore->damagedFiles(vault);
+    if (!self || !isVaultSession(session) || !kept || kept->isEmpty())
+        co_return;
+    // A file counts as unchanged while it opens with the size and modification time it had.
+    auto check = [files = std::move(*kept)] {
+        QList<kit::AppDatabase::DamagedFile> unchanged;
+        QStringList changed;
+        for (const kit::AppDatabase::DamagedFile& file : files) {
+            const std::optional<ThumbnailMaking::Stamp> now = ThumbnailMaking::stampOf({file.root, file.path});
+            if (now == ThumbnailMaking::Stamp {file.size, file.modified})
+                unchanged.append(file);
+            else
+                changed.append(file.key);
+        }
+        return std::pair(std::move(unchanged), std::move(changed));
+    };
+    auto [unchanged, changed] = co_await kit::offMain(std::move(check));
+    if (!self || !isVaultSession(session))
+        co_return;
+    // The marks of shots the library no longer holds go too.
+    ItemIDs damaged = m_state.damaged;
+    for (const kit::AppDatabase::DamagedFile& file : std::as_const(unchanged)) {
+        const uint64_t id = kit::CameraItem::idFor(file.key);
+        if (m_state.byID.contains(id))
+            damaged.insert(id);
+        else
+            changed.append(file.key);
+    }
+    m_queueStore->forgetDamaged(vault, std::move(changed));
+    setDamaged(std::move(damaged));
+    // The shots marked again were never to be made in this run.
+    if (m_state.makingThumbnails)
+        setThumbnailsAtStart(thumbnailProblemCounts());
 }
 
 void AppModel::thumbnailMakerFinished(uint64_t session)

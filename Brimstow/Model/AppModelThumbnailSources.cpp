@@ -63,16 +63,14 @@ QCoro::Task<> checkClipThumbnail(QPointer<AppModel> model, uint64_t id, Source c
 {
     auto look = [candidate] { return isPresent(candidate); };
     const bool exists = co_await kit::offMain(std::move(look));
-    if (!model)
-        co_return;
-    QHash<uint64_t, bool> known = model->state().videoThumbnails;
-    known.insert(id, exists);
-    model->setVideoThumbnails(std::move(known));
+    if (model)
+        model->noteVideoThumbnail(id, exists);
 }
 
 } // namespace
 
-QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, kit::CancellationToken token)
+QCoro::Task<AppModel::MadeThumbnail> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault,
+                                                             kit::CancellationToken token)
 {
     QPointer self(this);
     const std::shared_ptr<kit::VaultLibrary> library = vault->library();
@@ -84,7 +82,7 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
         if (!version && synced.count(candidate))
             version = candidate;
     if (!version || !library)
-        co_return Made::later;
+        co_return MadeThumbnail {Made::later, std::nullopt};
     const QString target = kit::ThumbnailPacks::localFile(shot.key, library->thumbsFolder());
     const std::optional<QString> folder = vault->url();
 
@@ -101,7 +99,7 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
         auto look = [candidate = *source] { return isPresent(candidate); };
         const bool cached = co_await kit::offMain(std::move(look));
         if (!valid())
-            co_return Made::later;
+            co_return MadeThumbnail {Made::later, std::nullopt};
         if (!cached) {
             source.reset();
             forgetFetched(shot.id, *version);
@@ -123,7 +121,7 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
             auto look = [candidate = Source {*folder, clip}] { return isPresent(candidate); };
             const bool exists = co_await kit::offMain(std::move(look));
             if (!valid())
-                co_return Made::later;
+                co_return MadeThumbnail {Made::later, std::nullopt};
             if (exists) {
                 source = Source {*folder, clip};
                 kind = kit::Version::still;
@@ -132,14 +130,14 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
         if (!source) {
             const std::shared_ptr<kit::VaultStore> store = vault->shareStore();
             if (!store)
-                co_return Made::later;
+                co_return MadeThumbnail {Made::later, std::nullopt};
             const kit::VaultFiles::Presence presence = co_await store->presence(clip);
             if (!valid())
-                co_return Made::later;
+                co_return MadeThumbnail {Made::later, std::nullopt};
             if (presence.kind == kit::VaultFiles::Presence::Kind::present) {
                 const std::optional<QString> fetched = co_await m_cloudSync->fetch(clip, 0, true);
                 if (!valid())
-                    co_return Made::later;
+                    co_return MadeThumbnail {Made::later, std::nullopt};
                 if (fetched) {
                     source = Source::ofFile(*fetched);
                     kind = kit::Version::still;
@@ -150,40 +148,53 @@ QCoro::Task<Made> AppModel::makeThumbnail(kit::CameraItem shot, Archive* vault, 
         if (fromShare) {
             // Nothing of the clip is on this computer: its first frame is read from the share.
             if (cameraFile == shot.files.end() || !m_services.remotePosterFrame)
-                co_return Made::later;
+                co_return MadeThumbnail {Made::later, std::nullopt};
             QElapsedTimer took;
             took.start();
             const RemoteFrame frame = co_await m_services.remotePosterFrame(
                 *vault, *recordedPath, cameraFile->second.size, ThumbnailMaking::edge);
             if (!valid())
-                co_return Made::later;
+                co_return MadeThumbnail {Made::later, std::nullopt};
             if (frame.image.isNull())
-                co_return frame.readFailed ? Made::later : Made::damaged;
+                co_return MadeThumbnail {frame.readFailed ? Made::later : Made::damaged, std::nullopt};
             kit::appLog(QStringLiteral("Made the thumbnail of %1 from the cloud in %2s.")
                             .arg(shot.name(), QString::number(double(took.elapsed()) / 1000, 'f', 1)));
             auto write = [image = frame.image, target] { return ThumbnailMaking::writeJPEG(image, target); };
             if (!co_await kit::offMain(std::move(write)) || !valid())
-                co_return Made::later;
+                co_return MadeThumbnail {Made::later, std::nullopt};
             co_await recordThumbnailInIndex(shot, vault);
-            co_return Made::made;
+            co_return MadeThumbnail {Made::made, std::nullopt};
         }
     } else if (!source) {
         if (!recordedPath || cameraFile == shot.files.end())
-            co_return Made::later;
+            co_return MadeThumbnail {Made::later, std::nullopt};
         const std::optional<QString> fetched =
             co_await m_cloudSync->fetch(*recordedPath, cameraFile->second.size, false);
         if (!valid() || !fetched)
-            co_return Made::later;
+            co_return MadeThumbnail {Made::later, std::nullopt};
         source = Source::ofFile(*fetched);
     }
 
+    // Before the session's first file is decoded, the marks kept from earlier starts come in: a
+    // file that proved damaged then and has not changed since is not read again.
+    if (m_damageRestoredFor != session) {
+        co_await restoreDamaged(session);
+        if (!valid())
+            co_return MadeThumbnail {Made::later, std::nullopt};
+        if (m_state.damaged.contains(shot.id) && !m_state.rereading.contains(shot.id))
+            co_return MadeThumbnail {Made::damaged, std::nullopt};
+    }
     auto make = [source = *source, kind, target] { return ThumbnailMaking::fromFile(source, kind, target); };
-    const Made made = co_await kit::offMain(std::move(make));
+    const ThumbnailMaking::Outcome made = co_await kit::offMain(std::move(make));
     if (!valid())
-        co_return Made::later;
-    if (made == Made::made)
+        co_return MadeThumbnail {Made::later, std::nullopt};
+    if (made.made == Made::made)
         co_await recordThumbnailInIndex(shot, vault);
-    co_return made;
+    if (!made.damaged)
+        co_return MadeThumbnail {made.made, std::nullopt};
+    co_return MadeThumbnail {made.made,
+                             kit::AppDatabase::DamagedFile {shot.key, source->root, source->path, made.damaged->size,
+                                                            made.damaged->modified}};
 }
 
 QCoro::Task<> AppModel::fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
@@ -195,7 +206,7 @@ QCoro::Task<> AppModel::fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit
     const uint64_t opened = m_vaultSession;
     const kit::ContentFile* file = shot.primaryFile();
     if (!file) {
-        setFailedThumbnails(m_state.failedThumbnails + ItemIDs {shot.id});
+        addFailedThumbnail(shot.id);
         co_return;
     }
     try {
@@ -210,7 +221,7 @@ QCoro::Task<> AppModel::fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit
         throw;
     } catch (const std::exception&) {
         if (self && m_state.session)
-            setFailedThumbnails(m_state.failedThumbnails + ItemIDs {shot.id});
+            addFailedThumbnail(shot.id);
     }
 }
 
@@ -262,9 +273,7 @@ std::optional<QString> AppModel::thumbnailSourceURL(const kit::CameraItem& shot)
         return *known ? *root + QLatin1Char('/') + clip : *preferred;
     // Looked at once per shot, off the main thread; the tile hears of it through
     // videoThumbnailsChanged.
-    QHash<uint64_t, bool> looking = m_state.videoThumbnails;
-    looking.insert(shot.id, false);
-    setVideoThumbnails(std::move(looking));
+    noteVideoThumbnail(shot.id, false);
     kit::spawn(checkClipThumbnail, QPointer<AppModel>(this), shot.id, Source {*root, clip});
     return preferred;
 }
@@ -281,10 +290,12 @@ void AppModel::unpackThumbnails(Archive* vault)
 
 void AppModel::loadThumbnailIDs(const QStringList& keys)
 {
-    ItemIDs ids = m_state.thumbnails;
-    for (const QString& key : keys)
-        ids.insert(kit::CameraItem::idFor(key));
-    setThumbnails(std::move(ids));
+    editState(&ModelState::thumbnails, &AppModel::thumbnailsChanged, [&keys](ItemIDs& ids) {
+        const qsizetype before = ids.size();
+        for (const QString& key : keys)
+            ids.insert(kit::CameraItem::idFor(key));
+        return ids.size() != before;
+    });
 }
 
 } // namespace app

@@ -154,6 +154,40 @@ QCoro::Task<std::optional<QList<kit::AppDatabase::Upload>>> QueueStore::pendingU
     co_return std::move(*read);
 }
 
+void QueueStore::markDamaged(QString vault, kit::AppDatabase::DamagedFile file)
+{
+    if (!m_database)
+        return;
+    Work work = [vault = std::move(vault), file = std::move(file)](kit::AppDatabase& database) {
+        database.markDamaged(vault, file);
+    };
+    add(std::move(work), std::nullopt);
+}
+
+void QueueStore::forgetDamaged(QString vault, QStringList keys)
+{
+    if (!m_database || keys.isEmpty())
+        return;
+    Work work = [vault = std::move(vault), keys = std::move(keys)](kit::AppDatabase& database) {
+        database.forgetDamaged(vault, keys);
+    };
+    add(std::move(work), std::nullopt);
+}
+
+QCoro::Task<std::optional<QList<kit::AppDatabase::DamagedFile>>> QueueStore::damagedFiles(QString vault)
+{
+    if (!m_database)
+        co_return std::nullopt;
+    auto read = std::make_shared<QList<kit::AppDatabase::DamagedFile>>();
+    Work work = [read, vault = std::move(vault)](kit::AppDatabase& database) { *read = database.damagedFiles(vault); };
+    try {
+        co_await run(std::move(work));
+    } catch (const std::exception&) {
+        co_return std::nullopt;
+    }
+    co_return std::move(*read);
+}
+
 QCoro::Task<> QueueStore::written()
 {
     if (!m_database)

@@ -17,7 +17,7 @@
 
 namespace app {
 
-// The app database's download queue and upload rows as the model writes them: every call is done
+// The app database's download queue, upload rows and damaged files as the model writes them: every call is done
 // off the main thread, one after the other in the order made, so a read sees every write asked
 // before it. Main thread only.
 class QueueStore {
@@ -38,6 +38,11 @@ public:
     QCoro::Task<> addUploads(QList<kit::AppDatabase::Upload> uploads);
     // Every pending upload; none without a database or when they cannot be read.
     QCoro::Task<std::optional<QList<kit::AppDatabase::Upload>>> pendingUploads();
+    // The damaged files kept for a vault: writes whose failure leaves the table as it was, and
+    // the rows, none without a database or when they cannot be read.
+    void markDamaged(QString vault, kit::AppDatabase::DamagedFile file);
+    void forgetDamaged(QString vault, QStringList keys);
+    QCoro::Task<std::optional<QList<kit::AppDatabase::DamagedFile>>> damagedFiles(QString vault);
     // Completes once every call made so far has been done.
     QCoro::Task<> written();
     // Quitting: the writes still waiting are done on a thread of their own after the running one,

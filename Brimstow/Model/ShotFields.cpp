@@ -3,6 +3,8 @@
 #include "Brimstow/Model/GmtCalendar.h"
 #include "Brimstow/Model/TextOrder.h"
 
+#include "BrimstowKit/Base/ThreadRules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -87,6 +89,8 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
                                                  const QHash<uint64_t, kit::ShotInfo>& shotInfo,
                                                  const QHash<QString, QString>& cameraNames)
 {
+    // A pass over every shot, as long as the library is large: never on the main thread.
+    kit::assertMayBlock();
     auto made = std::make_shared<ShotFields>();
     ShotFields& fields = *made;
     fields.m_shots = shots;

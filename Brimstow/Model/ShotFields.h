@@ -24,8 +24,9 @@ namespace app {
 // indexes into the distinct values of each, and its rounded place the rank of that place among
 // all, ascending; so a condition becomes one flag per name or value, a facet one count per name
 // or value. The statistics of the photo information and the library's camera models are made with
-// it. Made off the main thread with a library read and with new photo information, or when the
-// photo information, the shots or the paired cameras' names have been replaced since (isFor).
+// it. Made off the main thread only (blocking, as long as the library is large), with a library
+// read and with new photo information, or when the photo information, the shots or the paired
+// cameras' names have been replaced since (isFor).
 class ShotFields {
 public:
     static constexpr int32_t none = -1;

@@ -23,8 +23,9 @@ namespace app {
 
 namespace {
 
-// The source opened for reading below its folder, without links; not open when it cannot be.
-kit::FileDescriptor openSource(const ThumbnailMaking::Source& source)
+// The source opened for reading below its folder, without links, and its stamp; not open when it
+// cannot be.
+kit::FileDescriptor openSource(const ThumbnailMaking::Source& source, ThumbnailMaking::Stamp* stamp = nullptr)
 {
     if (!kit::VaultFiles::isCleanPath(source.path))
         return kit::FileDescriptor();
@@ -35,6 +36,9 @@ kit::FileDescriptor openSource(const ThumbnailMaking::Source& source)
         struct ::stat status {};
         if (!file.isOpen() || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode))
             return kit::FileDescriptor();
+        if (stamp)
+            *stamp = {uint64_t(status.st_size),
+                      int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
         return file;
     } catch (const std::exception&) {
         // Asked for every thumbnail: the maker tries again later, without a line for each one.
@@ -50,22 +54,32 @@ ThumbnailMaking::Source ThumbnailMaking::Source::ofFile(const QString& file)
     return {info.absolutePath(), info.fileName()};
 }
 
-Made ThumbnailMaking::fromFile(const Source& source, kit::Version version, const QString& target)
+std::optional<ThumbnailMaking::Stamp> ThumbnailMaking::stampOf(const Source& source)
 {
     kit::assertMayBlock();
-    const kit::FileDescriptor file = openSource(source);
+    Stamp stamp;
+    if (!openSource(source, &stamp).isOpen())
+        return std::nullopt;
+    return stamp;
+}
+
+ThumbnailMaking::Outcome ThumbnailMaking::fromFile(const Source& source, kit::Version version, const QString& target)
+{
+    kit::assertMayBlock();
+    Stamp stamp;
+    const kit::FileDescriptor file = openSource(source, &stamp);
     if (!file.isOpen())
-        return Made::later;
+        return {Made::later, std::nullopt};
     // A file that is not what its version says is damaged before any decoder sees it.
     if (!kit::PhotoFile::isOfVersion(kit::PhotoFile::head(file.get()), version))
-        return Made::damaged;
+        return {Made::damaged, stamp};
     // The decoders open files by name: the descriptor's own entry names exactly the file opened.
     const QString opened = QStringLiteral("/proc/self/fd/%1").arg(file.get());
     const QImage image =
         version == kit::Version::video ? kit::videoPosterFrameNow(opened, edge) : kit::previewThumbnail(opened, edge);
     if (image.isNull())
-        return Made::damaged;
-    return writeJPEG(image, target) ? Made::made : Made::later;
+        return {Made::damaged, stamp};
+    return {writeJPEG(image, target) ? Made::made : Made::later, std::nullopt};
 }
 
 QByteArray ThumbnailMaking::videoJPEG(const Source& source, int quality)

@@ -8,6 +8,9 @@
 #include <QImage>
 #include <QString>
 
+#include <cstdint>
+#include <optional>
+
 namespace app {
 
 // The file work of thumbnails, off the main thread: decoding a source file into a bounded image
@@ -28,12 +31,28 @@ struct ThumbnailMaking {
         static Source ofFile(const QString& file);
     };
 
+    // A file's size and modification time (nanoseconds since the epoch): a file whose stamp is
+    // another one counts as changed.
+    struct Stamp {
+        uint64_t size = 0;
+        int64_t modified = 0;
+
+        friend bool operator==(const Stamp&, const Stamp&) = default;
+    };
+    // The stamp of the source as it opens now; none when it cannot be opened.
+    static std::optional<Stamp> stampOf(const Source& source);
+
+    // What making a thumbnail came to; for a damaged file, its stamp as it was read.
+    struct Outcome {
+        Made made = Made::later;
+        std::optional<Stamp> damaged;
+    };
     // Makes the thumbnail of the source, a file of the version's kind, into `target`: a video (its
     // first frame, through the MP4/QuickTime demuxer alone) or an image (its embedded preview
     // where it has one, else the decoded image). later when the file cannot be opened now or the
     // thumbnail not written; damaged when the opened file's first bytes are not of the version's
     // kind (a text named .JPG, a JPEG named .MP4) or it gives no image.
-    static Made fromFile(const Source& source, kit::Version version, const QString& target);
+    static Outcome fromFile(const Source& source, kit::Version version, const QString& target);
     // The first frame of the video as JPEG of the quality; empty when there is none.
     static QByteArray videoJPEG(const Source& source, int quality);
     // The image as JPEG of the quality; empty on failure.

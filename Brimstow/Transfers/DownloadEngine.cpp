@@ -232,14 +232,14 @@ void DownloadEngine::clearCurrent()
         const uint64_t kept =
             state.current->received > state.currentBase ? state.current->received - state.currentBase : 0;
         const uint64_t id = state.current->id;
-        m_model.editDownloads(&ModelState::partial, &AppModel::partialChanged,
-                              [id, kept](QHash<uint64_t, uint64_t>& partial) {
-                                  const auto found = partial.constFind(id);
-                                  if (found != partial.cend() && *found == kept)
-                                      return false;
-                                  partial.insert(id, kept);
-                                  return true;
-                              });
+        m_model.editState(&ModelState::partial, &AppModel::partialChanged,
+                          [id, kept](QHash<uint64_t, uint64_t>& partial) {
+                              const auto found = partial.constFind(id);
+                              if (found != partial.cend() && *found == kept)
+                                  return false;
+                              partial.insert(id, kept);
+                              return true;
+                          });
     }
     m_model.setCurrent(std::nullopt);
 }
@@ -248,16 +248,16 @@ QCoro::Task<> DownloadEngine::finish(kit::CameraItem shot, Archive* vault)
 {
     QPointer<AppModel> model(&m_model);
     const uint64_t id = shot.id;
-    m_model.editDownloads(&ModelState::queue, &AppModel::queueChanged,
-                          [id](QHash<uint64_t, Versions>& queue) { return queue.remove(id) > 0; });
+    m_model.editState(&ModelState::queue, &AppModel::queueChanged,
+                      [id](QHash<uint64_t, Versions>& queue) { return queue.remove(id) > 0; });
     QHash<uint64_t, kit::QueueSource> sources = m_model.state().queueSource;
     sources.remove(id);
     m_model.setQueueSource(std::move(sources));
-    m_model.editDownloads(&ModelState::queueOrder, &AppModel::queueOrderChanged,
-                          [id](QList<uint64_t>& order) { return order.removeAll(id) > 0; });
+    m_model.editState(&ModelState::queueOrder, &AppModel::queueOrderChanged,
+                      [id](QList<uint64_t>& order) { return order.removeAll(id) > 0; });
     m_model.queueStore().dequeue({shot.key});
-    m_model.editDownloads(&ModelState::partial, &AppModel::partialChanged,
-                          [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
+    m_model.editState(&ModelState::partial, &AppModel::partialChanged,
+                      [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
     m_model.setCurrent(std::nullopt);
     // A downloaded clip gets its thumbnail from its vault file at once, not at the maker's turn.
     if (shot.isVideo() && m_model.state().synced.value(id).contains(kit::Version::video)) {
@@ -412,8 +412,8 @@ void DownloadEngine::startCurrent(const Run& run, uint64_t total)
 {
     const uint64_t id = run.shot.id;
     m_model.setCurrent(ActiveDownload {id, run.name, m_model.state().partial.value(id, 0), total});
-    m_model.editDownloads(&ModelState::partial, &AppModel::partialChanged,
-                          [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
+    m_model.editState(&ModelState::partial, &AppModel::partialChanged,
+                      [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
     resetBase();
     m_model.setSamples({});
 }
@@ -667,17 +667,16 @@ void DownloadEngine::countBackedUp(const Run& run, kit::Version version, uint64_
     m_model.cloudSync().post(QString::fromUtf8(machine::CloudWords::Inputs::poke));
     m_model.setBatchDone(m_model.state().batchDone + size);
     m_model.setCurrentBase(m_model.state().currentBase + size);
-    m_model.editDownloads(&ModelState::synced, &AppModel::syncedChanged,
-                          [id, version](QHash<uint64_t, Versions>& synced) {
-                              synced[id].insert(version);
+    m_model.editState(&ModelState::synced, &AppModel::syncedChanged, [id, version](QHash<uint64_t, Versions>& synced) {
+        synced[id].insert(version);
+        return true;
+    });
+    if (run.onShare) {
+        m_model.editState(&ModelState::waiting, &AppModel::waitingChanged,
+                          [id, version, path](QHash<uint64_t, std::map<kit::Version, QString>>& waiting) {
+                              waiting[id].insert_or_assign(version, path);
                               return true;
                           });
-    if (run.onShare) {
-        m_model.editDownloads(&ModelState::waiting, &AppModel::waitingChanged,
-                              [id, version, path](QHash<uint64_t, std::map<kit::Version, QString>>& waiting) {
-                                  waiting[id].insert_or_assign(version, path);
-                                  return true;
-                              });
     }
     if (m_model.state().filter.sync != GalleryFilter::Sync::all)
         m_model.rebuildListings();

@@ -70,11 +70,11 @@ QCoro::Task<> ResumableBytes::measure(QPointer<AppModel> model, uint64_t generat
         const ModelState& now = model->state();
         if (!now.queue.contains(id) || (now.current && now.current->id == id) || now.partial.contains(id))
             continue;
-        model->editDownloads(&ModelState::partial, &AppModel::partialChanged,
-                             [id, sum](QHash<uint64_t, uint64_t>& partial) {
-                                 partial.insert(id, sum);
-                                 return true;
-                             });
+        model->editState(&ModelState::partial, &AppModel::partialChanged,
+                         [id, sum](QHash<uint64_t, uint64_t>& partial) {
+                             partial.insert(id, sum);
+                             return true;
+                         });
     }
 }
 

@@ -46,6 +46,24 @@ QString removedCamerasTable()
         ");\n");
 }
 
+// Version 7 added it; an older file gains it in place.
+QString damagedFilesTable()
+{
+    return QStringLiteral(
+        "-- The files that gave no thumbnail, per shot of a vault given by its identity: the file (its\n"
+        "-- folder on this computer and its path below it) with its size and modification time\n"
+        "-- (nanoseconds since the epoch) when it was read, so that it is read again once it changes.\n"
+        "CREATE TABLE damaged_files (\n"
+        "    vault TEXT NOT NULL,\n"
+        "    item_key TEXT NOT NULL,\n"
+        "    root TEXT NOT NULL,\n"
+        "    path TEXT NOT NULL,\n"
+        "    size INTEGER NOT NULL,\n"
+        "    modified INTEGER NOT NULL,\n"
+        "    PRIMARY KEY (vault, item_key)\n"
+        ");\n");
+}
+
 } // namespace
 
 AppDatabase::AppDatabase(std::shared_ptr<SQLite> sql) : m_sql(std::move(sql))
@@ -87,12 +105,12 @@ QString AppDatabase::schema()
                           "    position INTEGER NOT NULL,\n"
                           "    source TEXT NOT NULL\n"
                           ");\n")
-        + removedCamerasTable();
+        + removedCamerasTable() + damagedFilesTable();
 }
 
 std::map<int32_t, QString> AppDatabase::upgrades()
 {
-    return {{5, removedCamerasTable()}};
+    return {{5, removedCamerasTable()}, {6, damagedFilesTable()}};
 }
 
 std::shared_ptr<AppDatabase> openAppDatabase(const QString& path)
@@ -307,6 +325,32 @@ void AppDatabase::forgetRemovedCamera(const QString& cameraKey, const QString& v
 void AppDatabase::forgetRemovedCamera(const QString& cameraKey)
 {
     m_sql->run(QStringLiteral("DELETE FROM removed_cameras WHERE camera_key = ?"), {cameraKey});
+}
+
+void AppDatabase::markDamaged(const QString& vault, const DamagedFile& file)
+{
+    m_sql->run(QStringLiteral("INSERT OR REPLACE INTO damaged_files (vault, item_key, root, path, size, modified) "
+                              "VALUES (?, ?, ?, ?, ?, ?)"),
+               {vault, file.key, file.root, file.path, int64_t(file.size), file.modified});
+}
+
+void AppDatabase::forgetDamaged(const QString& vault, const QStringList& keys)
+{
+    m_sql->transaction([&] {
+        for (const QString& key : keys)
+            m_sql->run(QStringLiteral("DELETE FROM damaged_files WHERE vault = ? AND item_key = ?"), {vault, key});
+    });
+}
+
+QList<AppDatabase::DamagedFile> AppDatabase::damagedFiles(const QString& vault) const
+{
+    return m_sql->queryList<DamagedFile>(
+        QStringLiteral("SELECT item_key, root, path, size, modified FROM damaged_files WHERE vault = ? "
+                       "ORDER BY item_key"),
+        {vault}, [](const SQLite::Row& row) {
+            return DamagedFile {row.text(0).value_or(QString()), row.text(1).value_or(QString()),
+                                row.text(2).value_or(QString()), uint64_t(row.int64(3)), row.int64(4)};
+        });
 }
 
 } // namespace kit

@@ -22,11 +22,12 @@ namespace kit {
 
 // This computer's own state, as opposed to the vault's: where its vault lives, the downloads
 // in its cache still to be uploaded to a vault on a share, the download queue in order, and the
-// removed cameras whose shots the vault's index has yet to mark as off the card.
+// removed cameras whose shots the vault's index has yet to mark as off the card, and the files of a
+// vault's shots that gave no thumbnail.
 // It stores and returns values and decides nothing about them.
 class AppDatabase {
 public:
-    static constexpr int32_t schemaVersion = 6;
+    static constexpr int32_t schemaVersion = 7;
 
     struct Folder {
         QString path;
@@ -64,6 +65,19 @@ public:
 
     enum class End { front, back };
 
+    // A file that gave no thumbnail for the shot of this key: the file (its folder on this computer
+    // and its path below it) and its size and modification time (nanoseconds since the epoch) as it
+    // was read.
+    struct DamagedFile {
+        QString key;
+        QString root;
+        QString path;
+        uint64_t size = 0;
+        int64_t modified = 0;
+
+        friend bool operator==(const DamagedFile&, const DamagedFile&) = default;
+    };
+
     explicit AppDatabase(std::shared_ptr<SQLite> sql);
 
     // The application-support folder's "app.sqlite".
@@ -100,12 +114,18 @@ public:
     // Under every vault: the camera is paired again.
     void forgetRemovedCamera(const QString& cameraKey);
 
+    // The damaged files of the vault given by the caller's identity text, one per shot: marking
+    // one replaces the shot's earlier one.
+    void markDamaged(const QString& vault, const DamagedFile& file);
+    void forgetDamaged(const QString& vault, const QStringList& keys);
+    QList<DamagedFile> damagedFiles(const QString& vault) const;
+
 private:
     std::shared_ptr<SQLite> m_sql;
 };
 
 // Opens the app database at `path` in write-ahead-log mode, creating it when it is new and
-// upgrading a version-5 file in place. A file that is no database, is damaged, is at an older
+// upgrading a version-5 or version-6 file in place. A file that is no database, is damaged, is at an older
 // schema version with no upgrade or is another program's is
 // moved aside as "<name>.broken-<time>" and a new one is made, and so is a file that an
 // operation found damaged since the last open; every other failure is passed on, including a

@@ -318,3 +318,20 @@ TEST(CardImport, TimesThatCannotBeSavedAreToldAndKeptForTheNextRead)
     EXPECT_EQ(w.exact("~1"), 2);
     EXPECT_EQ(w.exact("~2"), 2);
 }
+
+// An import reads the library's shots without copying them, so the table of filter fields made
+// with the library still fits it, and the filter change after the import reads that table.
+TEST(CardImport, TheFilterAfterAnImportReadsTheTableMadeWithTheLibrary)
+{
+    ImportWorld w;
+    w.import(threeShots(), false);
+    const app::ModelState& state = w.model->state();
+    ASSERT_EQ(state.items.size(), 3);
+    ASSERT_TRUE(state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names));
+    const app::ShotFields* table = state.shotFields.get();
+    app::GalleryFilter favorites;
+    favorites.favorite = app::GalleryFilter::Favorite::favorites;
+    runInTask([&] { w.model->setFilter(favorites); });
+    EXPECT_EQ(state.shotFields.get(), table);
+    EXPECT_TRUE(w.model->listing(app::Scope::vault).shown.isEmpty());
+}

@@ -392,3 +392,68 @@ TEST(Activities, ADamagedShotCountsWhileItIsReadAgain)
     model->setRereading({3});
     EXPECT_EQ(model->thumbnailProblemCounts(), 1);
 }
+
+// The thumbnail maker changes thumbnails and damaged one shot at a time, in place: each change that
+// changes something notifies once, one that changes nothing not at all, and the count of shots
+// lacking a thumbnail, kept between changes, is always the count made afresh from the state.
+TEST(Activities, InPlaceThumbnailChangesNotifyOnceAndKeepTheCount)
+{
+    ModelWorld world;
+    auto model = world.make();
+    model->setSynced({{1, {kit::Version::raw}}, {2, {kit::Version::raw}}, {3, {kit::Version::raw}}, {4, {}}});
+    model->setMakingThumbnails(true);
+    int thumbnails = 0;
+    int revisions = 0;
+    int damaged = 0;
+    int activities = 0;
+    QObject::connect(model.get(), &AppModel::thumbnailsChanged, [&] { ++thumbnails; });
+    QObject::connect(model.get(), &AppModel::thumbnailRevisionChanged, [&] { ++revisions; });
+    QObject::connect(model.get(), &AppModel::damagedChanged, [&] { ++damaged; });
+    QObject::connect(model.get(), &AppModel::activitiesChanged, [&] { ++activities; });
+    const auto counted = [&] {
+        const app::ModelState& state = model->state();
+        int count = 0;
+        for (auto entry = state.synced.cbegin(); entry != state.synced.cend(); ++entry) {
+            const uint64_t id = entry.key();
+            if (!entry->empty() && !state.thumbnails.contains(id)
+                && (!state.damaged.contains(id) || state.rereading.contains(id)))
+                ++count;
+        }
+        return count;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        int thumbnails, revisions, damaged;
+    };
+    const Step steps[] = {
+        {"store 1", [&] { model->storeThumbnail(1); }, 1, 1, 0},
+        {"store 1 again: a new revision only", [&] { model->storeThumbnail(1); }, 0, 1, 0},
+        {"damage 2", [&] { model->markDamaged(2, true); }, 0, 0, 1},
+        {"damage 2 again", [&] { model->markDamaged(2, true); }, 0, 0, 0},
+        {"damage 4, which has no version", [&] { model->markDamaged(4, true); }, 0, 0, 1},
+        {"reread 2", [&] { model->setRereading({2}); }, 0, 0, 0},
+        {"heal 2 while read again", [&] { model->markDamaged(2, false); }, 0, 0, 1},
+        {"heal 2 again", [&] { model->markDamaged(2, false); }, 0, 0, 0},
+        {"store 4, which has no version", [&] { model->storeThumbnail(4); }, 1, 1, 0},
+        {"a new synced map",
+         [&] {
+             model->setSynced({{3, {kit::Version::raw}}, {5, {kit::Version::still}}});
+         },
+         0, 0, 0},
+        {"damage 5", [&] { model->markDamaged(5, true); }, 0, 0, 1},
+        {"a new thumbnail set", [&] { model->setThumbnails({3}); }, 1, 0, 0},
+        {"store 5, damaged", [&] { model->storeThumbnail(5); }, 1, 1, 0},
+        {"heal 5", [&] { model->markDamaged(5, false); }, 0, 0, 1},
+    };
+    ASSERT_EQ(model->thumbnailProblemCounts(), counted());
+    for (const Step& step : steps) {
+        thumbnails = revisions = damaged = 0;
+        step.change();
+        EXPECT_EQ(thumbnails, step.thumbnails) << step.name;
+        EXPECT_EQ(revisions, step.revisions) << step.name;
+        EXPECT_EQ(damaged, step.damaged) << step.name;
+        EXPECT_EQ(model->thumbnailProblemCounts(), counted()) << step.name;
+    }
+    EXPECT_GT(activities, 0);
+}

@@ -1,5 +1,6 @@
 #include "VaultWorld.h"
 
+#include "Brimstow/Model/QueueStore.h"
 #include "Brimstow/Model/ThumbnailMaking.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
@@ -14,6 +15,11 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 using namespace transferstest;
 using app::Made;
@@ -57,7 +63,7 @@ struct ThumbWorld : VaultWorld {
     kit::CameraItem item(const QString& key) const { return m().state().byID.value(idOf(key)); }
     Made thumbnail(const QString& key)
     {
-        return runTask([&] { return m().makeThumbnail(item(key), world.archive); });
+        return runTask([&] { return m().makeThumbnail(item(key), world.archive); }).made;
     }
 };
 
@@ -566,4 +572,69 @@ TEST(WriteThumbnailJPEG, MakesItsFolderAndLeavesNothingBehindWhenItFails)
     EXPECT_EQ(readFile(target), before);
     EXPECT_EQ(QDir(dir.filePath("a/b")).entryList(QDir::Files | QDir::Hidden), QStringList {"T.JPG"})
         << "no temporary file is left";
+}
+
+// The damaged marks are this computer's across starts: a file whose size and modification time are
+// those it had when it proved damaged is not read again, even when it would now decode; one whose
+// size or time changed is read again. The marks of a file read again follow what it gives.
+TEST(ThumbnailMaker, DamagedMarksOutliveARestartUntilTheirFileChanges)
+{
+    ThumbWorld w;
+    QDir().mkpath(w.vault + "/2024");
+    const QString good = w.world.dir.filePath("good.jpg");
+    ASSERT_TRUE(fixture::writeJpeg(good, solid(64, 48, Qt::red)));
+    const QByteArray image = readFile(good);
+    QByteArray spoiled = image;
+    spoiled.replace(0, 4, "BAD!");
+    struct Case {
+        const char* key;
+        QByteArray after; // the file's bytes at the restart
+        bool sameTime;    // its modification time put back as it was
+        bool damaged;     // after the restart
+    };
+    const Case cases[] = {
+        {"unchanged", image, true, true},
+        {"newer", image, false, false},
+        {"larger", image + QByteArray(16, '\0'), true, false},
+        {"newerAndStillBad", spoiled, false, true},
+    };
+    std::map<QString, struct ::stat> times;
+    for (const Case& c : cases) {
+        const QString path = w.vault + QStringLiteral("/2024/%1.JPG").arg(c.key);
+        writeFile(path, spoiled);
+        struct ::stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        times[c.key] = status;
+        w.record(c.key, {{Version::still, QStringLiteral("2024/%1.JPG").arg(c.key)}});
+    }
+    w.make();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    ASSERT_EQ(w.m().state().damaged.size(), std::size(cases));
+    runTask([&] { return w.m().queueStore().written(); });
+
+    w.model.reset();
+    for (const Case& c : cases) {
+        const QByteArray path = QFile::encodeName(w.vault + QStringLiteral("/2024/%1.JPG").arg(c.key));
+        QFile file(QString::fromUtf8(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(c.after);
+        file.close();
+        const struct ::stat& before = times[c.key];
+        const struct timespec stamps[2] = {
+            before.st_atim, c.sameTime ? before.st_mtim : timespec {before.st_mtim.tv_sec + 2, before.st_mtim.tv_nsec}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, path.constData(), stamps, 0), 0);
+    }
+    w.make();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    for (const Case& c : cases) {
+        EXPECT_EQ(w.m().state().damaged.contains(idOf(c.key)), c.damaged) << c.key;
+        EXPECT_EQ(w.m().state().thumbnails.contains(idOf(c.key)), !c.damaged) << c.key;
+    }
+    // What was read again is kept as it now is: the file made is forgotten, the one still bad
+    // kept with its new time.
+    runTask([&] { return w.m().queueStore().written(); });
+    QStringList kept;
+    for (const kit::AppDatabase::DamagedFile& file : w.world.appDatabase->damagedFiles(w.m().vault()->locationText()))
+        kept.append(file.key);
+    EXPECT_EQ(kept, (QStringList {"newerAndStillBad", "unchanged"}));
 }

@@ -36,7 +36,7 @@ void makeFileAtVersion(const QString& path, int version)
 
 TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
 {
-    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 6);
+    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 7);
     EXPECT_EQ(
         db->sql().queryList<QString>("PRAGMA journal_mode", {}, [](const SQLite::Row& row) { return *row.text(0); }),
         QStringList {"wal"});
@@ -46,12 +46,29 @@ TEST_F(AppDatabaseTest, NewFileHasTheSchemaInWalMode)
         "WHERE m.type = 'table' ORDER BY m.rowid, p.cid",
         {}, [](const SQLite::Row& row) { return *row.text(0); });
     EXPECT_EQ(columns,
-              (QStringList {"vault.one INTEGER 0 1 -", "vault.path TEXT 0 0 -", "vault.bookmark BLOB 0 0 -",
-                            "vault.remount TEXT 0 0 -", "vault.cloud TEXT 0 0 -", "vault.cache_limit INTEGER 1 0 0",
-                            "uploads.path TEXT 0 1 -", "uploads.size INTEGER 1 0 -", "uploads.item_key TEXT 1 0 -",
-                            "uploads.version TEXT 1 0 -", "uploads.added INTEGER 1 0 -", "queue.item_key TEXT 0 1 -",
-                            "queue.versions TEXT 1 0 -", "queue.position INTEGER 1 0 -", "queue.source TEXT 1 0 -",
-                            "removed_cameras.camera_key TEXT 1 1 -", "removed_cameras.vault TEXT 1 2 -"}));
+              (QStringList {"vault.one INTEGER 0 1 -",
+                            "vault.path TEXT 0 0 -",
+                            "vault.bookmark BLOB 0 0 -",
+                            "vault.remount TEXT 0 0 -",
+                            "vault.cloud TEXT 0 0 -",
+                            "vault.cache_limit INTEGER 1 0 0",
+                            "uploads.path TEXT 0 1 -",
+                            "uploads.size INTEGER 1 0 -",
+                            "uploads.item_key TEXT 1 0 -",
+                            "uploads.version TEXT 1 0 -",
+                            "uploads.added INTEGER 1 0 -",
+                            "queue.item_key TEXT 0 1 -",
+                            "queue.versions TEXT 1 0 -",
+                            "queue.position INTEGER 1 0 -",
+                            "queue.source TEXT 1 0 -",
+                            "removed_cameras.camera_key TEXT 1 1 -",
+                            "removed_cameras.vault TEXT 1 2 -",
+                            "damaged_files.vault TEXT 1 1 -",
+                            "damaged_files.item_key TEXT 1 2 -",
+                            "damaged_files.root TEXT 1 0 -",
+                            "damaged_files.path TEXT 1 0 -",
+                            "damaged_files.size INTEGER 1 0 -",
+                            "damaged_files.modified INTEGER 1 0 -"}));
     EXPECT_EQ(
         db->sql().queryNumber("SELECT COUNT(*) FROM sqlite_schema WHERE type != 'table' AND name NOT LIKE 'sqlite_%'"),
         0);
@@ -73,7 +90,7 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
                                    file.write(QByteArray(8192, '\x5a'));
                                }),
                                std::function<void()>([&] {
-                                   // A sound header at version 6 over a damaged schema page.
+                                   // A sound header at the current version over a damaged schema page.
                                    openAppDatabase(path).reset();
                                    QFile file(path);
                                    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
@@ -95,7 +112,7 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
             return file.readAll();
         }();
         auto fresh = openAppDatabase(path);
-        EXPECT_EQ(fresh->sql().queryNumber("PRAGMA user_version"), 6);
+        EXPECT_EQ(fresh->sql().queryNumber("PRAGMA user_version"), 7);
         EXPECT_EQ(fresh->loadVault(), std::nullopt);
         const QStringList broken = brokenFiles();
         ASSERT_FALSE(broken.isEmpty());
@@ -128,15 +145,33 @@ TEST_F(AppDatabaseTest, VersionFiveFileIsUpgradedInPlaceAndKeepsItsRows)
     }
     db = openAppDatabase(path);
     EXPECT_TRUE(brokenFiles().isEmpty());
-    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 6);
+    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 7);
     EXPECT_EQ(db->loadVault(), AppDatabase::Place(AppDatabase::Folder {"/v", std::nullopt, std::nullopt}));
     EXPECT_EQ(db->pendingUploads(), (QList<AppDatabase::Upload> {{"a/b.ARW", 7, "k", Version::raw}}));
     EXPECT_EQ(db->queuedShots(),
               (QList<AppDatabase::QueuedShot> {{"k", {Version::raw, Version::still}, QueueSource::manual}}));
     db->addRemovedCamera("cam", "folder:/v");
+    db->markDamaged("folder:/v", {"k", "/v", "a/b.ARW", 7, 1});
     db.reset();
     db = openAppDatabase(path);
     EXPECT_EQ(db->removedCameras("folder:/v"), QStringList {"cam"});
+    EXPECT_EQ(db->damagedFiles("folder:/v"), (QList<AppDatabase::DamagedFile> {{"k", "/v", "a/b.ARW", 7, 1}}));
+}
+
+// One mark per shot and vault: a new one replaces the shot's, forgetting takes only the keys named
+// under that vault, and a large modification time comes back whole.
+TEST_F(AppDatabaseTest, DamagedFilesPerShotAndVault)
+{
+    const int64_t late = int64_t(4'102'444'800) * 1'000'000'000 + 123; // 2100, in nanoseconds
+    db->markDamaged("folder:/v", {"a", "/v", "A.JPG", 0, 1});
+    db->markDamaged("folder:/v", {"b", "/v", "B.JPG", 5, 2});
+    db->markDamaged("folder:/w", {"a", "/w", "A.JPG", 9, 3});
+    db->markDamaged("folder:/v", {"a", "/v", "2024/A.JPG", 12, late});
+    EXPECT_EQ(db->damagedFiles("folder:/v"),
+              (QList<AppDatabase::DamagedFile> {{"a", "/v", "2024/A.JPG", 12, late}, {"b", "/v", "B.JPG", 5, 2}}));
+    db->forgetDamaged("folder:/v", {"a", "unknown"});
+    EXPECT_EQ(db->damagedFiles("folder:/v"), (QList<AppDatabase::DamagedFile> {{"b", "/v", "B.JPG", 5, 2}}));
+    EXPECT_EQ(db->damagedFiles("folder:/w"), (QList<AppDatabase::DamagedFile> {{"a", "/w", "A.JPG", 9, 3}}));
 }
 
 TEST_F(AppDatabaseTest, DamageFoundInUseMovesTheFileAsideAtTheNextOpen)
@@ -183,10 +218,10 @@ TEST_F(AppDatabaseTest, NewerVersionIsRefusedAndLeftAlone)
     QFile::remove(path);
     QFile::remove(path + "-wal");
     QFile::remove(path + "-shm");
-    makeFileAtVersion(path, 7);
-    EXPECT_EQ(errorOf([&] { openAppDatabase(path); }), "app.sqlite is at schema version 7, not 6.");
+    makeFileAtVersion(path, 8);
+    EXPECT_EQ(errorOf([&] { openAppDatabase(path); }), "app.sqlite is at schema version 8, not 7.");
     EXPECT_TRUE(brokenFiles().isEmpty());
-    auto kept = SQLite::open(path, 7, QString());
+    auto kept = SQLite::open(path, 8, QString());
     EXPECT_EQ(kept->queryNumber("SELECT x FROM old"), 1);
 }
 
