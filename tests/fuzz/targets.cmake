@@ -31,6 +31,7 @@ set(BRIMSTOW_FUZZ_SOURCES_VaultPathFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/SystemError.cpp BrimstowKit/Base/DurableWrite.cpp
   BrimstowKit/Platform/Trash.cpp BrimstowKit/Platform/FreedesktopTrash.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_IndexAdoptionFuzzer BrimstowKit/Base/ThreadRules.cpp
-  BrimstowKit/Storage/SQLite.cpp BrimstowKit/Storage/LibraryDatabase.cpp BrimstowKit/Storage/StemIndex.cpp
+  BrimstowKit/Storage/SQLite.cpp BrimstowKit/Storage/LibraryDatabase.cpp BrimstowKit/Storage/LibraryDatabaseItems.cpp
+  BrimstowKit/Storage/StemIndex.cpp
   BrimstowKit/Async/Clock.cpp BrimstowKit/Values/PathText.cpp BrimstowKit/Base/FileDescriptor.cpp)
 set(BRIMSTOW_FUZZ_LIBRARIES_IndexAdoptionFuzzer SQLite::SQLite3)
