@@ -240,12 +240,12 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
 
     m_camera.send(pairingMode);
     click(content(60, 10));
-    ASSERT_TRUE(waitFor([this] { return log().contains(QStringLiteral("Pairing startPairing: pairing NONE→SEARCHING")); },
-                        20s))
+    ASSERT_TRUE(
+        waitFor([this] { return log().contains(QStringLiteral("Pairing startPairing: pairing NONE→SEARCHING")); }, 20s))
         << "the pairing did not start searching: " << log().toStdString();
     shot(QStringLiteral("devices-window-searching"));
-    ASSERT_TRUE(waitFor([this] { return log().contains(QRegularExpression(QStringLiteral("\\bFOUND\\b"))); }, 60s,
-                        pairingMode))
+    ASSERT_TRUE(
+        waitFor([this] { return log().contains(QRegularExpression(QStringLiteral("\\bFOUND\\b"))); }, 60s, pairingMode))
         << log().toStdString();
     pause(1s);
     shot(QStringLiteral("devices-window-found"));
@@ -257,7 +257,8 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     ASSERT_TRUE(waitFor([&] { return QFile::exists(list); }, 60s)) << log().toStdString();
     QFile file(list);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray cameras = QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("cameras")).toArray();
+    const QJsonArray cameras =
+        QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("cameras")).toArray();
     ASSERT_EQ(cameras.size(), 1) << file.fileName().toStdString();
     const QJsonObject record = cameras.first().toObject();
     EXPECT_EQ(record.value(QStringLiteral("name")).toString(), QStringLiteral("ILCE-7M4"));
