@@ -7,6 +7,7 @@ import QtQuick.Controls.Basic
 import Brimstow.Devices
 import Brimstow.Model
 import Brimstow.Style
+import Brimstow.Values
 
 Item {
     id: row
@@ -194,10 +195,10 @@ Item {
         }
     }
 
-    // Return presses "Pair" while a found camera waits.
+    // Return presses "Pair" while a found camera waits and the Devices page is the one chosen.
     Shortcut {
         sequences: ["Return", "Enter"]
-        enabled: row.visible && pairing.step === PairingRowModel.Found
+        enabled: row.visible && pairing.step === PairingRowModel.Found && row.model.manageTab === ManageTab.Devices
         onActivated: pairing.confirm()
     }
 }

@@ -297,6 +297,11 @@ Item {
                 shown.page.forceActiveFocus();
                 keyClick(Qt.Key_Return);
                 compare(shown.world.takeJournal(), ["pairing 确认", "pairing 确认"]);
+                // Another page of the sheet chosen: Return is not the pairing's.
+                shown.model.manageTab = 1;
+                keyClick(Qt.Key_Return);
+                compare(shown.world.takeJournal(), []);
+                shown.model.manageTab = 0;
             }
             if (data.tryAgain) {
                 findChild(row, "tryAgainButton").clicked();
