@@ -47,6 +47,7 @@ class QuietSetup final : public app::NetworkSetupFlow {
 public:
     void start(const QUuid&) override {}
     bool post(const QString&) override { return true; }
+    void join(const QString&, const QString&) override {}
     void cameraPowerChanged(const QUuid&) override {}
     void cameraLinkConnected(const QUuid&) override {}
 };

@@ -52,6 +52,15 @@ TextField {
             commit();
     }
 
+    // A rename made elsewhere shows while the user is not editing the name.
+    Connections {
+        target: name
+
+        function onRecordChanged() {
+            if (!field.activeFocus)
+                field.text = name.nickname;
+        }
+    }
     Text {
         id: placeholder
 

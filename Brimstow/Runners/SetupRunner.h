@@ -132,8 +132,7 @@ public:
 
     void start(const QUuid& camera) override;
     bool post(const QString& word) override;
-    // The user chose a network and typed its password; only while the networks are listed.
-    void join(const QString& ssid, const QString& password);
+    void join(const QString& ssid, const QString& password) override;
     void cameraPowerChanged(const QUuid& camera) override;
     void cameraLinkConnected(const QUuid& camera) override;
     // After any change of the camera runner's states: a borrowed link whose "蓝牙链路" node left

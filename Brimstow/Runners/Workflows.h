@@ -52,6 +52,8 @@ public:
     virtual ~NetworkSetupFlow() = default;
     virtual void start(const QUuid& camera) = 0;
     virtual bool post(const QString& word) = 0;
+    // The user chose a network and typed its password; only while the networks are listed.
+    virtual void join(const QString& ssid, const QString& password) = 0;
     // From the camera runner's reaction: the camera's "相机" domain entered or left ON.
     virtual void cameraPowerChanged(const QUuid&) = 0;
     // From the camera runner's reaction: the camera's "蓝牙链路" domain entered CONNECTED.

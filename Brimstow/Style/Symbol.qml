@@ -51,6 +51,25 @@ Item {
         case "plus.circle": return "actions/list-add-symbolic.svg";
         case "checkmark.circle.fill": return "emblems/emblem-ok-symbolic.svg";
         case "questionmark.circle": return "status/dialog-question-symbolic.svg";
+        case "battery.0percent": return "status/battery-level-0-symbolic.svg";
+        case "battery.25percent": return "status/battery-level-30-symbolic.svg";
+        case "battery.50percent": return "status/battery-level-50-symbolic.svg";
+        case "battery.75percent": return "status/battery-level-80-symbolic.svg";
+        case "battery.100percent": return "status/battery-level-100-symbolic.svg";
+        case "battery.100percent.bolt": return "status/battery-level-100-charged-symbolic.svg";
+        // The Wi-Fi symbol by its signal bars: "wifi" is full strength.
+        case "wifi.1": return "status/network-wireless-signal-weak-symbolic.svg";
+        case "wifi.2": return "status/network-wireless-signal-ok-symbolic.svg";
+        case "wifi.3": return "status/network-wireless-signal-good-symbolic.svg";
+        case "wifi": return "status/network-wireless-signal-excellent-symbolic.svg";
+        case "lock.fill": return "status/changes-prevent-symbolic.svg";
+        case "xmark.circle.fill": return "actions/process-stop-symbolic.svg";
+        case "arrow.clockwise": return "actions/view-refresh-symbolic.svg";
+        case "link": return "actions/insert-link-symbolic.svg";
+        case "link.badge.plus": return "devices/bluetooth-symbolic.svg";
+        case "ellipsis.circle": return "actions/view-more-horizontal-symbolic.svg";
+        case "plus": return "actions/list-add-symbolic.svg";
+        case "power": return "actions/system-shutdown-symbolic.svg";
         }
         return "";
     }

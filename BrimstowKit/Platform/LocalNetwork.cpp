@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Base/FileDescriptor.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <cerrno>
@@ -34,6 +35,7 @@ struct Route {
     NextHop single;                 // the route's own gateway and interface
     std::vector<NextHop> multipath; // the next hops of a multipath route, which has no gateway of its own
     std::uint32_t table = 0;
+    std::uint32_t priority = 0; // the metric: the kernel prefers the lowest
 };
 
 std::optional<IPv4Address> addressIn(const void* data, size_t length)
@@ -125,11 +127,40 @@ std::optional<Route> readRoute(const nlmsghdr* message)
             if (length == 4)
                 std::memcpy(&read.table, data, 4);
             break;
+        case RTA_PRIORITY:
+            if (length == 4)
+                std::memcpy(&read.priority, data, 4);
+            break;
         default:
             break;
         }
     }
     return read;
+}
+
+// The IPv4 default routes of the main table among the messages, in their order; the walk stops at
+// a truncated message, and a message with a truncated attribute or next hop is left out.
+std::vector<Route> defaultRoutes(QByteArrayView routes)
+{
+    // The headers are read in place, so the bytes go into storage aligned for them first, of
+    // exactly their length, so that the sanitizer sees a read past them.
+    const auto length = static_cast<size_t>(routes.size());
+    const std::unique_ptr<std::byte[]> aligned = std::make_unique_for_overwrite<std::byte[]>(length);
+    if (length > 0)
+        std::memcpy(aligned.get(), routes.data(), length);
+    std::vector<Route> found;
+    int left = static_cast<int>(routes.size());
+    for (auto* message = reinterpret_cast<const nlmsghdr*>(aligned.get()); NLMSG_OK(message, left);
+         message = NLMSG_NEXT(message, left)) {
+        if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR)
+            break;
+        if (message->nlmsg_type != RTM_NEWROUTE)
+            continue;
+        std::optional<Route> route = readRoute(message);
+        if (route && route->defaultDestination && route->table == RT_TABLE_MAIN)
+            found.push_back(std::move(*route));
+    }
+    return found;
 }
 
 } // namespace
@@ -151,24 +182,9 @@ std::optional<QString> systemInterfaceName(int index)
 std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<QString>& interfaces,
                                              const InterfaceNames& names)
 {
-    // The headers are read in place, so the bytes go into storage aligned for them first, of
-    // exactly their length, so that the sanitizer sees a read past them.
-    const auto length = static_cast<size_t>(routes.size());
-    const std::unique_ptr<std::byte[]> aligned = std::make_unique_for_overwrite<std::byte[]>(length);
-    if (length > 0)
-        std::memcpy(aligned.get(), routes.data(), length);
-    int left = static_cast<int>(routes.size());
-    for (auto* message = reinterpret_cast<const nlmsghdr*>(aligned.get()); NLMSG_OK(message, left);
-         message = NLMSG_NEXT(message, left)) {
-        if (message->nlmsg_type == NLMSG_DONE || message->nlmsg_type == NLMSG_ERROR)
-            break;
-        if (message->nlmsg_type != RTM_NEWROUTE)
-            continue;
-        const std::optional<Route> route = readRoute(message);
-        if (!route || !route->defaultDestination || route->table != RT_TABLE_MAIN)
-            continue;
-        std::vector<NextHop> hops {route->single};
-        hops.insert(hops.end(), route->multipath.begin(), route->multipath.end());
+    for (const Route& route : defaultRoutes(routes)) {
+        std::vector<NextHop> hops {route.single};
+        hops.insert(hops.end(), route.multipath.begin(), route.multipath.end());
         for (const NextHop& hop : hops) {
             if (!hop.gateway || !hop.outInterface)
                 continue;
@@ -247,6 +263,35 @@ QSet<QString> broadcastInterfaces()
             names.insert(QString::fromUtf8(entry->ifa_name));
     ::freeifaddrs(list);
     return names;
+}
+
+std::optional<QString> primaryInterface(QByteArrayView routes, const InterfaceNames& names)
+{
+    std::optional<Route> primary;
+    for (Route& route : defaultRoutes(routes))
+        if (!primary || route.priority < primary->priority)
+            primary = std::move(route);
+    if (!primary)
+        return std::nullopt;
+    const std::optional<int> index = primary->single.outInterface || primary->multipath.empty()
+        ? primary->single.outInterface
+        : primary->multipath.front().outInterface;
+    return index ? names(*index) : std::nullopt;
+}
+
+bool isWirelessInterface(const QString& name, const QString& interfaces)
+{
+    const QString folder = interfaces + QLatin1Char('/') + name;
+    return !name.isEmpty() && !name.contains(QLatin1Char('/'))
+        && (QFileInfo::exists(folder + QStringLiteral("/wireless"))
+            || QFileInfo::exists(folder + QStringLiteral("/phy80211")));
+}
+
+bool onlineOverWiFi()
+{
+    const std::optional<QByteArray> routes = routeMessages();
+    const std::optional<QString> primary = routes ? primaryInterface(*routes) : std::nullopt;
+    return primary && isWirelessInterface(*primary);
 }
 
 std::optional<IPv4Address> defaultGateway()

@@ -33,6 +33,20 @@ std::optional<QString> systemInterfaceName(int index);
 std::optional<IPv4Address> gatewayFromRoutes(QByteArrayView routes, const QSet<QString>& interfaces,
                                              const InterfaceNames& names = systemInterfaceName);
 
+// The interface of the IPv4 default route of the main table that the kernel prefers (the lowest
+// metric, the first of equal ones), among messages read as gatewayFromRoutes reads them; of a
+// multipath route without an interface of its own, its first next hop's. Nothing without such a
+// route or a name for its interface.
+std::optional<QString> primaryInterface(QByteArrayView routes, const InterfaceNames& names = systemInterfaceName);
+
+// Whether the network interface of that name is a Wi-Fi one: the kernel's folder of the interface
+// (below `interfaces`) has a wireless or phy80211 entry.
+bool isWirelessInterface(const QString& name, const QString& interfaces = QStringLiteral("/sys/class/net"));
+
+// Whether this computer is online over Wi-Fi: its primary interface is a Wi-Fi interface. A quick
+// synchronous read of the kernel's routes (at most 100 ms).
+bool onlineOverWiFi();
+
 // The kernel's IPv4 routes as rtnetlink messages (a dump of RTM_GETROUTE); nothing when the
 // kernel does not answer within 100 ms.
 std::optional<QByteArray> routeMessages();

@@ -289,6 +289,95 @@ public:
         return camera.toString();
     }
 
+    // Makes the camera the active one.
+    Q_INVOKABLE void setActive(const QString& camera) { m_model->setActiveCamera(QUuid::fromString(camera)); }
+
+    // The camera's stored battery reading: `percent` undefined for none; `pluggedIn` true, false or
+    // undefined for a camera that did not say.
+    Q_INVOKABLE void setBattery(const QString& camera, const QVariant& percent, const QVariant& pluggedIn)
+    {
+        std::optional<kit::BatteryReading> reading;
+        if (percent.isValid() && !percent.isNull())
+            reading = kit::BatteryReading {
+                percent.toLongLong(),
+                pluggedIn.isValid() && !pluggedIn.isNull() ? std::optional<bool>(pluggedIn.toBool()) : std::nullopt,
+                QDateTime::currentDateTimeUtc()};
+        kit::CameraList list = m_model->cameraList();
+        list.updateRecord(QUuid::fromString(camera),
+                          [&reading](kit::CameraRecord& record) { record.battery = reading; });
+        m_model->setCameraList(std::move(list));
+    }
+
+    // The active camera's information as read over Bluetooth; an empty firmware for none.
+    Q_INVOKABLE void setFirmware(const QString& firmware)
+    {
+        m_model->setInfo(firmware.isEmpty() ? std::nullopt
+                                            : std::optional<kit::CameraInfo>(kit::CameraInfo {{}, firmware, {}}));
+    }
+
+    // The pairing step: "searching", "confirming", "found", "failed", "staleBond", or "" for none,
+    // with its name or message.
+    Q_INVOKABLE void setPairing(const QString& step, const QString& text)
+    {
+        using Kind = app::PairingStep::Kind;
+        static const QHash<QString, Kind> kinds {{QStringLiteral("searching"), Kind::searching},
+                                                 {QStringLiteral("confirming"), Kind::confirming},
+                                                 {QStringLiteral("found"), Kind::found},
+                                                 {QStringLiteral("failed"), Kind::failed},
+                                                 {QStringLiteral("staleBond"), Kind::staleBond}};
+        m_model->setPairing(kinds.contains(step) ? std::optional(app::PairingStep {kinds.value(step), text})
+                                                 : std::nullopt);
+    }
+
+    // The camera in network setup and its setup: {step: "networks"|"joining"|"remote"|
+    // "waitingForCamera"|"notFound", editing (absent: no row open), network, networks: [{ssid, tail
+    // (hex)}], scanning, failed, failure: "wrongPassword"|"notFound"|"other"}; an empty camera
+    // ends the setup.
+    Q_INVOKABLE void setNetworkSetup(const QString& camera, const QVariantMap& setup)
+    {
+        if (camera.isEmpty()) {
+            m_model->setNetworkSetup(std::nullopt);
+            m_model->setSetupCamera(std::nullopt);
+            return;
+        }
+        using Kind = app::NetworkSetup::Step::Kind;
+        static const QHash<QString, Kind> steps {{QStringLiteral("networks"), Kind::networks},
+                                                 {QStringLiteral("joining"), Kind::joining},
+                                                 {QStringLiteral("remote"), Kind::remote},
+                                                 {QStringLiteral("waitingForCamera"), Kind::waitingForCamera},
+                                                 {QStringLiteral("notFound"), Kind::notFound}};
+        using Failure = app::NetworkSetup::Failure;
+        static const QHash<QString, Failure> failures {{QStringLiteral("wrongPassword"), Failure::wrongPassword},
+                                                       {QStringLiteral("notFound"), Failure::notFound},
+                                                       {QStringLiteral("other"), Failure::other}};
+        app::NetworkSetup value;
+        value.step.kind = steps.value(setup.value(QStringLiteral("step")).toString(), Kind::networks);
+        if (setup.contains(QStringLiteral("editing")))
+            value.step.editing = setup.value(QStringLiteral("editing")).toString();
+        value.step.network = setup.value(QStringLiteral("network")).toString();
+        for (const QVariant& network : setup.value(QStringLiteral("networks")).toList()) {
+            const QVariantMap entry = network.toMap();
+            value.networks.append({entry.value(QStringLiteral("ssid")).toString(),
+                                   QByteArray::fromHex(entry.value(QStringLiteral("tail")).toString().toLatin1())});
+        }
+        value.scanning = setup.value(QStringLiteral("scanning")).toBool();
+        if (setup.contains(QStringLiteral("failed")))
+            value.failed = setup.value(QStringLiteral("failed")).toString();
+        if (failures.contains(setup.value(QStringLiteral("failure")).toString()))
+            value.failure = failures.value(setup.value(QStringLiteral("failure")).toString());
+        m_model->setSetupCamera(QUuid::fromString(camera));
+        m_model->setNetworkSetup(std::move(value));
+    }
+
+    // The words and calls the model's fakes noted, in order; emptied by each call.
+    Q_INVOKABLE QStringList takeJournal() { return std::exchange(*m_world->journal, {}); }
+
+    // Makes the folder the vault in use, as choosing it in the vault page does.
+    Q_INVOKABLE void useVault(const QString& folder) { m_model->useVaultFolder(folder); }
+
+    // Removes the camera as a confirmed unpairing does.
+    Q_INVOKABLE void removeCamera(const QString& camera) { m_model->removeCamera(QUuid::fromString(camera), true); }
+
     // Renames the camera as the model's other callers do.
     Q_INVOKABLE void renameCamera(const QString& camera, const QString& name)
     {

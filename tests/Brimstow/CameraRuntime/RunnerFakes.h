@@ -148,6 +148,10 @@ public:
         m_journal->push_back("setup " + word.toStdString());
         return true;
     }
+    void join(const QString& ssid, const QString&) override
+    {
+        m_journal->push_back("setup join " + ssid.toStdString());
+    }
     void cameraPowerChanged(const QUuid& camera) override
     {
         m_journal->push_back("setup power " + shortOf(camera));

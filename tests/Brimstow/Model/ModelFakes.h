@@ -324,6 +324,11 @@ struct FakeSetup : app::NetworkSetupFlow {
         journal->append(QStringLiteral("setup ") + word);
         return true;
     }
+    // The password is noted as typed, so that a test sees that it was not trimmed.
+    void join(const QString& ssid, const QString& password) override
+    {
+        journal->append(QStringLiteral("setup join [%1] [%2]").arg(ssid, password));
+    }
     void cameraPowerChanged(const QUuid& camera) override
     {
         journal->append(QStringLiteral("setup power ") + camera.toString(QUuid::WithoutBraces).left(8));

@@ -205,6 +205,56 @@ TEST(GatewayFromRoutes, unalignedBytes)
     EXPECT_EQ(kit::gatewayFromRoutes(QByteArrayView(shifted).sliced(1), broadcast, names), router);
 }
 
+// The interface of the default route the kernel prefers, as the Devices page's advice on the
+// camera's own Wi-Fi reads it, and which interfaces count as Wi-Fi.
+TEST(PrimaryInterface, theLowestMetricWinsAndWiFiIsWhatTheKernelMarks)
+{
+    const auto metric = [](std::uint32_t value) { return QByteArray(reinterpret_cast<const char*>(&value), 4); };
+    const QByteArray wired =
+        RouteMessage().gateway(router).outInterface(2).attribute(RTA_PRIORITY, metric(100)).bytes();
+    const QByteArray wireless =
+        RouteMessage().gateway(other).outInterface(4).attribute(RTA_PRIORITY, metric(600)).bytes();
+    struct Case {
+        const char* what;
+        QByteArray routes;
+        std::optional<QString> interface;
+    };
+    const std::vector<Case> cases {
+        {"nothing", QByteArray(), std::nullopt},
+        {"the lower metric first", wired + wireless, QStringLiteral("eth0")},
+        {"the lower metric second", wireless + wired, QStringLiteral("eth0")},
+        {"equal metrics: the first",
+         RouteMessage().gateway(other).outInterface(4).bytes() + RouteMessage().gateway(router).outInterface(2).bytes(),
+         QStringLiteral("wlan0")},
+        {"a route that is not the default is left out",
+         RouteMessage(24).destination({192, 168, 1, 0}).outInterface(2).bytes() + wireless, QStringLiteral("wlan0")},
+        {"the preferred route's interface has no name",
+         RouteMessage().gateway(router).outInterface(9).bytes() + wireless, std::nullopt},
+        {"a multipath route: its first next hop", multipathTable, QStringLiteral("va")},
+    };
+    for (const Case& each : cases)
+        EXPECT_EQ(kit::primaryInterface(each.routes,
+                                        [](int index) {
+                                            return index == 3 ? std::optional<QString>(QStringLiteral("va"))
+                                                              : names(index);
+                                        }),
+                  each.interface)
+            << each.what;
+
+    QTemporaryDir interfaces;
+    ASSERT_TRUE(interfaces.isValid());
+    for (const char* entry : {"wlan0/wireless", "wlp2s0/phy80211", "eth0/statistics"})
+        ASSERT_TRUE(QDir().mkpath(interfaces.filePath(QString::fromLatin1(entry))));
+    for (const auto& [name, wifi] : {std::pair {"wlan0", true},
+                                     {"wlp2s0", true},
+                                     {"eth0", false},
+                                     {"gone", false},
+                                     {"", false},
+                                     {"../wlan0", false}}) {
+        EXPECT_EQ(kit::isWirelessInterface(QString::fromLatin1(name), interfaces.path()), wifi) << name;
+    }
+}
+
 // The dump is read from a datagram socket standing in for the kernel's netlink socket.
 TEST(ReadRouteDump, takesItsOwnAnswerAndRefusesATruncatedDatagram)
 {

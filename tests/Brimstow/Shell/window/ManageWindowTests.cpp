@@ -221,9 +221,12 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
             shotOnce(QStringLiteral("manage-window-tab-") + QString::fromLatin1(name),
                      [this, index](const QImage& image) { return (varied(image, firstRow()) > 0.05) == (index == 3); });
         EXPECT_TRUE(opened(page)) << name;
-        // Only the Permissions page has content yet; the others are the sheet's empty frames.
+        // The Permissions page lists its rows there and the Devices page its pairing row; the Sync
+        // page is the sheet's empty frame yet.
         if (index == 3)
             EXPECT_GT(varied(page, firstRow()), 0.05) << name;
+        else if (index == 0)
+            EXPECT_GT(varied(page, firstRow()), 0.005) << name;
         else
             EXPECT_LT(varied(page, firstRow()), 0.01) << name;
     }

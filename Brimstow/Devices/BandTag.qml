@@ -1,0 +1,28 @@
+// The "5G" tag of a network on the 5 GHz band: bold 9-point text in a thin rounded outline.
+import QtQuick
+import Brimstow.Style
+
+Item {
+    implicitWidth: label.implicitWidth + 6
+    implicitHeight: label.implicitHeight + 2
+    opacity: 0.7
+
+    Rectangle {
+        anchors.fill: parent
+        radius: 3
+        color: "transparent"
+        border.width: 1
+        border.color: Theme.primary
+    }
+    Text {
+        id: label
+
+        anchors.centerIn: parent
+        // own text: a fixed tag
+        text: "5G"
+        textFormat: Text.PlainText
+        font.pixelSize: 9
+        font.bold: true
+        color: Theme.primary
+    }
+}
