@@ -1,7 +1,8 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
-// by the page, and the page bar's place over them, empty until the page bar is built. The views
-// later parts of the application build (the map, the preview, the fly-in, the Manage sheet and the
-// Display popover) have no place here yet, and nothing stands in for them that could take input:
+// by the page, the page bar's place over them, empty until the page bar is built, and the preview
+// of a shot over everything, which gives the keys back to the grid when it closes. The views
+// later parts of the application build (the map, the fly-in, the Manage sheet and the Display
+// popover) have no place here yet, and nothing stands in for them that could take input:
 // asking for a tab of the sheet that is not built leaves the window as it was. Until the Manage
 // sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its own, which closes
 // on a click beside it.
@@ -10,6 +11,7 @@ import QtQuick.Controls.Basic
 import Brimstow.Devices
 import Brimstow.Gallery
 import Brimstow.Model
+import Brimstow.Preview
 import Brimstow.Values
 
 Item {
@@ -56,6 +58,8 @@ Item {
                 enabled: content.model.page !== Page.Map
 
                 GalleryView {
+                    id: grid
+
                     objectName: "grid"
                     anchors.fill: parent
                     bottomInset: 88
@@ -92,6 +96,16 @@ Item {
         objectName: "pageBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
+    }
+
+    PreviewView {
+        objectName: "preview"
+        anchors.fill: parent
+        model: content.model
+        onVisibleChanged: {
+            if (!visible)
+                grid.forceActiveFocus();
+        }
     }
 
     VaultFolderDialog {
