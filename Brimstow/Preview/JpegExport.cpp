@@ -143,14 +143,14 @@ QString JpegExport::exportInto(const QString& source, const QString& folderPath)
     if (!folder.isOpen())
         throw writeFailure(first, errno);
     for (int n = 1; n <= maxNames; ++n) {
-        const QString name =
-            n == 1 ? stem + QStringLiteral(".jpg") : stem + QLatin1Char(' ') + QString::number(n) + QStringLiteral(".jpg");
+        const QString name = n == 1 ? stem + QStringLiteral(".jpg")
+                                    : stem + QLatin1Char(' ') + QString::number(n) + QStringLiteral(".jpg");
         // A name seen taken is passed over without a write; one taken meanwhile fails the rename.
         struct stat taken {};
         if (::fstatat(folder.get(), QFile::encodeName(name).constData(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
             continue;
-        const kit::DurableWrite::Outcome written = kit::DurableWrite::write(
-            folder.get(), QFile::encodeName(name), temporaryName(name), bytes, false, 0644);
+        const kit::DurableWrite::Outcome written =
+            kit::DurableWrite::write(folder.get(), QFile::encodeName(name), temporaryName(name), bytes, false, 0644);
         if (written.ok())
             return QDir(folderPath).filePath(name);
         if (written.step != kit::DurableWrite::Step::rename || written.error != EEXIST)

@@ -86,8 +86,7 @@ QCoro::Task<> PreviewLoader::run(QPointer<PreviewLoader> self, Request request, 
         co_return;
     const uint64_t id = request.shot.id;
     if (self->m_cache.largestCached(id).isNull() && request.thumbnailSource) {
-        QImage thumbnail =
-            co_await self->m_cache.image(request.shot, *request.thumbnailSource, thumbnailPixels, token);
+        QImage thumbnail = co_await self->m_cache.image(request.shot, *request.thumbnailSource, thumbnailPixels, token);
         if (!self || token.isCancelled())
             co_return;
         if (!thumbnail.isNull())
@@ -114,9 +113,8 @@ QCoro::Task<> PreviewLoader::sharpen(QPointer<PreviewLoader> self, Request reque
     auto work = [decoder = self->m_decoder, path = *request.file, version = *request.version, px] {
         Decoded decoded = decoder(path, version, px);
         if (!decoded.image.isNull())
-            decoded.image = decoded.image.convertToFormat(decoded.image.hasAlphaChannel()
-                                                              ? QImage::Format_ARGB32_Premultiplied
-                                                              : QImage::Format_RGB32);
+            decoded.image = decoded.image.convertToFormat(
+                decoded.image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
         return decoded;
     };
     Decoded decoded;

@@ -95,8 +95,7 @@ signals:
 
 private:
     static QCoro::Task<> run(QPointer<PreviewLoader> self, Request request, kit::CancellationToken token);
-    static QCoro::Task<> sharpen(QPointer<PreviewLoader> self, Request request, int px,
-                                 kit::CancellationToken token);
+    static QCoro::Task<> sharpen(QPointer<PreviewLoader> self, Request request, int px, kit::CancellationToken token);
     // Stores the picture unless it is of another shot than the one loading or smaller than what
     // is shown of the same shot and version.
     void offer(Picture picture);

@@ -74,9 +74,9 @@ void PreviewView::setModel(AppModel* model)
     if (m_model) {
         connect(m_model, &AppModel::previewIDChanged, this, &PreviewView::previewChanged);
         connect(m_model, &AppModel::byIDChanged, this, &PreviewView::previewChanged);
-        for (auto signal : {&AppModel::previewVersionChanged, &AppModel::syncedChanged, &AppModel::sessionChanged,
-                            &AppModel::thumbnailRevisionChanged, &AppModel::fetchedChanged,
-                            &AppModel::thumbnailsChanged}) {
+        for (auto signal :
+             {&AppModel::previewVersionChanged, &AppModel::syncedChanged, &AppModel::sessionChanged,
+              &AppModel::thumbnailRevisionChanged, &AppModel::fetchedChanged, &AppModel::thumbnailsChanged}) {
             connect(m_model, signal, this, &PreviewView::reload);
             connect(m_model, signal, this, &PreviewView::filesChanged);
         }
@@ -137,10 +137,10 @@ void PreviewView::reload()
     const std::optional<std::pair<QString, PreviewSourceKind>> source = m_model->previewSource(*item);
     const std::optional<QString> thumbnailSource = m_model->thumbnailSourceURL(*item);
     const QString dash = QStringLiteral("-");
-    const QString identity = QString::number(item->id) + dash + (state.session ? QStringLiteral("true") : QStringLiteral("false")) + dash
-        + versionName(version) + dash + (source ? source->first : QString()) + dash
-        + QString::number(state.thumbnailRevision.value(item->id)) + dash + thumbnailSource.value_or(QString()) + dash
-        + QString::number(state.fetched.value(item->id).size());
+    const QString identity = QString::number(item->id) + dash
+        + (state.session ? QStringLiteral("true") : QStringLiteral("false")) + dash + versionName(version) + dash
+        + (source ? source->first : QString()) + dash + QString::number(state.thumbnailRevision.value(item->id)) + dash
+        + thumbnailSource.value_or(QString()) + dash + QString::number(state.fetched.value(item->id).size());
     const QString prefetchIdentity = QString::number(item->id) + dash + versionName(version);
     if (prefetchIdentity != m_prefetchIdentity) {
         m_prefetchIdentity = prefetchIdentity;

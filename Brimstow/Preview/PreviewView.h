@@ -6,8 +6,8 @@
 
 #include <QImage>
 #include <QObject>
-#include <QSize>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>

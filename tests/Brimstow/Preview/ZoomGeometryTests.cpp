@@ -91,10 +91,10 @@ TEST(ZoomGeometry, GesturesGiveTheirScaleAndOffset)
                  zoom.wheel(1, false, QPointF(3000, 2000));
          },
          2, QPointF(-5400, -3600)},
-        {"a pinch zooms about its centre", photo,
-         [](ZoomGeometry& zoom) { zoom.magnify(2.5, QPointF(0, 0)); }, 0.5, QPointF(0, 0)},
-        {"the zoom command zooms about the middle of the view", photo,
-         [](ZoomGeometry& zoom) { zoom.magnify(1.5); }, 0.3, QPointF(-300, -200)},
+        {"a pinch zooms about its centre", photo, [](ZoomGeometry& zoom) { zoom.magnify(2.5, QPointF(0, 0)); }, 0.5,
+         QPointF(0, 0)},
+        {"the zoom command zooms about the middle of the view", photo, [](ZoomGeometry& zoom) { zoom.magnify(1.5); },
+         0.3, QPointF(-300, -200)},
         {"a drag pans a zoomed photo", photo,
          [](ZoomGeometry& zoom) {
              zoom.doubleClick(QPointF(3000, 2000));
@@ -107,8 +107,8 @@ TEST(ZoomGeometry, GesturesGiveTheirScaleAndOffset)
              zoom.pan(QPointF(100000, 100000));
          },
          1, QPointF(0, 0)},
-        {"a pan at the fit does not move the photo", photo, [](ZoomGeometry& zoom) { zoom.pan(QPointF(40, 40)); },
-         0.2, QPointF(0, 0)},
+        {"a pan at the fit does not move the photo", photo, [](ZoomGeometry& zoom) { zoom.pan(QPointF(40, 40)); }, 0.2,
+         QPointF(0, 0)},
         {"a picture smaller than the view is centred", QSize(100, 100), [](ZoomGeometry&) {}, 8, QPointF(200, 0)},
         {"and stays centred zoomed in across", QSize(100, 100),
          [](ZoomGeometry& zoom) { zoom.magnify(1.25, QPointF(50, 50)); }, 10, QPointF(100, -100)},
