@@ -51,7 +51,6 @@ Item {
             text: bar.view.dateText
             textFormat: Text.PlainText
             font.pixelSize: 11
-            font.features: { "tnum": 1 }
             color: Qt.rgba(1, 1, 1, 0.6)
         }
         Item {

@@ -19,11 +19,14 @@
 
 #include "support/RunTask.h"
 
+#include <QClipboard>
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlEngine>
@@ -135,14 +138,68 @@ public:
     // width × height pixels; answers the shot's id as text.
     Q_INVOKABLE QString pictureOfA(int width, int height)
     {
+        inVaultFolder(QStringLiteral("A.JPG"), width, height);
+        return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
+    }
+
+    // Puts a file named `fileName` into the vault's folder (made the vault's folder on first use):
+    // a red JPEG of width × height pixels, or, with no size, a text that is no picture. Answers
+    // its path.
+    Q_INVOKABLE QString inVaultFolder(const QString& fileName, int width, int height)
+    {
         kit::BlockingAllowed blocking;
         const QString vault = m_world->dir.filePath(QStringLiteral("vault"));
         QDir().mkpath(vault);
-        QImage picture(width, height, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        picture.save(vault + QStringLiteral("/A.JPG"), "JPEG");
+        const QString path = vault + QLatin1Char('/') + fileName;
+        if (width > 0 && height > 0) {
+            QImage picture(width, height, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            picture.save(path, "JPEG");
+        } else {
+            QFile text(path);
+            if (text.open(QIODevice::WriteOnly))
+                text.write("not a picture");
+        }
         m_world->archive->folder = vault;
-        return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
+        return path;
+    }
+
+    // The window's zoom commands: "in", "out" or "default".
+    Q_INVOKABLE void zoomCommand(const QString& command)
+    {
+        if (command == QStringLiteral("in"))
+            m_model->zoomIn();
+        else if (command == QStringLiteral("out"))
+            m_model->zoomOut();
+        else
+            m_model->defaultSize();
+    }
+
+    // The shots (decimal ids) waiting for the confirmation of their deletion from the library.
+    Q_INVOKABLE QStringList pendingDeletion() const
+    {
+        QStringList ids;
+        for (const uint64_t id : m_model->state().pendingItemDeletion.value_or(app::ItemIDs()))
+            ids.append(QString::number(id));
+        return ids;
+    }
+
+    // The files the file manager was last asked to show; empty when it was asked for none.
+    Q_INVOKABLE QStringList revealed() const
+    {
+        return m_world->files && !m_world->files->revealed.isEmpty() ? m_world->files->revealed.last() : QStringList();
+    }
+
+    // What the clipboard holds: its text, and the files of its file list.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE QStringList clipboardFiles() const
+    {
+        QStringList files;
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+            for (const QUrl& url : data->urls())
+                files.append(url.toLocalFile());
+        }
+        return files;
     }
 
     // Makes the folder (and its parents) below `folder`; answers its path.
