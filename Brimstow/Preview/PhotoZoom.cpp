@@ -62,11 +62,11 @@ void PhotoZoom::setViewHeight(double height)
     report();
 }
 
-void PhotoZoom::show(int pictureWidth, int pictureHeight, const QString& photo)
+void PhotoZoom::show(const QImage& picture, const QString& photo)
 {
     const bool same = !m_photo.isEmpty() && photo == m_photo;
     m_photo = photo;
-    m_geometry.show(QSize(pictureWidth, pictureHeight), same);
+    m_geometry.show(picture.size(), same);
     report();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Brimstow/Preview/ZoomGeometry.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -56,7 +57,7 @@ public:
     const ZoomGeometry& geometry() const { return m_geometry; }
 
     // A new picture of `photo` (a shot id as text): of the photo shown, the zoom stays.
-    Q_INVOKABLE void show(int pictureWidth, int pictureHeight, const QString& photo);
+    Q_INVOKABLE void show(const QImage& picture, const QString& photo);
     // The gestures, at view points.
     Q_INVOKABLE void doubleClick(double x, double y);
     Q_INVOKABLE void wheel(double delta, bool precise, double x, double y);

@@ -6,15 +6,14 @@
 import QtQuick
 import Brimstow.Model
 import Brimstow.Preview
+import Brimstow.Style
 
 Item {
     id: zoomView
 
     property AppModel model
-    // The picture (a QImage), its pixel size and the shot it shows: a new picture of the same
-    // shot keeps the zoom.
+    // The picture (a QImage) and the shot it shows: a new picture of the same shot keeps the zoom.
     property var picture
-    property size pictureSize
     property string photo
 
     readonly property PhotoZoomModel zoom: zoomModel
@@ -25,7 +24,7 @@ Item {
     clip: true
 
     function install() {
-        zoomModel.show(pictureSize.width, pictureSize.height, photo);
+        zoomModel.show(picture, photo);
     }
 
     onPictureChanged: install()

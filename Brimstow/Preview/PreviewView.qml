@@ -102,7 +102,6 @@ FocusScope {
             enabled: !preview.view.flying && visible
             model: preview.model
             picture: preview.view.picture
-            pictureSize: preview.view.pictureSize
             photo: preview.view.shotId
             onZoomed: relative => preview.view.zoomChanged(relative)
             onClicked: preview.view.close()

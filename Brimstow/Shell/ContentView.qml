@@ -1,8 +1,9 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
-// by the page, the page bar's place over them, empty until the page bar is built, and the preview
-// of a shot over everything, which gives the keys back to the grid when it closes. The views
-// later parts of the application build (the map, the fly-in, the Manage sheet and the Display
-// popover) have no place here yet, and nothing stands in for them that could take input:
+// by the page, the page bar's place over them, empty until the page bar is built, the preview of
+// a shot over everything, which gives the keys back to the grid when it closes, and the fly-in
+// of a thumbnail between its tile and the preview above it all. The views later parts of the
+// application build (the map, the Manage sheet and the Display popover) have no place here yet,
+// and nothing stands in for them that could take input:
 // asking for a tab of the sheet that is not built leaves the window as it was. Until the Manage
 // sheet exists, its Vault tab is the chooser of a vault folder in a dialog of its own, which closes
 // on a click beside it.
@@ -106,6 +107,12 @@ Item {
             if (!visible)
                 grid.forceActiveFocus();
         }
+    }
+
+    FlightView {
+        objectName: "flightView"
+        anchors.fill: parent
+        model: content.model
     }
 
     VaultFolderDialog {

@@ -6,6 +6,7 @@
 // "tiles" holds shots of every kind of status mark, and a stand-in for the thumbnails' image
 // provider answers the tiles' pictures.
 
+#include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 #include "Brimstow/Shell/SystemWorkflows.h"
@@ -128,6 +129,10 @@ public:
         }
         if (state == QStringLiteral("tiles") && m_world->archive)
             m_world->archive->folder = vaultFolder();
+        // As the application does: the fly-in takes its picture from the decoded thumbnails.
+        m_model->flightGeometry().largestCached = [](uint64_t id) {
+            return app::ThumbnailCache::shared().largestCached(id);
+        };
         // The world owns it: a QObject handed to QML without a parent would be the engine's.
         QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
         latest() = m_model.get();

@@ -1,4 +1,4 @@
-#include "Brimstow/Preview/PhotoItem.h"
+#include "Brimstow/Style/PhotoItem.h"
 
 #include <QQuickWindow>
 #include <QSGSimpleTextureNode>
