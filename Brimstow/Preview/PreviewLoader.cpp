@@ -100,12 +100,12 @@ QCoro::Task<> PreviewLoader::sharpen(QPointer<PreviewLoader> self, Request reque
 {
     if (!self || token.isCancelled() || !request.version || !request.file)
         co_return;
-    DecodeGate& gate = self->m_gate;
+    const std::shared_ptr<DecodeGate> gate = self->m_gate;
     // A load superseded while it waits for its turn leaves without decoding.
-    if (!co_await gate.enter(token))
+    if (!co_await gate->enter(token))
         co_return;
     if (!self || token.isCancelled()) {
-        gate.leave();
+        gate->leave();
         co_return;
     }
     ++self->m_decodesStarted;
@@ -121,10 +121,10 @@ QCoro::Task<> PreviewLoader::sharpen(QPointer<PreviewLoader> self, Request reque
     try {
         decoded = co_await kit::offMain(std::move(work));
     } catch (...) {
-        gate.leave();
+        gate->leave();
         throw;
     }
-    gate.leave();
+    gate->leave();
     if (!self || token.isCancelled())
         co_return;
     if (decoded.damaged) {

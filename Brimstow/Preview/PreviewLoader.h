@@ -88,7 +88,7 @@ public:
     const Picture& picture() const { return m_picture; }
     // File decodes begun since the loader was made.
     int decodesStarted() const { return m_decodesStarted; }
-    DecodeGate& gate() { return m_gate; }
+    DecodeGate& gate() { return *m_gate; }
 
 signals:
     void pictureChanged();
@@ -103,7 +103,8 @@ private:
 
     ThumbnailCache& m_cache;
     const Decoder m_decoder;
-    DecodeGate m_gate {gateWidth};
+    // Shared with the decodes under way, which give their slot back after the loader may be gone.
+    std::shared_ptr<DecodeGate> m_gate = std::make_shared<DecodeGate>(gateWidth);
     std::optional<Request> m_request;
     std::unique_ptr<kit::CancellationSource> m_loading;
     std::unique_ptr<kit::CancellationSource> m_full;

@@ -222,3 +222,20 @@ TEST(PreviewLoader, DecodesOnlyPhotosOfTheirVersionsKind)
         EXPECT_EQ(decoded.damaged, tried.damaged) << tried.what;
     }
 }
+
+TEST(PreviewLoader, ALoaderGoneWhileItsDecodeRunsLeavesTheDecodeToEndAlone)
+{
+    Decodes thumbnails;
+    Decodes files;
+    thumbnails.letAllThrough();
+    ThumbnailCache cache {thumbnails.decoder()};
+    auto loader = std::make_unique<PreviewLoader>(cache, [&files](const QString& path, kit::Version, int px) {
+        return PreviewLoader::Decoded {files.decode(stillShot(1), path, px), false};
+    });
+    loader->load({stillShot(1), kit::Version::still, QStringLiteral("thumb-1"), QStringLiteral("photo-1")});
+    ASSERT_TRUE(waitUntil([&] { return files.running() == 1; }));
+    loader.reset();
+    files.letAllThrough();
+    EXPECT_TRUE(waitUntil([&] { return files.ended() == 1; }));
+    settle(std::chrono::milliseconds(30));
+}
