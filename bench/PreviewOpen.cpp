@@ -6,6 +6,7 @@
 #include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Preview/PreviewLoader.h"
 
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Shots/TiffFixture.h"
 #include "PhotoContent.h"
@@ -73,6 +74,24 @@ Files& files()
     return *made;
 }
 
+// The tile's picture, as the grid decoded it before the click: a 400-pixel picture in the cache.
+QImage tilePicture(const kit::CameraItem&, const QString&, int px)
+{
+    return QImage(px, px * 2 / 3, QImage::Format_RGB32);
+}
+
+QCoro::Task<> decodeTile(ThumbnailCache* cache, kit::CameraItem item)
+{
+    co_await cache->image(std::move(item), QStringLiteral("tile"), 400);
+}
+
+void showTile(ThumbnailCache& cache, const kit::CameraItem& item)
+{
+    kit::spawn(decodeTile, &cache, item);
+    while (cache.largestCached(item.id).isNull())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+}
+
 // Runs the event loop until the loader shows a picture of the shot at `pixels`, or ten seconds.
 bool waitFor(const PreviewLoader& loader, uint64_t id, int pixels)
 {
@@ -90,11 +109,10 @@ void open(benchmark::State& state, const QString& path, kit::Version version)
     int decodes = 0;
     uint64_t id = 1;
     for (auto _ : state) {
-        ThumbnailCache cache;
+        ThumbnailCache cache(tilePicture);
         PreviewLoader loader(cache);
         const kit::CameraItem item = shot(++id, version);
-        // The tile's picture, as the grid decoded it before the click.
-        cache.memory().insert(ThumbnailCache::key(item.id, 400), QImage(400, 267, QImage::Format_RGB32), 400 * 267 * 4);
+        showTile(cache, item);
         QElapsedTimer clock;
         clock.start();
         loader.load(PreviewLoader::Request {item, version, path, path});
@@ -128,18 +146,20 @@ void Step50Shots(benchmark::State& state)
     constexpr auto repeat = std::chrono::milliseconds(33);
     double peakAbove = 0;
     double settleMs = 0;
+    double cached = 0;
     int decodes = 0;
     for (auto _ : state) {
-        ThumbnailCache cache;
+        ThumbnailCache cache(tilePicture);
         PreviewLoader loader(cache);
+        for (int n = 0; n < shots; ++n)
+            showTile(cache, shot(1000 + n, kit::Version::still));
         const double idle = residentBytes();
         double peak = idle;
         QElapsedTimer clock;
         for (int n = 0; n < shots; ++n) {
             const kit::CameraItem item = shot(1000 + n, kit::Version::still);
-            cache.memory().insert(ThumbnailCache::key(item.id, 400), QImage(400, 267, QImage::Format_RGB32),
-                                  400 * 267 * 4);
             loader.load(PreviewLoader::Request {item, kit::Version::still, files().jpeg, files().jpeg});
+            cached += loader.picture().id == item.id && !loader.picture().image.isNull() ? 1 : 0;
             clock.start();
             while (clock.elapsed() < repeat.count()) {
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
@@ -160,6 +180,7 @@ void Step50Shots(benchmark::State& state)
     // One full-size 24-megapixel picture, as the decoder holds it: 6,000 × 4,000 × 4 bytes.
     state.counters["peak_MB_above_idle"] = peakAbove / 1e6;
     state.counters["full_picture_MB"] = 6000.0 * 4000 * 4 / 1e6;
+    state.counters["steps_showing_a_picture_at_once"] = benchmark::Counter(cached, benchmark::Counter::kAvgIterations);
     state.counters["last_sharp_ms"] = benchmark::Counter(settleMs, benchmark::Counter::kAvgIterations);
     state.counters["decodes"] = benchmark::Counter(decodes, benchmark::Counter::kAvgIterations);
 }

@@ -57,9 +57,20 @@ GlassButton {
             model: share.applications
 
             MenuItem {
+                id: application
+
                 required property var modelData
 
                 text: qsTr("Open in %1").arg(modelData.name)
+                // The application's name is the desktop's, shown as it is written.
+                contentItem: Text {
+                    text: application.text
+                    textFormat: Text.PlainText
+                    font: application.font
+                    color: application.palette.windowText
+                    verticalAlignment: Text.AlignVCenter
+                    elide: Text.ElideRight
+                }
                 onTriggered: picker.openWith(modelData.id, share.shared)
             }
             onObjectAdded: (index, object) => menu.insertItem(2 + index, object)
