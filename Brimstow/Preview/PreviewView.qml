@@ -127,9 +127,18 @@ FocusScope {
         }
     }
 
-    // The pointer's rest and leaving, seen without taking any click.
+    // The pointer's rest and leaving, seen without taking any click. The scene sends hover events
+    // to a resting pointer too when what lies under it changes; only a movement counts.
     HoverHandler {
-        onPointChanged: preview.restartIdle()
+        property point last: Qt.point(-1, -1)
+
+        onPointChanged: {
+            const at = point.scenePosition;
+            if (at.x === last.x && at.y === last.y)
+                return;
+            last = Qt.point(at.x, at.y);
+            preview.restartIdle();
+        }
         onHoveredChanged: {
             if (!hovered) {
                 idleTimer.stop();

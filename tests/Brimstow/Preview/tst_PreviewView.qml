@@ -141,6 +141,22 @@ Item {
             compare(shown.view.decodesStarted, 2, "zooming in again decodes nothing more");
         }
 
+        function test_the_controls_fade_when_the_pointer_rests_or_leaves() {
+            const shown = open();
+            shown.world.preview(shown.world.pictureOfA(1200, 800));
+            tryVerify(() => shown.preview.visible);
+            const controls = child(shown.preview, "controls");
+            mouseMove(shown.preview, 300, 300);
+            tryCompare(controls, "opacity", 1);
+            wait(1500);
+            compare(controls.opacity, 1, "not before 2.5 s of rest");
+            tryCompare(controls, "opacity", 0, 2500);
+            verify(!controls.enabled);
+            mouseMove(shown.preview, 320, 300);
+            verify(controls.enabled, "a movement shows them at once");
+            tryCompare(controls, "opacity", 1);
+        }
+
         function test_a_single_click_on_the_photo_closes_after_the_double_click_interval() {
             const shown = open();
             shown.world.preview(shown.world.pictureOfA(1200, 800));
