@@ -1,7 +1,9 @@
 // The fly-in above everything in the window: a copy of the shot's thumbnail flying from its tile
 // to where the preview shows it, growing on the way, and back when the preview closes. It fills
 // its rectangle at every moment, cut about its centre, so a square tile becomes the whole picture.
-// It takes no input. A landed flight stays until the model's flight is cleared, then fades out.
+// It takes no click. A scroll of the wheel during a flight stops the picture where it is and lands
+// it there, and still scrolls what lies below. A landed flight stays until the model's flight is
+// cleared, then fades out.
 import QtQuick
 import Brimstow.Gallery
 import Brimstow.Model
@@ -39,6 +41,17 @@ Item {
         travel.to = flight.to;
         travel.serial = serial;
         travel.start();
+    }
+
+    // Sees the wheel without keeping it from the grid.
+    WheelHandler {
+        objectName: "flightWheel"
+        enabled: travel.running
+        blocking: false
+        onWheel: {
+            travel.stop();
+            flightView.flight.landed(travel.serial);
+        }
     }
 
     Item {

@@ -84,6 +84,11 @@ Item {
             keyClick(Qt.Key_Escape);
             tryVerify(() => world.previewed() === "", 3000);
             verify(flight.flying >= 0, "the picture flies back to its tile");
+            // A scroll of the wheel stops the flight where it is and lands it at once.
+            const stopped = findChild(flight, "flight");
+            mouseWheel(content, 600, 400, 0, -120);
+            verify(flight.flying < 0, "landed by the wheel");
+            verify(stopped.width > tile.width && stopped.width < content.width, "stopped on the way");
             tryVerify(() => !preview.visible, 3000);
             verify(world.onScreen().indexOf(a) >= 0, "the shot is on screen in the grid");
             tryVerify(() => flight.flying < 0, 3000);
