@@ -9,6 +9,7 @@
 #include "BrimstowKit/Shots/Thumbnails.h"
 
 #include <QFile>
+#include <QImageReader>
 
 #include <algorithm>
 #include <utility>
@@ -17,15 +18,25 @@
 
 namespace app {
 
+int PreviewLoader::jpegPixels(const QString& path, int px)
+{
+    QImageReader reader(path, "jpeg");
+    const QSize size = reader.size();
+    const int longer = std::max(size.width(), size.height());
+    return longer > px && longer / 2 > 0 && longer / 2 <= px ? longer / 2 : px;
+}
+
 PreviewLoader::Decoded PreviewLoader::decodePhoto(const QString& path, kit::Version version, int px)
 {
     const kit::FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     // A file gone since the model named it is no damage: the picture stays as it was.
     if (!file.isOpen())
         return {};
-    if (!kit::PhotoFile::isOfVersion(kit::PhotoFile::head(file.get()), version))
+    const QByteArray head = kit::PhotoFile::head(file.get());
+    if (!kit::PhotoFile::isOfVersion(head, version))
         return {QImage(), true};
-    QImage image = kit::imageThumbnail(path, px);
+    QImage image =
+        kit::imageThumbnail(path, kit::PhotoFile::kind(head) == kit::PhotoFile::Kind::jpeg ? jpegPixels(path, px) : px);
     const bool damaged = image.isNull();
     return {std::move(image), damaged};
 }

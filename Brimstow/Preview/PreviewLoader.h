@@ -73,6 +73,11 @@ public:
     // The picture of a file when its first bytes are of the version's kind (JPEG or HEIF for a
     // still, a TIFF structure for a raw file); damaged otherwise.
     static Decoded decodePhoto(const QString& path, kit::Version version, int px);
+    // The size a JPEG is decoded at for a request of px: its decoder scales by halves as it
+    // decodes, four times faster than decoding it whole and scaling after, so a request between
+    // half the picture and the whole of it takes the half (3,000 pixels of a 24 MP photo for
+    // 3,200). Blocking: reads the file's header.
+    static int jpegPixels(const QString& path, int px);
 
     explicit PreviewLoader(ThumbnailCache& cache, Decoder decoder = decodePhoto, QObject* parent = nullptr);
     ~PreviewLoader() override;

@@ -204,6 +204,18 @@ TEST(PreviewLoader, DecodesOnlyPhotosOfTheirVersionsKind)
     const PreviewLoader::Decoded photo = PreviewLoader::decodePhoto(jpeg, kit::Version::still, 320);
     EXPECT_EQ(photo.image.width(), 320);
     EXPECT_FALSE(photo.damaged);
+    // Between half the picture and the whole, a JPEG is decoded at its half.
+    struct Asked {
+        int px;
+        int decodedAt;
+        int width;
+    };
+    for (const Asked asked :
+         {Asked {500, 320, 320}, Asked {640, 640, 640}, Asked {4000, 4000, 640}, Asked {300, 300, 300}}) {
+        EXPECT_EQ(PreviewLoader::jpegPixels(jpeg, asked.px), asked.decodedAt) << asked.px;
+        EXPECT_EQ(PreviewLoader::decodePhoto(jpeg, kit::Version::still, asked.px).image.width(), asked.width)
+            << asked.px;
+    }
 
     struct Case {
         const char* what;

@@ -161,6 +161,8 @@ Item {
             const shown = open();
             shown.world.preview(shown.world.pictureOfA(1200, 800));
             tryCompare(shown.view, "pictureLevel", 3200);
+            // Past the double-click interval of any click an earlier test made.
+            wait(Qt.styleHints.mouseDoubleClickInterval + 100);
             mouseClick(child(shown.preview, "photoView"), 600, 400);
             compare(shown.world.previewed(), shown.world.shotId("A"), "not before the interval");
             tryVerify(() => shown.world.previewed() === "", 3000);
