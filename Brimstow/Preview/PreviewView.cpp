@@ -80,6 +80,9 @@ void PreviewView::setModel(AppModel* model)
             connect(m_model, signal, this, &PreviewView::reload);
             connect(m_model, signal, this, &PreviewView::filesChanged);
         }
+        // Where the vault's files are on this computer follows the vault and its check.
+        for (auto signal : {&AppModel::vaultReplaced, &AppModel::vaultOpeningChanged, &AppModel::vaultHealthChanged})
+            connect(m_model, signal, this, &PreviewView::filesChanged);
         for (auto signal : {&AppModel::marksChanged, &AppModel::selectionChanged, &AppModel::vaultOpeningChanged,
                             &AppModel::currentBaseChanged})
             connect(m_model, signal, this, &PreviewView::marksChanged);

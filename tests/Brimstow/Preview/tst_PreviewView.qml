@@ -57,6 +57,15 @@ Item {
             return { world: world, model: model, preview: preview, view: preview.view };
         }
 
+        // A click that no earlier click of the run can make the second of a double click.
+        function singleClick(item, x, y) {
+            wait(Qt.styleHints.mouseDoubleClickInterval + 100);
+            if (x === undefined)
+                mouseClick(item);
+            else
+                mouseClick(item, x, y);
+        }
+
         function child(item, name) {
             const found = findChild(item, name);
             verify(found, name);
@@ -161,9 +170,7 @@ Item {
             const shown = open();
             shown.world.preview(shown.world.pictureOfA(1200, 800));
             tryCompare(shown.view, "pictureLevel", 3200);
-            // Past the double-click interval of any click an earlier test made.
-            wait(Qt.styleHints.mouseDoubleClickInterval + 100);
-            mouseClick(child(shown.preview, "photoView"), 600, 400);
+            singleClick(child(shown.preview, "photoView"), 600, 400);
             compare(shown.world.previewed(), shown.world.shotId("A"), "not before the interval");
             tryVerify(() => shown.world.previewed() === "", 3000);
         }
@@ -215,10 +222,14 @@ Item {
             tryVerify(() => shown.preview.visible);
             const heart = child(shown.preview, "heart");
             compare(heart.text, "Add to Favorites");
-            mouseClick(heart);
+            // The controls show while the pointer moves over the preview; the heart once the vault
+            // may be written.
+            mouseMove(shown.preview, 300, 300);
+            tryVerify(() => child(shown.preview, "controls").enabled && heart.enabled);
+            singleClick(heart);
             tryCompare(heart, "text", "Remove from Favorites");
             verify(shown.view.favorite);
-            mouseClick(child(shown.preview, "showInFileManager"));
+            singleClick(child(shown.preview, "showInFileManager"));
             tryVerify(() => shown.world.revealed().length === 1, 3000);
             compare(shown.world.revealed(), [file]);
             keyClick(Qt.Key_Space);
@@ -244,8 +255,10 @@ Item {
             shown.world.preview(shown.world.shotId("A"));
             tryCompare(shown.view, "pictureLevel", 3200);
             const share = child(shown.preview, "share");
-            verify(share.visible);
-            mouseClick(share);
+            tryVerify(() => share.visible);
+            mouseMove(shown.preview, 300, 300);
+            tryVerify(() => child(shown.preview, "controls").enabled);
+            singleClick(share);
             const menu = child(share, "shareMenu");
             tryVerify(() => menu.opened);
             const titles = [];
