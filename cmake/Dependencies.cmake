@@ -15,6 +15,7 @@ pkg_check_modules(LIBRAW REQUIRED IMPORTED_TARGET libraw_r) # the thread-safe bu
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavutil libswscale)
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc) # dates written as the locale writes them
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET GLOBAL xcb) # whether a compositor runs on the X display
+pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0) # the desktop's applications for a file type
 if(BRIMSTOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

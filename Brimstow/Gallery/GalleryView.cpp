@@ -37,6 +37,7 @@ void GalleryView::setModel(AppModel* model)
         return;
     if (m_model) {
         connect(m_model, &AppModel::listingsChanged, this, &GalleryView::listingChanged);
+        connect(m_model, &AppModel::pageChanged, this, &GalleryView::installTileFrames);
         connect(m_model, &AppModel::tileSizeChanged, this, [this] {
             sizingChanged(Sizing {m_sizing.width, m_model->tileSize()});
         });
@@ -130,6 +131,38 @@ bool GalleryView::active() const
     return m_model && scopeOf(m_model->page()) == m_scope;
 }
 
+void GalleryView::setTileLayer(QQuickItem* layer)
+{
+    if (layer == m_tileLayer)
+        return;
+    m_tileLayer = layer;
+    emit tileLayerChanged();
+    installTileFrames();
+}
+
+void GalleryView::installTileFrames()
+{
+    if (!active() || !m_tileLayer)
+        return;
+    m_model->flightGeometry().tileFrame = [grid = QPointer<const GalleryView>(this)](uint64_t id) {
+        return grid ? grid->tileFrame(id) : std::nullopt;
+    };
+}
+
+std::optional<QRectF> GalleryView::tileFrame(uint64_t id) const
+{
+    const auto position = m_listing.index.constFind(id);
+    if (!m_tileLayer || position == m_listing.index.cend())
+        return std::nullopt;
+    const std::optional<kit::GalleryLayout::Position> placed = m_layout.locate(*position);
+    if (!placed)
+        return std::nullopt;
+    const kit::GalleryLayout::Rect frame = m_layout.itemFrame(placed->section, placed->item);
+    if (frame.y + frame.height <= m_contentY || frame.y >= m_contentY + m_viewportHeight)
+        return std::nullopt;
+    return m_tileLayer->mapRectToScene(QRectF(frame.x, frame.y, frame.width, frame.height));
+}
+
 void GalleryView::listingChanged()
 {
     m_listing = m_model ? m_model->listing(m_scope) : Listing();
@@ -141,6 +174,7 @@ void GalleryView::listingChanged()
     drawSlots();
     placeSlots();
     recordOnScreen(false);
+    installTileFrames();
 }
 
 void GalleryView::sizingChanged(Sizing sizing)

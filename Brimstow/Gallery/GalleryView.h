@@ -12,9 +12,12 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
+#include <QQuickItem>
+#include <QRectF>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
+#include <optional>
 
 namespace app {
 
@@ -44,6 +47,9 @@ class GalleryView : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double contentY READ contentY WRITE setContentY NOTIFY geometryChanged)
     Q_PROPERTY(double inset READ inset WRITE setInset NOTIFY geometryChanged)
     Q_PROPERTY(double viewportHeight READ viewportHeight WRITE setViewportHeight NOTIFY geometryChanged)
+    // The item that holds the tiles at their layout positions, through which a tile's frame in the
+    // window is found for the fly-in.
+    Q_PROPERTY(QQuickItem* tileLayer READ tileLayer WRITE setTileLayer NOTIFY tileLayerChanged)
 
     Q_PROPERTY(double contentHeight READ contentHeight NOTIFY layoutChanged)
     Q_PROPERTY(double cell READ cell NOTIFY layoutChanged)
@@ -78,6 +84,10 @@ public:
     void setInset(double inset);
     double viewportHeight() const { return m_viewportHeight; }
     void setViewportHeight(double height);
+    QQuickItem* tileLayer() const { return m_tileLayer; }
+    void setTileLayer(QQuickItem* layer);
+    // The frame in the window of the shot's tile while any of it is in the viewport; none else.
+    std::optional<QRectF> tileFrame(uint64_t id) const;
 
     const kit::GalleryLayout& layout() const { return m_layout; }
     double contentHeight() const { return m_layout.height(); }
@@ -106,6 +116,7 @@ public:
 
 signals:
     void modelChanged();
+    void tileLayerChanged();
     void scopeChanged();
     void widthChanged();
     void geometryChanged();
@@ -145,9 +156,12 @@ private:
     void drawSlots();
     void recordOnScreen(bool always);
     void revealPreview();
+    // The grid of the page on screen tells the fly-in where its tiles are.
+    void installTileFrames();
     void scrollTo(double offset);
 
     QPointer<AppModel> m_model;
+    QPointer<QQuickItem> m_tileLayer;
     Scope m_scope = Scope::vault;
     bool m_complete = false;
     Listing m_listing;

@@ -36,6 +36,7 @@ FocusScope {
         contentY: flick.contentY
         inset: flick.topMargin
         viewportHeight: flick.height
+        tileLayer: content
 
         // Within the scroll range, which takes in the inset below the content.
         onScrollRequested: offset => flick.contentY = Math.min(offset, Math.max(0,

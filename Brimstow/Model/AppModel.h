@@ -761,6 +761,10 @@ public:
     std::optional<PlayerVideo> cameraVideoSource(const kit::CameraItem& shot) const;
     // Shows the shot's first downloaded file in the file manager, fetched first from a share.
     QCoro::Task<> showInFileManager(kit::CameraItem shot);
+    // The desktop's file manager and default applications, for views that act on files.
+    kit::FileManager& fileManager() { return *m_fileManager; }
+    // The vault's folders on this computer: a folder vault's folder, a share's cache folder.
+    QStringList vaultFolders() const;
 
     // Removing local files and deleting shots (AppModelRemoval.cpp).
     enum class RemovalFlow { removeLocalFiles, deleteFromLibrary, deletePermanently };

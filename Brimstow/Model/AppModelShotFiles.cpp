@@ -236,4 +236,16 @@ QCoro::Task<> AppModel::showInFileManager(kit::CameraItem shot)
     co_await m_fileManager->reveal(files);
 }
 
+QStringList AppModel::vaultFolders() const
+{
+    QStringList folders;
+    if (!m_vault)
+        return folders;
+    if (const std::optional<QString> folder = m_vault->url())
+        folders.append(*folder);
+    if (const std::optional<QString> cache = m_vault->cacheFolder())
+        folders.append(*cache);
+    return folders;
+}
+
 } // namespace app

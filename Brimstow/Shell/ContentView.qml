@@ -1,16 +1,18 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
-// by the page, the page bar's place over them, empty until the page bar is built, and the Manage
-// sheet over everything while the model shows it, with a layer beneath it that closes it on a
-// click beside it. The views later parts of the application build (the map, the preview, the
-// fly-in and the Display popover) have no place here yet, and nothing stands in for them that
-// could take input. Until the sheet's Vault page holds the chooser of a vault folder, that
-// chooser is a dialog of its own over the sheet while the Vault tab is chosen; closing it closes
-// the sheet.
+// by the page, the page bar's place over them, empty until the page bar is built, the preview of
+// a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
+// thumbnail between its tile and the preview, and the Manage sheet over everything while the
+// model shows it, with a layer beneath it that closes it on a click beside it. The views later
+// parts of the application build (the map and the Display popover) have no place here yet, and
+// nothing stands in for them that could take input. Until the sheet's Vault page holds the
+// chooser of a vault folder, that chooser is a dialog of its own over the sheet while the Vault
+// tab is chosen; closing it closes the sheet.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
 import Brimstow.Gallery
 import Brimstow.Model
+import Brimstow.Preview
 import Brimstow.Settings
 import Brimstow.Style
 import Brimstow.Values
@@ -97,6 +99,22 @@ Item {
         objectName: "pageBar"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
+    }
+
+    PreviewView {
+        objectName: "preview"
+        anchors.fill: parent
+        model: content.model
+        onVisibleChanged: {
+            if (!visible)
+                gallery.forceActiveFocus();
+        }
+    }
+
+    FlightView {
+        objectName: "flightView"
+        anchors.fill: parent
+        model: content.model
     }
 
     // The Manage sheet, entering and leaving with a fade and a scale from 96 % about its centre; each

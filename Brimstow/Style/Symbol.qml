@@ -70,6 +70,14 @@ Item {
         case "ellipsis.circle": return "actions/view-more-horizontal-symbolic.svg";
         case "plus": return "actions/list-add-symbolic.svg";
         case "power": return "actions/system-shutdown-symbolic.svg";
+        case "square.and.arrow.up": return "actions/send-to-symbolic.svg";
+        case "trash": return "places/user-trash-symbolic.svg";
+        case "xmark": return "actions/process-stop-symbolic.svg";
+        case "arrow.down": return "actions/go-down-symbolic.svg";
+        case "doc.on.clipboard": return "actions/edit-copy-symbolic.svg";
+        case "arrow.up.forward.app": return "actions/document-open-symbolic.svg";
+        case "photo.badge.arrow.down": return "actions/document-save-as-symbolic.svg";
+        case "info.circle": return "status/dialog-information-symbolic.svg";
         }
         return "";
     }

@@ -25,12 +25,15 @@
 
 #include "support/RunTask.h"
 
+#include <QClipboard>
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMetaMethod>
+#include <QMimeData>
 #include <QMutex>
 #include <QPointer>
 #include <QQmlEngine>
@@ -157,6 +160,10 @@ public:
         }
         if (state == QStringLiteral("tiles") && m_world->archive)
             m_world->archive->folder = vaultFolder();
+        // As the application does: the fly-in takes its picture from the decoded thumbnails.
+        m_model->flightGeometry().largestCached = [](uint64_t id) {
+            return app::ThumbnailCache::shared().largestCached(id);
+        };
         // The world owns it: a QObject handed to QML without a parent would be the engine's.
         QQmlEngine::setObjectOwnership(m_model.get(), QQmlEngine::CppOwnership);
         latest() = m_model.get();
@@ -179,12 +186,66 @@ public:
     // width × height pixels; answers the shot's id as text.
     Q_INVOKABLE QString pictureOfA(int width, int height)
     {
+        inVaultFolder(QStringLiteral("A.JPG"), width, height);
+        return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
+    }
+
+    // Puts a file named `fileName` into the vault's folder (made the vault's folder on first use):
+    // a red JPEG of width × height pixels, or, with no size, a text that is no picture. Answers
+    // its path.
+    Q_INVOKABLE QString inVaultFolder(const QString& fileName, int width, int height)
+    {
         kit::BlockingAllowed blocking;
         const QString vault = reachVault();
-        QImage picture(width, height, QImage::Format_RGB32);
-        picture.fill(Qt::red);
-        picture.save(vault + QStringLiteral("/A.JPG"), "JPEG");
-        return QString::number(kit::CameraItem::idFor(QStringLiteral("A")));
+        const QString path = vault + QLatin1Char('/') + fileName;
+        if (width > 0 && height > 0) {
+            QImage picture(width, height, QImage::Format_RGB32);
+            picture.fill(Qt::red);
+            picture.save(path, "JPEG");
+        } else {
+            QFile text(path);
+            if (text.open(QIODevice::WriteOnly))
+                text.write("not a picture");
+        }
+        return path;
+    }
+
+    // The window's zoom commands: "in", "out" or "default".
+    Q_INVOKABLE void zoomCommand(const QString& command)
+    {
+        if (command == QStringLiteral("in"))
+            m_model->zoomIn();
+        else if (command == QStringLiteral("out"))
+            m_model->zoomOut();
+        else
+            m_model->defaultSize();
+    }
+
+    // The shots (decimal ids) waiting for the confirmation of their deletion from the library.
+    Q_INVOKABLE QStringList pendingDeletion() const
+    {
+        QStringList ids;
+        for (const uint64_t id : m_model->state().pendingItemDeletion.value_or(app::ItemIDs()))
+            ids.append(QString::number(id));
+        return ids;
+    }
+
+    // The files the file manager was last asked to show; empty when it was asked for none.
+    Q_INVOKABLE QStringList revealed() const
+    {
+        return m_world->files && !m_world->files->revealed.isEmpty() ? m_world->files->revealed.last() : QStringList();
+    }
+
+    // What the clipboard holds: its text, and the files of its file list.
+    Q_INVOKABLE QString clipboardText() const { return QGuiApplication::clipboard()->text(); }
+    Q_INVOKABLE QStringList clipboardFiles() const
+    {
+        QStringList files;
+        if (const QMimeData* data = QGuiApplication::clipboard()->mimeData()) {
+            for (const QUrl& url : data->urls())
+                files.append(url.toLocalFile());
+        }
+        return files;
     }
 
     // The vault's folder is reached, so that every shot's file has a path for its tile to ask a
