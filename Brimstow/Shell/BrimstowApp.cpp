@@ -207,8 +207,13 @@ AppServices BrimstowApp::services()
     services.makeNotifier = [notifications] {
         return std::unique_ptr<Notifier>(std::make_unique<NotificationCentre>(*notifications));
     };
-    services.makeSystemEvents = [] {
-        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::DesktopSystemEvents>());
+    // SIGTERM and the session's end quit as "Quit Brimstow" does.
+    services.makeSystemEvents = [app = QPointer<BrimstowApp>(this)] {
+        return std::unique_ptr<kit::SystemEvents>(
+            std::make_unique<kit::DesktopSystemEvents>(QDBusConnection::systemBus(), [app] {
+                if (app)
+                    app->quit();
+            }));
     };
     services.makeFileManager = [] {
         return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>());
@@ -369,6 +374,8 @@ void BrimstowApp::openWindow(const QString& scene)
                 w->deleteLater();
         });
         centre(*window);
+        if (about)
+            m_about->resetTaps();
     }
     window->show();
     window->raise();

@@ -40,16 +40,25 @@ bool LoginItem::isEnabled() const
 QString LoginItem::quotedArgument(const QString& argument)
 {
     // Inside the quotes the Exec key escapes ", `, $ and \ with a backslash; the entry's string
-    // escapes then double every backslash, and a literal % is written %%.
+    // escapes then double every backslash, write a newline, tab or carriage return as \n, \t or
+    // \r (a raw one would end or bend the line), and a literal % is written %%.
     QString quoted;
     for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
-            quoted += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\\'))
-            quoted += QStringLiteral("\\\\\\");
-        else if (c == QLatin1Char('%'))
-            quoted += QLatin1Char('%');
-        quoted += c;
+        if (c == QLatin1Char('\n'))
+            quoted += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            quoted += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            quoted += QStringLiteral("\\r");
+        else {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
+                quoted += QStringLiteral("\\\\");
+            else if (c == QLatin1Char('\\'))
+                quoted += QStringLiteral("\\\\\\");
+            else if (c == QLatin1Char('%'))
+                quoted += QLatin1Char('%');
+            quoted += c;
+        }
     }
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Base/PrivateSettings.h"
 
 #include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Base/PrivateFolder.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QDir>
@@ -11,34 +12,64 @@
 #include <cerrno>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace kit {
+
+namespace {
+
+// Makes the missing folders of `clean` with mode 0700, leaving those already there as they are.
+bool makeMissing(const QString& clean)
+{
+    if (QFileInfo(clean).isDir())
+        return true;
+    const QString parent = QFileInfo(clean).path();
+    if (parent != clean && !makeMissing(parent))
+        return false;
+    if (const int error = makePrivateFolder(clean, true); error != 0) {
+        errno = error;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 bool PrivateSettings::makeFolders(const QString& path)
 {
     assertMayBlock();
     const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (QFileInfo(clean).isDir())
-        return true;
-    const QString parent = QFileInfo(clean).path();
-    if (parent != clean && !makeFolders(parent))
+    if (!makeMissing(clean))
         return false;
-    if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0 && errno != EEXIST)
+    // The folder itself, made earlier with the umask's mode (or by hand), is made private again;
+    // the folders of the user's own above it are theirs to set.
+    const QByteArray native = QFile::encodeName(clean);
+    struct stat status {};
+    if (::stat(native.constData(), &status) != 0)
         return false;
-    return QFileInfo(clean).isDir();
+    if ((status.st_mode & 077) != 0 && status.st_uid == ::getuid() && ::chmod(native.constData(), 0700) != 0)
+        return false;
+    return true;
 }
 
 void PrivateSettings::write(const QString& file, const QString& key, const QVariant& value)
+{
+    write(file, {{key, value}});
+}
+
+void PrivateSettings::write(const QString& file, const QList<std::pair<QString, QVariant>>& values)
 {
     assertMayBlock();
     const QString folder = QFileInfo(file).absolutePath();
     if (!makeFolders(folder))
         throw Error(QStringLiteral("Cannot make the folder “%1” for the settings.").arg(folder));
     QSettings settings(file, QSettings::IniFormat);
-    if (value.isValid())
-        settings.setValue(key, value);
-    else
-        settings.remove(key);
+    for (const auto& [key, value] : values) {
+        if (value.isValid())
+            settings.setValue(key, value);
+        else
+            settings.remove(key);
+    }
     settings.sync();
     if (settings.status() != QSettings::NoError)
         throw Error(QStringLiteral("Cannot write the settings file “%1”.").arg(file));

@@ -137,6 +137,30 @@ TEST(AboutModel, FiveQuickClicksSwitchTheIconAndTheChoiceIsStored)
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
+TEST(AboutModel, ClicksCountWithinOneWindow)
+{
+    QTemporaryDir root;
+    const QString file = root.path() + "/config/Brimstow/app.brimstow.conf";
+    app::ShellSettings settings(file, app::ShellSettings::read(file));
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    app::AboutModel about(settings, [&now] { return now; });
+    for (int i = 0; i < 4; ++i) {
+        now += 100ms;
+        about.iconTapped();
+    }
+    // The window is closed and opened again quickly: its first click counts as 1.
+    about.resetTaps();
+    now += 100ms;
+    about.iconTapped();
+    EXPECT_EQ(settings.appIcon(), app::AppIcon::shenyang);
+    for (int i = 0; i < 4; ++i) {
+        now += 100ms;
+        about.iconTapped();
+    }
+    EXPECT_EQ(settings.appIcon(), app::AppIcon::tokyo);
+    runTask([&] { return settings.written(); });
+}
+
 TEST(ShellSettings, ChoicesSurviveARestart)
 {
     QTemporaryDir root;

@@ -87,6 +87,9 @@ TEST(LoginItem, TheLauncherReadsTheProgramBackWhateverItsPathHolds)
         "/tmp/100%/brimstow",
         "/tmp/it's/brimstow",
         "/tmp/grüße/brimstow",
+        "/tmp/new\nline/brimstow",
+        "/tmp/tab\tbed/brimstow",
+        "/tmp/carriage\rreturn/brimstow",
     };
     for (const QString& program : programs) {
         const QString file = root.path() + "/autostart/app.brimstow.desktop";
