@@ -5,6 +5,8 @@
 #include "Brimstow/Shell/AppIcon.h"
 #include "Brimstow/Shell/ShellSettings.h"
 
+#include "BrimstowKit/Async/SettingsWriter.h"
+
 #include "tests/support/RunTask.h"
 
 #include <QFile>
@@ -101,7 +103,7 @@ TEST(AboutModel, FiveQuickClicksSwitchTheIconAndTheChoiceIsStored)
 {
     QTemporaryDir root;
     const QString file = root.path() + "/config/Brimstow/app.brimstow.conf";
-    app::ShellSettings settings(file, app::ShellSettings::read(file));
+    app::ShellSettings settings(std::make_shared<kit::SettingsWriter>(file), app::ShellSettings::read(file));
     ASSERT_EQ(settings.appIcon(), app::AppIcon::shenyang);
     std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     app::AboutModel about(settings, [&now] { return now; });
@@ -141,7 +143,7 @@ TEST(AboutModel, ClicksCountWithinOneWindow)
 {
     QTemporaryDir root;
     const QString file = root.path() + "/config/Brimstow/app.brimstow.conf";
-    app::ShellSettings settings(file, app::ShellSettings::read(file));
+    app::ShellSettings settings(std::make_shared<kit::SettingsWriter>(file), app::ShellSettings::read(file));
     std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     app::AboutModel about(settings, [&now] { return now; });
     for (int i = 0; i < 4; ++i) {
@@ -170,7 +172,7 @@ TEST(ShellSettings, ChoicesSurviveARestart)
         EXPECT_EQ(fresh.icon, app::AppIcon::shenyang);
         EXPECT_TRUE(fresh.translucentWindow) << "translucent when never written";
         EXPECT_TRUE(fresh.storeEndpoint.isEmpty()) << "no lookup when none is configured";
-        app::ShellSettings settings(file, fresh);
+        app::ShellSettings settings(std::make_shared<kit::SettingsWriter>(file), fresh);
         settings.setAppIcon(app::AppIcon::tokyo);
         settings.setTranslucentWindow(false);
         runTask([&] { return settings.written(); });

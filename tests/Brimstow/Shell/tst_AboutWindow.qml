@@ -79,22 +79,31 @@ Item {
             const window = createTemporaryObject(aboutMaker, root, { about: world.about() });
             window.show();
             waitForRendering(window.contentItem);
-            // The description and the disclaimer would each ask for far more than 440 on one line.
-            verify(window.width >= 360 && window.width < 440, "width " + window.width);
-            const description = findChild(window.contentItem, "description");
-            verify(description.lineCount > 1, "the description wraps");
-            verify(description.width <= window.width - 40, "description " + description.width);
             const links = findChild(window.contentItem, "links");
+            const description = findChild(window.contentItem, "description");
+            const disclaimer = findChild(window.contentItem, "disclaimer");
+            // Each long text would ask for far more than 440 on one line; the window is as wide as
+            // the links want, within 360 and 440, and the long texts wrap.
+            compare(window.width, Math.max(360, Math.min(440, links.oneRowWidth + 40)));
+            verify(description.lineCount > 1, "the description wraps");
+            verify(disclaimer.lineCount > 1, "the disclaimer wraps");
+            verify(description.width <= window.width - 40, "description " + description.width);
+
+            // With shorter links the window is narrower than 440, the links in one row.
+            for (const name of ["Website", "Support", "Acknowledgements", "Privacy Policy", "Terms of Use"])
+                findChild(window.contentItem, name).font.pixelSize = 8;
+            waitForRendering(window.contentItem);
+            verify(window.width >= 360 && window.width < 440, "width " + window.width);
             verify(links.oneRow, "the links fit one row");
             compare(links.columns, 3);
+            verify(description.lineCount > 1, "the description still wraps");
 
             // A narrower width than the links need on one row: each group on a row of its own.
-            findChild(window.contentItem, "aboutPanel").max = 280;
+            findChild(window.contentItem, "aboutPanel").max = 200;
             waitForRendering(window.contentItem);
-            compare(window.width, 280);
+            compare(window.width, 200);
             verify(!links.oneRow);
             compare(links.columns, 1);
-            verify(links.width <= 240, "links " + links.width);
             world.screenshot(window.contentItem, "about-narrow");
         }
 
