@@ -34,7 +34,9 @@ QCoro::Task<> waitForTurn(std::shared_ptr<AsyncMutex> lock)
 
 } // namespace
 
-SettingsWriter::SettingsWriter(QString file) : m_file(std::move(file)), m_lock(std::make_shared<AsyncMutex>()) {}
+SettingsWriter::SettingsWriter(QString file) : m_file(std::move(file)), m_lock(std::make_shared<AsyncMutex>())
+{
+}
 
 void SettingsWriter::store(QString key, QVariant value) const
 {

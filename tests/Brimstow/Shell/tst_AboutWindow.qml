@@ -104,7 +104,6 @@ Item {
             compare(window.width, 200);
             verify(!links.oneRow);
             compare(links.columns, 1);
-            world.screenshot(window.contentItem, "about-narrow");
         }
 
         function test_five_quick_clicks_switch_the_icon() {
