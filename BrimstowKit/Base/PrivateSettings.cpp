@@ -16,15 +16,14 @@
 
 namespace kit {
 
-namespace {
-
-// Makes the missing folders of `clean` with mode 0700, leaving those already there as they are.
-bool makeMissing(const QString& clean)
+bool PrivateSettings::makeFolders(const QString& path)
 {
+    assertMayBlock();
+    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (QFileInfo(clean).isDir())
         return true;
     const QString parent = QFileInfo(clean).path();
-    if (parent != clean && !makeMissing(parent))
+    if (parent != clean && !makeFolders(parent))
         return false;
     if (const int error = makePrivateFolder(clean, true); error != 0) {
         errno = error;
@@ -33,17 +32,12 @@ bool makeMissing(const QString& clean)
     return true;
 }
 
-} // namespace
-
-bool PrivateSettings::makeFolders(const QString& path)
+bool PrivateSettings::makeOwnFolders(const QString& path)
 {
-    assertMayBlock();
-    const QString clean = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    if (!makeMissing(clean))
+    if (!makeFolders(path))
         return false;
-    // The folder itself, made earlier with the umask's mode (or by hand), is made private again;
-    // the folders of the user's own above it are theirs to set.
-    const QByteArray native = QFile::encodeName(clean);
+    // Only this folder is made private again: the folders of the user's own above it are theirs to set.
+    const QByteArray native = QFile::encodeName(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     struct stat status {};
     if (::stat(native.constData(), &status) != 0)
         return false;
@@ -61,7 +55,7 @@ void PrivateSettings::write(const QString& file, const QList<std::pair<QString, 
 {
     assertMayBlock();
     const QString folder = QFileInfo(file).absolutePath();
-    if (!makeFolders(folder))
+    if (!makeOwnFolders(folder))
         throw Error(QStringLiteral("Cannot make the folder “%1” for the settings.").arg(folder));
     QSettings settings(file, QSettings::IniFormat);
     for (const auto& [key, value] : values) {
