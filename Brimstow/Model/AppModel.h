@@ -1058,8 +1058,6 @@ private:
     void publish(LibraryRead read);
     void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
     void writePreference(QString key, QVariant value);
-    static QCoro::Task<> writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key,
-                                       QVariant value);
     int64_t libraryChanges() const;
 
     AppServices m_services;
@@ -1116,8 +1114,6 @@ private:
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
 
-    // Held by each preference write, so that they reach the file in the order made.
-    std::shared_ptr<kit::AsyncMutex> m_settingsWrites = std::make_shared<kit::AsyncMutex>();
     // Held by each write of the camera list, so that the last list made is the one kept.
     std::shared_ptr<kit::AsyncMutex> m_cameraWrites = std::make_shared<kit::AsyncMutex>();
 

@@ -4,9 +4,6 @@
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/VaultSession/Archive.h"
 
-#include "BrimstowKit/Async/OffMain.h"
-#include "BrimstowKit/Async/Spawn.h"
-#include "BrimstowKit/Base/PrivateSettings.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 
@@ -120,7 +117,7 @@ AppModel::Start readStart(const AppServices& services)
         kit::appLog(QStringLiteral("Cannot read the paired cameras: ") + kit::errorText(error));
         start.cameras = {};
     }
-    start.preferences = readPreferences(services.settingsFile);
+    start.preferences = readPreferences(services.settings->file());
     try {
         start.appDatabase = services.openAppDatabase();
     } catch (const std::exception& error) {
@@ -224,29 +221,12 @@ void AppModel::markLocalNetworkAsked()
 
 void AppModel::writePreference(QString key, QVariant value)
 {
-    kit::spawn(&AppModel::writeSettings, m_settingsWrites, m_services.settingsFile, std::move(key), std::move(value));
-}
-
-QCoro::Task<> AppModel::writeSettings(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key, QVariant value)
-{
-    auto guard = co_await lock->scopedLock();
-    auto write = [file = std::move(file), key = std::move(key), value = std::move(value)] {
-        kit::PrivateSettings::write(file, key, value);
-    };
-    try {
-        co_await kit::offMain(std::move(write));
-    } catch (const std::exception& error) {
-        kit::appLog(kit::errorText(error));
-    }
+    m_services.settings->store(std::move(key), std::move(value));
 }
 
 QCoro::Task<> AppModel::preferencesWritten()
 {
-    std::shared_ptr<kit::AsyncMutex> lock = m_settingsWrites;
-    // Spawned writes start on the next turn of the loop; let them queue on the lock first.
-    auto turn = [] {};
-    co_await kit::offMain(std::move(turn));
-    auto guard = co_await lock->scopedLock();
+    return m_services.settings->written();
 }
 
 } // namespace app

@@ -2,6 +2,7 @@
 
 #include "Brimstow/Values/RemoteFrame.h"
 
+#include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/CameraLink/CameraList.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
@@ -53,7 +54,7 @@ struct PairedCameras {
 // Every service is required except those marked "may be empty". The blocking ones (loadCameras,
 // openAppDatabase) are called off the main thread.
 struct AppServices {
-    QString settingsFile; // the preferences file (modelSettingsFile())
+    std::shared_ptr<kit::SettingsWriter> settings; // the preferences file (modelSettingsFile()) and its one writer
     std::function<kit::CameraList()> loadCameras;
     // Blocking; throws when the list cannot be written.
     std::function<void(const kit::CameraList&)> saveCameras;

@@ -91,4 +91,10 @@ void AboutModel::iconTapped()
     m_settings->setAppIcon(AppIcons::other(m_settings->appIcon()));
 }
 
+void AboutModel::resetTaps()
+{
+    m_taps = 0;
+    m_lastTap = std::chrono::steady_clock::time_point::min();
+}
+
 } // namespace app

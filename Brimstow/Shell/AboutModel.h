@@ -48,6 +48,8 @@ public:
 
     // One click on the icon; the fifth quick one switches the design.
     Q_INVOKABLE void iconTapped();
+    // A new About window: its clicks count afresh, the first one as 1.
+    void resetTaps();
     Q_INVOKABLE void openAcknowledgements() { emit acknowledgementsRequested(); }
 
 signals:

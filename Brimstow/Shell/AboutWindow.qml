@@ -14,9 +14,8 @@ ApplicationWindow {
 
     title: qsTr("About Brimstow")
     flags: Qt.Dialog
-    readonly property real contentWidth: Math.max(360, Math.min(440, column.implicitWidth + 40))
-    width: contentWidth
-    height: column.implicitHeight + 28
+    width: panel.width
+    height: panel.height
     minimumWidth: width
     maximumWidth: width
     minimumHeight: height
@@ -61,112 +60,140 @@ ApplicationWindow {
         }
     }
 
-    ColumnLayout {
-        id: column
+    // The stack's ideal width kept between 360 and 440; the long texts wrap at what the rest needs.
+    PanelWidth {
+        id: panel
 
-        x: 20
-        y: 8
-        width: window.contentWidth - 40
-        spacing: 0
+        objectName: "aboutPanel"
+        min: 360
+        max: 440
 
-        Image {
-            objectName: "aboutIcon"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 96
-            Layout.preferredHeight: 96
-            Layout.bottomMargin: 10
-            source: window.about.iconSource
-            sourceSize: Qt.size(192, 192)
-            fillMode: Image.PreserveAspectFit
+        Item {
+            implicitWidth: column.implicitWidth + 40
+            height: column.implicitHeight + 28
 
-            TapHandler {
-                onTapped: window.about.iconTapped()
+            ColumnLayout {
+                id: column
+
+                x: 20
+                y: 8
+                width: parent.width - 40
+                spacing: 0
+
+                Image {
+                    objectName: "aboutIcon"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.preferredWidth: 96
+                    Layout.preferredHeight: 96
+                    Layout.bottomMargin: 10
+                    source: window.about.iconSource
+                    sourceSize: Qt.size(192, 192)
+                    fillMode: Image.PreserveAspectFit
+
+                    TapHandler {
+                        onTapped: window.about.iconTapped()
+                    }
+                }
+                Label {
+                    textFormat: Text.PlainText
+                    Layout.alignment: Qt.AlignHCenter
+                    text: "Brimstow"
+                    font.family: "Palatino"
+                    font.bold: true
+                    font.pixelSize: 26
+                }
+                TextEdit {
+                    objectName: "versionText"
+                    Layout.alignment: Qt.AlignHCenter
+                    Layout.topMargin: 2
+                    readOnly: true
+                    selectByMouse: true
+                    textFormat: TextEdit.PlainText
+                    color: window.palette.windowText
+                    opacity: 0.7
+                    font.pixelSize: 11
+                    text: qsTr("Version %1 · %2").arg(window.about.versionText).arg(qsTr("Website Edition"))
+                }
+                FollowsWidth {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 14
+
+                    Label {
+                        textFormat: Text.PlainText
+                        objectName: "description"
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        font.pixelSize: 13
+                        text: qsTr("Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.")
+                    }
+                }
+                // Asks for the one-row width; the links stand in one row when that fits the width given,
+                // else each group on a row of its own.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+                    implicitWidth: links.oneRowWidth
+                    implicitHeight: links.implicitHeight
+
+                    GridLayout {
+                        id: links
+
+                        objectName: "links"
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        readonly property real oneRowWidth: firstGroup.implicitWidth + joiner.implicitWidth
+                                                            + legalGroup.implicitWidth + 2 * columnSpacing
+                        readonly property bool oneRow: oneRowWidth <= parent.width
+                        columns: oneRow ? 3 : 1
+                        columnSpacing: 6
+                        rowSpacing: 4
+
+                        Row {
+                            id: firstGroup
+                            Layout.alignment: Qt.AlignHCenter
+                            spacing: 6
+                            Link { text: qsTr("Website"); address: window.about.siteURL("") }
+                            Separator {}
+                            Link { text: qsTr("Support"); address: window.about.supportAddress }
+                            Separator {}
+                            Link { text: qsTr("Acknowledgements"); onActivated: window.about.openAcknowledgements() }
+                        }
+                        Separator { id: joiner; visible: links.oneRow }
+                        Row {
+                            id: legalGroup
+                            Layout.alignment: Qt.AlignHCenter
+                            spacing: 6
+                            Link { text: qsTr("Privacy Policy"); address: window.about.siteURL("privacy/") }
+                            Separator {}
+                            Link { text: qsTr("Terms of Use"); address: window.about.siteURL("terms/") }
+                        }
+                    }
+                }
+                FollowsWidth {
+                    Layout.fillWidth: true
+                    Layout.topMargin: 16
+
+                    Label {
+                        textFormat: Text.PlainText
+                        objectName: "disclaimer"
+                        horizontalAlignment: Text.AlignHCenter
+                        wrapMode: Text.WordWrap
+                        opacity: 0.5
+                        font.pixelSize: 10
+                        text: qsTr("Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.")
+                    }
+                }
+                Label {
+                    textFormat: Text.PlainText
+                    objectName: "legalNotice"
+                    Layout.fillWidth: true
+                    Layout.topMargin: 6
+                    Layout.bottomMargin: 20
+                    horizontalAlignment: Text.AlignHCenter
+                    opacity: 0.5
+                    font.pixelSize: 10
+                    text: qsTr("© 2026 the Brimstow developers.")
+                }
             }
-        }
-        Label {
-            textFormat: Text.PlainText
-            Layout.alignment: Qt.AlignHCenter
-            text: "Brimstow"
-            font.family: "Palatino"
-            font.bold: true
-            font.pixelSize: 26
-        }
-        TextEdit {
-            objectName: "versionText"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 2
-            readOnly: true
-            selectByMouse: true
-            textFormat: TextEdit.PlainText
-            color: window.palette.windowText
-            opacity: 0.7
-            font.pixelSize: 11
-            text: qsTr("Version %1 · %2").arg(window.about.versionText).arg(qsTr("Website Edition"))
-        }
-        Label {
-            textFormat: Text.PlainText
-            objectName: "description"
-            Layout.fillWidth: true
-            Layout.topMargin: 14
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            font.pixelSize: 13
-            text: qsTr("Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.")
-        }
-        GridLayout {
-            id: links
-
-            objectName: "links"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 16
-            // One row when everything fits the window's width, else each group on a row of its own.
-            readonly property bool oneRow: firstGroup.implicitWidth + joiner.implicitWidth + legalGroup.implicitWidth
-                                           + 2 * columnSpacing <= column.width
-            columns: oneRow ? 3 : 1
-            columnSpacing: 6
-            rowSpacing: 4
-
-            Row {
-                id: firstGroup
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 6
-                Link { text: qsTr("Website"); address: window.about.siteURL("") }
-                Separator {}
-                Link { text: qsTr("Support"); address: window.about.supportAddress }
-                Separator {}
-                Link { text: qsTr("Acknowledgements"); onActivated: window.about.openAcknowledgements() }
-            }
-            Separator { id: joiner; visible: links.oneRow }
-            Row {
-                id: legalGroup
-                Layout.alignment: Qt.AlignHCenter
-                spacing: 6
-                Link { text: qsTr("Privacy Policy"); address: window.about.siteURL("privacy/") }
-                Separator {}
-                Link { text: qsTr("Terms of Use"); address: window.about.siteURL("terms/") }
-            }
-        }
-        Label {
-            textFormat: Text.PlainText
-            objectName: "disclaimer"
-            Layout.fillWidth: true
-            Layout.topMargin: 16
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            opacity: 0.5
-            font.pixelSize: 10
-            text: qsTr("Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.")
-        }
-        Label {
-            textFormat: Text.PlainText
-            objectName: "legalNotice"
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            Layout.bottomMargin: 20
-            horizontalAlignment: Text.AlignHCenter
-            opacity: 0.5
-            font.pixelSize: 10
-            text: qsTr("© 2026 the Brimstow developers.")
         }
     }
 }

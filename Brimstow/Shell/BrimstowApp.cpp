@@ -24,7 +24,9 @@
 #include "Brimstow/VaultSession/ArchiveSession.h"
 #include "Brimstow/VaultSession/CloudEngine.h"
 
+#include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/Error.h"
@@ -166,7 +168,7 @@ BrimstowApp::~BrimstowApp()
 AppServices BrimstowApp::services()
 {
     AppServices services;
-    services.settingsFile = modelSettingsFile();
+    services.settings = m_settingsWriter;
     services.loadCameras = [] {
         const std::unique_ptr<kit::SecretStore> keyring = kit::SecretStore::keyring();
         return kit::CameraStore::loadNow(kit::CameraStore::folder(), *keyring,
@@ -207,8 +209,13 @@ AppServices BrimstowApp::services()
     services.makeNotifier = [notifications] {
         return std::unique_ptr<Notifier>(std::make_unique<NotificationCentre>(*notifications));
     };
-    services.makeSystemEvents = [] {
-        return std::unique_ptr<kit::SystemEvents>(std::make_unique<kit::DesktopSystemEvents>());
+    // SIGTERM and the session's end quit as "Quit Brimstow" does.
+    services.makeSystemEvents = [app = QPointer<BrimstowApp>(this)] {
+        return std::unique_ptr<kit::SystemEvents>(
+            std::make_unique<kit::DesktopSystemEvents>(QDBusConnection::systemBus(), [app] {
+                if (app)
+                    app->quit();
+            }));
     };
     services.makeFileManager = [] {
         return std::unique_ptr<kit::FileManager>(std::make_unique<kit::DesktopFileManager>());
@@ -247,7 +254,8 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     ShellSettings::Stored stored = co_await kit::offMain(std::move(migrate));
     if (!self)
         co_return;
-    self->m_settings = std::make_unique<ShellSettings>(modelSettingsFile(), std::move(stored));
+    self->m_settingsWriter = std::make_shared<kit::SettingsWriter>(modelSettingsFile());
+    self->m_settings = std::make_unique<ShellSettings>(self->m_settingsWriter, std::move(stored));
     self->m_about = std::make_unique<AboutModel>(*self->m_settings);
     connect(self->m_about.get(), &AboutModel::acknowledgementsRequested, self.get(),
             [app = self.get()] { app->openWindow(QStringLiteral("acknowledgements")); });
@@ -269,8 +277,7 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
         return ThumbnailCache::shared().largestCached(id);
     };
 
-    auto defaultLoginItem = [] { LoginItem::standard().defaultLoginItemOnce(modelSettingsFile()); };
-    co_await kit::offMain(std::move(defaultLoginItem));
+    co_await LoginItem::defaultLoginItemOnce(LoginItem::standard(), self->m_settingsWriter);
     if (!self)
         co_return;
     self->applyAppIcon();
@@ -315,12 +322,11 @@ void BrimstowApp::installMenuBarItem()
     actions.cameraName = [model = QPointer<AppModel>(m_model.get())] {
         return model ? model->activeCameraName() : QString();
     };
+    const LoginItem loginItem = LoginItem::standard();
     // Whether the entry is there: one look at one file, each time the menu opens.
-    actions.loginItemOn = [] { return LoginItem::standard().isEnabled(); };
-    actions.setLoginItem = [](bool on) {
-        auto change = [on] { LoginItem::standard().setLoginItem(on); };
-        kit::spawn([](decltype(change) work) -> QCoro::Task<> { co_await kit::offMain(std::move(work)); },
-                   std::move(change));
+    actions.loginItemOn = [loginItem] { return loginItem.isEnabled(); };
+    actions.setLoginItem = [loginItem, turns = std::make_shared<kit::AsyncMutex>()](bool on) {
+        kit::spawn(LoginItem::setInTurn, turns, loginItem, on);
     };
     actions.showMainWindow = [this] { showMainWindow(); };
     actions.quit = [this] { quit(); };
@@ -369,6 +375,8 @@ void BrimstowApp::openWindow(const QString& scene)
                 w->deleteLater();
         });
         centre(*window);
+        if (about)
+            m_about->resetTaps();
     }
     window->show();
     window->raise();

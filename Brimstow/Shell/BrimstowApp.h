@@ -11,7 +11,8 @@ class QQmlApplicationEngine;
 
 namespace kit {
 class FreedesktopNotifications;
-}
+class SettingsWriter;
+} // namespace kit
 
 namespace app {
 
@@ -64,6 +65,8 @@ private:
 
     bool m_launchedAtLogin = false;
     bool m_quitting = false;
+    // The settings file's one writer, shared by the shell's settings and the model's.
+    std::shared_ptr<kit::SettingsWriter> m_settingsWriter;
     std::unique_ptr<ShellSettings> m_settings;
     std::unique_ptr<AboutModel> m_about;
     std::unique_ptr<MenuBarItem> m_menuBarItem;

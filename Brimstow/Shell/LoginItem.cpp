@@ -1,5 +1,8 @@
 #include "Brimstow/Shell/LoginItem.h"
 
+#include "BrimstowKit/Async/AsyncMutex.h"
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
@@ -40,16 +43,25 @@ bool LoginItem::isEnabled() const
 QString LoginItem::quotedArgument(const QString& argument)
 {
     // Inside the quotes the Exec key escapes ", `, $ and \ with a backslash; the entry's string
-    // escapes then double every backslash, and a literal % is written %%.
+    // escapes then double every backslash, write a newline, tab or carriage return as \n, \t or
+    // \r (a raw one would end or bend the line), and a literal % is written %%.
     QString quoted;
     for (const QChar c : argument) {
-        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
-            quoted += QStringLiteral("\\\\");
-        else if (c == QLatin1Char('\\'))
-            quoted += QStringLiteral("\\\\\\");
-        else if (c == QLatin1Char('%'))
-            quoted += QLatin1Char('%');
-        quoted += c;
+        if (c == QLatin1Char('\n'))
+            quoted += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            quoted += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            quoted += QStringLiteral("\\r");
+        else {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$'))
+                quoted += QStringLiteral("\\\\");
+            else if (c == QLatin1Char('\\'))
+                quoted += QStringLiteral("\\\\\\");
+            else if (c == QLatin1Char('%'))
+                quoted += QLatin1Char('%');
+            quoted += c;
+        }
     }
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
@@ -94,18 +106,26 @@ void LoginItem::setLoginItem(bool on) const
         kit::appLog(QStringLiteral("Cannot add the login item: ") + kit::systemErrorText(outcome.error));
 }
 
-void LoginItem::defaultLoginItemOnce(const QString& settingsFile) const
+QCoro::Task<> LoginItem::setInTurn(std::shared_ptr<kit::AsyncMutex> turns, LoginItem item, bool on)
 {
-    kit::assertMayBlock();
-    if (QSettings(settingsFile, QSettings::IniFormat).value(defaultedKey).toBool())
-        return;
-    try {
-        kit::PrivateSettings::write(settingsFile, defaultedKey, true);
-    } catch (const std::exception& error) {
-        kit::appLog(kit::errorText(error));
-    }
-    if (!isEnabled())
-        setLoginItem(true);
+    auto guard = co_await turns->scopedLock();
+    auto change = [item = std::move(item), on] { item.setLoginItem(on); };
+    co_await kit::offMain(std::move(change));
+}
+
+QCoro::Task<> LoginItem::defaultLoginItemOnce(LoginItem item, std::shared_ptr<kit::SettingsWriter> settings)
+{
+    auto defaulted = [file = settings->file()] {
+        return QSettings(file, QSettings::IniFormat).value(defaultedKey).toBool();
+    };
+    if (co_await kit::offMain(std::move(defaulted)))
+        co_return;
+    co_await settings->write(defaultedKey, true);
+    auto turnOn = [item = std::move(item)] {
+        if (!item.isEnabled())
+            item.setLoginItem(true);
+    };
+    co_await kit::offMain(std::move(turnOn));
 }
 
 } // namespace app

@@ -53,14 +53,21 @@ void MenuBarItem::setIcon(const QIcon& icon)
     m_tray.setIcon(icon);
 }
 
+QString MenuBarItem::shownText(QString name, bool overDBus)
+{
+    if (!overDBus)
+        return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    name.replace(QLatin1Char('_'), QStringLiteral("__"));
+    const qsizetype first = name.indexOf(QLatin1Char('&'));
+    if (first >= 0)
+        name.insert(first, QLatin1Char('&'));
+    return name;
+}
+
 void MenuBarItem::refresh()
 {
-    // A camera name is shown as it is: an & in it is no mnemonic for Qt, and where the menu goes
-    // over D-Bus (dbusmenu) a _ is none for the host either.
-    QString name = m_actions.cameraName().replace(QLatin1Char('&'), QStringLiteral("&&"));
-    if (m_overDBus)
-        name.replace(QLatin1Char('_'), QStringLiteral("__"));
-    m_camera->setText(name);
+    // A camera name is shown as it is: no character of it marks a mnemonic.
+    m_camera->setText(shownText(m_actions.cameraName(), m_overDBus));
     m_loginItem->setChecked(m_actions.loginItemOn());
 }
 

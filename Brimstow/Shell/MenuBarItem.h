@@ -34,6 +34,11 @@ public:
     void setIcon(const QIcon& icon);
     QMenu& menu() { return m_menu; }
 
+    // The action text that shows `name` as it is. Qt draws a menu of its own with every "&&" as
+    // an "&"; over dbusmenu it turns only the first "&" into the host's mnemonic mark "_", so
+    // there only that "&" is doubled, and each "_" is.
+    static QString shownText(QString name, bool overDBus);
+
 private:
     void refresh();
 

@@ -1,13 +1,8 @@
 #include "Brimstow/Shell/ShellSettings.h"
 #include "Brimstow/Shell/WindowBackground.h"
 
-#include "BrimstowKit/Async/AsyncMutex.h"
-#include "BrimstowKit/Async/OffMain.h"
-#include "BrimstowKit/Async/Spawn.h"
-#include "BrimstowKit/Base/Error.h"
-#include "BrimstowKit/Base/PrivateSettings.h"
+#include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/Base/ThreadRules.h"
-#include "BrimstowKit/Log/AppLog.h"
 
 #include <QSettings>
 
@@ -28,8 +23,8 @@ ShellSettings::Stored ShellSettings::read(const QString& file)
     return stored;
 }
 
-ShellSettings::ShellSettings(QString file, Stored stored)
-    : m_file(std::move(file)), m_stored(std::move(stored)), m_writes(std::make_shared<kit::AsyncMutex>())
+ShellSettings::ShellSettings(std::shared_ptr<kit::SettingsWriter> writer, Stored stored)
+    : m_writer(std::move(writer)), m_stored(std::move(stored))
 {
 }
 
@@ -46,7 +41,7 @@ void ShellSettings::setAppIcon(AppIcon icon)
     if (icon == m_stored.icon)
         return;
     m_stored.icon = icon;
-    store(AppIcons::settingsKey, AppIcons::storedValue(icon));
+    m_writer->store(AppIcons::settingsKey, AppIcons::storedValue(icon));
     emit appIconChanged();
 }
 
@@ -56,35 +51,13 @@ void ShellSettings::setTranslucentWindow(bool on)
     if (on == m_stored.translucentWindow)
         return;
     m_stored.translucentWindow = on;
-    store(translucentKey, on);
+    m_writer->store(translucentKey, on);
     emit translucentWindowChanged();
 }
 
-void ShellSettings::store(QString key, QVariant value)
+QCoro::Task<> ShellSettings::written() const
 {
-    kit::spawn(&ShellSettings::writeNow, m_writes, m_file, std::move(key), std::move(value));
-}
-
-QCoro::Task<> ShellSettings::writeNow(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key, QVariant value)
-{
-    auto guard = co_await lock->scopedLock();
-    auto write = [file = std::move(file), key = std::move(key), value = std::move(value)] {
-        kit::PrivateSettings::write(file, key, value);
-    };
-    try {
-        co_await kit::offMain(std::move(write));
-    } catch (const std::exception& error) {
-        kit::appLog(kit::errorText(error));
-    }
-}
-
-QCoro::Task<> ShellSettings::written()
-{
-    std::shared_ptr<kit::AsyncMutex> lock = m_writes;
-    // Spawned writes start on the next turn of the loop; let them queue on the lock first.
-    auto turn = [] {};
-    co_await kit::offMain(std::move(turn));
-    auto guard = co_await lock->scopedLock();
+    return m_writer->written();
 }
 
 } // namespace app

@@ -10,7 +10,7 @@
 #include <memory>
 
 namespace kit {
-class AsyncMutex;
+class SettingsWriter;
 }
 
 namespace app {
@@ -18,7 +18,7 @@ namespace app {
 // The shell's own settings in the application's settings file: the icon design ("appIcon"), the
 // translucent main window ("translucentWindow", true when absent) and the store's lookup endpoint
 // ("storeLookupEndpoint", none when absent: no lookup is made). Read once at start-up; a change
-// is written in the background, in the order made. Main thread.
+// is written in the background by the settings file's one writer. Main thread.
 class ShellSettings final : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,7 +40,7 @@ public:
     // Blocking.
     static Stored read(const QString& file);
 
-    ShellSettings(QString file, Stored stored);
+    ShellSettings(std::shared_ptr<kit::SettingsWriter> writer, Stored stored);
     ~ShellSettings() override;
 
     AppIcon appIcon() const { return m_stored.icon; }
@@ -52,19 +52,15 @@ public:
     const QUrl& storeEndpoint() const { return m_stored.storeEndpoint; }
 
     // Resolves once every change made so far is in the file.
-    QCoro::Task<> written();
+    QCoro::Task<> written() const;
 
 signals:
     void appIconChanged();
     void translucentWindowChanged();
 
 private:
-    void store(QString key, QVariant value);
-    static QCoro::Task<> writeNow(std::shared_ptr<kit::AsyncMutex> lock, QString file, QString key, QVariant value);
-
-    QString m_file;
+    std::shared_ptr<kit::SettingsWriter> m_writer;
     Stored m_stored;
-    std::shared_ptr<kit::AsyncMutex> m_writes;
 };
 
 } // namespace app

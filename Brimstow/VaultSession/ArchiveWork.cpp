@@ -385,6 +385,7 @@ QCoro::Task<> ArchiveSession::giveBack(std::shared_ptr<kit::VaultLibrary> librar
     if (givenUp && *givenUp)
         co_return;
     co_await kit::VaultLease::release(lease, *location);
+    kit::appLog(QStringLiteral("Gave the vault's lease back."));
 }
 
 void ArchiveSession::writeBack()

@@ -1,5 +1,6 @@
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
 
+#include "BrimstowKit/Base/PrivateFolder.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
@@ -15,22 +16,6 @@
 namespace kit {
 
 namespace {
-
-// Makes a folder with mode 0700 unless it exists; then it must be a folder. On a shared volume
-// links are not followed and the folder must belong to this user, so that nobody can point this
-// user's Trash elsewhere or make it a folder of theirs. Returns 0 or the error number.
-int makePrivateFolder(const QString& path, bool followLinks)
-{
-    const QByteArray native = QFile::encodeName(path);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return errno;
-    struct stat status {};
-    if ((followLinks ? ::stat(native.constData(), &status) : ::lstat(native.constData(), &status)) != 0)
-        return errno;
-    if (!S_ISDIR(status.st_mode))
-        return ENOTDIR;
-    return followLinks || status.st_uid == ::getuid() ? 0 : EPERM;
-}
 
 // The device of a path, or of its nearest existing ancestor when it does not exist yet.
 bool deviceOf(QString path, dev_t& device)

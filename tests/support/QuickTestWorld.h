@@ -12,8 +12,10 @@
 #include "Brimstow/Runners/SystemPermissions.h"
 #include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/ShellSettings.h"
+
 #include "Brimstow/Shell/SystemWorkflows.h"
 #include "Brimstow/VaultSession/ArchiveSession.h"
+#include "BrimstowKit/Async/SettingsWriter.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -176,7 +178,8 @@ public:
     {
         kit::BlockingAllowed blocking;
         const QString file = m_folders.filePath(QStringLiteral("config/app.brimstow.conf"));
-        m_settings = std::make_unique<app::ShellSettings>(file, app::ShellSettings::read(file));
+        m_settings = std::make_unique<app::ShellSettings>(std::make_shared<kit::SettingsWriter>(file),
+                                                          app::ShellSettings::read(file));
         m_about = std::make_unique<app::AboutModel>(*m_settings);
         QQmlEngine::setObjectOwnership(m_about.get(), QQmlEngine::CppOwnership);
         return m_about.get();

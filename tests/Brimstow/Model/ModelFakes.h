@@ -420,7 +420,7 @@ struct ModelWorld {
         if (withVault)
             appDatabase->saveVault(kit::AppDatabase::Folder {dir.filePath(QStringLiteral("vault")), {}, {}});
         app::AppServices services;
-        services.settingsFile = settingsFile();
+        services.settings = std::make_shared<kit::SettingsWriter>(settingsFile());
         services.loadCameras = [this] { return cameras; };
         services.saveCameras = [this](const kit::CameraList& list) { savedCameras = list; };
         services.openAppDatabase = [this] { return appDatabase; };

@@ -148,6 +148,9 @@ public:
         output();
     }
 
+    // SIGTERM, as the session sends at logout, without waiting for the end.
+    void requestTermination() { m_process.terminate(); }
+
     // kill -9: nothing of the application runs after it.
     void kill()
     {

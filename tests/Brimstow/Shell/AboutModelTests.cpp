@@ -5,6 +5,8 @@
 #include "Brimstow/Shell/AppIcon.h"
 #include "Brimstow/Shell/ShellSettings.h"
 
+#include "BrimstowKit/Async/SettingsWriter.h"
+
 #include "tests/support/RunTask.h"
 
 #include <QFile>
@@ -101,7 +103,7 @@ TEST(AboutModel, FiveQuickClicksSwitchTheIconAndTheChoiceIsStored)
 {
     QTemporaryDir root;
     const QString file = root.path() + "/config/Brimstow/app.brimstow.conf";
-    app::ShellSettings settings(file, app::ShellSettings::read(file));
+    app::ShellSettings settings(std::make_shared<kit::SettingsWriter>(file), app::ShellSettings::read(file));
     ASSERT_EQ(settings.appIcon(), app::AppIcon::shenyang);
     std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
     app::AboutModel about(settings, [&now] { return now; });
@@ -137,6 +139,30 @@ TEST(AboutModel, FiveQuickClicksSwitchTheIconAndTheChoiceIsStored)
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
 
+TEST(AboutModel, ClicksCountWithinOneWindow)
+{
+    QTemporaryDir root;
+    const QString file = root.path() + "/config/Brimstow/app.brimstow.conf";
+    app::ShellSettings settings(std::make_shared<kit::SettingsWriter>(file), app::ShellSettings::read(file));
+    std::chrono::steady_clock::time_point now = std::chrono::steady_clock::now();
+    app::AboutModel about(settings, [&now] { return now; });
+    for (int i = 0; i < 4; ++i) {
+        now += 100ms;
+        about.iconTapped();
+    }
+    // The window is closed and opened again quickly: its first click counts as 1.
+    about.resetTaps();
+    now += 100ms;
+    about.iconTapped();
+    EXPECT_EQ(settings.appIcon(), app::AppIcon::shenyang);
+    for (int i = 0; i < 4; ++i) {
+        now += 100ms;
+        about.iconTapped();
+    }
+    EXPECT_EQ(settings.appIcon(), app::AppIcon::tokyo);
+    runTask([&] { return settings.written(); });
+}
+
 TEST(ShellSettings, ChoicesSurviveARestart)
 {
     QTemporaryDir root;
@@ -146,7 +172,7 @@ TEST(ShellSettings, ChoicesSurviveARestart)
         EXPECT_EQ(fresh.icon, app::AppIcon::shenyang);
         EXPECT_TRUE(fresh.translucentWindow) << "translucent when never written";
         EXPECT_TRUE(fresh.storeEndpoint.isEmpty()) << "no lookup when none is configured";
-        app::ShellSettings settings(file, fresh);
+        app::ShellSettings settings(std::make_shared<kit::SettingsWriter>(file), fresh);
         settings.setAppIcon(app::AppIcon::tokyo);
         settings.setTranslucentWindow(false);
         runTask([&] { return settings.written(); });

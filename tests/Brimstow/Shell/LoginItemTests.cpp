@@ -3,6 +3,10 @@
 // path whatever characters it holds; and the first-run rule that turns it on once per account.
 #include "Brimstow/Shell/LoginItem.h"
 
+#include "BrimstowKit/Async/AsyncMutex.h"
+#include "BrimstowKit/Async/SettingsWriter.h"
+
+#include "tests/support/RunTask.h"
 #include "tests/support/SkipUnlessCI.h"
 
 #include <QDir>
@@ -87,6 +91,9 @@ TEST(LoginItem, TheLauncherReadsTheProgramBackWhateverItsPathHolds)
         "/tmp/100%/brimstow",
         "/tmp/it's/brimstow",
         "/tmp/grüße/brimstow",
+        "/tmp/new\nline/brimstow",
+        "/tmp/tab\tbed/brimstow",
+        "/tmp/carriage\rreturn/brimstow",
     };
     for (const QString& program : programs) {
         const QString file = root.path() + "/autostart/app.brimstow.desktop";
@@ -138,7 +145,8 @@ TEST(LoginItem, TheFirstRunRuleRunsOncePerAccount)
         if (c.enabledBefore)
             item.setLoginItem(true);
 
-        item.defaultLoginItemOnce(settings);
+        const auto writer = std::make_shared<kit::SettingsWriter>(settings);
+        runTask([&] { return app::LoginItem::defaultLoginItemOnce(item, writer); });
         EXPECT_EQ(item.isEnabled(), c.enabledAfter);
         EXPECT_TRUE(QSettings(settings, QSettings::IniFormat).value(app::LoginItem::defaultedKey).toBool());
         // The rule wrote the flag: the settings file is the user's alone.
@@ -148,8 +156,27 @@ TEST(LoginItem, TheFirstRunRuleRunsOncePerAccount)
 
         // Removed by the user after the first run, it stays removed at the next launch.
         item.setLoginItem(false);
-        item.defaultLoginItemOnce(settings);
+        runTask([&] { return app::LoginItem::defaultLoginItemOnce(item, writer); });
         EXPECT_FALSE(item.isEnabled());
+    }
+}
+
+TEST(LoginItem, QuickChoicesEndWithTheLastOne)
+{
+    QTemporaryDir root;
+    const app::LoginItem item(root.path() + "/config/autostart/app.brimstow.desktop", "/usr/bin/brimstow");
+    const auto turns = std::make_shared<kit::AsyncMutex>();
+    // The user flips the menu's check mark fast: the writes run off the main thread, and without
+    // their turns a later one could land before an earlier one.
+    for (const bool last : {false, true, false}) {
+        SCOPED_TRACE(last);
+        std::vector<testsupport::StartedTask<void>> changes;
+        for (int i = 0; i < 20; ++i)
+            changes.push_back(startTask([&] { return app::LoginItem::setInTurn(turns, item, i % 2 == 0); }));
+        changes.push_back(startTask([&] { return app::LoginItem::setInTurn(turns, item, last); }));
+        for (auto& change : changes)
+            runTask(std::move(change));
+        EXPECT_EQ(item.isEnabled(), last);
     }
 }
 

@@ -157,6 +157,10 @@ protected:
         return computer.config() + QStringLiteral("/autostart/app.brimstow.desktop");
     }
 
+    // Starts the program with an active camera and a vault, checks the menu, then quits through
+    // the menu, SIGTERM or both: the program ends with 0, once, having given the lease back.
+    void quitHoldingTheVault(bool byMenu, bool terminate);
+
     QTemporaryDir m_root;
     testsupport::PrivateBus m_bus;
     testsupport::PeerProcess m_display;
@@ -232,6 +236,7 @@ TEST_F(Tray, TheMenuTogglesTheLoginItemAndQuits)
     EXPECT_TRUE(
         entry.readAll().contains("Exec=\"" + QFile::encodeName(QStringLiteral(BRIMSTOW_APP)) + "\" --at-login"));
     EXPECT_EQ(modeOf(computer.preferences()), 0600u) << "the settings are the user's alone";
+    EXPECT_EQ(modeOf(QFileInfo(computer.preferences()).path()), 0700u) << "the settings' folder is the user's alone";
 
     const QJsonArray shown = menu();
     expectMenu(shown, menuWith(QStringLiteral("No Camera"), true));
@@ -295,7 +300,24 @@ TEST_F(Tray, ALaunchAtLoginClosesTheWindowAndOpenBrimstowBringsItBack)
     app.quit();
 }
 
+// How the user quits while holding the vault: the menu; the menu and then the session's SIGTERM
+// while quitting, which does nothing more; the SIGTERM alone, which quits as the menu does.
 TEST_F(Tray, TheMenuNamesTheActiveCameraAndQuitGivesTheVaultBack)
+{
+    quitHoldingTheVault(true, false);
+}
+
+TEST_F(Tray, ASecondQuitWhileQuittingDoesNothingMore)
+{
+    quitHoldingTheVault(true, true);
+}
+
+TEST_F(Tray, TheSessionsTerminationQuitsAsTheMenuDoes)
+{
+    quitHoldingTheVault(false, true);
+}
+
+void Tray::quitHoldingTheVault(bool byMenu, bool terminate)
 {
     road::Computer computer(m_root.filePath(QStringLiteral("computer")));
     // A paired camera, active, and a vault in a folder.
@@ -327,9 +349,15 @@ TEST_F(Tray, TheMenuNamesTheActiveCameraAndQuitGivesTheVaultBack)
     expectMenu(shown, menuWith(QStringLiteral("Kai _& Mo__1"), true));
     drawMenu(shown, QStringLiteral("tray-menu-camera"));
 
-    click(QStringLiteral("Quit Brimstow"));
+    if (byMenu)
+        click(QStringLiteral("Quit Brimstow"));
+    if (terminate)
+        app.requestTermination();
     EXPECT_EQ(app.waitForExit(40s), 0) << app.output().toStdString();
     EXPECT_FALSE(QFileInfo::exists(vault + QStringLiteral("/.brimstow/lease.json"))) << app.output().toStdString();
+    const QByteArray output = app.output();
+    EXPECT_TRUE(output.contains("Gave the vault's lease back.")) << output.toStdString();
+    EXPECT_EQ(output.count("Quitting."), 1) << output.toStdString();
 }
 
 } // namespace

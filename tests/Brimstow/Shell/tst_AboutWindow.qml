@@ -62,6 +62,8 @@ Item {
                     "Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.");
             for (const link of ["Website", "Support", "Acknowledgements", "Privacy Policy", "Terms of Use"])
                 verify(shown.indexOf(link) >= 0, link);
+            verify(!Updates.hasController, "this build declares no update feed");
+            verify(!Updates.automaticallyChecks);
             verify(shown.indexOf("Check for Updates…") < 0, "no updater: no update command");
             compare(findChild(window.contentItem, "Privacy Policy").address.toString(), "https://brimstow.app/privacy/");
             compare(findChild(window.contentItem, "Terms of Use").address.toString(), "https://brimstow.app/terms/");
@@ -70,6 +72,38 @@ Item {
             for (const text of shown)
                 verify(text.indexOf("Mac") < 0, text);
             world.screenshot(window.contentItem, "about");
+        }
+
+        function test_the_long_texts_wrap_at_the_width_the_rest_needs() {
+            const world = createTemporaryObject(worldMaker, root);
+            const window = createTemporaryObject(aboutMaker, root, { about: world.about() });
+            window.show();
+            waitForRendering(window.contentItem);
+            const links = findChild(window.contentItem, "links");
+            const description = findChild(window.contentItem, "description");
+            const disclaimer = findChild(window.contentItem, "disclaimer");
+            // Each long text would ask for far more than 440 on one line; the window is as wide as
+            // the links want, within 360 and 440, and the long texts wrap.
+            compare(window.width, Math.max(360, Math.min(440, links.oneRowWidth + 40)));
+            verify(description.lineCount > 1, "the description wraps");
+            verify(disclaimer.lineCount > 1, "the disclaimer wraps");
+            verify(description.width <= window.width - 40, "description " + description.width);
+
+            // With shorter links the window is narrower than 440, the links in one row.
+            for (const name of ["Website", "Support", "Acknowledgements", "Privacy Policy", "Terms of Use"])
+                findChild(window.contentItem, name).font.pixelSize = 8;
+            waitForRendering(window.contentItem);
+            verify(window.width >= 360 && window.width < 440, "width " + window.width);
+            verify(links.oneRow, "the links fit one row");
+            compare(links.columns, 3);
+            verify(description.lineCount > 1, "the description still wraps");
+
+            // A narrower width than the links need on one row: each group on a row of its own.
+            findChild(window.contentItem, "aboutPanel").max = 200;
+            waitForRendering(window.contentItem);
+            compare(window.width, 200);
+            verify(!links.oneRow);
+            compare(links.columns, 1);
         }
 
         function test_five_quick_clicks_switch_the_icon() {
