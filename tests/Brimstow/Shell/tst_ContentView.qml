@@ -4,6 +4,7 @@ import QtTest
 import BrimstowTest
 import Brimstow.Gallery
 import Brimstow.Shell
+import Brimstow.Style
 import Brimstow.Values
 
 // The main window's content in each state of the vault: no vault (the setup guide), an empty
@@ -233,6 +234,36 @@ Item {
             }
             mouseClick(next);
             compare(clicks.count, 1, "the click after " + data.tag + " was swallowed");
+        }
+
+        // Opened on the Sync page by the model's command, the sheet shows that page in the same
+        // turn: the strip at Sync's place, the Sync tab chosen.
+        function test_open_manage_on_the_sync_page_shows_it_at_once() {
+            const shown = show("emptyVault");
+            shown.world.openManage(ManageTab.Sync);
+            const sheet = findChild(shown.content, "manageSheet");
+            verify(sheet.item !== null);
+            compare(findChild(sheet.item, "pageStrip").x, -600 * ManageTab.Sync);
+            const tabs = findChild(sheet.item, "manageTabs");
+            compare(tabs.selection, ManageTab.Sync);
+            compare(tabs.targetOption, ManageTab.Sync);
+            verify(findChild(sheet.item, "page" + ManageTab.Sync).enabled);
+        }
+
+        // Closed and opened again before its fade-out ends, the sheet holds the keyboard focus
+        // again: Escape closes it without a click first.
+        function test_a_sheet_reopened_while_leaving_takes_escape() {
+            const shown = show("emptyVault");
+            shown.world.openManage(ManageTab.Permissions);
+            const layer = findChild(shown.content, "sheetLayer");
+            tryCompare(layer, "opacity", 1);
+            shown.model.showManage = false;
+            wait(Math.round(Theme.quickSpring / 4));
+            verify(layer.visible, "the sheet is still leaving");
+            shown.model.showManage = true;
+            verify(findChild(shown.content, "manageSheet").item.activeFocus);
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.showManage);
         }
 
         // The Vault tab's dialog is drawn: a click beside it closes it, and the next click is the
