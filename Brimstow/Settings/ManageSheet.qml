@@ -110,7 +110,10 @@ FocusScope {
                         height: strip.height
                         enabled: chosen
                         Accessible.ignored: !chosen
-                        // Out of view, a page is not drawn; while the strip slides every page is.
+                        // Out of view, a page is not drawn, and being hidden its controls are
+                        // marked invisible in the accessibility tree, which screen readers pass
+                        // over (ignoring the loader drops only the loader's own node); while the
+                        // strip slides every page is drawn.
                         visible: chosen || strip.moving
                         sourceComponent: [devicesPage, vaultPage, syncPage, permissionsPage][modelData.value]
                     }

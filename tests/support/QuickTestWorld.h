@@ -25,6 +25,7 @@
 
 #include "support/RunTask.h"
 
+#include <QAccessible>
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
@@ -309,6 +310,26 @@ public:
 
     // Opens the Manage sheet on a page the way the model's callers do (the command no view calls).
     Q_INVOKABLE void openManage(int tab) { m_model->openManage(app::ManageTab(tab)); }
+
+    // The names of everything below `item` in the accessibility tree that a screen reader meets:
+    // Qt keeps a hidden item in the tree marked invisible, and screen readers pass over it and
+    // what it holds.
+    Q_INVOKABLE QStringList accessibleNames(QQuickItem* item) const
+    {
+        QStringList names;
+        const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+            for (int i = 0; node && i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (!child || child->state().invisible)
+                    continue;
+                if (const QString name = child->text(QAccessible::Name); !name.isEmpty())
+                    names.append(name);
+                visit(child);
+            }
+        };
+        visit(QAccessible::queryAccessibleInterface(item));
+        return names;
+    }
 
     // Whether the fake notification server of "systemPermissions" answers; before make(), for
     // the model's first read.

@@ -163,6 +163,21 @@ Item {
             verify(shown.model.showManage);
         }
 
+        // A screen reader meets the chosen page's controls only: those of the Permissions page
+        // while it is chosen, none of them while the Sync page is.
+        function test_a_screen_reader_meets_the_chosen_page_only() {
+            const shown = open(ManageTab.Permissions, "systemPermissions", world => world.setNotificationServer(false));
+            const notifications = findChild(row(page(shown.sheet, ManageTab.Permissions).item, "Notifications"),
+                                            "permissionStatus");
+            tryCompare(notifications, "status", PermissionsPageModel.NotAsked);
+            const asked = "No notification service answers yet. Click to look again.";
+            verify(shown.world.accessibleNames(shown.sheet).includes(asked), shown.world.accessibleNames(shown.sheet));
+            shown.model.manageTab = ManageTab.Sync;
+            const names = shown.world.accessibleNames(shown.sheet);
+            verify(names.includes("Sync"), names);
+            verify(!names.includes(asked), names);
+        }
+
         // Nothing a page draws reaches into the panel's rounded bottom corners: the pages' window
         // ends above them.
         function test_the_pages_stay_clear_of_the_rounded_corners() {
