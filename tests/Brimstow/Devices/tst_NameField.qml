@@ -25,6 +25,11 @@ Item {
     }
 
     Component {
+        id: nameMaker
+        NameFieldModel {}
+    }
+
+    Component {
         id: spyMaker
         SignalSpy {}
     }
@@ -142,7 +147,8 @@ Item {
             verify(placeholderOf(shown.field).visible);
         }
 
-        // Trailing spaces typed over the name are no new name: the model is not told.
+        // Spaces typed around the name are no new name: the camera is not renamed, and the model
+        // is not told.
         function test_the_same_name_with_spaces_renames_nothing() {
             const shown = made();
             type(shown.field, "Alpha");
@@ -153,6 +159,12 @@ Item {
             keyClick(Qt.Key_Return);
             compare(changes.count, 0);
             compare(shown.world.nickname(shown.camera), "Alpha");
+            const name = createTemporaryObject(nameMaker, root, { model: shown.model, camera: shown.camera });
+            name.edit();
+            verify(!name.commit("  Alpha "), "the same name with spaces renamed the camera");
+            name.edit();
+            verify(name.commit(" Beta  "));
+            compare(shown.world.nickname(shown.camera), "Beta");
         }
 
         // A rename made elsewhere while the field shows an older text stays, unless the user edits

@@ -4,7 +4,6 @@ import QtTest
 import BrimstowTest
 import Brimstow.Gallery
 import Brimstow.Shell
-import Brimstow.Style
 import Brimstow.Values
 
 // The main window's content in each state of the vault: no vault (the setup guide), an empty
@@ -250,17 +249,21 @@ Item {
             verify(findChild(sheet.item, "page" + ManageTab.Sync).enabled);
         }
 
-        // Closed and opened again before its fade-out ends, the sheet holds the keyboard focus
-        // again: Escape closes it without a click first.
+        // Closed and opened again by the guide's button before its fade-out ends (the leaving
+        // sheet takes no clicks, the button beneath does and with them the keys), the sheet holds
+        // the keyboard focus again: Escape closes it without a click first.
         function test_a_sheet_reopened_while_leaving_takes_escape() {
-            const shown = show("emptyVault");
-            shown.world.openManage(ManageTab.Permissions);
+            const shown = show("noVault");
+            tryVerify(() => findChild(shown.content, "guideButton") !== null);
+            const opener = findChild(shown.content, "guideButton");
+            mouseClick(opener);
             const layer = findChild(shown.content, "sheetLayer");
             tryCompare(layer, "opacity", 1);
-            shown.model.showManage = false;
-            wait(Math.round(Theme.quickSpring / 4));
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.showManage);
             verify(layer.visible, "the sheet is still leaving");
-            shown.model.showManage = true;
+            mouseClick(opener);
+            verify(shown.model.showManage);
             verify(findChild(shown.content, "manageSheet").item.activeFocus);
             keyClick(Qt.Key_Escape);
             verify(!shown.model.showManage);
