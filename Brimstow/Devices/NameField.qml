@@ -1,5 +1,6 @@
 // The editable name line of one paired camera: its nickname, or its default name as the
-// placeholder, in the headline font without a frame, as wide as its text. Return, the keyboard
+// placeholder (a plain Text shown while the field is empty: the camera advertises that name, and
+// the control's own placeholder would draw one that looks like markup as rich text), in the headline font without a frame, as wide as its text. Return, the keyboard
 // focus going elsewhere and the field going away commit the edit (NameFieldModel: only an edited
 // text, trimmed). The text is filled from the nickname when the field appears and kept as typed.
 import QtQuick
@@ -26,10 +27,8 @@ TextField {
         name.commit(text);
     }
 
-    placeholderText: name.placeholder
-    placeholderTextColor: Theme.mutedPrimary
     color: Theme.strongPrimary
-    font.pixelSize: 15
+    font.pixelSize: Theme.headline
     font.weight: Font.DemiBold
     padding: 0
     leftPadding: 0
@@ -64,9 +63,15 @@ TextField {
     Text {
         id: placeholder
 
-        visible: false
-        text: field.placeholderText
+        objectName: "placeholder"
+        x: field.leftPadding
+        y: field.topPadding
+        height: field.availableHeight
+        verticalAlignment: field.verticalAlignment
+        visible: field.length === 0
+        text: name.placeholder
         textFormat: Text.PlainText
+        color: Theme.mutedPrimary
         font: field.font
     }
     HoverHandler {

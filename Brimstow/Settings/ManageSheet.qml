@@ -19,6 +19,7 @@ FocusScope {
 
     required property AppModel model
     readonly property int pageWidth: 600
+    readonly property int cornerRadius: 24
     readonly property var tabs: [
         { value: ManageTab.Devices, title: qsTr("Devices") },
         { value: ManageTab.Vault, title: qsTr("Vault") },
@@ -36,7 +37,7 @@ FocusScope {
 
     Glass {
         anchors.fill: parent
-        radius: 24
+        radius: sheet.cornerRadius
         color: Qt.rgba(sheet.palette.window.r, sheet.palette.window.g, sheet.palette.window.b, 0.97)
         shadowColor: Qt.rgba(0, 0, 0, 0.25)
         shadowRadius: 30
@@ -71,13 +72,15 @@ FocusScope {
             height: 1
             color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.12)
         }
-        // The strip, clipped to the panel below the divider with its bottom corners rounded.
+        // The strip, clipped to the panel below the divider and above its rounded bottom corners:
+        // Qt Quick clips to rectangles only, so the window ends where the corners begin and no
+        // page draws past them.
         Item {
             id: window
 
             objectName: "pageWindow"
             width: parent.width
-            height: parent.height - y
+            height: parent.height - y - sheet.cornerRadius
             clip: true
 
             // The pages side by side, each at its own place, so that one hidden from view keeps it.
@@ -107,7 +110,10 @@ FocusScope {
                         height: strip.height
                         enabled: chosen
                         Accessible.ignored: !chosen
-                        // Out of view, a page is not drawn; while the strip slides every page is.
+                        // Out of view, a page is not drawn, and being hidden its controls are
+                        // marked invisible in the accessibility tree, which screen readers pass
+                        // over (ignoring the loader drops only the loader's own node); while the
+                        // strip slides every page is drawn.
                         visible: chosen || strip.moving
                         sourceComponent: [devicesPage, vaultPage, syncPage, permissionsPage][modelData.value]
                     }

@@ -22,12 +22,12 @@ Item {
         case PermissionsPageModel.NotAsked:
             return { symbol: "plus.circle", color: Theme.accent, text: notAskedText, button: true };
         case PermissionsPageModel.Allowed:
-            return { symbol: "checkmark.circle.fill", color: "#2e9e44", text: qsTr("Allowed"), button: false };
+            return { symbol: "checkmark.circle.fill", color: Theme.granted, text: qsTr("Allowed"), button: false };
         case PermissionsPageModel.AllowedThisRun:
-            return { symbol: "checkmark.circle.fill", color: "#2e9e44", text: qsTr("Allowed until Brimstow quits"),
+            return { symbol: "checkmark.circle.fill", color: Theme.granted, text: qsTr("Allowed until Brimstow quits"),
                      button: false };
         case PermissionsPageModel.Denied:
-            return { symbol: "exclamationmark.triangle.fill", color: "#e07b00", text: deniedText, button: true };
+            return { symbol: "exclamationmark.triangle.fill", color: Theme.refused, text: deniedText, button: true };
         case PermissionsPageModel.Unknown:
             return { symbol: "questionmark.circle", color: Theme.mutedPrimary,
                      text: qsTr("Connect to a network to check this."), button: false };

@@ -11,6 +11,26 @@ namespace app {
 
 namespace {
 
+// QML reads items and statuses through the page's own enumerators: each has the value of the one
+// it mirrors.
+template<typename Mirror, typename Original>
+constexpr bool mirrors(Mirror mirror, Original original)
+{
+    return static_cast<int>(mirror) == static_cast<int>(original);
+}
+
+static_assert(mirrors(PermissionsPage::Item::Bluetooth, SystemPermissions::Item::bluetooth));
+static_assert(mirrors(PermissionsPage::Item::LocalNetwork, SystemPermissions::Item::localNetwork));
+static_assert(mirrors(PermissionsPage::Item::Notifications, SystemPermissions::Item::notifications));
+static_assert(mirrors(PermissionsPage::Item::Location, SystemPermissions::Item::location));
+static_assert(mirrors(PermissionsPage::Item::WiFi, SystemPermissions::Item::wifi));
+static_assert(mirrors(PermissionsPage::Status::NotAsked, Permissions::Status::notAsked));
+static_assert(mirrors(PermissionsPage::Status::Asking, Permissions::Status::asking));
+static_assert(mirrors(PermissionsPage::Status::Allowed, Permissions::Status::allowed));
+static_assert(mirrors(PermissionsPage::Status::Denied, Permissions::Status::denied));
+static_assert(mirrors(PermissionsPage::Status::AllowedThisRun, Permissions::Status::allowedThisRun));
+static_assert(mirrors(PermissionsPage::Status::Unknown, Permissions::Status::unknown));
+
 std::optional<SystemPermissions::Item> itemOf(int item)
 {
     if (item < int(SystemPermissions::Item::bluetooth) || item > int(SystemPermissions::Item::wifi))
@@ -44,10 +64,13 @@ AppModel* PermissionsPage::model() const
 
 void PermissionsPage::setModel(AppModel* model)
 {
-    if (m_model && permissions())
-        disconnect(permissions(), nullptr, this, nullptr);
+    // The old model's permissions are let go only once the model changes: given the same model,
+    // the page goes on following it.
+    SystemPermissions* old = permissions();
     if (!rebindModel(this, m_model, model))
         return;
+    if (old)
+        disconnect(old, nullptr, this, nullptr);
     if (m_model) {
         connect(m_model, &AppModel::allowHotspotChanged, this, &PermissionsPage::itemsChanged);
         if (SystemPermissions* system = permissions()) {

@@ -26,10 +26,10 @@ class PermissionsPage : public QObject {
     Q_PROPERTY(QList<int> statuses READ statuses NOTIFY statusesChanged)
 
 public:
-    // Upper-case, as QML reads enumerators; the order of SystemPermissions::Item.
+    // Upper-case, as QML reads enumerators; the values of SystemPermissions::Item.
     enum class Item { Bluetooth, LocalNetwork, Notifications, Location, WiFi };
     Q_ENUM(Item)
-    // The order of Permissions::Status.
+    // The values of Permissions::Status.
     enum class Status { NotAsked, Asking, Allowed, Denied, AllowedThisRun, Unknown };
     Q_ENUM(Status)
 

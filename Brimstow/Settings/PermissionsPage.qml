@@ -51,14 +51,19 @@ ScrollView {
                 notAsked: qsTr("No notification service answers yet. Click to look again.")
             };
         case PermissionsPageModel.Location:
-        default:
+            // Location is never refused here (joining the camera's Wi-Fi needs no location
+            // access), so the row has no refused text.
             return {
                 symbol: "location",
                 title: qsTr("Location Services"),
-                description: qsTr("The system needs no location access to join your camera’s Wi-Fi network."),
-                denied: qsTr("Not allowed. Click to open the location settings.")
+                description: qsTr("The system needs no location access to join your camera’s Wi-Fi network.")
             };
+        case PermissionsPageModel.WiFi:
+            // Not a row on this system: joining the camera's Wi-Fi asks for no leave.
+            break;
         }
+        console.assert(false, "the Permissions page has no row for item " + item);
+        return {};
     }
 
     ColumnLayout {

@@ -136,6 +136,12 @@ Item {
             if (!visible)
                 gallery.forceActiveFocus();
         }
+        // Shown again before its fade-out ended, the sheet is the same one, which lost the keys
+        // when it was closed: it takes them back.
+        onShownChanged: {
+            if (shown && sheet.item)
+                sheet.item.forceActiveFocus();
+        }
 
         Behavior on opacity {
             NumberAnimation { id: fade; duration: Theme.quickSpring; easing.type: Theme.easing }

@@ -27,6 +27,7 @@
 
 #include "support/RunTask.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QCoroTask>
 #include <QDir>
@@ -48,6 +49,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -80,6 +82,8 @@ public:
             kit::BlockingAllowed blocking;
             runTask([this] { return m_settings->written(); });
         }
+        if (m_path)
+            qputenv("PATH", *m_path);
         auto left = std::make_unique<Leftovers>();
         left->model = std::move(m_model);
         left->world = std::move(m_world);
@@ -141,7 +145,9 @@ public:
             services.makePermissions = [this](app::AppModel&, bool localNetworkAsked) {
                 app::PermissionsRunner::Services system;
                 system.central = &m_world->central;
-                system.notifications = std::make_shared<kit::FakeNotificationService>();
+                m_notifications = std::make_shared<kit::FakeNotificationService>();
+                m_notifications->silent = !m_notificationServer;
+                system.notifications = m_notifications;
                 system.wifi = std::make_shared<kit::FakeWiFiNetwork>();
                 system.probe = [] { return machine::PermissionsWords::Inputs::probeSent; };
                 system.markLocalNetworkAsked = [] {};
@@ -342,13 +348,13 @@ public:
         return QString::number(m_model->listing(app::Scope(scope)).shown.at(position).id);
     }
 
-    // Adds a paired camera, so that the window shows the camera's state rather than the pairing
-    // prompt; answers its identifier as text.
-    Q_INVOKABLE QString pairCamera()
+    // Adds a paired camera advertising `name` (a catalogued model's by default), so that the window
+    // shows the camera's state rather than the pairing prompt; answers its identifier as text.
+    Q_INVOKABLE QString pairCamera(const QString& name = QStringLiteral("ILCE-7M4"))
     {
         kit::CameraList list = m_model->cameraList();
         const QUuid camera = QUuid::createUuid();
-        list.cameras.push_back(modeltest::pairedCamera(camera, QStringLiteral("ILCE-7M4"), QStringLiteral("42")));
+        list.cameras.push_back(modeltest::pairedCamera(camera, name, QStringLiteral("42")));
         m_model->setCameraList(std::move(list));
         return camera.toString();
     }
@@ -453,6 +459,47 @@ public:
     {
         const std::optional<kit::CameraRecord> record = m_model->cameraList().record(QUuid::fromString(camera));
         return record && record->nickname ? *record->nickname : QStringLiteral("(none)");
+    }
+
+    // Opens the Manage sheet on a page the way the model's callers do (the command no view calls).
+    Q_INVOKABLE void openManage(int tab) { m_model->openManage(app::ManageTab(tab)); }
+
+    // The names of everything below `item` in the accessibility tree that a screen reader meets:
+    // Qt keeps a hidden item in the tree marked invisible, and screen readers pass over it and
+    // what it holds.
+    Q_INVOKABLE QStringList accessibleNames(QQuickItem* item) const
+    {
+        QStringList names;
+        const std::function<void(QAccessibleInterface*)> visit = [&](QAccessibleInterface* node) {
+            for (int i = 0; node && i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                if (!child || child->state().invisible)
+                    continue;
+                if (const QString name = child->text(QAccessible::Name); !name.isEmpty())
+                    names.append(name);
+                visit(child);
+            }
+        };
+        visit(QAccessible::queryAccessibleInterface(item));
+        return names;
+    }
+
+    // Whether the fake notification server of "systemPermissions" answers; before make(), for
+    // the model's first read.
+    Q_INVOKABLE void setNotificationServer(bool answers)
+    {
+        m_notificationServer = answers;
+        if (m_notifications)
+            m_notifications->silent = !answers;
+    }
+
+    // Leaves this world's programs to an empty folder, so that no settings application is found
+    // (and none is started); the search path comes back when the world goes.
+    Q_INVOKABLE void hideSettingsApplications()
+    {
+        if (!m_path)
+            m_path = qgetenv("PATH");
+        qputenv("PATH", makeFolder(QStringLiteral("no-programs")).toLocal8Bit());
     }
 
     // Switches the fake Bluetooth adapter on or off.
@@ -765,4 +812,7 @@ private:
     std::unique_ptr<app::AppModel> m_model;
     std::unique_ptr<app::ShellSettings> m_settings;
     std::unique_ptr<app::AboutModel> m_about;
+    bool m_notificationServer = true;
+    std::shared_ptr<kit::FakeNotificationService> m_notifications;
+    std::optional<QByteArray> m_path;
 };

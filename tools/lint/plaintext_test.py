@@ -32,6 +32,10 @@ FLAGGED = [
      ['an attached ToolTip.text: use PlainToolTip']),
     ('an allow comment two lines above', '// own text: a label\n\nText { text: qsTr("A") }',
      ['a Text without textFormat: Text.PlainText']),
+    ('a placeholder text', 'TextField {\n    placeholderText: name\n}',
+     ['a placeholderText: show a plain Text while the field is empty']),
+    ('a placeholder text on one line', 'TextField { placeholderText: name; text: nickname }',
+     ['a placeholderText: show a plain Text while the field is empty']),
 ]
 
 NOT_FLAGGED = [
@@ -44,6 +48,9 @@ NOT_FLAGGED = [
     ('the names in strings and comments', 'Item {\n    // a Text { here\n    property string s: "Label {"\n}'),
     ('other types ending in the names', 'TextField { text: name }\nMyLabel { text: name }'),
     ('a property of the type', 'property Text shown: null'),
+    ('an allowed placeholder text', 'TextField {\n    // own text: a fixed hint\n    placeholderText: qsTr("Name")\n}'),
+    ('the placeholder colour and a read of the text',
+     'TextField {\n    placeholderTextColor: grey\n    Text { text: field.placeholderText; textFormat: Text.PlainText }\n}'),
 ]
 
 

@@ -25,6 +25,11 @@ Item {
     }
 
     Component {
+        id: nameMaker
+        NameFieldModel {}
+    }
+
+    Component {
         id: spyMaker
         SignalSpy {}
     }
@@ -49,10 +54,10 @@ Item {
         name: "NameField"
         when: windowShown
 
-        function made() {
+        function made(advertised) {
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("emptyVault");
-            const camera = world.pairCamera();
+            const camera = advertised === undefined ? world.pairCamera() : world.pairCamera(advertised);
             const field = createTemporaryObject(fieldMaker, root, { model: model, camera: camera });
             return { world: world, model: model, camera: camera, field: field };
         }
@@ -72,10 +77,31 @@ Item {
                 keyClick(character);
         }
 
-        function test_a_camera_without_a_nickname_shows_its_model_name() {
-            const shown = made();
+        function placeholderOf(field) {
+            return findChild(field, "placeholder");
+        }
+
+        // The name shown while the field is empty: a catalogued camera's model name, else the
+        // name the camera advertises, as it is even when it looks like markup.
+        function test_a_camera_without_a_nickname_shows_its_default_name_data() {
+            return [
+                { tag: "catalogued", advertised: "ILCE-7M4", expected: "α7 IV" },
+                { tag: "uncatalogued, looking like markup", advertised: "<b>Cam</b> &amp; <i>x</i>",
+                  expected: "<b>Cam</b> &amp; <i>x</i>" },
+            ];
+        }
+
+        function test_a_camera_without_a_nickname_shows_its_default_name(data) {
+            const shown = made(data.advertised);
             compare(shown.field.text, "");
-            compare(shown.field.placeholderText, "α7 IV");
+            const placeholder = placeholderOf(shown.field);
+            compare(placeholder.text, data.expected);
+            compare(placeholder.textFormat, Text.PlainText);
+            verify(placeholder.visible);
+            // The control draws no placeholder of its own, which would render markup.
+            compare(shown.field.placeholderText, "");
+            type(shown.field, "A");
+            verify(!placeholder.visible, "the default name hides while the field holds a text");
         }
 
         function test_a_commit_renames_with_the_trimmed_text_data() {
@@ -117,7 +143,28 @@ Item {
             keyClick(Qt.Key_Return);
             compare(shown.world.nickname(shown.camera), "(none)");
             compare(shown.field.text, "");
-            compare(shown.field.placeholderText, "α7 IV");
+            compare(placeholderOf(shown.field).text, "α7 IV");
+            verify(placeholderOf(shown.field).visible);
+        }
+
+        // Spaces typed around the name are no new name: the camera is not renamed, and the model
+        // is not told.
+        function test_the_same_name_with_spaces_renames_nothing() {
+            const shown = made();
+            type(shown.field, "Alpha");
+            keyClick(Qt.Key_Return);
+            compare(shown.world.nickname(shown.camera), "Alpha");
+            const changes = createTemporaryObject(spyMaker, root, { target: shown.model, signalName: "camerasChanged" });
+            type(shown.field, "Alpha ");
+            keyClick(Qt.Key_Return);
+            compare(changes.count, 0);
+            compare(shown.world.nickname(shown.camera), "Alpha");
+            const name = createTemporaryObject(nameMaker, root, { model: shown.model, camera: shown.camera });
+            name.edit();
+            verify(!name.commit("  Alpha "), "the same name with spaces renamed the camera");
+            name.edit();
+            verify(name.commit(" Beta  "));
+            compare(shown.world.nickname(shown.camera), "Beta");
         }
 
         // A rename made elsewhere while the field shows an older text stays, unless the user edits

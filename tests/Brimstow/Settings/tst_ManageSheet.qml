@@ -20,6 +20,11 @@ Item {
     }
 
     Component {
+        id: spyMaker
+        SignalSpy {}
+    }
+
+    Component {
         id: sheetMaker
         ManageSheet { anchors.centerIn: parent }
     }
@@ -28,8 +33,11 @@ Item {
         name: "ManageSheet"
         when: windowShown
 
-        function open(tab, state) {
+        // `prepare(world)` runs before the model is made.
+        function open(tab, state, prepare) {
             const world = createTemporaryObject(worldMaker, root);
+            if (prepare)
+                prepare(world);
             const model = world.make(state || "systemPermissions");
             model.manageTab = tab;
             model.showManage = true;
@@ -111,6 +119,73 @@ Item {
             verify(there.x >= window.width, "the Permissions page lies beside the window, at " + there.x);
             verify(!hidden.enabled);
             verify(!hidden.visible);
+        }
+
+        function row(page, title) {
+            let found = null;
+            const visit = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i];
+                    if (child.objectName === "permissionRow" && findChild(child, "permissionTitle").text === title)
+                        found = child;
+                    visit(child);
+                }
+            };
+            visit(page);
+            return found;
+        }
+
+        // A click on the chosen page, where a hidden page holds a control that would act, reaches
+        // that control not: the Notifications row's Allow button of the Permissions page, while the
+        // Sync page is shown.
+        function test_a_click_where_a_hidden_page_holds_a_control_does_nothing() {
+            const shown = open(ManageTab.Permissions, "systemPermissions", world => world.setNotificationServer(false));
+            const permissions = page(shown.sheet, ManageTab.Permissions);
+            const notifications = findChild(row(permissions.item, "Notifications"), "permissionStatus");
+            tryCompare(notifications, "status", PermissionsPageModel.NotAsked);
+            const button = findChild(notifications, "permissionButton");
+            verify(button.enabled);
+            // Where the button lies in its page, and so on the screen while its page is chosen.
+            const inPage = button.mapToItem(permissions, button.width / 2, button.height / 2);
+            shown.model.manageTab = ManageTab.Sync;
+            const at = page(shown.sheet, ManageTab.Sync).mapToItem(root, inPage.x, inPage.y);
+            verify(findChild(shown.sheet, "pageWindow").contains(root.mapToItem(findChild(shown.sheet, "pageWindow"),
+                                                                              at.x, at.y)));
+            const clicks = createTemporaryObject(spyMaker, root, { target: button, signalName: "clicked" });
+            const errors = createTemporaryObject(spyMaker, root, { target: shown.model, signalName: "errorShown" });
+            shown.world.setNotificationServer(true);
+            mouseClick(root, at.x, at.y);
+            wait(50);
+            compare(clicks.count, 0);
+            compare(errors.count, 0);
+            compare(notifications.status, PermissionsPageModel.NotAsked);
+            compare(shown.model.manageTab, ManageTab.Sync);
+            verify(shown.model.showManage);
+        }
+
+        // A screen reader meets the chosen page's controls only: those of the Permissions page
+        // while it is chosen, none of them while the Sync page is.
+        function test_a_screen_reader_meets_the_chosen_page_only() {
+            const shown = open(ManageTab.Permissions, "systemPermissions", world => world.setNotificationServer(false));
+            const notifications = findChild(row(page(shown.sheet, ManageTab.Permissions).item, "Notifications"),
+                                            "permissionStatus");
+            tryCompare(notifications, "status", PermissionsPageModel.NotAsked);
+            const asked = "No notification service answers yet. Click to look again.";
+            verify(shown.world.accessibleNames(shown.sheet).includes(asked), shown.world.accessibleNames(shown.sheet));
+            shown.model.manageTab = ManageTab.Sync;
+            const names = shown.world.accessibleNames(shown.sheet);
+            verify(names.includes("Sync"), names);
+            verify(!names.includes(asked), names);
+        }
+
+        // Nothing a page draws reaches into the panel's rounded bottom corners: the pages' window
+        // ends above them.
+        function test_the_pages_stay_clear_of_the_rounded_corners() {
+            const shown = open(ManageTab.Permissions);
+            const window = findChild(shown.sheet, "pageWindow");
+            verify(window.clip);
+            const bottom = window.mapToItem(shown.sheet, 0, window.height).y;
+            compare(bottom, shown.sheet.height - 24);
         }
 
         function test_escape_closes_it_without_a_click_first() {

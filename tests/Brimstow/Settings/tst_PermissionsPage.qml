@@ -22,12 +22,25 @@ Item {
         PermissionsPage { anchors.fill: parent }
     }
 
+    Component {
+        id: pageModelMaker
+        PermissionsPageModel {}
+    }
+
+    Component {
+        id: spyMaker
+        SignalSpy {}
+    }
+
     TestCase {
         name: "PermissionsPage"
         when: windowShown
 
-        function made() {
+        // `prepare(world)` runs before the model is made.
+        function made(prepare) {
             const world = createTemporaryObject(worldMaker, root);
+            if (prepare)
+                prepare(world);
             const model = world.make("systemPermissions");
             const page = createTemporaryObject(pageMaker, root, { model: model });
             waitForRendering(page);
@@ -81,6 +94,47 @@ Item {
             verify(findChild(bluetooth, "permissionButton").enabled, "a refused row opens the settings");
             shown.world.setBluetoothOn(true);
             tryVerify(() => bluetooth.status !== PermissionsPageModel.Denied);
+        }
+
+        // Given the model it already follows, the page goes on following it.
+        function test_the_same_model_again_keeps_the_statuses_live() {
+            const shown = made();
+            const page = createTemporaryObject(pageModelMaker, root, { model: shown.model });
+            page.model = shown.model;
+            const changes = createTemporaryObject(spyMaker, root, { target: page, signalName: "statusesChanged" });
+            shown.world.setBluetoothOn(false);
+            tryVerify(() => changes.count > 0);
+            compare(page.statuses[PermissionsPageModel.Bluetooth], PermissionsPageModel.Denied);
+        }
+
+        // Notifications not asked (no server answers): its button looks again, and finds the
+        // server that answers now.
+        function test_a_not_asked_row_button_asks() {
+            const shown = made(world => world.setNotificationServer(false));
+            const notifications = status(shown.page, "Notifications");
+            tryCompare(notifications, "status", PermissionsPageModel.NotAsked);
+            compare(notifications.text, "No notification service answers yet. Click to look again.");
+            shown.world.setNotificationServer(true);
+            mouseClick(findChild(notifications, "permissionButton"));
+            tryCompare(notifications, "status", PermissionsPageModel.Allowed);
+            compare(notifications.text, "Allowed");
+        }
+
+        // A refused row's button on a computer without a settings application: the window's alert
+        // says so, and the row stays as it was.
+        function test_a_refused_row_without_settings_application_shows_an_error() {
+            const shown = made();
+            const bluetooth = status(shown.page, "Bluetooth");
+            shown.world.setBluetoothOn(false);
+            tryCompare(bluetooth, "status", PermissionsPageModel.Denied);
+            shown.world.hideSettingsApplications();
+            const errors = createTemporaryObject(spyMaker, root, { target: shown.model, signalName: "errorShown" });
+            mouseClick(findChild(bluetooth, "permissionButton"));
+            compare(errors.count, 1);
+            compare(errors.signalArguments[0][0],
+                    "This computer has no settings application that opens the Bluetooth settings. "
+                    + "Open them in the system's settings.");
+            compare(bluetooth.status, PermissionsPageModel.Denied);
         }
 
         function test_each_status_shows_its_control_data() {

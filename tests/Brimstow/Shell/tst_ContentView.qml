@@ -235,6 +235,40 @@ Item {
             compare(clicks.count, 1, "the click after " + data.tag + " was swallowed");
         }
 
+        // Opened on the Sync page by the model's command, the sheet shows that page in the same
+        // turn: the strip at Sync's place, the Sync tab chosen.
+        function test_open_manage_on_the_sync_page_shows_it_at_once() {
+            const shown = show("emptyVault");
+            shown.world.openManage(ManageTab.Sync);
+            const sheet = findChild(shown.content, "manageSheet");
+            verify(sheet.item !== null);
+            compare(findChild(sheet.item, "pageStrip").x, -600 * ManageTab.Sync);
+            const tabs = findChild(sheet.item, "manageTabs");
+            compare(tabs.selection, ManageTab.Sync);
+            compare(tabs.targetOption, ManageTab.Sync);
+            verify(findChild(sheet.item, "page" + ManageTab.Sync).enabled);
+        }
+
+        // Closed and opened again by the guide's button before its fade-out ends (the leaving
+        // sheet takes no clicks, the button beneath does and with them the keys), the sheet holds
+        // the keyboard focus again: Escape closes it without a click first.
+        function test_a_sheet_reopened_while_leaving_takes_escape() {
+            const shown = show("noVault");
+            tryVerify(() => findChild(shown.content, "guideButton") !== null);
+            const opener = findChild(shown.content, "guideButton");
+            mouseClick(opener);
+            const layer = findChild(shown.content, "sheetLayer");
+            tryCompare(layer, "opacity", 1);
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.showManage);
+            verify(layer.visible, "the sheet is still leaving");
+            mouseClick(opener);
+            verify(shown.model.showManage);
+            verify(findChild(shown.content, "manageSheet").item.activeFocus);
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.showManage);
+        }
+
         // The Vault tab's dialog is drawn: a click beside it closes it, and the next click is the
         // window's again.
         function test_a_click_beside_the_vault_chooser_closes_it() {

@@ -2,7 +2,9 @@
 // it, on this test's X display (Xvfb) with a fresh home, driven with xdotool and looked at through
 // screenshots of the display, which are written to the build folder's screenshots/ as well. The
 // sheet opens from the guide's "Review Permissions…" on the Permissions page, its tabs show the
-// other pages, Escape closes it, and a click where a hidden page would lie only closes it.
+// other pages, Escape closes it, a click where a hidden page holds a button does nothing, and one
+// where a hidden page would lie beside the sheet only closes it.
+#include <QColor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,6 +20,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -135,13 +138,19 @@ protected:
     bool opened(const QImage& image) const { return changed(image, sheet()) > 0.5; }
     bool closed(const QImage& image) const { return changed(image, QRect(QPoint(0, 0), m_frame.size())) < 0.01; }
 
+    // The pointer moved to a point of the window, in its own coordinates, and at rest there.
+    void moveTo(QPoint at)
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
+                 QString::number(m_frame.y() + at.y())});
+        pause(300ms);
+    }
+
     // A point of the window, in its own coordinates, clicked.
     void click(QPoint at)
     {
         // The pointer comes to rest before it presses, so that the window has seen it enter.
-        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
-                 QString::number(m_frame.y() + at.y())});
-        pause(300ms);
+        moveTo(at);
         xdotool({QStringLiteral("click"), QStringLiteral("1")});
         pause(700ms);
     }
@@ -183,6 +192,22 @@ protected:
     {
         static constexpr int middles[] = {180, 253, 315, 403};
         return QPoint(sheet().x() + middles[index], sheet().y() + 24);
+    }
+    // The middle of the refused status symbol (orange) at the right end of the first row, where
+    // its button lies; none when the row shows no refused status.
+    std::optional<QPoint> refusedSymbol(const QImage& image) const
+    {
+        const QRect area = firstRow().adjusted(firstRow().width() - 80, 0, 20, 0);
+        QRect found;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.red() > 190 && colour.green() > 90 && colour.green() < 150 && colour.blue() < 60)
+                    found |= QRect(x, y, 1, 1);
+            }
+        if (found.width() < 6 || found.height() < 6)
+            return std::nullopt;
+        return found.center();
     }
     // The guide's button, below its explanation, lies at the middle of the window.
     QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
@@ -239,12 +264,28 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
     EXPECT_TRUE(closed(
         shotOnce(QStringLiteral("manage-window-vault-closed"), [this](const QImage& image) { return closed(image); })));
 
+    // On the Sync page, a click where the Permissions page holds the Bluetooth row's button (this
+    // computer has no Bluetooth: the button would open the settings, or say there are none) does
+    // nothing: the sheet stays on the Sync page, drawn as before the click.
+    click(guideButton());
+    const QImage permissions = shotOnce(QStringLiteral("manage-window-opened-again"),
+                                        [this](const QImage& image) { return opened(image) && refusedSymbol(image); });
+    ASSERT_TRUE(opened(permissions));
+    const std::optional<QPoint> button = refusedSymbol(permissions);
+    ASSERT_TRUE(button) << "the Bluetooth row shows no refused status";
+    click(tab(2));
+    // The pointer rests there first, so that the pictures before and after differ only by the click.
+    moveTo(*button);
+    const QImage sync = shotOnce(QStringLiteral("manage-window-sync"),
+                                 [this](const QImage& image) { return varied(image, firstRow()) < 0.01; });
+    ASSERT_LT(varied(sync, firstRow()), 0.01) << "the Sync page is not shown";
+    click(*button);
+    pause(1s);
+    const QImage clicked = shot(QStringLiteral("manage-window-sync-clicked"));
+    EXPECT_TRUE(clicked == sync) << "the click changed the window";
+
     // On the Sync page, the Vault page would lie left of the sheet: a click there closes the sheet
     // and does nothing else, and the window is as it was before.
-    click(guideButton());
-    ASSERT_TRUE(opened(
-        shotOnce(QStringLiteral("manage-window-opened-again"), [this](const QImage& image) { return opened(image); })));
-    click(tab(2));
     click(QPoint(sheet().x() - 150, m_frame.height() / 2));
     EXPECT_TRUE(closed(shotOnce(QStringLiteral("manage-window-clicked-beside"),
                                 [this](const QImage& image) { return closed(image); })));
