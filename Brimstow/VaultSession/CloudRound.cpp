@@ -67,6 +67,35 @@ QCoro::Task<> expectManifest(std::shared_ptr<kit::RemoteStore> store)
                                        QStringLiteral("the vault's manifest is no longer in its folder on the share"));
 }
 
+// Uploads the cached file. A copy that fails where the vault's folder no longer holds its
+// manifest failed for that: the folder was moved or removed while copies were under way beside it.
+QCoro::Task<kit::RemoteStore::Upload> uploadInVault(std::shared_ptr<kit::RemoteStore> store, QString local, Upload row)
+{
+    std::exception_ptr failure;
+    try {
+        co_return co_await store->upload(std::move(local), qint64(row.size), row.path);
+    } catch (const kit::Rclone::Failure& error) {
+        if (error.cause() != kit::Rclone::Failure::Cause::other)
+            throw;
+        failure = std::current_exception();
+    }
+    co_await expectManifest(store);
+    std::rethrow_exception(failure);
+}
+
+// Whether an error tells what became of the share: it is told rather than what the uploads beside
+// it met for it.
+bool tellsOfTheShare(const std::exception_ptr& error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const kit::Rclone::Failure& failure) {
+        return failure.cause() != kit::Rclone::Failure::Cause::other;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 struct CloudEngine::RoundPlace {
@@ -244,8 +273,7 @@ QCoro::Task<> CloudEngine::roundBody(QPointer<CloudEngine> self, int64_t generat
                 }
                 ++pass->running;
                 pass->keys.insert(row.key);
-                settlements.add(&CloudEngine::settleOne, self, generation, token, place, pass, row, i,
-                                batch.size());
+                settlements.add(&CloudEngine::settleOne, self, generation, token, place, pass, row, i, batch.size());
             }
         } catch (...) {
             if (!pass->error)
@@ -268,8 +296,9 @@ QCoro::Task<> CloudEngine::settleOne(QPointer<CloudEngine> self, int64_t generat
     try {
         co_await settle(self, generation, token, place, pass, row, index, total);
     } catch (...) {
-        if (!pass->error)
-            pass->error = std::current_exception();
+        const std::exception_ptr error = std::current_exception();
+        if (!pass->error || (!tellsOfTheShare(pass->error) && tellsOfTheShare(error)))
+            pass->error = error;
     }
     --pass->running;
     pass->keys.remove(row.key);
@@ -353,8 +382,7 @@ QCoro::Task<> CloudEngine::settle(QPointer<CloudEngine> self, int64_t generation
         const QString local = *checked.second;
         co_await expectManifest(place->store);
         stillCurrent();
-        const kit::RemoteStore::Upload stored =
-            co_await place->store->upload(local, qint64(row.size), row.path);
+        const kit::RemoteStore::Upload stored = co_await uploadInVault(place->store, local, row);
         stillCurrent();
         if (stored.kind == kit::RemoteStore::Upload::Kind::conflict && stored.existing == qint64(row.size)) {
             // Another file of the same size took the name since the decision: the next
