@@ -363,7 +363,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     const kit::BlockingAllowed benchBodies;
     setup();
-    RateRatios reporter({"cloud/large/round", "cloud/small/round"}, 1e6, "MB/s");
+    RateRatios reporter(std::vector<std::string> {"cloud/large/round", "cloud/small/round"}, 1e6, "MB/s");
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     shared.reset();

@@ -342,9 +342,9 @@ TEST_F(ShareCloud, ARoundRefusedItsSignInAsksForThePasswordAfterOneLogon)
 
 TEST_F(ShareCloudFullDisk, ARoundThatFillsTheSharesDiskLosesNothing)
 {
-    const std::vector<Shot> shots = downloads(4, 8'000'000);
-    // Room for one file and a part of the next.
-    leaveRoom(12'000'000);
+    const std::vector<Shot> shots = downloads(8, 4'000'000);
+    // Room for the files a round copies at once and a part of the next.
+    leaveRoom(app::CloudEngine::uploadsInFlight * 4'000'000 + 2'000'000);
     const QStringList filler {fillerName};
     const LogMark log;
     ASSERT_TRUE(round());
