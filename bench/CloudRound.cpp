@@ -20,6 +20,7 @@
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Remote/Rclone.h"
+#include "BrimstowKit/Vault/Vault.h"
 
 #include "CameraMachine/Models/CloudWords.h"
 
@@ -114,11 +115,12 @@ struct Setup {
 
     static QString name(size_t n) { return QStringLiteral("C%1.MP4").arg(qulonglong(n), 4, 10, QLatin1Char('0')); }
 
-    // A new vault folder on the share, writable by the share's user.
+    // A new vault folder on the share, with its manifest, writable by the share's user.
     QString newFolder()
     {
         const QString path = QStringLiteral("Bench-%1").arg(++vaults);
         QDir().mkpath(samba.folder() + QStringLiteral("/") + path);
+        kit::Vault::open(samba.folder() + QStringLiteral("/") + path);
         QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QStringLiteral("brimtest:"), samba.folder()});
         return path;
     }
