@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -152,14 +153,18 @@ Setup& setup()
     return *shared;
 }
 
+// Runs the event loop until the condition holds, asleep while nothing happens (a loop that only
+// polls would take a core from the round it measures); a tick wakes it to look at the limit.
 bool runUntil(const std::function<bool()>& condition)
 {
     QElapsedTimer waited;
     waited.start();
+    QTimer tick;
+    tick.start(20);
     while (!condition()) {
         if (waited.elapsed() > 900'000)
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
