@@ -536,8 +536,9 @@ TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
 }
 
 // A round keeps as many copies under way as the engine allows, never more, and each file costs
-// the share the same few calls however many wait: one copy and one move each, and stats that
-// never list a folder.
+// the share the same few calls however many wait: one copy and one move each, and two stats that
+// never list a folder (the decision's look at the file's name and the manifest's right before the
+// copy; one more for the manifest at the round's start).
 TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
 {
     const std::vector<Shot> shots = downloads(12, 4'000'000);
@@ -552,6 +553,7 @@ TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
     EXPECT_EQ(watch.most(), app::CloudEngine::uploadsInFlight);
     EXPECT_EQ(watch.calls("operations/copyfile"), int(shots.size()));
     EXPECT_EQ(watch.calls("operations/movefile"), int(shots.size()));
+    EXPECT_EQ(watch.calls("operations/stat"), 2 * int(shots.size()) + 1);
     EXPECT_TRUE(watch.statsAskForFilesOnly());
     EXPECT_TRUE(engine->active().isEmpty());
     EXPECT_EQ(engine->pendingUploads(), 0);
