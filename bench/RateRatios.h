@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 // The console report, keeping one counter of each benchmark: the single run's value, or with
 // --benchmark_repetitions the median's (the mean, deviation and variation are no rates).
@@ -38,31 +39,43 @@ private:
 };
 
 // The console report, then one benchmark's rate (its "bytes_per_second") as a ratio of each
-// other one's, so that a run shows the side-by-side figures at once.
+// other one's, so that a run shows the side-by-side figures at once. With several references,
+// each is compared with the benchmarks of its own group, the names that share its part before
+// the last "/".
 class RateRatios : public CounterReporter {
 public:
     // `unit` is the size of the unit rates are printed in, named `unitName` ("MB/s", "MiB/s").
     RateRatios(std::string reference, double unit, const char* unitName)
-        : CounterReporter("bytes_per_second"), m_reference(std::move(reference)), m_unit(unit), m_unitName(unitName)
+        : CounterReporter("bytes_per_second"), m_references {std::move(reference)}, m_grouped(false), m_unit(unit),
+          m_unitName(unitName)
+    {
+    }
+    RateRatios(std::vector<std::string> references, double unit, const char* unitName)
+        : CounterReporter("bytes_per_second"), m_references(std::move(references)), m_grouped(true), m_unit(unit),
+          m_unitName(unitName)
     {
     }
 
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        const auto reference = values().find(m_reference);
-        if (reference == values().end())
-            return;
-        std::printf("\n%s at %.0f %s is\n", m_reference.c_str(), reference->second / m_unit, m_unitName);
-        for (const auto& [name, rate] : values()) {
-            if (name != m_reference)
-                std::printf("  %.2f x %s (%.0f %s)\n", reference->second / rate, name.c_str(), rate / m_unit,
-                            m_unitName);
+        for (const std::string& name : m_references) {
+            const auto reference = values().find(name);
+            if (reference == values().end())
+                continue;
+            const std::string group = m_grouped ? name.substr(0, name.rfind('/') + 1) : std::string();
+            std::printf("\n%s at %.0f %s is\n", name.c_str(), reference->second / m_unit, m_unitName);
+            for (const auto& [other, rate] : values()) {
+                if (other != name && other.starts_with(group))
+                    std::printf("  %.2f x %s (%.0f %s)\n", reference->second / rate, other.c_str(), rate / m_unit,
+                                m_unitName);
+            }
         }
     }
 
 private:
-    std::string m_reference;
+    std::vector<std::string> m_references;
+    bool m_grouped;
     double m_unit;
     const char* m_unitName;
 };

@@ -17,6 +17,7 @@
 #include "BrimstowKit/Async/MainThread.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Sleep.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/PTPSession/ChannelStopped.h"
 #include "BrimstowKit/Transfer/CameraDownload.h"
@@ -173,6 +174,14 @@ QString notRecordedLine(const QString& name, kit::Version version, const QString
         + reason;
 }
 
+// The thumbnail of a clip just downloaded, made while the vault session it was downloaded into
+// is the model's.
+QCoro::Task<> makeClipThumbnail(QPointer<AppModel> model, uint64_t session, kit::CameraItem shot, Archive* vault)
+{
+    if (model && model->isVaultSession(session))
+        co_await model->makeDownloadedVideoThumbnail(std::move(shot), vault);
+}
+
 } // namespace
 
 struct DownloadEngine::Run {
@@ -244,7 +253,7 @@ void DownloadEngine::clearCurrent()
     m_model.setCurrent(std::nullopt);
 }
 
-QCoro::Task<> DownloadEngine::finish(kit::CameraItem shot, Archive* vault)
+void DownloadEngine::finish(const kit::CameraItem& shot, Archive* vault)
 {
     QPointer<AppModel> model(&m_model);
     const uint64_t id = shot.id;
@@ -259,12 +268,11 @@ QCoro::Task<> DownloadEngine::finish(kit::CameraItem shot, Archive* vault)
     m_model.editState(&ModelState::partial, &AppModel::partialChanged,
                       [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
     m_model.setCurrent(std::nullopt);
-    // A downloaded clip gets its thumbnail from its vault file at once, not at the maker's turn.
-    if (shot.isVideo() && m_model.state().synced.value(id).contains(kit::Version::video)) {
-        co_await m_model.makeDownloadedVideoThumbnail(shot, vault);
-        if (!model)
-            co_return;
-    }
+    // A downloaded clip gets its thumbnail from its vault file at once, not at the maker's turn,
+    // beside the next download: reading and encoding the clip's frame takes longer than the
+    // camera's next request, which would otherwise wait for it.
+    if (shot.isVideo() && m_model.state().synced.value(id).contains(kit::Version::video))
+        kit::spawn(&makeClipThumbnail, model, m_model.vaultSession(), shot, vault);
     // The new vault files get their photo summaries, which the gallery's filters read.
     m_model.refreshIndex();
     resetBase();
@@ -334,7 +342,7 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
         if (!goesOn)
             co_return;
     }
-    co_await finish(run->shot, run->vault);
+    finish(run->shot, run->vault);
 }
 
 std::optional<DownloadEngine::Run>
@@ -433,7 +441,7 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
     if (!path) {
         setFailure(run.shot.id, text(FailureText::badData));
         kit::appLog(QStringLiteral("Skipped ") + run.name + QStringLiteral(": the camera gave no valid path for it."));
-        co_await finish(run.shot, run.vault);
+        finish(run.shot, run.vault);
         co_return false;
     }
     std::exception_ptr failure;
@@ -550,7 +558,7 @@ QCoro::Task<> DownloadEngine::endOnFailure(Run run, kit::ContentFile file, QStri
     case VersionFailure::skipped:
         recordSkip(run, failure);
         // The shot ends without this version.
-        co_await finish(run.shot, run.vault);
+        finish(run.shot, run.vault);
         co_return;
     case VersionFailure::failed:
     // Ended by the switch above.
@@ -657,7 +665,7 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
         co_return true;
     setFailure(run.shot.id, text(FailureText::notRecorded));
     kit::appLog(notRecordedLine(run.name, version, *notRecorded));
-    co_await finish(run.shot, run.vault);
+    finish(run.shot, run.vault);
     co_return false;
 }
 

@@ -89,7 +89,7 @@ private:
     void stopQuietly();
 
     // The shot leaves the queue: the end of a done or skipped shot.
-    QCoro::Task<> finish(kit::CameraItem shot, Archive* vault);
+    void finish(const kit::CameraItem& shot, Archive* vault);
     void setFailure(uint64_t id, const QString& text);
     void resetBase();
     // Holds the downloads for lack of room and watches the vault's volume until `size` bytes and

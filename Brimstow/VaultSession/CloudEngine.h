@@ -46,6 +46,10 @@ public:
     // idle looks again.
     static constexpr std::chrono::milliseconds progressPoll {500};
     static constexpr std::chrono::milliseconds idlePoll {200};
+    // How many uploads a round settles at once, as many copies as the synchronisation library's
+    // own tool runs at once: one copy at a time leaves the share's connection idle between
+    // requests.
+    static constexpr int uploadsInFlight = 4;
 
     CloudEngine();
     ~CloudEngine() override;
@@ -109,8 +113,17 @@ private:
     // Reads the rows and publishes the count of those without a recorded failure; none (the count
     // kept) when the table cannot be read.
     static QCoro::Task<std::optional<QList<kit::AppDatabase::Upload>>> recount(QPointer<CloudEngine> self);
+    // One upload of a pass: its cached file checked, its decision, and what the decision asks.
+    struct Pass;
+    static QCoro::Task<> settle(QPointer<CloudEngine> self, int64_t generation, kit::CancellationToken token,
+                                std::shared_ptr<RoundPlace> place, std::shared_ptr<Pass> pass,
+                                kit::AppDatabase::Upload row, qsizetype index, qsizetype total);
+    // The same, its error kept for the pass, which it tells of its end.
+    static QCoro::Task<> settleOne(QPointer<CloudEngine> self, int64_t generation, kit::CancellationToken token,
+                                   std::shared_ptr<RoundPlace> place, std::shared_ptr<Pass> pass,
+                                   kit::AppDatabase::Upload row, qsizetype index, qsizetype total);
     static QCoro::Task<> recordUpload(QPointer<CloudEngine> self, std::shared_ptr<RoundPlace> place,
-                                      kit::AppDatabase::Upload upload, QSet<QString>* tried);
+                                      kit::AppDatabase::Upload upload);
 
     struct Fetch;
     static QCoro::Task<std::optional<QString>> fetchWorker(std::shared_ptr<kit::RemoteStore> store, QString cache,

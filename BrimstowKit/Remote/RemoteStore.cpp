@@ -104,12 +104,6 @@ public:
                      {"dstRemote", text(targetFs == m_fs ? checked(targetPath) : targetPath)}};
     }
 
-    static json keepExisting(json params)
-    {
-        params["_config"] = json {{"IgnoreExisting", true}};
-        return params;
-    }
-
     VaultFiles::Presence stat(const QString& path) const
     {
         // A refused path is refused, not merely unknown.
@@ -123,6 +117,12 @@ public:
         } catch (const std::exception&) {
             return VaultFiles::Presence::unknown();
         }
+        return presenceOf(reply);
+    }
+
+    // What a stat's reply tells: no item is nothing there, a folder is unknown.
+    static VaultFiles::Presence presenceOf(const json& reply)
+    {
         const auto item = reply.find("item");
         if (item == reply.end() || !item->is_object())
             return VaultFiles::Presence::absent();
@@ -132,6 +132,25 @@ public:
         if (size == item->end() || !size->is_number_integer() || size->get<int64_t>() < 0)
             return VaultFiles::Presence::unknown();
         return VaultFiles::Presence::present(size->get<uint64_t>());
+    }
+
+    // The presence of a file, where a folder at the path counts as absent: the library answers
+    // it with one look at the path, where a stat that may find a folder lists the parent folder
+    // whenever nothing is there, a cost that grows with the files beside it.
+    VaultFiles::Presence fileStat(const QString& path) const
+    {
+        json params = on(path);
+        params["opt"] = json {{"filesOnly", true}};
+        json reply;
+        try {
+            reply = call(QStringLiteral("operations/stat"), std::move(params));
+        } catch (const Rclone::Failure& failure) {
+            throwIfRefused(failure);
+            return VaultFiles::Presence::unknown();
+        } catch (const std::exception&) {
+            return VaultFiles::Presence::unknown();
+        }
+        return presenceOf(reply);
     }
 
     // A refused sign-in is never taken for an unknown or absent file: it ends the work.
@@ -184,9 +203,11 @@ public:
         const QFileInfo local(localFile);
         // Refused as the caller named it, not as the temporary beside it.
         const QString temporary = temporaryBeside(checked(path));
+        // A temporary's name is new, so the library need not look for a file there first.
+        json params = copyParams(local.absolutePath(), local.fileName(), m_fs, temporary);
+        params["_config"] = json {{"NoCheckDest", true}};
         try {
-            call(QStringLiteral("operations/copyfile"),
-                 copyParams(local.absolutePath(), local.fileName(), m_fs, temporary));
+            call(QStringLiteral("operations/copyfile"), std::move(params));
         } catch (const Rclone::Failure& failure) {
             if (failure.cause() != Rclone::Failure::Cause::shareGone)
                 dropQuietly(temporary);
@@ -200,14 +221,17 @@ public:
 
     // Copies a local file to a temporary beside `path` and moves it there unless a file is
     // there already, so the name never holds a part of the file; leaves no temporary. Whether
-    // the copy took the name: a move that found the name taken leaves the temporary where it was,
-    // and one that raced another client's file onto the name fails with the name taken. Throws
-    // VaultFiles::Failure (notOnRemote) when that cannot be told.
+    // the copy took the name: the move is the share's own rename, which refuses a name that is
+    // taken (the library is told not to look there first, a look that would cost a scan of the
+    // folder for a name that is not there), so a move that ends without an error renamed.
     bool placeNew(const QString& localFile, const QString& path) const
     {
         const QString temporary = putTemporary(localFile, path);
         try {
-            call(QStringLiteral("operations/movefile"), keepExisting(copyParams(m_fs, temporary, m_fs, path)));
+            json move = copyParams(m_fs, temporary, m_fs, path);
+            move["_config"] = json {{"NoCheckDest", true}};
+            call(QStringLiteral("operations/movefile"), std::move(move));
+            return true;
         } catch (const Rclone::Failure& failure) {
             if (failure.cause() != Rclone::Failure::Cause::shareGone)
                 dropQuietly(temporary);
@@ -218,14 +242,6 @@ public:
             dropQuietly(temporary);
             throw;
         }
-        const VaultFiles::Presence left = stat(temporary);
-        if (left.kind == VaultFiles::Presence::Kind::absent)
-            return true;
-        dropQuietly(temporary);
-        if (left.kind == VaultFiles::Presence::Kind::unknown)
-            throw VaultFiles::Failure(VaultFiles::Failure::Kind::notOnRemote,
-                                      path + QStringLiteral(" cannot be checked on the remote."));
-        return false;
     }
 
     void fetch(const QString& path, const QString& localFile) const
@@ -501,6 +517,12 @@ QCoro::Task<VaultFiles::Presence> RemoteStore::stat(QString path) const
     co_return co_await onPool(std::move(work));
 }
 
+QCoro::Task<VaultFiles::Presence> RemoteStore::fileStat(QString path) const
+{
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] { return share.fileStat(path); };
+    co_return co_await onPool(std::move(work));
+}
+
 // The size is not looked at again here: the library's copy fails when the sizes differ.
 QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64, QString path) const
 {
@@ -508,7 +530,7 @@ QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64, 
         if (share.placeNew(localFile, path))
             return Upload::stored();
         // Another file holds the name; even one of the same size is not taken for this one.
-        const VaultFiles::Presence there = share.stat(path);
+        const VaultFiles::Presence there = share.fileStat(path);
         if (there.kind != VaultFiles::Presence::Kind::present)
             throw VaultFiles::Failure(VaultFiles::Failure::Kind::notOnRemote,
                                       path + QStringLiteral(" is not on the remote after uploading it."));

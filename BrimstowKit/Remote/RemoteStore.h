@@ -74,11 +74,14 @@ public:
     // A failed call is unknown, a folder unknown, nothing there absent; throws only a refused
     // sign-in, which is never taken for an unknown file.
     QCoro::Task<VaultFiles::Presence> stat(QString path) const;
+    // The same for a path that should name a file, a folder there counting as absent: one look
+    // at the path, where stat lists the parent folder when nothing is there.
+    QCoro::Task<VaultFiles::Presence> fileStat(QString path) const;
     // Uploads a local file of `size` bytes to `path` without ever replacing a file: under a
     // temporary name first, then moved into place only where nothing is there, so that no crash
-    // leaves a partial file under a vault name. Throws VaultFiles::Failure (notOnRemote)
-    // "<path> is not on the remote after uploading it." or "<path> cannot be checked on the
-    // remote." and the library's failures.
+    // leaves a partial file under a vault name; a small file costs the share one copy and one
+    // move. Throws VaultFiles::Failure (notOnRemote) "<path> is not on the remote after
+    // uploading it." and the library's failures.
     QCoro::Task<Upload> upload(QString localFile, qint64 size, QString path) const;
     // A local copy of the file in a new temporary folder, which the caller owns.
     QCoro::Task<QString> download(QString path) const;

@@ -20,8 +20,10 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <mutex>
 #include <thread>
 
 #include <sys/statvfs.h>
@@ -109,27 +111,31 @@ public:
         return names;
     }
 
-    // The size of the largest temporary on the share: a copy under way.
-    qint64 largestTemporary() const
+    // The size of each temporary on the share, by path.
+    QHash<QString, qint64> temporaries() const
     {
-        qint64 largest = -1;
+        QHash<QString, qint64> sizes;
         QDirIterator files(vault, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QFileInfo file(files.next());
             if (isTemporary(file.fileName()))
-                largest = std::max(largest, file.size());
+                sizes.insert(file.filePath(), file.size());
         }
-        return largest;
+        return sizes;
     }
 
     // Runs the loop until a temporary on the share has been seen to grow: a copy is under way.
+    // Each one is followed by its name, since the copies of a round run side by side with what
+    // cut-off rounds left.
     ::testing::AssertionResult copyUnderWay()
     {
-        qint64 seen = -1;
+        QHash<QString, qint64> seen;
         return waitUntil(
             [&] {
-                const qint64 now = largestTemporary();
-                const bool grew = seen > 0 && now > seen;
+                const QHash<QString, qint64> now = temporaries();
+                bool grew = false;
+                for (auto file = now.begin(); file != now.end() && !grew; ++file)
+                    grew = seen.value(file.key(), file.value()) < file.value();
                 seen = now;
                 return grew;
             },
@@ -180,6 +186,77 @@ public:
     int mountMegabytes = 0;
     testsupport::SambaShare samba;
     std::optional<testsupport::LoopMount> disk;
+};
+
+// The copies of a round as the bridge sees them: a copy is under way from its start to the move
+// of its temporary, and every share call is counted by method.
+class CopyWatch {
+public:
+    CopyWatch() = default;
+    // The copy whose temporary is for this vault path fails as a share's copy would.
+    explicit CopyWatch(QString failing) : m_failing(std::move(failing)) {}
+
+    // While held, a copy that has sent its bytes waits before its move, still under way.
+    void holdMoves(bool holding) { m_holding = holding; }
+    int inFlight() const { return m_inFlight; }
+    int most() const { return m_most; }
+    int calls(const QString& method) const
+    {
+        const std::lock_guard hold(m_lock);
+        return m_calls.value(method);
+    }
+    // Every stat asked for files only, which never lists the folder around the path.
+    bool statsAskForFilesOnly() const { return m_statsForFiles; }
+    // The copies under way, and those ended, when the copy of a temporary for the path started.
+    std::optional<std::pair<int, int>> whenStarted(const QString& path) const
+    {
+        const std::lock_guard hold(m_lock);
+        return m_started.contains(path) ? std::optional(m_started.value(path)) : std::nullopt;
+    }
+
+private:
+    std::pair<int, QByteArray> call(const QString& method, const std::string& input)
+    {
+        const nlohmann::json params = nlohmann::json::parse(input);
+        if (method.startsWith("operations/")) {
+            const std::lock_guard hold(m_lock);
+            m_calls[method] += 1;
+        }
+        if (method == "operations/stat" && !(params.contains("opt") && params["opt"].value("filesOnly", false))
+            && params.contains("remote") && !QString::fromStdString(params["remote"].get<std::string>()).isEmpty())
+            m_statsForFiles = false;
+        if (method == "operations/copyfile" && params.value("srcFs", "").find(':') != 0) {
+            const QString temporary = QString::fromStdString(params.value("dstRemote", ""));
+            const QString path = temporary.section('.', 0, 1);
+            if (path == m_failing)
+                return {500, R"({"error":"the test fails this copy"})"};
+            const int now = ++m_inFlight;
+            m_most = std::max(m_most.load(), now);
+            const std::lock_guard hold(m_lock);
+            m_started.insert(path, {now - 1, m_ended});
+        }
+        if (method == "operations/movefile" && QString::fromStdString(params.value("srcRemote", "")).endsWith(".tmp")) {
+            while (m_holding)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            --m_inFlight;
+            const std::lock_guard hold(m_lock);
+            ++m_ended;
+        }
+        return kit::Rclone::ScopedStandIn::passOn(method, input);
+    }
+
+    QString m_failing;
+    std::atomic<int> m_inFlight = 0;
+    std::atomic<int> m_most = 0;
+    std::atomic<bool> m_statsForFiles = true;
+    std::atomic<bool> m_holding = false;
+    mutable std::mutex m_lock;
+    QHash<QString, int> m_calls;
+    QHash<QString, std::pair<int, int>> m_started;
+    int m_ended = 0;
+    kit::Rclone::ScopedStandIn m_standIn {
+        [this](const QString& method, const std::string& input) { return call(method, input); },
+        std::chrono::seconds(20), std::chrono::seconds(10)};
 };
 
 class ShareCloudFullDisk : public ShareCloud {
@@ -265,9 +342,9 @@ TEST_F(ShareCloud, ARoundRefusedItsSignInAsksForThePasswordAfterOneLogon)
 
 TEST_F(ShareCloudFullDisk, ARoundThatFillsTheSharesDiskLosesNothing)
 {
-    const std::vector<Shot> shots = downloads(4, 8'000'000);
-    // Room for one file and a part of the next.
-    leaveRoom(12'000'000);
+    const std::vector<Shot> shots = downloads(8, 4'000'000);
+    // Room for the files a round copies at once and a part of the next.
+    leaveRoom(app::CloudEngine::uploadsInFlight * 4'000'000 + 2'000'000);
     const QStringList filler {fillerName};
     const LogMark log;
     ASSERT_TRUE(round());
@@ -376,32 +453,43 @@ TEST_F(ShareCloud, AnUploaderKilledAgainAndAgainLosesNothing)
 }
 
 // Another client's file wins the race for an upload's name after the library looked there: the
-// round settles it by size as any name found taken, leaves no temporary and goes on.
+// round settles it by size as any name found taken, leaves no temporary and goes on. The race is
+// that of the first move, whichever of the uploads side by side gets there first.
 TEST_F(ShareCloud, AnUploadThatLosesTheRaceForItsNameDoesNotEndTheRound)
 {
     const std::vector<Shot> shots = downloads(2, 100'000);
     const QByteArray theirs(50'000, 'o');
-    testsupport::RacedMove race {[&](const QString& destination) { writeFile(vault + "/" + destination, theirs); }};
+    QString lost;
+    testsupport::RacedMove race {[&](const QString& destination) {
+        lost = destination;
+        writeFile(vault + "/" + destination, theirs);
+    }};
     const LogMark log;
     ASSERT_TRUE(round());
     EXPECT_TRUE(race.raced);
     EXPECT_EQ(uploadNode(), Words::Upload::nap);
-    EXPECT_TRUE(log.has("Not uploading CAM/C0001.MP4: the cloud has another file there (50000 bytes); it is left "
-                        "alone."))
+    const auto loser = std::find_if(shots.begin(), shots.end(), [&](const Shot& shot) { return shot.path == lost; });
+    ASSERT_NE(loser, shots.end()) << lost.toStdString();
+    const Shot& winner = shots[loser == shots.begin() ? 1 : 0];
+    EXPECT_TRUE(log.has("Not uploading " + lost
+                        + ": the cloud has another file there (50000 bytes); it is left "
+                          "alone."))
         << log.lines().join("\n").toStdString();
-    EXPECT_TRUE(onShare(shots[0].path) == theirs);
-    EXPECT_TRUE(onShare(shots[1].path) == shots[1].bytes);
-    EXPECT_EQ(backups(shots[1].key), (std::map<Version, QString> {{Version::video, shots[1].path}}));
+    EXPECT_TRUE(onShare(lost) == theirs);
+    EXPECT_TRUE(backups(loser->key).empty());
+    EXPECT_TRUE(onShare(winner.path) == winner.bytes);
+    EXPECT_EQ(backups(winner.key), (std::map<Version, QString> {{Version::video, winner.path}}));
     EXPECT_EQ(shareFiles(), (QStringList {shots[0].path, shots[1].path}));
 }
 
-// The vault folder is renamed on the server between two uploads: the round stops at the next
-// one, and no copy makes the folder again under its old name.
+// The vault folder is renamed on the server between two uploads: the round stops, the copies
+// under way beside them failing for it are told as the manifest gone, and no copy makes the
+// folder again under its old name.
 TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
 {
     const std::vector<Shot> shots = downloads(5, 100'000);
     const QString moved = vault + "-renamed";
-    int moves = 0;
+    std::atomic<int> moves = 0;
     kit::Rclone::ScopedStandIn renaming(
         [&](const QString& method, const std::string& input) {
             auto reply = kit::Rclone::ScopedStandIn::passOn(method, input);
@@ -418,8 +506,12 @@ TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
                         "share. Retrying in a minute."))
         << log.lines().join("\n").toStdString();
     EXPECT_FALSE(QFileInfo::exists(vault));
-    EXPECT_EQ(moves, 2);
-    EXPECT_TRUE(read(moved + "/" + shots[1].path) == shots[1].bytes);
+    EXPECT_EQ(moves.load(), 2);
+    // The two moved before the rename are whole in the renamed folder, whichever they were.
+    int arrived = 0;
+    for (const Shot& shot : shots)
+        arrived += read(moved + "/" + shot.path) == shot.bytes ? 1 : 0;
+    EXPECT_EQ(arrived, 2);
     EXPECT_EQ(rows().size(), 3);
 }
 
@@ -441,4 +533,109 @@ TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
                         "minute."))
         << log.lines().join("\n").toStdString();
     expectNothingLost(shots);
+}
+
+// A round keeps as many copies under way as the engine allows, never more, and each file costs
+// the share the same few calls however many wait: one copy and one move each, and two stats that
+// never list a folder (the decision's look at the file's name and the manifest's right before the
+// copy; one more for the manifest at the round's start).
+TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
+{
+    const std::vector<Shot> shots = downloads(12, 4'000'000);
+    const CopyWatch watch;
+    ASSERT_TRUE(round());
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    expectAllUploaded(shots);
+    QStringList expected;
+    for (const Shot& shot : shots)
+        expected.append(shot.path);
+    EXPECT_EQ(shareFiles(), expected);
+    EXPECT_EQ(watch.most(), app::CloudEngine::uploadsInFlight);
+    EXPECT_EQ(watch.calls("operations/copyfile"), int(shots.size()));
+    EXPECT_EQ(watch.calls("operations/movefile"), int(shots.size()));
+    EXPECT_EQ(watch.calls("operations/stat"), 2 * int(shots.size()) + 1);
+    EXPECT_TRUE(watch.statsAskForFilesOnly());
+    EXPECT_TRUE(engine->active().isEmpty());
+    EXPECT_EQ(engine->pendingUploads(), 0);
+}
+
+// One copy fails: the round starts no other and fails, but the copies under way beside it
+// finish and are recorded; the failed one waits in the cache with its row.
+TEST_F(ShareCloud, ACopyThatFailsLosesNoneOfTheCopiesBesideIt)
+{
+    const std::vector<Shot> shots = downloads(8, 4'000'000);
+    const CopyWatch watch(shots[0].path);
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_EQ(uploadNode(), Words::Upload::retry);
+    EXPECT_TRUE(log.has("Cannot reach the vault in the cloud: rclone operations/copyfile failed (500): the test fails "
+                        "this copy. Retrying in a minute."))
+        << log.lines().join("\n").toStdString();
+    expectNothingLost(shots);
+    // The three started beside the failed one, and none after it.
+    for (size_t n = 1; n < size_t(app::CloudEngine::uploadsInFlight); ++n) {
+        SCOPED_TRACE(n);
+        EXPECT_TRUE(onShare(shots[n].path) == shots[n].bytes);
+        EXPECT_EQ(backups(shots[n].key), (std::map<Version, QString> {{Version::video, shots[n].path}}));
+    }
+    QStringList waiting {shots[0].path};
+    for (size_t n = app::CloudEngine::uploadsInFlight; n < shots.size(); ++n)
+        waiting.append(shots[n].path);
+    EXPECT_EQ(rows(), waiting);
+    EXPECT_TRUE(engine->active().isEmpty());
+}
+
+// A shot moved to another name in the cache ends the pass, and the next pass, which uploads it
+// under its new name, starts only when the copies under way have ended and been recorded.
+TEST_F(ShareCloud, AMovedShotWaitsForTheCopiesUnderWayBeforeTheNextPass)
+{
+    const std::vector<Shot> shots = downloads(4, 4'000'000);
+    // Another photo of the first one's size holds its name on the share.
+    writeFile(vault + "/" + shots[0].path, randomBytes(4'000'000, 99));
+    QProcess::execute("chown", {"-R", QString(testsupport::SambaShare::user) + ":", vault});
+    const CopyWatch watch;
+    const LogMark log;
+    ASSERT_TRUE(round());
+    EXPECT_EQ(uploadNode(), Words::Upload::nap);
+    EXPECT_TRUE(log.has("Another photo holds CAM/C0001.MP4 in the cloud; the shot waits at CAM/C0001-2.MP4 now."))
+        << log.lines().join("\n").toStdString();
+    const std::optional<std::pair<int, int>> started = watch.whenStarted("CAM/C0001-2.MP4");
+    ASSERT_TRUE(started);
+    EXPECT_EQ(started->first, 0) << "copies were under way when the next pass began";
+    EXPECT_EQ(started->second, 3);
+    EXPECT_TRUE(onShare("CAM/C0001-2.MP4") == shots[0].bytes);
+    EXPECT_EQ(backups(shots[0].key), (std::map<Version, QString> {{Version::video, "CAM/C0001-2.MP4"}}));
+    for (size_t n = 1; n < shots.size(); ++n)
+        EXPECT_EQ(backups(shots[n].key), (std::map<Version, QString> {{Version::video, shots[n].path}}));
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+// A start-over while four copies are under way: each finishes, none is recorded, none starts
+// after it, and the engine settles nothing any more; the next round only records what arrived.
+TEST_F(ShareCloud, AStartOverEndsEveryCopyUnderWayAndRecordsNone)
+{
+    const std::vector<Shot> shots = downloads(8, 4'000'000);
+    CopyWatch watch;
+    watch.holdMoves(true);
+    engine->post(Words::Inputs::restart);
+    ASSERT_TRUE(waitUntil([&] { return watch.inFlight() == app::CloudEngine::uploadsInFlight; }, shareRoundLimit));
+    archive.writable = false;
+    engine->post(Words::Inputs::restart);
+    watch.holdMoves(false);
+    ASSERT_TRUE(waitUntil([&] { return resting() && engine->active().isEmpty(); }, shareRoundLimit));
+    EXPECT_EQ(watch.inFlight(), 0);
+    EXPECT_EQ(watch.calls("operations/copyfile"), app::CloudEngine::uploadsInFlight);
+    EXPECT_EQ(rows().size(), int(shots.size()));
+    for (const Shot& shot : shots)
+        EXPECT_TRUE(backups(shot.key).empty()) << shot.path.toStdString();
+    expectNothingLost(shots);
+
+    archive.writable = true;
+    const LogMark log;
+    ASSERT_TRUE(roundAfter(Words::Inputs::poke));
+    expectAllUploaded(shots);
+    int recorded = 0;
+    for (const Shot& shot : shots)
+        recorded += log.has(shot.path + " is in the cloud already; recording it.") ? 1 : 0;
+    EXPECT_EQ(recorded, app::CloudEngine::uploadsInFlight);
 }

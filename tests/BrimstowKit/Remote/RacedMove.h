@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -19,9 +20,10 @@ namespace testsupport {
 struct RacedMove {
     // Puts the other client's file at the destination, a path relative to the move's fs.
     std::function<void(const QString& destination)> otherClient;
-    bool raced = false;
+    // Moves run side by side: the first of them is the one raced.
+    std::atomic<bool> raced = false;
     kit::Rclone::ScopedStandIn standIn {[this](const QString& method, const std::string& input) {
-                                            if (method != "operations/movefile" || std::exchange(raced, true))
+                                            if (method != "operations/movefile" || raced.exchange(true))
                                                 return kit::Rclone::ScopedStandIn::passOn(method, input);
                                             nlohmann::json params = nlohmann::json::parse(input);
                                             otherClient(QString::fromStdString(params["dstRemote"].get<std::string>()));

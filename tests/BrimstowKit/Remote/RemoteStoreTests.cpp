@@ -276,7 +276,7 @@ TEST_F(ShareStore, AnUploadThatTookItsNameMakesNoFurtherCalls)
         },
         std::chrono::seconds(20), std::chrono::seconds(10));
     EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/shot.ARW"); }), RemoteStore::Upload::stored());
-    EXPECT_EQ(methods, (QStringList {"operations/copyfile", "operations/movefile", "operations/stat"}));
+    EXPECT_EQ(methods, (QStringList {"operations/copyfile", "operations/movefile"}));
     EXPECT_EQ(onDisk("DCIM/shot.ARW"), pattern(4096));
     EXPECT_EQ(names("DCIM"), QStringList {"shot.ARW"});
 }
