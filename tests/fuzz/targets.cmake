@@ -18,7 +18,7 @@ set(BRIMSTOW_FUZZ_SOURCES_SidecarFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/Shots/XMPSidecar.cpp BrimstowKit/Values/PathText.cpp
   BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/SystemError.cpp
   BrimstowKit/Base/DurableWrite.cpp BrimstowKit/Platform/Trash.cpp
-  BrimstowKit/Platform/FreedesktopTrash.cpp)
+  BrimstowKit/Platform/FreedesktopTrash.cpp BrimstowKit/Base/PrivateFolder.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_CameraRecordFuzzer BrimstowKit/CameraLink/BluetoothRecords.cpp
   BrimstowKit/Values/SSHCredentials.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_CameraListFuzzer BrimstowKit/CameraLink/CameraList.cpp
@@ -29,7 +29,7 @@ set(BRIMSTOW_FUZZ_SOURCES_GatewayRoutesFuzzer BrimstowKit/Platform/LocalNetwork.
 set(BRIMSTOW_FUZZ_SOURCES_VaultPathFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/Vault/VaultFiles.cpp BrimstowKit/Values/PathText.cpp BrimstowKit/Values/ContentFile.cpp
   BrimstowKit/Base/FileDescriptor.cpp BrimstowKit/Base/SystemError.cpp BrimstowKit/Base/DurableWrite.cpp
-  BrimstowKit/Platform/Trash.cpp BrimstowKit/Platform/FreedesktopTrash.cpp)
+  BrimstowKit/Platform/Trash.cpp BrimstowKit/Platform/FreedesktopTrash.cpp BrimstowKit/Base/PrivateFolder.cpp)
 set(BRIMSTOW_FUZZ_SOURCES_IndexAdoptionFuzzer BrimstowKit/Base/ThreadRules.cpp
   BrimstowKit/Storage/SQLite.cpp BrimstowKit/Storage/LibraryDatabase.cpp BrimstowKit/Storage/LibraryDatabaseItems.cpp
   BrimstowKit/Storage/StemIndex.cpp BrimstowKit/Values/CameraItem.cpp BrimstowKit/Values/Version.cpp BrimstowKit/Values/Fnv1a64.cpp
