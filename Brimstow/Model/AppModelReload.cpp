@@ -1,5 +1,6 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/LibraryRows.h"
 #include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/VaultSession/Archive.h"
 
@@ -39,40 +40,64 @@ struct AppModel::LibraryRead {
     // order and cameras; the paths of a folder vault (its folder given) are looked at for links.
     static LibraryRead of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase, ModelState before,
                           const std::optional<QString>& folder);
+    // The same from rows already read, with the linked paths found when they were read.
+    static LibraryRead ofRows(LibraryRows rows, ModelState before, QSet<QString> linkedPaths);
+
+private:
+    // The derivation that follows the reads: the paths of a folder vault are looked at for links
+    // unless they are given.
+    static LibraryRead derived(LibraryRows rows, ModelState before, const std::optional<QString>& folder,
+                               std::optional<QSet<QString>> linkedPaths);
 };
 
 AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit::AppDatabase* appDatabase,
                                                 ModelState before, const std::optional<QString>& folder)
 {
     kit::assertMayBlock();
-    LibraryRead read;
-    read.before = std::move(before);
-    const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
-    ModelState& next = read.next;
-    QList<kit::CameraItem> shots;
-    QHash<QString, kit::ShotInfo> infos;
-    QHash<QString, kit::PhotoMark> marks;
-    QList<kit::AppDatabase::Upload> uploads;
+    LibraryRows rows;
     // kit::Error's what() is its message in UTF-8.
     try {
         if (library) {
             const kit::LibraryDatabase& database = library->database();
-            shots = database.allItems();
-            infos = database.allShotInfo();
-            marks = database.allMarks();
+            rows.shots = database.allItems();
+            rows.infos = database.allShotInfo();
+            rows.marks = database.allMarks();
         }
     } catch (const std::exception& error) {
+        LibraryRead read;
+        read.before = std::move(before);
         read.failure = kit::errorText(error);
         return read;
     }
     // Uploads that cannot be read count as none; the library read stands.
     try {
         if (appDatabase)
-            uploads = appDatabase->pendingUploads();
+            rows.uploads = appDatabase->pendingUploads();
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot read the pending uploads: ") + kit::errorText(error));
-        uploads.clear();
+        rows.uploads.clear();
     }
+    return derived(std::move(rows), std::move(before), folder, std::nullopt);
+}
+
+AppModel::LibraryRead AppModel::LibraryRead::ofRows(LibraryRows rows, ModelState before, QSet<QString> linkedPaths)
+{
+    return derived(std::move(rows), std::move(before), std::nullopt, std::move(linkedPaths));
+}
+
+AppModel::LibraryRead AppModel::LibraryRead::derived(LibraryRows rows, ModelState before,
+                                                     const std::optional<QString>& folder,
+                                                     std::optional<QSet<QString>> linkedPaths)
+{
+    kit::assertMayBlock();
+    LibraryRead read;
+    read.before = std::move(before);
+    const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
+    ModelState& next = read.next;
+    QList<kit::CameraItem>& shots = rows.shots;
+    const QHash<QString, kit::ShotInfo>& infos = rows.infos;
+    const QHash<QString, kit::PhotoMark>& marks = rows.marks;
+    const QList<kit::AppDatabase::Upload>& uploads = rows.uploads;
 
     QHash<QString, std::map<kit::Version, QString>> uploadsByKey;
     for (const kit::AppDatabase::Upload& upload : uploads)
@@ -109,7 +134,9 @@ AppModel::LibraryRead AppModel::LibraryRead::of(kit::VaultLibrary* library, kit:
         if (auto mark = marks.constFind(shot.key); mark != marks.cend())
             next.marks.insert(shot.id, *mark);
     }
-    if (folder) {
+    if (linkedPaths) {
+        next.linkedPaths = std::move(*linkedPaths);
+    } else if (folder) {
         // The views open these paths by name, on the main thread: a link among them is found here.
         QSet<QString> paths;
         for (const kit::CameraItem& shot : std::as_const(next.items))
@@ -200,16 +227,8 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
         library = m_vault->library();
     const int64_t libraryCount = libraryChanges();
     const int64_t appCount = m_appWrites->load();
-    ModelState before;
-    before.cameras = m_state.cameras;
-    before.filter = m_state.filter;
-    before.sortOrder = m_state.sortOrder;
-    before.items = m_state.items;
-    before.byID = m_state.byID;
-    before.waiting = m_state.waiting;
-    before.synced = m_state.synced;
-    before.shotInfo = m_state.shotInfo;
-    before.marks = m_state.marks;
+    const LibrarySnapshot::Key mark = snapshotMark();
+    ModelState before = stateBeforeRead();
     // Whatever fails off the main thread fails the read, which then keeps the library as it is.
     std::optional<QString> folder = m_vault ? m_vault->url() : std::nullopt;
     auto read = [library, appDatabase = m_appDatabase, before = std::move(before), folder = std::move(folder),
@@ -237,8 +256,41 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
     // The reload reads again; a rebuild owed meanwhile waits for that read's table.
     if (now != library || (raced && !evenIfRaced))
         co_return ReadOutcome::dropped;
+    const bool readWhole = !result.failure;
     publish(std::move(result));
+    if (readWhole && !raced)
+        saveSnapshotSoon(mark);
     co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
+}
+
+ModelState AppModel::stateBeforeRead() const
+{
+    ModelState before;
+    before.cameras = m_state.cameras;
+    before.filter = m_state.filter;
+    before.sortOrder = m_state.sortOrder;
+    before.items = m_state.items;
+    before.byID = m_state.byID;
+    before.waiting = m_state.waiting;
+    before.synced = m_state.synced;
+    before.shotInfo = m_state.shotInfo;
+    before.marks = m_state.marks;
+    return before;
+}
+
+QCoro::Task<bool> AppModel::publishRows(LibraryRows rows, QSet<QString> linkedPaths)
+{
+    QPointer self(this);
+    const std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
+    auto derive = [rows = std::move(rows), before = stateBeforeRead(), linkedPaths = std::move(linkedPaths)]() mutable {
+        return LibraryRead::ofRows(std::move(rows), std::move(before), std::move(linkedPaths));
+    };
+    LibraryRead read = co_await kit::offMain(std::move(derive));
+    // A reload asked for meanwhile reads the index itself; its publication is not undone here.
+    if (!self || m_reloadsRequested > 0 || !m_vault || m_vault->library() != library || m_vault->leaseIsOther())
+        co_return false;
+    publish(std::move(read));
+    co_return true;
 }
 
 void AppModel::publish(LibraryRead read)
