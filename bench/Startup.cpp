@@ -54,7 +54,8 @@ struct Computer {
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), root + QStringLiteral("/runtime"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("qt.scenegraph.time.renderloop=true"));
-        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("[%{time process}] %{category}: %{message}"));
+        environment.insert(QStringLiteral("QT_MESSAGE_PATTERN"),
+                           QStringLiteral("[%{time process}] %{category}: %{message}"));
         environment.remove(QStringLiteral("DISPLAY"));
         environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
         return environment;
@@ -89,7 +90,8 @@ bool makeComputer(const Computer& computer, int count)
     QString directory = vault;
     if (!directory.endsWith(u'/'))
         directory += u'/';
-    auto library = kit::VaultLibrary::open(kit::folderCopyName(directory), computer.support() + QStringLiteral("/Copies"));
+    auto library =
+        kit::VaultLibrary::open(kit::folderCopyName(directory), computer.support() + QStringLiteral("/Copies"));
     kit::LibraryDatabase& db = library->database();
     db.transaction([&] {
         kit::SQLite& sql = db.sql();

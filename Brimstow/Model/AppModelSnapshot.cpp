@@ -89,7 +89,8 @@ QCoro::Task<> AppModel::saveSnapshots(QPointer<AppModel> model, std::shared_ptr<
         auto write = [source] {
             try {
                 LibrarySnapshot snapshot = source->snapshot();
-                const std::optional<std::pair<uint64_t, uint64_t>> identity = LibrarySnapshot::identityOf(source->key.copy);
+                const std::optional<std::pair<uint64_t, uint64_t>> identity =
+                    LibrarySnapshot::identityOf(source->key.copy);
                 if (!identity)
                     return;
                 snapshot.key.device = identity->first;

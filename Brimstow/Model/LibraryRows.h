@@ -14,7 +14,7 @@ namespace app {
 // The rows a reload reads of the index and of this computer's pending uploads.
 struct LibraryRows {
     QList<kit::CameraItem> shots;
-    QHash<QString, kit::ShotInfo> infos; // by shot key
+    QHash<QString, kit::ShotInfo> infos;  // by shot key
     QHash<QString, kit::PhotoMark> marks; // by shot key
     QList<kit::AppDatabase::Upload> uploads;
 

@@ -342,7 +342,8 @@ void writeWhole(const QString& file, const QByteArray& bytes)
     kit::assertMayBlock();
     const QFileInfo info(file);
     if (const int error = kit::VaultFiles::makeFolders(info.path()); error != 0) {
-        kit::appLog(QStringLiteral("Cannot create ") + info.path() + QStringLiteral(": ") + kit::systemErrorText(error));
+        kit::appLog(QStringLiteral("Cannot create ") + info.path() + QStringLiteral(": ")
+                    + kit::systemErrorText(error));
         return;
     }
     kit::FileDescriptor folder(::open(QFile::encodeName(info.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -354,7 +355,8 @@ void writeWhole(const QString& file, const QByteArray& bytes)
                                    bytes)
         : kit::DurableWrite::Outcome {kit::DurableWrite::Step::create, errno};
     if (!written.ok())
-        kit::appLog(QStringLiteral("Cannot write ") + file + QStringLiteral(": ") + kit::systemErrorText(written.error));
+        kit::appLog(QStringLiteral("Cannot write ") + file + QStringLiteral(": ")
+                    + kit::systemErrorText(written.error));
 }
 
 // The file's content; none when it is missing or cannot be read (logged unless missing).

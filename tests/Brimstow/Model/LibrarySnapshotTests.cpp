@@ -99,7 +99,10 @@ TEST(LibrarySnapshotFile, RefusesBytesItDidNotWrite)
              return bytes;
          }},
         {"a foreign file", [] { return QByteArray("SQLite format 3\0 and more than a header's worth of bytes", 56); }},
-        {"a seal", [] { return LibrarySnapshot::encodedSeal({sample().key, {}}); }},
+        {"a seal",
+         [] {
+             return LibrarySnapshot::encodedSeal({sample().key, {}});
+         }},
         {"a count beyond what follows, checksum correct",
          [&] {
              // The shot count follows the key: its copy text (4 + 16 bytes), two numbers, the
@@ -127,7 +130,8 @@ TEST(LibrarySnapshotFile, RefusesBytesItDidNotWrite)
 
 void addCardShot(kit::LibraryDatabase& index, const QString& key, uint64_t local, uint64_t size = 1000)
 {
-    index.recordCardShot(key, QStringLiteral("default"), shot(key, local, {{Version::raw, "DSC.ARW", size}}, "default"));
+    index.recordCardShot(key, QStringLiteral("default"),
+                         shot(key, local, {{Version::raw, "DSC.ARW", size}}, "default"));
 }
 
 void addVaultShot(kit::LibraryDatabase& index, const QString& key, uint64_t local)
@@ -246,7 +250,9 @@ TEST(StartSnapshot, OneThatDoesNotMatchIsNeverUsed)
         {"a write after the seal",
          [](ModelWorld& world) { addVaultShot(world.index(), QStringLiteral("late"), wallClock(2024, 6, 1)); }},
         {"an upload it did not see",
-         [](ModelWorld& world) { world.appDatabase->addUploads({{"late.JPG", 5, "vault", Version::raw}}); },
+         [](ModelWorld& world) {
+             world.appDatabase->addUploads({{"late.JPG", 5, "vault", Version::raw}});
+         },
          When::beforeTheQuit},
         {"an adoption",
          [](ModelWorld& world) {
