@@ -7,7 +7,6 @@
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +25,7 @@ namespace {
 constexpr char snapshotMagic[8] = {'B', 'R', 'M', 'S', 'N', 'A', 'P', '\n'};
 constexpr char sealMagic[8] = {'B', 'R', 'M', 'S', 'E', 'A', 'L', '\n'};
 constexpr uint32_t formatVersion = 1;
-// The magic, the version, the payload's length and its checksum (MD5).
+// The magic, the version, the payload's length and its checksum.
 constexpr qsizetype checksumSize = 16;
 constexpr qsizetype headerSize = 8 + 4 + 8 + checksumSize;
 
@@ -303,10 +302,47 @@ kit::ShotInfo readInfo(Reader& in)
     return info;
 }
 
-QByteArray checksumOf(QByteArrayView payload)
+} // namespace
+
+// A checksum against damage, not against a forger: four lanes of FNV-1a 64 over 8-byte words,
+// the tail bytes folded into the first lane, the lanes and the length mixed at the end. It reads
+// tens of megabytes in a few milliseconds, where a cryptographic hash would cost the start.
+QByteArray LibrarySnapshot::checksum(QByteArrayView payload)
 {
-    return QCryptographicHash::hash(payload, QCryptographicHash::Md5);
+    constexpr uint64_t prime = 0x100000001b3;
+    uint64_t lanes[4] = {0xcbf29ce484222325, 0x84222325cbf29ce4, 0x9ce484222325cbf2, 0x2325cbf29ce48422};
+    const char* data = payload.data();
+    const qsizetype words = payload.size() / 8;
+    qsizetype n = 0;
+    for (; n + 4 <= words; n += 4) {
+        for (int lane = 0; lane < 4; ++lane) {
+            uint64_t word = 0;
+            std::memcpy(&word, data + (n + lane) * 8, 8);
+            lanes[lane] = (lanes[lane] ^ word) * prime;
+        }
+    }
+    for (; n < words; ++n) {
+        uint64_t word = 0;
+        std::memcpy(&word, data + n * 8, 8);
+        lanes[0] = (lanes[0] ^ word) * prime;
+    }
+    for (qsizetype at = words * 8; at < payload.size(); ++at)
+        lanes[0] = (lanes[0] ^ uint8_t(data[at])) * prime;
+    uint64_t forward = uint64_t(payload.size());
+    uint64_t backward = ~forward;
+    for (int lane = 0; lane < 4; ++lane) {
+        forward = (forward ^ lanes[lane]) * prime;
+        backward = (backward ^ lanes[3 - lane]) * prime;
+    }
+    QByteArray sum;
+    for (const uint64_t half : {forward, backward}) {
+        for (int shift = 0; shift < 64; shift += 8)
+            sum.append(char(uint8_t(half >> shift)));
+    }
+    return sum;
 }
+
+namespace {
 
 // The magic, the version, the length and the checksum before the payload.
 QByteArray framed(const char (&magic)[8], Writer& payload)
@@ -315,7 +351,7 @@ QByteArray framed(const char (&magic)[8], Writer& payload)
     whole.raw(QByteArrayView(magic, 8));
     whole.number32(formatVersion);
     whole.number(uint64_t(payload.bytes().size()));
-    whole.raw(checksumOf(payload.bytes()));
+    whole.raw(LibrarySnapshot::checksum(payload.bytes()));
     whole.raw(payload.bytes());
     return std::move(whole.bytes());
 }
@@ -332,7 +368,7 @@ std::variant<QByteArrayView, QString> payloadOf(const char (&magic)[8], QByteArr
     if (header.number() != uint64_t(bytes.size() - headerSize))
         return QStringLiteral("its length does not match");
     const QByteArrayView payload = bytes.sliced(headerSize);
-    if (header.raw(checksumSize) != checksumOf(payload))
+    if (header.raw(checksumSize) != LibrarySnapshot::checksum(payload))
         return QStringLiteral("its checksum does not match");
     return payload;
 }

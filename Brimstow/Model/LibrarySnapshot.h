@@ -64,6 +64,8 @@ struct LibrarySnapshot {
     // The snapshot, or why these bytes are not one: a wrong magic or version, a length or
     // checksum that does not match, a count beyond what is left.
     static std::variant<LibrarySnapshot, QString> decoded(QByteArrayView bytes);
+    // The 16-byte checksum of a payload, as the header holds it.
+    static QByteArray checksum(QByteArrayView payload);
     // The seal's content and its reading, checked as the snapshot's.
     static QByteArray encodedSeal(const Seal& seal);
     static std::variant<Seal, QString> decodedSeal(QByteArrayView bytes);

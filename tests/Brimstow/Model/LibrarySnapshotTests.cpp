@@ -6,7 +6,6 @@
 #include "support/RunTask.h"
 #include "support/WaitUntil.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -58,8 +57,7 @@ LibrarySnapshot sample()
 QByteArray reframed(QByteArray bytes)
 {
     constexpr qsizetype header = 8 + 4 + 8 + 16;
-    const QByteArray checksum = QCryptographicHash::hash(QByteArrayView(bytes).sliced(header), QCryptographicHash::Md5);
-    bytes.replace(8 + 4 + 8, 16, checksum);
+    bytes.replace(8 + 4 + 8, 16, LibrarySnapshot::checksum(QByteArrayView(bytes).sliced(header)));
     return bytes;
 }
 
