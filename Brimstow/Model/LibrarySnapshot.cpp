@@ -11,8 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -423,20 +428,101 @@ void removeDurably(const QString& file)
         kit::DurableWrite::flush(folder.get());
 }
 
+// The shots and the photo information are written in blocks, which a start decodes side by
+// side: the block count, then per block its entry count, its byte length and its bytes.
+constexpr qsizetype blockEntries = 8192;
+
+void writeBlocks(Writer& out, qsizetype total, const std::function<void(Writer&, qsizetype)>& write)
+{
+    const qsizetype count = (total + blockEntries - 1) / blockEntries;
+    out.count(count);
+    for (qsizetype first = 0; first < total; first += blockEntries) {
+        const qsizetype entries = std::min(blockEntries, total - first);
+        Writer block;
+        for (qsizetype n = first; n < first + entries; ++n)
+            write(block, n);
+        out.count(entries);
+        out.count(block.bytes().size());
+        out.raw(block.bytes());
+    }
+}
+
+// One block as read, then as decoded.
+struct Block {
+    enum class Kind { shots, infos };
+    Kind kind = Kind::shots;
+    qsizetype entries = 0;
+    QByteArrayView bytes;
+    QList<kit::CameraItem> shots;
+    QList<std::pair<QString, kit::ShotInfo>> infos;
+    std::optional<QString> why;
+
+    void decode()
+    {
+        Reader in(bytes);
+        if (kind == Kind::shots) {
+            shots.reserve(entries);
+            for (qsizetype n = 0; n < entries && !in.failed(); ++n)
+                shots.append(readShot(in));
+        } else {
+            infos.reserve(entries);
+            for (qsizetype n = 0; n < entries && !in.failed(); ++n) {
+                QString key = in.text();
+                infos.append({std::move(key), readInfo(in)});
+            }
+        }
+        if (!in.failed() && !in.atEnd())
+            in.fail("a block's bytes go on after its entries");
+        if (in.failed())
+            why = in.why();
+    }
+};
+
+QList<Block> readBlocks(Reader& in, Block::Kind kind)
+{
+    QList<Block> blocks;
+    for (qsizetype n = in.count(); n > 0 && !in.failed(); --n) {
+        Block block;
+        block.kind = kind;
+        block.entries = in.count();
+        block.bytes = in.raw(in.count());
+        if (block.entries > block.bytes.size())
+            in.fail("a count is larger than what follows");
+        blocks.append(std::move(block));
+    }
+    return blocks;
+}
+
+// Decodes the blocks on a few threads of their own, the caller's among them.
+void decodeSideBySide(QList<Block>& blocks)
+{
+    const qsizetype threads = std::min<qsizetype>(blocks.size(), 4);
+    std::atomic<qsizetype> next = 0;
+    const auto work = [&] {
+        for (qsizetype n = next++; n < blocks.size(); n = next++)
+            blocks[n].decode();
+    };
+    std::vector<std::thread> helpers;
+    for (qsizetype n = 1; n < threads; ++n)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 } // namespace
 
 QByteArray LibrarySnapshot::encoded() const
 {
     Writer out;
     writeKey(out, key);
-    out.count(rows.shots.size());
-    for (const kit::CameraItem& shot : rows.shots)
-        writeShot(out, shot);
-    out.count(rows.infos.size());
-    for (auto info = rows.infos.cbegin(); info != rows.infos.cend(); ++info) {
-        out.text(info.key());
-        writeInfo(out, info.value());
-    }
+    writeBlocks(out, rows.shots.size(), [&](Writer& block, qsizetype n) { writeShot(block, rows.shots.at(n)); });
+    auto info = rows.infos.cbegin();
+    writeBlocks(out, rows.infos.size(), [&](Writer& block, qsizetype) {
+        block.text(info.key());
+        writeInfo(block, info.value());
+        ++info;
+    });
     out.count(rows.marks.size());
     for (auto mark = rows.marks.cbegin(); mark != rows.marks.cend(); ++mark) {
         out.text(mark.key());
@@ -464,17 +550,29 @@ std::variant<LibrarySnapshot, QString> LibrarySnapshot::decoded(QByteArrayView b
     Reader in(std::get<QByteArrayView>(payload));
     LibrarySnapshot snapshot;
     snapshot.key = readKey(in);
-    qsizetype n = in.count();
-    snapshot.rows.shots.reserve(n);
-    for (; n > 0 && !in.failed(); --n)
-        snapshot.rows.shots.append(readShot(in));
-    n = in.count();
-    snapshot.rows.infos.reserve(n);
-    for (; n > 0 && !in.failed(); --n) {
-        QString key = in.text();
-        snapshot.rows.infos.insert(std::move(key), readInfo(in));
+    QList<Block> blocks = readBlocks(in, Block::Kind::shots);
+    blocks += readBlocks(in, Block::Kind::infos);
+    if (in.failed())
+        return in.why();
+    decodeSideBySide(blocks);
+    qsizetype shots = 0;
+    qsizetype infos = 0;
+    for (const Block& block : std::as_const(blocks)) {
+        if (block.why)
+            return *block.why;
+        shots += block.shots.size();
+        infos += block.infos.size();
     }
-    n = in.count();
+    snapshot.rows.shots.reserve(shots);
+    snapshot.rows.infos.reserve(infos);
+    for (Block& block : blocks) {
+        for (kit::CameraItem& shot : block.shots)
+            snapshot.rows.shots.append(std::move(shot));
+        for (auto& [key, info] : block.infos)
+            snapshot.rows.infos.insert(std::move(key), std::move(info));
+    }
+    blocks.clear();
+    qsizetype n = in.count();
     snapshot.rows.marks.reserve(n);
     for (; n > 0 && !in.failed(); --n) {
         QString key = in.text();

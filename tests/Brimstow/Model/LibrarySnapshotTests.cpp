@@ -67,6 +67,19 @@ TEST(LibrarySnapshotFile, KeepsEveryValueItReads)
     const auto decoded = LibrarySnapshot::decoded(snapshot.encoded());
     ASSERT_TRUE(std::holds_alternative<LibrarySnapshot>(decoded)) << std::get<QString>(decoded).toStdString();
     EXPECT_EQ(std::get<LibrarySnapshot>(decoded), snapshot);
+    // Enough shots and photo information for several blocks, which are read side by side and
+    // must come back whole and in order.
+    LibrarySnapshot large = sample();
+    for (int n = 0; n < 20'000; ++n) {
+        const QString key = QStringLiteral("shot-") + QString::number(n);
+        large.rows.shots.append(still(key, wallClock(2024, 1, 1) + uint64_t(n) * 1000));
+        kit::ShotInfo info;
+        info.iso = n;
+        large.rows.infos.insert(key, info);
+    }
+    const auto decodedLarge = LibrarySnapshot::decoded(large.encoded());
+    ASSERT_TRUE(std::holds_alternative<LibrarySnapshot>(decodedLarge));
+    EXPECT_EQ(std::get<LibrarySnapshot>(decodedLarge), large);
     const LibrarySnapshot::Seal seal {snapshot.key, {4096, 1'700'000'000'123'456'789, 0, 1'700'000'000'987'654'321}};
     const auto decodedSeal = LibrarySnapshot::decodedSeal(LibrarySnapshot::encodedSeal(seal));
     ASSERT_TRUE(std::holds_alternative<LibrarySnapshot::Seal>(decodedSeal));
@@ -103,7 +116,7 @@ TEST(LibrarySnapshotFile, RefusesBytesItDidNotWrite)
          }},
         {"a count beyond what follows, checksum correct",
          [&] {
-             // The shot count follows the key: its copy text (4 + 16 bytes), two numbers, the
+             // The count of shot blocks follows the key: its copy text (4 + 16 bytes), two numbers, the
              // session and three numbers.
              QByteArray bytes = good;
              const qsizetype count = 36 + 4 + 16 + 8 + 8 + 16 + 8 * 3;
