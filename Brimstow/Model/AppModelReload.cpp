@@ -1,5 +1,6 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/LibraryRows.h"
 #include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/VaultSession/Archive.h"
 
@@ -11,6 +12,8 @@
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace app {
 
@@ -53,17 +56,17 @@ struct AppModel::LibraryRead {
     static LibraryRead of(const std::shared_ptr<kit::VaultLibrary>& library, kit::AppDatabase* appDatabase,
                           ModelState before, const std::optional<QString>& folder,
                           const std::optional<QSet<QString>>& owed);
+    // The same from rows already read (a start snapshot's), with the linked paths found when they
+    // were read. `base` is the working copy they are known to match, its record of changes naming
+    // every write since: the next read may then patch what this one publishes, provided the rows
+    // are in the order patches keep.
+    static LibraryRead ofRows(LibraryRows rows, ModelState before, QSet<QString> linkedPaths,
+                              std::shared_ptr<kit::VaultLibrary> base);
 
 private:
     using Uploads = QHash<QString, std::map<kit::Version, QString>>;
 
-    // The rows a read brought: every shot's, or those of the keys of a patch.
-    struct Rows {
-        QList<kit::CameraItem> shots;
-        QHash<QString, kit::ShotInfo> infos;
-        QHash<QString, kit::PhotoMark> marks;
-    };
-
+    static Uploads uploadsByKey(const QList<kit::AppDatabase::Upload>& uploads);
     // Whether the model shows a shot of the library.
     static bool isShown(const kit::CameraItem& shot, const Uploads& uploads)
     {
@@ -71,8 +74,10 @@ private:
     }
     // The keys of shots whose pending uploads differ from what `before` shows of them.
     static QSet<QString> uploadsChanged(const ModelState& before, const Uploads& uploads);
-    void readWhole(Rows rows, const Uploads& uploads, const std::optional<QString>& folder);
-    void readPatch(Rows rows, const Uploads& uploads, const std::optional<QString>& folder);
+    // The paths of a folder vault are looked at for links unless they are given.
+    void readWhole(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder,
+                   std::optional<QSet<QString>> linkedPaths);
+    void readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder);
     // What both make of items and the other maps: card totals, month counts, listings and the rest.
     void derive(const QString& cardCamera);
 };
@@ -104,20 +109,16 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
     LibraryRead read;
     read.before = std::move(before);
     const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
-    QList<kit::AppDatabase::Upload> uploads;
+    LibraryRows rows;
     // Uploads that cannot be read count as none; the library read stands.
     try {
         if (appDatabase)
-            uploads = appDatabase->pendingUploads();
+            rows.uploads = appDatabase->pendingUploads();
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot read the pending uploads: ") + kit::errorText(error));
-        uploads.clear();
+        rows.uploads.clear();
     }
-    Uploads uploadsByKey;
-    for (const kit::AppDatabase::Upload& upload : uploads)
-        uploadsByKey[upload.key][upload.version] = upload.path;
-
-    Rows rows;
+    const Uploads uploads = uploadsByKey(rows.uploads);
     // kit::Error's what() is its message in UTF-8.
     try {
         if (library) {
@@ -125,7 +126,7 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
             // Taken before any row is read, so that a write after it is named at the next take.
             const std::optional<QSet<QString>> changed = library->database().takeChangedShots();
             if (changed && owed) {
-                QSet<QString> keys = *changed + *owed + uploadsChanged(read.before, uploadsByKey);
+                QSet<QString> keys = *changed + *owed + uploadsChanged(read.before, uploads);
                 if (std::optional<QList<kit::CameraItem>> shots = database.itemsOf(keys)) {
                     rows.shots = std::move(*shots);
                     rows.infos = database.shotInfoOf(keys);
@@ -149,14 +150,39 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
         return read;
     }
     if (read.patched)
-        read.readPatch(std::move(rows), uploadsByKey, folder);
+        read.readPatch(std::move(rows), uploads, folder);
     else
-        read.readWhole(std::move(rows), uploadsByKey, folder);
+        read.readWhole(std::move(rows), uploads, folder, std::nullopt);
     read.derive(cardCamera);
     return read;
 }
 
-void AppModel::LibraryRead::readWhole(Rows rows, const Uploads& uploads, const std::optional<QString>& folder)
+AppModel::LibraryRead AppModel::LibraryRead::ofRows(LibraryRows rows, ModelState before, QSet<QString> linkedPaths,
+                                                    std::shared_ptr<kit::VaultLibrary> base)
+{
+    kit::assertMayBlock();
+    LibraryRead read;
+    read.before = std::move(before);
+    const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
+    // Rows a whole read left in SQL's order are not in the order a patch merges into.
+    if (std::is_sorted(rows.shots.cbegin(), rows.shots.cend(), kit::LibraryDatabase::readOrder))
+        read.base = std::move(base);
+    const Uploads uploads = uploadsByKey(rows.uploads);
+    read.readWhole(std::move(rows), uploads, std::nullopt, std::move(linkedPaths));
+    read.derive(cardCamera);
+    return read;
+}
+
+AppModel::LibraryRead::Uploads AppModel::LibraryRead::uploadsByKey(const QList<kit::AppDatabase::Upload>& uploads)
+{
+    Uploads byKey;
+    for (const kit::AppDatabase::Upload& upload : uploads)
+        byKey[upload.key][upload.version] = upload.path;
+    return byKey;
+}
+
+void AppModel::LibraryRead::readWhole(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder,
+                                      std::optional<QSet<QString>> linkedPaths)
 {
     next.items.reserve(rows.shots.size());
     for (kit::CameraItem& shot : rows.shots) {
@@ -182,7 +208,9 @@ void AppModel::LibraryRead::readWhole(Rows rows, const Uploads& uploads, const s
         if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
             next.marks.insert(shot.id, *mark);
     }
-    if (folder) {
+    if (linkedPaths) {
+        next.linkedPaths = std::move(*linkedPaths);
+    } else if (folder) {
         // The views open these paths by name, on the main thread: a link among them is found here.
         QSet<QString> paths;
         for (const kit::CameraItem& shot : std::as_const(next.items))
@@ -216,7 +244,7 @@ bool entryDiffers(const Map& a, const Map& b, uint64_t id)
 
 } // namespace
 
-void AppModel::LibraryRead::readPatch(Rows rows, const Uploads& uploads, const std::optional<QString>& folder)
+void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder)
 {
     QSet<uint64_t> ids;
     ids.reserve(keys.size());
@@ -406,17 +434,8 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
         library = m_vault->library();
     const int64_t libraryCount = libraryChanges();
     const int64_t appCount = m_appWrites->load();
-    ModelState before;
-    before.cameras = m_state.cameras;
-    before.filter = m_state.filter;
-    before.sortOrder = m_state.sortOrder;
-    before.items = m_state.items;
-    before.byID = m_state.byID;
-    before.waiting = m_state.waiting;
-    before.synced = m_state.synced;
-    before.shotInfo = m_state.shotInfo;
-    before.marks = m_state.marks;
-    before.linkedPaths = m_state.linkedPaths;
+    const LibrarySnapshot::Key mark = snapshotMark();
+    ModelState before = stateBeforeRead();
     // What the last read of this very library published may be patched.
     std::optional<QSet<QString>> owed;
     if (library && m_readBase.library.lock() == library)
@@ -454,8 +473,43 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
             m_readBase.library.reset();
         co_return ReadOutcome::dropped;
     }
+    const bool readSucceeded = !result.failure;
     publish(std::move(result));
+    if (readSucceeded && !raced)
+        saveSnapshotSoon(mark);
     co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
+}
+
+ModelState AppModel::stateBeforeRead() const
+{
+    ModelState before;
+    before.cameras = m_state.cameras;
+    before.filter = m_state.filter;
+    before.sortOrder = m_state.sortOrder;
+    before.items = m_state.items;
+    before.byID = m_state.byID;
+    before.waiting = m_state.waiting;
+    before.synced = m_state.synced;
+    before.shotInfo = m_state.shotInfo;
+    before.marks = m_state.marks;
+    before.linkedPaths = m_state.linkedPaths;
+    return before;
+}
+
+QCoro::Task<bool> AppModel::publishRows(LibraryRows rows, QSet<QString> linkedPaths, bool recorded)
+{
+    QPointer self(this);
+    const std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
+    auto derive = [rows = std::move(rows), before = stateBeforeRead(), linkedPaths = std::move(linkedPaths),
+                   base = recorded ? library : nullptr]() mutable {
+        return LibraryRead::ofRows(std::move(rows), std::move(before), std::move(linkedPaths), std::move(base));
+    };
+    LibraryRead read = co_await kit::offMain(std::move(derive));
+    // A reload asked for meanwhile reads the index itself; its publication is not undone here.
+    if (!self || m_reloadsRequested > 0 || !m_vault || m_vault->library() != library || m_vault->leaseIsOther())
+        co_return false;
+    publish(std::move(read));
+    co_return true;
 }
 
 void AppModel::publish(LibraryRead read)
