@@ -242,6 +242,23 @@ bool entryDiffers(const Map& a, const Map& b, uint64_t id)
     return x != a.cend() && !(*x == *y);
 }
 
+// Entries are written only where they differ, so that a map no changed shot's entry differs in
+// stays shared with the one it was copied from instead of being copied whole.
+template<class Map>
+void putEntry(Map& map, uint64_t id, const typename Map::mapped_type& value)
+{
+    const auto found = map.constFind(id);
+    if (found == map.cend() || !(*found == value))
+        map.insert(id, value);
+}
+
+template<class Map>
+void eraseEntry(Map& map, uint64_t id)
+{
+    if (map.contains(id))
+        map.remove(id);
+}
+
 } // namespace
 
 void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder)
@@ -275,31 +292,42 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     next.marks = before.marks;
     QSet<QString> oldPaths;
     for (const uint64_t id : std::as_const(ids)) {
-        if (const auto old = before.byID.constFind(id); old != before.byID.cend()) {
+        if (const auto old = before.byID.constFind(id); old != before.byID.cend())
             for (const auto& [version, path] : old->localPaths)
                 oldPaths.insert(path);
-            next.byID.remove(id);
-        }
-        next.synced.remove(id);
-        next.shotInfo.remove(id);
-        next.marks.remove(id);
     }
+    QHash<uint64_t, const kit::CameraItem*> shownByID;
+    shownByID.reserve(shown.size());
+    for (const kit::CameraItem& shot : std::as_const(shown))
+        shownByID.insert(shot.id, &shot);
     QSet<QString> newPaths;
-    for (const kit::CameraItem& shot : std::as_const(shown)) {
-        next.byID.insert(shot.id, shot);
+    for (const uint64_t id : std::as_const(ids)) {
+        const kit::CameraItem* shot = shownByID.value(id);
+        if (!shot) {
+            eraseEntry(next.byID, id);
+            eraseEntry(next.synced, id);
+            eraseEntry(next.shotInfo, id);
+            eraseEntry(next.marks, id);
+            continue;
+        }
+        putEntry(next.byID, id, *shot);
         Versions versions;
-        for (const auto& [version, path] : shot.localPaths) {
+        for (const auto& [version, path] : shot->localPaths) {
             versions.insert(version);
             newPaths.insert(path);
         }
-        if (auto upload = uploads.constFind(shot.key); upload != uploads.cend())
+        if (auto upload = uploads.constFind(shot->key); upload != uploads.cend())
             for (const auto& [version, path] : *upload)
                 versions.insert(version);
-        next.synced.insert(shot.id, std::move(versions));
-        if (auto info = rows.infos.constFind(shot.key); info != rows.infos.cend())
-            next.shotInfo.insert(shot.id, *info);
-        if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
-            next.marks.insert(shot.id, *mark);
+        putEntry(next.synced, id, versions);
+        if (auto info = rows.infos.constFind(shot->key); info != rows.infos.cend())
+            putEntry(next.shotInfo, id, *info);
+        else
+            eraseEntry(next.shotInfo, id);
+        if (auto mark = rows.marks.constFind(shot->key); mark != rows.marks.cend())
+            putEntry(next.marks, id, *mark);
+        else
+            eraseEntry(next.marks, id);
     }
     // The waiting copies are few: made again from the uploads.
     for (auto upload = uploads.cbegin(); upload != uploads.cend(); ++upload) {
