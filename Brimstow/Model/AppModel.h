@@ -1069,6 +1069,7 @@ private:
     struct ReadBase {
         std::weak_ptr<kit::VaultLibrary> library;
         QSet<QString> owed;
+        bool linksLookedAt = true; // false: the next read looks at every path for links
     };
     ReadBase m_readBase;
     // Writes of the app database's upload rows, counted on the writing thread.

@@ -46,16 +46,22 @@ struct AppModel::LibraryRead {
     QSet<QString> keys;
     // The ids of shots in `before` that a patch leaves out.
     QList<uint64_t> dropped;
+    // Whether before's table of filter fields gives every row of `next`: a patch that left the
+    // shots in their positions and changed nothing the table reads of them.
+    bool fieldsFit = false;
+    // Whether this run looked at every path of `next` for links; a snapshot's were looked at by the
+    // run that wrote it, and files may have changed since.
+    bool linksLookedAt = true;
 
     // Blocking. Without a library (no vault, or another computer's lease) no shots; without an
     // app database no uploads. `owed`, given when `before` holds what the last read of this
     // library published, lets the read patch it; otherwise, or when the copy cannot tell what
     // changed, every shot is read. The listings, facets and statistics are made for before's
     // filter, order and cameras; the paths of a folder vault (its folder given) are looked at for
-    // links.
+    // links, a patch's only those of the changed shots when this run looked at before's.
     static LibraryRead of(const std::shared_ptr<kit::VaultLibrary>& library, kit::AppDatabase* appDatabase,
                           ModelState before, const std::optional<QString>& folder,
-                          const std::optional<QSet<QString>>& owed);
+                          const std::optional<QSet<QString>>& owed, bool linksLookedAt);
     // The same from rows already read (a start snapshot's), with the linked paths found when they
     // were read. `base` is the working copy they are known to match, its record of changes naming
     // every write since: the next read may then patch what this one publishes, provided the rows
@@ -77,7 +83,9 @@ private:
     // The paths of a folder vault are looked at for links unless they are given.
     void readWhole(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder,
                    std::optional<QSet<QString>> linkedPaths);
-    void readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder);
+    void readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder, bool linksLookedAt);
+    // The paths of next's shots and waiting copies that are links, in the vault's folder.
+    QSet<QString> linksOfEveryPath(const QString& folder) const;
     // What both make of items and the other maps: card totals, month counts, listings and the rest.
     void derive(const QString& cardCamera);
 };
@@ -103,7 +111,7 @@ QSet<QString> AppModel::LibraryRead::uploadsChanged(const ModelState& before, co
 AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::VaultLibrary>& library,
                                                 kit::AppDatabase* appDatabase, ModelState before,
                                                 const std::optional<QString>& folder,
-                                                const std::optional<QSet<QString>>& owed)
+                                                const std::optional<QSet<QString>>& owed, bool linksLookedAt)
 {
     kit::assertMayBlock();
     LibraryRead read;
@@ -150,7 +158,7 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
         return read;
     }
     if (read.patched)
-        read.readPatch(std::move(rows), uploads, folder);
+        read.readPatch(std::move(rows), uploads, folder, linksLookedAt);
     else
         read.readWhole(std::move(rows), uploads, folder, std::nullopt);
     read.derive(cardCamera);
@@ -169,6 +177,7 @@ AppModel::LibraryRead AppModel::LibraryRead::ofRows(LibraryRows rows, ModelState
         read.base = std::move(base);
     const Uploads uploads = uploadsByKey(rows.uploads);
     read.readWhole(std::move(rows), uploads, std::nullopt, std::move(linkedPaths));
+    read.linksLookedAt = false;
     read.derive(cardCamera);
     return read;
 }
@@ -211,15 +220,7 @@ void AppModel::LibraryRead::readWhole(LibraryRows rows, const Uploads& uploads, 
     if (linkedPaths) {
         next.linkedPaths = std::move(*linkedPaths);
     } else if (folder) {
-        // The views open these paths by name, on the main thread: a link among them is found here.
-        QSet<QString> paths;
-        for (const kit::CameraItem& shot : std::as_const(next.items))
-            for (const auto& [version, path] : shot.localPaths)
-                paths.insert(path);
-        for (const std::map<kit::Version, QString>& upload : std::as_const(next.waiting))
-            for (const auto& [version, path] : upload)
-                paths.insert(path);
-        next.linkedPaths = kit::VaultFiles::linkedPaths(paths, *folder);
+        next.linkedPaths = linksOfEveryPath(*folder);
     }
     itemsChanged = !(next.items == before.items);
     byIDChanged = !(next.byID == before.byID);
@@ -261,7 +262,21 @@ void eraseEntry(Map& map, uint64_t id)
 
 } // namespace
 
-void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder)
+QSet<QString> AppModel::LibraryRead::linksOfEveryPath(const QString& folder) const
+{
+    // The views open these paths by name, on the main thread: a link among them is found here.
+    QSet<QString> paths;
+    for (const kit::CameraItem& shot : std::as_const(next.items))
+        for (const auto& [version, path] : shot.localPaths)
+            paths.insert(path);
+    for (const std::map<kit::Version, QString>& upload : std::as_const(next.waiting))
+        for (const auto& [version, path] : upload)
+            paths.insert(path);
+    return kit::VaultFiles::linkedPaths(paths, folder);
+}
+
+void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder,
+                                      bool linksLookedAt)
 {
     QSet<uint64_t> ids;
     ids.reserve(keys.size());
@@ -336,7 +351,9 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
             next.waiting.insert(id, *upload);
     }
 
-    if (folder) {
+    if (folder && !linksLookedAt) {
+        next.linkedPaths = linksOfEveryPath(*folder);
+    } else if (folder) {
         // Only the paths of the changed shots and of the waiting copies are looked at again; a
         // linked path they no longer hold stays linked while another shot holds it.
         for (const std::map<kit::Version, QString>& upload : std::as_const(before.waiting))
@@ -377,6 +394,19 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     }
     byIDChanged = itemsChanged;
     waitingChanged = !(next.waiting == before.waiting);
+    fieldsFit = before.shotFields && before.shotFields->isFor(before.items, before.shotInfo, before.cameras.names)
+        && next.shotInfo.isSharedWith(before.shotInfo) && next.items.size() == before.items.size();
+    for (const uint64_t id : std::as_const(ids)) {
+        if (!fieldsFit)
+            break;
+        const auto old = before.byID.constFind(id);
+        const auto now = next.byID.constFind(id);
+        fieldsFit = (old == before.byID.cend()) == (now == next.byID.cend())
+            && (old == before.byID.cend() || ShotFields::sameRow(*old, *now));
+    }
+    // The same shots in the same positions: only a changed one may have moved.
+    for (qsizetype position = 0; fieldsFit && position < next.items.size(); ++position)
+        fieldsFit = next.items[position].id == before.items[position].id;
 }
 
 void AppModel::LibraryRead::derive(const QString& cardCamera)
@@ -394,7 +424,10 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
     next.filter = before.filter;
     next.sortOrder = before.sortOrder;
     next.cameras = before.cameras;
-    next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
+    if (fieldsFit)
+        next.shotFields = before.shotFields->rebound(next.items);
+    else
+        next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     next.everyShot = everyShotListing(next);
     next.everyShotOrder = next.sortOrder;
     next.listings = listingsOf(next, &next.facets);
@@ -471,9 +504,11 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
     // Whatever fails off the main thread fails the read, which then keeps the library as it is.
     std::optional<QString> folder = m_vault ? m_vault->url() : std::nullopt;
     auto read = [library, appDatabase = m_appDatabase, before = std::move(before), folder = std::move(folder),
-                 owed = std::move(owed), readEnded = m_services.libraryRead]() mutable {
+                 owed = std::move(owed), linksLookedAt = m_readBase.linksLookedAt,
+                 readEnded = m_services.libraryRead]() mutable {
         try {
-            LibraryRead result = LibraryRead::of(library, appDatabase.get(), std::move(before), folder, owed);
+            LibraryRead result =
+                LibraryRead::of(library, appDatabase.get(), std::move(before), folder, owed, linksLookedAt);
             if (readEnded)
                 readEnded();
             return result;
@@ -521,6 +556,7 @@ ModelState AppModel::stateBeforeRead() const
     before.shotInfo = m_state.shotInfo;
     before.marks = m_state.marks;
     before.linkedPaths = m_state.linkedPaths;
+    before.shotFields = m_state.shotFields;
     return before;
 }
 
@@ -552,6 +588,7 @@ void AppModel::publish(LibraryRead read)
     }
     m_readBase.library = read.base;
     m_readBase.owed.clear();
+    m_readBase.linksLookedAt = read.linksLookedAt;
     assign(m_state.libraryReadFailed, false, &AppModel::libraryReadFailedChanged);
     ModelState& next = read.next;
     const ModelState& before = read.before;

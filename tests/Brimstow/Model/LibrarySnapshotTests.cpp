@@ -6,6 +6,7 @@
 #include "support/RunTask.h"
 #include "support/WaitUntil.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -372,6 +373,28 @@ TEST(StartSnapshot, TheReloadsAfterItPatchItOnlyByWritesTheCopyRecorded)
         EXPECT_EQ(model->state().marks.value(vault).favorite, bool(test.favorVault));
         EXPECT_EQ(model->state().marks.value(older).rating, test.patched ? 5 : 3);
     }
+}
+
+// The links among a folder vault's paths that the snapshot holds were found by the run that wrote
+// it: the reload that confirms a start from it looks at every path again, though it patches.
+TEST(StartSnapshot, TheReloadAfterItLooksAtEveryPathForLinks)
+{
+    ModelWorld world;
+    fill(world);
+    const QString vault = world.dir.filePath(QStringLiteral("vault"));
+    ASSERT_TRUE(QDir().mkpath(vault));
+    world.vaultFolder = vault;
+    for (const char* name : {"vault.JPG", "older.JPG", "waits.ARW"}) {
+        QFile file(vault + QLatin1Char('/') + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    EXPECT_TRUE(runAndQuit(world).linkedPaths.isEmpty());
+    QFile::remove(vault + QStringLiteral("/older.JPG"));
+    ASSERT_TRUE(QFile::link(world.dir.filePath(QStringLiteral("app.sqlite")), vault + QStringLiteral("/older.JPG")));
+    auto model = makeModel(world);
+    ASSERT_TRUE(testsupport::waitUntil(testsupport::mainWorkDone));
+    EXPECT_FALSE(model->state().libraryReadFailed);
+    EXPECT_EQ(model->state().linkedPaths, QSet<QString> {"older.JPG"});
 }
 
 // The seal goes at start: a run that used the snapshot and then ended without sealing (a crash)
