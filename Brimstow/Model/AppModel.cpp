@@ -177,12 +177,21 @@ QCoro::Task<> AppModel::construct()
     });
     if (m_vault)
         attachVault(m_vault.get());
-    co_await reloadLibrary();
+    // Shown from the snapshot, the gallery waits for no read of the index; the reload that
+    // confirms it goes on meanwhile.
+    const bool fromSnapshot = co_await startFromSnapshot();
     if (!self)
         co_return;
-    co_await loadThumbnailIndex();
-    if (!self)
-        co_return;
+    if (fromSnapshot) {
+        kit::spawn(reloadWithThumbnails, QPointer<AppModel>(this));
+    } else {
+        co_await reloadLibrary();
+        if (!self)
+            co_return;
+        co_await loadThumbnailIndex();
+        if (!self)
+            co_return;
+    }
     if (m_vault)
         m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::find));
     m_cloudSync->post(QString::fromUtf8(machine::CloudWords::Inputs::restart));

@@ -2,6 +2,8 @@
 
 #include "Brimstow/Model/AppServices.h"
 #include "Brimstow/Model/DerivedValue.h"
+#include "Brimstow/Model/LibraryRows.h"
+#include "Brimstow/Model/LibrarySnapshot.h"
 #include "Brimstow/Model/ModelState.h"
 #include "Brimstow/Model/PreviewZoom.h"
 #include "Brimstow/Values/Activity.h"
@@ -1056,6 +1058,29 @@ private:
     // `evenIfRaced`; then it is published all the same and says so.
     QCoro::Task<ReadOutcome> readAndPublish(bool evenIfRaced);
     void publish(LibraryRead read);
+    // The values a read starts from: the ones its derivations take and the ones it compares with.
+    ModelState stateBeforeRead() const;
+    // Publishes rows read earlier (a start snapshot's), unless a reload was asked for or the
+    // vault's working copy changed meanwhile; answers whether they were published. `recorded`:
+    // the rows are what the copy held when its record of changes last began, so that the next
+    // read may take the changes since and patch them.
+    QCoro::Task<bool> publishRows(LibraryRows rows, QSet<QString> linkedPaths, bool recorded);
+
+    // The start snapshot (AppModelSnapshot.cpp). The key of what a read that begins now reads,
+    // without the copy's file identity, which the writer looks up.
+    LibrarySnapshot::Key snapshotMark() const;
+    // After a publication of a read that began at `mark`: unless a write or an adoption came
+    // since, the published rows are written as the snapshot off the main thread, one write at a
+    // time, the latest waiting.
+    void saveSnapshotSoon(const LibrarySnapshot::Key& mark);
+    struct SnapshotSource;
+    static QCoro::Task<> saveSnapshots(QPointer<AppModel> model, std::shared_ptr<const SnapshotSource> source);
+    // At start, before the first reload: publishes the working copy's snapshot when it is proven
+    // current; answers whether it did.
+    QCoro::Task<bool> startFromSnapshot();
+    // At the end of the run: the key of what the copy holds now, which vouches for a snapshot of
+    // the same key. Blocking.
+    void sealSnapshot();
     void setPreference(bool& field, bool value, const QString& key, const QString& fact, void (AppModel::*changed)());
     void writePreference(QString key, QVariant value);
     int64_t libraryChanges() const;
@@ -1109,10 +1134,17 @@ private:
     struct ReadBase {
         std::weak_ptr<kit::VaultLibrary> library;
         QSet<QString> owed;
+        bool linksLookedAt = true; // false: the next read looks at every path for links
     };
     ReadBase m_readBase;
     // Writes of the app database's upload rows, counted on the writing thread.
     std::shared_ptr<std::atomic<int64_t>> m_appWrites = std::make_shared<std::atomic<int64_t>>(0);
+    // This run's name in the snapshots it writes, and the snapshot waiting for the one being
+    // written.
+    QUuid m_snapshotSession = QUuid::createUuid();
+    bool m_savingSnapshot = false;
+    std::shared_ptr<const SnapshotSource> m_snapshotOwed;
+    std::optional<LibrarySnapshot::Key> m_snapshotSaved; // the key of the last one handed to the writer
 
     // Held by each write of the camera list, so that the last list made is the one kept.
     std::shared_ptr<kit::AsyncMutex> m_cameraWrites = std::make_shared<kit::AsyncMutex>();

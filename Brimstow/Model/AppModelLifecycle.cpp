@@ -173,6 +173,8 @@ void AppModel::willTerminate()
     // The vault writes its index back and gives the lease back, the main thread waiting for it.
     m_vault->setWaitOnLeave(true);
     m_vault->post(QString::fromUtf8(machine::VaultWords::Inputs::leave));
+    // Last: what the copy holds now vouches for a snapshot of it.
+    sealSnapshot();
 }
 
 void AppModel::becameActive()

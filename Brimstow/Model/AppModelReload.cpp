@@ -1,5 +1,6 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/LibraryRows.h"
 #include "Brimstow/Model/LocalTimes.h"
 #include "Brimstow/VaultSession/Archive.h"
 
@@ -11,6 +12,8 @@
 #include "BrimstowKit/Vault/VaultFiles.h"
 
 #include <QPointer>
+
+#include <algorithm>
 
 namespace app {
 
@@ -43,27 +46,33 @@ struct AppModel::LibraryRead {
     QSet<QString> keys;
     // The ids of shots in `before` that a patch leaves out.
     QList<uint64_t> dropped;
+    // Whether before's table of filter fields gives every row of `next`: a patch that left the
+    // shots in their positions and changed nothing the table reads of them.
+    bool fieldsFit = false;
+    // Whether this run looked at every path of `next` for links; a snapshot's were looked at by the
+    // run that wrote it, and files may have changed since.
+    bool linksLookedAt = true;
 
     // Blocking. Without a library (no vault, or another computer's lease) no shots; without an
     // app database no uploads. `owed`, given when `before` holds what the last read of this
     // library published, lets the read patch it; otherwise, or when the copy cannot tell what
     // changed, every shot is read. The listings, facets and statistics are made for before's
     // filter, order and cameras; the paths of a folder vault (its folder given) are looked at for
-    // links.
+    // links, a patch's only those of the changed shots when this run looked at before's.
     static LibraryRead of(const std::shared_ptr<kit::VaultLibrary>& library, kit::AppDatabase* appDatabase,
                           ModelState before, const std::optional<QString>& folder,
-                          const std::optional<QSet<QString>>& owed);
+                          const std::optional<QSet<QString>>& owed, bool linksLookedAt);
+    // The same from rows already read (a start snapshot's), with the linked paths found when they
+    // were read. `base` is the working copy they are known to match, its record of changes naming
+    // every write since: the next read may then patch what this one publishes, provided the rows
+    // are in the order patches keep.
+    static LibraryRead ofRows(LibraryRows rows, ModelState before, QSet<QString> linkedPaths,
+                              std::shared_ptr<kit::VaultLibrary> base);
 
 private:
     using Uploads = QHash<QString, std::map<kit::Version, QString>>;
 
-    // The rows a read brought: every shot's, or those of the keys of a patch.
-    struct Rows {
-        QList<kit::CameraItem> shots;
-        QHash<QString, kit::ShotInfo> infos;
-        QHash<QString, kit::PhotoMark> marks;
-    };
-
+    static Uploads uploadsByKey(const QList<kit::AppDatabase::Upload>& uploads);
     // Whether the model shows a shot of the library.
     static bool isShown(const kit::CameraItem& shot, const Uploads& uploads)
     {
@@ -71,8 +80,12 @@ private:
     }
     // The keys of shots whose pending uploads differ from what `before` shows of them.
     static QSet<QString> uploadsChanged(const ModelState& before, const Uploads& uploads);
-    void readWhole(Rows rows, const Uploads& uploads, const std::optional<QString>& folder);
-    void readPatch(Rows rows, const Uploads& uploads, const std::optional<QString>& folder);
+    // The paths of a folder vault are looked at for links unless they are given.
+    void readWhole(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder,
+                   std::optional<QSet<QString>> linkedPaths);
+    void readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder, bool linksLookedAt);
+    // The paths of next's shots and waiting copies that are links, in the vault's folder.
+    QSet<QString> linksOfEveryPath(const QString& folder) const;
     // What both make of items and the other maps: card totals, month counts, listings and the rest.
     void derive(const QString& cardCamera);
 };
@@ -98,26 +111,22 @@ QSet<QString> AppModel::LibraryRead::uploadsChanged(const ModelState& before, co
 AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::VaultLibrary>& library,
                                                 kit::AppDatabase* appDatabase, ModelState before,
                                                 const std::optional<QString>& folder,
-                                                const std::optional<QSet<QString>>& owed)
+                                                const std::optional<QSet<QString>>& owed, bool linksLookedAt)
 {
     kit::assertMayBlock();
     LibraryRead read;
     read.before = std::move(before);
     const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
-    QList<kit::AppDatabase::Upload> uploads;
+    LibraryRows rows;
     // Uploads that cannot be read count as none; the library read stands.
     try {
         if (appDatabase)
-            uploads = appDatabase->pendingUploads();
+            rows.uploads = appDatabase->pendingUploads();
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot read the pending uploads: ") + kit::errorText(error));
-        uploads.clear();
+        rows.uploads.clear();
     }
-    Uploads uploadsByKey;
-    for (const kit::AppDatabase::Upload& upload : uploads)
-        uploadsByKey[upload.key][upload.version] = upload.path;
-
-    Rows rows;
+    const Uploads uploads = uploadsByKey(rows.uploads);
     // kit::Error's what() is its message in UTF-8.
     try {
         if (library) {
@@ -125,7 +134,7 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
             // Taken before any row is read, so that a write after it is named at the next take.
             const std::optional<QSet<QString>> changed = library->database().takeChangedShots();
             if (changed && owed) {
-                QSet<QString> keys = *changed + *owed + uploadsChanged(read.before, uploadsByKey);
+                QSet<QString> keys = *changed + *owed + uploadsChanged(read.before, uploads);
                 if (std::optional<QList<kit::CameraItem>> shots = database.itemsOf(keys)) {
                     rows.shots = std::move(*shots);
                     rows.infos = database.shotInfoOf(keys);
@@ -149,14 +158,40 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
         return read;
     }
     if (read.patched)
-        read.readPatch(std::move(rows), uploadsByKey, folder);
+        read.readPatch(std::move(rows), uploads, folder, linksLookedAt);
     else
-        read.readWhole(std::move(rows), uploadsByKey, folder);
+        read.readWhole(std::move(rows), uploads, folder, std::nullopt);
     read.derive(cardCamera);
     return read;
 }
 
-void AppModel::LibraryRead::readWhole(Rows rows, const Uploads& uploads, const std::optional<QString>& folder)
+AppModel::LibraryRead AppModel::LibraryRead::ofRows(LibraryRows rows, ModelState before, QSet<QString> linkedPaths,
+                                                    std::shared_ptr<kit::VaultLibrary> base)
+{
+    kit::assertMayBlock();
+    LibraryRead read;
+    read.before = std::move(before);
+    const QString cardCamera = read.before.cameras.activeKey.value_or(QStringLiteral("default"));
+    // Rows a whole read left in SQL's order are not in the order a patch merges into.
+    if (std::is_sorted(rows.shots.cbegin(), rows.shots.cend(), kit::LibraryDatabase::readOrder))
+        read.base = std::move(base);
+    const Uploads uploads = uploadsByKey(rows.uploads);
+    read.readWhole(std::move(rows), uploads, std::nullopt, std::move(linkedPaths));
+    read.linksLookedAt = false;
+    read.derive(cardCamera);
+    return read;
+}
+
+AppModel::LibraryRead::Uploads AppModel::LibraryRead::uploadsByKey(const QList<kit::AppDatabase::Upload>& uploads)
+{
+    Uploads byKey;
+    for (const kit::AppDatabase::Upload& upload : uploads)
+        byKey[upload.key][upload.version] = upload.path;
+    return byKey;
+}
+
+void AppModel::LibraryRead::readWhole(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder,
+                                      std::optional<QSet<QString>> linkedPaths)
 {
     next.items.reserve(rows.shots.size());
     for (kit::CameraItem& shot : rows.shots) {
@@ -182,16 +217,10 @@ void AppModel::LibraryRead::readWhole(Rows rows, const Uploads& uploads, const s
         if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
             next.marks.insert(shot.id, *mark);
     }
-    if (folder) {
-        // The views open these paths by name, on the main thread: a link among them is found here.
-        QSet<QString> paths;
-        for (const kit::CameraItem& shot : std::as_const(next.items))
-            for (const auto& [version, path] : shot.localPaths)
-                paths.insert(path);
-        for (const std::map<kit::Version, QString>& upload : std::as_const(next.waiting))
-            for (const auto& [version, path] : upload)
-                paths.insert(path);
-        next.linkedPaths = kit::VaultFiles::linkedPaths(paths, *folder);
+    if (linkedPaths) {
+        next.linkedPaths = std::move(*linkedPaths);
+    } else if (folder) {
+        next.linkedPaths = linksOfEveryPath(*folder);
     }
     itemsChanged = !(next.items == before.items);
     byIDChanged = !(next.byID == before.byID);
@@ -214,9 +243,40 @@ bool entryDiffers(const Map& a, const Map& b, uint64_t id)
     return x != a.cend() && !(*x == *y);
 }
 
+// Entries are written only where they differ, so that a map no changed shot's entry differs in
+// stays shared with the one it was copied from instead of being copied whole.
+template<class Map>
+void putEntry(Map& map, uint64_t id, const typename Map::mapped_type& value)
+{
+    const auto found = map.constFind(id);
+    if (found == map.cend() || !(*found == value))
+        map.insert(id, value);
+}
+
+template<class Map>
+void eraseEntry(Map& map, uint64_t id)
+{
+    if (map.contains(id))
+        map.remove(id);
+}
+
 } // namespace
 
-void AppModel::LibraryRead::readPatch(Rows rows, const Uploads& uploads, const std::optional<QString>& folder)
+QSet<QString> AppModel::LibraryRead::linksOfEveryPath(const QString& folder) const
+{
+    // The views open these paths by name, on the main thread: a link among them is found here.
+    QSet<QString> paths;
+    for (const kit::CameraItem& shot : std::as_const(next.items))
+        for (const auto& [version, path] : shot.localPaths)
+            paths.insert(path);
+    for (const std::map<kit::Version, QString>& upload : std::as_const(next.waiting))
+        for (const auto& [version, path] : upload)
+            paths.insert(path);
+    return kit::VaultFiles::linkedPaths(paths, folder);
+}
+
+void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, const std::optional<QString>& folder,
+                                      bool linksLookedAt)
 {
     QSet<uint64_t> ids;
     ids.reserve(keys.size());
@@ -247,31 +307,42 @@ void AppModel::LibraryRead::readPatch(Rows rows, const Uploads& uploads, const s
     next.marks = before.marks;
     QSet<QString> oldPaths;
     for (const uint64_t id : std::as_const(ids)) {
-        if (const auto old = before.byID.constFind(id); old != before.byID.cend()) {
+        if (const auto old = before.byID.constFind(id); old != before.byID.cend())
             for (const auto& [version, path] : old->localPaths)
                 oldPaths.insert(path);
-            next.byID.remove(id);
-        }
-        next.synced.remove(id);
-        next.shotInfo.remove(id);
-        next.marks.remove(id);
     }
+    QHash<uint64_t, const kit::CameraItem*> shownByID;
+    shownByID.reserve(shown.size());
+    for (const kit::CameraItem& shot : std::as_const(shown))
+        shownByID.insert(shot.id, &shot);
     QSet<QString> newPaths;
-    for (const kit::CameraItem& shot : std::as_const(shown)) {
-        next.byID.insert(shot.id, shot);
+    for (const uint64_t id : std::as_const(ids)) {
+        const kit::CameraItem* shot = shownByID.value(id);
+        if (!shot) {
+            eraseEntry(next.byID, id);
+            eraseEntry(next.synced, id);
+            eraseEntry(next.shotInfo, id);
+            eraseEntry(next.marks, id);
+            continue;
+        }
+        putEntry(next.byID, id, *shot);
         Versions versions;
-        for (const auto& [version, path] : shot.localPaths) {
+        for (const auto& [version, path] : shot->localPaths) {
             versions.insert(version);
             newPaths.insert(path);
         }
-        if (auto upload = uploads.constFind(shot.key); upload != uploads.cend())
+        if (auto upload = uploads.constFind(shot->key); upload != uploads.cend())
             for (const auto& [version, path] : *upload)
                 versions.insert(version);
-        next.synced.insert(shot.id, std::move(versions));
-        if (auto info = rows.infos.constFind(shot.key); info != rows.infos.cend())
-            next.shotInfo.insert(shot.id, *info);
-        if (auto mark = rows.marks.constFind(shot.key); mark != rows.marks.cend())
-            next.marks.insert(shot.id, *mark);
+        putEntry(next.synced, id, versions);
+        if (auto info = rows.infos.constFind(shot->key); info != rows.infos.cend())
+            putEntry(next.shotInfo, id, *info);
+        else
+            eraseEntry(next.shotInfo, id);
+        if (auto mark = rows.marks.constFind(shot->key); mark != rows.marks.cend())
+            putEntry(next.marks, id, *mark);
+        else
+            eraseEntry(next.marks, id);
     }
     // The waiting copies are few: made again from the uploads.
     for (auto upload = uploads.cbegin(); upload != uploads.cend(); ++upload) {
@@ -280,7 +351,9 @@ void AppModel::LibraryRead::readPatch(Rows rows, const Uploads& uploads, const s
             next.waiting.insert(id, *upload);
     }
 
-    if (folder) {
+    if (folder && !linksLookedAt) {
+        next.linkedPaths = linksOfEveryPath(*folder);
+    } else if (folder) {
         // Only the paths of the changed shots and of the waiting copies are looked at again; a
         // linked path they no longer hold stays linked while another shot holds it.
         for (const std::map<kit::Version, QString>& upload : std::as_const(before.waiting))
@@ -321,6 +394,19 @@ void AppModel::LibraryRead::readPatch(Rows rows, const Uploads& uploads, const s
     }
     byIDChanged = itemsChanged;
     waitingChanged = !(next.waiting == before.waiting);
+    fieldsFit = before.shotFields && before.shotFields->isFor(before.items, before.shotInfo, before.cameras.names)
+        && next.shotInfo.isSharedWith(before.shotInfo) && next.items.size() == before.items.size();
+    for (const uint64_t id : std::as_const(ids)) {
+        if (!fieldsFit)
+            break;
+        const auto old = before.byID.constFind(id);
+        const auto now = next.byID.constFind(id);
+        fieldsFit = (old == before.byID.cend()) == (now == next.byID.cend())
+            && (old == before.byID.cend() || ShotFields::sameRow(*old, *now));
+    }
+    // The same shots in the same positions: only a changed one may have moved.
+    for (qsizetype position = 0; fieldsFit && position < next.items.size(); ++position)
+        fieldsFit = next.items[position].id == before.items[position].id;
 }
 
 void AppModel::LibraryRead::derive(const QString& cardCamera)
@@ -338,7 +424,10 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
     next.filter = before.filter;
     next.sortOrder = before.sortOrder;
     next.cameras = before.cameras;
-    next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
+    if (fieldsFit)
+        next.shotFields = before.shotFields->rebound(next.items);
+    else
+        next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     next.everyShot = everyShotListing(next);
     next.everyShotOrder = next.sortOrder;
     next.listings = listingsOf(next, &next.facets);
@@ -406,17 +495,8 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
         library = m_vault->library();
     const int64_t libraryCount = libraryChanges();
     const int64_t appCount = m_appWrites->load();
-    ModelState before;
-    before.cameras = m_state.cameras;
-    before.filter = m_state.filter;
-    before.sortOrder = m_state.sortOrder;
-    before.items = m_state.items;
-    before.byID = m_state.byID;
-    before.waiting = m_state.waiting;
-    before.synced = m_state.synced;
-    before.shotInfo = m_state.shotInfo;
-    before.marks = m_state.marks;
-    before.linkedPaths = m_state.linkedPaths;
+    const LibrarySnapshot::Key mark = snapshotMark();
+    ModelState before = stateBeforeRead();
     // What the last read of this very library published may be patched.
     std::optional<QSet<QString>> owed;
     if (library && m_readBase.library.lock() == library)
@@ -424,9 +504,11 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
     // Whatever fails off the main thread fails the read, which then keeps the library as it is.
     std::optional<QString> folder = m_vault ? m_vault->url() : std::nullopt;
     auto read = [library, appDatabase = m_appDatabase, before = std::move(before), folder = std::move(folder),
-                 owed = std::move(owed), readEnded = m_services.libraryRead]() mutable {
+                 owed = std::move(owed), linksLookedAt = m_readBase.linksLookedAt,
+                 readEnded = m_services.libraryRead]() mutable {
         try {
-            LibraryRead result = LibraryRead::of(library, appDatabase.get(), std::move(before), folder, owed);
+            LibraryRead result =
+                LibraryRead::of(library, appDatabase.get(), std::move(before), folder, owed, linksLookedAt);
             if (readEnded)
                 readEnded();
             return result;
@@ -454,8 +536,44 @@ QCoro::Task<AppModel::ReadOutcome> AppModel::readAndPublish(bool evenIfRaced)
             m_readBase.library.reset();
         co_return ReadOutcome::dropped;
     }
+    const bool readSucceeded = !result.failure;
     publish(std::move(result));
+    if (readSucceeded && !raced)
+        saveSnapshotSoon(mark);
     co_return raced ? ReadOutcome::publishedRaced : ReadOutcome::published;
+}
+
+ModelState AppModel::stateBeforeRead() const
+{
+    ModelState before;
+    before.cameras = m_state.cameras;
+    before.filter = m_state.filter;
+    before.sortOrder = m_state.sortOrder;
+    before.items = m_state.items;
+    before.byID = m_state.byID;
+    before.waiting = m_state.waiting;
+    before.synced = m_state.synced;
+    before.shotInfo = m_state.shotInfo;
+    before.marks = m_state.marks;
+    before.linkedPaths = m_state.linkedPaths;
+    before.shotFields = m_state.shotFields;
+    return before;
+}
+
+QCoro::Task<bool> AppModel::publishRows(LibraryRows rows, QSet<QString> linkedPaths, bool recorded)
+{
+    QPointer self(this);
+    const std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
+    auto derive = [rows = std::move(rows), before = stateBeforeRead(), linkedPaths = std::move(linkedPaths),
+                   base = recorded ? library : nullptr]() mutable {
+        return LibraryRead::ofRows(std::move(rows), std::move(before), std::move(linkedPaths), std::move(base));
+    };
+    LibraryRead read = co_await kit::offMain(std::move(derive));
+    // A reload asked for meanwhile reads the index itself; its publication is not undone here.
+    if (!self || m_reloadsRequested > 0 || !m_vault || m_vault->library() != library || m_vault->leaseIsOther())
+        co_return false;
+    publish(std::move(read));
+    co_return true;
 }
 
 void AppModel::publish(LibraryRead read)
@@ -470,6 +588,7 @@ void AppModel::publish(LibraryRead read)
     }
     m_readBase.library = read.base;
     m_readBase.owed.clear();
+    m_readBase.linksLookedAt = read.linksLookedAt;
     assign(m_state.libraryReadFailed, false, &AppModel::libraryReadFailedChanged);
     ModelState& next = read.next;
     const ModelState& before = read.before;

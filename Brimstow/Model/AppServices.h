@@ -112,6 +112,9 @@ struct AppServices {
     // reload of the library no longer has the shot (after a deletion, once its thumbnail file is
     // gone). May be empty.
     std::function<void(uint64_t id)> evictThumbnails;
+    // The folder of this computer's start snapshots of the library (LibrarySnapshot); empty: the
+    // model keeps none and every start reads the index.
+    QString snapshotFolder;
 };
 
 } // namespace app

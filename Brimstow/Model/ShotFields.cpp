@@ -161,6 +161,18 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
     return made;
 }
 
+std::shared_ptr<const ShotFields> ShotFields::rebound(const QList<kit::CameraItem>& shots) const
+{
+    auto made = std::make_shared<ShotFields>(*this);
+    made->m_shots = shots;
+    return made;
+}
+
+bool ShotFields::sameRow(const kit::CameraItem& a, const kit::CameraItem& b)
+{
+    return a.id == b.id && a.camera == b.camera && formatBits(a) == formatBits(b);
+}
+
 bool ShotFields::isFor(const QList<kit::CameraItem>& shots, const QHash<uint64_t, kit::ShotInfo>& shotInfo,
                        const QHash<QString, QString>& cameraNames) const
 {

@@ -52,6 +52,13 @@ public:
                                                 const QHash<uint64_t, kit::ShotInfo>& shotInfo,
                                                 const QHash<QString, QString>& cameraNames);
 
+    // This table for another list of the same shots in the same positions, each with the same
+    // camera and the same versions' formats as the table read: for a reload that changed only
+    // what the table does not read (a download's vault paths), without making it again.
+    std::shared_ptr<const ShotFields> rebound(const QList<kit::CameraItem>& shots) const;
+    // Whether a shot gives the same row as another: the same id, camera and formats.
+    static bool sameRow(const kit::CameraItem& a, const kit::CameraItem& b);
+
     // Made from these very values: the same list and map (shared, not merely equal) and equal names.
     bool isFor(const QList<kit::CameraItem>& shots, const QHash<uint64_t, kit::ShotInfo>& shotInfo,
                const QHash<QString, QString>& cameraNames) const;

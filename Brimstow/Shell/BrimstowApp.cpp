@@ -189,6 +189,7 @@ AppServices BrimstowApp::services()
     };
     services.makeArchive = openSession;
     services.evictThumbnails = [](uint64_t id) { ThumbnailCache::shared().evict(id); };
+    services.snapshotFolder = kit::AppPaths::caches() + QStringLiteral("/Snapshots");
     services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(makeCameraRunner()); };
     services.makeCloudSync = [] { return std::unique_ptr<CloudSync>(std::make_unique<CloudEngine>()); };
     services.makeDownloadSide = [](AppModel& model) {

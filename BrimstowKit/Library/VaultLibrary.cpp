@@ -347,6 +347,7 @@ void VaultLibrary::restoreCopy(const QString& file, const QString& id)
             m_database->sql().run(metaStatement, {id});
         });
     });
+    ++m_adoptions;
     if (leftOut > 0)
         appLog(QString::number(leftOut)
                + QStringLiteral(" rows of the vault's index were left out: their paths hold a NUL character."));

@@ -94,6 +94,9 @@ public:
     // Counts the writes to the copy's shots, their files, photo information and marks (not to
     // thumbnails), so that a reader can tell whether what it read is still current.
     int64_t shotChanges() const { return m_shotChanges->load(); }
+    // Counts the adoptions of a vault's index (restoreCopy), which replace the copy's shots
+    // without counting as writes to them.
+    int64_t adoptions() const { return m_adoptions.load(); }
     AsyncLock& writing() { return m_writing; }
 
     void setReadOnly(bool readOnly);
@@ -152,6 +155,7 @@ private:
     QString m_directory;
     std::shared_ptr<Changes> m_changes;
     std::shared_ptr<std::atomic<int64_t>> m_shotChanges = std::make_shared<std::atomic<int64_t>>(0);
+    std::atomic<int64_t> m_adoptions {0};
     AsyncLock m_writing;
 };
 

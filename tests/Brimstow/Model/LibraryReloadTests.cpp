@@ -271,3 +271,38 @@ TEST(LibraryReload, LooksAtTheChangedShotsPathsOnlyUntilAnotherConnectionWrites)
     EXPECT_EQ(w.model->state().marks.value(kit::CameraItem::idFor(u"A")).rating, 2);
     EXPECT_EQ(w.model->state().linkedPaths, QSet<QString> {"A.JPG"});
 }
+
+// A reload after a download keeps the photo information and the marks, which no changed shot
+// differs in, as they were, shared rather than copied: for a large library each copy of a map
+// costs more than the whole patch.
+TEST(LibraryReload, APatchKeepsTheMapsNoChangedShotDiffersIn)
+{
+    ReloadWorld w;
+    for (const char* key : {"A", "B"}) {
+        w.index().addImported(key, QString(), wallClock(2024, 5, 1), wallClock(2024, 5, 1),
+                              {{Version::still, QString(key) + QStringLiteral(".JPG"), 5},
+                               {Version::raw, QString(key) + QStringLiteral(".ARW"), 9}});
+        w.index().recordBackup(key, Version::still, QString(key) + QStringLiteral(".JPG"), 5);
+        w.place(QString(key) + QStringLiteral(".JPG"));
+    }
+    kit::ShotInfo info;
+    info.lens = QStringLiteral("FE 85mm F1.4 GM");
+    w.index().saveShotInfo(info, QStringLiteral("A"));
+    w.index().setRating({QStringLiteral("A"), QStringLiteral("B")}, 4);
+    w.start();
+    const uint64_t a = kit::CameraItem::idFor(u"A");
+    const QHash<uint64_t, kit::ShotInfo> shotInfo = w.model->state().shotInfo;
+    const QHash<uint64_t, kit::PhotoMark> marks = w.model->state().marks;
+    const QHash<uint64_t, app::Versions> synced = w.model->state().synced;
+    ASSERT_EQ(shotInfo.size(), 1);
+    ASSERT_EQ(marks.size(), 2);
+
+    w.index().recordBackup(QStringLiteral("A"), Version::raw, QStringLiteral("A.ARW"), 9);
+    w.place(QStringLiteral("A.ARW"));
+    w.reload();
+    const ModelState& state = w.model->state();
+    EXPECT_EQ(state.synced.value(a), (app::Versions {Version::still, Version::raw}));
+    EXPECT_FALSE(state.synced.isSharedWith(synced));
+    EXPECT_TRUE(state.shotInfo.isSharedWith(shotInfo));
+    EXPECT_TRUE(state.marks.isSharedWith(marks));
+}

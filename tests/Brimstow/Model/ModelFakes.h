@@ -376,6 +376,7 @@ struct ModelWorld {
     bool bluetooth = false;
     bool leaseIsOther = false;
     bool onShare = false;
+    std::optional<QString> vaultFolder; // what the archives made answer as their folder
     kit::CameraList cameras;
     kit::FakeBluetoothCentral central;
     // The services the model made, once it made them.
@@ -435,6 +436,7 @@ struct ModelWorld {
             made->copy = library;
             made->other = leaseIsOther;
             made->onShare = onShare;
+            made->folder = vaultFolder;
             made->stillOpening = vaultOpening;
             archive = made.get();
             co_return std::unique_ptr<app::Archive>(std::move(made));
