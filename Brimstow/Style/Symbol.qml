@@ -51,6 +51,13 @@ Item {
         case "plus.circle": return "actions/list-add-symbolic.svg";
         case "checkmark.circle.fill": return "emblems/emblem-ok-symbolic.svg";
         case "questionmark.circle": return "status/dialog-question-symbolic.svg";
+        case "play.fill": return "actions/media-playback-start-symbolic.svg";
+        case "pause.fill": return "actions/media-playback-pause-symbolic.svg";
+        case "photo.on.rectangle": return "mimetypes/image-x-generic-symbolic.svg";
+        case "icloud.and.arrow.down": return "places/folder-download-symbolic.svg";
+        case "icloud.and.arrow.up": return "actions/document-send-symbolic.svg";
+        case "checklist": return "actions/object-select-symbolic.svg";
+        case "list.bullet.rectangle": return "actions/view-list-bullet-symbolic.svg";
         }
         return "";
     }

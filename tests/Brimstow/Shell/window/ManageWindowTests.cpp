@@ -219,19 +219,20 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
         click(tab(index));
         const QImage page =
             shotOnce(QStringLiteral("manage-window-tab-") + QString::fromLatin1(name),
-                     [this, index](const QImage& image) { return (varied(image, firstRow()) > 0.05) == (index == 3); });
+                     [this, index](const QImage& image) { return (varied(image, firstRow()) > 0.05) == (index != 0); });
         EXPECT_TRUE(opened(page)) << name;
-        // Only the Permissions page has content yet; the others are the sheet's empty frames.
-        if (index == 3)
+        // The Sync and Permissions pages have content; the Devices page is the sheet's empty frame.
+        if (index != 0)
             EXPECT_GT(varied(page, firstRow()), 0.05) << name;
         else
             EXPECT_LT(varied(page, firstRow()), 0.01) << name;
     }
-    // The Vault tab: the stand-in chooser of a vault folder opens over the sheet; closing it
-    // closes the sheet.
+    // The Vault tab shows the chooser of a vault folder in the sheet; Escape closes the sheet.
     click(tab(1));
-    pause(1s);
-    shot(QStringLiteral("manage-window-tab-vault"));
+    EXPECT_GT(varied(shotOnce(QStringLiteral("manage-window-tab-vault"),
+                              [this](const QImage& image) { return varied(image, firstRow()) > 0.05; }),
+                     firstRow()),
+              0.05);
     key(QStringLiteral("Escape"));
     EXPECT_TRUE(closed(
         shotOnce(QStringLiteral("manage-window-vault-closed"), [this](const QImage& image) { return closed(image); })));
