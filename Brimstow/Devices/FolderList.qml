@@ -231,6 +231,8 @@ Item {
 
                 objectName: "renameField"
                 visible: row.editing
+                // Out of renaming it takes no keys, so that Escape reaches the sheet or window.
+                enabled: row.editing
                 Layout.fillWidth: true
                 text: list.draft
                 font.pixelSize: 13
