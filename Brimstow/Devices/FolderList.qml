@@ -1,9 +1,12 @@
 // One level of a folder tree: a breadcrumb bar, the folder shown as a fixed first row, the rows
 // of its subfolders, and a footer with "New Folder" and the host's main button. It keeps no model
 // of its own: the host gives it the crumbs, rows and selection and receives every action.
-// A row is { id, name, symbol, mark, openable, choosable, note }; its mark is "" (none),
+// A row is { id, name, symbol, mark, openable, choosable, note, renamable }; its mark is "" (none),
 // "vaultCurrent" (holds the vault in use), "vault", "checking", "empty" or "unknown"; its note, when
-// there is one, says beside the name why the row cannot be chosen.
+// there is one, says beside the name why the row cannot be chosen; a row whose renamable is false
+// is never offered for renaming (the vault in use, what holds it and what it holds). While the host
+// lists, New Folder and renaming wait. Once a requested renaming begins, renameTaken asks the host
+// to drop the request, so that a later listing does not open the field again.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -30,6 +33,7 @@ Item {
     signal newFolder()
     signal use(var item)
     signal rename(var item, string name)
+    signal renameTaken()
 
     // The row being renamed in place, and the name in its field.
     property string renaming
@@ -52,7 +56,7 @@ Item {
     implicitHeight: 320
 
     function canRename(item) {
-        return offersRename && item !== shown && item.mark !== "vaultCurrent";
+        return offersRename && !loading && item !== shown && item.mark !== "vaultCurrent" && item.renamable !== false;
     }
 
     function beginRenaming(item) {
@@ -80,6 +84,7 @@ Item {
         if (index < 0)
             return;
         beginRenaming(items[index]);
+        renameTaken();
         rows.positionViewAtIndex(index, ListView.Contain);
     }
 
@@ -226,6 +231,8 @@ Item {
 
                 objectName: "renameField"
                 visible: row.editing
+                // Out of renaming it takes no keys, so that Escape reaches the sheet or window.
+                enabled: row.editing
                 Layout.fillWidth: true
                 text: list.draft
                 font.pixelSize: 13
@@ -379,6 +386,7 @@ Item {
                     AbstractButton {
                         objectName: "newFolder"
                         visible: list.offersNewFolder
+                        enabled: !list.loading
                         focusPolicy: Qt.NoFocus
                         contentItem: RowLayout {
                             spacing: 8

@@ -1,6 +1,7 @@
 // A vault folder picker on this computer shown through the folder list: its places and folders
 // as rows with their symbols and vault marks, a folder that cannot hold a vault with the reason in
-// its row, and its actions routed back to the picker. "Use as Vault" hands the picked folder to
+// its row, the vault in use with what holds it and what it holds never offered for renaming, and
+// its actions routed back to the picker. "Use as Vault" hands the picked folder to
 // the host through `use`.
 import QtQuick
 import Brimstow.Devices
@@ -14,6 +15,11 @@ FolderList {
 
     signal useFolder(var entry)
 
+    // The two folders are the same, or one holds the other.
+    function related(a, b) {
+        return a === b || b.startsWith(a === "/" ? a : a + "/") || a.startsWith(b === "/" ? b : b + "/");
+    }
+
     function row(entry) {
         const symbols = { "home": "house", "volume": "internaldrive",
                           "network": "externaldrive.connected.to.line.below", "folder": "folder" };
@@ -24,7 +30,10 @@ FolderList {
             mark: entry.isVault ? (current !== "" && current.normalize() === entry.id.normalize() ? "vaultCurrent" : "vault") : "",
             openable: entry.openable,
             choosable: entry.refusal === "",
-            note: entry.refusal
+            note: entry.refusal,
+            // Renaming the vault in use, a folder that holds it or one inside it would lose its
+            // files under the running vault.
+            renamable: current === "" || !related(entry.id.normalize(), current.normalize())
         };
     }
 
@@ -44,6 +53,7 @@ FolderList {
     onOpen: item => picker.openItem(item.id)
     onNewFolder: picker.newFolder()
     onRename: (item, name) => picker.rename(item.id, name)
+    onRenameTaken: picker.dropRenameRequest()
     onUse: {
         if (picker.picked)
             useFolder(picker.picked);

@@ -119,15 +119,33 @@ QString lastComponent(const QString& path)
     return name.isEmpty() ? path : name;
 }
 
-// Why `id` cannot hold the vault: the root of the file system, or a folder the user cannot
-// create files in (the vault writes its index, lease and shots there).
+// Why `id` cannot hold the vault: the root of the file system; a manifest that is there but
+// cannot be used (it is never replaced); a folder inside another vault or the application's own
+// data; or a folder the user cannot create files in (the vault writes its index, lease and shots
+// there).
 QString refusalOf(const QString& id)
 {
     if (id == QStringLiteral("/"))
         return text("The top of the file system cannot be a vault.");
+    if (QString manifest = kit::Vault::manifestRefusal(id); !manifest.isEmpty())
+        return manifest;
+    try {
+        kit::Vault::checkFolder(id);
+    } catch (const kit::Error& error) {
+        return error.message();
+    }
     if (::access(QFile::encodeName(id).constData(), W_OK) != 0)
         return text("You cannot create files in this folder.");
     return {};
+}
+
+// Listings wait on disks and mounts, and a network mount that stopped answering holds its listing
+// for as long as the system lets it: they have threads of their own, grown as listings wait, so
+// that one stuck listing holds up neither another nor the rest of the application's work.
+const kit::WorkPool& listings()
+{
+    static const kit::WorkPool pool(32);
+    return pool;
 }
 
 FolderEntry entryOf(const QString& id, const QString& name, FolderEntry::Kind kind, bool openable)
@@ -252,6 +270,7 @@ LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QStrin
 
 void LocalFolderPicker::start(const QString& target)
 {
+    dropRenameRequest();
     const qint64 serial = ++m_serial;
     setLoading(true);
     kit::spawn(started, QPointer<LocalFolderPicker>(this),
@@ -265,7 +284,7 @@ QCoro::Task<> LocalFolderPicker::started(QPointer<LocalFolderPicker> self, std::
                                                            kit::ComputerName::standard().localizedName()};
         return found;
     };
-    auto [position, computer] = co_await kit::offMain(std::move(work));
+    auto [position, computer] = co_await listings().offMain(std::move(work));
     if (!self)
         co_return;
     if (computer && !computer->isEmpty() && *computer != self->m_computerName) {
@@ -301,7 +320,7 @@ QCoro::Task<> LocalFolderPicker::reloaded(QPointer<LocalFolderPicker> self, std:
             return QList<FolderEntry>();
         }
     };
-    QList<FolderEntry> items = co_await kit::offMain(std::move(work));
+    QList<FolderEntry> items = co_await listings().offMain(std::move(work));
     if (!self || self->m_serial != serial)
         co_return;
     self->setItems(std::move(items));
@@ -310,6 +329,7 @@ QCoro::Task<> LocalFolderPicker::reloaded(QPointer<LocalFolderPicker> self, std:
 
 void LocalFolderPicker::open(const FolderEntry& entry)
 {
+    dropRenameRequest();
     QList<FolderEntry> path = m_path;
     path.append(entry);
     setPath(std::move(path));
@@ -322,6 +342,7 @@ void LocalFolderPicker::goUp(int count)
 {
     if (count < 0 || count >= m_path.size())
         return;
+    dropRenameRequest();
     setPath(m_path.mid(0, count));
     setPicked(std::nullopt);
     reload();
@@ -396,6 +417,14 @@ QCoro::Task<> LocalFolderPicker::made(QPointer<LocalFolderPicker> self, QString 
     items.append(entry);
     sortByName(items);
     self->setItems(std::move(items));
+}
+
+void LocalFolderPicker::dropRenameRequest()
+{
+    if (!m_justMade)
+        return;
+    m_justMade.reset();
+    emit justMadeChanged();
 }
 
 void LocalFolderPicker::pickItem(const QString& id)

@@ -57,6 +57,9 @@ public:
     Q_INVOKABLE void rename(const QString& id, const QString& name);
     Q_INVOKABLE void newFolder();
     void setPicked(std::optional<FolderEntry> picked);
+    // The folder just made is no longer offered for renaming: its renaming began, or the user
+    // went elsewhere (open, goUp, start).
+    Q_INVOKABLE void dropRenameRequest();
 
     // The local folder list's actions on a row by its id: picking the shown folder or one of the
     // rows, opening one of the rows.

@@ -4,9 +4,7 @@
 // thumbnail between its tile and the preview, and the Manage sheet over everything while the
 // model shows it, with a layer beneath it that closes it on a click beside it. The views later
 // parts of the application build (the map and the Display popover) have no place here yet, and
-// nothing stands in for them that could take input. Until the sheet's Vault page holds the
-// chooser of a vault folder, that chooser is a dialog of its own over the sheet while the Vault
-// tab is chosen; closing it closes the sheet.
+// nothing stands in for them that could take input.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -25,13 +23,7 @@ Item {
     // The last measured size of the content.
     property size window: Qt.size(1200, 800)
     property bool mapBuilt: false
-    // The Manage sheet's Vault tab is asked for.
-    readonly property bool choosingVault: model.showManage && model.manageTab === ManageTab.Vault
-
-    onChoosingVaultChanged: choosingVault ? vaultDialog.open() : vaultDialog.close()
     Component.onCompleted: {
-        if (choosingVault)
-            vaultDialog.open();
         // A window that opens on the map page builds the map at once.
         if (model.page === Page.Map)
             mapBuilt = true;
@@ -171,17 +163,6 @@ Item {
             sourceComponent: ManageSheet {
                 model: content.model
             }
-        }
-    }
-
-    VaultFolderDialog {
-        id: vaultDialog
-
-        objectName: "vaultDialog"
-        model: content.model
-        onClosed: {
-            if (content.model.manageTab === ManageTab.Vault)
-                content.model.showManage = false;
         }
     }
 }

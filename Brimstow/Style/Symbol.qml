@@ -78,6 +78,13 @@ Item {
         case "arrow.up.forward.app": return "actions/document-open-symbolic.svg";
         case "photo.badge.arrow.down": return "actions/document-save-as-symbolic.svg";
         case "info.circle": return "status/dialog-information-symbolic.svg";
+        case "play.fill": return "actions/media-playback-start-symbolic.svg";
+        case "pause.fill": return "actions/media-playback-pause-symbolic.svg";
+        case "photo.on.rectangle": return "mimetypes/image-x-generic-symbolic.svg";
+        case "icloud.and.arrow.down": return "places/folder-download-symbolic.svg";
+        case "icloud.and.arrow.up": return "actions/document-send-symbolic.svg";
+        case "checklist": return "actions/object-select-symbolic.svg";
+        case "list.bullet.rectangle": return "actions/view-list-bullet-symbolic.svg";
         }
         return "";
     }

@@ -35,6 +35,11 @@ void runOnPool(std::function<void()> job)
     pool().start(std::move(job));
 }
 
+void runOnPool(std::function<void()> job, QThreadPool* pool)
+{
+    pool->start(std::move(job));
+}
+
 namespace {
 thread_local bool inlineWork = false;
 } // namespace
@@ -42,6 +47,11 @@ thread_local bool inlineWork = false;
 } // namespace kit::detail
 
 namespace kit {
+
+WorkPool::WorkPool(int threads) : m_pool(new QThreadPool)
+{
+    m_pool->setMaxThreadCount(threads);
+}
 
 bool runsInline()
 {

@@ -4,6 +4,8 @@
 
 #include <QCoroTask>
 
+class QThreadPool;
+
 #include <chrono>
 #include <coroutine>
 #include <exception>
@@ -24,6 +26,8 @@ namespace detail {
 
 // Runs a job on the pool of threads reserved for blocking work (files, SQLite, keychain, share calls).
 void runOnPool(std::function<void()> job);
+// Runs a job on a pool of blocking work of its own (WorkPool).
+void runOnPool(std::function<void()> job, QThreadPool* pool);
 
 // Suspends the awaiting task, runs the work once on the pool, and resumes the task on the main
 // thread with the work's value or its exception. No future is involved, so nothing here can be
@@ -33,7 +37,8 @@ class OffMainAwaiter {
 public:
     using Value = std::invoke_result_t<Work&>;
 
-    explicit OffMainAwaiter(Work& work) : m_work(work) {}
+    // pool: a WorkPool's threads, or none for the shared pool.
+    explicit OffMainAwaiter(Work& work, QThreadPool* pool = nullptr) : m_work(work), m_pool(pool) {}
 
     // In place, the work is done here and the waiter goes on without suspending.
     bool await_ready()
@@ -49,10 +54,14 @@ public:
         // Counted from here until the waiter has been resumed on the main thread: the count moves
         // into the posted resumption instead of going with this job, which the pool destroys on
         // its own thread at a moment of its choosing, perhaps after the waiter has already run.
-        runOnPool([this, waiter, counted = std::make_shared<MainWorkToken>()] {
+        auto job = [this, waiter, counted = std::make_shared<MainWorkToken>()] {
             run();
             postToMain([waiter, handedOn = std::move(*counted)] { waiter.resume(); });
-        });
+        };
+        if (!m_pool)
+            runOnPool(std::move(job));
+        else
+            runOnPool(std::move(job), m_pool);
     }
 
     Value await_resume()
@@ -83,6 +92,7 @@ private:
     }
 
     Work& m_work;
+    QThreadPool* m_pool;
     std::variant<std::monostate, Stored, std::exception_ptr> m_outcome;
 };
 
@@ -102,6 +112,24 @@ QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)
 {
     co_return co_await detail::OffMainAwaiter<Work>(work);
 }
+
+// A pool of threads of its own for one kind of blocking work that may hang for long (listing a
+// folder of a network mount that stopped answering): its jobs never hold up the shared pool's,
+// and it grows a thread for each job that waits. Made once, it lives as long as the program.
+class WorkPool {
+public:
+    explicit WorkPool(int threads);
+    // offMain on this pool.
+    template<typename Work>
+        requires std::is_invocable_v<Work&>
+    QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work) const
+    {
+        co_return co_await detail::OffMainAwaiter<Work>(work, m_pool);
+    }
+
+private:
+    QThreadPool* m_pool;
+};
 
 // Work that must end while the main thread waits for it without running its event loop (the
 // vault's lease given back as the application quits) runs its tasks on a thread of its own in an

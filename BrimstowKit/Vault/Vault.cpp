@@ -1,6 +1,7 @@
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -33,6 +34,8 @@ ManifestRead inspect(const std::optional<QByteArray>& bytes, const QString& wher
         return {};
     try {
         Vault::Manifest manifest = Vault::Manifest::decode(*bytes);
+        if (manifest.format > Vault::format)
+            return {std::nullopt, QStringLiteral("This folder holds a vault from a newer version of Brimstow.")};
         if (manifest.format != Vault::format)
             return {std::nullopt,
                     QStringLiteral("The vault manifest ") + where + QStringLiteral(" has format ")
@@ -168,6 +171,17 @@ QCoro::Task<std::optional<Vault::Manifest>> Vault::readManifest(VaultLocation& l
 {
     const std::optional<QByteArray> bytes = co_await location.read(markerFile);
     co_return inspect(bytes, {}).manifest;
+}
+
+QString Vault::manifestRefusal(const QString& folder)
+{
+    assertMayBlock();
+    const QString marker = standardized(folder) + QLatin1Char('/') + markerFile;
+    try {
+        return inspect(FolderLocation(folder).readNow(markerFile), marker).problem;
+    } catch (const std::exception& error) {
+        return errorText(error);
+    }
 }
 
 Vault Vault::open(const QString& folder)

@@ -296,6 +296,14 @@ public:
         return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
     }
 
+    // A file's bytes read as UTF-8; empty when it cannot be read.
+    Q_INVOKABLE QString readText(const QString& path) const
+    {
+        kit::BlockingAllowed blocking;
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
     Q_INVOKABLE bool isVault(const QString& path) const
     {
         kit::BlockingAllowed blocking;
@@ -583,6 +591,11 @@ public:
         m_model->setQueue(std::move(queue));
         m_model->setPartial(std::move(partial));
     }
+
+    // The measured download rate in bytes per second (0 or less: none measured).
+    Q_INVOKABLE void setRate(double bytesPerSecond) { m_model->setBytesPerSecond(bytesPerSecond); }
+    // Whether the app-wide workflow holds the downloads (after a stop).
+    Q_INVOKABLE void setHeld(bool held) { m_model->setDownloadsHeld(held); }
 
     // The versions of a shot in the vault as the model holds them: "raw", "still", "video".
     Q_INVOKABLE void setInVault(const QString& key, const QStringList& versions)

@@ -4,6 +4,7 @@
 // reasons.
 #include "Brimstow/Devices/LocalFolderPicker.h"
 
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "support/RunTask.h"
@@ -100,6 +101,52 @@ TEST_F(Picker, FoldersThatCannotHoldAVaultSayWhy)
     }
 }
 
+// A folder whose manifest is there but cannot be used (a newer or another format, bytes that do
+// not decode) or that lies inside another vault carries why; using it is refused with the same
+// reason, and the manifest is left byte for byte.
+TEST_F(Picker, FoldersWithAnUnusableManifestOrInsideAVaultAreRefusedAndLeftAlone)
+{
+    struct Case {
+        const char* name;
+        QByteArray manifest; // empty: none written
+        QString refusal;     // the start of the reason
+    };
+    kit::Vault::open(make("Outer"));
+    const Case cases[] = {
+        {"Newer", R"({"format": 7, "generation": 3})", "This folder holds a vault from a newer version of Brimstow."},
+        {"Older", R"({"format": 5, "generation": 3})", "The vault manifest "},
+        {"Damaged", "{\"format\": 6, \"gener", "The vault manifest "},
+        {"Outer/Inner", {}, QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
+    };
+    for (const Case& c : cases) {
+        const QString folder = make(c.name);
+        if (!c.manifest.isEmpty()) {
+            make(QString(c.name) + "/.brimstow");
+            QFile file(folder + "/.brimstow/manifest.json");
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.manifest);
+        }
+        const FolderEntry entry = LocalFolderPicker::entryFor(folder);
+        EXPECT_TRUE(entry.refusal.startsWith(c.refusal)) << c.name << ": " << entry.refusal.toStdString();
+        EXPECT_FALSE(entry.isVault) << c.name;
+        try {
+            kit::Vault::open(folder);
+            ADD_FAILURE() << c.name << " was opened";
+        } catch (const kit::Error& error) {
+            EXPECT_TRUE(error.message().startsWith(c.refusal)) << c.name << ": " << error.message().toStdString();
+        }
+        QFile file(folder + "/.brimstow/manifest.json");
+        if (c.manifest.isEmpty()) {
+            EXPECT_FALSE(file.exists()) << c.name;
+        } else {
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            EXPECT_EQ(file.readAll(), c.manifest) << c.name;
+        }
+    }
+    // The vault that holds them is a vault that can be used.
+    EXPECT_EQ(LocalFolderPicker::entryFor(at("Outer")).refusal, QString());
+}
+
 TEST_F(Picker, CanonicalPathsHaveNoDotsAndNoFinalSlash)
 {
     EXPECT_EQ(FolderEntry::canonical("/a/b/../c/./d/"), "/a/c/d");
@@ -175,6 +222,16 @@ TEST_F(Picker, ANewFolderIsNumberedPickedAndOfferedForRenaming)
     EXPECT_TRUE(testsupport::waitUntil([&] { return names(picker.items()).contains("Trip"); }));
     EXPECT_TRUE(QFileInfo(at("Trip")).isDir());
     EXPECT_FALSE(picker.picked());
+
+    // Going elsewhere drops the offer to rename the folder made, so that a later listing does
+    // not open its field again.
+    settle(picker);
+    picker.newFolder();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return names(picker.items()).contains("New Folder 3"); }));
+    ASSERT_TRUE(picker.justMade());
+    picker.goUp(int(picker.path().size()) - 1);
+    EXPECT_FALSE(picker.justMade());
+    settle(picker);
 }
 
 TEST_F(Picker, RenamesThatWouldClashOrLeaveTheFolderAreRefused)

@@ -269,18 +269,19 @@ Item {
             verify(!shown.model.showManage);
         }
 
-        // The Vault tab's dialog is drawn: a click beside it closes it, and the next click is the
-        // window's again.
+        // The guide's "Choose Vault…" shows the sheet's Vault page: a click beside the sheet closes
+        // it, and the next click is the window's again.
         function test_a_click_beside_the_vault_chooser_closes_it() {
             const shown = show("noVault");
             mouseClick(findChild(shown.content, "nextChevron"));
             tryCompare(findChild(shown.content, "guideTitle"), "text", "Choose a Vault");
             mouseClick(findChild(shown.content, "guideButton"));
-            const dialog = findChild(shown.content, "vaultDialog");
-            tryCompare(dialog, "opened", true);
+            let page = null;
+            tryVerify(() => (page = findChild(shown.content, "vaultPage")) !== null && page.visible);
+            compare(shown.model.manageTab, 1);
             mouseClick(shown.content, 10, 10);
             tryCompare(shown.model, "showManage", false);
-            tryCompare(dialog, "visible", false);
+            tryVerify(() => findChild(shown.content, "vaultPage") === null || !findChild(shown.content, "vaultPage").visible);
             const previous = findChild(shown.content, "previousChevron");
             const clicks = createTemporaryObject(spyMaker, root, { target: previous, signalName: "clicked" });
             mouseClick(previous);

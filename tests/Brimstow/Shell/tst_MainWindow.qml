@@ -88,17 +88,18 @@ Item {
             const model = window.model;
             model.manageTab = 1;
             model.showManage = true;
-            const dialog = findChild(window, "vaultDialog");
-            tryCompare(dialog, "opened", true);
-            tryCompare(dialog.picker, "loading", false);
-            verify(dialog.picker.items.length > 0);
-            dialog.reject();
+            let page = null;
+            tryVerify(() => (page = findChild(window.contentItem, "vaultPage")) !== null && page.visible);
+            tryCompare(page.picker, "loading", false);
+            verify(page.picker.items.length > 0);
+            keyClick(Qt.Key_Escape);
             tryCompare(model, "showManage", false);
         }
 
-        // A first run: the vault folder is chosen in its dialog, and once it has closed the grid
-        // has the keys, so Esc ends the select mode a Ctrl-click began, with no focus set by hand.
-        function test_after_the_vault_dialog_esc_reaches_the_grid() {
+        // A first run: the vault folder is chosen on the sheet's Vault page, and once Esc has
+        // closed the sheet the grid has the keys, so Esc ends the select mode a Ctrl-click began,
+        // with no focus set by hand.
+        function test_after_the_vault_page_esc_reaches_the_grid() {
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("realSessions");
             const window = createTemporaryObject(windowMaker, root, { model: model });
@@ -114,15 +115,17 @@ Item {
             tryVerify(() => (button = findChild(window.contentItem, "guideButton")) !== null
                       && button.text === "Choose Vault…");
             mouseClick(button);
-            const dialog = findChild(window, "vaultDialog");
-            tryCompare(dialog, "opened", true);
-            tryCompare(dialog.picker, "loading", false);
-            dialog.picker.start(photos);
-            tryCompare(dialog.picker, "loading", false);
-            const use = findChild(dialog.contentItem, "useButton");
+            let page = null;
+            tryVerify(() => (page = findChild(window.contentItem, "vaultPage")) !== null && page.visible);
+            tryCompare(page.picker, "loading", false);
+            page.picker.start(photos);
+            tryCompare(page.picker, "loading", false);
+            const use = findChild(page, "useButton");
             tryCompare(use, "enabled", true);
             mouseClick(use);
-            tryCompare(dialog, "opened", false);
+            tryCompare(findChild(page, "vaultLocation"), "text", photos, 20000);
+            keyClick(Qt.Key_Escape);
+            tryCompare(model, "showManage", false);
 
             const repeater = findChild(findChild(window.contentItem, "grid"), "tiles");
             let tile = null;

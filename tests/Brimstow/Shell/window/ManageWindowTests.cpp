@@ -3,9 +3,14 @@
 // screenshots of the display, which are written to the build folder's screenshots/ as well. The
 // sheet opens from the guide's "Review Permissions…" on the Permissions page, its tabs show the
 // other pages, Escape closes it, a click where a hidden page holds a button does nothing, and one
-// where a hidden page would lie beside the sheet only closes it.
+// where a hidden page would lie beside the sheet only closes it. On the Vault page a folder is
+// used as the vault, and folders whose manifests cannot be used are refused.
+#include "Brimstow/Road/IndexQuery.h"
+
 #include <QColor>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -155,6 +160,17 @@ protected:
         pause(700ms);
     }
 
+    // The same point double-clicked.
+    void doubleClick(QPoint at)
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
+                 QString::number(m_frame.y() + at.y())});
+        pause(300ms);
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                 QStringLiteral("80"), QStringLiteral("1")});
+        pause(1s);
+    }
+
     void key(const QString& name)
     {
         xdotool({QStringLiteral("key"), QStringLiteral("--window"), m_window, name});
@@ -209,6 +225,13 @@ protected:
             return std::nullopt;
         return found.center();
     }
+
+    // The Vault page's folder list: its rows from the first below the breadcrumbs (at the
+    // places, the first place; in a folder, the folder itself), the mark at a row's end, and the
+    // footer's Use as Vault.
+    QRect listRow(int index) const { return QRect(sheet().x() + 30, sheet().y() + 150 + 32 * index, 540, 28); }
+    QRect markOf(QRect row) const { return QRect(row.right() - 44, row.y() + 4, 20, 20); }
+    QPoint useButton() const { return QPoint(sheet().right() - 70, sheet().bottom() - 38); }
     // The guide's button, below its explanation, lies at the middle of the window.
     QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
 
@@ -244,22 +267,24 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
         click(tab(index));
         const QImage page =
             shotOnce(QStringLiteral("manage-window-tab-") + QString::fromLatin1(name),
-                     [this, index](const QImage& image) { return (varied(image, firstRow()) > 0.05) == (index == 3); });
+                     [this, index](const QImage& image) { return (varied(image, firstRow()) > 0.01) == (index != 0); });
         EXPECT_TRUE(opened(page)) << name;
-        // The Permissions page lists its rows there and the Devices page its pairing row; the Sync
-        // page is the sheet's empty frame yet.
+        // Every page lists its rows there: the Permissions page its statuses, the Devices page its
+        // pairing row, the Vault page its folders, the Sync page its summary.
         if (index == 3)
             EXPECT_GT(varied(page, firstRow()), 0.05) << name;
         else if (index == 0)
             EXPECT_GT(varied(page, firstRow()), 0.005) << name;
         else
-            EXPECT_LT(varied(page, firstRow()), 0.01) << name;
+            EXPECT_GT(varied(page, firstRow()), 0.01) << name;
+        else EXPECT_LT(varied(page, firstRow()), 0.01) << name;
     }
-    // The Vault tab: the stand-in chooser of a vault folder opens over the sheet; closing it
-    // closes the sheet.
+    // The Vault tab shows the chooser of a vault folder in the sheet; Escape closes the sheet.
     click(tab(1));
-    pause(1s);
-    shot(QStringLiteral("manage-window-tab-vault"));
+    EXPECT_GT(varied(shotOnce(QStringLiteral("manage-window-tab-vault"),
+                              [this](const QImage& image) { return varied(image, firstRow()) > 0.05; }),
+                     firstRow()),
+              0.05);
     key(QStringLiteral("Escape"));
     EXPECT_TRUE(closed(
         shotOnce(QStringLiteral("manage-window-vault-closed"), [this](const QImage& image) { return closed(image); })));
@@ -289,6 +314,80 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
     click(QPoint(sheet().x() - 150, m_frame.height() / 2));
     EXPECT_TRUE(closed(shotOnce(QStringLiteral("manage-window-clicked-beside"),
                                 [this](const QImage& image) { return closed(image); })));
+}
+
+// A file's bytes; empty when it cannot be read.
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A new user opens the Vault page, walks into the home folder and uses a folder as the vault: its
+// manifest is written, the app database's vault row points there and the list marks it in use. A
+// folder with a damaged manifest and one with a newer version's are refused, and their manifests
+// stay byte for byte as they were.
+TEST_F(ManageWindow, aFolderIsUsedAsTheVaultAndUnusableManifestsAreLeftAlone)
+{
+    const QString home = m_root.filePath(QStringLiteral("home"));
+    const QByteArray damaged = R"({"format": 6, "gen)";
+    const QByteArray newer = R"({"format": 7, "generation": 4})";
+    writeFile(home + QStringLiteral("/Damaged/.brimstow/manifest.json"), damaged);
+    writeFile(home + QStringLiteral("/Newer/.brimstow/manifest.json"), newer);
+    QDir().mkpath(home + QStringLiteral("/Photos"));
+    const QString database = m_root.filePath(QStringLiteral("data/Brimstow/app.sqlite"));
+
+    click(guideButton());
+    ASSERT_TRUE(opened(shotOnce(QStringLiteral("vault-window-opened"), [this](const QImage& image) {
+        return opened(image) && varied(image, firstRow()) > 0.05;
+    })));
+    click(tab(1));
+    shotOnce(QStringLiteral("vault-window-places"),
+             [this](const QImage& image) { return varied(image, listRow(0)) > 0.05; });
+    // Into the home folder, the first of the places: its folders in name order below it.
+    doubleClick(listRow(0).center());
+    shotOnce(QStringLiteral("vault-window-home"),
+             [this](const QImage& image) { return varied(image, listRow(3)) > 0.05; });
+
+    // The damaged and the newer manifest: picked, but Use as Vault does nothing.
+    for (const auto& [row, name] : {std::pair {1, "damaged"}, {2, "newer"}}) {
+        click(listRow(row).center());
+        shot(QStringLiteral("vault-window-refused-") + QString::fromLatin1(name));
+        click(useButton());
+    }
+    // The photos folder is used as the vault.
+    click(listRow(3).center());
+    shot(QStringLiteral("vault-window-photos-picked"));
+    const QImage before = shot(QStringLiteral("vault-window-before-use"));
+    click(useButton());
+    const QString photos = QDir::cleanPath(home + QStringLiteral("/Photos"));
+    for (int tries = 0; tries < 100 && !QFile::exists(photos + QStringLiteral("/.brimstow/manifest.json")); ++tries)
+        pause(200ms);
+    EXPECT_TRUE(QFile::exists(photos + QStringLiteral("/.brimstow/manifest.json")));
+    QList<QStringList> rows;
+    for (int tries = 0; tries < 100; ++tries) {
+        rows = road::query(database, "SELECT path FROM vault");
+        if (!rows.isEmpty())
+            break;
+        pause(200ms);
+    }
+    EXPECT_EQ(rows, (QList<QStringList> {{photos}}));
+    // The list starts again on the new vault, marked in use at the end of its row.
+    const QImage used = shotOnce(QStringLiteral("vault-window-in-use"), [&](const QImage& image) {
+        return image.copy(markOf(listRow(3))) != before.copy(markOf(listRow(3)));
+    });
+    EXPECT_NE(used.copy(markOf(listRow(3))), before.copy(markOf(listRow(3)))) << "no mark on the vault in use";
+
+    EXPECT_EQ(bytesOf(home + QStringLiteral("/Damaged/.brimstow/manifest.json")), damaged);
+    EXPECT_EQ(bytesOf(home + QStringLiteral("/Newer/.brimstow/manifest.json")), newer);
 }
 
 } // namespace

@@ -7,8 +7,9 @@ import Brimstow.Gallery
 import Brimstow.Shell
 
 // A new user chooses a folder of this computer as the vault: the setup guide's "Choose Vault…"
-// opens the local folder list in its dialog, "Use as Vault" on a real temporary folder makes it
-// the vault, the vault session finds it, and the window leaves the guide.
+// opens the Manage sheet on its Vault page, "Use as Vault" on a real temporary folder makes it
+// the vault, the vault session finds it, the page's list shows it in use and the window leaves
+// the guide.
 Item {
     id: root
 
@@ -31,24 +32,33 @@ Item {
     }
 
     TestCase {
-        name: "VaultFolderDialog"
+        name: "VaultPage"
         when: windowShown
 
-        // Walks the setup guide's dialog to the folder and uses it as the vault.
+        // The Vault page once the sheet shows it.
+        function vaultPage(content) {
+            let page = null;
+            tryVerify(() => (page = findChild(content, "vaultPage")) !== null && page.visible);
+            return page;
+        }
+
+        // Walks the setup guide's Vault page to the folder and uses it as the vault; the sheet
+        // stays open with the folder in use.
         function useAsVault(content, model, folder) {
             model.guidePage = 1;
             const button = findChild(content, "guideButton");
             tryCompare(button, "text", "Choose Vault…");
             mouseClick(button);
-            const dialog = findChild(content, "vaultDialog");
-            tryCompare(dialog, "opened", true);
-            tryCompare(dialog.picker, "loading", false);
-            dialog.picker.start(folder);
-            tryCompare(dialog.picker, "loading", false);
-            const use = findChild(dialog.contentItem, "useButton");
+            const page = vaultPage(content);
+            tryCompare(page.picker, "loading", false);
+            page.picker.start(folder);
+            tryCompare(page.picker, "loading", false);
+            const use = findChild(page, "useButton");
             tryCompare(use, "enabled", true);
             mouseClick(use);
-            tryCompare(dialog, "opened", false);
+            // The page shows the vault in use once the model has switched to it.
+            tryCompare(findChild(page, "vaultLocation"), "text", folder, 20000);
+            model.showManage = false;
         }
 
         // The tiles the grid draws, by the decimal id of their shot.
@@ -151,15 +161,14 @@ Item {
             mouseClick(button);
             compare(model.showManage, true);
             compare(model.manageTab, 1);
-            const dialog = findChild(content, "vaultDialog");
-            tryCompare(dialog, "opened", true);
+            const page = vaultPage(content);
 
             // Without a vault the picker starts at this computer's places, the home folder first.
-            const picker = dialog.picker;
+            const picker = page.picker;
             tryCompare(picker, "loading", false);
             compare(picker.path.length, 0);
             compare(picker.items[0].kind, "home");
-            const list = findChild(dialog.contentItem, "useButton");
+            const list = findChild(page, "useButton");
             compare(list.enabled, false);
 
             // Walked to the temporary folder's parent, the folder is picked by a click on its row.
@@ -168,10 +177,10 @@ Item {
             compare(picker.picked.id, photos);
             compare(picker.path[picker.path.length - 1].name, "Pictures");
             compare(picker.items.map(item => item.name), ["Other", "Vault"]);
-            const row = findChild(dialog.contentItem, "row:" + photos);
+            const row = findChild(page, "row:" + photos);
             verify(row !== null);
             tryCompare(list, "enabled", true);
-            world.screenshot(content, "vault-folder-dialog");
+            world.screenshot(content, "vault-page-folder-picked");
 
             // While the vault is found, taken and read, the grid says it is opening, and asks for
             // a camera only once it has been read.
@@ -180,8 +189,17 @@ Item {
             const record = () => seen.push(empty.content);
             empty.contentChanged.connect(record);
             mouseClick(list);
-            tryCompare(dialog, "opened", false);
-            compare(model.showManage, false);
+            // The sheet stays on the Vault page: its list starts again at the new vault, which it
+            // marks in use and no longer offers.
+            compare(model.showManage, true);
+            tryCompare(findChild(page, "vaultLocation"), "text", photos, 20000);
+            tryCompare(picker, "loading", false);
+            tryVerify(() => picker.items.some(item => item.id === photos && item.isVault), 10000);
+            tryVerify(() => findChild(page, "row:" + photos) !== null);
+            compare(picker.picked.id, photos);
+            compare(list.enabled, false);
+            world.screenshot(content, "vault-page-in-use");
+            model.showManage = false;
             tryCompare(empty, "content", EmptyStateModel.Opening);
             tryVerify(() => findChild(content, "openingText") !== null);
             compare(findChild(content, "openingText").text, "Opening the vault…");
@@ -207,11 +225,11 @@ Item {
             const content = createTemporaryObject(contentMaker, root, { model: model });
             model.guidePage = 1;
             mouseClick(findChild(content, "guideButton"));
-            const dialog = findChild(content, "vaultDialog");
-            tryCompare(dialog, "opened", true);
-            const picker = dialog.picker;
+            const page = vaultPage(content);
+            const list = findChild(page, "localFolderList");
+            const picker = page.picker;
             tryCompare(picker, "loading", false);
-            const row = findChild(dialog.contentItem, "row:/");
+            const row = findChild(list, "row:/");
             verify(row !== null, "the places list the root of the file system");
             mouseClick(row);
             tryVerify(() => picker.picked !== undefined && picker.picked.id === "/");
@@ -220,19 +238,90 @@ Item {
             compare(note.text, "The top of the file system cannot be a vault.");
             // The row is dimmed, but not its reason, which reads at full strength.
             compare(findChild(row, "name").opacity, 0.5);
-            for (let item = note; item !== null && item !== dialog.contentItem; item = item.parent)
+            for (let item = note; item !== null && item !== list; item = item.parent)
                 compare(item.opacity, 1, "the reason is drawn through a dimmed " + item);
-            compare(findChild(dialog.contentItem, "useButton").enabled, false);
+            compare(findChild(list, "useButton").enabled, false);
             waitForRendering(content);
-            world.screenshot(content, "vault-folder-dialog-root-refused");
+            world.screenshot(content, "vault-page-root-refused");
 
             // A folder the user may write is offered again.
-            const home = findChild(dialog.contentItem, "row:" + picker.items[0].id);
-            mouseClick(home);
-            tryVerify(() => picker.picked.id === picker.items[0].id);
-            compare(findChild(home, "note").visible, false);
-            tryCompare(findChild(dialog.contentItem, "useButton"), "enabled", true);
+            const writable = world.makeFolder("Writable");
+            picker.start(writable);
+            tryCompare(picker, "loading", false);
+            const offered = findChild(list, "row:" + writable);
+            mouseClick(offered);
+            tryVerify(() => picker.picked.id === writable);
+            compare(findChild(offered, "note").visible, false);
+            tryCompare(findChild(list, "useButton"), "enabled", true);
             verify(!world.isVault("/"));
+        }
+
+        // A folder whose manifest is there but cannot be used is refused in its row with why, and
+        // "Use as Vault" stays off; its manifest is left as it was. So is a folder inside a vault.
+        function test_folders_with_an_unusable_manifest_are_refused_data() {
+            return [
+                { tag: "newer", manifest: '{"format": 7, "generation": 2}',
+                  note: /^This folder holds a vault from a newer version of Brimstow\.$/ },
+                { tag: "damaged", manifest: '{"format": 6, "gen', note: /^The vault manifest .* cannot be decoded/ },
+                { tag: "inside", manifest: "", note: / is inside the vault at / },
+            ];
+        }
+
+        function test_folders_with_an_unusable_manifest_are_refused(data) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const outer = world.makeFolder("Outer");
+            verify(world.writeText(outer + "/.brimstow/manifest.json", '{"format": 6, "generation": 0}'));
+            const folder = world.makeFolder(data.tag === "inside" ? "Outer/Inner" : "Refused");
+            const manifest = folder + "/.brimstow/manifest.json";
+            if (data.manifest !== "")
+                verify(world.writeText(manifest, data.manifest));
+            model.manageTab = 1;
+            model.showManage = true;
+            const page = vaultPage(content);
+            const picker = page.picker;
+            tryCompare(picker, "loading", false);
+            picker.start(folder);
+            tryCompare(picker, "loading", false);
+            const row = findChild(page, "row:" + folder);
+            verify(row !== null);
+            const note = findChild(row, "note");
+            verify(note.visible);
+            verify(data.note.test(note.text), note.text);
+            compare(findChild(page, "useButton").enabled, false);
+            waitForRendering(content);
+            world.screenshot(content, "vault-page-refused-" + data.tag);
+            compare(world.readText(manifest), data.manifest);
+            verify(!world.isVault(folder));
+        }
+
+        // The vault in use, the folders that hold it and those inside it are never offered for
+        // renaming; a folder beside them is.
+        function test_renaming_is_withheld_around_the_vault_in_use() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("realSessions");
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const vault = world.makeFolder("Holder/Vault");
+            world.makeFolder("Holder/Vault/Inside");
+            world.makeFolder("Holder/Beside");
+            createTemporaryObject(choiceMaker, root, { model: model }).use(vault);
+            tryVerify(() => world.reached(vault), 20000);
+            model.manageTab = 1;
+            model.showManage = true;
+            const page = vaultPage(content);
+            const list = findChild(page, "localFolderList");
+            const picker = page.picker;
+            tryVerify(() => !picker.loading && picker.picked !== undefined && picker.picked.id === vault);
+            const rowOf = id => list.items.find(row => row.id === id);
+            verify(!list.canRename(rowOf(vault)), "the vault in use");
+            verify(list.canRename(rowOf(world.folder + "/Holder/Beside")), "a folder beside it");
+            picker.goUp(picker.path.length - 1);
+            tryCompare(picker, "loading", false);
+            verify(!list.canRename(rowOf(world.folder + "/Holder")), "the folder that holds it");
+            picker.start(vault + "/Inside");
+            tryCompare(picker, "loading", false);
+            verify(!list.canRename(rowOf(vault + "/Inside")), "a folder inside it");
         }
 
         function test_the_vault_in_use_cannot_be_chosen_again() {
@@ -245,19 +334,16 @@ Item {
 
             model.manageTab = 1;
             model.showManage = true;
-            const dialog = findChild(content, "vaultDialog");
-            tryCompare(dialog, "opened", true);
-            const picker = dialog.picker;
+            const page = vaultPage(content);
+            const list = findChild(page, "localFolderList");
+            const picker = page.picker;
             // It starts on the vault in use, picked and marked, and "Use as Vault" stays off.
             tryCompare(picker, "loading", false);
             tryVerify(() => picker.picked !== undefined && picker.picked.id === vault);
-            const rows = dialog.contentItem.items;
+            const rows = list.items;
             compare(rows.find(row => row.id === vault).mark, "vaultCurrent");
-            compare(findChild(dialog.contentItem, "useButton").enabled, false);
-
-            // Cancelling closes the sheet's stand-in.
-            dialog.reject();
-            tryCompare(model, "showManage", false);
+            compare(findChild(list, "useButton").enabled, false);
+            compare(findChild(page, "vaultLocation").text, vault);
         }
     }
 }

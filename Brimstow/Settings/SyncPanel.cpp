@@ -1,0 +1,244 @@
+#include "Brimstow/Settings/SyncPanel.h"
+
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
+#include "Brimstow/Values/Activity.h"
+#include "Brimstow/VaultSession/Archive.h"
+#include "Brimstow/VaultSession/CloudSync.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+#include <variant>
+
+namespace app {
+
+namespace {
+
+QString text(const char* english)
+{
+    return QCoreApplication::translate("SyncPanel", english);
+}
+
+// Byte counts are written as signed 64-bit values: a larger count stops at the largest.
+qint64 saturated(uint64_t bytes)
+{
+    constexpr auto largest = uint64_t(std::numeric_limits<qint64>::max());
+    return bytes > largest ? qint64(largest) : qint64(bytes);
+}
+
+QString ofText(uint64_t done, uint64_t total)
+{
+    return text("%1 of %2").arg(SyncPanel::bytesText(done), SyncPanel::bytesText(total));
+}
+
+} // namespace
+
+AppModel* SyncPanel::model() const
+{
+    return m_model;
+}
+
+void SyncPanel::setModel(AppModel* model)
+{
+    if (!rebindModel(this, m_model, model))
+        return;
+    if (m_model) {
+        for (auto signal : {&AppModel::queueChanged, &AppModel::currentChanged, &AppModel::currentBaseChanged,
+                            &AppModel::batchDoneChanged, &AppModel::partialChanged, &AppModel::listingsChanged,
+                            &AppModel::bytesPerSecondChanged, &AppModel::pausedChanged, &AppModel::downloadsHeldChanged,
+                            &AppModel::syncedChanged, &AppModel::vaultReplaced, &AppModel::cloudProgressChanged,
+                            &AppModel::activitiesChanged})
+            connect(m_model, signal, this, &SyncPanel::changed);
+        // While the page shows, switching backups while charging on (here or elsewhere) asks for
+        // the automatic Wi-Fi approval when the camera's own Wi-Fi is allowed.
+        connect(m_model, &AppModel::backupWhileChargingChanged, this, [this] {
+            if (m_model->backupWhileCharging() && m_model->allowHotspot())
+                m_model->requestApproval(false);
+        });
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QString SyncPanel::title() const
+{
+    if (queueEmpty())
+        return text("Up to Date");
+    if (resumes())
+        return text("Paused");
+    return text("Syncing");
+}
+
+QString SyncPanel::rate() const
+{
+    if (!downloading() || resumes())
+        return {};
+    const double perSecond = m_model->bytesPerSecond();
+    // An unmeasured rate or one past what a byte count holds says nothing worth showing.
+    if (!std::isfinite(perSecond) || perSecond < 0 || perSecond >= 0x1p63)
+        return {};
+    return text("%1/s").arg(bytesText(uint64_t(perSecond)));
+}
+
+bool SyncPanel::downloading() const
+{
+    return m_model && m_model->state().current.has_value();
+}
+
+QString SyncPanel::currentShot() const
+{
+    return downloading() ? QString::number(m_model->state().current->id) : QString();
+}
+
+QString SyncPanel::currentName() const
+{
+    return downloading() ? m_model->state().current->name : QString();
+}
+
+double SyncPanel::currentFraction() const
+{
+    if (!downloading())
+        return 0;
+    const ActiveDownload& current = *m_model->state().current;
+    return current.total == 0 ? 0 : double(current.received) / double(current.total);
+}
+
+QString SyncPanel::currentBytes() const
+{
+    if (!downloading())
+        return {};
+    const ActiveDownload& current = *m_model->state().current;
+    return ofText(current.received, current.total);
+}
+
+bool SyncPanel::queueEmpty() const
+{
+    return !m_model || m_model->state().queue.isEmpty();
+}
+
+QString SyncPanel::summary() const
+{
+    if (!m_model)
+        return {};
+    return summaryOf(m_model->state().queue.size(), m_model->syncedIDs(), m_model->queueProgress(),
+                     m_model->bytesPerSecond());
+}
+
+QString SyncPanel::queueBytes() const
+{
+    if (queueEmpty())
+        return {};
+    const auto [done, total] = m_model->queueProgress();
+    return ofText(done, total);
+}
+
+bool SyncPanel::resumes() const
+{
+    return m_model && (m_model->paused() || m_model->downloadsHeld());
+}
+
+QString SyncPanel::toUpload() const
+{
+    const Archive* vault = m_model ? m_model->vault() : nullptr;
+    if (!vault || !std::holds_alternative<kit::AppDatabase::Cloud>(vault->place()))
+        return {};
+    const int64_t pending = m_model->cloudSync().pendingUploads();
+    return pending >= 1 ? text("%1 items").arg(pending) : QString();
+}
+
+QVariantList SyncPanel::activities() const
+{
+    QVariantList rows;
+    if (!m_model)
+        return rows;
+    for (const Activity& activity : m_model->activities())
+        rows.append(activityRow(activity));
+    return rows;
+}
+
+void SyncPanel::pauseOrResume()
+{
+    if (m_model)
+        m_model->pauseOrResumeDownloads();
+}
+
+QString SyncPanel::summaryOf(qsizetype queued, int synced, std::pair<uint64_t, uint64_t> progress,
+                             double bytesPerSecond)
+{
+    if (queued == 0)
+        return text("%1 items synced").arg(synced);
+    const auto [done, total] = progress;
+    const double remaining = done < total ? double(total - done) : 0;
+    const double rate = bytesPerSecond > 0 ? bytesPerSecond : assumedRate;
+    const double seconds = remaining / rate;
+    if (seconds >= 60)
+        return text("%1 items left · about %2").arg(queued).arg(durationText(seconds));
+    return text("%1 items left · less than a minute").arg(queued);
+}
+
+QString SyncPanel::bytesText(uint64_t bytes)
+{
+    const qint64 count = saturated(bytes);
+    if (count == 0)
+        return text("Zero bytes");
+    return QLocale().formattedDataSize(count, 1, QLocale::DataSizeSIFormat);
+}
+
+QString SyncPanel::durationText(double seconds)
+{
+    const auto minutes = seconds >= 0x1p62 ? std::numeric_limits<qint64>::max() / 60 : qint64(seconds / 60);
+    const qint64 hours = minutes / 60;
+    QStringList units;
+    if (hours > 0)
+        units.append(text("%1 hr").arg(hours));
+    if (minutes % 60 > 0 || hours == 0)
+        units.append(text("%1 min").arg(minutes % 60));
+    return units.join(QLatin1Char(' '));
+}
+
+QVariantMap SyncPanel::activityRow(const Activity& activity)
+{
+    QString symbol;
+    QString title;
+    QString detail;
+    double fraction = -1;
+    switch (activity.kind) {
+    case Activity::Kind::thumbnails:
+        symbol = QStringLiteral("photo.on.rectangle");
+        title = text("Making thumbnails, %1 left").arg(activity.left);
+        fraction = activity.fraction.value_or(-1);
+        break;
+    case Activity::Kind::downloading:
+        symbol = QStringLiteral("icloud.and.arrow.down");
+        title = text("Downloading from the cloud to show it");
+        detail = activity.name;
+        fraction = activity.fraction.value_or(-1);
+        break;
+    case Activity::Kind::uploading:
+        symbol = QStringLiteral("icloud.and.arrow.up");
+        title = text("Uploading to the cloud");
+        detail = activity.total > 1 ? activity.name + QStringLiteral(" · ") + QLocale().toString(activity.done)
+                + QStringLiteral(" / ") + QLocale().toString(activity.total)
+                                    : activity.name;
+        if (activity.fraction)
+            fraction = (double(activity.done) + *activity.fraction) / double(std::max<int64_t>(activity.total, 1));
+        break;
+    case Activity::Kind::checking:
+        symbol = QStringLiteral("checklist");
+        title = text("Checking the vault against its folder");
+        break;
+    case Activity::Kind::repairing:
+        symbol = QStringLiteral("list.bullet.rectangle");
+        title = text("Updating the vault’s index");
+        break;
+    }
+    return {{QStringLiteral("symbol"), symbol},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("detail"), detail},
+            {QStringLiteral("fraction"), fraction}};
+}
+
+} // namespace app

@@ -1,0 +1,87 @@
+// The sync panel's texts that are reckoned rather than shown: the queue's summary with the time
+// left (the assumed rate while none is measured, nothing left once done reaches the total), the
+// byte counts and durations, and the activity rows.
+#include "Brimstow/Settings/SyncPanel.h"
+#include "Brimstow/Values/Activity.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using app::Activity;
+using app::SyncPanel;
+
+TEST(SyncPanel, TheSummaryReckonsTheTimeLeft)
+{
+    constexpr uint64_t most = std::numeric_limits<uint64_t>::max();
+    struct Case {
+        const char* name;
+        qsizetype queued;
+        std::pair<uint64_t, uint64_t> progress;
+        double rate;
+        QString summary;
+    };
+    const Case cases[] = {
+        {"nothing queued", 0, {0, 0}, 0, "7 items synced"},
+        {"nothing queued, bytes still counted", 0, {10, 1'000'000'000}, 0, "7 items synced"},
+        {"200 s at the assumed rate", 3, {0, 1'800'000'000}, 0, "3 items left · about 3 min"},
+        {"55.6 s at the assumed rate", 3, {0, 500'000'000}, 0, "3 items left · less than a minute"},
+        {"exactly a minute", 2, {0, 540'000'000}, 0, "2 items left · about 1 min"},
+        {"a negative rate is no rate", 2, {0, 540'000'000}, -5, "2 items left · about 1 min"},
+        {"a rate that is not a number is no rate", 2, {0, 540'000'000}, std::nan(""), "2 items left · about 1 min"},
+        {"the measured rate", 1, {100, 7'300'100}, 1000, "1 items left · about 2 hr 1 min"},
+        {"whole hours hide the minutes", 1, {0, 7'200'000}, 1000, "1 items left · about 2 hr"},
+        {"done equal to the total", 4, {900, 900}, 0, "4 items left · less than a minute"},
+        {"done past the total", 4, {1000, 900}, 0, "4 items left · less than a minute"},
+        {"the largest byte counts", 1, {0, most}, 0, "1 items left · about 569343952 hr 53 min"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SyncPanel::summaryOf(c.queued, 7, c.progress, c.rate), c.summary) << c.name;
+}
+
+TEST(SyncPanel, ByteCountsSpellZeroAndStopAtTheLargestSignedCount)
+{
+    EXPECT_EQ(SyncPanel::bytesText(0), "Zero bytes");
+    EXPECT_EQ(SyncPanel::bytesText(1'500'000), QLocale().formattedDataSize(1'500'000, 1, QLocale::DataSizeSIFormat));
+    const QString largest = SyncPanel::bytesText(uint64_t(std::numeric_limits<qint64>::max()));
+    EXPECT_EQ(SyncPanel::bytesText(std::numeric_limits<uint64_t>::max()), largest);
+    EXPECT_FALSE(largest.startsWith('-'));
+}
+
+TEST(SyncPanel, ActivityRowsSayWhatRunsWithTheirProgress)
+{
+    struct Case {
+        const char* name;
+        Activity activity;
+        QString title;
+        QString detail;
+        double fraction; // below 0: indeterminate
+    };
+    const Case cases[] = {
+        {"thumbnails", Activity::thumbnails(12, 0.4), "Making thumbnails, 12 left", "", 0.4},
+        {"a fetch without progress", Activity::downloading("DSC1.ARW", std::nullopt),
+         "Downloading from the cloud to show it", "DSC1.ARW", -1},
+        {"a fetch with progress", Activity::downloading("DSC1.ARW", 0.3), "Downloading from the cloud to show it",
+         "DSC1.ARW", 0.3},
+        {"one upload", Activity::uploading("DSC2.JPG", 0, 1, 0.5), "Uploading to the cloud", "DSC2.JPG", 0.5},
+        {"the second of three", Activity::uploading("DSC2.JPG", 1, 3, 0.5), "Uploading to the cloud",
+         "DSC2.JPG · 1 / 3", 0.5},
+        {"an upload without progress", Activity::uploading("DSC2.JPG", 1, 3, std::nullopt), "Uploading to the cloud",
+         "DSC2.JPG · 1 / 3", -1},
+        {"no total yet", Activity::uploading("DSC2.JPG", 0, 0, 0.25), "Uploading to the cloud", "DSC2.JPG", 0.25},
+        {"checking", Activity::checking(), "Checking the vault against its folder", "", -1},
+        {"repairing", Activity::repairing(), "Updating the vault’s index", "", -1},
+    };
+    for (const Case& c : cases) {
+        const QVariantMap row = SyncPanel::activityRow(c.activity);
+        EXPECT_EQ(row.value("title").toString(), c.title) << c.name;
+        EXPECT_EQ(row.value("detail").toString(), c.detail) << c.name;
+        EXPECT_DOUBLE_EQ(row.value("fraction").toDouble(), c.fraction) << c.name;
+        EXPECT_FALSE(row.value("symbol").toString().isEmpty()) << c.name;
+    }
+}
+
+} // namespace
