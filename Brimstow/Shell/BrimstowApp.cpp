@@ -314,11 +314,7 @@ void BrimstowApp::installMenuBarItem()
     };
     // Whether the entry is there: one look at one file, each time the menu opens.
     actions.loginItemOn = [] { return LoginItem::standard().isEnabled(); };
-    actions.setLoginItem = [](bool on) {
-        auto change = [on] { LoginItem::standard().setLoginItem(on); };
-        kit::spawn([](decltype(change) work) -> QCoro::Task<> { co_await kit::offMain(std::move(work)); },
-                   std::move(change));
-    };
+    actions.setLoginItem = &LoginItem::setStandardLater;
     actions.showMainWindow = [this] { showMainWindow(); };
     actions.quit = [this] { quit(); };
     m_menuBarItem = std::make_unique<MenuBarItem>(std::move(actions), AppIcons::image(m_settings->appIcon()));
@@ -378,6 +374,7 @@ void BrimstowApp::showMainWindow()
         return;
     if (!m_window) {
         engine().setInitialProperties({{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
+                                       {QStringLiteral("app"), QVariant::fromValue<QObject*>(this)},
                                        {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())}});
         m_engine->load(QUrl(QStringLiteral("qrc:/Brimstow/Shell/MainWindow.qml")));
         const QList<QObject*> roots = m_engine->rootObjects();

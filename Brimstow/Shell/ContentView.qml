@@ -38,12 +38,24 @@ Item {
     onWidthChanged: window = Qt.size(width, height)
     onHeightChanged: window = Qt.size(width, height)
 
+    // The toolbar, hidden while a preview is open.
+    WindowToolbar {
+        id: toolbar
+
+        objectName: "toolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        model: content.model
+    }
+
     // The page view: the vault column and the map column, each the full width.
     Item {
         id: pages
 
         objectName: "pages"
         anchors.fill: parent
+        anchors.topMargin: toolbar.height
         clip: true
 
         Row {
@@ -148,6 +160,12 @@ Item {
                 model: content.model
             }
         }
+    }
+
+    PromptDialogs {
+        objectName: "prompts"
+        anchors.fill: parent
+        model: content.model
     }
 
     VaultFolderDialog {

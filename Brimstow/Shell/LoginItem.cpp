@@ -1,5 +1,7 @@
 #include "Brimstow/Shell/LoginItem.h"
 
+#include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
@@ -106,6 +108,12 @@ void LoginItem::defaultLoginItemOnce(const QString& settingsFile) const
     }
     if (!isEnabled())
         setLoginItem(true);
+}
+
+void LoginItem::setStandardLater(bool on)
+{
+    auto change = [on] { standard().setLoginItem(on); };
+    kit::spawn([](decltype(change) work) -> QCoro::Task<> { co_await kit::offMain(std::move(work)); }, std::move(change));
 }
 
 } // namespace app

@@ -49,6 +49,15 @@ Item {
         case "plus.circle": return "actions/list-add-symbolic.svg";
         case "checkmark.circle.fill": return "emblems/emblem-ok-symbolic.svg";
         case "questionmark.circle": return "status/dialog-question-symbolic.svg";
+        case "wifi": return "status/network-wireless-signal-excellent-symbolic.svg";
+        case "personalhotspot": return "status/network-wireless-hotspot-symbolic.svg";
+        case "sdcard": return "devices/media-flash-symbolic.svg";
+        case "checklist": return "actions/selection-mode-symbolic.svg";
+        case "ellipsis.circle": return "actions/view-more-symbolic.svg";
+        case "arrow.down.circle": return "places/folder-download-symbolic.svg";
+        case "square.and.arrow.up": return "actions/send-to-symbolic.svg";
+        case "arrow.triangle.2.circlepath": return "emblems/emblem-synchronizing-symbolic.svg";
+        case "line.3.horizontal.decrease.circle.fill": return "actions/edit-clear-symbolic.svg";
         }
         return "";
     }

@@ -1,0 +1,124 @@
+// The main window's confirmations, each up while the model's value waits for an answer: deleting
+// shots from the library, unpairing a camera, removing local files of shots no longer on the
+// camera, deleting for good where there is no Trash. Cancel is the default button and clears the
+// value; the destructive button confirms. A confirmation the vault refuses is replaced by an alert
+// that says why.
+import QtQuick
+import QtQuick.Controls.Basic
+import Brimstow.Model
+import Brimstow.Shell
+
+Item {
+    id: prompts
+
+    required property AppModel model
+    readonly property WindowPromptsModel values: WindowPromptsModel { model: prompts.model }
+
+    component Confirmation: Dialog {
+        id: dialog
+
+        property alias message: body.text
+        property string confirmText
+        property bool shown
+        signal confirmed()
+        signal cancelled()
+
+        // Window-modal, over the middle of the window.
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(440, (parent?.width ?? 480) - 40)
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        visible: shown
+        // Enter keeps to Cancel: the destructive button is never the default.
+        onRejected: cancelled()
+
+        Label {
+            id: body
+
+            width: parent.width
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+        footer: DialogButtonBox {
+            Button {
+                objectName: "cancelButton"
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                focus: true
+            }
+            Button {
+                objectName: "confirmButton"
+                text: dialog.confirmText
+                palette.buttonText: "red"
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: dialog.confirmed()
+            }
+        }
+    }
+
+    Confirmation {
+        objectName: "deletionDialog"
+        shown: prompts.values.deletionShown
+        title: prompts.values.deletionTitle
+        message: qsTr("Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.")
+        confirmText: qsTr("Delete")
+        onConfirmed: prompts.values.confirmDeletion()
+        onCancelled: prompts.values.cancelDeletion()
+    }
+    Confirmation {
+        objectName: "cameraRemovalDialog"
+        shown: prompts.values.cameraRemovalShown
+        title: prompts.values.cameraRemovalTitle
+        message: qsTr("Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.")
+        confirmText: qsTr("Unpair")
+        onConfirmed: prompts.values.confirmCameraRemoval()
+        onCancelled: prompts.values.cancelCameraRemoval()
+    }
+    Confirmation {
+        objectName: "removalDialog"
+        shown: prompts.values.removalShown
+        title: qsTr("Remove local files?")
+        message: qsTr("Some of these photos are no longer on the camera. After removal they will have no backup.")
+        confirmText: qsTr("Move to Trash")
+        onConfirmed: prompts.values.confirmRemoval()
+        onCancelled: prompts.values.cancelRemoval()
+    }
+    Confirmation {
+        objectName: "permanentDialog"
+        shown: prompts.values.permanentShown
+        title: qsTr("Delete permanently?")
+        message: prompts.values.permanentMessage
+        confirmText: qsTr("Delete Permanently")
+        onConfirmed: prompts.values.confirmPermanent()
+        onCancelled: prompts.values.cancelPermanent()
+    }
+
+    Dialog {
+        id: refused
+
+        objectName: "refusedAlert"
+        property alias text: refusedText.text
+
+        parent: Overlay.overlay
+        anchors.centerIn: parent
+        width: Math.min(420, (parent?.width ?? 460) - 40)
+        modal: true
+        standardButtons: Dialog.Ok
+
+        Label {
+            id: refusedText
+
+            width: parent.width
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+    }
+    Connections {
+        target: prompts.values
+        function onBlocked(text) {
+            refused.text = text;
+            refused.open();
+        }
+    }
+}
