@@ -42,7 +42,6 @@ Item {
         y: 0.04 * glyph.height
         width: glyph.width - glyph.lineWidth
         height: glyph.height - 0.08 * glyph.height
-        preferredRendererType: Shape.CurveRenderer
 
         ShapePath {
             strokeColor: glyph.color

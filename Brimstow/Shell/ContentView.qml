@@ -38,24 +38,12 @@ Item {
     onWidthChanged: window = Qt.size(width, height)
     onHeightChanged: window = Qt.size(width, height)
 
-    // The toolbar, hidden while a preview is open.
-    WindowToolbar {
-        id: toolbar
-
-        objectName: "toolbar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        model: content.model
-    }
-
     // The page view: the vault column and the map column, each the full width.
     Item {
         id: pages
 
         objectName: "pages"
         anchors.fill: parent
-        anchors.topMargin: toolbar.height
         clip: true
 
         Row {
@@ -88,6 +76,17 @@ Item {
                 enabled: content.model.page === Page.Map
             }
         }
+    }
+
+    // The toolbar, over the top of the pages.
+    WindowToolbar {
+        id: toolbar
+
+        objectName: "toolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        model: content.model
     }
 
     // The map is built on its first showing, or two seconds after the page view.

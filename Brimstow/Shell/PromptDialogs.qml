@@ -24,36 +24,42 @@ Item {
         signal cancelled()
 
         // Window-modal, over the middle of the window.
-        parent: Overlay.overlay
         anchors.centerIn: parent
-        width: Math.min(440, (parent?.width ?? 480) - 40)
+        width: Math.min(440, prompts.width - 40)
+        // The message's height, given outright: the wrapped text's height follows the width.
+        contentHeight: body.implicitHeight
         modal: true
         closePolicy: Popup.CloseOnEscape
         visible: shown
-        // Enter keeps to Cancel: the destructive button is never the default.
+        // Cancel has the keys when it opens: the destructive button is never the default.
         onRejected: cancelled()
 
+        // The title may hold a camera's name: drawn plain.
+        header: Label {
+            objectName: "dialogTitle"
+            text: dialog.title
+            textFormat: Text.PlainText
+            font.bold: true
+            padding: 12
+            bottomPadding: 0
+            wrapMode: Text.WordWrap
+        }
         Label {
             id: body
 
-            width: parent.width
+            width: dialog.availableWidth
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
-        footer: DialogButtonBox {
-            Button {
-                objectName: "cancelButton"
-                text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-                focus: true
-            }
-            Button {
-                objectName: "confirmButton"
-                text: dialog.confirmText
-                palette.buttonText: "red"
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
-                onClicked: dialog.confirmed()
-            }
+        standardButtons: Dialog.Cancel | Dialog.Ok
+        onAccepted: confirmed()
+        onOpened: standardButton(Dialog.Cancel).forceActiveFocus()
+        Component.onCompleted: {
+            const confirm = standardButton(Dialog.Ok);
+            confirm.objectName = "confirmButton";
+            confirm.text = Qt.binding(() => dialog.confirmText);
+            confirm.palette.buttonText = "red";
+            standardButton(Dialog.Cancel).objectName = "cancelButton";
         }
     }
 
@@ -100,16 +106,15 @@ Item {
         objectName: "refusedAlert"
         property alias text: refusedText.text
 
-        parent: Overlay.overlay
         anchors.centerIn: parent
-        width: Math.min(420, (parent?.width ?? 460) - 40)
+        width: Math.min(420, prompts.width - 40)
         modal: true
         standardButtons: Dialog.Ok
 
         Label {
             id: refusedText
 
-            width: parent.width
+            width: refused.availableWidth
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }

@@ -15,6 +15,11 @@ Item {
 
     implicitHeight: 44
 
+    Rectangle {
+        anchors.fill: parent
+        color: Qt.rgba(Theme.palette.window.r, Theme.palette.window.g, Theme.palette.window.b, 0.85)
+    }
+
     component ToolButtonOf: ToolButton {
         id: button
 
