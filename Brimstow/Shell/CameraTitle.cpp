@@ -26,9 +26,9 @@ void CameraTitle::setModel(AppModel* model)
         return;
     if (m_model) {
         // The power and the data path live in the runner's states; the name in the camera list.
-        for (auto signal : {&AppModel::camerasChanged, &AppModel::connectionStatusChanged,
-                            &AppModel::cameraStatesChanged, &AppModel::allowHotspotChanged,
-                            &AppModel::networkSetupChanged})
+        for (auto signal :
+             {&AppModel::camerasChanged, &AppModel::connectionStatusChanged, &AppModel::cameraStatesChanged,
+              &AppModel::allowHotspotChanged, &AppModel::networkSetupChanged})
             connect(m_model, signal, this, &CameraTitle::changed);
     }
     emit modelChanged();

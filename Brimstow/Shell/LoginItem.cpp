@@ -113,7 +113,8 @@ void LoginItem::defaultLoginItemOnce(const QString& settingsFile) const
 void LoginItem::setStandardLater(bool on)
 {
     auto change = [on] { standard().setLoginItem(on); };
-    kit::spawn([](decltype(change) work) -> QCoro::Task<> { co_await kit::offMain(std::move(work)); }, std::move(change));
+    kit::spawn([](decltype(change) work) -> QCoro::Task<> { co_await kit::offMain(std::move(work)); },
+               std::move(change));
 }
 
 } // namespace app

@@ -27,9 +27,9 @@ void WindowPrompts::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal : {&AppModel::pendingItemDeletionChanged, &AppModel::pendingCameraRemovalChanged,
-                            &AppModel::pendingRemovalChanged, &AppModel::pendingPermanentDeletionChanged,
-                            &AppModel::camerasChanged})
+        for (auto signal :
+             {&AppModel::pendingItemDeletionChanged, &AppModel::pendingCameraRemovalChanged,
+              &AppModel::pendingRemovalChanged, &AppModel::pendingPermanentDeletionChanged, &AppModel::camerasChanged})
             connect(m_model, signal, this, &WindowPrompts::changed);
     }
     emit modelChanged();

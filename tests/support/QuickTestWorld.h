@@ -393,7 +393,10 @@ public:
 
     // Selects the shots of these keys (or ids of shots the library lacks, in decimal).
     Q_INVOKABLE void select(const QStringList& keys) { m_model->setSelection(idsOf(keys)); }
-    Q_INVOKABLE bool inLibrary(const QString& key) const { return m_model->state().byID.contains(kit::CameraItem::idFor(key)); }
+    Q_INVOKABLE bool inLibrary(const QString& key) const
+    {
+        return m_model->state().byID.contains(kit::CameraItem::idFor(key));
+    }
     Q_INVOKABLE int selectedCount() const { return int(m_model->state().selection.size()); }
     // The new shots the Library menu offers, by key or decimal id as in select().
     Q_INVOKABLE void setNewItems(const QStringList& keys) { m_model->setNewItems(idsOf(keys)); }

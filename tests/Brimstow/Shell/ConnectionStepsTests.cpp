@@ -38,8 +38,8 @@ TEST(ConnectionSteps, EachConnectionGivesItsStatesPulseAndText)
         {Connection::waiting(Wait::network), true, false, "active pending pending", true, "wifi",
          "Waiting for the camera to join your network…"},
         // A failure text arrives from outside and is shown as it is, markup and all.
-        {Connection::failed(ConnectStep::wifi, "<b>No route</b> to the camera."), true, false,
-         "done failed pending", false, "wifi", "<b>No route</b> to the camera."},
+        {Connection::failed(ConnectStep::wifi, "<b>No route</b> to the camera."), true, false, "done failed pending",
+         false, "wifi", "<b>No route</b> to the camera."},
         {Connection::pairingLost(), std::nullopt, false, "failed pending pending", false, "wifi",
          "This camera needs to be paired again."},
         {Connection::connected(), true, true, "done done done", false, "personalhotspot", "Connected"},
