@@ -1,6 +1,7 @@
-// The main window's confirmations, each up while the model's value waits for an answer: deleting
-// shots from the library, unpairing a camera, removing local files of shots no longer on the
-// camera, deleting for good where there is no Trash. Cancel is the default button and clears the
+// The main window's prompts, each up while the model's value waits for an answer. Confirmations:
+// deleting shots from the library, unpairing a camera, removing local files of shots no longer on
+// the camera, deleting for good where there is no Trash. Alerts: a camera switched on, a camera
+// that may still be on, the last backup's report, why downloads stopped. Cancel is the default button and clears the
 // value; the destructive button confirms. A confirmation the vault refuses is replaced by an alert
 // that says why.
 import QtQuick
@@ -98,6 +99,114 @@ Item {
         confirmText: qsTr("Delete Permanently")
         onConfirmed: prompts.values.confirmPermanent()
         onCancelled: prompts.values.cancelPermanent()
+    }
+
+    // An alert: a title, a message and its buttons; the first button given is the default.
+    component Alert: Dialog {
+        id: alert
+
+        property alias message: alertBody.text
+        property bool shown
+
+        anchors.centerIn: parent
+        width: Math.min(440, prompts.width - 40)
+        contentHeight: alertBody.implicitHeight
+        modal: true
+        closePolicy: Popup.CloseOnEscape
+        visible: shown
+
+        header: Label {
+            objectName: "dialogTitle"
+            text: alert.title
+            textFormat: Text.PlainText
+            font.bold: true
+            padding: 12
+            bottomPadding: 0
+            wrapMode: Text.WordWrap
+        }
+        Label {
+            id: alertBody
+
+            width: alert.availableWidth
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    Alert {
+        id: switchOn
+
+        objectName: "switchOnAlert"
+        shown: prompts.values.switchOnShown
+        title: prompts.values.switchOnTitle
+        message: qsTr("Connect to it now?")
+        // Only an answer or the model closes it.
+        closePolicy: Popup.NoAutoClose
+        footer: DialogButtonBox {
+            Button {
+                objectName: "connectButton"
+                text: qsTr("Connect")
+                onClicked: prompts.values.connectCamera()
+            }
+            Button {
+                objectName: "notNowButton"
+                text: qsTr("Not Now")
+                onClicked: prompts.values.notNow()
+            }
+        }
+    }
+    Alert {
+        objectName: "leftOnAlert"
+        shown: prompts.values.leftOnShown
+        title: prompts.values.leftOnTitle
+        message: prompts.values.leftOnMessage()
+        onRejected: prompts.values.dismissLeftOn()
+        footer: DialogButtonBox {
+            Button {
+                objectName: "switchOffButton"
+                text: qsTr("Try Switching It Off Again")
+                onClicked: prompts.values.switchOffAgain()
+            }
+            Button {
+                objectName: "okButton"
+                text: qsTr("OK")
+                onClicked: prompts.values.dismissLeftOn()
+            }
+        }
+    }
+    Alert {
+        objectName: "reportAlert"
+        shown: prompts.values.reportShown
+        title: prompts.values.reportTitle
+        message: prompts.values.reportMessage
+        onRejected: prompts.values.dismissReport()
+        footer: DialogButtonBox {
+            Button {
+                objectName: "selectSavedButton"
+                text: qsTr("Select These Photos")
+                visible: prompts.values.reportSelects
+                onClicked: prompts.values.selectSaved()
+            }
+            Button {
+                objectName: "okButton"
+                text: qsTr("OK")
+                onClicked: prompts.values.dismissReport()
+            }
+        }
+    }
+    Alert {
+        objectName: "stopAlert"
+        shown: prompts.values.stopShown
+        title: prompts.values.stopTitle
+        message: prompts.values.stopMessage
+        onRejected: prompts.values.dismissStop()
+        footer: DialogButtonBox {
+            Button {
+                objectName: "okButton"
+                text: qsTr("OK")
+                onClicked: prompts.values.dismissStop()
+            }
+        }
     }
 
     Dialog {
