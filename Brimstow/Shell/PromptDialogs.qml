@@ -52,15 +52,24 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
         }
-        standardButtons: Dialog.Cancel | Dialog.Ok
-        onAccepted: confirmed()
-        onOpened: standardButton(Dialog.Cancel).forceActiveFocus()
-        Component.onCompleted: {
-            const confirm = standardButton(Dialog.Ok);
-            confirm.objectName = "confirmButton";
-            confirm.text = Qt.binding(() => dialog.confirmText);
-            confirm.palette.buttonText = "red";
-            standardButton(Dialog.Cancel).objectName = "cancelButton";
+        onOpened: cancel.forceActiveFocus()
+        footer: DialogButtonBox {
+            Button {
+                id: cancel
+
+                objectName: "cancelButton"
+                text: qsTr("Cancel")
+                onClicked: dialog.reject()
+            }
+            Button {
+                objectName: "confirmButton"
+                text: dialog.confirmText
+                palette.buttonText: "red"
+                onClicked: {
+                    dialog.confirmed();
+                    dialog.close();
+                }
+            }
         }
     }
 
@@ -159,7 +168,7 @@ Item {
         objectName: "leftOnAlert"
         shown: prompts.values.leftOnShown
         title: prompts.values.leftOnTitle
-        message: prompts.values.leftOnMessage()
+        message: prompts.values.leftOnMessage
         onRejected: prompts.values.dismissLeftOn()
         footer: DialogButtonBox {
             Button {

@@ -1,8 +1,8 @@
 #include "Brimstow/Shell/WindowPrompts.h"
 
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
-#include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/VaultSession/Archive.h"
 
@@ -33,9 +33,13 @@ void WindowPrompts::setModel(AppModel* model)
     if (m_model) {
         for (auto signal :
              {&AppModel::pendingItemDeletionChanged, &AppModel::pendingCameraRemovalChanged,
-              &AppModel::pendingRemovalChanged, &AppModel::pendingPermanentDeletionChanged, &AppModel::camerasChanged})
+              &AppModel::pendingRemovalChanged, &AppModel::pendingPermanentDeletionChanged, &AppModel::camerasChanged,
+              &AppModel::permissionsChanged, &AppModel::backupReportChanged, &AppModel::downloadStopAlertChanged})
             connect(m_model, signal, this, &WindowPrompts::changed);
+        connect(m_model, &AppModel::cameraStatesChanged, this, &WindowPrompts::askingChanged);
     }
+    m_answered.reset();
+    m_dismissedLeftOn.reset();
     emit modelChanged();
     emit changed();
 }

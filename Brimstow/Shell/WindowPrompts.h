@@ -37,6 +37,7 @@ class WindowPrompts : public QObject {
     Q_PROPERTY(QString switchOnTitle READ switchOnTitle NOTIFY changed)
     Q_PROPERTY(bool leftOnShown READ leftOnShown NOTIFY changed)
     Q_PROPERTY(QString leftOnTitle READ leftOnTitle NOTIFY changed)
+    Q_PROPERTY(QString leftOnMessage READ leftOnMessage CONSTANT)
     Q_PROPERTY(bool reportShown READ reportShown NOTIFY changed)
     Q_PROPERTY(QString reportTitle READ reportTitle NOTIFY changed)
     Q_PROPERTY(QString reportMessage READ reportMessage NOTIFY changed)
@@ -106,7 +107,7 @@ private:
     void askingChanged();
 
     QPointer<AppModel> m_model;
-    std::optional<QUuid> m_answered;       // the asking camera whose switch-on alert was answered
+    std::optional<QUuid> m_answered;        // the asking camera whose switch-on alert was answered
     std::optional<QUuid> m_dismissedLeftOn; // the stuck camera whose alert was dismissed last
 };
 

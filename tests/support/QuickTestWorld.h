@@ -416,6 +416,20 @@ public:
         const auto& pending = m_model->state().pendingItemDeletion;
         return pending ? int(pending->size()) : -1;
     }
+    // A backup report of `outcome` (done, paused, incomplete in this order) that saved these shots.
+    Q_INVOKABLE void reportBackup(int outcome, const QStringList& saved)
+    {
+        app::BackupReport report;
+        report.camera = QStringLiteral("ILCE-7M4");
+        report.outcome = app::BackupReport::Outcome(outcome);
+        report.savedIDs = idsOf(saved);
+        report.saved = report.savedIDs.size();
+        m_model->setBackupReport(std::move(report));
+    }
+    Q_INVOKABLE bool reportPending() const { return m_model->state().backupReport.has_value(); }
+    // Downloads stopped: for want of space (0) or of write access (1).
+    Q_INVOKABLE void stopDownloads(int why) { m_model->setDownloadStopAlert(app::DownloadStop(why)); }
+    Q_INVOKABLE bool stopPending() const { return m_model->state().downloadStopAlert.has_value(); }
     // Asks to unpair a camera (its UUID), as the Camera menu does.
     Q_INVOKABLE void askUnpair(const QString& camera) { m_model->removeCamera(QUuid(camera), false); }
     Q_INVOKABLE bool unpairPending() const { return m_model->state().pendingCameraRemoval.has_value(); }

@@ -162,9 +162,9 @@ Item {
             tryVerify(() => dialog.opened);
             compare(dialog.title, "Delete 2 items from the library?");
             compare(dialog.message, "Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.");
-            compare(dialog.standardButton(Dialog.Ok).text, "Delete");
+            compare(findChild(dialog, "confirmButton").text, "Delete");
             // Cancel has the keys: Return deletes nothing, the space bar cancels.
-            tryVerify(() => dialog.standardButton(Dialog.Cancel).activeFocus);
+            tryVerify(() => findChild(dialog, "cancelButton").activeFocus);
             shown.world.screenshot(shown.window.contentItem, "dialog-delete-from-library");
             keyClick(Qt.Key_Return);
             verify(dialog.visible);
@@ -185,7 +185,7 @@ Item {
             tryVerify(() => dialog.opened);
             // The lease is lost while the dialog is up.
             shown.world.setWritable(false);
-            dialog.standardButton(Dialog.Ok).clicked();
+            findChild(dialog, "confirmButton").clicked();
             const refused = findChild(shown.window, "refusedAlert");
             tryVerify(() => refused.opened);
             verify(refused.text.startsWith("The vault can't be changed right now. "), refused.text);
@@ -206,10 +206,48 @@ Item {
             tryVerify(() => dialog.opened);
             compare(dialog.title, "Unpair “Garden <b>Cam</b>”?");
             compare(findChild(dialog, "dialogTitle").textFormat, Text.PlainText);
-            compare(dialog.standardButton(Dialog.Ok).text, "Unpair");
+            compare(findChild(dialog, "confirmButton").text, "Unpair");
             shown.world.screenshot(shown.window.contentItem, "dialog-unpair");
             dialog.reject();
             verify(!shown.world.unpairPending());
+        }
+    
+        function test_the_backup_report_offers_its_saved_shots() {
+            const data = [
+                { tag: "two saved", saved: ["A", "B"], offered: true, selected: 2, mode: true },
+                { tag: "saved shots since deleted", saved: ["998"], offered: true, selected: 0, mode: false },
+                { tag: "nothing saved", saved: [], offered: false, selected: 0, mode: false },
+            ];
+            for (const row of data) {
+                const shown = show("withShots");
+                shown.world.reportBackup(0, row.saved);
+                const alert = findChild(shown.window, "reportAlert");
+                tryVerify(() => alert.opened, 5000, row.tag);
+                verify(alert.title !== "", row.tag);
+                compare(findChild(alert, "selectSavedButton").visible, row.offered, row.tag);
+                waitForRendering(alert.contentItem);
+                if (row.offered)
+                    mouseClick(findChild(alert, "selectSavedButton"));
+                else
+                    mouseClick(findChild(alert, "okButton"));
+                tryVerify(() => !alert.visible, 5000, row.tag);
+                verify(!shown.world.reportPending(), row.tag);
+                compare(shown.world.selectedCount(), row.selected, row.tag);
+                compare(shown.model.selectMode, row.mode, row.tag);
+            }
+        }
+
+        function test_why_downloads_stopped_is_shown_once() {
+            const shown = show("withShots");
+            shown.world.stopDownloads(0);
+            const alert = findChild(shown.window, "stopAlert");
+            tryVerify(() => alert.opened);
+            verify(alert.title !== "");
+            verify(alert.message !== "");
+            shown.world.screenshot(shown.window.contentItem, "dialog-downloads-stopped");
+            mouseClick(findChild(alert, "okButton"));
+            verify(!shown.world.stopPending());
+            tryVerify(() => !alert.visible);
         }
     }
 }
