@@ -1,5 +1,5 @@
 // The toolbar's leading item: the active camera's name over the connection steps (camera, Wi-Fi,
-// card). The row's tooltip says the status in words. A click opens the Manage
+// card) and the sync glance. The row's tooltip says the status in words. A click opens the Manage
 // sheet on its Devices tab, or closes the sheet when it is open.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -118,6 +118,10 @@ AbstractButton {
                     visible: stepsHover.hovered
                     text: title.steps.statusText
                 }
+            }
+            SyncGlance {
+                anchors.verticalCenter: parent.verticalCenter
+                model: title.model
             }
         }
     }

@@ -18,6 +18,8 @@ Item {
     component Confirmation: Dialog {
         id: dialog
 
+        // Empty while hidden (as every prompt below gives it): a hidden dialog that wraps a long
+        // text loops on its height.
         property alias message: body.text
         property string confirmText
         property bool shown
@@ -77,7 +79,7 @@ Item {
         objectName: "deletionDialog"
         shown: prompts.values.deletionShown
         title: prompts.values.deletionTitle
-        message: qsTr("Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.")
+        message: shown ? qsTr("Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.") : ""
         confirmText: qsTr("Delete")
         onConfirmed: prompts.values.confirmDeletion()
         onCancelled: prompts.values.cancelDeletion()
@@ -86,7 +88,7 @@ Item {
         objectName: "cameraRemovalDialog"
         shown: prompts.values.cameraRemovalShown
         title: prompts.values.cameraRemovalTitle
-        message: qsTr("Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.")
+        message: shown ? qsTr("Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.") : ""
         confirmText: qsTr("Unpair")
         onConfirmed: prompts.values.confirmCameraRemoval()
         onCancelled: prompts.values.cancelCameraRemoval()
@@ -95,7 +97,7 @@ Item {
         objectName: "removalDialog"
         shown: prompts.values.removalShown
         title: qsTr("Remove local files?")
-        message: qsTr("Some of these photos are no longer on the camera. After removal they will have no backup.")
+        message: shown ? qsTr("Some of these photos are no longer on the camera. After removal they will have no backup.") : ""
         confirmText: qsTr("Move to Trash")
         onConfirmed: prompts.values.confirmRemoval()
         onCancelled: prompts.values.cancelRemoval()
@@ -104,7 +106,7 @@ Item {
         objectName: "permanentDialog"
         shown: prompts.values.permanentShown
         title: qsTr("Delete permanently?")
-        message: prompts.values.permanentMessage
+        message: shown ? prompts.values.permanentMessage : ""
         confirmText: qsTr("Delete Permanently")
         onConfirmed: prompts.values.confirmPermanent()
         onCancelled: prompts.values.cancelPermanent()
@@ -114,6 +116,7 @@ Item {
     component Alert: Dialog {
         id: alert
 
+        // Empty while hidden, as for a confirmation.
         property alias message: alertBody.text
         property bool shown
 
@@ -148,7 +151,7 @@ Item {
         objectName: "switchOnAlert"
         shown: prompts.values.switchOnShown
         title: prompts.values.switchOnTitle
-        message: qsTr("Connect to it now?")
+        message: shown ? qsTr("Connect to it now?") : ""
         // Only an answer or the model closes it.
         closePolicy: Popup.NoAutoClose
         footer: DialogButtonBox {
@@ -168,7 +171,7 @@ Item {
         objectName: "leftOnAlert"
         shown: prompts.values.leftOnShown
         title: prompts.values.leftOnTitle
-        message: prompts.values.leftOnMessage
+        message: shown ? prompts.values.leftOnMessage : ""
         onRejected: prompts.values.dismissLeftOn()
         footer: DialogButtonBox {
             Button {
