@@ -64,6 +64,7 @@ Item {
                     objectName: "grid"
                     anchors.fill: parent
                     bottomInset: 88
+                    topInset: toolbar.height
                     model: content.model
                     scope: Scope.Vault
                     focus: true
