@@ -89,6 +89,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: line.width - 26 - fixed.width - 8 - (row.network ? (nameText.shownWidth + 8) : (nameField.width + 8)) - 8
             echoMode: TextInput.Password
+            // own text: a fixed prompt
             placeholderText: qsTr("Password")
             background: null
             padding: 2

@@ -2,19 +2,9 @@
 
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
-
-#include <QCoreApplication>
+#include "Brimstow/Values/ConnectionSteps.h"
 
 namespace app {
-
-namespace {
-
-QString text(const char* english)
-{
-    return QCoreApplication::translate("EmptyState", english);
-}
-
-} // namespace
 
 void EmptyState::setModel(AppModel* model)
 {
@@ -72,29 +62,10 @@ QString EmptyState::message() const
     if (!m_model || content() != Content::Status)
         return {};
     const Connection status = m_model->emptyGridContent().status;
-    switch (status.kind) {
-    case Connection::Kind::connecting:
-        switch (status.step) {
-        case ConnectStep::camera:
-            return text("Waking camera…");
-        case ConnectStep::wifi:
-            return text("Joining camera Wi-Fi…");
-        case ConnectStep::card:
-            return text("Reading card…");
-        }
-        break;
-    case Connection::Kind::waiting:
-        return status.wait == Wait::switchOn ? text("Switch the camera on to connect.")
-                                             : text("Waiting for the camera to join your network…");
-    case Connection::Kind::failed:
-        return status.failure;
-    case Connection::Kind::pairingLost:
-        return text("This camera needs to be paired again.");
-    case Connection::Kind::offline:
-    case Connection::Kind::connected:
-        break;
-    }
-    return {};
+    // Offline and connected say nothing here: the grid's state shows them.
+    if (status.kind == Connection::Kind::offline || status.kind == Connection::Kind::connected)
+        return {};
+    return ConnectionSteps {status, std::nullopt, false}.statusText();
 }
 
 QString EmptyState::symbol() const

@@ -19,6 +19,9 @@ FocusScope {
     // Room below the last row, so that it can be scrolled clear of what floats over the grid's
     // bottom; the grid itself still reaches down under it.
     property real bottomInset: 0
+    // Room above the first row for what floats over the grid's top (the window's toolbar); the
+    // grid reaches up under it, and rests with its first row clear of it.
+    property real topInset: 0
     readonly property alias grid: grid
     readonly property alias flickable: flick
     // Read here once for every tile: an item that reads the screen's ratio joins the screen's
@@ -52,6 +55,8 @@ FocusScope {
         contentHeight: grid.contentHeight
         flickableDirection: Flickable.VerticalFlick
         bottomMargin: gallery.bottomInset
+        topMargin: gallery.topInset
+        Component.onCompleted: contentY = -topMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 

@@ -1,15 +1,80 @@
-// The menu of what can be done with the selected shots; the gallery tile's context menu shows it.
+// The menu of what can be done with the selected shots, shown by the toolbar's selection button
+// and by a tile's context menu: the three ways to sync, stopping the syncs, the marks, showing the
+// files in the file manager, deleting from the library (after a confirmation) and removing the
+// local files (Ctrl+Delete).
 import QtQuick
 import QtQuick.Controls.Basic
+import Brimstow.Gallery
 import Brimstow.Model
 
 Menu {
     id: actions
 
     required property AppModel model
+    readonly property SelectionCommandsModel commands: SelectionCommandsModel { model: actions.model }
+
+    MenuItem {
+        objectName: "syncBoth"
+        text: qsTr("Sync RAW + %1").arg(actions.commands.stillLabel)
+        enabled: actions.commands.canSyncBoth
+        onTriggered: actions.commands.sync(SelectionCommandsModel.Both)
+    }
+    MenuItem {
+        objectName: "syncRaw"
+        text: qsTr("Sync RAW Only")
+        enabled: actions.commands.canSyncRaw
+        onTriggered: actions.commands.sync(SelectionCommandsModel.Raw)
+    }
+    MenuItem {
+        objectName: "syncStill"
+        text: qsTr("Sync %1 Only").arg(actions.commands.stillLabel)
+        enabled: actions.commands.canSyncStill
+        onTriggered: actions.commands.sync(SelectionCommandsModel.Still)
+    }
+    MenuSeparator {}
+    MenuItem {
+        objectName: "stopSyncing"
+        text: qsTr("Stop Syncing")
+        enabled: actions.commands.queued
+        onTriggered: actions.commands.stopSyncing()
+    }
+    MenuSeparator {}
 
     readonly property MarkMenuItems marks: MarkMenuItems {
         model: actions.model
         menu: actions
     }
+
+    MenuSeparator {}
+    MenuItem {
+        objectName: "reveal"
+        text: qsTr("Show in the File Manager")
+        enabled: actions.commands.hasLocalFiles
+        onTriggered: actions.commands.reveal()
+    }
+    MenuItem {
+        objectName: "deleteFromLibrary"
+        text: qsTr("Delete from Library…")
+        enabled: actions.commands.canDelete
+        palette.windowText: "red"
+        palette.buttonText: "red"
+        onTriggered: actions.commands.askDeletion()
+    }
+    MenuItem {
+        objectName: "removeLocalFiles"
+        text: qsTr("Remove Local Files")
+        enabled: actions.commands.canRemoveLocalFiles
+        onTriggered: actions.commands.removeLocalFiles()
+    }
+
+    // The marks add themselves at the end when they are made; once every object is complete they
+    // move to their place after "Stop Syncing".
+    Component.onCompleted: Qt.callLater(() => {
+        for (let index = 0; index < actions.count; ++index) {
+            const item = actions.itemAt(index);
+            if (item && (item.objectName === "favoriteItem" || item.objectName === "ratingEntry")) {
+                actions.moveItem(index, item.objectName === "favoriteItem" ? 6 : 7);
+            }
+        }
+    })
 }

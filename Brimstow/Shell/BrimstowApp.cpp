@@ -323,12 +323,9 @@ void BrimstowApp::installMenuBarItem()
     actions.cameraName = [model = QPointer<AppModel>(m_model.get())] {
         return model ? model->activeCameraName() : QString();
     };
-    const LoginItem loginItem = LoginItem::standard();
     // Whether the entry is there: one look at one file, each time the menu opens.
-    actions.loginItemOn = [loginItem] { return loginItem.isEnabled(); };
-    actions.setLoginItem = [loginItem, turns = std::make_shared<kit::AsyncMutex>()](bool on) {
-        kit::spawn(LoginItem::setInTurn, turns, loginItem, on);
-    };
+    actions.loginItemOn = [] { return LoginItem::standard().isEnabled(); };
+    actions.setLoginItem = &LoginItem::setStandardLater;
     actions.showMainWindow = [this] { showMainWindow(); };
     actions.quit = [this] { quit(); };
     m_menuBarItem = std::make_unique<MenuBarItem>(std::move(actions), AppIcons::image(m_settings->appIcon()));
@@ -390,6 +387,7 @@ void BrimstowApp::showMainWindow()
         return;
     if (!m_window) {
         QVariantMap initial {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
+                             {QStringLiteral("app"), QVariant::fromValue<QObject*>(this)},
                              {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())}};
         // Made at its place and size, so that the gallery is laid out and built once, for its
         // real width, rather than for the window's default size first.

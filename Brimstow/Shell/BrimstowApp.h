@@ -53,7 +53,7 @@ public:
     // Opens the main window when there is none, else brings the one there is forward.
     void showMainWindow();
     // Opens the window "about" or "acknowledgements", or brings it forward when it is open.
-    void openWindow(const QString& scene);
+    Q_INVOKABLE void openWindow(const QString& scene);
     // Quits once: the model leaves the vault on the way out; a second call does nothing.
     void quit();
 

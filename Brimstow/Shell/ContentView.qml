@@ -58,6 +58,7 @@ Item {
                     objectName: "grid"
                     anchors.fill: parent
                     bottomInset: 88
+                    topInset: toolbar.height
                     model: content.model
                     scope: Scope.Vault
                     focus: true
@@ -70,6 +71,17 @@ Item {
                 enabled: content.model.page === Page.Map
             }
         }
+    }
+
+    // The toolbar, over the top of the pages.
+    WindowToolbar {
+        id: toolbar
+
+        objectName: "toolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        model: content.model
     }
 
     // The map is built on its first showing, or two seconds after the page view.
@@ -164,5 +176,11 @@ Item {
                 model: content.model
             }
         }
+    }
+
+    PromptDialogs {
+        objectName: "prompts"
+        anchors.fill: parent
+        model: content.model
     }
 }

@@ -3,6 +3,7 @@
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/SettingsWriter.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
@@ -126,6 +127,14 @@ QCoro::Task<> LoginItem::defaultLoginItemOnce(LoginItem item, std::shared_ptr<ki
             item.setLoginItem(true);
     };
     co_await kit::offMain(std::move(turnOn));
+}
+
+void LoginItem::setStandardLater(bool on)
+{
+    // One line of turns for every caller (the tray and the menus), so that quick choices end with
+    // the last; the item (the running program's path) is made here, on the main thread.
+    static const auto turns = std::make_shared<kit::AsyncMutex>();
+    kit::spawn(LoginItem::setInTurn, turns, standard(), on);
 }
 
 } // namespace app

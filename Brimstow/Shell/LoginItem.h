@@ -29,6 +29,8 @@ public:
     static LoginItem standard();
 
     bool isEnabled() const;
+    // Turns the standard entry on or off off the main thread; returns at once.
+    static void setStandardLater(bool on);
     // Writes the entry (atomically, mode 0600, its folders made with mode 0700) or removes it; a
     // failure is logged ("Cannot add the login item: " or "Cannot remove the login item: ") and
     // otherwise ignored.

@@ -14,6 +14,8 @@ ApplicationWindow {
     required property AppModel model
     // The shell's settings; none in a test that shows the window alone, which is then opaque.
     property ShellSettings shell: null
+    // The application, which opens the About window; none in a test that shows the window alone.
+    property QtObject app: null
     readonly property bool translucent: shell !== null && shell.translucentWindow && shell.compositing
     readonly property alias content: content
 
@@ -36,6 +38,12 @@ ApplicationWindow {
             shadowRadius: 0
             highlightColor: "transparent"
         }
+    }
+
+    menuBar: WindowMenus {
+        model: window.model
+        shell: window.shell
+        app: window.app
     }
 
     ContentView {

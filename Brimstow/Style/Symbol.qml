@@ -85,6 +85,11 @@ Item {
         case "icloud.and.arrow.up": return "actions/document-send-symbolic.svg";
         case "checklist": return "actions/object-select-symbolic.svg";
         case "list.bullet.rectangle": return "actions/view-list-bullet-symbolic.svg";
+        case "personalhotspot": return "status/network-wireless-hotspot-symbolic.svg";
+        case "sdcard": return "devices/media-flash-symbolic.svg";
+        case "arrow.down.circle": return "places/folder-download-symbolic.svg";
+        case "arrow.triangle.2.circlepath": return "emblems/emblem-synchronizing-symbolic.svg";
+        case "line.3.horizontal.decrease.circle.fill": return "actions/edit-clear-symbolic.svg";
         }
         return "";
     }

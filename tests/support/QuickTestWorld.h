@@ -643,6 +643,43 @@ public:
             m_world->archive->writable = writable;
     }
 
+    // Selects the shots of these keys (or ids of shots the library lacks, in decimal).
+    Q_INVOKABLE void select(const QStringList& keys) { m_model->setSelection(idsOf(keys)); }
+    Q_INVOKABLE bool inLibrary(const QString& key) const
+    {
+        return m_model->state().byID.contains(kit::CameraItem::idFor(key));
+    }
+    Q_INVOKABLE int selectedCount() const { return int(m_model->state().selection.size()); }
+    // The new shots the Library menu offers, by key or decimal id as in select().
+    Q_INVOKABLE void setNewItems(const QStringList& keys) { m_model->setNewItems(idsOf(keys)); }
+    static app::ItemIDs idsOf(const QStringList& keys)
+    {
+        app::ItemIDs ids;
+        for (const QString& key : keys) {
+            bool number = false;
+            const uint64_t id = key.toULongLong(&number);
+            ids.insert(number ? id : kit::CameraItem::idFor(key));
+        }
+        return ids;
+    }
+    // A backup report of `outcome` (done, paused, incomplete in this order) that saved these shots.
+    Q_INVOKABLE void reportBackup(int outcome, const QStringList& saved)
+    {
+        app::BackupReport report;
+        report.camera = QStringLiteral("ILCE-7M4");
+        report.outcome = app::BackupReport::Outcome(outcome);
+        report.savedIDs = idsOf(saved);
+        report.saved = report.savedIDs.size();
+        m_model->setBackupReport(std::move(report));
+    }
+    Q_INVOKABLE bool reportPending() const { return m_model->state().backupReport.has_value(); }
+    // Downloads stopped: for want of space (0) or of write access (1).
+    Q_INVOKABLE void stopDownloads(int why) { m_model->setDownloadStopAlert(app::DownloadStop(why)); }
+    Q_INVOKABLE bool stopPending() const { return m_model->state().downloadStopAlert.has_value(); }
+    // Asks to unpair a camera (its UUID), as the Camera menu does.
+    Q_INVOKABLE void askUnpair(const QString& camera) { m_model->removeCamera(QUuid(camera), false); }
+    Q_INVOKABLE bool unpairPending() const { return m_model->state().pendingCameraRemoval.has_value(); }
+
     // The marks of a shot as the library index holds them: {favorite, rating}.
     Q_INVOKABLE QVariantMap indexMarks(const QString& key) const
     {

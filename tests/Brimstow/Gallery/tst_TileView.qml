@@ -194,6 +194,20 @@ Item {
             verify(second.view.selected);
         }
 
+        // The position of a menu's entry, by its name.
+        function indexIn(menu, name) {
+            for (let index = 0; index < menu.count; ++index) {
+                if (menu.itemAt(index).objectName === name)
+                    return index;
+            }
+            return -1;
+        }
+
+        // The keys start from the entry before the marks: the sync entries come first.
+        function beforeMarks(menu) {
+            menu.currentIndex = indexIn(menu, "favoriteItem") - 1;
+        }
+
         function openMenu(item) {
             mouseClick(item, 40, 40, Qt.RightButton);
             const menu = findChild(item.tile, "tileMenu");
@@ -236,6 +250,7 @@ Item {
             const favorite = menu.marks.favorite;
             compare(favorite.text, "Add to Favorites");
             verify(favorite.enabled);
+            beforeMarks(menu);
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Return);
             tryVerify(() => made.world.indexMarks("photo").favorite);
@@ -244,12 +259,14 @@ Item {
 
             menu = openMenu(photo);
             compare(menu.marks.favorite.text, "Remove from Favorites");
-            const entry = findChild(menu, "ratingEntry") || menu.itemAt(1);
+            const entry = menu.itemAt(indexIn(menu, "ratingEntry"));
+            compare(indexIn(menu, "ratingEntry"), indexIn(menu, "favoriteItem") + 1);
             verify(entry.enabled);
             compare(menu.marks.rating.count, 6);
             compare(menu.marks.rating.itemAt(0).text, "No Rating");
             compare(menu.marks.rating.itemAt(1).text, "1 star");
             compare(menu.marks.rating.itemAt(4).text, "4 stars");
+            beforeMarks(menu);
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Down);
             keyClick(Qt.Key_Right);
@@ -276,7 +293,7 @@ Item {
             const menu = openMenu(photo);
             verify(photo.view.selected);
             verify(!menu.marks.favorite.enabled);
-            verify(!menu.itemAt(1).enabled);
+            verify(!menu.itemAt(indexIn(menu, "ratingEntry")).enabled);
         }
 
         function test_the_mark_keys() {

@@ -200,8 +200,11 @@ protected:
         return differing / double(area.width() * area.height());
     }
 
-    // The sheet, centred in the window, and its parts.
-    QRect sheet() const { return QRect(m_frame.width() / 2 - 300, m_frame.height() / 2 - 300, 600, 600); }
+    // The window's content lies below its menu bar, 40 points high in the Basic style.
+    static constexpr int menuBarHeight = 40;
+    int contentMiddle() const { return menuBarHeight + (m_frame.height() - menuBarHeight) / 2; }
+    // The sheet, centred in the window's content, and its parts.
+    QRect sheet() const { return QRect(m_frame.width() / 2 - 300, contentMiddle() - 300, 600, 600); }
     // The place of the first row of the Permissions page, below the tab control and divider.
     QRect firstRow() const { return QRect(sheet().x() + 40, sheet().y() + 75, 520, 50); }
     QPoint tab(int index) const
@@ -232,8 +235,8 @@ protected:
     QRect listRow(int index) const { return QRect(sheet().x() + 30, sheet().y() + 150 + 32 * index, 540, 28); }
     QRect markOf(QRect row) const { return QRect(row.right() - 44, row.y() + 4, 20, 20); }
     QPoint useButton() const { return QPoint(sheet().right() - 70, sheet().bottom() - 38); }
-    // The guide's button, below its explanation, lies at the middle of the window.
-    QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
+    // The guide's button, below its explanation, lies at the middle of the window's content.
+    QPoint guideButton() const { return QPoint(m_frame.width() / 2, contentMiddle()); }
 
     QTemporaryDir m_root;
     QProcess m_app;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+namespace app {
+
+class AppModel;
+
+// What can be done with the selected shots, for the selection's menus and the toolbar: each
+// enabled state is a query of the model, each action one model call over the selection as it is
+// when the action runs. Main thread only.
+class SelectionCommands : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")
+    QML_NAMED_ELEMENT(SelectionCommandsModel)
+
+    Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+    Q_PROPERTY(int count READ count NOTIFY changed)
+    // "JPEG/HEIF", the still versions' name in the sync titles.
+    Q_PROPERTY(QString stillLabel READ stillLabel CONSTANT)
+    Q_PROPERTY(bool canSyncBoth READ canSyncBoth NOTIFY changed)
+    Q_PROPERTY(bool canSyncRaw READ canSyncRaw NOTIFY changed)
+    Q_PROPERTY(bool canSyncStill READ canSyncStill NOTIFY changed)
+    Q_PROPERTY(bool queued READ queued NOTIFY changed)
+    Q_PROPERTY(bool hasLocalFiles READ hasLocalFiles NOTIFY changed)
+    // A selection and a vault this computer may change.
+    Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
+    Q_PROPERTY(bool canRemoveLocalFiles READ canRemoveLocalFiles NOTIFY changed)
+
+public:
+    // The order of kit::SyncFormat, upper-case as QML reads enumerators.
+    enum class Format { Raw, Both, Still };
+    Q_ENUM(Format)
+
+    AppModel* model() const;
+    void setModel(AppModel* model);
+    int count() const;
+    QString stillLabel() const;
+    bool canSyncBoth() const;
+    bool canSyncRaw() const;
+    bool canSyncStill() const;
+    bool queued() const;
+    bool hasLocalFiles() const;
+    bool canDelete() const;
+    bool canRemoveLocalFiles() const;
+
+    Q_INVOKABLE void sync(int format);
+    Q_INVOKABLE void stopSyncing();
+    Q_INVOKABLE void reveal();
+    // Asks for the confirmation of deleting the selection from the library.
+    Q_INVOKABLE void askDeletion();
+    // Removes the selection's local files; the model asks first when some shots are no longer on
+    // the camera.
+    Q_INVOKABLE void removeLocalFiles();
+
+signals:
+    void modelChanged();
+    void changed();
+
+private:
+    QPointer<AppModel> m_model;
+};
+
+} // namespace app

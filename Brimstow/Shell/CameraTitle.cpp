@@ -1,0 +1,87 @@
+#include "Brimstow/Shell/CameraTitle.h"
+
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
+#include "Brimstow/Values/ConnectionSteps.h"
+
+namespace app {
+
+namespace {
+
+ConnectionSteps stepsOf(const AppModel& model)
+{
+    return {model.connectionStatus(), model.activeCameraWoken(), model.usingCameraHotspot()};
+}
+
+} // namespace
+
+AppModel* CameraTitle::model() const
+{
+    return m_model;
+}
+
+void CameraTitle::setModel(AppModel* model)
+{
+    if (!rebindModel(this, m_model, model))
+        return;
+    if (m_model) {
+        // The power and the data path live in the runner's states; the name in the camera list.
+        for (auto signal :
+             {&AppModel::camerasChanged, &AppModel::connectionStatusChanged, &AppModel::cameraStatesChanged,
+              &AppModel::allowHotspotChanged, &AppModel::networkSetupChanged})
+            connect(m_model, signal, this, &CameraTitle::changed);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QString CameraTitle::name() const
+{
+    return m_model ? m_model->activeCameraName() : QString();
+}
+
+QStringList CameraTitle::states() const
+{
+    if (!m_model)
+        return {};
+    const ConnectionSteps steps = stepsOf(*m_model);
+    QStringList states;
+    for (ConnectStep step : allConnectSteps)
+        states.append(ConnectionSteps::stateName(steps.state(step)));
+    return states;
+}
+
+bool CameraTitle::cameraPulsing() const
+{
+    return m_model && stepsOf(*m_model).cameraPulsing();
+}
+
+QString CameraTitle::wifiSymbol() const
+{
+    return m_model ? stepsOf(*m_model).wifiSymbol() : QStringLiteral("wifi");
+}
+
+QString CameraTitle::statusText() const
+{
+    return m_model ? stepsOf(*m_model).statusText() : QString();
+}
+
+QStringList CameraTitle::stepTexts() const
+{
+    QStringList texts;
+    for (ConnectStep step : allConnectSteps)
+        texts.append(ConnectionSteps::stepText(step));
+    return texts;
+}
+
+void CameraTitle::click()
+{
+    if (!m_model)
+        return;
+    if (m_model->showManage())
+        m_model->setShowManage(false);
+    else
+        m_model->openManage(ManageTab::devices);
+}
+
+} // namespace app

@@ -1,0 +1,253 @@
+// The main window's menu bar (this desktop has no global application menu): "Brimstow" with
+// About, the Manage sheet, "Open at Login" and Quit; "Camera" with the paired cameras and the
+// connection preferences; "Library"; and "View" with the pages, zoom and the translucent window.
+// The shortcuts act while the grid has the keys and are refused while a text field edits.
+import QtQuick
+import QtQuick.Controls.Basic
+import Brimstow.Model
+import Brimstow.Shell
+import Brimstow.Values
+
+MenuBar {
+    id: bar
+
+    required property AppModel model
+    property ShellSettings shell: null
+    // The application: opens the windows "about" and "acknowledgements" by name.
+    property QtObject app: null
+    readonly property WindowCommandsModel commands: WindowCommandsModel { model: bar.model }
+    // Whether the shortcuts may act: not while a text field has the keys.
+    readonly property bool keysFree: !(bar.Window.activeFocusItem instanceof TextInput
+                                       || bar.Window.activeFocusItem instanceof TextEdit)
+
+    Menu {
+        objectName: "appMenu"
+        title: qsTr("Brimstow")
+
+        MenuItem {
+            objectName: "about"
+            text: qsTr("About Brimstow")
+            onTriggered: bar.app?.openWindow("about")
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "manage"
+            action: Action {
+                text: qsTr("Manage Devices and Storage…")
+                shortcut: StandardKey.Preferences
+                enabled: bar.keysFree
+                onTriggered: bar.commands.openManage()
+            }
+        }
+        MenuItem {
+            id: loginItem
+
+            objectName: "openAtLogin"
+            text: qsTr("Open at Login")
+            checkable: true
+            onTriggered: bar.commands.setLoginItem(checked)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "quit"
+            text: qsTr("Quit Brimstow")
+            onTriggered: Qt.quit()
+        }
+        // The login item is read back each time the menu opens.
+        onAboutToShow: loginItem.checked = bar.commands.loginItemOn()
+    }
+
+    Menu {
+        id: cameraMenu
+
+        objectName: "cameraMenu"
+        title: qsTr("Camera")
+
+        Instantiator {
+            model: bar.commands.cameraNames
+
+            MenuItem {
+                required property int index
+                required property string modelData
+
+                objectName: "camera" + index
+                text: modelData // own text: a camera's name is drawn plain
+                checkable: true
+                checked: index === bar.commands.activeIndex
+                enabled: !bar.commands.pairing
+                // Turning the ticked camera off changes nothing.
+                onTriggered: {
+                    bar.commands.chooseCamera(index);
+                    checked = Qt.binding(() => index === bar.commands.activeIndex);
+                }
+            }
+
+            onObjectAdded: (index, item) => cameraMenu.insertItem(index, item)
+            onObjectRemoved: (index, item) => cameraMenu.removeItem(item)
+        }
+        MenuSeparator {
+            objectName: "camerasSeparator"
+            visible: bar.commands.cameraNames.length > 0
+            height: visible ? implicitHeight : 0
+        }
+        MenuItem {
+            objectName: "connectWhenOn"
+            text: qsTr("Sync When a Camera Is Switched On")
+            checkable: true
+            checked: bar.model.connectWhenOn
+            onTriggered: bar.model.connectWhenOn = checked
+        }
+        MenuItem {
+            objectName: "connectOnDemand"
+            text: qsTr("Connect When Needed")
+            checkable: true
+            checked: bar.model.connectOnDemand
+            onTriggered: bar.model.connectOnDemand = checked
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "backupWhileCharging"
+            text: qsTr("Back Up While Charging")
+            checkable: true
+            checked: bar.model.backupWhileCharging
+            onTriggered: bar.commands.setBackupWhileCharging(checked)
+        }
+        MenuItem {
+            objectName: "allowHotspot"
+            text: qsTr("Use the Camera's Own Wi-Fi")
+            checkable: true
+            checked: bar.model.allowHotspot
+            onTriggered: bar.commands.setAllowHotspot(checked)
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "pair"
+            text: qsTr("Pair New Camera…")
+            onTriggered: bar.commands.startPairing()
+        }
+        MenuItem {
+            objectName: "setUpNetwork"
+            text: qsTr("Set Up Network…")
+            visible: bar.commands.activeIndex >= 0
+            height: visible ? implicitHeight : 0
+            enabled: !bar.commands.pairing && !bar.commands.settingUp
+            onTriggered: bar.commands.setUpNetwork()
+        }
+        MenuItem {
+            objectName: "rename"
+            text: bar.commands.renameTitle // own text: holds a camera's name
+            visible: bar.commands.activeIndex >= 0
+            height: visible ? implicitHeight : 0
+            onTriggered: bar.commands.rename()
+        }
+        MenuItem {
+            objectName: "unpair"
+            text: bar.commands.unpairTitle // own text: holds a camera's name
+            visible: bar.commands.activeIndex >= 0
+            height: visible ? implicitHeight : 0
+            enabled: !bar.commands.pairing
+            onTriggered: bar.commands.unpair()
+        }
+    }
+
+    Menu {
+        objectName: "libraryMenu"
+        title: qsTr("Library")
+
+        MenuItem {
+            objectName: "selectNew"
+            action: Action {
+                text: bar.commands.selectNewTitle
+                shortcut: "Ctrl+Shift+N"
+                enabled: bar.commands.hasNew && bar.keysFree
+                onTriggered: bar.commands.selectNew()
+            }
+        }
+        MenuItem {
+            objectName: "autoImport"
+            text: qsTr("Auto Import New Photos")
+            checkable: true
+            checked: bar.model.autoImport
+            onTriggered: bar.model.autoImport = checked
+        }
+    }
+
+    Menu {
+        objectName: "viewMenu"
+        title: qsTr("View")
+
+        MenuItem {
+            objectName: "vaultPage"
+            action: Action {
+                text: qsTr("Vault")
+                shortcut: "Ctrl+1"
+                checkable: true
+                checked: bar.model.page !== Page.Map
+                enabled: bar.keysFree
+                onTriggered: {
+                    bar.model.page = Page.Vault;
+                    checked = Qt.binding(() => bar.model.page !== Page.Map);
+                }
+            }
+        }
+        MenuItem {
+            objectName: "mapPage"
+            action: Action {
+                text: qsTr("Map")
+                shortcut: "Ctrl+2"
+                checkable: true
+                checked: bar.model.page === Page.Map
+                enabled: bar.keysFree
+                onTriggered: {
+                    bar.model.page = Page.Map;
+                    checked = Qt.binding(() => bar.model.page === Page.Map);
+                }
+            }
+        }
+        MenuItem {
+            objectName: "satellite"
+            text: qsTr("Satellite")
+            checkable: true
+            checked: bar.model.mapImagery
+            enabled: bar.model.page === Page.Map
+            onTriggered: bar.model.mapImagery = checked
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "zoomIn"
+            action: Action {
+                text: qsTr("Zoom In")
+                shortcut: StandardKey.ZoomIn
+                enabled: bar.keysFree
+                onTriggered: bar.commands.zoomIn()
+            }
+        }
+        MenuItem {
+            objectName: "zoomOut"
+            action: Action {
+                text: qsTr("Zoom Out")
+                shortcut: StandardKey.ZoomOut
+                enabled: bar.keysFree
+                onTriggered: bar.commands.zoomOut()
+            }
+        }
+        MenuItem {
+            objectName: "defaultSize"
+            action: Action {
+                text: qsTr("Default Size")
+                shortcut: "Ctrl+0"
+                enabled: bar.keysFree
+                onTriggered: bar.commands.defaultSize()
+            }
+        }
+        MenuSeparator {}
+        MenuItem {
+            objectName: "translucentWindow"
+            text: qsTr("Translucent Window")
+            checkable: true
+            visible: bar.shell !== null
+            checked: bar.shell !== null && bar.shell.translucentWindow
+            onTriggered: bar.shell.translucentWindow = checked
+        }
+    }
+}

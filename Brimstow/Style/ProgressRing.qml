@@ -1,0 +1,67 @@
+// A ring of the part done: a faint full track, and over it the arc from the top, clockwise, to
+// `fraction`, in `color` while `active` and in the secondary colour otherwise; a count, when
+// given (0 or more), in its middle.
+import QtQuick
+import QtQuick.Shapes
+import Brimstow.Style
+
+Item {
+    id: ring
+
+    property real fraction: 0
+    property bool active: true
+    property int count: -1
+    property real size: 10
+    property color color: Theme.strongPrimary
+
+    // No more than the full circle.
+    property real shown: Math.max(0, Math.min(1, fraction))
+
+    implicitWidth: size
+    implicitHeight: size
+    Accessible.role: Accessible.ProgressBar
+    Accessible.name: count >= 0 ? qsTr("%1 waiting").arg(count) : qsTr("Syncing")
+
+    Behavior on shown { NumberAnimation { duration: 250; easing.type: Easing.OutQuad } }
+
+    Shape {
+        anchors.fill: parent
+
+        ShapePath {
+            strokeColor: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.18)
+            strokeWidth: 2
+            fillColor: "transparent"
+            PathAngleArc {
+                centerX: ring.size / 2; centerY: ring.size / 2
+                radiusX: ring.size / 2 - 1; radiusY: ring.size / 2 - 1
+                startAngle: 0; sweepAngle: 360
+            }
+        }
+        ShapePath {
+            objectName: "arc"
+            strokeColor: ring.active ? ring.color : Theme.mutedPrimary
+            strokeWidth: 2
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            PathAngleArc {
+                centerX: ring.size / 2; centerY: ring.size / 2
+                radiusX: ring.size / 2 - 1; radiusY: ring.size / 2 - 1
+                startAngle: -90; sweepAngle: 360 * ring.shown
+            }
+        }
+    }
+    Text {
+        anchors.fill: parent
+        anchors.margins: 3
+        visible: ring.count >= 0
+        text: Number(ring.count).toLocaleString(Qt.locale(), "f", 0)
+        textFormat: Text.PlainText
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        font.pixelSize: 0.4 * ring.size
+        font.weight: Font.DemiBold
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 0.2 * ring.size
+        color: ring.color
+    }
+}
