@@ -74,6 +74,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             visible: row.network === null
             width: visible ? (line.width - 26 - fixed.width - 3 * 8) / 2 : 0
+            // own text: a fixed prompt
             placeholderText: qsTr("Network Name")
             background: null
             padding: 2
