@@ -1,7 +1,8 @@
 // The editable name line of one paired camera: its nickname, or its default name as the
 // placeholder, in the headline font without a frame, as wide as its text. Return, the keyboard
 // focus going elsewhere and the field going away commit the edit (NameFieldModel: only an edited
-// text, trimmed). The text is filled from the nickname when the field appears and kept as typed.
+// text, trimmed, of a camera still paired). Until the user edits it, the text follows the
+// nickname, focused or not; once edited it is kept as typed.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -22,8 +23,9 @@ TextField {
         camera: field.camera
     }
 
+    // True when the camera was renamed.
     function commit() {
-        name.commit(text);
+        return name.commit(text);
     }
 
     placeholderText: name.placeholder
@@ -52,12 +54,12 @@ TextField {
             commit();
     }
 
-    // A rename made elsewhere shows while the user is not editing the name.
+    // A rename made elsewhere shows unless the user has edited the name.
     Connections {
         target: name
 
         function onRecordChanged() {
-            if (!field.activeFocus)
+            if (!name.edited)
                 field.text = name.nickname;
         }
     }
