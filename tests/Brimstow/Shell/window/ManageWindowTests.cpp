@@ -3,16 +3,11 @@
 // screenshots of the display, which are written to the build folder's screenshots/ as well. The
 // sheet opens from the guide's "Review Permissions…" on the Permissions page, its tabs show the
 // other pages, Escape closes it, and a click where a hidden page would lie only closes it.
-#include <QDir>
+#include "support/AppWindow.h"
+
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QProcess>
 #include <QRect>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,101 +17,25 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-// Runs xdotool with the arguments; its output.
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// Lets the application's frames go by for the given time.
-void pause(std::chrono::milliseconds time)
-{
-    QThread::msleep(time.count());
-}
+using testsupport::pause;
 
 class ManageWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            FAIL() << "xdotool is not installed (tools/packages/test.list)";
-        ASSERT_TRUE(m_root.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, folder] : {std::pair {"HOME", "home"},
-                                           {"XDG_DATA_HOME", "data"},
-                                           {"XDG_CONFIG_HOME", "config"},
-                                           {"XDG_CACHE_HOME", "cache"},
-                                           {"XDG_STATE_HOME", "state"},
-                                           {"XDG_RUNTIME_DIR", "runtime"}}) {
-            const QString path = m_root.filePath(QString::fromLatin1(folder));
-            QDir().mkpath(path);
-            environment.insert(QString::fromLatin1(name), path);
-        }
-        QFile::setPermissions(m_root.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = m_app.environment();
         // No system bus: this computer has no Bluetooth for the application.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
-                           QStringLiteral("unix:path=") + m_root.filePath(QStringLiteral("no-bus")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        // The model lives until the process ends, on purpose.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        m_app.setProcessEnvironment(environment);
-        m_app.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), {});
-        ASSERT_TRUE(m_app.waitForStarted(10000));
-        // The main window, shown and drawn.
-        for (int tries = 0; tries < 300 && m_window.isEmpty(); ++tries) {
-            m_window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(m_app.processId())})
-                           .section(QLatin1Char('\n'), 0, 0);
-            if (m_window.isEmpty())
-                pause(100ms);
-        }
-        ASSERT_FALSE(m_window.isEmpty()) << "the main window never showed";
-        const QString shape = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
-        for (const QString& line : shape.split(QLatin1Char('\n'))) {
-            const int value = line.section(QLatin1Char('='), 1).toInt();
-            if (line.startsWith(QLatin1String("X=")))
-                m_frame.moveLeft(value);
-            else if (line.startsWith(QLatin1String("Y=")))
-                m_frame.moveTop(value);
-            else if (line.startsWith(QLatin1String("WIDTH=")))
-                m_frame.setWidth(value);
-            else if (line.startsWith(QLatin1String("HEIGHT=")))
-                m_frame.setHeight(value);
-        }
-        ASSERT_GT(m_frame.width(), 600);
-        ASSERT_GT(m_frame.height(), 600);
-        pause(2s);
+                           QStringLiteral("unix:path=") + m_app.path(QStringLiteral("no-bus")));
+        const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::ForwardedChannels);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        m_frame = m_app.frame();
         m_baseline = shot(QStringLiteral("manage-window-before"));
     }
 
-    void TearDown() override
-    {
-        if (m_app.state() == QProcess::Running) {
-            m_app.terminate();
-            if (!m_app.waitForFinished(10000))
-                m_app.kill();
-        }
-    }
-
-    // The window as the display shows it now, written as <name>.png to the screenshots folder.
-    QImage shot(const QString& name)
-    {
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_frame);
-        const QString folder = qEnvironmentVariable("BRIMSTOW_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        }
-        return image;
-    }
+    QImage shot(const QString& name) const { return m_app.shot(name); }
+    void click(QPoint at) const { m_app.click(at); }
+    void key(const QString& name) const { m_app.key(name); }
 
     // The window once `ready` holds for it, within 10 s (the first showing of the sheet makes its
     // pages), written as <name>.png; the last picture when it never does.
@@ -134,23 +53,6 @@ protected:
     }
     bool opened(const QImage& image) const { return changed(image, sheet()) > 0.5; }
     bool closed(const QImage& image) const { return changed(image, QRect(QPoint(0, 0), m_frame.size())) < 0.01; }
-
-    // A point of the window, in its own coordinates, clicked.
-    void click(QPoint at)
-    {
-        // The pointer comes to rest before it presses, so that the window has seen it enter.
-        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
-                 QString::number(m_frame.y() + at.y())});
-        pause(300ms);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        pause(700ms);
-    }
-
-    void key(const QString& name)
-    {
-        xdotool({QStringLiteral("key"), QStringLiteral("--window"), m_window, name});
-        pause(700ms);
-    }
 
     // The share of the pixels of the area that differ from the picture before the sheet opened.
     double changed(const QImage& now, QRect area) const
@@ -187,9 +89,7 @@ protected:
     // The guide's button, below its explanation, lies at the middle of the window.
     QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
 
-    QTemporaryDir m_root;
-    QProcess m_app;
-    QString m_window;
+    testsupport::AppWindow m_app;
     QRect m_frame;
     QImage m_baseline;
 };
