@@ -142,14 +142,14 @@ public:
         return image;
     }
 
-    // A point of the window, in its own coordinates, clicked.
-    void click(QPoint at) const
+    // A point of the window, in its own coordinates, clicked `times` times in a row.
+    void click(QPoint at, int times = 1) const
     {
         // The pointer comes to rest before it presses, so that the window has seen it enter.
         xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
                  QString::number(m_frame.y() + at.y())});
         pause(std::chrono::milliseconds(300));
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
+        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(times), QStringLiteral("1")});
         pause(std::chrono::milliseconds(700));
     }
 

@@ -1,14 +1,14 @@
 // The Devices page in the application's own window: the brimstow program started as a user starts
-// it, on this test's X display (Xvfb) with a fresh home whose vault is chosen, beside the scripted
-// Bluetooth camera (BlueZ's part on python3-dbusmock) and NetworkManager's mock on a private
-// system bus and a keyring on a private session bus. Driven with xdotool, it pairs the advertising
-// camera from "Pair New Camera…" and puts it on a network from the list the camera scanned: a
-// wrong password first, then the right one typed straight into the row that opens again. What the
-// views did is read from the camera's own account of what was asked of it, the application's log,
-// its camera list and the keyring; screenshots of each step go to the build folder.
+// it, on this test's X display (Xvfb) with a fresh home, beside the scripted Bluetooth camera
+// (BlueZ's part on python3-dbusmock) and NetworkManager's mock on a private system bus and a
+// keyring on a private session bus. Driven with xdotool as a new user: the guide's vault folder
+// chooser makes a folder of the home the vault, the guide's "Pair Camera…" opens the Devices page
+// and pairs the advertising camera, and the camera is put on a network from the list it scanned:
+// a wrong password first, then the right one typed straight into the row that opens again. What
+// the views did is read from the camera's own account of what was asked of it, the application's
+// log, its camera list and the keyring; screenshots of each step go to the build folder.
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/SecretStore.h"
-#include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "tests/BrimstowKit/CameraLink/BlueZMock.h"
@@ -68,13 +68,8 @@ protected:
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus);
         environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
 
-        // The user chose a vault folder before; the camera list is empty.
-        const kit::BlockingAllowed blocking;
-        QDir().mkpath(support());
-        const QString vault = m_app.path(QStringLiteral("home/Vault"));
-        QDir().mkpath(vault);
-        kit::openAppDatabase(support() + QStringLiteral("/app.sqlite"))
-            ->saveVault(kit::AppDatabase::Folder {kit::Vault::open(vault).url(), {}, {}});
+        // The home holds the folder the user makes the vault.
+        QDir().mkpath(vault());
 
         const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::MergedChannels);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
@@ -89,6 +84,7 @@ protected:
     }
 
     QString support() const { return m_app.support(); }
+    QString vault() const { return m_app.path(QStringLiteral("home/Vault")); }
     // What the application printed so far: its log lines.
     QString log()
     {
@@ -114,16 +110,17 @@ protected:
     }
 
     QImage shot(const QString& name) const { return m_app.shot(name); }
-    void click(QPoint at) const { m_app.click(at); }
+    void click(QPoint at, int times = 1) const { m_app.click(at, times); }
     void key(const QString& name) const { m_app.key(name); }
     void type(const QString& text) const { m_app.type(text); }
 
     // The sheet, centred in the window; the Devices page's content starts 20 points inside it,
     // below the tab control.
     QRect sheet() const { return QRect(m_frame.width() / 2 - 300, m_frame.height() / 2 - 300, 600, 600); }
-    QPoint devicesTab() const { return QPoint(sheet().x() + 180, sheet().y() + 24); }
     QPoint content(int x, int y) const { return QPoint(sheet().x() + 20 + x, sheet().y() + 77 + y); }
     QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
+    // A point of the vault folder's chooser, centred in the window, from its centre.
+    QPoint chooser(int x, int y) const { return QPoint(m_frame.width() / 2 + x, m_frame.height() / 2 + y); }
 
     testsupport::PeerProcess m_busDaemon;
     QString m_systemBus;
@@ -136,15 +133,32 @@ protected:
 
 TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
 {
-    // The guide opens the sheet; its Devices tab holds only "Pair New Camera…" and the switches.
+    // A new user: the guide's "Choose Vault…" opens the chooser of a vault folder over the sheet;
+    // the home folder opened, its folder Vault is picked and used. The guide's second page (after
+    // the permissions') is the vault's.
+    click(QPoint(m_frame.width() / 2 + 224, m_frame.height() / 2 - 59));
+    pause(1s);
     click(guideButton());
     pause(1s);
-    click(devicesTab());
+    shot(QStringLiteral("devices-window-choose-vault"));
+    click(chooser(-170, -148), 2);
     pause(1s);
-    shot(QStringLiteral("devices-window-empty"));
-
+    shot(QStringLiteral("devices-window-vault-home"));
+    click(chooser(-170, -116));
+    shot(QStringLiteral("devices-window-vault-picked"));
+    click(chooser(147, 115));
+    ASSERT_TRUE(waitFor([this] { return log().contains(QLatin1String("Holding the lease of the vault.")); }, 30s))
+        << "the chosen folder did not become the vault: " << log().toStdString();
+    {
+        const kit::BlockingAllowed blocking;
+        EXPECT_TRUE(kit::Vault::isVault(vault()));
+    }
+    // The sheet closed while the vault opened; the guide, now on pairing: its "Pair Camera…"
+    // opens the sheet's Devices page and starts looking for the camera.
+    pause(1s);
+    shot(QStringLiteral("devices-window-vault-chosen"));
     m_camera.send(pairingMode);
-    click(content(60, 10));
+    click(guideButton());
     ASSERT_TRUE(
         waitFor([this] { return log().contains(QStringLiteral("Pairing startPairing: pairing NONE→SEARCHING")); }, 20s))
         << "the pairing did not start searching: " << log().toStdString();
