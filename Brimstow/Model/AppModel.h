@@ -317,14 +317,10 @@ public:
     {
         assign(m_state.sessionCamera, camera, &AppModel::sessionCameraChanged);
     }
-    // A pairing that has just failed says why in the window's alert: the window has no view of
-    // the pairing steps of its own yet.
+    // A failed pairing says why in the Devices page's pairing row, not in the window's alert.
     void setPairing(std::optional<PairingStep> step)
     {
-        const bool failed = step && step->kind == PairingStep::Kind::failed && step != m_state.pairing;
         assign(m_state.pairing, std::move(step), &AppModel::pairingChanged);
-        if (failed)
-            emit errorShown(m_state.pairing->text);
     }
     void setSetupCamera(std::optional<QUuid> camera)
     {
