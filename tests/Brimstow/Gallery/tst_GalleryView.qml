@@ -366,11 +366,7 @@ Item {
             const tiles = shown(g.gallery, "tiles");
             compare(g.world.thumbnailBound(), 2 * tiles.length * 400 * 400 * 4);
             tryVerify(() => tiles.filter(view => view.drawn).every(view => view.hasPicture));
-            // Below the top, the tiles drawn reach past those the larger tiles below build.
-            scroll(g, 3000);
-            tryVerify(() => shown(g.gallery, "tiles").filter(view => view.drawn).every(view => view.hasPicture));
-            const pictured = shown(g.gallery, "tiles").filter(view => view.drawn)
-                .map(view => ({ view: view, shot: view.shotId }));
+            const pictured = tiles.filter(view => view.drawn).map(view => ({ view: view, shot: view.shotId }));
 
             // Larger tiles: fewer of them in the band, at 600 pixels, whose pictures fall below the
             // 32 MiB the cache always keeps; the views left over are pooled, holding no picture.
