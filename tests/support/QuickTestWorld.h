@@ -565,6 +565,11 @@ public:
 
     // The shared thumbnail cache's cost bound, in bytes, which the current page's grid sets.
     Q_INVOKABLE double thumbnailBound() const { return double(app::ThumbnailCache::shared().memory().costBound()); }
+    // Puts a bound read with thumbnailBound back, for a test that changed it through a grid.
+    Q_INVOKABLE void setThumbnailBound(double bytes) const
+    {
+        app::ThumbnailCache::shared().memory().setCostBound(int64_t(bytes));
+    }
 
     // How many connections the signals of the screen that `item`'s window is on have: what items
     // reading the screen (its pixel ratio, its geometry) join.
