@@ -107,6 +107,8 @@ Item {
 
             keyClick(Qt.Key_Escape);
             tryVerify(() => shown.world.previewed() === "", 3000);
+            verify(shown.preview.visible, "the preview fades out");
+            compare(child(shown.preview, "media").opacity, 0, "no placeholder shows while it fades");
         }
 
         function test_the_arrows_stop_at_the_ends_of_the_listing_and_are_still_consumed() {
