@@ -75,7 +75,9 @@ Item {
         hoverEnabled: true
         onClicked: copier.copy()
     }
-    ToolTip.visible: clicks.containsMouse
-    ToolTip.text: qsTr("Click to Copy")
-    ToolTip.delay: 600
+    PlainToolTip {
+        visible: clicks.containsMouse
+        delay: 600
+        text: qsTr("Click to Copy")
+    }
 }

@@ -21,9 +21,11 @@ AbstractButton {
     Accessible.name: text
     opacity: enabled ? 1 : 0.45
 
-    ToolTip.visible: hovered && text !== ""
-    ToolTip.text: text
-    ToolTip.delay: 600
+    PlainToolTip {
+        visible: button.hovered && button.text !== ""
+        delay: 600
+        text: button.text
+    }
 
     background: Item {
         Glass {

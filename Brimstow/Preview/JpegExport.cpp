@@ -35,16 +35,6 @@ std::optional<std::pair<dev_t, ino_t>> identity(const QString& path)
     return std::pair(info.st_dev, info.st_ino);
 }
 
-// The same name with the case of every letter turned, which a file system that does not tell
-// case apart finds as the same file.
-QString caseTurned(const QString& name)
-{
-    QString turned = name;
-    for (QChar& character : turned)
-        character = character.isUpper() ? character.toLower() : character.toUpper();
-    return turned;
-}
-
 QString tr(const char* text)
 {
     return QCoreApplication::translate("JpegExport", text);
@@ -90,22 +80,20 @@ QString JpegExport::refusal(const QString& source, const QString& destination) c
 {
     const QFileInfo target(destination);
     const std::optional<std::pair<dev_t, ino_t>> sourceFile = identity(source);
+    // Another name of the source (a hard link, or the name in other case where the file system
+    // does not tell case apart) has its device and inode.
     if (sourceFile && identity(destination) == sourceFile)
         return tr("The JPEG file cannot replace the photo it is made from.");
-    // A name not there yet that differs from the source's only in case is the source where the
-    // file system does not tell case apart: there the source is found under its turned name.
-    const QFileInfo from(source);
-    if (sourceFile && target.fileName().compare(from.fileName(), Qt::CaseInsensitive) == 0
-        && identity(target.absolutePath()) == identity(from.absolutePath())
-        && identity(from.absolutePath() + QLatin1Char('/') + caseTurned(from.fileName())) == sourceFile)
-        return tr("The JPEG file cannot replace the photo it is made from.");
-    // The destination's folder and every folder above it, against the vault's folders.
+    // The destination's folder and every folder above it, against the vault's folders. The walk
+    // starts from the folder's resolved path: a link to a folder inside the vault leads up through
+    // the vault, not through the folder that holds the link.
     QList<std::pair<dev_t, ino_t>> vault;
     for (const QString& folder : m_vaultFolders) {
         if (const auto found = identity(folder))
             vault.append(*found);
     }
-    QDir folder(target.absolutePath());
+    const QString resolved = QFileInfo(target.absolutePath()).canonicalFilePath();
+    QDir folder(resolved.isEmpty() ? target.absolutePath() : resolved);
     while (true) {
         if (const auto found = identity(folder.absolutePath()); found && vault.contains(*found))
             return tr("The JPEG file cannot be saved inside the vault. Choose a folder outside it.");

@@ -36,14 +36,19 @@ Item {
                 color: "white"
             }
             PickCircle {
+                id: pickCircle
+
                 objectName: "pickCircle"
                 anchors.verticalCenter: title.verticalCenter
                 size: Math.round(title.font.pixelSize * 0.7 * 1.25)
                 selected: bar.view.selected
-                ToolTip.visible: hovered
-                ToolTip.text: selected ? qsTr("Deselect") : qsTr("Select")
-                ToolTip.delay: 600
                 onClicked: bar.view.toggleSelection()
+
+                PlainToolTip {
+                    visible: pickCircle.hovered
+                    delay: 600
+                    text: pickCircle.selected ? qsTr("Deselect") : qsTr("Select")
+                }
             }
         }
         Text {

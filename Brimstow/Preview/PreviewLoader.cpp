@@ -23,7 +23,8 @@ int PreviewLoader::jpegPixels(const QString& path, int px)
     QImageReader reader(path, "jpeg");
     const QSize size = reader.size();
     const int longer = std::max(size.width(), size.height());
-    return longer > px && longer / 2 > 0 && longer / 2 <= px ? longer / 2 : px;
+    const int half = longer / 2;
+    return longer > px && half > 0 && half <= px && half * 10 >= px * 9 ? half : px;
 }
 
 PreviewLoader::Decoded PreviewLoader::decodePhoto(const QString& path, kit::Version version, int px)
@@ -35,10 +36,11 @@ PreviewLoader::Decoded PreviewLoader::decodePhoto(const QString& path, kit::Vers
     const QByteArray head = kit::PhotoFile::head(file.get());
     if (!kit::PhotoFile::isOfVersion(head, version))
         return {QImage(), true};
-    QImage image =
-        kit::imageThumbnail(path, kit::PhotoFile::kind(head) == kit::PhotoFile::Kind::jpeg ? jpegPixels(path, px) : px);
-    const bool damaged = image.isNull();
-    return {std::move(image), damaged};
+    // A photo of its kind that gives no picture (a decode that failed, a file cut short) is no
+    // damage either: what is on screen stays.
+    return {
+        kit::imageThumbnail(path, kit::PhotoFile::kind(head) == kit::PhotoFile::Kind::jpeg ? jpegPixels(path, px) : px),
+        false};
 }
 
 PreviewLoader::PreviewLoader(ThumbnailCache& cache, Decoder decoder, QObject* parent)
@@ -48,7 +50,11 @@ PreviewLoader::PreviewLoader(ThumbnailCache& cache, Decoder decoder, QObject* pa
 
 PreviewLoader::~PreviewLoader()
 {
-    stop();
+    // Quietly: nothing is left to tell about a picture going with its loader.
+    if (m_loading)
+        m_loading->cancel();
+    if (m_full)
+        m_full->cancel();
 }
 
 void PreviewLoader::load(Request request)

@@ -43,7 +43,7 @@ public:
     // What a file decode gave: a picture, or none with the file's state.
     struct Decoded {
         QImage image;
-        // The file is there but is not a picture of its version's kind, or cannot be decoded.
+        // The file is there but its first bytes are not of its version's kind.
         bool damaged = false;
     };
     // Blocking: the picture of the file of a version at most px pixels on its longer side.
@@ -71,12 +71,13 @@ public:
     };
 
     // The picture of a file when its first bytes are of the version's kind (JPEG or HEIF for a
-    // still, a TIFF structure for a raw file); damaged otherwise.
+    // still, a TIFF structure for a raw file), none when it cannot be decoded; damaged when its
+    // first bytes are of another kind.
     static Decoded decodePhoto(const QString& path, kit::Version version, int px);
     // The size a JPEG is decoded at for a request of px: its decoder scales by halves as it
     // decodes, four times faster than decoding it whole and scaling after, so a request between
-    // half the picture and the whole of it takes the half (3,000 pixels of a 24 MP photo for
-    // 3,200). Blocking: reads the file's header.
+    // half the picture and the whole of it takes the half when it is at least nine tenths of the
+    // request (3,000 pixels of a 24 MP photo for 3,200). Blocking: reads the file's header.
     static int jpegPixels(const QString& path, int px);
 
     explicit PreviewLoader(ThumbnailCache& cache, Decoder decoder = decodePhoto, QObject* parent = nullptr);

@@ -245,17 +245,17 @@ bool PreviewView::writable() const
 
 bool PreviewView::favorite() const
 {
-    return m_id && m_model->state().marks.value(*m_id).favorite;
+    return m_id && m_model && m_model->state().marks.value(*m_id).favorite;
 }
 
 int PreviewView::rating() const
 {
-    return m_id ? m_model->state().marks.value(*m_id).rating : 0;
+    return m_id && m_model ? m_model->state().marks.value(*m_id).rating : 0;
 }
 
 bool PreviewView::selected() const
 {
-    return m_id && m_model->state().selection.contains(*m_id);
+    return m_id && m_model && m_model->state().selection.contains(*m_id);
 }
 
 int PreviewView::download() const
@@ -283,12 +283,12 @@ double PreviewView::fraction() const
 
 bool PreviewView::hasPrevious() const
 {
-    return m_id && m_model->neighbourID(*m_id, -1).has_value();
+    return m_id && m_model && m_model->neighbourID(*m_id, -1).has_value();
 }
 
 bool PreviewView::hasNext() const
 {
-    return m_id && m_model->neighbourID(*m_id, 1).has_value();
+    return m_id && m_model && m_model->neighbourID(*m_id, 1).has_value();
 }
 
 bool PreviewView::flying() const
@@ -298,7 +298,7 @@ bool PreviewView::flying() const
 
 bool PreviewView::mediaHidden() const
 {
-    return flying() && m_id && m_model->state().flight->id == *m_id;
+    return flying() && m_id && m_model && m_model->state().flight->id == *m_id;
 }
 
 void PreviewView::close()
@@ -309,7 +309,7 @@ void PreviewView::close()
 
 void PreviewView::step(int offset)
 {
-    if (!m_id)
+    if (!m_id || !m_model)
         return;
     if (const std::optional<uint64_t> next = m_model->neighbourID(*m_id, offset))
         m_model->setPreviewID(*next);
@@ -317,7 +317,7 @@ void PreviewView::step(int offset)
 
 void PreviewView::toggleSelection()
 {
-    if (m_id)
+    if (m_id && m_model)
         m_model->toggleSelection(*m_id);
 }
 
@@ -347,7 +347,7 @@ void PreviewView::syncNow()
 
 void PreviewView::stopSyncing()
 {
-    if (m_id)
+    if (m_id && m_model)
         m_model->dequeue(ItemIDs {*m_id}, true, true);
 }
 
@@ -359,7 +359,7 @@ void PreviewView::showInFileManager()
 
 void PreviewView::removeLocalFiles()
 {
-    if (m_id)
+    if (m_id && m_model)
         m_model->removeLocalFiles(ItemIDs {*m_id}, false);
 }
 

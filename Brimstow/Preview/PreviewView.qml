@@ -91,7 +91,8 @@ FocusScope {
 
         objectName: "media"
         anchors.fill: parent
-        opacity: preview.view.mediaHidden ? 0 : 1
+        // Closing, the picture goes at once: the placeholder never shows while the preview fades.
+        opacity: preview.view.mediaHidden || !preview.view.open ? 0 : 1
 
         PhotoZoomView {
             id: photo

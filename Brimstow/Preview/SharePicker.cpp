@@ -40,10 +40,18 @@ std::vector<AppInfo> applicationsFor(const QString& file)
     gchar* type = g_content_type_from_mime_type(mime.constData());
     if (!type)
         return found;
+    // The default application first, then the others in the desktop's order.
+    if (GAppInfo* preferred = g_app_info_get_default_for_type(type, FALSE))
+        found.emplace_back(preferred);
     GList* all = g_app_info_get_all_for_type(type);
     g_free(type);
-    for (GList* entry = all; entry; entry = entry->next)
-        found.emplace_back(G_APP_INFO(entry->data));
+    for (GList* entry = all; entry; entry = entry->next) {
+        GAppInfo* info = G_APP_INFO(entry->data);
+        if (!found.empty() && g_app_info_equal(info, found.front().get()))
+            g_object_unref(info);
+        else
+            found.emplace_back(info);
+    }
     g_list_free(all);
     return found;
 }
@@ -54,35 +62,11 @@ QCoro::Task<> revealFiles(QPointer<AppModel> model, QStringList files)
         co_await model->fileManager().reveal(std::move(files));
 }
 
-struct Outcome {
-    int written = 0;
-    int failed = 0;
-};
-
-QCoro::Task<> exportAll(QPointer<SharePicker> picker, JpegExport exporter, QStringList photos, QString destination,
-                        bool intoFolder)
+QCoro::Task<> exportOffMain(JpegExport exporter, QStringList photos, QString destination, bool intoFolder)
 {
     auto work = [exporter = std::move(exporter), photos = std::move(photos), destination = std::move(destination),
-                 intoFolder] {
-        Outcome outcome;
-        for (const QString& photo : photos) {
-            try {
-                if (intoFolder)
-                    exporter.exportInto(photo, destination);
-                else
-                    exporter.exportTo(photo, destination);
-                ++outcome.written;
-            } catch (const kit::Error& error) {
-                kit::appLog(QStringLiteral("Cannot export ") + QFileInfo(photo).fileName() + QStringLiteral(": ")
-                            + error.message());
-                ++outcome.failed;
-            }
-        }
-        return outcome;
-    };
-    const Outcome outcome = co_await kit::offMain(std::move(work));
-    if (picker)
-        emit picker->exported(outcome.written, outcome.failed);
+                 intoFolder] { SharePicker::exportAll(exporter, photos, destination, intoFolder); };
+    co_await kit::offMain(std::move(work));
 }
 
 } // namespace
@@ -176,17 +160,33 @@ QString SharePicker::jpegName(const QString& file)
     return QFileInfo(file).completeBaseName() + QStringLiteral(".jpg");
 }
 
+void SharePicker::exportAll(const JpegExport& exporter, const QStringList& photos, const QString& destination,
+                            bool intoFolder)
+{
+    for (const QString& photo : photos) {
+        try {
+            if (intoFolder)
+                exporter.exportInto(photo, destination);
+            else
+                exporter.exportTo(photo, destination);
+        } catch (const kit::Error& error) {
+            kit::appLog(QStringLiteral("Cannot export ") + QFileInfo(photo).fileName() + QStringLiteral(": ")
+                        + error.message());
+        }
+    }
+}
+
 void SharePicker::exportJpeg(const QString& photo, const QUrl& destination)
 {
     if (m_model && destination.isLocalFile())
-        kit::spawn(exportAll, QPointer(this), JpegExport(m_model->vaultFolders()), QStringList(photo),
-                   destination.toLocalFile(), false);
+        kit::spawn(exportOffMain, JpegExport(m_model->vaultFolders()), QStringList(photo), destination.toLocalFile(),
+                   false);
 }
 
 void SharePicker::exportJpegInto(const QStringList& photos, const QUrl& folder)
 {
     if (m_model && folder.isLocalFile())
-        kit::spawn(exportAll, QPointer(this), JpegExport(m_model->vaultFolders()), photos, folder.toLocalFile(), true);
+        kit::spawn(exportOffMain, JpegExport(m_model->vaultFolders()), photos, folder.toLocalFile(), true);
 }
 
 } // namespace app

@@ -11,6 +11,7 @@
 namespace app {
 
 class AppModel;
+class JpegExport;
 
 // The share menu's own actions on a list of files (absolute paths): show them in the file
 // manager, open them with an application that the desktop's MIME associations
@@ -47,10 +48,13 @@ public:
     Q_INVOKABLE void exportJpeg(const QString& photo, const QUrl& destination);
     Q_INVOKABLE void exportJpegInto(const QStringList& photos, const QUrl& folder);
 
+    // Exports each photo as `destination` or into the folder `destination`, going on after a
+    // photo that fails, which is logged. Blocking.
+    static void exportAll(const JpegExport& exporter, const QStringList& photos, const QString& destination,
+                          bool intoFolder);
+
 signals:
     void modelChanged();
-    // An export ended with this many files written and failed.
-    void exported(int written, int failed);
 
 private:
     QPointer<AppModel> m_model;

@@ -106,6 +106,8 @@ Item {
     }
 
     PreviewView {
+        id: preview
+
         objectName: "preview"
         anchors.fill: parent
         model: content.model
@@ -134,11 +136,11 @@ Item {
         // Leaving, it takes no more clicks.
         enabled: shown
         opacity: shown ? 1 : 0
-        // The keys go back to the grid once the sheet is gone (a dialog over the sheet hands them
-        // back to the sheet when it closes, before the sheet leaves).
+        // The keys go back to the preview, or else the grid, once the sheet is gone (a dialog
+        // over the sheet hands them back to the sheet when it closes, before the sheet leaves).
         onVisibleChanged: {
             if (!visible)
-                gallery.forceActiveFocus();
+                (preview.visible ? preview : gallery).forceActiveFocus();
         }
         // Shown again before its fade-out ended, the sheet is the same one, which lost the keys
         // when it was closed: it takes them back.

@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using app::JpegExport;
@@ -49,6 +52,35 @@ struct Folders {
     {
         return QDir(folder).entryList(QStringList {QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden);
     }
+};
+
+// Files of this process larger than a few hundred bytes fail to grow (EFBIG, the signal ignored)
+// while it lives; the limit and the signal's handling as they were afterwards.
+class SmallFileLimit {
+public:
+    static constexpr rlim_t bytes = 512;
+
+    SmallFileLimit()
+    {
+        EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &m_saved), 0);
+        struct sigaction ignored {};
+        ignored.sa_handler = SIG_IGN;
+        EXPECT_EQ(::sigaction(SIGXFSZ, &ignored, &m_handling), 0);
+        struct rlimit small = m_saved;
+        small.rlim_cur = bytes;
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    }
+    ~SmallFileLimit()
+    {
+        EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &m_saved), 0);
+        EXPECT_EQ(::sigaction(SIGXFSZ, &m_handling, nullptr), 0);
+    }
+    SmallFileLimit(const SmallFileLimit&) = delete;
+    SmallFileLimit& operator=(const SmallFileLimit&) = delete;
+
+private:
+    struct rlimit m_saved {};
+    struct sigaction m_handling {};
 };
 
 } // namespace
@@ -96,6 +128,20 @@ TEST(JpegExport, AFailedExportLeavesTheDestinationAsItWas)
     }
 }
 
+TEST(JpegExport, AWriteThatFailsHalfwayLeavesTheOldFileAndNoTemporary)
+{
+    const Folders folders;
+    const QString destination = QDir(folders.out).filePath(QStringLiteral("shot.jpg"));
+    writeText(destination, "the old file");
+    ASSERT_GT(JpegExport::encode(folders.photo).size(), qsizetype(SmallFileLimit::bytes));
+    {
+        const SmallFileLimit limit;
+        EXPECT_THROW(folders.exporter().exportTo(folders.photo, destination), kit::Error);
+    }
+    EXPECT_EQ(contentOf(destination), QByteArray("the old file"));
+    EXPECT_TRUE(folders.leftovers(folders.out).isEmpty());
+}
+
 TEST(JpegExport, RefusesTheSourceItselfAndTheVaultsFolders)
 {
     const Folders folders;
@@ -104,6 +150,8 @@ TEST(JpegExport, RefusesTheSourceItselfAndTheVaultsFolders)
     ASSERT_EQ(::link(QFile::encodeName(folders.photo).constData(), QFile::encodeName(linked).constData()), 0);
     const QString throughLink = folders.root.filePath(QStringLiteral("VaultLink"));
     ASSERT_TRUE(QFile::link(folders.vault, throughLink));
+    const QString intoFolder = QDir(folders.out).filePath(QStringLiteral("YearLink"));
+    ASSERT_TRUE(QFile::link(folders.vault + QStringLiteral("/2024"), intoFolder));
 
     struct Case {
         const char* what;
@@ -115,6 +163,7 @@ TEST(JpegExport, RefusesTheSourceItselfAndTheVaultsFolders)
         {"a new file in the vault", folders.vault + QStringLiteral("/2024/DSC00001 copy.jpg")},
         {"the vault's own folder", folders.vault + QStringLiteral("/export.jpg")},
         {"the vault reached through a link", throughLink + QStringLiteral("/2024/export.jpg")},
+        {"a link to a folder inside the vault", intoFolder + QStringLiteral("/export.jpg")},
     };
     for (const Case& tried : cases) {
         EXPECT_FALSE(folders.exporter().refusal(folders.photo, tried.destination).isEmpty()) << tried.what;

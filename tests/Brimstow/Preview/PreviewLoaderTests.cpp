@@ -23,8 +23,17 @@ using transferstest::settle;
 
 namespace {
 
-// File decodes the test lets through one by one: "photo-<id>-<px>" decodes to a picture of the
-// shot px wide, "damaged…" is a file of another kind.
+// A file that opens as a JPEG and holds nothing a decoder can read.
+void writeCutShort(const QString& path)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xff\xd8\xff\xe0 and then nothing a decoder can read"));
+}
+
+// File decodes the test lets through one by one, each named by its file and size ("photo-<id>"
+// asked at px is "photo-<id>-<px>") and decoding to a picture of the shot px wide; "damaged…" is
+// a file of another kind.
 struct Held {
     Decodes thumbnails;
     Decodes files;
@@ -33,7 +42,8 @@ struct Held {
                               if (path.startsWith(QStringLiteral("damaged")))
                                   return PreviewLoader::Decoded {QImage(), true};
                               const uint64_t id = path.section(QLatin1Char('-'), 1, 1).toULongLong();
-                              return PreviewLoader::Decoded {files.decode(stillShot(id), path, px), false};
+                              return PreviewLoader::Decoded {
+                                  files.decode(stillShot(id), QStringLiteral("%1-%2").arg(path).arg(px), px), false};
                           }};
 
     ~Held()
@@ -44,6 +54,11 @@ struct Held {
     }
 
     static QString file(uint64_t id) { return QStringLiteral("photo-%1").arg(id); }
+    // The name of a decode of the shot's file at px.
+    static QString decode(uint64_t id, int px = PreviewLoader::sharpPixels)
+    {
+        return QStringLiteral("%1-%2").arg(file(id)).arg(px);
+    }
 
     static PreviewLoader::Request photo(uint64_t id)
     {
@@ -121,12 +136,13 @@ TEST(PreviewLoader, TheGateRunsTwoFileDecodesNewestFirstAndSkipsShotsSteppedPast
     EXPECT_EQ(held.files.running(), 2) << "never more than the gate's width";
     EXPECT_EQ(held.loader.gate().waiting(), 1) << "only the shot on screen still waits";
 
-    held.files.letThrough(Held::file(1));
+    held.files.letThrough(Held::decode(1));
+    held.files.letThrough(Held::decode(1, PreviewLoader::fullPixels));
     ASSERT_TRUE(waitUntil([&] { return held.files.ended() == 2; }));
     EXPECT_TRUE(waitUntil([&] { return held.files.running() == 1; }));
     const QStringList begun = held.files.begun();
     EXPECT_EQ(begun.size(), 3);
-    EXPECT_EQ(begun.last(), Held::file(40)) << "the newest request, not the 38 stepped past";
+    EXPECT_EQ(begun.last(), Held::decode(40)) << "the newest request, not the 38 stepped past";
     EXPECT_EQ(held.loader.picture().id, 40u) << "the decodes of shot 1 stored nothing";
     held.files.letAllThrough();
     EXPECT_TRUE(waitUntil([&] { return held.shows(40, PreviewLoader::sharpPixels); }));
@@ -141,9 +157,9 @@ TEST(PreviewLoader, ASupersededLoadNeverOverwritesTheShotOnScreen)
     ASSERT_TRUE(waitUntil([&] { return held.files.running() == 1; }));
     held.loader.load(Held::photo(2));
     ASSERT_TRUE(waitUntil([&] { return held.files.running() == 2; }));
-    held.files.letThrough(Held::file(2));
+    held.files.letThrough(Held::decode(2));
     ASSERT_TRUE(waitUntil([&] { return held.shows(2, PreviewLoader::sharpPixels); }));
-    held.files.letThrough(Held::file(1));
+    held.files.letThrough(Held::decode(1));
     ASSERT_TRUE(waitUntil([&] { return held.files.ended() == 2; }));
     settle(std::chrono::milliseconds(30));
     EXPECT_TRUE(held.shows(2, PreviewLoader::sharpPixels)) << "shot 1's late decode was dropped";
@@ -162,12 +178,14 @@ TEST(PreviewLoader, ASmallerDecodeNeverReplacesALargerOneOfTheSameVersion)
     held.loader.loadFullResolution();
     ASSERT_TRUE(waitUntil([&] { return held.files.running() == 2; }));
     EXPECT_EQ(held.loader.decodesStarted(), 2) << "one full-resolution decode per load";
-    // The full resolution arrives first; the 3,200-pixel decode then finishes.
-    held.files.letAllThrough();
+    // The full resolution arrives first and shows; the 3,200-pixel decode then finishes.
+    held.files.letThrough(Held::decode(5, PreviewLoader::fullPixels));
+    ASSERT_TRUE(waitUntil([&] { return held.shows(5, PreviewLoader::fullPixels); }));
+    EXPECT_EQ(held.files.ended(), 1);
+    held.files.letThrough(Held::decode(5));
     ASSERT_TRUE(waitUntil([&] { return held.files.ended() == 2; }));
-    EXPECT_TRUE(waitUntil([&] { return held.shows(5, PreviewLoader::fullPixels); }));
     settle(std::chrono::milliseconds(30));
-    EXPECT_TRUE(held.shows(5, PreviewLoader::fullPixels)) << "whichever order they end in";
+    EXPECT_TRUE(held.shows(5, PreviewLoader::fullPixels)) << "the later, smaller decode was dropped";
 
     // Another version of the same shot replaces it, sharp or not.
     PreviewLoader::Request raw = Held::photo(5);
@@ -190,6 +208,30 @@ TEST(PreviewLoader, AFileOfAnotherKindShowsTheDamagedPlaceholder)
     EXPECT_EQ(held.loader.picture().id, 9u);
 }
 
+TEST(PreviewLoader, AFullResolutionDecodeThatFailsKeepsTheSharpPicture)
+{
+    const QTemporaryDir dir;
+    const QString cut = dir.filePath(QStringLiteral("DSC00004.JPG"));
+    writeCutShort(cut);
+    Decodes thumbnails;
+    thumbnails.letAllThrough();
+    ThumbnailCache cache {thumbnails.decoder()};
+    // The sharp decode gives a picture; the full one reads a JPEG it cannot decode.
+    PreviewLoader loader {cache, [cut](const QString&, kit::Version version, int px) {
+                              return px == PreviewLoader::fullPixels
+                                  ? PreviewLoader::decodePhoto(cut, version, px)
+                                  : PreviewLoader::Decoded {tinted(4, px, px), false};
+                          }};
+    loader.load({stillShot(4), kit::Version::still, QStringLiteral("thumb-4"), QStringLiteral("photo-4")});
+    ASSERT_TRUE(waitUntil([&] { return loader.picture().pixels == PreviewLoader::sharpPixels; }));
+    loader.loadFullResolution();
+    ASSERT_TRUE(waitUntil([&] { return loader.decodesStarted() == 2 && loader.gate().active() == 0; }));
+    settle(std::chrono::milliseconds(30));
+    EXPECT_EQ(loader.picture().pixels, PreviewLoader::sharpPixels);
+    EXPECT_FALSE(loader.picture().image.isNull());
+    EXPECT_FALSE(loader.picture().damaged);
+}
+
 TEST(PreviewLoader, DecodesOnlyPhotosOfTheirVersionsKind)
 {
     const QTemporaryDir dir;
@@ -200,18 +242,21 @@ TEST(PreviewLoader, DecodesOnlyPhotosOfTheirVersionsKind)
     ASSERT_TRUE(written.open(QIODevice::WriteOnly));
     written.write("not a picture at all, only some text with the name of one");
     written.close();
+    const QString cut = dir.filePath(QStringLiteral("DSC00003.JPG"));
+    writeCutShort(cut);
 
     const PreviewLoader::Decoded photo = PreviewLoader::decodePhoto(jpeg, kit::Version::still, 320);
     EXPECT_EQ(photo.image.width(), 320);
     EXPECT_FALSE(photo.damaged);
-    // Between half the picture and the whole, a JPEG is decoded at its half.
+    // Between half the picture and the whole, a JPEG is decoded at its half when that is at least
+    // nine tenths of the request.
     struct Asked {
         int px;
         int decodedAt;
         int width;
     };
-    for (const Asked asked :
-         {Asked {500, 320, 320}, Asked {640, 640, 640}, Asked {4000, 4000, 640}, Asked {300, 300, 300}}) {
+    for (const Asked asked : {Asked {350, 320, 320}, Asked {500, 500, 500}, Asked {640, 640, 640},
+                              Asked {4000, 4000, 640}, Asked {300, 300, 300}}) {
         EXPECT_EQ(PreviewLoader::jpegPixels(jpeg, asked.px), asked.decodedAt) << asked.px;
         EXPECT_EQ(PreviewLoader::decodePhoto(jpeg, kit::Version::still, asked.px).image.width(), asked.width)
             << asked.px;
@@ -226,6 +271,7 @@ TEST(PreviewLoader, DecodesOnlyPhotosOfTheirVersionsKind)
     const Case cases[] = {
         {"a text named .JPG", text, kit::Version::still, true},
         {"a JPEG taken for a raw file", jpeg, kit::Version::raw, true},
+        {"a JPEG cut short: no picture, but no damage", cut, kit::Version::still, false},
         {"a file gone since the model named it", dir.filePath(QStringLiteral("gone.JPG")), kit::Version::still, false},
     };
     for (const Case& tried : cases) {
@@ -244,9 +290,15 @@ TEST(PreviewLoader, ALoaderGoneWhileItsDecodeRunsLeavesTheDecodeToEndAlone)
     auto loader = std::make_unique<PreviewLoader>(cache, [&files](const QString& path, kit::Version, int px) {
         return PreviewLoader::Decoded {files.decode(stillShot(1), path, px), false};
     });
+    ASSERT_FALSE(runTask([&] { return cache.image(stillShot(1), QStringLiteral("tile"), 600); }).isNull());
+    int changes = 0;
+    QObject::connect(loader.get(), &PreviewLoader::pictureChanged, [&changes] { ++changes; });
     loader->load({stillShot(1), kit::Version::still, QStringLiteral("thumb-1"), QStringLiteral("photo-1")});
     ASSERT_TRUE(waitUntil([&] { return files.running() == 1; }));
+    ASSERT_FALSE(loader->picture().image.isNull());
+    const int shown = changes;
     loader.reset();
+    EXPECT_EQ(changes, shown) << "a loader going tells of no picture";
     files.letAllThrough();
     EXPECT_TRUE(waitUntil([&] { return files.ended() == 1; }));
     settle(std::chrono::milliseconds(30));

@@ -3,12 +3,13 @@ import QtQuick.Controls.Basic
 import QtTest
 import BrimstowTest
 import Brimstow.Preview
+import Brimstow.Style
 
 // The preview of a shot over a vault with real photo files: the picture decoded from the vault
 // file, the placeholder of a shot without one and the damaged mark of a file that is no photo,
 // stepping with the arrow keys and closing with Escape, the double click to full size with its
 // sharper decode and the controls hidden meanwhile, the version tabs over the model's choice, the
-// bottom bar's actions, and copying on a click. Under Xvfb the preview is also written as
+// bottom bar's actions, copying on a click, and a picture wider than a texture tile drawn whole. Under Xvfb the preview is also written as
 // screenshots, with its share menu open and zoomed in.
 Item {
     id: root
@@ -46,6 +47,23 @@ Item {
         SignalSpy {}
     }
 
+    // A picture of 4,200 × 64, red but for its last 100 columns, which are blue: three tiles
+    // across, the colour's edge in the last one.
+    Component {
+        id: stripesMaker
+        Item {
+            width: 4200
+            height: 64
+            Rectangle { width: 4100; height: 64; color: "#ff0000" }
+            Rectangle { x: 4100; width: 100; height: 64; color: "#0000ff" }
+        }
+    }
+
+    Component {
+        id: photoItemMaker
+        PhotoItem { z: 1 }
+    }
+
     TestCase {
         name: "PreviewView"
         when: windowShown
@@ -70,6 +88,28 @@ Item {
             const found = findChild(item, name);
             verify(found, name);
             return found;
+        }
+
+        // Drawn at a quarter of its size, the picture's tiles meet at 512 and 1,024 and its blue
+        // columns start at 1,025: every part is drawn, in its place, and nothing is cut off.
+        function test_a_picture_wider_than_a_tile_is_drawn_whole() {
+            const stripes = createTemporaryObject(stripesMaker, root);
+            let grabbed = null;
+            // The result lives only while its callback runs.
+            verify(stripes.grabToImage(result => grabbed = result.image));
+            tryVerify(() => grabbed !== null);
+            stripes.visible = false;
+            const item = createTemporaryObject(photoItemMaker, root, { width: 1050, height: 16, image: grabbed });
+            waitForRendering(item);
+            const drawn = grabImage(item);
+            const red = [2, 508, 516, 1018];
+            const blue = [1032, 1047];
+            for (const x of red.concat(blue)) {
+                const colour = drawn.pixel(x, 8);
+                const isRed = red.indexOf(x) >= 0;
+                verify(isRed ? colour.r > 0.9 && colour.b < 0.1 : colour.b > 0.9 && colour.r < 0.1,
+                       "the pixel at " + x + " is " + colour);
+            }
         }
 
         function test_a_photo_shows_its_vault_file_and_steps_to_its_neighbours() {
@@ -107,6 +147,8 @@ Item {
 
             keyClick(Qt.Key_Escape);
             tryVerify(() => shown.world.previewed() === "", 3000);
+            verify(shown.preview.visible, "the preview fades out");
+            compare(child(shown.preview, "media").opacity, 0, "no placeholder shows while it fades");
         }
 
         function test_the_arrows_stop_at_the_ends_of_the_listing_and_are_still_consumed() {

@@ -3,6 +3,7 @@ import QtQuick.Controls.Basic
 import QtTest
 import BrimstowTest
 import Brimstow.Shell
+import Brimstow.Values
 
 // The preview in the window's content over a vault of real photos: a click on a tile flies its
 // picture into the preview, which shows the tile's cached picture at once and then the sharp one;
@@ -93,6 +94,28 @@ Item {
             verify(world.onScreen().indexOf(a) >= 0, "the shot is on screen in the grid");
             tryVerify(() => flight.flying < 0, 3000);
             tryVerify(() => findChild(content, "grid").activeFocus, 3000, "the keys are the grid's again");
+        }
+
+        // The Manage sheet opened over the preview and closed again gives the keys back to the
+        // preview, not to the grid beneath it.
+        function test_a_sheet_closed_over_the_preview_gives_it_the_keys_back() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const a = world.pictureOfA(1200, 800);
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const preview = findChild(content, "preview");
+            world.preview(a);
+            tryVerify(() => preview.visible && preview.activeFocus);
+            world.openManage(ManageTab.Sync);
+            const layer = findChild(content, "sheetLayer");
+            tryCompare(layer, "opacity", 1);
+            verify(!preview.activeFocus, "the sheet holds the keys");
+            keyClick(Qt.Key_Escape);
+            verify(!model.showManage);
+            tryVerify(() => !layer.visible, 3000);
+            verify(preview.activeFocus, "the keys are the preview's again");
+            keyClick(Qt.Key_Escape);
+            tryVerify(() => world.previewed() === "", 3000);
         }
     }
 }
