@@ -104,6 +104,12 @@ public:
                      {"dstRemote", text(targetFs == m_fs ? checked(targetPath) : targetPath)}};
     }
 
+    static json keepExisting(json params)
+    {
+        params["_config"] = json {{"IgnoreExisting", true}};
+        return params;
+    }
+
     VaultFiles::Presence stat(const QString& path) const
     {
         // A refused path is refused, not merely unknown.
@@ -221,17 +227,21 @@ public:
 
     // Copies a local file to a temporary beside `path` and moves it there unless a file is
     // there already, so the name never holds a part of the file; leaves no temporary. Whether
-    // the copy took the name: the move is the share's own rename, which refuses a name that is
-    // taken (the library is told not to look there first, a look that would cost a scan of the
-    // folder for a name that is not there), so a move that ends without an error renamed.
+    // the copy took the name: a move that found the name taken renames nothing and leaves the
+    // temporary where it was, which the move's own count of renames tells without another look
+    // at the share, and one that raced another client's file onto the name fails with the name
+    // taken.
     bool placeNew(const QString& localFile, const QString& path) const
     {
         const QString temporary = putTemporary(localFile, path);
+        const std::string group = "brimstow/" + text(upperUUID());
         try {
-            json move = copyParams(m_fs, temporary, m_fs, path);
-            move["_config"] = json {{"NoCheckDest", true}};
+            json move = keepExisting(copyParams(m_fs, temporary, m_fs, path));
+            move["_group"] = group;
             call(QStringLiteral("operations/movefile"), std::move(move));
-            return true;
+            const json counted = call(QStringLiteral("core/stats"), json {{"group", group}});
+            if (counted.value("renames", int64_t(0)) > 0)
+                return true;
         } catch (const Rclone::Failure& failure) {
             if (failure.cause() != Rclone::Failure::Cause::shareGone)
                 dropQuietly(temporary);
@@ -242,6 +252,8 @@ public:
             dropQuietly(temporary);
             throw;
         }
+        dropQuietly(temporary);
+        return false;
     }
 
     void fetch(const QString& path, const QString& localFile) const
