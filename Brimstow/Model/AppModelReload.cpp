@@ -133,8 +133,11 @@ AppModel::LibraryRead AppModel::LibraryRead::of(const std::shared_ptr<kit::Vault
             const kit::LibraryDatabase& database = library->database();
             // Taken before any row is read, so that a write after it is named at the next take.
             const std::optional<QSet<QString>> changed = library->database().takeChangedShots();
-            if (changed && owed) {
-                QSet<QString> keys = *changed + *owed + uploadsChanged(read.before, uploads);
+            // Past as many keys as the record of changes holds, one read of every shot is the cheaper.
+            QSet<QString> keys;
+            if (changed && owed)
+                keys = *changed + *owed + uploadsChanged(read.before, uploads);
+            if (changed && owed && keys.size() <= kit::LibraryDatabase::changedShotsLimit) {
                 if (std::optional<QList<kit::CameraItem>> shots = database.itemsOf(keys)) {
                     rows.shots = std::move(*shots);
                     rows.infos = database.shotInfoOf(keys);

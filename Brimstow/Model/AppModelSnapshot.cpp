@@ -47,18 +47,26 @@ struct AppModel::SnapshotSource {
     }
 };
 
-LibrarySnapshot::Key AppModel::snapshotMark() const
+namespace {
+
+// The key of what the copy holds now, without its file identity.
+LibrarySnapshot::Key markOf(const kit::VaultLibrary& library, const QUuid& session, int64_t appWrites)
 {
     LibrarySnapshot::Key key;
-    const std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
-    if (!library)
-        return key;
-    key.copy = library->directory();
-    key.session = m_snapshotSession;
-    key.shotWrites = library->shotChanges();
-    key.adoptions = library->adoptions();
-    key.appWrites = m_appWrites->load();
+    key.copy = library.directory();
+    key.session = session;
+    key.shotWrites = library.shotChanges();
+    key.adoptions = library.adoptions();
+    key.appWrites = appWrites;
     return key;
+}
+
+} // namespace
+
+LibrarySnapshot::Key AppModel::snapshotMark() const
+{
+    const std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
+    return library ? markOf(*library, m_snapshotSession, m_appWrites->load()) : LibrarySnapshot::Key {};
 }
 
 void AppModel::saveSnapshotSoon(const LibrarySnapshot::Key& mark)
@@ -116,7 +124,7 @@ QCoro::Task<bool> AppModel::startFromSnapshot()
     if (folder.isEmpty())
         co_return false;
     if (!library) {
-        auto forget = [folder] { LibrarySnapshot::removeSeals(folder); };
+        auto forget = [folder] { LibrarySnapshot::clearAtStart(folder); };
         co_await kit::offMain(std::move(forget));
         co_return false;
     }
@@ -161,20 +169,32 @@ QCoro::Task<bool> AppModel::startFromSnapshot()
 
 void AppModel::sealSnapshot()
 {
-    LibrarySnapshot::Key key = snapshotMark();
-    if (m_services.snapshotFolder.isEmpty() || key.copy.isEmpty())
+    const std::shared_ptr<kit::VaultLibrary> library = m_vault ? m_vault->library() : nullptr;
+    if (m_services.snapshotFolder.isEmpty() || !library)
         return;
     // The main thread waits without its event loop as the application quits.
     constexpr std::chrono::seconds sealWait(2);
-    auto seal = [folder = m_services.snapshotFolder, key]() mutable {
+    auto seal = [folder = m_services.snapshotFolder, library, session = m_snapshotSession, appWrites = m_appWrites,
+                 sealing = m_services.sealing] {
         try {
-            const std::optional<std::pair<uint64_t, uint64_t>> identity = LibrarySnapshot::identityOf(key.copy);
-            const std::optional<LibrarySnapshot::Files> files = LibrarySnapshot::filesOf(key.copy);
-            if (!identity || !files)
-                return;
-            key.device = identity->first;
-            key.inode = identity->second;
-            LibrarySnapshot::seal(folder, {key, *files});
+            // Read-only under the connection's lock, and so for the rest of the run: a writer of
+            // this process on another thread commits before the counters and the files are read
+            // or never. A commit after the seal may leave the files' sizes and times as they were.
+            library->database().sql().whileLocked([&] {
+                library->setReadOnly(true);
+                if (sealing)
+                    sealing();
+                LibrarySnapshot::Key key = markOf(*library, session, appWrites->load());
+                if (key.copy.isEmpty())
+                    return;
+                const std::optional<std::pair<uint64_t, uint64_t>> identity = LibrarySnapshot::identityOf(key.copy);
+                const std::optional<LibrarySnapshot::Files> files = LibrarySnapshot::filesOf(key.copy);
+                if (!identity || !files)
+                    return;
+                key.device = identity->first;
+                key.inode = identity->second;
+                LibrarySnapshot::seal(folder, {key, *files});
+            });
         } catch (const std::exception& error) {
             kit::appLog(QStringLiteral("Cannot seal the start snapshot: ") + kit::errorText(error));
         }

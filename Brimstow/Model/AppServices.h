@@ -108,6 +108,9 @@ struct AppServices {
     // Called off the main thread when a table of filter fields has been made for new photo
     // information or new camera names; tests hold it there. May be empty.
     std::function<void()> shotFieldsMade;
+    // Called off the main thread as the run's end seals the start snapshot, holding the index's
+    // connection, once it is read-only; tests write there. May be empty.
+    std::function<void()> sealing;
     // Drops the decoded thumbnails the views keep of a shot, called on the main thread when a
     // reload of the library no longer has the shot (after a deletion, once its thumbnail file is
     // gone). May be empty.

@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/SideBySide.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
@@ -12,11 +13,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <cstring>
 #include <functional>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -496,18 +495,7 @@ QList<Block> readBlocks(Reader& in, Block::Kind kind)
 // Decodes the blocks on a few threads of their own, the caller's among them.
 void decodeSideBySide(QList<Block>& blocks)
 {
-    const qsizetype threads = std::min<qsizetype>(blocks.size(), 4);
-    std::atomic<qsizetype> next = 0;
-    const auto work = [&] {
-        for (qsizetype n = next++; n < blocks.size(); n = next++)
-            blocks[n].decode();
-    };
-    std::vector<std::thread> helpers;
-    for (qsizetype n = 1; n < threads; ++n)
-        helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
+    kit::sideBySide(size_t(blocks.size()), 4, [&](size_t n) { blocks[qsizetype(n)].decode(); });
 }
 
 } // namespace
@@ -685,10 +673,11 @@ void LibrarySnapshot::seal(const QString& folder, const Seal& seal)
     writeWhole(sealOf(folder, seal.key.copy), encodedSeal(seal));
 }
 
-void LibrarySnapshot::removeSeals(const QString& folder)
+void LibrarySnapshot::clearAtStart(const QString& folder)
 {
     kit::assertMayBlock();
-    for (const QString& name : QDir(folder).entryList({QStringLiteral("*.seal")}, QDir::Files | QDir::Hidden))
+    for (const QString& name :
+         QDir(folder).entryList({QStringLiteral("*.seal"), QStringLiteral(".*.tmp")}, QDir::Files | QDir::Hidden))
         removeDurably(folder + u'/' + name);
 }
 
@@ -700,16 +689,19 @@ std::optional<LibrarySnapshot> LibrarySnapshot::take(const QString& folder, cons
     const std::optional<QByteArray> sealBytes = readWhole(sealFile);
     // Gone before this run can write anything: a run that ends without sealing leaves nothing
     // that vouches for the snapshot.
-    removeSeals(folder);
-    std::optional<QByteArray> bytes = readWhole(file);
-    if (!bytes)
-        return std::nullopt;
+    clearAtStart(folder);
     const auto distrust = [&](const QString& why) {
         kit::appLog(QStringLiteral("The start snapshot ") + file + QStringLiteral(" is not used: ") + why
                     + QLatin1Char('.'));
         removeDurably(file);
         return std::nullopt;
     };
+    if (const QFileInfo info(file); info.size() > largestFile)
+        return distrust(QStringLiteral("its ") + QString::number(info.size())
+                        + QStringLiteral(" bytes are more than a snapshot of this program's holds"));
+    std::optional<QByteArray> bytes = readWhole(file);
+    if (!bytes)
+        return std::nullopt;
     std::variant<LibrarySnapshot, QString> decoded = LibrarySnapshot::decoded(*bytes);
     bytes.reset();
     if (const QString* why = std::get_if<QString>(&decoded))

@@ -81,12 +81,17 @@ struct LibrarySnapshot {
     // Blocking. Written whole or not at all (DurableWrite); a failure is logged.
     static void save(const QString& folder, const LibrarySnapshot& snapshot);
     static void seal(const QString& folder, const Seal& seal);
-    // Blocking. The copy's snapshot when its seal and identity prove it. Every seal in the folder
-    // is removed first whatever is found, since this run may write any copy; a snapshot that is
-    // not trusted is removed (logged, with why) so that the next reload writes it again.
+    // The largest snapshot file take reads, room for a million shots: a larger one is no snapshot
+    // of this program's and is not read into memory.
+    static constexpr qint64 largestFile = qint64(1) << 30;
+    // Blocking. The copy's snapshot when its seal and identity prove it. The folder is cleared
+    // first whatever is found (clearAtStart); a snapshot that is not trusted is removed (logged,
+    // with why) so that the next reload writes it again.
     static std::optional<LibrarySnapshot> take(const QString& folder, const QString& copy);
-    // Blocking. Removes every seal in the folder: for a start without a working copy to read.
-    static void removeSeals(const QString& folder);
+    // Blocking. Removes every seal in the folder, since this run may write any copy, and the
+    // temporary files of writes that a killed run cut short (this run owns the folder); take
+    // does it, and a start without a working copy to read.
+    static void clearAtStart(const QString& folder);
 };
 
 } // namespace app

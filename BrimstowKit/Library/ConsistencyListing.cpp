@@ -1,6 +1,7 @@
 #include "BrimstowKit/Library/Consistency.h"
 
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Base/SideBySide.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Values/PathText.h"
@@ -12,10 +13,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -135,40 +132,11 @@ FolderStep stepInto(int root, const QString& relative)
 }
 
 // Runs the folder steps of one level on several threads; the steps come back in folder order.
-// A helper thread that cannot be started leaves its share to the others; the first step that
-// throws stops the level, and its exception is thrown once every thread has ended.
 std::vector<FolderStep> stepLevel(int root, const QStringList& level)
 {
     std::vector<FolderStep> steps(size_t(level.size()));
-    std::atomic<size_t> next {0};
-    std::mutex failing;
-    std::exception_ptr failure;
-    const auto work = [&] {
-        try {
-            for (size_t index = next++; index < steps.size(); index = next++)
-                steps[index] = stepInto(root, level.at(qsizetype(index)));
-        } catch (...) {
-            next = steps.size();
-            const std::lock_guard lock(failing);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    const size_t threads = std::min<size_t>({steps.size(), std::max(1u, std::thread::hardware_concurrency()), 8});
-    std::vector<std::thread> helpers;
-    helpers.reserve(threads);
-    for (size_t i = 1; i < threads; ++i) {
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
-    if (failure)
-        std::rethrow_exception(failure);
+    kit::sideBySide(steps.size(), std::min(std::max(1u, std::thread::hardware_concurrency()), 8u),
+                    [&](size_t index) { steps[index] = stepInto(root, level.at(qsizetype(index))); });
     return steps;
 }
 

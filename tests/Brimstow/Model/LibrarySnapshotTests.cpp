@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -260,7 +261,11 @@ TEST(StartSnapshot, OneThatDoesNotMatchIsNeverUsed)
          [](ModelWorld& world) { addVaultShot(world.index(), QStringLiteral("late"), wallClock(2024, 6, 1)); },
          When::beforeTheQuit},
         {"a write after the seal",
-         [](ModelWorld& world) { addVaultShot(world.index(), QStringLiteral("late"), wallClock(2024, 6, 1)); }},
+         [](ModelWorld& world) {
+             // By another run, which opens the copy writable again.
+             world.library->setReadOnly(false);
+             addVaultShot(world.index(), QStringLiteral("late"), wallClock(2024, 6, 1));
+         }},
         {"an upload it did not see",
          [](ModelWorld& world) {
              world.appDatabase->addUploads({{"late.JPG", 5, "vault", Version::raw}});
@@ -321,9 +326,66 @@ TEST(StartSnapshot, OneThatDoesNotMatchIsNeverUsed)
     }
 }
 
+// A start clears what a killed run's writes left in the folder, and refuses a snapshot file larger
+// than any this program writes before reading it into memory (this one is sparse, far beyond
+// what could be allocated).
+TEST(StartSnapshot, TakeClearsCutWritesAndRefusesAnOversizedFile)
+{
+    ModelWorld world;
+    const QString folder = snapshotsOf(world);
+    const QString copy = world.library->directory();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = LibrarySnapshot::fileOf(folder, copy);
+    const QString cut = folder + QStringLiteral("/.") + QFileInfo(file).fileName()
+        + QStringLiteral(".6f1c2d3e-0000-4000-8000-00000000abcd.tmp");
+    const QString other = folder + QStringLiteral("/notes.tmp");
+    for (const QString& path : {cut, other}) {
+        QFile made(path);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+        made.write("partial");
+    }
+    QFile big(file);
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(LibrarySnapshot::largestFile * 4096));
+    big.close();
+    EXPECT_FALSE(LibrarySnapshot::take(folder, copy));
+    EXPECT_FALSE(QFile::exists(cut));
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_TRUE(QFile::exists(other));
+}
+
+// A writer of the run on another thread (photo summaries, a cloud round's record) may reach the
+// index while the run's end seals the snapshot. Its commit either comes before the seal reads the
+// copy, and the seal does not vouch for the snapshot, or never comes: a trusted snapshot always
+// shows what the index holds.
+TEST(StartSnapshot, AWriteAsTheSealIsMadeNeverLeavesItTrusted)
+{
+    ModelWorld world;
+    fill(world);
+    bool tried = false;
+    bool committed = false;
+    world.sealing = [&] {
+        tried = true;
+        try {
+            addVaultShot(world.index(), QStringLiteral("late"), wallClock(2024, 6, 1));
+            committed = true;
+        } catch (const kit::SQLite::Error&) {
+        }
+    };
+    runAndQuit(world);
+    world.sealing = nullptr;
+    ASSERT_TRUE(tried);
+    EXPECT_FALSE(committed);
+    auto model = makeModel(world, true);
+    EXPECT_TRUE(testsupport::waitUntil(testsupport::mainWorkDone));
+    const qsizetype indexed = world.index().allItems().size();
+    EXPECT_EQ(indexed, committed ? 5 : 4);
+    EXPECT_EQ(model->state().items.size(), committed ? 0 : indexed);
+}
+
 // The reload that confirms a start from the snapshot patches it by the writes since it was taken
 // when the copy's record of changes names them all, and reads every shot when the record cannot
-// tell (a commit by another connection). A snapshot whose rating of one shot differs from the
+// tell (a commit by another connection) or the shots to read by key are too many. A snapshot whose rating of one shot differs from the
 // index, its seal still vouching for it, shows which: a patch keeps the rating of a shot no write
 // named, a whole read gives the index's.
 TEST(StartSnapshot, TheReloadsAfterItPatchItOnlyByWritesTheCopyRecorded)
@@ -342,6 +404,15 @@ TEST(StartSnapshot, TheReloadsAfterItPatchItOnlyByWritesTheCopyRecorded)
              kit::LibraryDatabase other(world.index().sql().path());
              other.setFavorite({QStringLiteral("vault")}, true);
              other.close();
+         },
+         false},
+        {"more changed shots than a read by key takes",
+         [](ModelWorld& world) {
+             world.index().setFavorite({QStringLiteral("vault")}, true);
+             QList<kit::AppDatabase::Upload> uploads;
+             for (qsizetype n = 0; n < kit::LibraryDatabase::changedShotsLimit; ++n)
+                 uploads.append({QStringLiteral("u%1.ARW").arg(n), 5, QStringLiteral("u%1").arg(n), Version::raw});
+             world.appDatabase->addUploads(uploads);
          },
          false},
     };

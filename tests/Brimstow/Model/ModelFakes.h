@@ -390,6 +390,7 @@ struct ModelWorld {
     std::optional<QString> panelStart;    // where it was opened
     std::function<void()> libraryRead;    // the model's seam after a reload's read
     std::function<void()> shotFieldsMade; // and after a table of filter fields is made off the main thread
+    std::function<void()> sealing;        // and as the run's end seals the start snapshot
     std::optional<kit::CameraList> savedCameras;
 
     static QCoro::Task<std::optional<QString>> answerPanel(ModelWorld* world, std::optional<QString> start)
@@ -433,6 +434,8 @@ struct ModelWorld {
             auto made = std::make_unique<FakeArchive>();
             made->journal = journal;
             made->at = place;
+            // The end of an earlier run leaves the copy read-only; a new run opens it anew.
+            library->setReadOnly(false);
             made->copy = library;
             made->other = leaseIsOther;
             made->onShare = onShare;
@@ -510,6 +513,10 @@ struct ModelWorld {
         services.shotFieldsMade = [this] {
             if (shotFieldsMade)
                 shotFieldsMade();
+        };
+        services.sealing = [this] {
+            if (sealing)
+                sealing();
         };
         return services;
     }
