@@ -730,6 +730,11 @@ private:
     std::shared_ptr<kit::AsyncMutex> m_switching = std::make_shared<kit::AsyncMutex>();
     // The minute ticker, cancelled when the model goes.
     kit::TaskGroup m_ticker;
+    // Screennails that arrived and are being written and recorded, and those writes.
+    ItemIDs m_keepingScreennails;
+    kit::TaskGroup m_screennailKeeping;
+    static QCoro::Task<> keepScreennail(QPointer<AppModel> model, QByteArray data, kit::CameraItem shot,
+                                        uint64_t opened);
 
 public:
     // Transfers III: the vault files of a shot, removals, the preview's state, indexing,
@@ -807,9 +812,14 @@ public:
         std::optional<kit::AppDatabase::DamagedFile> damaged;
     };
     QCoro::Task<MadeThumbnail> makeThumbnail(kit::CameraItem shot, Archive* vault, kit::CancellationToken token = {});
-    // From the camera's screennail through the channel's lane; throws only ChannelStopped.
+    // From the camera's screennail through the channel's lane; throws only ChannelStopped. Ends
+    // when the camera has answered: the bytes are written and recorded after it, beside whatever
+    // the channel does next (screennailsKept() waits for that).
     QCoro::Task<> fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit::PTPSession> session,
                                  std::optional<kit::Lane> lane);
+    // Whether the camera's screennail of the shot is being written and recorded.
+    bool keepsScreennail(uint64_t id) const;
+    QCoro::Task<> screennailsKept();
     QCoro::Task<> makeDownloadedVideoThumbnail(kit::CameraItem shot, Archive* vault);
     // The file a tile decodes its picture from; none for a damaged shot not being read again.
     std::optional<QString> thumbnailSourceURL(const kit::CameraItem& shot);

@@ -204,16 +204,46 @@ QCoro::Task<> AppModel::fetchThumbnail(kit::CameraItem shot, std::shared_ptr<kit
         QByteArray data = co_await session->thumbnail(*file, kit::ThumbnailKind::screennail, std::move(lane));
         if (!self || !isVaultSession(opened))
             co_return;
-        co_await storeThumbnailFile(std::move(data), shot, m_vault.get());
-        if (!self || !isVaultSession(opened))
-            co_return;
-        storeThumbnail(shot.id);
+        // The camera's part ends with the bytes: writing and recording them runs beside the
+        // channel's next piece, so that the next download does not wait for the disk. Meanwhile
+        // the chooser counts the shot as having its thumbnail.
+        m_keepingScreennails.insert(shot.id);
+        m_screennailKeeping.add(keepScreennail, QPointer<AppModel>(this), std::move(data), std::move(shot), opened);
     } catch (const kit::ChannelStopped&) {
         throw;
     } catch (const std::exception&) {
         if (self && m_state.session)
             addFailedThumbnail(shot.id);
     }
+}
+
+QCoro::Task<> AppModel::keepScreennail(QPointer<AppModel> model, QByteArray data, kit::CameraItem shot, uint64_t opened)
+{
+    if (!model)
+        co_return;
+    const uint64_t id = shot.id;
+    if (model->isVaultSession(opened)) {
+        try {
+            co_await model->storeThumbnailFile(std::move(data), std::move(shot), model->m_vault.get());
+            if (model && model->isVaultSession(opened))
+                model->storeThumbnail(id);
+        } catch (const std::exception&) {
+            if (model && model->m_state.session)
+                model->addFailedThumbnail(id);
+        }
+    }
+    if (model)
+        model->m_keepingScreennails.remove(id);
+}
+
+bool AppModel::keepsScreennail(uint64_t id) const
+{
+    return m_keepingScreennails.contains(id);
+}
+
+QCoro::Task<> AppModel::screennailsKept()
+{
+    return m_screennailKeeping.join();
 }
 
 QCoro::Task<> AppModel::makeDownloadedVideoThumbnail(kit::CameraItem shot, Archive* vault)

@@ -25,7 +25,8 @@ bool WorkChooser::downloadsCanRun() const
 
 bool WorkChooser::needsThumbnail(const kit::CameraItem& shot) const
 {
-    return !m_model.state().thumbnails.contains(shot.id) && !m_model.state().failedThumbnails.contains(shot.id);
+    return !m_model.state().thumbnails.contains(shot.id) && !m_model.state().failedThumbnails.contains(shot.id)
+        && !m_model.keepsScreennail(shot.id);
 }
 
 bool WorkChooser::freshOrder(const kit::CameraItem& a, const kit::CameraItem& b)

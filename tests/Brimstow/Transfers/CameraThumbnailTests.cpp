@@ -60,6 +60,12 @@ TEST(FetchThumbnail, TheCamerasScreennailThroughTheLaneDroppedAfterASwitch)
     auto record = std::make_shared<LaneRecord>();
     runTask([&] { return w.m().fetchThumbnail(first, session, laneOf(record)); });
     EXPECT_EQ(record->asked, (QStringList {"request", "finished"}));
+    // The piece ends with the camera's answer; the bytes are written beside the next piece, and
+    // meanwhile the chooser does not ask the camera for them again.
+    EXPECT_TRUE(w.m().keepsScreennail(first.id));
+    EXPECT_FALSE(w.m().state().thumbnails.contains(first.id));
+    runTask([&] { return w.m().screennailsKept(); });
+    EXPECT_FALSE(w.m().keepsScreennail(first.id));
     EXPECT_TRUE(readFile(w.thumbnailOf("first")).startsWith("screennail of ")) << "the bytes as the camera sent them";
     EXPECT_TRUE(w.m().state().thumbnails.contains(first.id));
     EXPECT_EQ(w.m().state().thumbnailRevision.value(first.id), 1);
@@ -72,6 +78,8 @@ TEST(FetchThumbnail, TheCamerasScreennailThroughTheLaneDroppedAfterASwitch)
     std::shared_ptr<kit::VaultLibrary> nextCopy = next->copy;
     record->onRequest = [&w, &next] { w.m().setVault(std::move(next)); };
     runTask([&] { return w.m().fetchThumbnail(second, session, laneOf(record)); });
+    runTask([&] { return w.m().screennailsKept(); });
+    EXPECT_FALSE(w.m().keepsScreennail(second.id));
     EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf("second")));
     EXPECT_FALSE(w.m().state().thumbnails.contains(second.id));
     EXPECT_FALSE(w.m().state().failedThumbnails.contains(second.id));
