@@ -195,9 +195,12 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
     click(tab(2));
     // The pointer rests there first, so that the pictures before and after differ only by the click.
     moveTo(*button);
-    const QImage sync = shotOnce(QStringLiteral("manage-window-sync"),
-                                 [this](const QImage& image) { return varied(image, firstRow()) < 0.01; });
-    ASSERT_LT(varied(sync, firstRow()), 0.01) << "the Sync page is not shown";
+    // The Sync page shows its summary where the Permissions page showed the refused status.
+    const auto syncShown = [this](const QImage& image) {
+        return varied(image, firstRow()) > 0.01 && !refusedSymbol(image);
+    };
+    const QImage sync = shotOnce(QStringLiteral("manage-window-sync"), syncShown);
+    ASSERT_TRUE(syncShown(sync)) << "the Sync page is not shown";
     click(*button);
     pause(1s);
     const QImage clicked = shot(QStringLiteral("manage-window-sync-clicked"));
