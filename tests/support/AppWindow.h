@@ -130,6 +130,18 @@ public:
     // The main window's frame on the display.
     QRect frame() const { return m_frame; }
 
+    // The window's content lies below its menu bar, 40 points high in the Basic style.
+    static constexpr int menuBarHeight = 40;
+    int contentMiddle() const { return menuBarHeight + (m_frame.height() - menuBarHeight) / 2; }
+    // The Manage sheet, centred in the window's content.
+    QRect sheet() const { return QRect(m_frame.width() / 2 - 300, contentMiddle() - 300, 600, 600); }
+    // The guide's button, below its explanation, lies at the middle of the window's content.
+    QPoint guideButton() const { return QPoint(m_frame.width() / 2, contentMiddle()); }
+    // The Vault page's folder list: its rows from the first below the breadcrumbs (at the
+    // places, the first place; in a folder, the folder itself), and the footer's Use as Vault.
+    QRect listRow(int index) const { return QRect(sheet().x() + 30, sheet().y() + 150 + 32 * index, 540, 28); }
+    QPoint useButton() const { return QPoint(sheet().right() - 80, sheet().bottom() - 63); }
+
     // The window as the display shows it now, written as <name>.png to the screenshots folder.
     QImage shot(const QString& name) const
     {

@@ -1,8 +1,8 @@
 // The Devices page in the application's own window: the brimstow program started as a user starts
 // it, on this test's X display (Xvfb) with a fresh home, beside the scripted Bluetooth camera
 // (BlueZ's part on python3-dbusmock) and NetworkManager's mock on a private system bus and a
-// keyring on a private session bus. Driven with xdotool as a new user: the guide's vault folder
-// chooser makes a folder of the home the vault, the guide's "Pair Camera…" opens the Devices page
+// keyring on a private session bus. Driven with xdotool as a new user: the Manage sheet's Vault
+// page makes a folder of the home the vault, the guide's "Pair Camera…" opens the Devices page
 // and pairs the advertising camera, and the camera is put on a network from the list it scanned:
 // a wrong password first, then the right one typed straight into the row that opens again. What
 // the views did is read from the camera's own account of what was asked of it, the application's
@@ -22,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRect>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -73,7 +72,6 @@ protected:
 
         const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::MergedChannels);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-        m_frame = m_app.frame();
     }
 
     void TearDown() override
@@ -114,13 +112,9 @@ protected:
     void key(const QString& name) const { m_app.key(name); }
     void type(const QString& text) const { m_app.type(text); }
 
-    // The sheet, centred in the window; the Devices page's content starts 20 points inside it,
-    // below the tab control.
-    QRect sheet() const { return QRect(m_frame.width() / 2 - 300, m_frame.height() / 2 - 300, 600, 600); }
-    QPoint content(int x, int y) const { return QPoint(sheet().x() + 20 + x, sheet().y() + 77 + y); }
-    QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
-    // A point of the vault folder's chooser, centred in the window, from its centre.
-    QPoint chooser(int x, int y) const { return QPoint(m_frame.width() / 2 + x, m_frame.height() / 2 + y); }
+    // A point of the Devices page's content, which starts 20 points inside the sheet, below the
+    // tab control.
+    QPoint content(int x, int y) const { return QPoint(m_app.sheet().x() + 20 + x, m_app.sheet().y() + 77 + y); }
 
     testsupport::PeerProcess m_busDaemon;
     QString m_systemBus;
@@ -128,37 +122,38 @@ protected:
     NetworkManagerMock m_networkManager;
     testsupport::AppWindow m_app;
     QString m_output;
-    QRect m_frame;
 };
 
 TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
 {
-    // A new user: the guide's "Choose Vault…" opens the chooser of a vault folder over the sheet;
-    // the home folder opened, its folder Vault is picked and used. The guide's second page (after
-    // the permissions') is the vault's.
-    click(QPoint(m_frame.width() / 2 + 224, m_frame.height() / 2 - 59));
+    // A new user: the guide's second page (after the permissions') is the vault's; its "Choose
+    // Vault…" opens the sheet on the Vault page. The home folder, the first of the places, is
+    // opened, its folder Vault picked and used.
+    click(m_app.guideButton() + QPoint(224, -59));
     pause(1s);
-    click(guideButton());
+    click(m_app.guideButton());
     pause(1s);
     shot(QStringLiteral("devices-window-choose-vault"));
-    click(chooser(-170, -148), 2);
+    click(m_app.listRow(0).center(), 2);
     pause(1s);
     shot(QStringLiteral("devices-window-vault-home"));
-    click(chooser(-170, -116));
+    click(m_app.listRow(1).center());
     shot(QStringLiteral("devices-window-vault-picked"));
-    click(chooser(147, 115));
+    click(m_app.useButton());
     ASSERT_TRUE(waitFor([this] { return log().contains(QLatin1String("Holding the lease of the vault.")); }, 30s))
         << "the chosen folder did not become the vault: " << log().toStdString();
     {
         const kit::BlockingAllowed blocking;
         EXPECT_TRUE(kit::Vault::isVault(vault()));
     }
-    // The sheet closed while the vault opened; the guide, now on pairing: its "Pair Camera…"
-    // opens the sheet's Devices page and starts looking for the camera.
+    // The sheet stays open on the new vault; Escape closes it, and the guide, now on pairing:
+    // its "Pair Camera…" opens the sheet's Devices page and starts looking for the camera.
     pause(1s);
     shot(QStringLiteral("devices-window-vault-chosen"));
+    key(QStringLiteral("Escape"));
+    pause(1s);
     m_camera.send(pairingMode);
-    click(guideButton());
+    click(m_app.guideButton());
     ASSERT_TRUE(
         waitFor([this] { return log().contains(QStringLiteral("Pairing startPairing: pairing NONE→SEARCHING")); }, 20s))
         << "the pairing did not start searching: " << log().toStdString();

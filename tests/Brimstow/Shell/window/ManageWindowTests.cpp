@@ -7,19 +7,16 @@
 // used as the vault, and folders whose manifests cannot be used are refused.
 #include "Brimstow/Road/IndexQuery.h"
 
+#include "tests/support/AppWindow.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
 #include <QProcess>
 #include <QRect>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -31,100 +28,30 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Runs xdotool with the arguments; its output.
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-// Lets the application's frames go by for the given time.
-void pause(std::chrono::milliseconds time)
-{
-    QThread::msleep(time.count());
-}
+using testsupport::pause;
 
 class ManageWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            FAIL() << "xdotool is not installed (tools/packages/test.list)";
-        ASSERT_TRUE(m_root.isValid());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, folder] : {std::pair {"HOME", "home"},
-                                           {"XDG_DATA_HOME", "data"},
-                                           {"XDG_CONFIG_HOME", "config"},
-                                           {"XDG_CACHE_HOME", "cache"},
-                                           {"XDG_STATE_HOME", "state"},
-                                           {"XDG_RUNTIME_DIR", "runtime"}}) {
-            const QString path = m_root.filePath(QString::fromLatin1(folder));
-            QDir().mkpath(path);
-            environment.insert(QString::fromLatin1(name), path);
-        }
-        QFile::setPermissions(m_root.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = m_app.environment();
         // No system bus: this computer has no Bluetooth for the application.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
-                           QStringLiteral("unix:path=") + m_root.filePath(QStringLiteral("no-bus")));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        // The model lives until the process ends, on purpose.
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
-        m_app.setProcessEnvironment(environment);
-        m_app.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), {});
-        ASSERT_TRUE(m_app.waitForStarted(10000));
-        // The main window, shown and drawn.
-        for (int tries = 0; tries < 300 && m_window.isEmpty(); ++tries) {
-            m_window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(m_app.processId())})
-                           .section(QLatin1Char('\n'), 0, 0);
-            if (m_window.isEmpty())
-                pause(100ms);
-        }
-        ASSERT_FALSE(m_window.isEmpty()) << "the main window never showed";
-        const QString shape = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
-        for (const QString& line : shape.split(QLatin1Char('\n'))) {
-            const int value = line.section(QLatin1Char('='), 1).toInt();
-            if (line.startsWith(QLatin1String("X=")))
-                m_frame.moveLeft(value);
-            else if (line.startsWith(QLatin1String("Y=")))
-                m_frame.moveTop(value);
-            else if (line.startsWith(QLatin1String("WIDTH=")))
-                m_frame.setWidth(value);
-            else if (line.startsWith(QLatin1String("HEIGHT=")))
-                m_frame.setHeight(value);
-        }
-        ASSERT_GT(m_frame.width(), 600);
-        ASSERT_GT(m_frame.height(), 600);
-        pause(2s);
+                           QStringLiteral("unix:path=") + m_app.path(QStringLiteral("no-bus")));
+        const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::ForwardedChannels);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        m_frame = m_app.frame();
         m_baseline = shot(QStringLiteral("manage-window-before"));
     }
 
-    void TearDown() override
+    QImage shot(const QString& name) const { return m_app.shot(name); }
+    void click(QPoint at) const { m_app.click(at); }
+    void doubleClick(QPoint at) const
     {
-        if (m_app.state() == QProcess::Running) {
-            m_app.terminate();
-            if (!m_app.waitForFinished(10000))
-                m_app.kill();
-        }
+        m_app.click(at, 2);
+        pause(300ms);
     }
-
-    // The window as the display shows it now, written as <name>.png to the screenshots folder.
-    QImage shot(const QString& name)
-    {
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_frame);
-        const QString folder = qEnvironmentVariable("BRIMSTOW_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        }
-        return image;
-    }
+    void key(const QString& name) const { m_app.key(name); }
 
     // The window once `ready` holds for it, within 10 s (the first showing of the sheet makes its
     // pages), written as <name>.png; the last picture when it never does.
@@ -144,37 +71,11 @@ protected:
     bool closed(const QImage& image) const { return changed(image, QRect(QPoint(0, 0), m_frame.size())) < 0.01; }
 
     // The pointer moved to a point of the window, in its own coordinates, and at rest there.
-    void moveTo(QPoint at)
+    void moveTo(QPoint at) const
     {
-        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
-                 QString::number(m_frame.y() + at.y())});
+        testsupport::xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
+                              QString::number(m_frame.y() + at.y())});
         pause(300ms);
-    }
-
-    // A point of the window, in its own coordinates, clicked.
-    void click(QPoint at)
-    {
-        // The pointer comes to rest before it presses, so that the window has seen it enter.
-        moveTo(at);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        pause(700ms);
-    }
-
-    // The same point double-clicked.
-    void doubleClick(QPoint at)
-    {
-        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
-                 QString::number(m_frame.y() + at.y())});
-        pause(300ms);
-        xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-                 QStringLiteral("80"), QStringLiteral("1")});
-        pause(1s);
-    }
-
-    void key(const QString& name)
-    {
-        xdotool({QStringLiteral("key"), QStringLiteral("--window"), m_window, name});
-        pause(700ms);
     }
 
     // The share of the pixels of the area that differ from the picture before the sheet opened.
@@ -200,11 +101,7 @@ protected:
         return differing / double(area.width() * area.height());
     }
 
-    // The window's content lies below its menu bar, 40 points high in the Basic style.
-    static constexpr int menuBarHeight = 40;
-    int contentMiddle() const { return menuBarHeight + (m_frame.height() - menuBarHeight) / 2; }
-    // The sheet, centred in the window's content, and its parts.
-    QRect sheet() const { return QRect(m_frame.width() / 2 - 300, contentMiddle() - 300, 600, 600); }
+    QRect sheet() const { return m_app.sheet(); }
     // The place of the first row of the Permissions page, below the tab control and divider.
     QRect firstRow() const { return QRect(sheet().x() + 40, sheet().y() + 75, 520, 50); }
     QPoint tab(int index) const
@@ -229,18 +126,13 @@ protected:
         return found.center();
     }
 
-    // The Vault page's folder list: its rows from the first below the breadcrumbs (at the
-    // places, the first place; in a folder, the folder itself), the mark at a row's end, and the
-    // footer's Use as Vault.
-    QRect listRow(int index) const { return QRect(sheet().x() + 30, sheet().y() + 150 + 32 * index, 540, 28); }
+    // The mark at the end of a row of the Vault page's folder list.
     QRect markOf(QRect row) const { return QRect(row.right() - 44, row.y() + 4, 20, 20); }
-    QPoint useButton() const { return QPoint(sheet().right() - 70, sheet().bottom() - 38); }
-    // The guide's button, below its explanation, lies at the middle of the window's content.
-    QPoint guideButton() const { return QPoint(m_frame.width() / 2, contentMiddle()); }
+    QRect listRow(int index) const { return m_app.listRow(index); }
+    QPoint useButton() const { return m_app.useButton(); }
+    QPoint guideButton() const { return m_app.guideButton(); }
 
-    QTemporaryDir m_root;
-    QProcess m_app;
-    QString m_window;
+    testsupport::AppWindow m_app;
     QRect m_frame;
     QImage m_baseline;
 };
@@ -303,9 +195,12 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
     click(tab(2));
     // The pointer rests there first, so that the pictures before and after differ only by the click.
     moveTo(*button);
-    const QImage sync = shotOnce(QStringLiteral("manage-window-sync"),
-                                 [this](const QImage& image) { return varied(image, firstRow()) < 0.01; });
-    ASSERT_LT(varied(sync, firstRow()), 0.01) << "the Sync page is not shown";
+    // The Sync page shows its summary where the Permissions page showed the refused status.
+    const auto syncShown = [this](const QImage& image) {
+        return varied(image, firstRow()) > 0.01 && !refusedSymbol(image);
+    };
+    const QImage sync = shotOnce(QStringLiteral("manage-window-sync"), syncShown);
+    ASSERT_TRUE(syncShown(sync)) << "the Sync page is not shown";
     click(*button);
     pause(1s);
     const QImage clicked = shot(QStringLiteral("manage-window-sync-clicked"));
@@ -339,13 +234,13 @@ void writeFile(const QString& path, const QByteArray& bytes)
 // stay byte for byte as they were.
 TEST_F(ManageWindow, aFolderIsUsedAsTheVaultAndUnusableManifestsAreLeftAlone)
 {
-    const QString home = m_root.filePath(QStringLiteral("home"));
+    const QString home = m_app.path(QStringLiteral("home"));
     const QByteArray damaged = R"({"format": 6, "gen)";
     const QByteArray newer = R"({"format": 7, "generation": 4})";
     writeFile(home + QStringLiteral("/Damaged/.brimstow/manifest.json"), damaged);
     writeFile(home + QStringLiteral("/Newer/.brimstow/manifest.json"), newer);
     QDir().mkpath(home + QStringLiteral("/Photos"));
-    const QString database = m_root.filePath(QStringLiteral("data/Brimstow/app.sqlite"));
+    const QString database = m_app.path(QStringLiteral("data/Brimstow/app.sqlite"));
 
     click(guideButton());
     ASSERT_TRUE(opened(shotOnce(QStringLiteral("vault-window-opened"), [this](const QImage& image) {
