@@ -4,6 +4,7 @@
 #include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Runners/Workflows.h"
 #include "Brimstow/Values/ByteCountText.h"
+#include "Brimstow/Values/Connection.h"
 
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
 
@@ -18,6 +19,17 @@
 namespace app {
 
 namespace {
+
+// The views read the connection as a Status: its enumerators stand in the order of the model's
+// kinds, which connection() hands over as they are.
+template<CameraBlock::Status status, Connection::Kind kind>
+constexpr bool same = int(status) == int(kind);
+static_assert(same<CameraBlock::Status::Connecting, Connection::Kind::connecting>
+              && same<CameraBlock::Status::Waiting, Connection::Kind::waiting>
+              && same<CameraBlock::Status::Failed, Connection::Kind::failed>
+              && same<CameraBlock::Status::Offline, Connection::Kind::offline>
+              && same<CameraBlock::Status::PairingLost, Connection::Kind::pairingLost>
+              && same<CameraBlock::Status::Connected, Connection::Kind::connected>);
 
 QUuid identifierOf(const QString& camera)
 {

@@ -15,7 +15,7 @@ Column {
     // The camera's identifier as text.
     required property string camera
 
-    readonly property alias state: camera
+    readonly property alias blockModel: camera
     readonly property alias menu: menu
 
     spacing: 6

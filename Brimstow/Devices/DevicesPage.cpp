@@ -19,7 +19,7 @@ void DevicesPage::setModel(AppModel* model)
     if (m_model) {
         connect(m_model, &AppModel::camerasChanged, this, &DevicesPage::camerasChanged);
         connect(m_model, &AppModel::allowHotspotChanged, this, [this] {
-            if (m_model->allowHotspot())
+            if (m_model->allowHotspot() && m_model->state().manageTab == ManageTab::devices)
                 m_model->requestApproval(false);
         });
     }

@@ -12,8 +12,8 @@ class AppModel;
 
 // The Devices page over the model: the paired cameras in the list's order, the advice of the
 // switch for the camera's own Wi-Fi, and the automatic request of the Wi-Fi approval whenever the
-// model's allowHotspot turns on while the page exists (from its switch or from anywhere else); the
-// page's appearing with it already on asks nothing. Main thread only.
+// model's allowHotspot turns on while the page is the sheet's chosen one (from its switch or from
+// anywhere else); the page's appearing with it already on asks nothing. Main thread only.
 class DevicesPage : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")

@@ -1,7 +1,7 @@
 // The Devices page of the Manage sheet: one block per paired camera, each followed by a divider,
 // then the pairing row, all in a scrolling column; below it, outside the scrolling, the switches
 // that set how the application reaches cameras. Turning on the camera's own Wi-Fi (here or
-// anywhere while the page exists) asks for the Wi-Fi approval (DevicesPageModel).
+// anywhere while the page is the sheet's chosen one) asks for the Wi-Fi approval (DevicesPageModel).
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -17,7 +17,22 @@ Item {
         id: devices
 
         model: page.model
+        onCamerasChanged: page.syncBlocks()
     }
+
+    // The blocks, kept by the camera's identifier: a camera paired or removed leaves the other
+    // blocks as they are (a name being typed, an open password row or menu).
+    KeyedListModel {
+        id: shown
+
+        key: "camera"
+    }
+
+    function syncBlocks() {
+        shown.sync(devices.cameras.map(camera => ({ camera: camera })));
+    }
+
+    Component.onCompleted: syncBlocks()
 
     ScrollView {
         id: scroll
@@ -38,12 +53,12 @@ Item {
             bottomPadding: 20
 
             Repeater {
-                model: devices.cameras
+                model: shown
 
                 delegate: Column {
                     id: entry
 
-                    required property string modelData
+                    required property string camera
 
                     width: content.width
 
@@ -51,7 +66,7 @@ Item {
                         objectName: "cameraBlock"
                         width: entry.width
                         model: page.model
-                        camera: entry.modelData
+                        camera: entry.camera
                     }
                     Item {
                         width: entry.width

@@ -29,7 +29,7 @@ void NameField::setCamera(const QString& camera)
     if (camera == m_camera)
         return;
     m_camera = camera;
-    m_edited = false;
+    setEdited(false);
     emit cameraChanged();
     emit recordChanged();
 }
@@ -53,16 +53,31 @@ QString NameField::placeholder() const
     return known ? known->name : record->name;
 }
 
+void NameField::edit()
+{
+    setEdited(true);
+}
+
+void NameField::setEdited(bool edited)
+{
+    if (edited == m_edited)
+        return;
+    m_edited = edited;
+    emit editedChanged();
+}
+
 bool NameField::commit(const QString& draft)
 {
     if (!m_edited || !m_model)
         return false;
-    m_edited = false;
     const QString name = draft.trimmed();
-    if (name == nickname())
-        return false;
-    m_model->renameCamera(QUuid::fromString(m_camera), name);
-    return true;
+    // A camera unpaired meanwhile keeps no name.
+    const bool renames = m_model->cameraList().record(QUuid::fromString(m_camera)) && name != nickname();
+    // Still edited while the model renames, so that the field keeps the text as typed.
+    if (renames)
+        m_model->renameCamera(QUuid::fromString(m_camera), name);
+    setEdited(false);
+    return renames;
 }
 
 } // namespace app

@@ -25,6 +25,9 @@ class NameField : public QObject {
     Q_PROPERTY(QString camera READ camera WRITE setCamera NOTIFY cameraChanged)
     Q_PROPERTY(QString nickname READ nickname NOTIFY recordChanged)
     Q_PROPERTY(QString placeholder READ placeholder NOTIFY recordChanged)
+    // The user changed the text since the field appeared or since its last commit: until then the
+    // field shows the nickname as it changes.
+    Q_PROPERTY(bool edited READ edited NOTIFY editedChanged)
 
 public:
     AppModel* model() const;
@@ -34,17 +37,23 @@ public:
     QString nickname() const;
     QString placeholder() const;
 
+    bool edited() const { return m_edited; }
+
     // The user changed the text.
-    Q_INVOKABLE void edit() { m_edited = true; }
-    // Commits the text when it was edited since the last commit; true when the camera was renamed.
+    Q_INVOKABLE void edit();
+    // Commits the text when it was edited since the last commit and the camera is still paired;
+    // true when the camera was renamed.
     Q_INVOKABLE bool commit(const QString& draft);
 
 signals:
     void modelChanged();
     void cameraChanged();
     void recordChanged();
+    void editedChanged();
 
 private:
+    void setEdited(bool edited);
+
     QPointer<AppModel> m_model;
     QString m_camera;
     bool m_edited = false;

@@ -2,7 +2,8 @@
 // placeholder (a plain Text shown while the field is empty: the camera advertises that name, and
 // the control's own placeholder would draw one that looks like markup as rich text), in the headline font without a frame, as wide as its text. Return, the keyboard
 // focus going elsewhere and the field going away commit the edit (NameFieldModel: only an edited
-// text, trimmed). The text is filled from the nickname when the field appears and kept as typed.
+// text, trimmed, of a camera still paired). Until the user edits it, the text follows the
+// nickname, focused or not; once edited it is kept as typed.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -23,8 +24,9 @@ TextField {
         camera: field.camera
     }
 
+    // True when the camera was renamed.
     function commit() {
-        name.commit(text);
+        return name.commit(text);
     }
 
     color: Theme.strongPrimary
@@ -51,12 +53,12 @@ TextField {
             commit();
     }
 
-    // A rename made elsewhere shows while the user is not editing the name.
+    // A rename made elsewhere shows unless the user has edited the name.
     Connections {
         target: name
 
         function onRecordChanged() {
-            if (!field.activeFocus)
+            if (!name.edited)
                 field.text = name.nickname;
         }
     }

@@ -3,12 +3,33 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Values/NetworkSetup.h"
 
 #include "CameraMachine/Models/SetupWords.h"
 
 #include <QVariantMap>
 
 namespace app {
+
+namespace {
+
+// step() hands the setup's step kind over as a Step as it is, failure() the failure one past
+// None.
+using SetupKind = NetworkSetup::Step::Kind;
+template<NetworkSetupList::Step step, SetupKind kind>
+constexpr bool same = int(step) == int(kind);
+static_assert(same<NetworkSetupList::Step::Networks, SetupKind::networks>
+              && same<NetworkSetupList::Step::Joining, SetupKind::joining>
+              && same<NetworkSetupList::Step::Remote, SetupKind::remote>
+              && same<NetworkSetupList::Step::WaitingForCamera, SetupKind::waitingForCamera>
+              && same<NetworkSetupList::Step::NotFoundOnNetwork, SetupKind::notFound>);
+template<NetworkSetupList::Failure failure, NetworkSetup::Failure setup>
+constexpr bool follows = int(failure) == int(setup) + 1;
+static_assert(follows<NetworkSetupList::Failure::WrongPassword, NetworkSetup::Failure::wrongPassword>
+              && follows<NetworkSetupList::Failure::NotFound, NetworkSetup::Failure::notFound>
+              && follows<NetworkSetupList::Failure::Other, NetworkSetup::Failure::other>);
+
+} // namespace
 
 AppModel* NetworkSetupList::model() const
 {

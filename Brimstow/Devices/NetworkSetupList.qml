@@ -30,31 +30,15 @@ WellBackground {
 
     // The rows of the networks, kept by SSID so that a row open for a password stays as typed while
     // the camera reports more networks.
-    ListModel {
+    KeyedListModel {
         id: shown
+
+        key: "ssid"
     }
 
     function syncNetworks() {
-        const rows = flow.step === NetworkSetupModel.Networks || flow.step === NetworkSetupModel.Joining
-                     ? flow.networks : [];
-        for (let i = 0; i < rows.length; ++i) {
-            let at = -1;
-            for (let j = i; j < shown.count; ++j) {
-                if (shown.get(j).ssid === rows[i].ssid) {
-                    at = j;
-                    break;
-                }
-            }
-            if (at < 0)
-                shown.insert(i, rows[i]);
-            else {
-                if (at !== i)
-                    shown.move(at, i, 1);
-                shown.set(i, rows[i]);
-            }
-        }
-        if (shown.count > rows.length)
-            shown.remove(rows.length, shown.count - rows.length);
+        shown.sync(flow.step === NetworkSetupModel.Networks || flow.step === NetworkSetupModel.Joining
+                   ? flow.networks : []);
     }
 
     Component.onCompleted: syncNetworks()

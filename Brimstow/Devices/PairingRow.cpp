@@ -4,6 +4,7 @@
 #include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Runners/SystemPrimitives.h"
 #include "Brimstow/Runners/Workflows.h"
+#include "Brimstow/Values/PairingStep.h"
 
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
@@ -11,6 +12,19 @@
 #include "CameraMachine/Models/PairingWords.h"
 
 namespace app {
+
+namespace {
+
+// step() hands the model's pairing kind over as a Step, one past None.
+template<PairingRow::Step step, PairingStep::Kind kind>
+constexpr bool follows = int(step) == int(kind) + 1;
+static_assert(follows<PairingRow::Step::Searching, PairingStep::Kind::searching>
+              && follows<PairingRow::Step::Confirming, PairingStep::Kind::confirming>
+              && follows<PairingRow::Step::Found, PairingStep::Kind::found>
+              && follows<PairingRow::Step::Failed, PairingStep::Kind::failed>
+              && follows<PairingRow::Step::StaleBond, PairingStep::Kind::staleBond>);
+
+} // namespace
 
 AppModel* PairingRow::model() const
 {

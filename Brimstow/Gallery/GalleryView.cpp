@@ -41,7 +41,10 @@ void GalleryView::setModel(AppModel* model)
         connect(m_model, &AppModel::tileSizeChanged, this, [this] {
             sizingChanged(Sizing {m_sizing.width, m_model->tileSize()});
         });
-        connect(m_model, &AppModel::pageChanged, this, [this] { recordOnScreen(false); });
+        connect(m_model, &AppModel::pageChanged, this, [this] {
+            applyShownCost();
+            recordOnScreen(false);
+        });
         connect(m_model, &AppModel::previewIDChanged, this, &GalleryView::revealPreview);
     }
     m_tiles.setModel(model);
@@ -254,12 +257,17 @@ void GalleryView::placeSlots()
     }
     m_headers.place(headers);
     m_tiles.place(built.tiles);
+    applyShownCost();
+}
+
+void GalleryView::applyShownCost()
+{
     // The decoded pictures kept follow what the current page's grid builds: each tile's picture
     // is at most its pixel size square.
-    if (active()) {
-        const int64_t px = Tile::thumbnailPixelSize(m_sizing.tileSize);
-        ThumbnailCache::shared().setShownCost(int64_t(built.tiles.size()) * px * px * 4);
-    }
+    if (!built() || !active())
+        return;
+    const int64_t px = Tile::thumbnailPixelSize(m_sizing.tileSize);
+    ThumbnailCache::shared().setShownCost(int64_t(m_tiles.shownCount()) * px * px * 4);
 }
 
 void GalleryView::drawSlots()

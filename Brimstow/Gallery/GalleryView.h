@@ -153,6 +153,8 @@ private:
     void sizingChanged(Sizing sizing);
     void scrolled();
     void placeSlots();
+    // The shared thumbnail cache's bound follows the active view's built tiles.
+    void applyShownCost();
     void drawSlots();
     void recordOnScreen(bool always);
     void revealPreview();

@@ -165,8 +165,9 @@ public:
     std::optional<QString> vaultFolderURL() const;
     // The vault's index, only while this computer may write the vault.
     kit::LibraryDatabase* writableDatabase() const;
-    // What the app database keeps a removed camera's key under: the vault's folder, or for a vault
-    // on a share this computer's cache folder of it; none without a vault.
+    // What the app database keeps this vault's entries (removed cameras, damaged marks) under: the
+    // vault's folder, or for a vault on a share this computer's cache folder of it; none without a
+    // vault.
     std::optional<QString> vaultIdentity() const;
 
     // Library reload. Reloads are coalesced: when it returns, a read that began after the call
@@ -317,14 +318,10 @@ public:
     {
         assign(m_state.sessionCamera, camera, &AppModel::sessionCameraChanged);
     }
-    // A pairing that has just failed says why in the window's alert: the window has no view of
-    // the pairing steps of its own yet.
+    // A failed pairing says why in the Devices page's pairing row, not in the window's alert.
     void setPairing(std::optional<PairingStep> step)
     {
-        const bool failed = step && step->kind == PairingStep::Kind::failed && step != m_state.pairing;
         assign(m_state.pairing, std::move(step), &AppModel::pairingChanged);
-        if (failed)
-            emit errorShown(m_state.pairing->text);
     }
     void setSetupCamera(std::optional<QUuid> camera)
     {
@@ -635,12 +632,12 @@ public:
     }
     // Edits one observed value in place; the edit answers whether it changed anything, and only
     // then is the value's signal emitted. Spares a large set or map the copy and compare of a
-    // setter for a change of one entry.
+    // setter for a change of one entry. A value no one observes passes no signal (nullptr).
     template<class T, class Edit>
     bool editState(T ModelState::*field, void (AppModel::*changed)(), Edit&& edit)
     {
         const bool edited = std::forward<Edit>(edit)(m_state.*field);
-        if (edited)
+        if (edited && changed)
             emit(this->*changed)();
         return edited;
     }
@@ -993,15 +990,18 @@ private:
 
     // What the listings, facets and statistics make of a state; pure, so a reload runs them off
     // the main thread.
-    // listingsOf also gives the facets of the same pass over the shots when asked.
-    static std::map<Scope, Listing> listingsOf(const ModelState& state, std::optional<Facets>* facets = nullptr);
+    // listingsOf also gives the facets of the same pass over the shots when asked; none when the
+    // filter needs a table of fields that does not fit (fieldsFit).
+    static std::optional<std::map<Scope, Listing>> listingsOf(const ModelState& state,
+                                                              std::optional<Facets>* facets = nullptr);
     // The vault listing of the default filter: the kept one when it fits (ModelState::everyShot).
     static Listing everyShotListing(const ModelState& state);
     // Keeps the vault listing as everyShot when it is the default filter's.
     static void keepEveryShot(ModelState& state);
     static std::optional<Facets> facetsOf(const ModelState& state);
-    // The positions in items of the shots that pass the filter, and with facets given, the facets.
-    static QList<qsizetype> filterPass(const ModelState& state, std::optional<Facets>* facets);
+    // The positions in items of the shots that pass the filter, and with facets given, the facets;
+    // none when the filter needs a table of fields that does not fit.
+    static std::optional<QList<qsizetype>> filterPass(const ModelState& state, std::optional<Facets>* facets);
     // Whether the state's table of fields was made for its shots, photo information and camera
     // names; a filter other than the default one reads only such a table.
     static bool fieldsFit(const ModelState& state);
@@ -1032,7 +1032,10 @@ private:
     // editThumbnailSet, which keep the count up to date by the one shot they change.
     void followLackingThumbnails();
     mutable std::optional<int> m_lackingThumbnails;
-    bool m_keepLackingCount = false;
+    // The signal editThumbnailSet emits with the count already kept up to date: its first
+    // listener, followLackingThumbnails's, takes it, so any other change made while it is emitted
+    // counts again.
+    void (AppModel::*m_countKeptFor)() = nullptr;
 
     // Inserts the id; whether it was new.
     static bool addTo(ItemIDs& ids, uint64_t id)

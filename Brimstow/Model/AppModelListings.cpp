@@ -5,6 +5,8 @@
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Log/AppLog.h"
 
 #include <QPointer>
 
@@ -45,9 +47,12 @@ void AppModel::keepEveryShot(ModelState& state)
     state.everyShotOrder = state.sortOrder;
 }
 
-std::map<Scope, Listing> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
+std::optional<std::map<Scope, Listing>> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
 {
-    ShownShots passing(state.items, filterPass(state, facets));
+    std::optional<QList<qsizetype>> passed = filterPass(state, facets);
+    if (!passed)
+        return std::nullopt;
+    ShownShots passing(state.items, std::move(*passed));
     QList<qsizetype> hearted;
     for (const qsizetype position : std::as_const(passing.positions())) {
         const auto mark = state.marks.constFind(state.items.at(position).id);
@@ -76,15 +81,16 @@ void AppModel::rebuildListings()
 {
     // The table of fields is made off the main thread only: a filter that needs it while it does
     // not fit waits for the one a read or a remake under way brings, or for one started here.
-    if (!m_state.filter.isDefault() && !fieldsFit(m_state)) {
+    std::optional<Facets> facets;
+    std::optional<std::map<Scope, Listing>> listings = listingsOf(m_state, &facets);
+    if (!listings) {
         m_listingsOwed = true;
         if (m_readsUnderWay == 0 && !m_fieldsComingFor)
             remakeShotFieldsSoon();
         return;
     }
     m_listingsOwed = false;
-    std::optional<Facets> facets;
-    m_state.listings = listingsOf(m_state, &facets);
+    m_state.listings = std::move(*listings);
     keepEveryShot(m_state);
     emit listingsChanged();
     m_state.facets = std::move(facets);
@@ -92,7 +98,7 @@ void AppModel::rebuildListings()
     pruneSelection();
 }
 
-QList<qsizetype> AppModel::filterPass(const ModelState& state, std::optional<Facets>* facetsOut)
+std::optional<QList<qsizetype>> AppModel::filterPass(const ModelState& state, std::optional<Facets>* facetsOut)
 {
     const GalleryFilter& filter = state.filter;
     if (facetsOut)
@@ -102,7 +108,8 @@ QList<qsizetype> AppModel::filterPass(const ModelState& state, std::optional<Fac
         std::iota(every.begin(), every.end(), qsizetype(0));
         return every;
     }
-    Q_ASSERT(fieldsFit(state));
+    if (!fieldsFit(state))
+        return std::nullopt;
     const ShotFields* const fields = state.shotFields.get();
 
     // A facet counts the shots that pass the filter with its own condition reset, that is the
@@ -234,7 +241,16 @@ QCoro::Task<> AppModel::remakeShotFields()
                 made();
             return result;
         };
-        fields = co_await kit::offMain(std::move(make));
+        try {
+            fields = co_await kit::offMain(std::move(make));
+        } catch (const std::exception& error) {
+            // The owed listings wait for the next filter change or read, which asks again.
+            if (self) {
+                kit::appLog(QStringLiteral("Cannot make the table of the shots' fields: ") + kit::errorText(error));
+                m_fieldsComingFor.reset();
+            }
+            co_return;
+        }
         // A later reload or vault publishes its own table.
         if (!self || publications != m_shotInfoPublications) {
             freeOffMain(std::move(fields));

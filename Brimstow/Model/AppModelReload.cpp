@@ -430,7 +430,8 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
         next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     next.everyShot = everyShotListing(next);
     next.everyShotOrder = next.sortOrder;
-    next.listings = listingsOf(next, &next.facets);
+    // The table was made above for these very shots, so it fits.
+    next.listings = listingsOf(next, &next.facets).value();
     next.shotStats = next.shotFields->stats();
     next.libraryModels = next.shotFields->models();
 }

@@ -108,9 +108,9 @@ void AppModel::editThumbnailSet(ItemIDs ModelState::*field, void (AppModel::*cha
         return;
     if (m_lackingThumbnails)
         *m_lackingThumbnails += int(lacksThumbnail(id)) - int(lacked);
-    m_keepLackingCount = true;
+    m_countKeptFor = changed;
     emit(this->*changed)();
-    m_keepLackingCount = false;
+    m_countKeptFor = nullptr;
 }
 
 void AppModel::followLackingThumbnails()
@@ -118,8 +118,10 @@ void AppModel::followLackingThumbnails()
     // Connected before the values that read the count, so that they read it counted again.
     for (void (AppModel::*changed)() : {&AppModel::syncedChanged, &AppModel::thumbnailsChanged,
                                         &AppModel::damagedChanged, &AppModel::vaultReplaced}) {
-        connect(this, changed, this, [this] {
-            if (!m_keepLackingCount)
+        connect(this, changed, this, [this, changed] {
+            if (m_countKeptFor == changed)
+                m_countKeptFor = nullptr;
+            else
                 m_lackingThumbnails.reset();
         });
     }

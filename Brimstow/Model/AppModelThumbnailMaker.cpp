@@ -116,6 +116,11 @@ QCoro::Task<> AppModel::makeThumbnailsTask(Archive* vault, uint64_t session, kit
     QPointer self(this);
     // The vault is used only while it is still the session in use.
     const auto stillValid = [&] { return self && isVaultSession(session) && !token.isCancelled(); };
+    // The marks kept from earlier starts come in before the first shot is chosen: a file that
+    // proved damaged then and has not changed since is neither read nor fetched again. They are
+    // matched against the library's shots, so they wait for a library that holds some.
+    if (m_damageRestoredFor != session && !m_state.items.isEmpty())
+        co_await restoreDamaged(session);
     while (stillValid()) {
         const std::optional<kit::CameraItem> shot = nextThumbnailItem();
         if (!shot)
@@ -160,20 +165,25 @@ void AppModel::noteDamaged(const kit::CameraItem& shot, const MadeThumbnail& mad
     const bool damaged = made.made == Made::damaged;
     const bool was = m_state.damaged.contains(shot.id);
     markDamaged(shot.id, damaged);
-    if (!m_vault)
+    const std::optional<QString> vault = vaultIdentity();
+    if (!vault)
         return;
-    // A file read over the share is not kept: nothing here tells when it changes.
+    // A mark is kept with the size and modification time of the file read (made.damaged); a clip
+    // read over the share has none and keeps no mark across starts.
     if (made.damaged)
-        m_queueStore->markDamaged(m_vault->locationText(), *made.damaged);
+        m_queueStore->markDamaged(*vault, *made.damaged);
     else if (was && !damaged)
-        m_queueStore->forgetDamaged(m_vault->locationText(), {shot.key});
+        m_queueStore->forgetDamaged(*vault, {shot.key});
 }
 
 QCoro::Task<> AppModel::restoreDamaged(uint64_t session)
 {
     QPointer self(this);
     m_damageRestoredFor = session;
-    const QString vault = m_vault->locationText();
+    const std::optional<QString> identity = vaultIdentity();
+    if (!identity)
+        co_return;
+    const QString vault = *identity;
     std::optional<QList<kit::AppDatabase::DamagedFile>> kept = co_await m_queueStore->damagedFiles(vault);
     if (!self || !isVaultSession(session) || !kept || kept->isEmpty())
         co_return;

@@ -175,15 +175,6 @@ QCoro::Task<AppModel::MadeThumbnail> AppModel::makeThumbnail(kit::CameraItem sho
         source = Source::ofFile(*fetched);
     }
 
-    // Before the session's first file is decoded, the marks kept from earlier starts come in: a
-    // file that proved damaged then and has not changed since is not read again.
-    if (m_damageRestoredFor != session) {
-        co_await restoreDamaged(session);
-        if (!valid())
-            co_return MadeThumbnail {Made::later, std::nullopt};
-        if (m_state.damaged.contains(shot.id) && !m_state.rereading.contains(shot.id))
-            co_return MadeThumbnail {Made::damaged, std::nullopt};
-    }
     auto make = [source = *source, kind, target] { return ThumbnailMaking::fromFile(source, kind, target); };
     const ThumbnailMaking::Outcome made = co_await kit::offMain(std::move(make));
     if (!valid())

@@ -39,8 +39,9 @@ AllocatorUpkeep::AllocatorUpkeep(AppModel& model, QObject* parent) : QObject(par
 
 void AllocatorUpkeep::changed()
 {
-    if (!m_trim.isActive())
-        m_trim.start();
+    // Each change starts the wait again: a trim while the model keeps changing gives back pages
+    // the next change takes again.
+    m_trim.start();
 }
 
 } // namespace app

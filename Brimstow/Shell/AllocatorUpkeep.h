@@ -14,9 +14,9 @@ class AppModel;
 // a first run's thumbnails, made on the worker pool, some 80 arenas held a gigabyte, most of it
 // free. limitArenas, called first thing in main before any thread starts, has all threads share
 // two. And what a reload frees (the state it replaced) stays with the allocator, scattered among
-// what is still used, until it is trimmed: `delay` after the model's listings or tiles change,
-// the free pages are given back to the system, on a worker; changes meanwhile wait for that trim,
-// so a model that keeps changing (a thumbnail pass) is trimmed once per delay. Main thread only.
+// what is still used, until it is trimmed: once the model's listings and tiles have not changed
+// for `delay`, the free pages are given back to the system, on a worker; a model that keeps
+// changing (a thumbnail pass, a scroll) is trimmed once, after it settles. Main thread only.
 class AllocatorUpkeep : public QObject {
     Q_OBJECT
 

@@ -229,9 +229,14 @@ void DownloadEngine::resetBase()
 
 void DownloadEngine::setFailure(uint64_t id, const QString& failure)
 {
-    QHash<uint64_t, QString> failures = m_model.state().failures;
-    failures.insert(id, failure);
-    m_model.setFailures(std::move(failures));
+    m_model.editState(&ModelState::failures, &AppModel::failuresChanged,
+                      [id, &failure](QHash<uint64_t, QString>& failures) {
+                          const auto old = failures.constFind(id);
+                          if (old != failures.cend() && *old == failure)
+                              return false;
+                          failures.insert(id, failure);
+                          return true;
+                      });
 }
 
 void DownloadEngine::clearCurrent()
@@ -259,9 +264,8 @@ void DownloadEngine::finish(const kit::CameraItem& shot, Archive* vault)
     const uint64_t id = shot.id;
     m_model.editState(&ModelState::queue, &AppModel::queueChanged,
                       [id](QHash<uint64_t, Versions>& queue) { return queue.remove(id) > 0; });
-    QHash<uint64_t, kit::QueueSource> sources = m_model.state().queueSource;
-    sources.remove(id);
-    m_model.setQueueSource(std::move(sources));
+    m_model.editState(&ModelState::queueSource, nullptr,
+                      [id](QHash<uint64_t, kit::QueueSource>& sources) { return sources.remove(id) > 0; });
     m_model.editState(&ModelState::queueOrder, &AppModel::queueOrderChanged,
                       [id](QList<uint64_t>& order) { return order.removeAll(id) > 0; });
     m_model.queueStore().dequeue({shot.key});
@@ -396,9 +400,11 @@ QCoro::Task<std::optional<DownloadEngine::Plan>> DownloadEngine::makePlan(Run ru
         postVaultLost();
         break;
     case PathChoice::Kind::wait: {
-        ItemIDs waiting = m_model.state().waitingForTime;
-        waiting.insert(run.shot.id);
-        m_model.setWaitingForTime(std::move(waiting));
+        const uint64_t id = run.shot.id;
+        m_model.editState(&ModelState::waitingForTime, nullptr, [id](ItemIDs& waiting) {
+            waiting.insert(id);
+            return true;
+        });
         break;
     }
     }
@@ -675,10 +681,8 @@ void DownloadEngine::countBackedUp(const Run& run, kit::Version version, uint64_
     m_model.cloudSync().post(QString::fromUtf8(machine::CloudWords::Inputs::poke));
     m_model.setBatchDone(m_model.state().batchDone + size);
     m_model.setCurrentBase(m_model.state().currentBase + size);
-    m_model.editState(&ModelState::synced, &AppModel::syncedChanged, [id, version](QHash<uint64_t, Versions>& synced) {
-        synced[id].insert(version);
-        return true;
-    });
+    m_model.editState(&ModelState::synced, &AppModel::syncedChanged,
+                      [id, version](QHash<uint64_t, Versions>& synced) { return synced[id].insert(version).second; });
     if (run.onShare) {
         m_model.editState(&ModelState::waiting, &AppModel::waitingChanged,
                           [id, version, path](QHash<uint64_t, std::map<kit::Version, QString>>& waiting) {

@@ -393,6 +393,45 @@ public:
                                             : std::optional<kit::CameraInfo>(kit::CameraInfo {{}, firmware, {}}));
     }
 
+    // Puts `count` shots of `bytes` bytes each on the active camera's card and reads the library
+    // again.
+    Q_INVOKABLE void addCardShots(int count, double bytes)
+    {
+        const QString camera = m_model->cameraList().activeRecord()->cameraKey();
+        {
+            kit::BlockingAllowed blocking;
+            m_world->index().transaction([&] {
+                for (int n = 0; n < count; ++n) {
+                    const QString key = QStringLiteral("card") + QString::number(n);
+                    m_world->index().recordCardShot(key, camera,
+                                                    modeltest::shot(key, modeltest::wallClock(2024, 5, 1),
+                                                                    {{kit::Version::raw, "DSC.ARW", uint64_t(bytes)}},
+                                                                    camera));
+                }
+            });
+        }
+        ran([&] { runTask([&] { return m_model->reloadLibrary(); }); });
+    }
+
+    // The camera runner holds the camera (tracked) in the nodes given by domain, and with the
+    // failure unless it is empty; the views hear of it as of the runner's own changes.
+    Q_INVOKABLE void setCameraNodes(const QString& camera, const QVariantMap& nodes, const QString& failure)
+    {
+        modeltest::FakeRuntime& runner = *m_world->runtime;
+        const QUuid identifier = QUuid::fromString(camera);
+        QHash<QString, QString>& held = runner.nodes[identifier];
+        held.clear();
+        for (auto node = nodes.cbegin(); node != nodes.cend(); ++node)
+            held.insert(node.key(), node.value().toString());
+        if (!runner.tracked.contains(identifier))
+            runner.tracked.append(identifier);
+        if (failure.isEmpty())
+            runner.failures.remove(identifier);
+        else
+            runner.failures.insert(identifier, failure);
+        runner.onStates();
+    }
+
     // The pairing step: "searching", "confirming", "found", "failed", "staleBond", or "" for none,
     // with its name or message.
     Q_INVOKABLE void setPairing(const QString& step, const QString& text)
@@ -456,6 +495,14 @@ public:
     // Removes the camera as a confirmed unpairing does.
     Q_INVOKABLE void removeCamera(const QString& camera) { m_model->removeCamera(QUuid::fromString(camera), true); }
 
+    // The camera (its identifier as text) whose unpairing waits for the user's confirmation; empty
+    // when none does.
+    Q_INVOKABLE QString pendingRemoval() const
+    {
+        const std::optional<QUuid> camera = m_model->state().pendingCameraRemoval;
+        return camera ? camera->toString() : QString();
+    }
+
     // Renames the camera as the model's other callers do.
     Q_INVOKABLE void renameCamera(const QString& camera, const QString& name)
     {
@@ -518,6 +565,11 @@ public:
 
     // The shared thumbnail cache's cost bound, in bytes, which the current page's grid sets.
     Q_INVOKABLE double thumbnailBound() const { return double(app::ThumbnailCache::shared().memory().costBound()); }
+    // Puts a bound read with thumbnailBound back, for a test that changed it through a grid.
+    Q_INVOKABLE void setThumbnailBound(double bytes) const
+    {
+        app::ThumbnailCache::shared().memory().setCostBound(int64_t(bytes));
+    }
 
     // How many connections the signals of the screen that `item`'s window is on have: what items
     // reading the screen (its pixel ratio, its geometry) join.

@@ -161,7 +161,7 @@ Item {
             compare(findChild(active, "cameraDescription").text, "α7 IV · Firmware 2.01");
             compare(findChild(other, "cameraDescription").text, "α7 IV");
             compare(findChild(active, "cameraCard").visible, false, "no files on the card");
-            verify(active.state.active);
+            verify(active.blockModel.active);
             for (const [block, switchable] of [[active, false], [other, true]]) {
                 block.menu.open();
                 tryCompare(block.menu, "opened", true);
@@ -169,14 +169,63 @@ Item {
                 block.menu.close();
                 tryCompare(block.menu, "visible", false);
             }
-            compare(other.state.connection, CameraBlockModel.Offline);
+            compare(other.blockModel.connection, CameraBlockModel.Offline);
 
             findChild(active, "connectionAction").clicked();
             compare(shown.world.takeJournal(), ["camera " + shortID(shown.cameras[0]) + " 点连接"]);
             other.menu.itemAt(0).triggered();
             verify(shown.world.takeJournal().includes("camera " + shortID(shown.cameras[1]) + " 点连接"));
-            tryCompare(other.state, "active", true);
+            tryCompare(other.blockModel, "active", true);
             compare(findChild(other, "cameraDescription").text, "α7 IV", "no firmware read for it yet");
+        }
+
+        // The connection button by the active camera's status in the camera runner, and the word
+        // its click posts.
+        function test_the_connection_button_acts_by_status_data() {
+            return [
+                { tag: "connecting", nodes: { "用户": "WANT", "相机": "ON", "局域网": "FOUND" }, title: "Cancel",
+                  word: "取消" },
+                { tag: "waiting", nodes: { "用户": "WANT", "相机": "ON", "局域网": "WAITING" }, title: "Cancel",
+                  word: "取消" },
+                { tag: "connected", nodes: { "软件·连接": "USER_SESSION", "软件·会话阶段": "WORK" },
+                  title: "Disconnect", word: "用户断开" },
+                { tag: "failed", nodes: {}, failure: "The camera did not answer.", title: "Try Again", word: "点连接" },
+                { tag: "offline", nodes: {}, title: "Connect", word: "点连接" },
+                { tag: "pairing lost", nodes: { "软件·配对": "LOST" }, title: "Pair Again" },
+            ];
+        }
+
+        function test_the_connection_button_acts_by_status(data) {
+            const shown = made("emptyVault", 1);
+            shown.world.setActive(shown.cameras[0]);
+            shown.world.setCameraNodes(shown.cameras[0], data.nodes, data.failure || "");
+            const action = findChild(blocks(shown.page)[0], "connectionAction");
+            compare(action.title, data.title);
+            shown.world.takeJournal();
+            action.clicked();
+            const journal = shown.world.takeJournal();
+            const posted = data.word ? "camera " + shortID(shown.cameras[0]) + " " + data.word : "pairing 开始配对";
+            verify(journal.includes(posted), journal.join(", "));
+        }
+
+        // The card's text of the active camera: its count of files and their size.
+        function test_the_card_text_data() {
+            return [
+                { tag: "one file", files: 1, bytes: 700, text: "1 files · 700 bytes" },
+                { tag: "empty files", files: 2, bytes: 0, text: "2 files · Zero KB" },
+                { tag: "megabytes", files: 3, bytes: 1500000, text: "3 files · 4.5 MB" },
+            ];
+        }
+
+        function test_the_card_text(data) {
+            const shown = made("emptyVault", 2);
+            shown.world.setActive(shown.cameras[0]);
+            shown.world.addCardShots(data.files, data.bytes);
+            const [active, other] = blocks(shown.page);
+            const card = findChild(active, "cameraCard");
+            compare(card.text, data.text);
+            verify(card.visible);
+            verify(!findChild(other, "cameraCard").visible, "only the active camera's card");
         }
 
         // "Set Up Network…" waits while a pairing runs, and while the camera itself is in setup.
@@ -195,6 +244,7 @@ Item {
             compare(shown.world.takeJournal(), ["setup start " + shortID(shown.cameras[1])]);
             // Unpairing only asks: the block stays until the user confirms.
             first.menu.itemAt(3).triggered();
+            compare(shown.world.pendingRemoval(), shown.cameras[0]);
             compare(blocks(shown.page).length, 2);
         }
 
@@ -207,6 +257,32 @@ Item {
             compare(blocks(shown.page).length, 1);
             shown.world.removeCamera(camera);
             compare(blocks(shown.page).length, 0);
+        }
+
+        // Removing or pairing a camera leaves the other blocks as they are: the name being typed
+        // keeps its focus and its draft, an open menu stays open.
+        function test_the_blocks_are_kept_by_camera() {
+            const shown = made("emptyVault", 3);
+            const [first, , third] = blocks(shown.page);
+            const field = findChild(first, "cameraName");
+            field.forceActiveFocus();
+            field.selectAll();
+            keyClick(Qt.Key_D);
+            shown.world.removeCamera(shown.cameras[1]);
+            const kept = () => blocks(shown.page).slice(0, 2);
+            compare(blocks(shown.page).length, 2);
+            verify(kept()[0] === first && kept()[1] === third, "the blocks left are the same items");
+            verify(field.activeFocus);
+            compare(field.text, "d");
+            compare(shown.world.nickname(shown.cameras[0]), "(none)", "the draft is not committed");
+            third.menu.open();
+            tryCompare(third.menu, "opened", true);
+            const added = shown.world.pairCamera();
+            compare(blocks(shown.page).length, 3);
+            verify(kept()[0] === first && kept()[1] === third, "the new camera's block comes after them");
+            compare(findChild(blocks(shown.page)[2], "cameraName").camera, added);
+            verify(third.menu.opened);
+            third.menu.close();
         }
 
         // A rename made elsewhere shows in the block's field; a camera removed while its name is
@@ -240,11 +316,19 @@ Item {
             mouseClick(toggle);
             compare(shown.model.allowHotspot, false);
             verify(!shown.world.takeJournal().some(line => line.includes("请求批准")));
-            // Turned on elsewhere while the page is shown.
+            // Turned on elsewhere while the page is the sheet's chosen one.
             shown.model.allowHotspot = true;
             verify(shown.world.takeJournal().some(line => line.includes("自动请求批准")));
+            // Another page chosen: the page asks nothing.
+            shown.model.allowHotspot = false;
+            shown.model.manageTab = 1;
+            shown.model.allowHotspot = true;
+            verify(!shown.world.takeJournal().some(line => line.includes("请求批准")));
+            shown.model.manageTab = 0;
+            // The advice is read from the computer's routes only when its tooltip shows.
             const advice = findChild(shown.page, "hotspotAdvice");
-            verify(advice !== null);
+            compare(advice.visible, false);
+            compare(advice.text, "");
         }
 
         function test_opening_the_page_with_the_hotspot_on_asks_nothing() {
@@ -287,8 +371,7 @@ Item {
             compare(findChild(row, "pairingFailure").visible, !!data.failure);
             if (data.failure)
                 compare(findChild(row, "pairingFailure").text, data.failure);
-            if (data.screenshot !== false)
-                shown.world.screenshot(shown.page, "devices-pairing-" + data.step);
+            shown.world.screenshot(shown.page, "devices-pairing-" + data.step);
 
             findChild(row, "pairingCancel").clicked();
             compare(shown.world.takeJournal(), ["pairing 取消"]);

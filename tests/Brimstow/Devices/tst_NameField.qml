@@ -190,6 +190,27 @@ Item {
             compare(shown.world.nickname(shown.camera), "Later");
         }
 
+        // Until the user edits it the field follows the nickname, focused or not, so that the next
+        // keystroke edits the name shown; an edit of a camera unpaired meanwhile commits nothing.
+        function test_the_field_follows_renames_until_edited() {
+            const shown = made();
+            shown.field.forceActiveFocus();
+            shown.world.renameCamera(shown.camera, "Elsewhere");
+            createTemporaryObject(otherMaker, root).forceActiveFocus();
+            compare(shown.field.text, "Elsewhere");
+            shown.field.forceActiveFocus();
+            shown.field.cursorPosition = shown.field.text.length;
+            keyClick(Qt.Key_X);
+            keyClick(Qt.Key_Return);
+            compare(shown.world.nickname(shown.camera), "Elsewherex");
+            // An edit keeps its text over a rename made elsewhere.
+            type(shown.field, "Mine");
+            shown.world.renameCamera(shown.camera, "Theirs");
+            compare(shown.field.text, "Mine");
+            shown.world.removeCamera(shown.camera);
+            compare(shown.field.commit(), false, "the camera is no longer paired");
+        }
+
         function test_a_capsule_runs_its_action_and_takes_no_focus() {
             const row = createTemporaryObject(capsuleMaker, root);
             const clicks = createTemporaryObject(spyMaker, root, { target: row.capsule, signalName: "clicked" });

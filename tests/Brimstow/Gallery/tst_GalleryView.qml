@@ -339,12 +339,23 @@ Item {
             verify(g.world.onScreen().length > 0);
         }
 
+        // The shared thumbnail cache's bound a case changed through its grid, put back after it.
+        property real keptBound: -1
+
+        function cleanup() {
+            if (keptBound >= 0)
+                many.setThumbnailBound(keptBound);
+            keptBound = -1;
+        }
+
         // The decoded pictures kept follow the tiles the grid builds: twice what they draw at the
-        // tile size's pixel size (150 points: 400 pixels square at most). A tile put back in the
-        // pool drops its pictures.
+        // tile size's pixel size (150 points: 400 pixels square at most), set by the grid of the
+        // page shown, also when the page changes. A tile put back in the pool drops its pictures,
+        // and shows its picture again when it is given its own shot back.
         function test_the_pictures_kept_follow_the_built_tiles() {
             // The stand-ins answer every picture from here on (they replace the provider).
             many.standInPictures([]);
+            keptBound = many.thumbnailBound();
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("manyShots");
             world.reachVault();
@@ -355,6 +366,7 @@ Item {
             const tiles = shown(g.gallery, "tiles");
             compare(g.world.thumbnailBound(), 2 * tiles.length * 400 * 400 * 4);
             tryVerify(() => tiles.filter(view => view.drawn).every(view => view.hasPicture));
+            const pictured = tiles.filter(view => view.drawn).map(view => ({ view: view, shot: view.shotId }));
 
             // Larger tiles: fewer of them in the band, at 600 pixels, whose pictures fall below the
             // 32 MiB the cache always keeps; the views left over are pooled, holding no picture.
@@ -362,18 +374,36 @@ Item {
             verify(2 * shown(g.gallery, "tiles").length * 600 * 600 * 4 < 32 * 1024 * 1024);
             compare(g.world.thumbnailBound(), 32 * 1024 * 1024);
             const repeater = findChild(g.gallery, "tiles");
-            let pooled = 0;
+            const pooled = [];
             for (let i = 0; i < repeater.count; ++i) {
                 const view = repeater.itemAt(i);
                 if (view.shown)
                     continue;
-                ++pooled;
+                pooled.push(view);
                 verify(!view.hasPicture, "pooled view " + i);
                 compare(findChild(view, "pictureA").source.toString(), "");
                 compare(findChild(view, "pictureB").source.toString(), "");
             }
-            verify(pooled > 0, "some views are pooled");
+            verify(pooled.length > 0, "some views are pooled");
             tryVerify(() => shown(g.gallery, "tiles").filter(view => view.drawn).every(view => view.hasPicture));
+
+            // Back at the smaller size the same shots are built and drawn again: the pooled views
+            // given their own shots back show their pictures again.
+            g.model.tileSize = 150;
+            const back = pictured.filter(p => pooled.includes(p.view) && p.view.shown && p.view.drawn
+                                              && p.view.shotId === p.shot);
+            verify(back.length > 0, "some pooled views have their own shots back");
+            tryVerify(() => back.every(p => p.view.hasPicture));
+
+            // On the favourites page this grid sets no bound; back on its page it sets the bound of
+            // what it built meanwhile.
+            const small = g.world.thumbnailBound();
+            verify(small > 32 * 1024 * 1024);
+            g.model.page = 0;
+            g.model.tileSize = 300;
+            compare(g.world.thumbnailBound(), small);
+            g.model.page = 1;
+            compare(g.world.thumbnailBound(), 32 * 1024 * 1024);
         }
 
         // The tiles read the screen's pixel ratio from the grid, which reads it once: a tile that

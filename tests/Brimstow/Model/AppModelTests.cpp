@@ -10,6 +10,7 @@
 #include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
+#include "support/StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -922,6 +923,48 @@ TEST_F(AppModelGallery, CamerasChangedWithoutAReloadGetTheirTableOffTheMainThrea
         EXPECT_EQ(model->listing(Scope::vault), shown);
         world.shotFieldsMade = nullptr;
     }
+}
+
+// A filter changed while the table of fields no longer fits keeps the listing it had until a
+// table made on a worker is in, then shows the new filter's. The table here went stale when the
+// camera names changed and the table for them could not be made: that failure is logged and holds
+// up no later filter.
+TEST_F(AppModelGallery, AFilterOverAStaleTableWaitsForOneMadeOffTheMainThread)
+{
+    const app::ModelState& state = model->state();
+    const auto fits = [&] {
+        return state.shotFields && state.shotFields->isFor(state.items, state.shotInfo, state.cameras.names);
+    };
+    world.shotFieldsMade = [] { throw std::runtime_error("no room for the table"); };
+    kit::CameraList cameras;
+    cameras.cameras.push_back(pairedCamera(QUuid::createUuid(), QStringLiteral("A7"), QStringLiteral("cam")));
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        model->setCameraList(cameras);
+        EXPECT_TRUE(testsupport::waitUntil(
+            [] { return testsupport::writtenSoFar(stdout).contains("Cannot make the table of the shots' fields: "); }));
+    });
+    EXPECT_TRUE(said.contains("no room for the table")) << said.toStdString();
+    ASSERT_FALSE(fits());
+
+    std::atomic<int> madeOnMain = 0;
+    std::atomic<int> madeOffMain = 0;
+    QSemaphore tableMayGoIn;
+    world.shotFieldsMade = [&] {
+        ++(QThread::currentThread() == qApp->thread() ? madeOnMain : madeOffMain);
+        tableMayGoIn.acquire();
+    };
+    const app::Listing before = model->listing(Scope::vault);
+    GalleryFilter a7;
+    a7.models = {QStringLiteral("A7")};
+    model->setFilter(a7);
+    EXPECT_EQ(model->listing(Scope::vault), before) << "the listing changed before its table was in";
+    tableMayGoIn.release();
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return keysOf(model->listing(Scope::vault)) == QList<QString> {"bare"}; }));
+    EXPECT_TRUE(fits());
+    EXPECT_EQ(madeOnMain.load(), 0);
+    EXPECT_EQ(madeOffMain.load(), 1);
+    world.shotFieldsMade = nullptr;
 }
 
 TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)

@@ -112,37 +112,26 @@ TEST(StartPairing, AVaultComesFirst)
     }
 }
 
-// The window has no view of the pairing steps yet: a pairing that has just failed says why in
-// its alert, once, and the steps before the failure say nothing.
-TEST(StartPairing, AFailureIsShownInTheAlertOnce)
+// Every pairing step, a failure too, is the model's pairing state (what the Devices page's row
+// shows), and none raises the window's alert.
+TEST(StartPairing, AFailureIsTheRowsNotTheAlerts)
 {
     ModelWorld world;
     auto model = world.make();
     QSignalSpy shown(model.get(), &AppModel::errorShown);
-    const app::PairingStep failed = app::PairingStep::failed(QStringLiteral("No Bluetooth here."));
-    const app::PairingStep other = app::PairingStep::failed(QStringLiteral("Pairing did not work. Try again."));
-    struct Step {
-        std::optional<app::PairingStep> step;
-        QStringList alerts;
+    const std::optional<app::PairingStep> steps[] = {
+        app::PairingStep::searching(),
+        app::PairingStep::found(QStringLiteral("ILCE-7M4")),
+        app::PairingStep::failed(QStringLiteral("No Bluetooth here.")),
+        app::PairingStep::failed(QStringLiteral("Pairing did not work. Try again.")),
+        std::nullopt,
+        app::PairingStep::staleBond(QStringLiteral("ILCE-7M4")),
     };
-    const Step steps[] = {
-        {app::PairingStep::searching(), {}},
-        {app::PairingStep::found(QStringLiteral("ILCE-7M4")), {}},
-        {failed, {"No Bluetooth here."}},
-        {failed, {}},
-        {other, {"Pairing did not work. Try again."}},
-        {std::nullopt, {}},
-        {app::PairingStep::staleBond(QStringLiteral("ILCE-7M4")), {}},
-        {failed, {"No Bluetooth here."}},
-    };
-    for (const Step& s : steps) {
-        shown.clear();
-        model->setPairing(s.step);
-        QStringList alerts;
-        for (const QList<QVariant>& signal : shown)
-            alerts.append(signal.at(0).toString());
-        EXPECT_EQ(alerts, s.alerts) << (s.step ? s.step->text.toStdString() : "none");
+    for (const std::optional<app::PairingStep>& step : steps) {
+        model->setPairing(step);
+        EXPECT_EQ(model->state().pairing, step) << (step ? step->text.toStdString() : "none");
     }
+    EXPECT_EQ(shown.count(), 0);
 }
 
 TEST(StartNetworkSetup, OnlyForAPairedCamera)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace modeltest;
 using app::Activity;
 using app::AppModel;
@@ -393,6 +395,23 @@ TEST(Activities, ADamagedShotCountsWhileItIsReadAgain)
     EXPECT_EQ(model->thumbnailProblemCounts(), 1);
 }
 
+namespace {
+
+// The shots lacking a thumbnail, counted afresh from the state.
+int lackingCount(const app::ModelState& state)
+{
+    int count = 0;
+    for (auto entry = state.synced.cbegin(); entry != state.synced.cend(); ++entry) {
+        const uint64_t id = entry.key();
+        if (!entry->empty() && !state.thumbnails.contains(id)
+            && (!state.damaged.contains(id) || state.rereading.contains(id)))
+            ++count;
+    }
+    return count;
+}
+
+} // namespace
+
 // The thumbnail maker changes thumbnails and damaged one shot at a time, in place: each change that
 // changes something notifies once, one that changes nothing not at all, and the count of shots
 // lacking a thumbnail, kept between changes, is always the count made afresh from the state.
@@ -410,17 +429,7 @@ TEST(Activities, InPlaceThumbnailChangesNotifyOnceAndKeepTheCount)
     QObject::connect(model.get(), &AppModel::thumbnailRevisionChanged, [&] { ++revisions; });
     QObject::connect(model.get(), &AppModel::damagedChanged, [&] { ++damaged; });
     QObject::connect(model.get(), &AppModel::activitiesChanged, [&] { ++activities; });
-    const auto counted = [&] {
-        const app::ModelState& state = model->state();
-        int count = 0;
-        for (auto entry = state.synced.cbegin(); entry != state.synced.cend(); ++entry) {
-            const uint64_t id = entry.key();
-            if (!entry->empty() && !state.thumbnails.contains(id)
-                && (!state.damaged.contains(id) || state.rereading.contains(id)))
-                ++count;
-        }
-        return count;
-    };
+    const auto counted = [&] { return lackingCount(model->state()); };
     struct Step {
         const char* name;
         std::function<void()> change;
@@ -456,4 +465,47 @@ TEST(Activities, InPlaceThumbnailChangesNotifyOnceAndKeepTheCount)
         EXPECT_EQ(model->thumbnailProblemCounts(), counted()) << step.name;
     }
     EXPECT_GT(activities, 0);
+}
+
+// A listener of an in-place change may change the count's inputs itself, as a whole set or in
+// place: what it changes is counted too.
+TEST(Activities, ChangesMadeWhileAnInPlaceChangeIsNotifiedAreCounted)
+{
+    struct Case {
+        const char* name;
+        void (AppModel::*heard)();
+        std::function<void(AppModel&)> change; // the in-place change
+        std::function<void(AppModel&)> inside; // the listener's, once
+    };
+    const Case cases[] = {
+        {"a stored thumbnail, then a whole damaged set", &AppModel::thumbnailsChanged,
+         [](AppModel& m) { m.storeThumbnail(1); }, [](AppModel& m) { m.setDamaged({2}); }},
+        {"a stored thumbnail, then a damaged mark", &AppModel::thumbnailsChanged,
+         [](AppModel& m) { m.storeThumbnail(1); }, [](AppModel& m) { m.markDamaged(2, true); }},
+        {"a damaged mark, then a whole thumbnail set", &AppModel::damagedChanged,
+         [](AppModel& m) { m.markDamaged(1, true); },
+         [](AppModel& m) {
+             m.setThumbnails({2, 3});
+         }},
+        {"a damaged mark, then a whole damaged set", &AppModel::damagedChanged,
+         [](AppModel& m) { m.markDamaged(1, true); },
+         [](AppModel& m) {
+             m.setDamaged({1, 3});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ModelWorld world;
+        auto model = world.make();
+        model->setSynced({{1, {kit::Version::raw}}, {2, {kit::Version::raw}}, {3, {kit::Version::raw}}});
+        ASSERT_EQ(model->thumbnailProblemCounts(), 3);
+        bool done = false;
+        QObject::connect(model.get(), c.heard, model.get(), [&] {
+            if (!std::exchange(done, true))
+                c.inside(*model);
+        });
+        c.change(*model);
+        ASSERT_TRUE(done);
+        EXPECT_EQ(model->thumbnailProblemCounts(), lackingCount(model->state()));
+    }
 }

@@ -634,7 +634,7 @@ TEST(ThumbnailMaker, DamagedMarksOutliveARestartUntilTheirFileChanges)
     // kept with its new time.
     runTask([&] { return w.m().queueStore().written(); });
     QStringList kept;
-    for (const kit::AppDatabase::DamagedFile& file : w.world.appDatabase->damagedFiles(w.m().vault()->locationText()))
+    for (const kit::AppDatabase::DamagedFile& file : w.world.appDatabase->damagedFiles(*w.m().vaultIdentity()))
         kept.append(file.key);
     EXPECT_EQ(kept, (QStringList {"newerAndStillBad", "unchanged"}));
 }

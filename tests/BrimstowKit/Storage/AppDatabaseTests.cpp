@@ -124,38 +124,65 @@ TEST_F(AppDatabaseTest, OlderOrDamagedFileIsMovedAsideAndReplaced)
     }
 }
 
-TEST_F(AppDatabaseTest, VersionFiveFileIsUpgradedInPlaceAndKeepsItsRows)
+// Files made by earlier versions are upgraded in place and keep their rows: version 5 had no
+// removed cameras yet, version 6 no damaged marks.
+TEST_F(AppDatabaseTest, OlderVersionFilesAreUpgradedInPlaceAndKeepTheirRows)
 {
-    db.reset();
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(path + suffix);
-    {
-        // The file as version 5 made it: no removed cameras yet.
-        auto old = SQLite::open(path, 5,
-                                "CREATE TABLE vault (one INTEGER PRIMARY KEY CHECK (one = 1), path TEXT, bookmark BLOB,"
-                                " remount TEXT, cloud TEXT, cache_limit INTEGER NOT NULL DEFAULT 0);"
-                                "CREATE TABLE uploads (path TEXT PRIMARY KEY, size INTEGER NOT NULL,"
-                                " item_key TEXT NOT NULL, version TEXT NOT NULL, added INTEGER NOT NULL);"
-                                "CREATE TABLE queue (item_key TEXT PRIMARY KEY, versions TEXT NOT NULL,"
-                                " position INTEGER NOT NULL, source TEXT NOT NULL);");
-        old->useWriteAheadLog();
-        old->run("INSERT INTO vault (one, path) VALUES (1, '/v')");
-        old->run("INSERT INTO uploads VALUES ('a/b.ARW', 7, 'k', 'raw', 1)");
-        old->run("INSERT INTO queue VALUES ('k', 'raw,still', 0, 'manual')");
+    const QString earliest = "CREATE TABLE vault (one INTEGER PRIMARY KEY CHECK (one = 1), path TEXT, bookmark BLOB,"
+                             " remount TEXT, cloud TEXT, cache_limit INTEGER NOT NULL DEFAULT 0);"
+                             "CREATE TABLE uploads (path TEXT PRIMARY KEY, size INTEGER NOT NULL,"
+                             " item_key TEXT NOT NULL, version TEXT NOT NULL, added INTEGER NOT NULL);"
+                             "CREATE TABLE queue (item_key TEXT PRIMARY KEY, versions TEXT NOT NULL,"
+                             " position INTEGER NOT NULL, source TEXT NOT NULL);";
+    struct Case {
+        int version;
+        QString schema;
+        QStringList rows;       // beside the vault, upload and queue rows every version has
+        QStringList removedAtV; // the removed cameras kept under folder:/v
+    };
+    const Case cases[] = {
+        {5, earliest, {}, {}},
+        {6,
+         earliest
+             + "CREATE TABLE removed_cameras (camera_key TEXT NOT NULL, vault TEXT NOT NULL,"
+               " PRIMARY KEY (camera_key, vault));",
+         {"INSERT INTO removed_cameras VALUES ('gone', 'folder:/v')",
+          "INSERT INTO removed_cameras VALUES ('gone', 'share:/cache')"},
+         {"gone"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.version);
+        db.reset();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        {
+            auto old = SQLite::open(path, c.version, c.schema);
+            old->useWriteAheadLog();
+            old->run("INSERT INTO vault (one, path) VALUES (1, '/v')");
+            old->run("INSERT INTO uploads VALUES ('a/b.ARW', 7, 'k', 'raw', 1)");
+            old->run("INSERT INTO queue VALUES ('k', 'raw,still', 0, 'manual')");
+            for (const QString& row : c.rows)
+                old->run(row);
+        }
+        db = openAppDatabase(path);
+        EXPECT_TRUE(brokenFiles().isEmpty());
+        EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 7);
+        EXPECT_EQ(db->loadVault(), AppDatabase::Place(AppDatabase::Folder {"/v", std::nullopt, std::nullopt}));
+        EXPECT_EQ(db->pendingUploads(), (QList<AppDatabase::Upload> {{"a/b.ARW", 7, "k", Version::raw}}));
+        EXPECT_EQ(db->queuedShots(),
+                  (QList<AppDatabase::QueuedShot> {{"k", {Version::raw, Version::still}, QueueSource::manual}}));
+        EXPECT_EQ(db->removedCameras("folder:/v"), c.removedAtV);
+        db->addRemovedCamera("cam", "folder:/v");
+        db->markDamaged("folder:/v", {"k", "/v", "a/b.ARW", 7, 1});
+        db.reset();
+        db = openAppDatabase(path);
+        QStringList removed = c.removedAtV + QStringList {"cam"};
+        QStringList kept = db->removedCameras("folder:/v");
+        removed.sort();
+        kept.sort();
+        EXPECT_EQ(kept, removed);
+        EXPECT_EQ(db->damagedFiles("folder:/v"), (QList<AppDatabase::DamagedFile> {{"k", "/v", "a/b.ARW", 7, 1}}));
     }
-    db = openAppDatabase(path);
-    EXPECT_TRUE(brokenFiles().isEmpty());
-    EXPECT_EQ(db->sql().queryNumber("PRAGMA user_version"), 7);
-    EXPECT_EQ(db->loadVault(), AppDatabase::Place(AppDatabase::Folder {"/v", std::nullopt, std::nullopt}));
-    EXPECT_EQ(db->pendingUploads(), (QList<AppDatabase::Upload> {{"a/b.ARW", 7, "k", Version::raw}}));
-    EXPECT_EQ(db->queuedShots(),
-              (QList<AppDatabase::QueuedShot> {{"k", {Version::raw, Version::still}, QueueSource::manual}}));
-    db->addRemovedCamera("cam", "folder:/v");
-    db->markDamaged("folder:/v", {"k", "/v", "a/b.ARW", 7, 1});
-    db.reset();
-    db = openAppDatabase(path);
-    EXPECT_EQ(db->removedCameras("folder:/v"), QStringList {"cam"});
-    EXPECT_EQ(db->damagedFiles("folder:/v"), (QList<AppDatabase::DamagedFile> {{"k", "/v", "a/b.ARW", 7, 1}}));
 }
 
 // One mark per shot and vault: a new one replaces the shot's, forgetting takes only the keys named

@@ -1,35 +1,29 @@
 // The Devices page in the application's own window: the brimstow program started as a user starts
-// it, on this test's X display (Xvfb) with a fresh home whose vault is chosen, beside the scripted
-// Bluetooth camera (BlueZ's part on python3-dbusmock) and NetworkManager's mock on a private
-// system bus and a keyring on a private session bus. Driven with xdotool, it pairs the advertising
-// camera from "Pair New Camera…" and puts it on a network from the list the camera scanned: a
-// wrong password first, then the right one typed straight into the row that opens again. What the
-// views did is read from the camera's own account of what was asked of it, the application's log,
-// its camera list and the keyring; screenshots of each step go to the build folder.
+// it, on this test's X display (Xvfb) with a fresh home, beside the scripted Bluetooth camera
+// (BlueZ's part on python3-dbusmock) and NetworkManager's mock on a private system bus and a
+// keyring on a private session bus. Driven with xdotool as a new user: the guide's vault folder
+// chooser makes a folder of the home the vault, the guide's "Pair Camera…" opens the Devices page
+// and pairs the advertising camera, and the camera is put on a network from the list it scanned:
+// a wrong password first, then the right one typed straight into the row that opens again. What
+// the views did is read from the camera's own account of what was asked of it, the application's
+// log, its camera list and the keyring; screenshots of each step go to the build folder.
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/SecretStore.h"
-#include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "tests/BrimstowKit/CameraLink/BlueZMock.h"
+#include "tests/support/AppWindow.h"
 #include "tests/support/NetworkManagerMock.h"
 #include "tests/support/SessionKeyring.h"
 
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPixmap>
-#include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
-#include <QScreen>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +33,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::pause;
 
 // The display this test and the application draw on; the keyring's start takes it out of this
 // process's environment for a moment.
@@ -46,19 +41,6 @@ QByteArray& display()
 {
     static QByteArray value;
     return value;
-}
-
-QString xdotool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-void pause(std::chrono::milliseconds time)
-{
-    QThread::msleep(time.count());
 }
 
 // The scripted camera's advertisements: in pairing mode, and switched on.
@@ -69,14 +51,11 @@ class DevicesWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
-            FAIL() << "xdotool is not installed (tools/packages/test.list)";
         ASSERT_TRUE(testsupport::SessionKeyring::shared().ready())
             << "gnome-keyring-daemon does not start (tools/packages/test.list)";
         // xdotool and the application draw on this test's display again.
         qputenv("DISPLAY", display());
         ASSERT_TRUE(NetworkManagerMock::available()) << "python3-dbusmock is not installed";
-        ASSERT_TRUE(m_root.isValid());
         m_systemBus = testsupport::startDBusDaemon(m_busDaemon);
         ASSERT_FALSE(m_systemBus.isEmpty()) << "dbus-daemon is not installed";
         // The camera and the mock find the private system bus in this process's environment.
@@ -85,79 +64,31 @@ protected:
         ASSERT_NO_FATAL_FAILURE(m_networkManager.start(m_systemBus));
         m_camera.send(switchedOn);
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const auto& [name, folder] : {std::pair {"HOME", "home"},
-                                           {"XDG_DATA_HOME", "data"},
-                                           {"XDG_CONFIG_HOME", "config"},
-                                           {"XDG_CACHE_HOME", "cache"},
-                                           {"XDG_STATE_HOME", "state"},
-                                           {"XDG_RUNTIME_DIR", "runtime"}}) {
-            const QString path = m_root.filePath(QString::fromLatin1(folder));
-            QDir().mkpath(path);
-            environment.insert(QString::fromLatin1(name), path);
-        }
-        QFile::setPermissions(m_root.filePath(QStringLiteral("runtime")),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = m_app.environment();
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus);
         environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
-        environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
 
-        // The user chose a vault folder before; the camera list is empty.
-        const kit::BlockingAllowed blocking;
-        QDir().mkpath(support());
-        const QString vault = m_root.filePath(QStringLiteral("home/Vault"));
-        QDir().mkpath(vault);
-        kit::openAppDatabase(support() + QStringLiteral("/app.sqlite"))
-            ->saveVault(kit::AppDatabase::Folder {kit::Vault::open(vault).url(), {}, {}});
+        // The home holds the folder the user makes the vault.
+        QDir().mkpath(vault());
 
-        m_app.setProcessEnvironment(environment);
-        m_app.setProcessChannelMode(QProcess::MergedChannels);
-        m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), {});
-        ASSERT_TRUE(m_app.waitForStarted(10000));
-        for (int tries = 0; tries < 300 && m_window.isEmpty(); ++tries) {
-            m_window = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                QString::number(m_app.processId())})
-                           .section(QLatin1Char('\n'), 0, 0);
-            if (m_window.isEmpty())
-                pause(100ms);
-        }
-        ASSERT_FALSE(m_window.isEmpty()) << "the main window never showed";
-        const QString shape = xdotool({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
-        for (const QString& line : shape.split(QLatin1Char('\n'))) {
-            const int value = line.section(QLatin1Char('='), 1).toInt();
-            if (line.startsWith(QLatin1String("X=")))
-                m_frame.moveLeft(value);
-            else if (line.startsWith(QLatin1String("Y=")))
-                m_frame.moveTop(value);
-            else if (line.startsWith(QLatin1String("WIDTH=")))
-                m_frame.setWidth(value);
-            else if (line.startsWith(QLatin1String("HEIGHT=")))
-                m_frame.setHeight(value);
-        }
-        ASSERT_GT(m_frame.width(), 600);
-        ASSERT_GT(m_frame.height(), 600);
-        pause(2s);
+        const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::MergedChannels);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        m_frame = m_app.frame();
     }
 
     void TearDown() override
     {
-        if (m_app.state() == QProcess::Running) {
-            m_app.terminate();
-            if (!m_app.waitForFinished(10000))
-                m_app.kill();
-        }
+        m_app.stop();
         m_busDaemon.kill();
         m_busDaemon.waitForFinished(5000);
     }
 
-    QString support() const { return m_root.filePath(QStringLiteral("data/Brimstow")); }
+    QString support() const { return m_app.support(); }
+    QString vault() const { return m_app.path(QStringLiteral("home/Vault")); }
     // What the application printed so far: its log lines.
     QString log()
     {
-        m_output += QString::fromUtf8(m_app.readAll());
+        m_output += QString::fromUtf8(m_app.process().readAll());
         return m_output;
     }
 
@@ -178,68 +109,56 @@ protected:
         return done();
     }
 
-    QImage shot(const QString& name)
-    {
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_frame);
-        const QString folder = qEnvironmentVariable("BRIMSTOW_SCREENSHOTS");
-        if (!folder.isEmpty()) {
-            QDir().mkpath(folder);
-            image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-        }
-        return image;
-    }
-
-    void click(QPoint at)
-    {
-        xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + at.x()),
-                 QString::number(m_frame.y() + at.y())});
-        pause(300ms);
-        xdotool({QStringLiteral("click"), QStringLiteral("1")});
-        pause(700ms);
-    }
-
-    void key(const QString& name)
-    {
-        xdotool({QStringLiteral("key"), QStringLiteral("--window"), m_window, name});
-        pause(500ms);
-    }
-
-    void type(const QString& text)
-    {
-        xdotool({QStringLiteral("type"), QStringLiteral("--window"), m_window, QStringLiteral("--delay"),
-                 QStringLiteral("60"), text});
-        pause(300ms);
-    }
+    QImage shot(const QString& name) const { return m_app.shot(name); }
+    void click(QPoint at, int times = 1) const { m_app.click(at, times); }
+    void key(const QString& name) const { m_app.key(name); }
+    void type(const QString& text) const { m_app.type(text); }
 
     // The sheet, centred in the window; the Devices page's content starts 20 points inside it,
     // below the tab control.
     QRect sheet() const { return QRect(m_frame.width() / 2 - 300, m_frame.height() / 2 - 300, 600, 600); }
-    QPoint devicesTab() const { return QPoint(sheet().x() + 180, sheet().y() + 24); }
     QPoint content(int x, int y) const { return QPoint(sheet().x() + 20 + x, sheet().y() + 77 + y); }
     QPoint guideButton() const { return QPoint(m_frame.width() / 2, m_frame.height() / 2); }
+    // A point of the vault folder's chooser, centred in the window, from its centre.
+    QPoint chooser(int x, int y) const { return QPoint(m_frame.width() / 2 + x, m_frame.height() / 2 + y); }
 
-    QTemporaryDir m_root;
     testsupport::PeerProcess m_busDaemon;
     QString m_systemBus;
     testsupport::CameraPeer m_camera;
     NetworkManagerMock m_networkManager;
-    QProcess m_app;
+    testsupport::AppWindow m_app;
     QString m_output;
-    QString m_window;
     QRect m_frame;
 };
 
 TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
 {
-    // The guide opens the sheet; its Devices tab holds only "Pair New Camera…" and the switches.
+    // A new user: the guide's "Choose Vault…" opens the chooser of a vault folder over the sheet;
+    // the home folder opened, its folder Vault is picked and used. The guide's second page (after
+    // the permissions') is the vault's.
+    click(QPoint(m_frame.width() / 2 + 224, m_frame.height() / 2 - 59));
+    pause(1s);
     click(guideButton());
     pause(1s);
-    click(devicesTab());
+    shot(QStringLiteral("devices-window-choose-vault"));
+    click(chooser(-170, -148), 2);
     pause(1s);
-    shot(QStringLiteral("devices-window-empty"));
-
+    shot(QStringLiteral("devices-window-vault-home"));
+    click(chooser(-170, -116));
+    shot(QStringLiteral("devices-window-vault-picked"));
+    click(chooser(147, 115));
+    ASSERT_TRUE(waitFor([this] { return log().contains(QLatin1String("Holding the lease of the vault.")); }, 30s))
+        << "the chosen folder did not become the vault: " << log().toStdString();
+    {
+        const kit::BlockingAllowed blocking;
+        EXPECT_TRUE(kit::Vault::isVault(vault()));
+    }
+    // The sheet closed while the vault opened; the guide, now on pairing: its "Pair Camera…"
+    // opens the sheet's Devices page and starts looking for the camera.
+    pause(1s);
+    shot(QStringLiteral("devices-window-vault-chosen"));
     m_camera.send(pairingMode);
-    click(content(60, 10));
+    click(guideButton());
     ASSERT_TRUE(
         waitFor([this] { return log().contains(QStringLiteral("Pairing startPairing: pairing NONE→SEARCHING")); }, 20s))
         << "the pairing did not start searching: " << log().toStdString();

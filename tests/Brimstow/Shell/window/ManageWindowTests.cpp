@@ -280,7 +280,6 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
             EXPECT_GT(varied(page, firstRow()), 0.005) << name;
         else
             EXPECT_GT(varied(page, firstRow()), 0.01) << name;
-        else EXPECT_LT(varied(page, firstRow()), 0.01) << name;
     }
     // The Vault tab shows the chooser of a vault folder in the sheet; Escape closes the sheet.
     click(tab(1));
