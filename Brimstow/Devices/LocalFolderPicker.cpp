@@ -119,10 +119,16 @@ QString lastComponent(const QString& path)
     return name.isEmpty() ? path : name;
 }
 
+// How far below a listed folder another vault is looked for: each row of a listing is searched,
+// so the search stays short; a vault deeper down or past the count is not seen and the folder
+// stays usable, as the vault itself never looks below its folder.
+constexpr int vaultSearchDepth = 3;
+constexpr int vaultSearchCount = 200;
+
 // Why `id` cannot hold the vault: the root of the file system; a manifest that is there but
-// cannot be used (it is never replaced); a folder inside another vault or the application's own
-// data; or a folder the user cannot create files in (the vault writes its index, lease and shots
-// there).
+// cannot be used (it is never replaced); a folder inside another vault, holding one, or holding
+// the application's own data; or a folder the user cannot create files in (the vault writes its
+// index, lease and shots there).
 QString refusalOf(const QString& id)
 {
     if (id == QStringLiteral("/"))
@@ -134,6 +140,8 @@ QString refusalOf(const QString& id)
     } catch (const kit::Error& error) {
         return error.message();
     }
+    if (const std::optional<QString> inner = kit::Vault::vaultBelow(id, vaultSearchDepth, vaultSearchCount))
+        return text("This folder holds another vault, at %1.").arg(*inner);
     if (::access(QFile::encodeName(id).constData(), W_OK) != 0)
         return text("You cannot create files in this folder.");
     return {};

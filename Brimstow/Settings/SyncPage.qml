@@ -241,6 +241,7 @@ Item {
                 field: "connectWhenOn"
             }
             SwitchRow {
+                objectName: "backupWhileCharging"
                 title: qsTr("Back Up While Charging")
                 target: page.model
                 field: "backupWhileCharging"

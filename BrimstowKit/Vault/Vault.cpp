@@ -278,6 +278,31 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
     }
 }
 
+std::optional<QString> Vault::vaultBelow(const QString& folder, int depth, int count)
+{
+    assertMayBlock();
+    QStringList level {standardized(folder)};
+    int visited = 0;
+    for (int down = 0; down < depth && !level.isEmpty(); ++down) {
+        QStringList next;
+        for (const QString& parent : level) {
+            const QFileInfoList children =
+                QDir(parent).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+            for (const QFileInfo& child : children) {
+                if (++visited > count)
+                    return std::nullopt;
+                const QString path = child.absoluteFilePath();
+                struct stat status {};
+                if (::lstat(QFile::encodeName(path + QLatin1Char('/') + markerFile).constData(), &status) == 0)
+                    return path;
+                next.append(path);
+            }
+        }
+        level = std::move(next);
+    }
+    return std::nullopt;
+}
+
 std::optional<Vault> Vault::resolve(const std::optional<QByteArray>& bookmark, const QString& path)
 {
     assertMayBlock();

@@ -75,6 +75,11 @@ public:
     static void checkFolder(const QString& folder);
     // The same check against the given data folders (those of this computer in checkFolder).
     static void checkFolder(const QString& folder, const QStringList& dataFolders);
+    // The first vault found below the folder (a folder whose manifest file is there, whatever it
+    // holds), searched level by level at most `depth` levels down and through at most `count`
+    // folders; hidden folders (the vault's own among them), symbolic links and folders that cannot
+    // be read are passed over. A vault beyond either bound is not found.
+    static std::optional<QString> vaultBelow(const QString& folder, int depth, int count);
 
     // Finds a stored vault folder again. Bookmarks are plain paths on this system: given bytes
     // are read as a UTF-8 path and count only outside the Trash; then the stored path is tried.

@@ -147,6 +147,26 @@ TEST_F(Picker, FoldersWithAnUnusableManifestOrInsideAVaultAreRefusedAndLeftAlone
     EXPECT_EQ(LocalFolderPicker::entryFor(at("Outer")).refusal, QString());
 }
 
+// A folder that holds another vault a few levels down is refused with where that vault is, in its
+// row of the listing as when picked; one whose vault lies deeper than the search stays usable.
+TEST_F(Picker, FoldersHoldingAVaultAreRefusedWithWhereItIs)
+{
+    kit::Vault::open(make("Parent/Holder/2024/Trips/Vault"));
+    kit::Vault::open(make("Parent/Deep/a/b/c/Vault"));
+    make("Parent/Plain/2024");
+    const QString inner = QDir::cleanPath(at("Parent/Holder/2024/Trips/Vault"));
+    const QString refusal = "This folder holds another vault, at " + inner + ".";
+
+    EXPECT_EQ(LocalFolderPicker::entryFor(at("Parent/Holder")).refusal, refusal);
+    QMap<QString, QString> refusals;
+    for (const FolderEntry& entry : LocalFolderPicker::listFolder(at("Parent")))
+        refusals.insert(entry.name, entry.refusal);
+    EXPECT_EQ(refusals, (QMap<QString, QString> {{"Deep", ""}, {"Holder", refusal}, {"Plain", ""}}));
+    // Inside the vault is refused for that, not for what lies below.
+    EXPECT_TRUE(LocalFolderPicker::entryFor(make("Parent/Holder/2024/Trips/Vault/x"))
+                    .refusal.contains(" is inside the vault at "));
+}
+
 TEST_F(Picker, CanonicalPathsHaveNoDotsAndNoFinalSlash)
 {
     EXPECT_EQ(FolderEntry::canonical("/a/b/../c/./d/"), "/a/c/d");

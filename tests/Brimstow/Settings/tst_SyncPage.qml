@@ -114,6 +114,46 @@ Item {
             compare(m.model.paused, false);
         }
 
+        function approvals(world) {
+            return world.takeJournal().filter(line => line.includes("自动请求批准")).length;
+        }
+
+        // Switching backups while charging on, by its switch or elsewhere while the page exists,
+        // asks once for the automatic Wi-Fi approval when the camera's own Wi-Fi is allowed;
+        // switching it off, without that Wi-Fi, or once the page is gone asks nothing.
+        function test_backups_while_charging_ask_for_the_approval_data() {
+            return [
+                { tag: "by its switch, Wi-Fi allowed", hotspot: true, bySwitch: true, asked: 1 },
+                { tag: "elsewhere, Wi-Fi allowed", hotspot: true, bySwitch: false, asked: 1 },
+                { tag: "by its switch, Wi-Fi not allowed", hotspot: false, bySwitch: true, asked: 0 },
+                { tag: "elsewhere, Wi-Fi not allowed", hotspot: false, bySwitch: false, asked: 0 },
+            ];
+        }
+
+        function test_backups_while_charging_ask_for_the_approval(data) {
+            const m = made();
+            m.model.backupWhileCharging = false;
+            m.model.allowHotspot = data.hotspot;
+            m.world.takeJournal();
+            const toggle = findChild(findChild(m.page, "backupWhileCharging"), "switch");
+            verify(toggle !== null);
+            const turn = on => {
+                if (data.bySwitch)
+                    mouseClick(toggle);
+                else
+                    m.model.backupWhileCharging = on;
+                compare(m.model.backupWhileCharging, on);
+            };
+            turn(true);
+            compare(approvals(m.world), data.asked);
+            turn(false);
+            compare(approvals(m.world), 0);
+            m.page.destroy();
+            wait(0);
+            m.model.backupWhileCharging = true;
+            compare(approvals(m.world), 0);
+        }
+
         function test_the_switches_are_bound_both_ways_data() {
             return [
                 { tag: "sync when on", title: "Sync When a Camera Is Switched On", field: "connectWhenOn" },

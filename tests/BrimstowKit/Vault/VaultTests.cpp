@@ -192,6 +192,47 @@ TEST(Vault, CheckFolderRefusesAFolderInsideAVault)
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path(), {}); }));
 }
 
+// The search for a vault below a folder finds the nearest level first and keeps to its bounds:
+// the depth, the count of folders looked at, hidden folders and symbolic links left out.
+TEST(Vault, VaultBelowFindsTheNearestVaultWithinItsBounds)
+{
+    TempFolder temp;
+    temp.make("Holder/a/b/Deep/.brimstow/manifest.json", blankManifest);
+    temp.make("Holder/z/Near/.brimstow/manifest.json", "damaged"); // only its existence counts
+    temp.make("Hidden/.cache/Inner/.brimstow/manifest.json", blankManifest);
+    temp.make("Far/a/b/c/Inner/.brimstow/manifest.json", blankManifest);
+    temp.make("Wide/z/Inner/.brimstow/manifest.json", blankManifest);
+    for (int index = 0; index < 5; ++index)
+        temp.folder(QStringLiteral("Wide/a%1").arg(index));
+    temp.link(temp.path("Holder/z"), "Linked/shortcut");
+    temp.folder("Empty");
+
+    struct Case {
+        const char* folder;
+        int depth;
+        int count;
+        std::optional<QString> found; // relative to the temporary folder
+    };
+    const Case cases[] = {
+        {"Holder", 3, 100, "Holder/z/Near"},     // level by level: the nearer one first
+        {"Holder/a", 2, 100, "Holder/a/b/Deep"}, // at the deepest level searched
+        {"Holder/a", 1, 100, std::nullopt},      // one level too deep
+        {"Far", 3, 100, std::nullopt},
+        {"Far", 4, 100, "Far/a/b/c/Inner"},
+        {"Hidden", 3, 100, std::nullopt},
+        {"Linked", 3, 100, std::nullopt},
+        {"Wide", 2, 7, "Wide/z/Inner"}, // six folders on the first level, then z's child
+        {"Wide", 2, 6, std::nullopt},
+        {"Empty", 3, 100, std::nullopt},
+        {"Missing", 3, 100, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + " depth " + std::to_string(c.depth) + " count " + std::to_string(c.count));
+        const std::optional<QString> found = Vault::vaultBelow(temp.path(c.folder), c.depth, c.count);
+        EXPECT_EQ(found, c.found ? std::optional<QString>(temp.path(*c.found)) : std::nullopt);
+    }
+}
+
 TEST(Vault, OpenRunsTheFolderCheckBeforeWriting)
 {
     TempFolder temp;
