@@ -25,6 +25,8 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include "CameraMachine/Models/CameraWords.h"
+
 #include "support/RunTask.h"
 
 #include <QAccessible>
@@ -508,6 +510,18 @@ public:
         if (!m_path)
             m_path = qgetenv("PATH");
         qputenv("PATH", makeFolder(QStringLiteral("no-programs")).toLocal8Bit());
+    }
+
+    // The camera runner's camera node of a paired camera ("AWAY", "ON", "OFF", "WOKEN"), as when
+    // the camera is heard or lost; the model hears of it as of a runner's change.
+    Q_INVOKABLE void setCameraNode(const QString& camera, const QString& node)
+    {
+        const QUuid id = QUuid::fromString(camera);
+        m_world->runtime->nodes[id][QString::fromUtf8(machine::CameraWords::Domains::camera)] = node;
+        if (!m_world->runtime->tracked.contains(id))
+            m_world->runtime->tracked.append(id);
+        if (m_world->runtime->onStates)
+            m_world->runtime->onStates();
     }
 
     // Switches the fake Bluetooth adapter on or off.
