@@ -26,6 +26,7 @@
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/PTPSession/Lane.h"
@@ -86,6 +87,8 @@ class AppModel : public QObject {
     QML_UNCREATABLE("The application makes the one model.")
 
     Q_PROPERTY(int page READ pageValue WRITE setPageValue NOTIFY pageChanged)
+    // The Wi-Fi approval alert waits for the user's answer.
+    Q_PROPERTY(bool askingWiFiApproval READ askingWiFiApproval NOTIFY askingWiFiApprovalChanged)
     Q_PROPERTY(bool selectMode READ selectMode WRITE setSelectMode NOTIFY selectModeChanged)
     Q_PROPERTY(double tileSize READ tileSize WRITE setTileSize NOTIFY tileSizeChanged)
     Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY sortOrderChanged)
@@ -137,6 +140,12 @@ public:
     CameraRunnerModel& cameraSide();
     CloudSync& cloudSync() const { return *m_cloudSync; }
     Permissions& permissions() const { return *m_permissions; }
+    // Puts up the Wi-Fi approval alert and answers true when the user chose Continue; false for
+    // Later, and when the model goes first. A second ask answers the first with Later.
+    QCoro::Task<bool> askWiFiApproval();
+    bool askingWiFiApproval() const { return m_wifiApproval.has_value(); }
+    // The user's answer to the alert; nothing while none is up.
+    Q_INVOKABLE void answerWiFiApproval(bool proceed);
     // The Bluetooth advertisement watcher, once made.
     kit::CameraWatcher* watcher() const { return m_watcher.get(); }
     // Filled in by the gallery; plain storage.
@@ -913,6 +922,7 @@ signals:
     void bytesPerSecondChanged();
     void downloadStopChanged();
     void downloadStopAlertChanged();
+    void askingWiFiApprovalChanged();
     void infoChanged();
     void pendingCameraRemovalChanged();
     void sessionCameraChanged();
@@ -1090,6 +1100,8 @@ private:
     std::shared_ptr<kit::AppDatabase> m_appDatabase;
     std::optional<kit::AppDatabase::Place> m_place;
     std::unique_ptr<Permissions> m_permissions;
+    // The answer the Wi-Fi approval alert waits for.
+    std::optional<kit::Completion<bool>> m_wifiApproval;
     std::unique_ptr<CloudSync> m_cloudSync;
     // Declared before the runner, which uses it until it goes.
     std::unique_ptr<ModelCameraSide> m_cameraSide;

@@ -18,6 +18,7 @@
 #include "BrimstowKit/Async/SettingsWriter.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/FakeNotificationService.h"
 #include "BrimstowKit/Platform/FakeWiFiNetwork.h"
@@ -524,6 +525,15 @@ public:
             m_world->runtime->onStates();
     }
 
+    // Asks the model for the Wi-Fi approval as the permissions do; the answer, once given, is
+    // read with wifiApprovalAnswer (undefined until then).
+    Q_INVOKABLE void askWiFiApproval()
+    {
+        m_wifiAnswer = {};
+        kit::spawn(answerOf, QPointer<app::AppModel>(m_model.get()), QPointer<QuickTestWorld>(this));
+    }
+    Q_INVOKABLE QVariant wifiApprovalAnswer() const { return m_wifiAnswer; }
+
     // Switches the fake Bluetooth adapter on or off.
     Q_INVOKABLE void setBluetoothOn(bool on)
     {
@@ -870,6 +880,15 @@ private:
                                                         std::move(services));
     }
 
+    static QCoro::Task<> answerOf(QPointer<app::AppModel> model, QPointer<QuickTestWorld> world)
+    {
+        if (!model)
+            co_return;
+        const bool proceed = co_await model->askWiFiApproval();
+        if (world)
+            world->m_wifiAnswer = proceed;
+    }
+
     QTemporaryDir m_folders;
     std::shared_ptr<Asked> m_pictures;
     std::unique_ptr<modeltest::ModelWorld> m_world;
@@ -879,4 +898,5 @@ private:
     bool m_notificationServer = true;
     std::shared_ptr<kit::FakeNotificationService> m_notifications;
     std::optional<QByteArray> m_path;
+    QVariant m_wifiAnswer;
 };

@@ -237,6 +237,47 @@ Item {
             }
         }
 
+        // The Wi-Fi approval alert: its texts, Continue as the default (Return chooses it), and
+        // each way out answers the permissions once (Escape and Later both leave the approval
+        // for later).
+        function test_the_wifi_approval_alert_data() {
+            return [
+                { tag: "continue", press: "continueButton", answer: true },
+                { tag: "return", key: Qt.Key_Return, answer: true },
+                { tag: "later", press: "laterButton", answer: false },
+                { tag: "escape", key: Qt.Key_Escape, answer: false },
+            ];
+        }
+
+        function test_the_wifi_approval_alert(data) {
+            const shown = show("emptyVault");
+            const alert = findChild(shown.window, "wifiApprovalAlert");
+            verify(!alert.visible);
+            shown.world.askWiFiApproval();
+            tryVerify(() => alert.opened);
+            verify(shown.model.askingWiFiApproval);
+            compare(alert.title, "Brimstow Needs Wi-Fi Access");
+            compare(alert.message, "Apps from the App Store cannot change Wi-Fi settings automatically. The system asks now: click “Allow”. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.");
+            compare(findChild(alert, "continueButton").text, "Continue");
+            compare(findChild(alert, "laterButton").text, "Later");
+            tryVerify(() => findChild(alert, "continueButton").activeFocus, 5000, "Continue is the default");
+            if (data.tag === "continue")
+                shown.world.screenshot(shown.window.contentItem, "dialog-wifi-approval");
+            // The alert lays out its text once shown: the buttons rest only after that frame.
+            waitForRendering(shown.window.contentItem);
+            if (data.key)
+                keyClick(data.key);
+            else
+                mouseClick(findChild(alert, data.press));
+            verify(!shown.model.askingWiFiApproval, "answered");
+            tryVerify(() => shown.world.wifiApprovalAnswer() !== undefined, 5000, "the answer reaches the asker");
+            compare(shown.world.wifiApprovalAnswer(), data.answer);
+            tryVerify(() => !alert.visible);
+            // A stray answer with no alert up changes nothing.
+            shown.model.answerWiFiApproval(!data.answer);
+            compare(shown.world.wifiApprovalAnswer(), data.answer);
+        }
+
         function test_why_downloads_stopped_is_shown_once() {
             const shown = show("withShots");
             shown.world.stopDownloads(0);
