@@ -89,6 +89,8 @@ class AppModel : public QObject {
     Q_PROPERTY(int page READ pageValue WRITE setPageValue NOTIFY pageChanged)
     // The Wi-Fi approval alert waits for the user's answer.
     Q_PROPERTY(bool askingWiFiApproval READ askingWiFiApproval NOTIFY askingWiFiApprovalChanged)
+    // A filter other than the default one is set.
+    Q_PROPERTY(bool filtered READ filtered NOTIFY filterChanged)
     Q_PROPERTY(bool selectMode READ selectMode WRITE setSelectMode NOTIFY selectModeChanged)
     Q_PROPERTY(double tileSize READ tileSize WRITE setTileSize NOTIFY tileSizeChanged)
     Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY sortOrderChanged)
@@ -158,6 +160,7 @@ public:
     void setSelectMode(bool on);
     void setSelection(ItemIDs selection);
     void setFilter(GalleryFilter filter);
+    bool filtered() const { return !m_state.filter.isDefault(); }
     GallerySort sortOrder() const { return m_state.sortOrder; }
     void setSortOrder(GallerySort sort);
     // Every assignment recomputes the statistics and the library's camera models.

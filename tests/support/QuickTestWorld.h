@@ -534,6 +534,14 @@ public:
     }
     Q_INVOKABLE QVariant wifiApprovalAnswer() const { return m_wifiAnswer; }
 
+    // The gallery's filter: the default one, or with the least rating a shot must have.
+    Q_INVOKABLE void setMinRating(int rating)
+    {
+        app::GalleryFilter filter;
+        filter.minRating = rating;
+        m_model->setFilter(filter);
+    }
+
     // Switches the fake Bluetooth adapter on or off.
     Q_INVOKABLE void setBluetoothOn(bool on)
     {

@@ -4,6 +4,7 @@ import QtTest
 import BrimstowTest
 import Brimstow.Gallery
 import Brimstow.Shell
+import Brimstow.Style
 
 // The main window's chrome over the model: the camera title and its steps, the menu bar's entries
 // and what they do, the toolbar's selection controls, and the confirmations of destructive
@@ -128,6 +129,20 @@ Item {
             verify(entry(shown, "satellite").enabled);
         }
 
+        // The Display button's symbol is filled and tinted while a filter is set, and plain again
+        // once every condition is reset.
+        function test_the_display_button_shows_a_set_filter() {
+            const shown = show("withShots");
+            const display = findChild(shown.window, "displayButton");
+            for (const [rating, filled] of [[0, false], [5, true], [0, false]]) {
+                shown.world.setMinRating(rating);
+                compare(shown.model.filtered, filled, "rating " + rating);
+                compare(display.symbol, filled ? "line.3.horizontal.decrease.circle.fill"
+                                               : "line.3.horizontal.decrease.circle");
+                verify(Qt.colorEqual(display.tint, filled ? Theme.accent : Theme.primary), "rating " + rating);
+            }
+        }
+
         function test_the_selection_controls_follow_the_selection() {
             const shown = show("withShots");
             const button = findChild(shown.window, "selectionButton");
@@ -144,6 +159,9 @@ Item {
             compare(findChild(menu, "syncBoth").text, "Sync RAW + JPEG/HEIF");
             compare(findChild(menu, "syncStill").text, "Sync JPEG/HEIF Only");
             verify(findChild(menu, "deleteFromLibrary").enabled);
+            compare(findChild(menu, "selectionHeading").text, "2 items");
+            shown.world.select(["A", "B", "C"]);
+            compare(findChild(menu, "selectionHeading").text, "3 items");
 
             // Leaving select mode empties the selection.
             mouseClick(toggle);
