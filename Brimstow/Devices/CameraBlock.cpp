@@ -48,10 +48,10 @@ void CameraBlock::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model)
-        for (auto signal :
-             {&AppModel::camerasChanged, &AppModel::infoChanged, &AppModel::cardFilesChanged,
-              &AppModel::cardBytesChanged, &AppModel::pairingChanged, &AppModel::setupCameraChanged,
-              &AppModel::connectionStatusChanged, &AppModel::cameraStatesChanged, &AppModel::allowHotspotChanged})
+        for (auto signal : {&AppModel::camerasChanged, &AppModel::infoChanged, &AppModel::cardFilesChanged,
+                            &AppModel::cardBytesChanged, &AppModel::pairingChanged, &AppModel::setupCameraChanged,
+                            &AppModel::connectionStatusChanged, &AppModel::cameraStatesChanged,
+                            &AppModel::allowHotspotChanged, &AppModel::networkSetupChanged})
             connect(m_model, signal, this, &CameraBlock::changed);
     emit modelChanged();
     emit changed();
@@ -162,6 +162,39 @@ int CameraBlock::presence() const
 bool CameraBlock::hotspot() const
 {
     return active() && m_model->usingCameraHotspot();
+}
+
+ConnectionSteps CameraBlock::steps() const
+{
+    if (!m_model)
+        return {};
+    return {active() ? m_model->connectionStatus() : Connection::offline(), m_model->presence(identifierOf(m_camera)),
+            hotspot()};
+}
+
+QStringList CameraBlock::stepStates() const
+{
+    return steps().stateNames();
+}
+
+bool CameraBlock::cameraPulsing() const
+{
+    return steps().cameraPulsing();
+}
+
+QString CameraBlock::wifiSymbol() const
+{
+    return steps().wifiSymbol();
+}
+
+QString CameraBlock::statusText() const
+{
+    return steps().statusText();
+}
+
+QStringList CameraBlock::stepTexts() const
+{
+    return ConnectionSteps::stepTexts();
 }
 
 void CameraBlock::switchTo()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Brimstow/Values/ConnectionSteps.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace app {
@@ -44,6 +47,14 @@ class CameraBlock : public QObject {
     // Whether the camera runner holds the camera as switched on: Presence values.
     Q_PROPERTY(int presence READ presence NOTIFY changed)
     Q_PROPERTY(bool hotspot READ hotspot NOTIFY changed)
+    // The connection steps drawn for the camera from the three values above: each step's state
+    // ("done", "active", "failed" or "pending"; camera, Wi-Fi, card), the camera step's pulse, the
+    // Wi-Fi step's symbol, the status in words and the words of each step.
+    Q_PROPERTY(QStringList stepStates READ stepStates NOTIFY changed)
+    Q_PROPERTY(bool cameraPulsing READ cameraPulsing NOTIFY changed)
+    Q_PROPERTY(QString wifiSymbol READ wifiSymbol NOTIFY changed)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY changed)
+    Q_PROPERTY(QStringList stepTexts READ stepTexts CONSTANT)
 
 public:
     // Upper-case, as QML reads enumerators; the order of Connection::Kind.
@@ -72,6 +83,11 @@ public:
     int connection() const;
     int presence() const;
     bool hotspot() const;
+    QStringList stepStates() const;
+    bool cameraPulsing() const;
+    QString wifiSymbol() const;
+    QString statusText() const;
+    QStringList stepTexts() const;
 
     // The menu's items and the connection button.
     Q_INVOKABLE void switchTo();
@@ -90,6 +106,8 @@ signals:
     void changed();
 
 private:
+    ConnectionSteps steps() const;
+
     QPointer<AppModel> m_model;
     QString m_camera;
 };

@@ -125,8 +125,18 @@ Column {
 
     Item {
         width: block.width
-        implicitHeight: battery.implicitHeight
+        implicitHeight: Math.max(steps.implicitHeight, battery.implicitHeight)
 
+        ConnectionSteps {
+            id: steps
+
+            anchors.verticalCenter: parent.verticalCenter
+            states: camera.stepStates
+            cameraPulsing: camera.cameraPulsing
+            wifiSymbol: camera.wifiSymbol
+            stepTexts: camera.stepTexts
+            statusText: camera.statusText
+        }
         BatteryText {
             id: battery
 

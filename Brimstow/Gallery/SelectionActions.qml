@@ -12,6 +12,16 @@ Menu {
 
     required property AppModel model
     readonly property SelectionCommandsModel commands: SelectionCommandsModel { model: actions.model }
+    // The section's header over the actions (the toolbar's menu counts the selection); none when empty.
+    property string heading
+
+    MenuItem {
+        objectName: "selectionHeading"
+        text: actions.heading
+        enabled: false
+        visible: actions.heading !== ""
+        height: visible ? implicitHeight : 0
+    }
 
     MenuItem {
         objectName: "syncBoth"

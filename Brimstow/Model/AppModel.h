@@ -26,6 +26,7 @@
 
 #include "BrimstowKit/Async/AsyncMutex.h"
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/TaskGroup.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/PTPSession/Lane.h"
@@ -86,6 +87,10 @@ class AppModel : public QObject {
     QML_UNCREATABLE("The application makes the one model.")
 
     Q_PROPERTY(int page READ pageValue WRITE setPageValue NOTIFY pageChanged)
+    // The Wi-Fi approval alert waits for the user's answer.
+    Q_PROPERTY(bool askingWiFiApproval READ askingWiFiApproval NOTIFY askingWiFiApprovalChanged)
+    // A filter other than the default one is set.
+    Q_PROPERTY(bool filtered READ filtered NOTIFY filterChanged)
     Q_PROPERTY(bool selectMode READ selectMode WRITE setSelectMode NOTIFY selectModeChanged)
     Q_PROPERTY(double tileSize READ tileSize WRITE setTileSize NOTIFY tileSizeChanged)
     Q_PROPERTY(bool oldestFirst READ oldestFirst WRITE setOldestFirst NOTIFY sortOrderChanged)
@@ -137,6 +142,12 @@ public:
     CameraRunnerModel& cameraSide();
     CloudSync& cloudSync() const { return *m_cloudSync; }
     Permissions& permissions() const { return *m_permissions; }
+    // Puts up the Wi-Fi approval alert and answers true when the user chose Continue; false for
+    // Later, and when the model goes first. A second ask answers the first with Later.
+    QCoro::Task<bool> askWiFiApproval();
+    bool askingWiFiApproval() const { return m_wifiApproval.has_value(); }
+    // The user's answer to the alert; nothing while none is up.
+    Q_INVOKABLE void answerWiFiApproval(bool proceed);
     // The Bluetooth advertisement watcher, once made.
     kit::CameraWatcher* watcher() const { return m_watcher.get(); }
     // Filled in by the gallery; plain storage.
@@ -149,6 +160,7 @@ public:
     void setSelectMode(bool on);
     void setSelection(ItemIDs selection);
     void setFilter(GalleryFilter filter);
+    bool filtered() const { return !m_state.filter.isDefault(); }
     GallerySort sortOrder() const { return m_state.sortOrder; }
     void setSortOrder(GallerySort sort);
     // Every assignment recomputes the statistics and the library's camera models.
@@ -920,6 +932,7 @@ signals:
     void bytesPerSecondChanged();
     void downloadStopChanged();
     void downloadStopAlertChanged();
+    void askingWiFiApprovalChanged();
     void infoChanged();
     void pendingCameraRemovalChanged();
     void sessionCameraChanged();
@@ -1103,6 +1116,8 @@ private:
     std::shared_ptr<kit::AppDatabase> m_appDatabase;
     std::optional<kit::AppDatabase::Place> m_place;
     std::unique_ptr<Permissions> m_permissions;
+    // The answer the Wi-Fi approval alert waits for.
+    std::optional<kit::Completion<bool>> m_wifiApproval;
     std::unique_ptr<CloudSync> m_cloudSync;
     // Declared before the runner, which uses it until it goes.
     std::unique_ptr<ModelCameraSide> m_cameraSide;

@@ -6,12 +6,36 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace app {
 
 std::unique_ptr<Permissions> AppModel::makePermissions(bool localNetworkAsked)
 {
     Q_ASSERT(m_services.makePermissions);
     return m_services.makePermissions(*this, localNetworkAsked);
+}
+
+QCoro::Task<bool> AppModel::askWiFiApproval()
+{
+    const kit::OneShot<bool> answer;
+    if (const std::optional<kit::Completion<bool>> earlier = std::exchange(m_wifiApproval, answer.completion()))
+        earlier->complete(false);
+    emit askingWiFiApprovalChanged();
+    try {
+        co_return co_await answer.wait();
+    } catch (const kit::CancellationError&) {
+        // The model went with the alert up.
+        co_return false;
+    }
+}
+
+void AppModel::answerWiFiApproval(bool proceed)
+{
+    if (const std::optional<kit::Completion<bool>> waiting = std::exchange(m_wifiApproval, std::nullopt)) {
+        waiting->complete(proceed);
+        emit askingWiFiApprovalChanged();
+    }
 }
 
 std::unique_ptr<PairingFlow> AppModel::makePairingRunner()

@@ -44,11 +44,7 @@ QStringList CameraTitle::states() const
 {
     if (!m_model)
         return {};
-    const ConnectionSteps steps = stepsOf(*m_model);
-    QStringList states;
-    for (ConnectStep step : allConnectSteps)
-        states.append(ConnectionSteps::stateName(steps.state(step)));
-    return states;
+    return stepsOf(*m_model).stateNames();
 }
 
 bool CameraTitle::cameraPulsing() const
@@ -68,10 +64,7 @@ QString CameraTitle::statusText() const
 
 QStringList CameraTitle::stepTexts() const
 {
-    QStringList texts;
-    for (ConnectStep step : allConnectSteps)
-        texts.append(ConnectionSteps::stepText(step));
-    return texts;
+    return ConnectionSteps::stepTexts();
 }
 
 void CameraTitle::click()

@@ -13,16 +13,6 @@ AbstractButton {
     required property AppModel model
     readonly property CameraTitleModel steps: CameraTitleModel { model: title.model }
 
-    // The colour of each step state.
-    function stateColor(state) {
-        switch (state) {
-        case "done": return Qt.tint("green", Qt.rgba(0.5, 0.5, 0.5, 0.45));
-        case "active": return Qt.tint("orange", Qt.rgba(0.5, 0.5, 0.5, 0.35));
-        case "failed": return Qt.tint("red", Qt.rgba(0.5, 0.5, 0.5, 0.35));
-        }
-        return Theme.mutedPrimary;
-    }
-
     objectName: "cameraTitle"
     focusPolicy: Qt.NoFocus
     hoverEnabled: true
@@ -55,69 +45,13 @@ AbstractButton {
         Row {
             spacing: 14
 
-            Row {
-                id: stepRow
-
-                objectName: "connectionSteps"
-                spacing: 4
-
-                BluetoothGlyph {
-                    objectName: "cameraStep"
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 10
-                    pulsing: title.steps.cameraPulsing
-                    color: title.stateColor(title.steps.states[0])
-                    Accessible.name: title.steps.stepTexts[0]
-                }
-                Repeater {
-                    model: 2
-
-                    Row {
-                        id: step
-
-                        required property int index
-                        readonly property string state: title.steps.states[index + 1] ?? "pending"
-
-                        spacing: 4
-                        anchors.verticalCenter: parent.verticalCenter
-
-                        // The dashed connector before the step.
-                        Row {
-                            objectName: "connector" + (step.index + 1)
-                            readonly property color color: step.state === "done" || step.state === "active"
-                                                           ? title.stateColor("done") : title.stateColor("pending")
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 1.5
-
-                            Repeater {
-                                model: 4
-                                Rectangle { width: 1.5; height: 1; color: parent.color }
-                            }
-                        }
-                        Symbol {
-                            objectName: step.index === 0 ? "wifiStep" : "cardStep"
-                            name: step.index === 0 ? title.steps.wifiSymbol : "sdcard"
-                            size: 10
-                            color: title.stateColor(step.state)
-                            Accessible.name: title.steps.stepTexts[step.index + 1]
-
-                            SequentialAnimation on opacity {
-                                running: step.state === "active"
-                                loops: Animation.Infinite
-                                onRunningChanged: if (!running) parent.opacity = 1
-                                NumberAnimation { to: 0.3; duration: 800 }
-                                NumberAnimation { to: 1; duration: 800 }
-                            }
-                        }
-                    }
-                }
-
-                HoverHandler { id: stepsHover }
-                PlainToolTip {
-                    objectName: "stepsTip"
-                    visible: stepsHover.hovered
-                    text: title.steps.statusText
-                }
+            ConnectionSteps {
+                anchors.verticalCenter: parent.verticalCenter
+                states: title.steps.states
+                cameraPulsing: title.steps.cameraPulsing
+                wifiSymbol: title.steps.wifiSymbol
+                stepTexts: title.steps.stepTexts
+                statusText: title.steps.statusText
             }
             SyncGlance {
                 anchors.verticalCenter: parent.verticalCenter

@@ -1,7 +1,7 @@
 // The main window's prompts, each up while the model's value waits for an answer. Confirmations:
 // deleting shots from the library, unpairing a camera, removing local files of shots no longer on
 // the camera, deleting for good where there is no Trash. Alerts: a camera switched on, a camera
-// that may still be on, the last backup's report, why downloads stopped. Cancel is the default button and clears the
+// that may still be on, the last backup's report, why downloads stopped, the Wi-Fi approval. Cancel is the default button and clears the
 // value; the destructive button confirms. A confirmation the vault refuses is replaced by an alert
 // that says why.
 import QtQuick
@@ -217,6 +217,39 @@ Item {
                 objectName: "okButton"
                 text: qsTr("OK")
                 onClicked: prompts.values.dismissStop()
+            }
+        }
+    }
+
+    Alert {
+        id: wifiApproval
+
+        objectName: "wifiApprovalAlert"
+        shown: prompts.model.askingWiFiApproval
+        title: shown ? qsTr("Brimstow Needs Wi-Fi Access") : ""
+        message: shown ? qsTr("Apps from the App Store cannot change Wi-Fi settings automatically. The system asks now: click “Allow”. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.") : ""
+        onRejected: prompts.model.answerWiFiApproval(false)
+        // The alert comes to the front with its window; Continue has the keys.
+        onOpened: {
+            prompts.Window.window.raise();
+            prompts.Window.window.requestActivate();
+            continueApproval.forceActiveFocus();
+        }
+        footer: DialogButtonBox {
+            Button {
+                id: continueApproval
+
+                objectName: "continueButton"
+                text: qsTr("Continue")
+                onClicked: prompts.model.answerWiFiApproval(true)
+                // The default button: Return and Enter choose it.
+                Keys.onReturnPressed: clicked()
+                Keys.onEnterPressed: clicked()
+            }
+            Button {
+                objectName: "laterButton"
+                text: qsTr("Later")
+                onClicked: prompts.model.answerWiFiApproval(false)
             }
         }
     }

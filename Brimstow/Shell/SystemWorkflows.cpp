@@ -68,6 +68,14 @@ private:
     AppModel& m_model;
 };
 
+// The alert of the window, while the model is there to show it.
+QCoro::Task<bool> askWiFiApproval(QPointer<AppModel> model)
+{
+    if (!model)
+        co_return false;
+    co_return co_await model->askWiFiApproval();
+}
+
 } // namespace
 
 std::unique_ptr<Permissions> makeSystemPermissions(AppModel& model, bool localNetworkAsked,
@@ -79,6 +87,7 @@ std::unique_ptr<Permissions> makeSystemPermissions(AppModel& model, bool localNe
             self->markLocalNetworkAsked();
     });
     services.central = &central;
+    services.askWiFiApproval = [self] { return askWiFiApproval(self); };
     return std::make_unique<SystemPermissions>(std::move(services), localNetworkAsked);
 }
 

@@ -62,7 +62,9 @@ Item {
         }
         ToolButtonOf {
             objectName: "displayButton"
-            symbol: "line.3.horizontal.decrease.circle"
+            // Filled and tinted while a filter is set.
+            symbol: toolbar.model.filtered ? "line.3.horizontal.decrease.circle.fill" : "line.3.horizontal.decrease.circle"
+            tint: toolbar.model.filtered ? Theme.accent : Theme.primary
             tip: qsTr("Display")
             onClicked: {
                 if (toolbar.model.showManage)
@@ -92,6 +94,7 @@ Item {
 
                 objectName: "selectionMenu"
                 model: toolbar.model
+                heading: qsTr("%1 items").arg(toolbar.commands.count)
             }
         }
     }

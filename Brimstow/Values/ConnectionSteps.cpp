@@ -97,4 +97,20 @@ QString ConnectionSteps::stateName(State state)
     return {};
 }
 
+QStringList ConnectionSteps::stateNames() const
+{
+    QStringList names;
+    for (ConnectStep step : allConnectSteps)
+        names.append(stateName(state(step)));
+    return names;
+}
+
+QStringList ConnectionSteps::stepTexts()
+{
+    QStringList texts;
+    for (ConnectStep step : allConnectSteps)
+        texts.append(stepText(step));
+    return texts;
+}
+
 } // namespace app

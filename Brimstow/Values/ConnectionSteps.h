@@ -3,6 +3,7 @@
 #include "Brimstow/Values/Connection.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -25,8 +26,13 @@ struct ConnectionSteps {
     QString wifiSymbol() const { return hotspot ? QStringLiteral("personalhotspot") : QStringLiteral("wifi"); }
     QString statusText() const;
 
+    // The state names of the camera, Wi-Fi and card steps, in this order, as the views read them.
+    QStringList stateNames() const;
+
     // The words of a step, whatever its state: "Waking camera…", "Joining camera Wi-Fi…", "Reading card…".
     static QString stepText(ConnectStep step);
+    // The words of the three steps, in their order.
+    static QStringList stepTexts();
     static QString stateName(State state);
 };
 

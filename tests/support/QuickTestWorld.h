@@ -18,12 +18,15 @@
 #include "BrimstowKit/Async/SettingsWriter.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/FakeNotificationService.h"
 #include "BrimstowKit/Platform/FakeWiFiNetwork.h"
 #include "BrimstowKit/Shots/XMPSidecar.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
+
+#include "CameraMachine/Models/CameraWords.h"
 
 #include "support/RunTask.h"
 
@@ -557,6 +560,35 @@ public:
         qputenv("PATH", makeFolder(QStringLiteral("no-programs")).toLocal8Bit());
     }
 
+    // The camera runner's camera node of a paired camera ("AWAY", "ON", "OFF", "WOKEN"), as when
+    // the camera is heard or lost; the model hears of it as of a runner's change.
+    Q_INVOKABLE void setCameraNode(const QString& camera, const QString& node)
+    {
+        const QUuid id = QUuid::fromString(camera);
+        m_world->runtime->nodes[id][QString::fromUtf8(machine::CameraWords::Domains::camera)] = node;
+        if (!m_world->runtime->tracked.contains(id))
+            m_world->runtime->tracked.append(id);
+        if (m_world->runtime->onStates)
+            m_world->runtime->onStates();
+    }
+
+    // Asks the model for the Wi-Fi approval as the permissions do; the answer, once given, is
+    // read with wifiApprovalAnswer (undefined until then).
+    Q_INVOKABLE void askWiFiApproval()
+    {
+        m_wifiAnswer = {};
+        kit::spawn(answerOf, QPointer<app::AppModel>(m_model.get()), QPointer<QuickTestWorld>(this));
+    }
+    Q_INVOKABLE QVariant wifiApprovalAnswer() const { return m_wifiAnswer; }
+
+    // The gallery's filter: the default one, or with the least rating a shot must have.
+    Q_INVOKABLE void setMinRating(int rating)
+    {
+        app::GalleryFilter filter;
+        filter.minRating = rating;
+        m_model->setFilter(filter);
+    }
+
     // Switches the fake Bluetooth adapter on or off.
     Q_INVOKABLE void setBluetoothOn(bool on)
     {
@@ -908,6 +940,15 @@ private:
                                                         std::move(services));
     }
 
+    static QCoro::Task<> answerOf(QPointer<app::AppModel> model, QPointer<QuickTestWorld> world)
+    {
+        if (!model)
+            co_return;
+        const bool proceed = co_await model->askWiFiApproval();
+        if (world)
+            world->m_wifiAnswer = proceed;
+    }
+
     QTemporaryDir m_folders;
     std::shared_ptr<Asked> m_pictures;
     std::unique_ptr<modeltest::ModelWorld> m_world;
@@ -917,4 +958,5 @@ private:
     bool m_notificationServer = true;
     std::shared_ptr<kit::FakeNotificationService> m_notifications;
     std::optional<QByteArray> m_path;
+    QVariant m_wifiAnswer;
 };

@@ -226,6 +226,41 @@ Item {
             compare(card.text, data.text);
             verify(card.visible);
             verify(!findChild(other, "cameraCard").visible, "only the active camera's card");
+
+        // A camera that is not the active one is never connecting: its steps show only whether the
+        // runner hears it, switched on or off (the rune pulses for a camera that is off), and the
+        // tooltip says so; the Wi-Fi and card steps wait.
+        function test_the_steps_of_a_camera_that_is_not_active_data() {
+            return [
+                { tag: "not heard", node: "", states: ["pending", "pending", "pending"], pulsing: false, status: "Camera Not Nearby" },
+                { tag: "away", node: "AWAY", states: ["pending", "pending", "pending"], pulsing: false, status: "Camera Not Nearby" },
+                { tag: "switched on", node: "ON", states: ["done", "pending", "pending"], pulsing: false, status: "Camera Nearby, Switched On" },
+                { tag: "switched off", node: "OFF", states: ["done", "pending", "pending"], pulsing: true, status: "Camera Nearby, Switched Off" },
+                { tag: "woken", node: "WOKEN", states: ["done", "pending", "pending"], pulsing: true, status: "Camera Nearby, Switched Off" },
+            ];
+        }
+
+        function test_the_steps_of_a_camera_that_is_not_active(data) {
+            const shown = made("emptyVault", 2);
+            shown.world.setActive(shown.cameras[0]);
+            shown.model.allowHotspot = true;
+            if (data.node !== "")
+                shown.world.setCameraNode(shown.cameras[1], data.node);
+            const other = blocks(shown.page)[1];
+            const steps = findChild(other, "connectionSteps");
+            verify(steps.visible);
+            compare(steps.states, data.states);
+            compare(steps.cameraPulsing, data.pulsing);
+            compare(steps.statusText, data.status);
+            compare(findChild(steps, "stepsTip").text, data.status);
+            compare(steps.wifiSymbol, "wifi", "only the active camera's data path can be its own Wi-Fi");
+            compare(findChild(steps, "cameraStep").pulsing, data.pulsing);
+            compare(Qt.colorEqual(findChild(steps, "cameraStep").color, steps.stateColor(data.states[0])), true);
+            compare(Qt.colorEqual(findChild(steps, "wifiStep").color, steps.stateColor("pending")), true);
+            compare(findChild(steps, "cameraStep").Accessible.name, "Waking camera…");
+            compare(findChild(steps, "cardStep").Accessible.name, "Reading card…");
+            if (data.node === "OFF")
+                shown.world.screenshot(other, "camera-block-switched-off");
         }
 
         // "Set Up Network…" waits while a pairing runs, and while the camera itself is in setup.

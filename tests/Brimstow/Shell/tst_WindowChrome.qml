@@ -4,6 +4,7 @@ import QtTest
 import BrimstowTest
 import Brimstow.Gallery
 import Brimstow.Shell
+import Brimstow.Style
 
 // The main window's chrome over the model: the camera title and its steps, the menu bar's entries
 // and what they do, the toolbar's selection controls, and the confirmations of destructive
@@ -128,6 +129,20 @@ Item {
             verify(entry(shown, "satellite").enabled);
         }
 
+        // The Display button's symbol is filled and tinted while a filter is set, and plain again
+        // once every condition is reset.
+        function test_the_display_button_shows_a_set_filter() {
+            const shown = show("withShots");
+            const display = findChild(shown.window, "displayButton");
+            for (const [rating, filled] of [[0, false], [5, true], [0, false]]) {
+                shown.world.setMinRating(rating);
+                compare(shown.model.filtered, filled, "rating " + rating);
+                compare(display.symbol, filled ? "line.3.horizontal.decrease.circle.fill"
+                                               : "line.3.horizontal.decrease.circle");
+                verify(Qt.colorEqual(display.tint, filled ? Theme.accent : Theme.primary), "rating " + rating);
+            }
+        }
+
         function test_the_selection_controls_follow_the_selection() {
             const shown = show("withShots");
             const button = findChild(shown.window, "selectionButton");
@@ -144,6 +159,9 @@ Item {
             compare(findChild(menu, "syncBoth").text, "Sync RAW + JPEG/HEIF");
             compare(findChild(menu, "syncStill").text, "Sync JPEG/HEIF Only");
             verify(findChild(menu, "deleteFromLibrary").enabled);
+            compare(findChild(menu, "selectionHeading").text, "2 items");
+            shown.world.select(["A", "B", "C"]);
+            compare(findChild(menu, "selectionHeading").text, "3 items");
 
             // Leaving select mode empties the selection.
             mouseClick(toggle);
@@ -235,6 +253,47 @@ Item {
                 compare(shown.world.selectedCount(), row.selected, row.tag);
                 compare(shown.model.selectMode, row.mode, row.tag);
             }
+        }
+
+        // The Wi-Fi approval alert: its texts, Continue as the default (Return chooses it), and
+        // each way out answers the permissions once (Escape and Later both leave the approval
+        // for later).
+        function test_the_wifi_approval_alert_data() {
+            return [
+                { tag: "continue", press: "continueButton", answer: true },
+                { tag: "return", key: Qt.Key_Return, answer: true },
+                { tag: "later", press: "laterButton", answer: false },
+                { tag: "escape", key: Qt.Key_Escape, answer: false },
+            ];
+        }
+
+        function test_the_wifi_approval_alert(data) {
+            const shown = show("emptyVault");
+            const alert = findChild(shown.window, "wifiApprovalAlert");
+            verify(!alert.visible);
+            shown.world.askWiFiApproval();
+            tryVerify(() => alert.opened);
+            verify(shown.model.askingWiFiApproval);
+            compare(alert.title, "Brimstow Needs Wi-Fi Access");
+            compare(alert.message, "Apps from the App Store cannot change Wi-Fi settings automatically. The system asks now: click “Allow”. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.");
+            compare(findChild(alert, "continueButton").text, "Continue");
+            compare(findChild(alert, "laterButton").text, "Later");
+            tryVerify(() => findChild(alert, "continueButton").activeFocus, 5000, "Continue is the default");
+            if (data.tag === "continue")
+                shown.world.screenshot(shown.window.contentItem, "dialog-wifi-approval");
+            // The alert lays out its text once shown: the buttons rest only after that frame.
+            waitForRendering(shown.window.contentItem);
+            if (data.key)
+                keyClick(data.key);
+            else
+                mouseClick(findChild(alert, data.press));
+            verify(!shown.model.askingWiFiApproval, "answered");
+            tryVerify(() => shown.world.wifiApprovalAnswer() !== undefined, 5000, "the answer reaches the asker");
+            compare(shown.world.wifiApprovalAnswer(), data.answer);
+            tryVerify(() => !alert.visible);
+            // A stray answer with no alert up changes nothing.
+            shown.model.answerWiFiApproval(!data.answer);
+            compare(shown.world.wifiApprovalAnswer(), data.answer);
         }
 
         function test_why_downloads_stopped_is_shown_once() {
