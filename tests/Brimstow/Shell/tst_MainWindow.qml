@@ -72,6 +72,9 @@ Item {
             const world = createTemporaryObject(worldMaker, root);
             const window = createTemporaryObject(windowMaker, root, { model: world.make("noBluetooth") });
             window.show();
+            // Escape closes the sheet below: the keys reach only the active window.
+            window.requestActivate();
+            tryVerify(() => window.active);
             waitForRendering(window.contentItem);
             let button = null;
             tryVerify(() => (button = findChild(window.contentItem, "pairCamera")) !== null);
