@@ -234,7 +234,7 @@ protected:
     // footer's Use as Vault.
     QRect listRow(int index) const { return QRect(sheet().x() + 30, sheet().y() + 150 + 32 * index, 540, 28); }
     QRect markOf(QRect row) const { return QRect(row.right() - 44, row.y() + 4, 20, 20); }
-    QPoint useButton() const { return QPoint(sheet().right() - 70, sheet().bottom() - 38); }
+    QPoint useButton() const { return QPoint(sheet().right() - 80, sheet().bottom() - 62); }
     // The guide's button, below its explanation, lies at the middle of the window's content.
     QPoint guideButton() const { return QPoint(m_frame.width() / 2, contentMiddle()); }
 
@@ -303,9 +303,13 @@ TEST_F(ManageWindow, eachTabShowsItsPageAndAClickWhereAHiddenPageWouldLieOnlyClo
     click(tab(2));
     // The pointer rests there first, so that the pictures before and after differ only by the click.
     moveTo(*button);
-    const QImage sync = shotOnce(QStringLiteral("manage-window-sync"),
-                                 [this](const QImage& image) { return varied(image, firstRow()) < 0.01; });
-    ASSERT_LT(varied(sync, firstRow()), 0.01) << "the Sync page is not shown";
+    // The Sync page shows its summary in the first row, and no status symbol where the Bluetooth
+    // row's button was.
+    const QImage sync = shotOnce(QStringLiteral("manage-window-sync"), [this](const QImage& image) {
+        return varied(image, firstRow()) > 0.01 && !refusedSymbol(image);
+    });
+    ASSERT_GT(varied(sync, firstRow()), 0.01) << "the Sync page shows no summary";
+    ASSERT_FALSE(refusedSymbol(sync)) << "the Permissions page is still shown";
     click(*button);
     pause(1s);
     const QImage clicked = shot(QStringLiteral("manage-window-sync-clicked"));
