@@ -132,7 +132,9 @@ Item {
         readonly property bool shown: content.model.showManage
 
         anchors.fill: parent
-        visible: shown || fade.running
+        // Seen through the whole fade-out: an opacity above nought does not depend on which of the
+        // bindings on `shown` runs first, as the fade's own running state would.
+        visible: shown || opacity > 0
         // Leaving, it takes no more clicks.
         enabled: shown
         opacity: shown ? 1 : 0
@@ -150,7 +152,7 @@ Item {
         }
 
         Behavior on opacity {
-            NumberAnimation { id: fade; duration: Theme.quickSpring; easing.type: Theme.easing }
+            NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
         }
 
         // A click beside the sheet closes it and reaches nothing beneath.

@@ -66,28 +66,33 @@ Item {
             }
         }
 
-        // On a computer without Bluetooth, "Pair Camera…" says so in the alert, and the window
-        // goes on: the vault folder can still be chosen.
+        // On a computer without Bluetooth, "Pair Camera…" opens the Devices page, whose pairing row
+        // says so (no alert), and the window goes on: the vault folder can still be chosen.
         function test_pairing_without_bluetooth_says_so_and_the_window_goes_on() {
             const world = createTemporaryObject(worldMaker, root);
             const window = createTemporaryObject(windowMaker, root, { model: world.make("noBluetooth") });
             window.show();
+            // Escape closes the sheet below: the keys reach only the active window.
+            window.requestActivate();
+            tryVerify(() => window.active);
             waitForRendering(window.contentItem);
             let button = null;
             tryVerify(() => (button = findChild(window.contentItem, "pairCamera")) !== null);
             mouseClick(button);
-            const alert = findChild(window, "errorAlert");
-            tryCompare(alert, "opened", true);
-            compare(alert.text, "This computer has no Bluetooth adapter, or its Bluetooth service is not running, "
+            tryCompare(window.model, "showManage", true);
+            compare(window.model.manageTab, 0);
+            let failure = null;
+            const sheet = findChild(window, "manageSheet");
+            tryVerify(() => sheet.item !== null && (failure = findChild(sheet.item, "pairingFailure")) !== null
+                      && failure.visible);
+            compare(failure.text, "This computer has no Bluetooth adapter, or its Bluetooth service is not running, "
                     + "so a camera cannot be paired.");
+            compare(findChild(window, "errorAlert").opened, false);
             waitForRendering(window.contentItem);
             world.screenshot(window.contentItem, "window-pairing-without-bluetooth");
-            alert.accept();
-            tryCompare(alert, "opened", false);
 
             const model = window.model;
             model.manageTab = 1;
-            model.showManage = true;
             let page = null;
             tryVerify(() => (page = findChild(window.contentItem, "vaultPage")) !== null && page.visible);
             tryCompare(page.picker, "loading", false);
