@@ -226,6 +226,38 @@ Item {
             compare(card.text, data.text);
             verify(card.visible);
             verify(!findChild(other, "cameraCard").visible, "only the active camera's card");
+        }
+
+        // "Set Up Network…" waits while a pairing runs, and while the camera itself is in setup.
+        function test_set_up_network_is_disabled_while_pairing_or_in_setup() {
+            const shown = made("emptyVault", 2);
+            const [first, second] = blocks(shown.page);
+            const item = block => block.menu.itemAt(1);
+            verify(item(first).enabled && item(second).enabled);
+            shown.world.setPairing("searching", "");
+            verify(!item(first).enabled && !item(second).enabled);
+            shown.world.setPairing("", "");
+            shown.world.setNetworkSetup(shown.cameras[0], { step: "waitingForCamera" });
+            verify(!item(first).enabled);
+            verify(item(second).enabled);
+            item(second).triggered();
+            compare(shown.world.takeJournal(), ["setup start " + shortID(shown.cameras[1])]);
+            // Unpairing only asks: the block stays until the user confirms.
+            first.menu.itemAt(3).triggered();
+            compare(shown.world.pendingRemoval(), shown.cameras[0]);
+            compare(blocks(shown.page).length, 2);
+        }
+
+        function test_the_blocks_follow_the_camera_list() {
+            const shown = made("emptyVault", 0);
+            compare(blocks(shown.page).length, 0);
+            verify(findChild(shown.page, "pairingRow").visible);
+            verify(findChild(shown.page, "allowHotspot").visible, "the switches stay without a camera");
+            const camera = shown.world.pairCamera();
+            compare(blocks(shown.page).length, 1);
+            shown.world.removeCamera(camera);
+            compare(blocks(shown.page).length, 0);
+        }
 
         // A camera that is not the active one is never connecting: its steps show only whether the
         // runner hears it, switched on or off (the rune pulses for a camera that is off), and the
@@ -261,37 +293,6 @@ Item {
             compare(findChild(steps, "cardStep").Accessible.name, "Reading card…");
             if (data.node === "OFF")
                 shown.world.screenshot(other, "camera-block-switched-off");
-        }
-
-        // "Set Up Network…" waits while a pairing runs, and while the camera itself is in setup.
-        function test_set_up_network_is_disabled_while_pairing_or_in_setup() {
-            const shown = made("emptyVault", 2);
-            const [first, second] = blocks(shown.page);
-            const item = block => block.menu.itemAt(1);
-            verify(item(first).enabled && item(second).enabled);
-            shown.world.setPairing("searching", "");
-            verify(!item(first).enabled && !item(second).enabled);
-            shown.world.setPairing("", "");
-            shown.world.setNetworkSetup(shown.cameras[0], { step: "waitingForCamera" });
-            verify(!item(first).enabled);
-            verify(item(second).enabled);
-            item(second).triggered();
-            compare(shown.world.takeJournal(), ["setup start " + shortID(shown.cameras[1])]);
-            // Unpairing only asks: the block stays until the user confirms.
-            first.menu.itemAt(3).triggered();
-            compare(shown.world.pendingRemoval(), shown.cameras[0]);
-            compare(blocks(shown.page).length, 2);
-        }
-
-        function test_the_blocks_follow_the_camera_list() {
-            const shown = made("emptyVault", 0);
-            compare(blocks(shown.page).length, 0);
-            verify(findChild(shown.page, "pairingRow").visible);
-            verify(findChild(shown.page, "allowHotspot").visible, "the switches stay without a camera");
-            const camera = shown.world.pairCamera();
-            compare(blocks(shown.page).length, 1);
-            shown.world.removeCamera(camera);
-            compare(blocks(shown.page).length, 0);
         }
 
         // Removing or pairing a camera leaves the other blocks as they are: the name being typed
