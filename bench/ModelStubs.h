@@ -11,6 +11,7 @@
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
+#include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/CameraLink/CameraWatcher.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Platform/BluetoothCentral.h"
@@ -120,7 +121,7 @@ inline app::AppServices services(const QString& settingsFile, std::shared_ptr<ki
                                  std::function<std::unique_ptr<Vault>()> makeVault)
 {
     app::AppServices services;
-    services.settingsFile = settingsFile;
+    services.settings = std::make_shared<kit::SettingsWriter>(settingsFile);
     services.loadCameras = [] { return kit::CameraList(); };
     services.openAppDatabase = [appDatabase] { return appDatabase; };
     services.makeArchive = [makeVault](kit::AppDatabase::Place, std::shared_ptr<kit::AppDatabase>)
