@@ -120,8 +120,8 @@ QString keyOf(int n)
 
 } // namespace
 
-// After every sequence of writes, a reload that patched what it published before by the changed
-// shots holds what a whole read of the library gives: the shots, their maps, and what the
+// After every sequence of writes and reloads, a reload that patched what it published before by the
+// changed shots holds what a whole read of the library gives: the shots, their maps, and what the
 // listings, facets and statistics make of them.
 TEST(LibraryReload, PatchesMatchAWholeReadAfterRandomWrites)
 {
@@ -214,8 +214,10 @@ TEST(LibraryReload, PatchesMatchAWholeReadAfterRandomWrites)
     };
     // The writes that make a shot take any key; the others a shot's the index holds.
     const QSet<QString> making {"import", "card listing", "shots deleted", "upload waiting"};
+    // The writes since the last whole read: between two whole reads the model patches what earlier
+    // patches published, one to three reloads in a row.
+    QStringList done;
     for (int round = 0; round < 60; ++round) {
-        QStringList done;
         const int count = 1 + pick(4);
         for (int n = 0; n < count; ++n) {
             auto [name, write] = writes[pick(int(writes.size()))];
@@ -236,9 +238,13 @@ TEST(LibraryReload, PatchesMatchAWholeReadAfterRandomWrites)
             w.model->setFilter(GalleryFilter {});
         }
         w.reload();
+        done.append(QStringLiteral("reload"));
+        if (pick(3) != 0 && round != 59)
+            continue;
         w.expectSameAsWholeRead(qPrintable(QStringLiteral("round %1: ").arg(round) + done.join(QStringLiteral(", "))));
         if (testing::Test::HasFailure())
             break;
+        done.clear();
     }
     EXPECT_GT(w.model->state().items.size(), 5);
 }
