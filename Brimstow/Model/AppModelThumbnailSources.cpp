@@ -135,7 +135,7 @@ QCoro::Task<AppModel::MadeThumbnail> AppModel::makeThumbnail(kit::CameraItem sho
             if (!valid())
                 co_return MadeThumbnail {Made::later, std::nullopt};
             if (presence.kind == kit::VaultFiles::Presence::Kind::present) {
-                const std::optional<QString> fetched = co_await m_cloudSync->fetch(clip, 0, true);
+                const std::optional<QString> fetched = co_await m_cloudSync->fetch(clip, 0, true, {});
                 if (!valid())
                     co_return MadeThumbnail {Made::later, std::nullopt};
                 if (fetched) {
@@ -169,7 +169,7 @@ QCoro::Task<AppModel::MadeThumbnail> AppModel::makeThumbnail(kit::CameraItem sho
         if (!recordedPath || cameraFile == shot.files.end())
             co_return MadeThumbnail {Made::later, std::nullopt};
         const std::optional<QString> fetched =
-            co_await m_cloudSync->fetch(*recordedPath, cameraFile->second.size, false);
+            co_await m_cloudSync->fetch(*recordedPath, cameraFile->second.size, false, {});
         if (!valid() || !fetched)
             co_return MadeThumbnail {Made::later, std::nullopt};
         source = Source::ofFile(*fetched);

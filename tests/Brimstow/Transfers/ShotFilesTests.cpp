@@ -1,5 +1,6 @@
 #include "VaultWorld.h"
 
+#include "Brimstow/Preview/PreviewView.h"
 #include "Brimstow/Values/ChosenPaths.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
@@ -7,6 +8,7 @@
 #include "support/MainWork.h"
 
 #include <QObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,7 @@ TEST(FileURL, AFolderVaultAnswersUncheckedTheCacheOnlyWhatIsThere)
         // A fetch makes it known.
         const QString cached = w.cache + "/A7/DCIM/100MSDCF/DSC1.ARW";
         w.cloud().fetchable.insert("A7/DCIM/100MSDCF/DSC1.ARW", cached);
-        runTask([&] { return w.m().prefetchForPreview(w.item("both"), Version::raw); });
+        runTask([&] { return w.m().prefetchForPreview(w.item("both"), Version::raw, {}); });
         writeFile(cached, "raw");
         EXPECT_TRUE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC1.ARW 100"));
         EXPECT_EQ(w.m().state().fetched.value(idOf("both")), app::Versions {Version::raw});
@@ -178,6 +180,36 @@ TEST(ShowInFileManager, TheFirstFileInTheVaultOrItsFetchedCopy)
         EXPECT_TRUE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC1.JPG 10"));
         EXPECT_EQ(w.world.files->revealed, QList<QStringList> {{fetched}});
     }
+}
+
+// The preview of a vault on a share fetches the photo it shows and stops that fetch when it steps
+// to another shot and when it closes, so that no transfer runs for a shot nobody looks at.
+TEST(PrefetchForPreview, SteppingAwayAndClosingCancelTheFetch)
+{
+    FilesWorld w;
+    w.make(true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    w.cloud().stalled = {"A7/DCIM/100MSDCF/DSC1.ARW", "A7/DCIM/100MSDCF/DSC1.JPG", "A7/DCIM/100MSDCF/DSC2.ARW"};
+    w.world.journal->clear();
+    const auto fetched = [&](const QString& name) {
+        return !w.world.journal->filter(QRegularExpression("^cloud fetch A7/DCIM/100MSDCF/" + name)).isEmpty();
+    };
+    const auto cancelled = [&](const QString& name) {
+        return !w.world.journal->filter(QRegularExpression("^cloud fetch cancelled A7/DCIM/100MSDCF/" + name))
+                    .isEmpty();
+    };
+    app::PreviewView view;
+    view.setModel(&w.m());
+    w.m().openPreview(w.item("both"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetched("DSC1\\."); }));
+    EXPECT_FALSE(cancelled("DSC1\\."));
+    // A step, as the arrow keys make it.
+    w.m().setPreviewID(idOf("rawonly"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return cancelled("DSC1\\."); })) << "stepping away";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetched("DSC2\\.ARW"); }));
+    EXPECT_FALSE(cancelled("DSC2\\.ARW"));
+    w.m().closePreview();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return cancelled("DSC2\\.ARW"); })) << "closing";
 }
 
 // The index is another computer's: its paths may point anywhere. None of them is answered, and
