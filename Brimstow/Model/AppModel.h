@@ -557,7 +557,7 @@ public:
     // share, fetched first when it is not there; none when it cannot be had. A fetch cancelled
     // through the token ends with kit::CancellationError.
     QCoro::Task<std::optional<QString>> openableFileURL(kit::CameraItem shot, kit::Version version,
-                                                        kit::CancellationToken token = {});
+                                                        kit::CancellationToken token);
     QCoro::Task<QStringList> selectionFileURLs();
     // Shows the selection's files in the file manager; opens them in their applications.
     QCoro::Task<> revealSelectionTask();

@@ -232,7 +232,8 @@ QCoro::Task<> AppModel::showInFileManager(kit::CameraItem shot)
     const std::optional<kit::Version> version = firstSyncedVersion(shot);
     if (!version)
         co_return;
-    const std::optional<QString> url = co_await openableFileURL(std::move(shot), *version);
+    kit::CancellationToken uncancelled;
+    const std::optional<QString> url = co_await openableFileURL(std::move(shot), *version, std::move(uncancelled));
     if (!self || !url)
         co_return;
     const QStringList files(*url);

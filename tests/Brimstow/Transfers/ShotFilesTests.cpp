@@ -116,9 +116,9 @@ TEST(FileURL, AFolderVaultAnswersUncheckedTheCacheOnlyWhatIsThere)
         // is none, and nothing is marked fetched.
         writeFile(w.cache + "/A7/DCIM/100MSDCF/DSC2.ARW", "raw");
         w.world.journal->clear();
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("rawonly"), Version::raw); }),
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("rawonly"), Version::raw, {}); }),
                   w.cache + "/A7/DCIM/100MSDCF/DSC2.ARW");
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("both"), Version::still); }), std::nullopt);
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("both"), Version::still, {}); }), std::nullopt);
         EXPECT_TRUE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC1.JPG 10"));
         EXPECT_FALSE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC2.ARW 100"));
         EXPECT_TRUE(w.m().state().fetched.value(idOf("rawonly")).count(Version::raw)) << "found in the cache";
@@ -259,7 +259,7 @@ TEST(HostileIndex, PathsOutsideTheVaultAreNoPaths)
         EXPECT_EQ(w.m().fileURL(evil, Version::still), std::nullopt) << said;
         EXPECT_EQ(w.m().previewSource(evil), std::nullopt) << said;
         EXPECT_EQ(w.m().thumbnailSourceURL(evil), std::nullopt) << said;
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(evil, Version::still); }), std::nullopt) << said;
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(evil, Version::still, {}); }), std::nullopt) << said;
         EXPECT_FALSE(w.m().state().thumbnails.contains(evil.id)) << said;
         EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf(key))) << said;
         EXPECT_FALSE(w.m().state().shotInfo.contains(evil.id)) << said;

@@ -52,7 +52,8 @@ void makeSparse(const QString& path, qint64 size)
 QCoro::Task<> fetchInto(app::CloudEngine* engine, QString path, uint64_t size,
                         std::optional<std::optional<QString>>* answered)
 {
-    *answered = co_await engine->fetch(std::move(path), size, false, {});
+    kit::CancellationToken uncancelled;
+    *answered = co_await engine->fetch(std::move(path), size, false, std::move(uncancelled));
 }
 
 QCoro::Task<> holdInto(app::CloudEngine* engine, QSet<QString> paths, std::optional<app::CloudSync::Hold>* held)
