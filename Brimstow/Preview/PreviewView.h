@@ -150,12 +150,15 @@ private:
     void previewChanged();
     // Loads again when the load's inputs changed, prefetches when the shot or version changed.
     void reload();
+    // Cancels the share fetch of the shot or version no longer shown.
+    void stopPrefetch();
 
     QPointer<AppModel> m_model;
     std::optional<uint64_t> m_id;
     PreviewLoader m_loader;
     QString m_loadIdentity;
     QString m_prefetchIdentity;
+    std::unique_ptr<kit::CancellationSource> m_prefetching;
     bool m_zoomed = false;
     bool m_fullResolution = false;
 };
