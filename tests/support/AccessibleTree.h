@@ -3,7 +3,7 @@
 // What a running application's window shows, read as a screen reader reads it: through the
 // accessibility tree the application exposes over AT-SPI. The test starts at-spi2-core's bus
 // launcher on its session bus before the application, which then joins the accessibility bus
-// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON, set by `environment()`); the tree is read from the
+// (QT_LINUX_ACCESSIBILITY_ALWAYS_ON, set by `expose()`); the tree is read from the
 // application's own connection, found by its process id. Only what shows counts: views keep
 // hidden items (the Manage sheet's other pages) in the tree, marked invisible.
 
@@ -20,7 +20,6 @@
 #include <QList>
 #include <QProcessEnvironment>
 #include <QRect>
-#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -29,13 +28,12 @@
 
 #include <chrono>
 #include <optional>
-#include <variant>
 
 namespace testsupport {
 
 // One item of the tree that shows.
 struct AccessibleElement {
-    // The role's name as AT-SPI gives it: "label", "push button", "text", "password text", …
+    // The role's name as AT-SPI gives it: "label", "push button", "text" (a field), "check box", …
     QString role;
     QString name;
     // What a text item holds (a label's text, what a field holds); empty for other items.
@@ -47,9 +45,6 @@ struct AccessibleElement {
 
 class AccessibleTree {
 public:
-    // A text to look for: equal to an item's name or text, or matched by a pattern.
-    using Text = std::variant<QString, QRegularExpression>;
-
     AccessibleTree() = default;
     AccessibleTree(const AccessibleTree&) = delete;
     AccessibleTree& operator=(const AccessibleTree&) = delete;
@@ -121,25 +116,24 @@ public:
     }
 
     // The first item that shows with this role (any role when empty) whose name or text is `text`.
-    std::optional<AccessibleElement> find(const QString& role, const Text& text)
+    std::optional<AccessibleElement> find(const QString& role, const QString& text)
     {
         for (const AccessibleElement& element : showing()) {
-            if ((role.isEmpty() || element.role == role)
-                && (matches(element.name, text) || matches(element.text, text)))
+            if ((role.isEmpty() || element.role == role) && (element.name == text || element.text == text))
                 return element;
         }
         return std::nullopt;
     }
 
     // Waits until an item with this role and text shows; on failure, says what showed.
-    ::testing::AssertionResult waitFor(const QString& role, const Text& text,
+    ::testing::AssertionResult waitFor(const QString& role, const QString& text,
                                        std::chrono::milliseconds limit = std::chrono::seconds(30))
     {
         if (waitUntil([&] { return find(role, text).has_value(); }, limit))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
-            << "no " << (role.isEmpty() ? "item" : role.toStdString()) << " \"" << describe(text) << "\" showed within "
-            << limit.count() << " ms; what showed:\n"
+            << "no " << (role.isEmpty() ? "item" : role.toStdString()) << " \"" << text.toStdString()
+            << "\" showed within " << limit.count() << " ms; what showed:\n"
             << list().toStdString();
     }
 
@@ -165,19 +159,6 @@ private:
     static constexpr int stateFocused = 12;
     static constexpr int stateShowing = 25;
     static constexpr int stateVisible = 30;
-
-    static bool matches(const QString& value, const Text& text)
-    {
-        if (const auto* exact = std::get_if<QString>(&text))
-            return value == *exact;
-        return std::get<QRegularExpression>(text).match(value).hasMatch();
-    }
-    static std::string describe(const Text& text)
-    {
-        if (const auto* exact = std::get_if<QString>(&text))
-            return exact->toStdString();
-        return "/" + std::get<QRegularExpression>(text).pattern().toStdString() + "/";
-    }
 
     // Whether the application's connection to the bus is known, looked for when it is not.
     bool application()

@@ -96,10 +96,7 @@ protected:
         return m_output;
     }
     // Whether an item with this role and text shows in the window.
-    bool shows(const QString& role, const testsupport::AccessibleTree::Text& text)
-    {
-        return m_tree.find(role, text).has_value();
-    }
+    bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
     // The names of the buttons that show, in the window's order, composed (the camera names one
     // of its networks both decomposed and composed).
     QStringList buttons()
