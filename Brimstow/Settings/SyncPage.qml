@@ -42,7 +42,7 @@ Item {
         }
     }
 
-    component Caption: Text {
+    component Caption: Label {
         textFormat: Text.PlainText
         font.pixelSize: Theme.caption
         color: Theme.mutedPrimary
@@ -70,7 +70,7 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
 
-                    Text {
+                    Label {
                         objectName: "syncTitle"
                         text: panel.title
                         textFormat: Text.PlainText
@@ -79,7 +79,7 @@ Item {
                         color: Theme.strongPrimary
                     }
                     Item { Layout.fillWidth: true }
-                    Text {
+                    Label {
                         objectName: "syncRate"
                         visible: panel.rate !== ""
                         text: panel.rate
@@ -105,7 +105,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 4
 
-                        Text {
+                        Label {
                             objectName: "currentName"
                             Layout.fillWidth: true
                             text: panel.currentName
@@ -204,7 +204,7 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 4
 
-                                Text {
+                                Label {
                                     objectName: "activityTitle"
                                     text: modelData.title
                                     textFormat: Text.PlainText

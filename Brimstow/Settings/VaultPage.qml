@@ -43,7 +43,7 @@ Item {
                 name: "tray.full"
                 color: Theme.mutedPrimary
             }
-            Text {
+            Label {
                 objectName: "vaultLocation"
                 Layout.fillWidth: true
                 // The vault's place is an outside text: drawn as it is.

@@ -34,7 +34,8 @@ MenuBar {
             objectName: "manage"
             action: Action {
                 text: qsTr("Manage Devices and Storage…")
-                shortcut: StandardKey.Preferences
+                // Written out: the standard Preferences key has no binding on Linux desktops.
+                shortcut: "Ctrl+,"
                 enabled: bar.keysFree
                 onTriggered: bar.commands.openManage()
             }
