@@ -41,10 +41,8 @@ std::unique_ptr<VideoLoader> VideoLoader::forCamera(std::shared_ptr<PTPSession> 
                                                     std::optional<Lane> lane)
 {
     const uint64_t size = file.size;
-    Read read = [session = std::move(session), file = std::move(file), lane = std::move(lane)](uint64_t offset,
-                                                                                               qint64 count) {
-        return session->read(file, offset, count, lane);
-    };
+    Read read = [session = std::move(session), file = std::move(file), lane = std::move(lane)](
+                    uint64_t offset, qint64 count) { return session->read(file, offset, count, lane); };
     return std::make_unique<VideoLoader>(size, cameraChunk, std::move(read));
 }
 

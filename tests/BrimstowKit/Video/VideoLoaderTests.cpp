@@ -107,7 +107,13 @@ TEST(VideoLoader, ServesRangesPieceByPiece)
         std::vector<std::pair<uint64_t, qint64>> calls;
     };
     const std::vector<Case> cases = {
-        {"five MiB in 2 MiB reads", 6 * MiB, 2 * MiB, 0, 0, 5 * MiB, {{0, 2 * MiB}, {2 * MiB, 2 * MiB}, {4 * MiB, MiB}}},
+        {"five MiB in 2 MiB reads",
+         6 * MiB,
+         2 * MiB,
+         0,
+         0,
+         5 * MiB,
+         {{0, 2 * MiB}, {2 * MiB, 2 * MiB}, {4 * MiB, MiB}}},
         {"a read giving 1 MiB is asked again",
          6 * MiB,
          2 * MiB,
@@ -225,8 +231,8 @@ TEST(VideoLoader, EveryUrlIsNew)
     const QUrl two = VideoLoader::makeUrl();
     EXPECT_NE(one, two);
     for (const QUrl& url : {one, two})
-        EXPECT_TRUE(url.toString().contains(QRegularExpression(
-            QStringLiteral("^brimstow-video://video/[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.mp4$"))))
+        EXPECT_TRUE(url.toString().contains(QRegularExpression(QStringLiteral(
+            "^brimstow-video://video/[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.mp4$"))))
             << url.toString().toStdString();
 }
 
