@@ -3,6 +3,8 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Video/VideoLoader.h"
 
+#include <QByteArrayView>
+
 #include <QMetaObject>
 #include <QMutexLocker>
 
@@ -18,6 +20,15 @@ namespace {
 uint64_t windowOf(const VideoLoader& loader)
 {
     return uint64_t(loader.chunk()) * 4;
+}
+
+// `count` bytes of `bytes` from `at` as one big-endian number.
+uint64_t bigEndian(const QByteArray& bytes, int at, int count)
+{
+    uint64_t value = 0;
+    for (int i = at; i < at + count; ++i)
+        value = value << 8 | uint64_t(uchar(bytes[i]));
+    return value;
 }
 
 } // namespace
@@ -89,6 +100,8 @@ qint64 VideoDevice::bytesAvailable() const
     const uint64_t at = uint64_t(pos());
     if (m_failure || m_closed || at >= m_size)
         return 0;
+    if (const std::optional<QByteArrayView> pinned = pinnedAt(at))
+        return pinned->size();
     cover(at);
     const uint64_t end = m_start + uint64_t(m_bytes.size());
     return at >= m_start && at < end ? qint64(end - at) : 0;
@@ -212,6 +225,12 @@ qint64 VideoDevice::readData(char* data, qint64 maxSize)
         const uint64_t at = uint64_t(pos());
         if (at >= m_size || maxSize <= 0)
             return 0;
+        if (const std::optional<QByteArrayView> pinned = pinnedAt(at)) {
+            const qint64 count = std::min<qint64>(pinned->size(), maxSize);
+            std::memcpy(data, pinned->data(), size_t(count));
+            m_readAt = at + uint64_t(count);
+            return count;
+        }
         cover(at);
         const uint64_t end = m_start + uint64_t(m_bytes.size());
         if (at >= m_start && at < end) {
@@ -225,6 +244,63 @@ qint64 VideoDevice::readData(char* data, qint64 maxSize)
             return 0;
         m_change.wait(&m_lock);
     }
+}
+
+std::optional<QByteArrayView> VideoDevice::pinnedAt(uint64_t pos) const
+{
+    for (const auto& [start, bytes] : m_pinned)
+        if (pos >= start && pos < start + uint64_t(bytes.size()))
+            return QByteArrayView(bytes).sliced(qsizetype(pos - start));
+    return std::nullopt;
+}
+
+QCoro::Task<> VideoDevice::prime(QPointer<VideoDevice> self)
+{
+    constexpr uint64_t head = 2'097'152;
+    constexpr uint64_t largestIndex = 33'554'432;
+    constexpr int boxLimit = 64;
+    if (!self || !self->m_loader)
+        co_return;
+    const uint64_t size = self->m_size;
+    QByteArray start = co_await VideoLoader::fetch(self->m_loader, 0, head);
+    if (!self)
+        co_return;
+    std::vector<std::pair<uint64_t, QByteArray>> pinned;
+    // The top-level boxes of an MP4, each a 32-bit big-endian size (1: a 64-bit size follows;
+    // 0: to the end of the file) and a four-letter type.
+    uint64_t offset = 0;
+    for (int box = 0; box < boxLimit && offset + 8 <= size; ++box) {
+        QByteArray header;
+        if (offset + 16 <= uint64_t(start.size())) {
+            header = start.mid(qsizetype(offset), 16);
+        } else {
+            header = co_await VideoLoader::fetch(self->m_loader, offset, offset + 16);
+            if (!self)
+                co_return;
+        }
+        if (header.size() < 8)
+            break;
+        uint64_t length = bigEndian(header, 0, 4);
+        if (length == 1 && header.size() >= 16)
+            length = bigEndian(header, 8, 8);
+        else if (length == 0)
+            length = size - offset;
+        if (length < 8)
+            break;
+        if (header.mid(4, 4) == "moov") {
+            if (offset + length > uint64_t(start.size()) && length <= largestIndex) {
+                QByteArray index = co_await VideoLoader::fetch(self->m_loader, offset, offset + length);
+                if (!self)
+                    co_return;
+                pinned.emplace_back(offset, std::move(index));
+            }
+            break;
+        }
+        offset += length;
+    }
+    pinned.emplace_back(0, std::move(start));
+    const QMutexLocker lock(&self->m_lock);
+    self->m_pinned = std::move(pinned);
 }
 
 qint64 VideoDevice::writeData(const char*, qint64)

@@ -7,8 +7,12 @@
 #include <QString>
 #include <QWaitCondition>
 
+#include <QCoroTask>
+
 #include <cstdint>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace kit {
 
@@ -44,6 +48,12 @@ public:
     bool atEnd() const override;
     qint64 bytesAvailable() const override;
 
+    // Reads what a demuxer reads while it opens the file and holds it for the device's life, so
+    // that a player that opens the file on the main thread (the FFmpeg backend does, inside
+    // setSourceDevice) finds it there: the file's first 2 MiB and, of an MP4 whose index (its
+    // moov box, at most 32 MiB) lies past them, that box. Throws the loader's error.
+    static QCoro::Task<> prime(QPointer<VideoDevice> self);
+
     // The reason the device ended, once it has.
     std::optional<QString> failure() const;
     // Bytes held now, for the tests of its bound.
@@ -67,6 +77,11 @@ private:
     QPointer<VideoLoader> m_loader;
     const uint64_t m_size;
     const uint64_t m_window;
+
+    // What prime() holds: ranges of the file, each (start, bytes); set before the player reads.
+    std::vector<std::pair<uint64_t, QByteArray>> m_pinned;
+    // The bytes at `pos` that a held range has, from there to its end; with the lock held.
+    std::optional<QByteArrayView> pinnedAt(uint64_t pos) const;
 
     mutable QMutex m_lock;
     mutable QWaitCondition m_change;

@@ -1,6 +1,7 @@
 #include "BrimstowKit/Video/VideoLoader.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -85,6 +86,23 @@ uint64_t VideoLoader::request(uint64_t start, uint64_t end, Piece piece, Finishe
     m_requests.emplace(id, served);
     spawn(serve, QPointer(this), id, start, std::min(end, m_size), std::move(served));
     return id;
+}
+
+QCoro::Task<QByteArray> VideoLoader::fetch(QPointer<VideoLoader> self, uint64_t start, uint64_t end)
+{
+    if (!self)
+        throw Error(QStringLiteral("The video is gone."));
+    auto bytes = std::make_shared<QByteArray>();
+    OneShot<QByteArray> done;
+    self->request(
+        start, end, [bytes](uint64_t, const QByteArray& piece) { bytes->append(piece); },
+        [bytes, completion = done.completion()](std::optional<QString> error) {
+            if (error)
+                completion.fail(Error(*error));
+            else
+                completion.complete(std::move(*bytes));
+        });
+    co_return co_await done.wait();
 }
 
 void VideoLoader::cancel(uint64_t id)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 
@@ -69,6 +70,9 @@ public:
     // returns nothing before the end, or fails, finishes the request with an error and marks the
     // loader failed for good; the loader's other requests go on.
     uint64_t request(uint64_t start, uint64_t end, Piece piece, Finished finished);
+    // The bytes from `start` up to `end` (cut at the size) as one; throws Error with the reason a
+    // request stops short.
+    static QCoro::Task<QByteArray> fetch(QPointer<VideoLoader> self, uint64_t start, uint64_t end);
     // Stops the request: no piece and no end is reported for it afterwards. Nothing for an id the
     // loader does not hold.
     void cancel(uint64_t id);

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtTest
+import BrimstowTest
+import Brimstow.Preview
+import Brimstow.Style
+
+// The player of the preview's video: a clip plays through the video loader, the play button
+// pauses and plays it, the scrubber seeks, a single click on the picture reports once after the
+// double-click interval and a double click never does. Under Xvfb the player is also written as
+// a screenshot.
+Item {
+    id: root
+
+    width: 900
+    height: 600
+
+    Component {
+        id: worldMaker
+        TestWorld {}
+    }
+
+    Component {
+        id: viewMaker
+        PreviewViewModel {}
+    }
+
+    Component {
+        id: playerMaker
+        VideoPlayerView { anchors.fill: parent }
+    }
+
+    Component {
+        id: spyMaker
+        SignalSpy {}
+    }
+
+    TestCase {
+        name: "VideoPlayer"
+        when: windowShown
+
+        function child(item, name) {
+            const found = findChild(item, name);
+            verify(found, name);
+            return found;
+        }
+
+        function test_a_clip_plays_pauses_and_seeks() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const view = createTemporaryObject(viewMaker, root, { model: model });
+            const player = createTemporaryObject(playerMaker, root, { playback: view.video });
+            const clip = world.reachVault() + "/clip.mp4";
+            verify(world.writeClip(clip, 3));
+            verify(!view.video.active);
+            verify(world.play(view.video, clip));
+            verify(view.video.active);
+            tryVerify(() => view.video.position > 1000, 20000);
+            verify(view.video.playing);
+            tryVerify(() => Math.abs(view.video.duration - 3000) < 200);
+            compare(child(player, "duration").text, "0:03");
+            waitForRendering(player);
+            world.screenshot(player, "preview-video-player");
+
+            mouseClick(child(player, "playPause"));
+            tryVerify(() => !view.video.playing);
+            const scrubber = child(player, "scrubber");
+            mouseClick(scrubber, scrubber.width * 0.1, scrubber.height / 2);
+            tryVerify(() => view.video.position < 700);
+            mouseClick(child(player, "playPause"));
+            tryVerify(() => view.video.playing);
+            compare(view.video.failure, "");
+        }
+
+        function test_a_single_click_reports_once_and_a_double_click_never() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const view = createTemporaryObject(viewMaker, root, { model: model });
+            const player = createTemporaryObject(playerMaker, root, { playback: view.video });
+            const clicks = createTemporaryObject(spyMaker, root, { target: player, signalName: "clicked" });
+            const picture = child(player, "picture");
+            mouseClick(picture, 100, 100);
+            compare(clicks.count, 0);
+            tryCompare(clicks, "count", 1);
+            wait(Qt.styleHints.mouseDoubleClickInterval + 100);
+            mouseDoubleClickSequence(picture, 100, 100);
+            wait(Qt.styleHints.mouseDoubleClickInterval + 200);
+            compare(clicks.count, 1);
+            // A click on the controls works the controls only.
+            mouseClick(child(player, "playPause"));
+            wait(Qt.styleHints.mouseDoubleClickInterval + 200);
+            compare(clicks.count, 1);
+        }
+    }
+}
