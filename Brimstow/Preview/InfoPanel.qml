@@ -31,8 +31,6 @@ PanelWidth {
         radius: 18
         color: Qt.rgba(0.11, 0.11, 0.12, 0.92)
         border.color: Qt.rgba(1, 1, 1, 0.12)
-        palette.windowText: "white"
-        palette.placeholderText: Qt.rgba(1, 1, 1, 0.55)
 
         ColumnLayout {
             id: stack

@@ -241,6 +241,8 @@ FocusScope {
         InfoPanel {
             objectName: "infoPanel"
             anchors.right: parent.right
+            // Clear of the arrow to the next shot.
+            anchors.rightMargin: 44
             anchors.bottom: parent.bottom
             anchors.bottomMargin: 60
             visible: preview.infoShown && preview.view.open

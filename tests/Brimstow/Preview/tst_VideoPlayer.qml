@@ -15,6 +15,12 @@ Item {
     width: 900
     height: 600
 
+    // The preview's black behind the player.
+    Rectangle {
+        anchors.fill: parent
+        color: "black"
+    }
+
     Component {
         id: worldMaker
         TestWorld {}
