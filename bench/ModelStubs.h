@@ -73,7 +73,10 @@ struct Cloud : app::CloudSync {
     QHash<QString, double> progress() const override { return {}; }
     std::optional<Transfer> transfer() const override { return std::nullopt; }
     void setOnProgress(std::function<void()>) override {}
-    QCoro::Task<std::optional<QString>> fetch(QString, uint64_t, bool) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> fetch(QString, uint64_t, bool, kit::CancellationToken) override
+    {
+        co_return std::nullopt;
+    }
     QCoro::Task<Hold> waitUntilIdle(QSet<QString>) override { co_return Hold {}; }
     void release(const Hold&) override {}
 };

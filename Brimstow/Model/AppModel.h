@@ -555,8 +555,10 @@ public:
     bool isSynced(uint64_t id) const;
     std::optional<kit::Version> firstSyncedVersion(const kit::CameraItem& shot) const;
     // The local file of the version: in the vault, or in this computer's cache of a vault on a
-    // share, fetched first when it is not there; none when it cannot be had.
-    QCoro::Task<std::optional<QString>> openableFileURL(kit::CameraItem shot, kit::Version version);
+    // share, fetched first when it is not there; none when it cannot be had. A fetch cancelled
+    // through the token ends with kit::CancellationError.
+    QCoro::Task<std::optional<QString>> openableFileURL(kit::CameraItem shot, kit::Version version,
+                                                        kit::CancellationToken token);
     QCoro::Task<QStringList> selectionFileURLs();
     // Shows the selection's files in the file manager; opens them in their applications.
     QCoro::Task<> revealSelectionTask();
@@ -771,8 +773,10 @@ public:
     QList<kit::Version> syncedPhotoVersions(const kit::CameraItem& shot) const;
     std::optional<QString> packedThumbnailURL(const kit::CameraItem& shot) const;
     std::optional<std::pair<QString, PreviewSourceKind>> previewSource(const kit::CameraItem& shot) const;
-    // For a vault on a share: fetches the photo the preview shows into the cache.
-    QCoro::Task<> prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version);
+    // For a vault on a share: fetches the photo the preview shows into the cache; the fetch stops
+    // when the token is cancelled (the preview stepped away or closed).
+    QCoro::Task<> prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version,
+                                     kit::CancellationToken token);
     // Where the player reads a video that is not on this computer from; none when it is here or
     // cannot be had.
     std::optional<PlayerVideo> cameraVideoSource(const kit::CameraItem& shot) const;

@@ -156,7 +156,8 @@ std::optional<std::pair<QString, PreviewSourceKind>> AppModel::previewSource(con
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem shot, kit::Version version)
+QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem shot, kit::Version version,
+                                                              kit::CancellationToken token)
 {
     QPointer self(this);
     if (!m_vault)
@@ -191,14 +192,16 @@ QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem sh
     const auto file = shot.files.find(version);
     if (recorded == shot.localPaths.end() || file == shot.files.end() || !clean(recorded->second))
         co_return std::nullopt;
-    std::optional<QString> fetched = co_await m_cloudSync->fetch(recorded->second, file->second.size, false);
+    std::optional<QString> fetched =
+        co_await m_cloudSync->fetch(recorded->second, file->second.size, false, std::move(token));
     if (!self || !fetched)
         co_return std::nullopt;
     noteFetched(shot.id, version);
     co_return fetched;
 }
 
-QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version)
+QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version,
+                                           kit::CancellationToken token)
 {
     if (!m_vault || !m_vault->isOnShare() || shot.isVideo())
         co_return;
@@ -206,7 +209,7 @@ QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<k
         version = firstSyncedVersion(shot);
     if (!version || fileURL(shot, *version))
         co_return;
-    co_await openableFileURL(std::move(shot), *version);
+    co_await openableFileURL(std::move(shot), *version, std::move(token));
 }
 
 std::optional<PlayerVideo> AppModel::cameraVideoSource(const kit::CameraItem& shot) const
@@ -246,7 +249,8 @@ QCoro::Task<> AppModel::showInFileManager(kit::CameraItem shot)
     const std::optional<kit::Version> version = firstSyncedVersion(shot);
     if (!version)
         co_return;
-    const std::optional<QString> url = co_await openableFileURL(std::move(shot), *version);
+    kit::CancellationToken uncancelled;
+    const std::optional<QString> url = co_await openableFileURL(std::move(shot), *version, std::move(uncancelled));
     if (!self || !url)
         co_return;
     const QStringList files(*url);

@@ -5,6 +5,7 @@
 #include "Brimstow/Preview/ZoomGeometry.h"
 #include "Brimstow/VaultSession/Archive.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Video/VideoLoader.h"
 
@@ -33,10 +34,16 @@ QString versionName(std::optional<kit::Version> version)
     return {};
 }
 
-QCoro::Task<> prefetch(QPointer<AppModel> model, kit::CameraItem shot, std::optional<kit::Version> version)
+QCoro::Task<> prefetch(QPointer<AppModel> model, kit::CameraItem shot, std::optional<kit::Version> version,
+                       kit::CancellationToken token)
 {
-    if (model)
-        co_await model->prefetchForPreview(std::move(shot), version);
+    if (!model)
+        co_return;
+    try {
+        co_await model->prefetchForPreview(std::move(shot), version, std::move(token));
+    } catch (const kit::CancellationError&) {
+        // The preview stepped away or closed: the fetch stopped, as asked.
+    }
 }
 
 QCoro::Task<> reveal(QPointer<AppModel> model, kit::CameraItem shot)
@@ -58,7 +65,17 @@ PreviewView::PreviewView(QObject* parent) : QObject(parent), m_loader(ThumbnailC
     connect(&m_loader, &PreviewLoader::pictureChanged, this, &PreviewView::pictureChanged);
 }
 
-PreviewView::~PreviewView() = default;
+PreviewView::~PreviewView()
+{
+    stopPrefetch();
+}
+
+void PreviewView::stopPrefetch()
+{
+    if (m_prefetching)
+        m_prefetching->cancel();
+    m_prefetching.reset();
+}
 
 AppModel* PreviewView::model() const
 {
@@ -135,6 +152,7 @@ void PreviewView::reload()
         m_video.stop();
         m_loadIdentity.clear();
         m_prefetchIdentity.clear();
+        stopPrefetch();
         return;
     }
     const ModelState& state = m_model->state();
@@ -149,7 +167,9 @@ void PreviewView::reload()
     const QString prefetchIdentity = QString::number(item->id) + dash + versionName(version);
     if (prefetchIdentity != m_prefetchIdentity) {
         m_prefetchIdentity = prefetchIdentity;
-        kit::spawn(prefetch, m_model, *item, version);
+        stopPrefetch();
+        m_prefetching = std::make_unique<kit::CancellationSource>();
+        kit::spawn(prefetch, m_model, *item, version, m_prefetching->token());
     }
     if (identity == m_loadIdentity)
         return;

@@ -163,12 +163,15 @@ private:
     // Starts the shot's video from its vault file, else from the stream the model gives, else asks
     // the model once per shot to connect its camera.
     void loadVideo(const kit::CameraItem& shot, const std::optional<std::pair<QString, PreviewSourceKind>>& source);
+    // Cancels the share fetch of the shot or version no longer shown.
+    void stopPrefetch();
 
     QPointer<AppModel> m_model;
     std::optional<uint64_t> m_id;
     PreviewLoader m_loader;
     QString m_loadIdentity;
     QString m_prefetchIdentity;
+    std::unique_ptr<kit::CancellationSource> m_prefetching;
     bool m_zoomed = false;
     bool m_fullResolution = false;
     VideoPlayback m_video;

@@ -1,5 +1,6 @@
 #include "VaultWorld.h"
 
+#include "Brimstow/Preview/PreviewView.h"
 #include "Brimstow/Values/ChosenPaths.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
@@ -7,6 +8,7 @@
 #include "support/MainWork.h"
 
 #include <QObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +107,7 @@ TEST(FileURL, AFolderVaultAnswersUncheckedTheCacheOnlyWhatIsThere)
         // A fetch makes it known.
         const QString cached = w.cache + "/A7/DCIM/100MSDCF/DSC1.ARW";
         w.cloud().fetchable.insert("A7/DCIM/100MSDCF/DSC1.ARW", cached);
-        runTask([&] { return w.m().prefetchForPreview(w.item("both"), Version::raw); });
+        runTask([&] { return w.m().prefetchForPreview(w.item("both"), Version::raw, {}); });
         writeFile(cached, "raw");
         EXPECT_TRUE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC1.ARW 100"));
         EXPECT_EQ(w.m().state().fetched.value(idOf("both")), app::Versions {Version::raw});
@@ -114,9 +116,9 @@ TEST(FileURL, AFolderVaultAnswersUncheckedTheCacheOnlyWhatIsThere)
         // is none, and nothing is marked fetched.
         writeFile(w.cache + "/A7/DCIM/100MSDCF/DSC2.ARW", "raw");
         w.world.journal->clear();
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("rawonly"), Version::raw); }),
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("rawonly"), Version::raw, {}); }),
                   w.cache + "/A7/DCIM/100MSDCF/DSC2.ARW");
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("both"), Version::still); }), std::nullopt);
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("both"), Version::still, {}); }), std::nullopt);
         EXPECT_TRUE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC1.JPG 10"));
         EXPECT_FALSE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC2.ARW 100"));
         EXPECT_TRUE(w.m().state().fetched.value(idOf("rawonly")).count(Version::raw)) << "found in the cache";
@@ -180,6 +182,36 @@ TEST(ShowInFileManager, TheFirstFileInTheVaultOrItsFetchedCopy)
     }
 }
 
+// The preview of a vault on a share fetches the photo it shows and stops that fetch when it steps
+// to another shot and when it closes, so that no transfer runs for a shot nobody looks at.
+TEST(PrefetchForPreview, SteppingAwayAndClosingCancelTheFetch)
+{
+    FilesWorld w;
+    w.make(true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    w.cloud().stalled = {"A7/DCIM/100MSDCF/DSC1.ARW", "A7/DCIM/100MSDCF/DSC1.JPG", "A7/DCIM/100MSDCF/DSC2.ARW"};
+    w.world.journal->clear();
+    const auto fetched = [&](const QString& name) {
+        return !w.world.journal->filter(QRegularExpression("^cloud fetch A7/DCIM/100MSDCF/" + name)).isEmpty();
+    };
+    const auto cancelled = [&](const QString& name) {
+        return !w.world.journal->filter(QRegularExpression("^cloud fetch cancelled A7/DCIM/100MSDCF/" + name))
+                    .isEmpty();
+    };
+    app::PreviewView view;
+    view.setModel(&w.m());
+    w.m().openPreview(w.item("both"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetched("DSC1\\."); }));
+    EXPECT_FALSE(cancelled("DSC1\\."));
+    // A step, as the arrow keys make it.
+    w.m().setPreviewID(idOf("rawonly"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return cancelled("DSC1\\."); })) << "stepping away";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetched("DSC2\\.ARW"); }));
+    EXPECT_FALSE(cancelled("DSC2\\.ARW"));
+    w.m().closePreview();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return cancelled("DSC2\\.ARW"); })) << "closing";
+}
+
 // The index is another computer's: its paths may point anywhere. None of them is answered, and
 // nothing reads or writes through them: no preview, tile, thumbnail or indexing reaches the
 // picture outside the vault, which each of them would take if it got there.
@@ -227,7 +259,7 @@ TEST(HostileIndex, PathsOutsideTheVaultAreNoPaths)
         EXPECT_EQ(w.m().fileURL(evil, Version::still), std::nullopt) << said;
         EXPECT_EQ(w.m().previewSource(evil), std::nullopt) << said;
         EXPECT_EQ(w.m().thumbnailSourceURL(evil), std::nullopt) << said;
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(evil, Version::still); }), std::nullopt) << said;
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(evil, Version::still, {}); }), std::nullopt) << said;
         EXPECT_FALSE(w.m().state().thumbnails.contains(evil.id)) << said;
         EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf(key))) << said;
         EXPECT_FALSE(w.m().state().shotInfo.contains(evil.id)) << said;
