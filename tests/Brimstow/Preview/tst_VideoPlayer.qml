@@ -6,8 +6,9 @@ import Brimstow.Preview
 import Brimstow.Style
 
 // The player of the preview's video: a clip plays through the video loader, the play button
-// pauses and plays it, the scrubber seeks, a single click on the picture reports once after the
-// double-click interval and a double click never does. Under Xvfb the player is also written as
+// pauses and plays it, the scrubber seeks, a video shot of the vault plays in the preview, a
+// single click on the picture reports once after the double-click interval and a double click
+// never does. Under Xvfb the player is also written as
 // a screenshot.
 Item {
     id: root
@@ -29,6 +30,11 @@ Item {
     Component {
         id: viewMaker
         PreviewViewModel {}
+    }
+
+    Component {
+        id: previewMaker
+        PreviewView { anchors.fill: parent }
     }
 
     Component {
@@ -76,6 +82,25 @@ Item {
             mouseClick(child(player, "playPause"));
             tryVerify(() => view.video.playing);
             compare(view.video.failure, "");
+        }
+
+        // A video shot whose file is in the vault plays from it in the preview, the player in place of
+        // the placeholder; closing the preview lets the video go.
+        function test_the_preview_plays_a_video_from_the_vault() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("tiles");
+            verify(world.writeClip(world.reachVault() + "/video.MP4", 3));
+            const preview = createTemporaryObject(previewMaker, root, { model: model });
+            world.preview(world.shotId("video"));
+            tryVerify(() => preview.visible);
+            verify(preview.view.isVideo);
+            tryVerify(() => preview.view.video.active);
+            tryVerify(() => preview.view.video.position > 1000, 20000);
+            verify(child(preview, "videoPlayer").visible);
+            verify(!child(preview, "placeholder").visible);
+            compare(preview.view.video.failure, "");
+            preview.view.close();
+            tryVerify(() => !preview.view.video.active);
         }
 
         function test_a_single_click_reports_once_and_a_double_click_never() {
