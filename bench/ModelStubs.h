@@ -115,6 +115,8 @@ struct Runtime : app::CameraRuntime {
     void track(const QUuid&) override {}
     void remove(const QUuid&) override {}
     bool inSession() const override { return false; }
+    // No channel runner: a video read takes the session's own lock.
+    std::optional<kit::Lane> videoLane(std::optional<QUuid>) override { return std::nullopt; }
     void setOnStatesChanged(std::function<void()>) override {}
     std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid&) const override { return nullptr; }
 };

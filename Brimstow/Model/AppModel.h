@@ -52,6 +52,7 @@
 #include <utility>
 
 namespace kit {
+class VideoLoader;
 class CameraWatcher;
 struct AdvertisementState;
 } // namespace kit
@@ -779,6 +780,9 @@ public:
     // Where the player reads a video that is not on this computer from; none when it is here or
     // cannot be had.
     std::optional<PlayerVideo> cameraVideoSource(const kit::CameraItem& shot) const;
+    // The loader the player reads such a video through: ranges of the share's file, or of the
+    // card's file over the video lane of the open session; none when it cannot be had now.
+    std::unique_ptr<kit::VideoLoader> cameraVideoLoader(const kit::CameraItem& shot);
     // Shows the shot's first downloaded file in the file manager, fetched first from a share.
     QCoro::Task<> showInFileManager(kit::CameraItem shot);
     // The desktop's file manager and default applications, for views that act on files.

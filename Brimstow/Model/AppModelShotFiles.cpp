@@ -1,3 +1,4 @@
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ThumbnailFiles.h"
 #include "Brimstow/VaultSession/Archive.h"
@@ -7,7 +8,9 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
 #include "BrimstowKit/Platform/FileManager.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
+#include "BrimstowKit/Video/VideoLoader.h"
 
 #include <QPointer>
 
@@ -224,6 +227,20 @@ std::optional<PlayerVideo> AppModel::cameraVideoSource(const kit::CameraItem& sh
     if (!record || record->cameraKey() != shot.camera || m_state.synced.value(shot.id).count(kit::Version::video))
         return std::nullopt;
     return PlayerVideo {PlayerVideo::Kind::camera, {}, 0, video->second, *m_state.sessionCamera};
+}
+
+std::unique_ptr<kit::VideoLoader> AppModel::cameraVideoLoader(const kit::CameraItem& shot)
+{
+    const std::optional<PlayerVideo> source = cameraVideoSource(shot);
+    if (!source)
+        return nullptr;
+    if (source->kind == PlayerVideo::Kind::share) {
+        std::shared_ptr<kit::RemoteStore> store = m_vault->remoteStore();
+        if (!store)
+            return nullptr;
+        return kit::VideoLoader::forRemote(std::move(store), source->path, source->size);
+    }
+    return kit::VideoLoader::forCamera(m_state.session, source->file, m_runner->videoLane(source->camera));
 }
 
 QCoro::Task<> AppModel::showInFileManager(kit::CameraItem shot)

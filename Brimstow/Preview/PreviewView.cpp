@@ -7,6 +7,7 @@
 
 #include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Video/VideoLoader.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -148,6 +149,7 @@ void PreviewView::reload()
     if (!item) {
         if (!m_loadIdentity.isEmpty())
             m_loader.stop();
+        m_video.stop();
         m_loadIdentity.clear();
         m_prefetchIdentity.clear();
         stopPrefetch();
@@ -177,6 +179,34 @@ void PreviewView::reload()
     if (version && state.synced.value(item->id).contains(*version))
         request.file = m_model->fileURL(*item, *version);
     m_loader.load(std::move(request));
+    loadVideo(*item, source);
+}
+
+void PreviewView::loadVideo(const kit::CameraItem& shot,
+                            const std::optional<std::pair<QString, PreviewSourceKind>>& source)
+{
+    if (source && source->second == PreviewSourceKind::localVideo) {
+        std::unique_ptr<kit::VideoLoader> loader = kit::VideoLoader::forFile(source->first);
+        if (loader)
+            m_video.play(std::move(loader));
+        else
+            m_video.stop();
+        return;
+    }
+    if (!shot.isVideo()) {
+        m_video.stop();
+        return;
+    }
+    const std::optional<uint64_t> opened = std::exchange(m_openedVideo, shot.id);
+    std::unique_ptr<kit::VideoLoader> loader = m_model->cameraVideoLoader(shot);
+    if (loader) {
+        m_video.play(std::move(loader));
+        return;
+    }
+    m_video.stop();
+    // Once the session opens, the load runs again and finds the stream.
+    if (shot.onCard && opened != shot.id)
+        m_model->connectPreviewCamera();
 }
 
 QString PreviewView::title() const
@@ -239,6 +269,15 @@ int PreviewView::shownVersion() const
         return -1;
     const std::optional<kit::Version> version = shownVersionOf(*item);
     return version ? int(*version) : -1;
+}
+
+QString PreviewView::infoFile() const
+{
+    const kit::CameraItem* item = shot();
+    if (!item)
+        return {};
+    const QString file = shareFile();
+    return file.isEmpty() ? m_model->packedThumbnailURL(*item).value_or(QString()) : file;
 }
 
 QString PreviewView::shareFile() const

@@ -9,6 +9,7 @@
 #include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
+#include "Brimstow/Preview/VideoPlayback.h"
 #include "Brimstow/Runners/SystemPermissions.h"
 #include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/ShellSettings.h"
@@ -25,6 +26,7 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Video/VideoLoader.h"
 
 #include "CameraMachine/Models/CameraWords.h"
 
@@ -42,6 +44,7 @@
 #include <QMimeData>
 #include <QMutex>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -288,6 +291,44 @@ public:
         QImage picture(width, height, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         return picture.save(path, "JPEG");
+    }
+
+    static bool runTool(const QString& program, const QStringList& arguments)
+    {
+        kit::BlockingAllowed blocking;
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    }
+
+    // Writes a JPEG of 300 × 200 pixels at `path` and tags it with exiftool's arguments
+    // ("-FNumber=2.8"); answers whether both worked.
+    Q_INVOKABLE bool writeTaggedPhoto(const QString& path, const QStringList& tags) const
+    {
+        if (!writePicture(path, 300, 200))
+            return false;
+        return runTool(QStringLiteral("exiftool"),
+                       QStringList {"-q", "-overwrite_original"} + tags + QStringList {path});
+    }
+
+    // Writes a clip of `seconds` seconds of 160 × 120 frames with ffmpeg; answers whether it could.
+    Q_INVOKABLE bool writeClip(const QString& path, int seconds) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString source = QStringLiteral("testsrc=duration=%1:size=160x120:rate=10").arg(seconds);
+        return runTool(QStringLiteral("ffmpeg"),
+                       {"-v", "error", "-y", "-f", "lavfi", "-i", source, "-pix_fmt", "yuv420p", path});
+    }
+
+    // Plays the file through the player as the preview does; false when it cannot be opened.
+    Q_INVOKABLE bool play(app::VideoPlayback* playback, const QString& path) const
+    {
+        std::unique_ptr<kit::VideoLoader> loader = kit::VideoLoader::forFile(path);
+        if (!playback || !loader)
+            return false;
+        playback->play(std::move(loader));
+        return true;
     }
 
     // Writes the text as the file at `path` (its folders made); answers whether it could.

@@ -315,6 +315,8 @@ struct FakeRuntime : app::CameraRuntime {
     }
     std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid& camera) const override { return links.value(camera); }
     bool inSession() const override { return session; }
+    // No channel runner: a video read takes the session's own lock.
+    std::optional<kit::Lane> videoLane(std::optional<QUuid>) override { return std::nullopt; }
     void setOnStatesChanged(std::function<void()> changed) override { onStates = std::move(changed); }
 };
 
