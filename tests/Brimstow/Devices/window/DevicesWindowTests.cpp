@@ -230,7 +230,8 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     ASSERT_TRUE(waitFor([&] { return buttons().join(u'\n').contains(networks.join(u'\n')); }, 90s, switchedOn))
         << m_tree.list().toStdString() << "\n"
         << log().toStdString();
-    EXPECT_TRUE(m_camera.saw(QStringLiteral("write CCA8 03000000")));
+    // The camera prints the write once it has answered it, which can come after the list shows.
+    EXPECT_TRUE(waitFor([this] { return m_camera.saw(QStringLiteral("write CCA8 03000000")); }, 10s));
     pause(1s);
     shot(QStringLiteral("devices-window-networks"));
 
