@@ -15,14 +15,22 @@
 
 namespace app {
 
-VideoPlayback::VideoPlayback(QObject* parent) : QObject(parent), m_player(std::make_unique<QMediaPlayer>())
+VideoPlayback::VideoPlayback(QObject* parent) : QObject(parent)
 {
+}
+
+QMediaPlayer& VideoPlayback::ensurePlayer()
+{
+    if (m_player)
+        return *m_player;
+    m_player = std::make_unique<QMediaPlayer>();
     // Without an audio device the FFmpeg backend crashes on a file with sound when given an
     // output; the video plays silently then.
     if (!QMediaDevices::audioOutputs().isEmpty()) {
         m_audio = std::make_unique<QAudioOutput>();
         m_player->setAudioOutput(m_audio.get());
     }
+    m_player->setVideoOutput(m_output.data());
     connect(m_player.get(), &QMediaPlayer::playbackStateChanged, this, &VideoPlayback::playingChanged);
     connect(m_player.get(), &QMediaPlayer::positionChanged, this, &VideoPlayback::positionChanged);
     connect(m_player.get(), &QMediaPlayer::durationChanged, this, &VideoPlayback::durationChanged);
@@ -30,6 +38,7 @@ VideoPlayback::VideoPlayback(QObject* parent) : QObject(parent), m_player(std::m
         if (error != QMediaPlayer::NoError && m_device)
             fail(text.isEmpty() ? tr("The video cannot be played.") : text);
     });
+    return *m_player;
 }
 
 VideoPlayback::~VideoPlayback()
@@ -42,28 +51,30 @@ void VideoPlayback::setVideoOutput(QObject* output)
     if (m_output == output)
         return;
     m_output = output;
-    m_player->setVideoOutput(output);
+    if (m_player)
+        m_player->setVideoOutput(output);
     emit videoOutputChanged();
 }
 
 bool VideoPlayback::playing() const
 {
-    return m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
 
 qint64 VideoPlayback::position() const
 {
-    return m_player->position();
+    return m_player ? m_player->position() : 0;
 }
 
 qint64 VideoPlayback::duration() const
 {
-    return m_player->duration();
+    return m_player ? m_player->duration() : 0;
 }
 
 void VideoPlayback::play(std::unique_ptr<kit::VideoLoader> loader)
 {
     stop();
+    ensurePlayer();
     m_loader = std::move(loader);
     m_device = std::make_unique<kit::VideoDevice>(*m_loader);
     connect(m_device.get(), &kit::VideoDevice::failed, this, &VideoPlayback::fail);
@@ -91,8 +102,10 @@ QCoro::Task<> VideoPlayback::start(QPointer<VideoPlayback> self, QPointer<kit::V
 void VideoPlayback::stop()
 {
     const bool wasActive = m_device != nullptr;
-    m_player->stop();
-    m_player->setSourceDevice(nullptr);
+    if (m_player) {
+        m_player->stop();
+        m_player->setSourceDevice(nullptr);
+    }
     // A demuxer thread waiting in a read wakes before the device goes.
     if (m_device)
         m_device->close();
@@ -127,7 +140,8 @@ void VideoPlayback::fail(const QString& reason)
     if (!m_failure.isEmpty())
         return;
     kit::appLog("The video stopped:", reason);
-    m_player->pause();
+    if (m_player)
+        m_player->pause();
     m_failure = reason;
     emit failureChanged();
 }

@@ -49,7 +49,6 @@ public:
     qint64 position() const;
     qint64 duration() const;
     QString failure() const { return m_failure; }
-    QMediaPlayer& player() { return *m_player; }
 
     // Plays the loader's video from its start, replacing what played.
     void play(std::unique_ptr<kit::VideoLoader> loader);
@@ -71,6 +70,9 @@ private:
     // Reads what the player's opening needs, then gives it the device and plays.
     static QCoro::Task<> start(QPointer<VideoPlayback> self, QPointer<kit::VideoDevice> device);
     void fail(const QString& reason);
+    // The player and its audio output are made at the first video: making them opens the sound
+    // server's connection, which a window that never plays a video does not need.
+    QMediaPlayer& ensurePlayer();
 
     QPointer<QObject> m_output;
     // Declared before the player: the player lets go of the device before it goes.
