@@ -46,6 +46,7 @@
 #include <QCoroTask>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
@@ -774,9 +775,14 @@ public:
     std::optional<QString> packedThumbnailURL(const kit::CameraItem& shot) const;
     std::optional<std::pair<QString, PreviewSourceKind>> previewSource(const kit::CameraItem& shot) const;
     // For a vault on a share: fetches the photo the preview shows into the cache; the fetch stops
-    // when the token is cancelled (the preview stepped away or closed).
+    // when the token is cancelled (the preview stepped away or closed), and after
+    // shareFetchLimit, which is logged. CancellationError when the token was cancelled.
     QCoro::Task<> prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version,
                                      kit::CancellationToken token);
+    // How long a fetch of a file of `size` bytes from a share may take: a minute, and a second
+    // more for each megabyte, so a large raw over a slow network still arrives while a share that
+    // stopped answering is given up on.
+    static std::chrono::seconds shareFetchLimit(uint64_t size);
     // Where the player reads a video that is not on this computer from; none when it is here or
     // cannot be had.
     std::optional<PlayerVideo> cameraVideoSource(const kit::CameraItem& shot) const;

@@ -5,13 +5,16 @@
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/FileManager.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
 #include "BrimstowKit/Video/VideoLoader.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace app {
@@ -209,7 +212,28 @@ QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<k
         version = firstSyncedVersion(shot);
     if (!version || fileURL(shot, *version))
         co_return;
-    co_await openableFileURL(std::move(shot), *version, std::move(token));
+    const auto file = shot.files.find(*version);
+    const std::chrono::seconds limit = shareFetchLimit(file == shot.files.end() ? 0 : file->second.size);
+    const auto recorded = shot.localPaths.find(*version);
+    const QString name = recorded == shot.localPaths.end() ? QString() : QFileInfo(recorded->second).fileName();
+    auto fetch = [this, shot = std::move(shot), version = *version](kit::CancellationToken fetching) {
+        return openableFileURL(shot, version, std::move(fetching));
+    };
+    auto nothing = [] {};
+    try {
+        co_await kit::withTimeLimit(double(limit.count()), QString(), std::move(fetch), std::move(nothing),
+                                    std::move(token));
+    } catch (const kit::ProtocolError&) {
+        // The group cancelled the fetch; the preview goes on with the thumbnail.
+        kit::appLog(QStringLiteral("Cannot fetch ") + name + QStringLiteral(" from the share: no answer within ")
+                    + QString::number(limit.count()) + QStringLiteral(" seconds"));
+    }
+}
+
+std::chrono::seconds AppModel::shareFetchLimit(uint64_t size)
+{
+    constexpr uint64_t megabyte = 1000 * 1000;
+    return std::chrono::seconds(60 + (size + megabyte - 1) / megabyte);
 }
 
 std::optional<PlayerVideo> AppModel::cameraVideoSource(const kit::CameraItem& shot) const

@@ -6,6 +6,8 @@
 #include "BrimstowKit/Shots/MediaFixture.h"
 
 #include "support/MainWork.h"
+#include "support/StandardStreams.h"
+#include "support/VirtualTime.h"
 
 #include <QObject>
 #include <QRegularExpression>
@@ -210,6 +212,40 @@ TEST(PrefetchForPreview, SteppingAwayAndClosingCancelTheFetch)
     EXPECT_FALSE(cancelled("DSC2\\.ARW"));
     w.m().closePreview();
     EXPECT_TRUE(testsupport::waitUntil([&] { return cancelled("DSC2\\.ARW"); })) << "closing";
+}
+
+// A share that stops answering holds the preview's fetch no longer than its limit, which grows
+// with the file: the fetch is then cancelled and the reason logged, while the preview stays open.
+TEST(PrefetchForPreview, AFetchPastItsTimeLimitIsCancelledAndLogged)
+{
+    FilesWorld w;
+    w.make(true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    EXPECT_EQ(app::AppModel::shareFetchLimit(0), std::chrono::seconds(60));
+    EXPECT_EQ(app::AppModel::shareFetchLimit(120'000'001), std::chrono::seconds(181)) << "a 61 MP raw";
+    w.cloud().stalled = {"A7/DCIM/100MSDCF/DSC1.JPG"};
+    w.world.journal->clear();
+    const auto seen = [&](const QString& line) { return w.world.journal->contains(line); };
+    const std::chrono::seconds limit = app::AppModel::shareFetchLimit(10);
+    testsupport::VirtualTime time;
+    app::PreviewView view;
+    view.setModel(&w.m());
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        w.m().openPreview(w.item("both"));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return seen("cloud fetch A7/DCIM/100MSDCF/DSC1.JPG 10"); }));
+        time.clock.advance(limit - std::chrono::seconds(1));
+        // Nothing to await: the fetch must still be waiting a moment later.
+        testsupport::spin(std::chrono::milliseconds(100));
+        EXPECT_FALSE(seen("cloud fetch cancelled A7/DCIM/100MSDCF/DSC1.JPG")) << "within the limit";
+        time.clock.advance(std::chrono::seconds(1));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return seen("cloud fetch cancelled A7/DCIM/100MSDCF/DSC1.JPG"); }));
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return testsupport::writtenSoFar(stdout).contains(
+                "Cannot fetch DSC1.JPG from the share: no answer within 61 seconds");
+        }));
+    });
+    EXPECT_TRUE(view.open()) << said.toStdString();
+    EXPECT_EQ(w.m().state().fetched.value(idOf("both")), app::Versions {}) << "nothing counts as fetched";
 }
 
 // The index is another computer's: its paths may point anywhere. None of them is answered, and
