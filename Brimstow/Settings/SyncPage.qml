@@ -164,7 +164,10 @@ Item {
                     visible: panel.toUpload !== ""
                     Layout.fillWidth: true
 
-                    Caption { text: qsTr("To Upload") }
+                    Caption {
+                        objectName: "toUploadTitle"
+                        text: qsTr("To Upload")
+                    }
                     Item { Layout.fillWidth: true }
                     Caption {
                         objectName: "toUpload"
@@ -220,6 +223,7 @@ Item {
                                     maximumLineCount: 1
                                 }
                                 ProgressBar {
+                                    objectName: "activityBar"
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: 4
                                     indeterminate: modelData.fraction < 0
