@@ -101,6 +101,7 @@ Item {
         implicitHeight: 16
 
         Symbol {
+            objectName: "markSymbol"
             anchors.centerIn: parent
             visible: mark.kind !== "checking" && mark.kind !== ""
             name: ({ "vaultCurrent": "tray.full.fill", "vault": "tray.full", "empty": "circle.dashed",

@@ -210,6 +210,19 @@ Item {
             compare(tip.text, note);
         }
 
+        // The vault in use and a folder that merely holds a vault are drawn with symbols apart.
+        function test_the_vault_in_use_is_marked_apart_from_another_vault() {
+            const list = make({ items: [
+                { id: "/home/Pictures/V", name: "V", symbol: "folder", mark: "vaultCurrent", openable: false,
+                  choosable: true },
+                { id: "/home/Pictures/W", name: "W", symbol: "folder", mark: "vault", openable: false, choosable: true }
+            ] });
+            const inUse = findChild(findChild(list, "row:/home/Pictures/V"), "markSymbol");
+            const other = findChild(findChild(list, "row:/home/Pictures/W"), "markSymbol");
+            verify(inUse.visible && other.visible);
+            verify(inUse.file(inUse.name) !== other.file(other.name), inUse.file(inUse.name));
+        }
+
         function test_names_show_as_they_are() {
             const name = "<b>Trip</b> & Co";
             const list = make({ items: [{ id: "/home/Pictures/" + name, name: name, symbol: "folder", mark: "",
