@@ -126,14 +126,14 @@ constexpr int vaultSearchDepth = 3;
 constexpr int vaultSearchCount = 200;
 
 // Why `id` cannot hold the vault: the root of the file system; a manifest that is there but
-// cannot be used (it is never replaced); a folder inside another vault, holding one, or holding
-// the application's own data; or a folder the user cannot create files in (the vault writes its
-// index, lease and shots there).
-QString refusalOf(const QString& id)
+// cannot be used (`manifest`, what its read said; it is never replaced); a folder inside another
+// vault, holding one, or holding the application's own data; or a folder the user cannot create
+// files in (the vault writes its index, lease and shots there).
+QString refusalOf(const QString& id, const QString& manifest)
 {
     if (id == QStringLiteral("/"))
         return text("The top of the file system cannot be a vault.");
-    if (QString manifest = kit::Vault::manifestRefusal(id); !manifest.isEmpty())
+    if (!manifest.isEmpty())
         return manifest;
     try {
         kit::Vault::checkFolder(id);
@@ -156,9 +156,11 @@ const kit::WorkPool& listings()
     return pool;
 }
 
+// A row with its vault mark and refusal, from one read of its manifest.
 FolderEntry entryOf(const QString& id, const QString& name, FolderEntry::Kind kind, bool openable)
 {
-    return {id, name, kind, kit::Vault::isVault(id), openable, refusalOf(id)};
+    const kit::Vault::ManifestStatus manifest = kit::Vault::manifestStatus(id);
+    return {id, name, kind, manifest.isVault, openable, refusalOf(id, manifest.refusal)};
 }
 
 // Whether the place `root` holds the folder `target` or is it.
@@ -447,7 +449,8 @@ QCoro::Task<> LocalFolderPicker::made(QPointer<LocalFolderPicker> self, QString 
     // Made inside a vault or where the user cannot write, it is refused as any listed folder is.
     auto make = [id] {
         const int error = ::mkdir(QFile::encodeName(id).constData(), 0777) == 0 ? 0 : errno;
-        return std::pair<int, QString>(error, error == 0 ? refusalOf(id) : QString());
+        // Just made, it holds no manifest.
+        return std::pair<int, QString>(error, error == 0 ? refusalOf(id, QString()) : QString());
     };
     const auto [error, refusal] = co_await listings().offMain(std::move(make));
     if (error != 0) {

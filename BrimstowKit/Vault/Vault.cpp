@@ -181,14 +181,15 @@ QCoro::Task<std::optional<Vault::Manifest>> Vault::readManifest(VaultLocation& l
     co_return inspect(bytes, {}).manifest;
 }
 
-QString Vault::manifestRefusal(const QString& folder)
+Vault::ManifestStatus Vault::manifestStatus(const QString& folder)
 {
     assertMayBlock();
     const QString marker = standardized(folder) + QLatin1Char('/') + markerFile;
     try {
-        return inspect(FolderLocation(folder).readNow(markerFile), marker).problem;
+        const ManifestRead read = inspect(FolderLocation(folder).readNow(markerFile), marker);
+        return {read.manifest.has_value(), read.problem};
     } catch (const std::exception& error) {
-        return errorText(error);
+        return {false, errorText(error)};
     }
 }
 

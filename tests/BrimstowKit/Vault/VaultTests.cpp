@@ -129,7 +129,9 @@ TEST(Vault, AManifestThatCannotBeReadFailsOpenAndChangesNothing)
     temp.folder("V/.brimstow/manifest.json");
     EXPECT_FALSE(Vault::isVault(temp.path("V")));
     EXPECT_THROW(Vault::readManifest(temp.path("V")), std::exception);
-    const QString refusal = Vault::manifestRefusal(temp.path("V"));
+    const Vault::ManifestStatus status = Vault::manifestStatus(temp.path("V"));
+    EXPECT_FALSE(status.isVault);
+    const QString refusal = status.refusal;
     EXPECT_EQ(refusal, "Cannot read .brimstow/manifest.json: it is not a regular file.");
     try {
         Vault::open(temp.path("V"));
@@ -151,21 +153,22 @@ TEST(Vault, ManifestRefusalsGiveTheReasonBeforeThePath)
     struct Case {
         const char* name;
         std::optional<QByteArray> manifest;
+        bool isVault;
         QString start; // the whole text, or its start when `end` is given
         QString end;   // %1 the temporary folder
     };
     const Case cases[] = {
-        {"none", std::nullopt, "", ""},
-        {"usable", R"({"format": 6, "generation": 2})", "", ""},
-        {"newer", R"({"format": 7, "generation": 2})", newer, ""},
-        {"newer without the other fields", R"({"format": 7})", newer, ""},
-        {"newer with fields of other types", R"({"format": 9, "generation": "many"})", newer, ""},
-        {"older", R"({"format": 5, "generation": 3})",
+        {"none", std::nullopt, false, "", ""},
+        {"usable", R"({"format": 6, "generation": 2})", true, "", ""},
+        {"newer", R"({"format": 7, "generation": 2})", false, newer, ""},
+        {"newer without the other fields", R"({"format": 7})", false, newer, ""},
+        {"newer with fields of other types", R"({"format": 9, "generation": "many"})", false, newer, ""},
+        {"older", R"({"format": 5, "generation": 3})", false,
          "The vault manifest has format 5, which this version of Brimstow does not read. It is left unchanged at ",
          "%1/V/.brimstow/manifest.json."},
-        {"damaged", "{\"format\": 6, \"gener",
+        {"damaged", "{\"format\": 6, \"gener", false,
          "The vault manifest cannot be decoded: ", " It is left unchanged at %1/V/.brimstow/manifest.json."},
-        {"no format", R"({"generation": 3})",
+        {"no format", R"({"generation": 3})", false,
          "The vault manifest cannot be decoded: ", "%1/V/.brimstow/manifest.json."},
     };
     for (const Case& c : cases) {
@@ -175,7 +178,10 @@ TEST(Vault, ManifestRefusalsGiveTheReasonBeforeThePath)
             temp.make("V/.brimstow/manifest.json", *c.manifest);
         else
             temp.folder("V");
-        const QString refusal = Vault::manifestRefusal(temp.path("V"));
+        const Vault::ManifestStatus status = Vault::manifestStatus(temp.path("V"));
+        EXPECT_EQ(status.isVault, c.isVault);
+        EXPECT_EQ(status.isVault, Vault::isVault(temp.path("V")));
+        const QString refusal = status.refusal;
         if (c.end.isEmpty()) {
             EXPECT_EQ(refusal, c.start);
         } else {
