@@ -31,7 +31,7 @@ Item {
         Accessible.name: panel.resumes ? qsTr("Resume") : qsTr("Pause")
         contentItem: Symbol {
             name: panel.resumes ? "play.fill" : "pause.fill"
-            size: 15
+            size: Theme.headline
             color: Theme.strongPrimary
         }
         onClicked: panel.pauseOrResume()
@@ -55,12 +55,18 @@ Item {
         ScrollView {
             id: scroll
 
+            objectName: "syncScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
+            // The panel's margins above and below scroll with it: scrolled to the end, the last
+            // row keeps its margin below.
+            contentHeight: syncPanel.implicitHeight + 2 * syncPanel.y
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
             ColumnLayout {
+                id: syncPanel
+
                 objectName: "syncPanel"
                 x: 20
                 y: 20
@@ -74,7 +80,7 @@ Item {
                         objectName: "syncTitle"
                         text: panel.title
                         textFormat: Text.PlainText
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.headline
                         font.weight: Font.Bold
                         color: Theme.strongPrimary
                     }
@@ -164,7 +170,10 @@ Item {
                     visible: panel.toUpload !== ""
                     Layout.fillWidth: true
 
-                    Caption { text: qsTr("To Upload") }
+                    Caption {
+                        objectName: "toUploadTitle"
+                        text: qsTr("To Upload")
+                    }
                     Item { Layout.fillWidth: true }
                     Caption {
                         objectName: "toUpload"
@@ -220,6 +229,7 @@ Item {
                                     maximumLineCount: 1
                                 }
                                 ProgressBar {
+                                    objectName: "activityBar"
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: 4
                                     indeterminate: modelData.fraction < 0

@@ -30,7 +30,8 @@ Item {
         case "hand.raised": return "legacy/preferences-system-privacy-symbolic.svg";
         case "tray": return "devices/drive-multidisk-symbolic.svg";
         case "tray.full": return "devices/drive-multidisk-symbolic.svg";
-        case "tray.full.fill": return "devices/drive-multidisk-symbolic.svg";
+        // The vault in use: marked apart from a folder that merely holds a vault.
+        case "tray.full.fill": return "emblems/emblem-default-symbolic.svg";
         case "checkmark": return "actions/object-select-symbolic.svg";
         case "chevron.left": return "actions/go-previous-symbolic.svg";
         case "chevron.right": return "actions/go-next-symbolic.svg";

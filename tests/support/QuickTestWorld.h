@@ -717,8 +717,47 @@ public:
         m_model->setPartial(std::move(partial));
     }
 
+    // The file being downloaded with the bytes received of its total (0: not known yet).
+    Q_INVOKABLE void setDownloading(const QString& key, double received, double total)
+    {
+        m_model->setCurrent(
+            app::ActiveDownload {kit::CameraItem::idFor(key), key, uint64_t(received), uint64_t(total)});
+    }
+
     // The measured download rate in bytes per second (0 or less: none measured).
     Q_INVOKABLE void setRate(double bytesPerSecond) { m_model->setBytesPerSecond(bytesPerSecond); }
+    // The vault on a share with `pending` uploads waiting, or back in its folder; the views hear
+    // of it as the upload engine reports its progress.
+    Q_INVOKABLE void setVaultOnShare(bool onShare, int pending)
+    {
+        if (onShare) {
+            kit::AppDatabase::Cloud cloud;
+            cloud.config = {QStringLiteral("smb"), QStringLiteral("nas.local"), QStringLiteral("Photos"),
+                            QStringLiteral("Vault"), QStringLiteral("me")};
+            m_world->archive->at = cloud;
+        } else {
+            m_world->archive->at = kit::AppDatabase::Folder {};
+        }
+        m_world->cloud->waitingUploads = pending;
+        m_world->cloud->onProgress();
+    }
+    // The upload engine's transfers: the file fetched to be shown, and the file uploaded with
+    // the round's files done and in all; an empty name is none, a fraction below 0 unknown.
+    Q_INVOKABLE void setCloudTransfers(const QString& fetched, double fetchedFraction, const QString& uploaded,
+                                       int done, int total, double uploadedFraction)
+    {
+        modeltest::FakeCloud& cloud = *m_world->cloud;
+        cloud.fetching = fetched.isEmpty() ? QStringList() : QStringList {fetched};
+        cloud.fractions.clear();
+        if (!fetched.isEmpty() && fetchedFraction >= 0)
+            cloud.fractions.insert(fetched, fetchedFraction);
+        if (!uploaded.isEmpty() && uploadedFraction >= 0)
+            cloud.fractions.insert(uploaded, uploadedFraction);
+        cloud.upload =
+            uploaded.isEmpty() ? std::nullopt : std::optional<app::CloudSync::Transfer>({uploaded, done, total});
+        cloud.onProgress();
+    }
+
     // Whether the app-wide workflow holds the downloads (after a stop).
     Q_INVOKABLE void setHeld(bool held) { m_model->setDownloadsHeld(held); }
 
