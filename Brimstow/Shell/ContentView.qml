@@ -73,17 +73,6 @@ Item {
         }
     }
 
-    // The toolbar, over the top of the pages.
-    WindowToolbar {
-        id: toolbar
-
-        objectName: "toolbar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        model: content.model
-    }
-
     // The map is built on its first showing, or two seconds after the page view.
     Timer {
         interval: 2000
@@ -180,6 +169,18 @@ Item {
                 model: content.model
             }
         }
+    }
+
+    // The toolbar, over the top of the pages and over the layer that closes the Manage sheet: one
+    // click on its Display button closes the sheet and opens the Display popover.
+    WindowToolbar {
+        id: toolbar
+
+        objectName: "toolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        model: content.model
     }
 
     PromptDialogs {
