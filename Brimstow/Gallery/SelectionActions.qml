@@ -58,7 +58,7 @@ Menu {
     MenuSeparator {}
     MenuItem {
         objectName: "reveal"
-        text: qsTr("Show in the File Manager")
+        text: qsTr("Show in the file manager")
         enabled: actions.commands.hasLocalFiles
         onTriggered: actions.commands.reveal()
     }
