@@ -72,11 +72,19 @@ Item {
         }
     }
 
-    CameraTitle {
+    // The camera title at its own size, at the leading edge of a frame 260 points wide.
+    Item {
+        objectName: "cameraTitleFrame"
         anchors.left: parent.left
         anchors.leftMargin: 8
-        anchors.verticalCenter: parent.verticalCenter
-        model: toolbar.model
+        width: 260
+        height: parent.height
+
+        CameraTitle {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            model: toolbar.model
+        }
     }
 
     Row {

@@ -55,7 +55,14 @@ Item {
             verify(!title.steps.cameraPulsing);
             compare(title.steps.statusText, "Camera Not Nearby");
             compare(title.steps.stepTexts, ["Waking camera…", "Joining camera Wi-Fi…", "Reading card…"]);
+            // The status in words is the steps row's tooltip.
+            const steps = findChild(title, "connectionSteps");
+            mouseMove(steps, steps.width / 2, steps.height / 2);
+            const tip = findChild(steps, "stepsTip");
+            tryVerify(() => tip.visible);
+            compare(tip.text, "Camera Not Nearby");
             shown.world.screenshot(findChild(shown.window, "toolbar"), "toolbar-no-camera");
+            mouseMove(shown.window.contentItem, 600, 600);
 
             shown.world.pairCamera();
             compare(entry(shown, "camera0").checked, false);
@@ -79,6 +86,35 @@ Item {
             tryCompare(findChild(title, "cameraName"), "text", "ILCE-7M4 2");
             shown.world.renameCamera(second, "Garden");
             tryCompare(findChild(title, "cameraName"), "text", "Garden");
+        }
+
+        // The toolbar in each connection state of the active camera: its steps and its status.
+        function test_the_toolbar_in_each_connection_state_data() {
+            return [
+                { tag: "connecting", nodes: { "用户": "WANT", "相机": "ON", "局域网": "FOUND" },
+                  states: ["active", "pending", "pending"], text: "Waking camera…" },
+                { tag: "waiting", nodes: { "用户": "WANT", "相机": "ON", "局域网": "WAITING" },
+                  states: ["active", "pending", "pending"], text: "Waiting for the camera to join your network…" },
+                { tag: "connected", nodes: { "软件·连接": "USER_SESSION", "软件·会话阶段": "WORK" },
+                  states: ["done", "done", "done"], text: "Connected" },
+                { tag: "failed", nodes: {}, failure: "The camera did not answer.",
+                  states: ["done", "failed", "pending"], text: "The camera did not answer." },
+                { tag: "switched off", nodes: { "相机": "OFF" }, states: ["done", "pending", "pending"],
+                  text: "Camera Nearby, Switched Off" },
+                { tag: "pairing lost", nodes: { "软件·配对": "LOST" }, states: ["failed", "pending", "pending"],
+                  text: "This camera needs to be paired again." },
+            ];
+        }
+
+        function test_the_toolbar_in_each_connection_state(data) {
+            const shown = show("emptyVault");
+            const camera = shown.world.pairCamera();
+            shown.window.menuBar.commands.chooseCamera(0);
+            shown.world.setCameraNodes(camera, data.nodes, data.failure || "");
+            const title = findChild(shown.window, "cameraTitle");
+            tryCompare(title.steps, "statusText", data.text);
+            compare(title.steps.states, data.states);
+            shown.world.screenshot(findChild(shown.window, "toolbar"), "toolbar-" + data.tag.replace(" ", "-"));
         }
 
         function test_a_click_on_the_title_opens_the_devices_tab_and_a_second_closes_the_sheet() {
