@@ -17,6 +17,9 @@ Item {
     readonly property SelectionCommandsModel commands: SelectionCommandsModel { model: toolbar.model }
     readonly property WindowToolbarModel rules: WindowToolbarModel { model: toolbar.model }
 
+    // The screen's pixel ratio, read once for the buttons' symbols.
+    readonly property real ratio: Screen.devicePixelRatio
+
     implicitHeight: 48
     visible: rules.shown
 
@@ -62,6 +65,7 @@ Item {
                 anchors.centerIn: parent
                 name: button.symbol
                 size: 15
+                ratio: toolbar.ratio
                 color: button.tint
             }
         }

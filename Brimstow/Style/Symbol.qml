@@ -14,9 +14,10 @@ Item {
     // A soft shadow under the symbol, when its radius is above 0.
     property real shadowRadius: 0
     property real shadowOpacity: 0.33
-    // The pixel ratio its shadow is drawn at; 0: the screen's (Shadow).
+    // The pixel ratio it and its shadow are drawn at; 0: twice its size for the picture and the
+    // screen's for the shadow (Shadow). Views with many symbols read the screen once and give it.
     property real ratio: 0
-    readonly property real pixelRatio: Math.max(1, Screen.devicePixelRatio)
+    readonly property real pixelRatio: ratio > 0 ? ratio : 2
 
     // The icon file of each name, looked up by a function rather than an object made for every
     // symbol: views such as the gallery tiles make many of them.
@@ -108,7 +109,8 @@ Item {
     ColorImage {
         anchors.fill: parent
         source: symbol.file(symbol.name) !== "" ? "qrc:/symbols/" + symbol.file(symbol.name) : ""
-        // Drawn at the pixels it covers on its screen: a larger picture scaled down blurs thin strokes.
+        // Drawn at the pixels it covers where the ratio is given: a larger picture scaled down
+        // blurs thin strokes.
         sourceSize: Qt.size(Math.ceil(symbol.size * symbol.pixelRatio), Math.ceil(symbol.size * symbol.pixelRatio))
         fillMode: Image.PreserveAspectFit
         cache: false
