@@ -1,10 +1,10 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
 // by the page, the page bar's place over them, empty until the page bar is built, the preview of
 // a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
-// thumbnail between its tile and the preview, and the Manage sheet over everything while the
-// model shows it, with a layer beneath it that closes it on a click beside it. The views later
-// parts of the application build (the map and the Display popover) have no place here yet, and
-// nothing stands in for them that could take input.
+// thumbnail between its tile and the preview, the Manage sheet over them while the model shows
+// it, with a layer beneath it that closes it on a click beside it, and the toolbar on top. The
+// views later parts of the application build (the map and the Display popover) have no place
+// here yet, and nothing stands in for them that could take input.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
