@@ -34,7 +34,7 @@ MenuBar {
             objectName: "manage"
             action: Action {
                 text: qsTr("Manage Devices and Storage…")
-                // Written out: the desktop's standard key for preferences is empty outside KDE.
+                // Written out: the standard Preferences key has no binding on Linux desktops.
                 shortcut: "Ctrl+,"
                 enabled: bar.keysFree
                 onTriggered: bar.commands.openManage()
