@@ -965,6 +965,8 @@ signals:
     // These notify on every assignment (networkSetup and current also on every in-place edit).
     // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
     void vaultReplaced();
+    // The vault in use became writable or stopped being so (a lease won or lost, a share back or gone).
+    void vaultWritableChanged();
     void vaultOpeningChanged();
     void sessionChanged();
     void networkSetupChanged();

@@ -1,10 +1,10 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
 // by the page, the page bar's place over them, empty until the page bar is built, the preview of
 // a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
-// thumbnail between its tile and the preview, and the Manage sheet over everything while the
-// model shows it, with a layer beneath it that closes it on a click beside it. The views later
-// parts of the application build (the map and the Display popover) have no place here yet, and
-// nothing stands in for them that could take input.
+// thumbnail between its tile and the preview, the Manage sheet over them while the model shows
+// it, with a layer beneath it that closes it on a click beside it, and the toolbar on top. The
+// views later parts of the application build (the map and the Display popover) have no place
+// here yet, and nothing stands in for them that could take input.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -71,17 +71,6 @@ Item {
                 enabled: content.model.page === Page.Map
             }
         }
-    }
-
-    // The toolbar, over the top of the pages.
-    WindowToolbar {
-        id: toolbar
-
-        objectName: "toolbar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        model: content.model
     }
 
     // The map is built on its first showing, or two seconds after the page view.
@@ -180,6 +169,18 @@ Item {
                 model: content.model
             }
         }
+    }
+
+    // The toolbar, over the top of the pages and over the layer that closes the Manage sheet: one
+    // click on its Display button closes the sheet and opens the Display popover.
+    WindowToolbar {
+        id: toolbar
+
+        objectName: "toolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        model: content.model
     }
 
     PromptDialogs {

@@ -13,7 +13,7 @@ MenuBar {
 
     required property AppModel model
     property ShellSettings shell: null
-    // The application: opens the windows "about" and "acknowledgements" by name.
+    // The application: opens the windows "about" and "acknowledgements" by name, and quits.
     property QtObject app: null
     readonly property WindowCommandsModel commands: WindowCommandsModel { model: bar.model }
     // Whether the shortcuts may act: not while a text field has the keys.
@@ -52,7 +52,8 @@ MenuBar {
         MenuItem {
             objectName: "quit"
             text: qsTr("Quit Brimstow")
-            onTriggered: Qt.quit()
+            // The application gives the vault's lease back on the way out.
+            onTriggered: bar.app?.quit()
         }
         // The login item is read back each time the menu opens.
         onAboutToShow: loginItem.checked = bar.commands.loginItemOn()
@@ -183,11 +184,11 @@ MenuBar {
                 text: qsTr("Vault")
                 shortcut: "Ctrl+1"
                 checkable: true
-                checked: bar.model.page !== Page.Map
+                checked: bar.model.page === Page.Vault
                 enabled: bar.keysFree
                 onTriggered: {
                     bar.model.page = Page.Vault;
-                    checked = Qt.binding(() => bar.model.page !== Page.Map);
+                    checked = Qt.binding(() => bar.model.page === Page.Vault);
                 }
             }
         }

@@ -613,6 +613,62 @@ public:
             m_world->runtime->onStates();
     }
 
+    // The camera runner asks whether to connect to a camera just switched on (true), or no
+    // longer asks.
+    Q_INVOKABLE void askToConnect(const QString& camera, bool asking)
+    {
+        setRunnerNode(camera, machine::CameraWords::Domains::user, asking ? machine::CameraWords::User::asking : "");
+    }
+    // The camera runner could not switch a camera woken for a backup off again (true), or did.
+    Q_INVOKABLE void leaveOn(const QString& camera, bool stuck)
+    {
+        setRunnerNode(camera, machine::CameraWords::Domains::debt, stuck ? machine::CameraWords::Debt::stuck : "");
+    }
+    void setRunnerNode(const QString& camera, const char* domain, const char* node)
+    {
+        const QUuid id = QUuid::fromString(camera);
+        m_world->runtime->nodes[id][QString::fromUtf8(domain)] = QString::fromUtf8(node);
+        if (!m_world->runtime->tracked.contains(id))
+            m_world->runtime->tracked.append(id);
+        if (m_world->runtime->onStates)
+            m_world->runtime->onStates();
+    }
+    // How many times the model asked the permissions for the Wi-Fi approval on its own.
+    Q_INVOKABLE int approvalRequests() const
+    {
+        const QString asked =
+            QStringLiteral("permissions ") + QString::fromUtf8(machine::PermissionsWords::Inputs::autoRequestApproval);
+        return int(m_world->journal->count(asked));
+    }
+    // Whether the grid of a scope rests at its top, as the grid reports it.
+    Q_INVOKABLE void setGridAtTop(int scope, bool atTop)
+    {
+        std::set<app::Scope> scopes = m_model->state().gridsAtTop;
+        if (atTop)
+            scopes.insert(app::Scope(scope));
+        else
+            scopes.erase(app::Scope(scope));
+        m_model->setGridsAtTop(std::move(scopes));
+    }
+    // Asks to remove the local files of these shots (by key), some no longer on the camera.
+    Q_INVOKABLE void askRemoval(const QStringList& keys) { m_model->setPendingRemoval(idsOf(keys)); }
+    Q_INVOKABLE bool removalPending() const { return m_model->state().pendingRemoval.has_value(); }
+    // Asks to delete files for good where there is no Trash: one job for each key.
+    Q_INVOKABLE void askPermanentDeletion(const QStringList& keys)
+    {
+        QList<kit::FileJob> jobs;
+        for (const QString& key : keys) {
+            kit::FileJob job;
+            job.id = kit::CameraItem::idFor(key);
+            job.key = key;
+            job.name = key;
+            job.path = key + QStringLiteral(".ARW");
+            jobs.append(std::move(job));
+        }
+        m_model->setPendingPermanentDeletion(std::move(jobs));
+    }
+    Q_INVOKABLE bool permanentPending() const { return m_model->state().pendingPermanentDeletion.has_value(); }
+
     // Asks the model for the Wi-Fi approval as the permissions do; the answer, once given, is
     // read with wifiApprovalAnswer (undefined until then).
     Q_INVOKABLE void askWiFiApproval()
@@ -800,11 +856,15 @@ public:
         m_model->setThumbnailRevision(std::move(revisions));
     }
 
-    // Another computer takes the vault's lease (false) or gives it back.
+    // Another computer takes the vault's lease (false) or gives it back; the vault tells the
+    // model through its hook, as the session does.
     Q_INVOKABLE void setWritable(bool writable)
     {
-        if (m_world->archive)
-            m_world->archive->writable = writable;
+        if (!m_world->archive)
+            return;
+        m_world->archive->writable = writable;
+        if (m_world->archive->hooks.onWritable)
+            m_world->archive->hooks.onWritable();
     }
 
     // Selects the shots of these keys (or ids of shots the library lacks, in decimal).
