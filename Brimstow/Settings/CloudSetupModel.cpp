@@ -178,7 +178,8 @@ QCoro::Task<> CloudSetupModel::probeServer(QPointer<CloudSetupModel> self, Serve
     QString host = server.host;
     Probe probe = co_await kit::SMBBrowser::reachable(host, probeLimit) ? Probe::ok : Probe::failed;
     if (probe == Probe::failed && server.service) {
-        if (const std::optional<QString> address = co_await kit::ServiceBrowser::resolve(*server.service, resolveLimit)) {
+        if (const std::optional<QString> address =
+                co_await kit::ServiceBrowser::resolve(*server.service, resolveLimit)) {
             host = *address;
             probe = co_await kit::SMBBrowser::reachable(host, probeLimit) ? Probe::ok : Probe::failed;
         }
@@ -226,9 +227,8 @@ QCoro::Task<> CloudSetupModel::probeManual(QPointer<CloudSetupModel> self, QStri
 {
     // Probed only once the typing has paused.
     try {
-        co_await kit::sleepFor(std::chrono::duration_cast<kit::BootTime::duration>(
-                                   std::chrono::duration<double>(probeDelay)),
-                               token);
+        co_await kit::sleepFor(
+            std::chrono::duration_cast<kit::BootTime::duration>(std::chrono::duration<double>(probeDelay)), token);
     } catch (const kit::CancellationError&) {
         co_return;
     }
@@ -387,7 +387,8 @@ QCoro::Task<> CloudSetupModel::signedIn(QPointer<CloudSetupModel> self, bool adv
         const auto* failure = dynamic_cast<const kit::SMBBrowser::SignInFailure*>(&error);
         self->m_login = Probe::failed;
         self->m_loginRefused = failure && failure->refused;
-        self->m_loginMessage = self->m_services.userMessage ? self->m_services.userMessage(error) : kit::errorText(error);
+        self->m_loginMessage =
+            self->m_services.userMessage ? self->m_services.userMessage(error) : kit::errorText(error);
         emit self->changed();
         co_return;
     }
@@ -542,8 +543,8 @@ void CloudSetupModel::loadFolders()
     kit::spawn(listFolders, QPointer(this), topOfShare(), passwordToUse(), joined(m_crumbs), m_folderTask->token());
 }
 
-QCoro::Task<> CloudSetupModel::listFolders(QPointer<CloudSetupModel> self, kit::RemoteConfig location,
-                                           QString password, QString path, kit::CancellationToken token)
+QCoro::Task<> CloudSetupModel::listFolders(QPointer<CloudSetupModel> self, kit::RemoteConfig location, QString password,
+                                           QString path, kit::CancellationToken token)
 {
     QStringList names;
     try {
@@ -583,7 +584,7 @@ QCoro::Task<> CloudSetupModel::checkFolders(QPointer<CloudSetupModel> self, kit:
         Kind kind = Kind::unknown;
         if (contents)
             kind = *contents == kit::SMBBrowser::Contents::vault ? Kind::vault
-                 : *contents == kit::SMBBrowser::Contents::empty ? Kind::empty
+                : *contents == kit::SMBBrowser::Contents::empty  ? Kind::empty
                                                                  : Kind::other;
         if (name.isEmpty()) {
             if (self->m_current)
@@ -663,8 +664,8 @@ void CloudSetupModel::newFolder()
     kit::spawn(madeFolder, QPointer(this), topOfShare(), passwordToUse(), name, full, place);
 }
 
-QCoro::Task<> CloudSetupModel::madeFolder(QPointer<CloudSetupModel> self, kit::RemoteConfig location,
-                                          QString password, QString name, QString full, QString place)
+QCoro::Task<> CloudSetupModel::madeFolder(QPointer<CloudSetupModel> self, kit::RemoteConfig location, QString password,
+                                          QString name, QString full, QString place)
 {
     try {
         co_await kit::SMBBrowser::makeFolder(location, password, full);

@@ -19,8 +19,8 @@ namespace {
 const QString avahi = QStringLiteral("org.freedesktop.Avahi");
 const QString serverInterface = QStringLiteral("org.freedesktop.Avahi.Server");
 const QString browserInterface = QStringLiteral("org.freedesktop.Avahi.ServiceBrowser");
-constexpr int anyInterface = -1; // AVAHI_IF_UNSPEC
-constexpr int anyProtocol = -1;  // AVAHI_PROTO_UNSPEC
+constexpr int anyInterface = -1;  // AVAHI_IF_UNSPEC
+constexpr int anyProtocol = -1;   // AVAHI_PROTO_UNSPEC
 constexpr int answerLimit = 5000; // milliseconds, for the calls that only set up browsing
 
 QDBusConnection bus()
@@ -68,7 +68,7 @@ QCoro::Task<> ServiceBrowser::start(QPointer<ServiceBrowser> self)
     }
     self->m_path = prepared.arguments().first().value<QDBusObjectPath>().path();
     bus().connect(avahi, self->m_path, browserInterface, QStringLiteral("ItemNew"), self.data(),
-                        SLOT(itemNew(QDBusMessage)));
+                  SLOT(itemNew(QDBusMessage)));
     const QDBusMessage started =
         co_await call(self->m_path, browserInterface, QStringLiteral("Start"), {}, answerLimit);
     if (self && started.type() != QDBusMessage::ReplyMessage)
@@ -91,8 +91,8 @@ void ServiceBrowser::itemNew(const QDBusMessage& message)
 
 QCoro::Task<std::optional<QString>> ServiceBrowser::resolve(Service service, double timeout)
 {
-    const QVariantList arguments {service.interface, service.protocol, service.name,
-                                  service.type,      service.domain,   anyProtocol, 0u};
+    const QVariantList arguments {
+        service.interface, service.protocol, service.name, service.type, service.domain, anyProtocol, 0u};
     const int limit = std::isfinite(timeout) && timeout > 0 ? int(std::min(timeout, 3600.0) * 1000) : 0;
     const QDBusMessage reply =
         co_await call(QStringLiteral("/"), serverInterface, QStringLiteral("ResolveService"), arguments, limit);

@@ -25,7 +25,7 @@ namespace {
 CloudSetupModel::Services services()
 {
     CloudSetupModel::Services wizard;
-    wizard.secrets = [] () -> kit::SecretStore& {
+    wizard.secrets = []() -> kit::SecretStore& {
         static const std::unique_ptr<kit::SecretStore> keyring = kit::RemotePasswords::keyring();
         return *keyring;
     };
@@ -215,9 +215,8 @@ TEST_F(ShareWizard, BrowsesTheShareAndChoosesAFolder)
     CloudSetupModel setup(std::nullopt, 0, services());
     signInAndBrowse(setup);
     ASSERT_TRUE(testsupport::waitUntil([&] {
-        return std::all_of(setup.folders().cbegin(), setup.folders().cend(), [](const auto& folder) {
-            return folder.kind.has_value();
-        });
+        return std::all_of(setup.folders().cbegin(), setup.folders().cend(),
+                           [](const auto& folder) { return folder.kind.has_value(); });
     }));
     const QList<CloudSetupModel::Folder> expected {
         {"Empty", Kind::empty, false}, {"Other", Kind::other, true}, {"Vault", Kind::vault, true}};
