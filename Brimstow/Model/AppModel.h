@@ -87,6 +87,8 @@ class AppModel : public QObject {
     QML_UNCREATABLE("The application makes the one model.")
 
     Q_PROPERTY(int page READ pageValue WRITE setPageValue NOTIFY pageChanged)
+    // The open share wizard's model (CloudSetupModel), or null while the wizard is closed.
+    Q_PROPERTY(QObject* cloudSetup READ cloudSetupObject NOTIFY cloudSetupChanged)
     // The Wi-Fi approval alert waits for the user's answer.
     Q_PROPERTY(bool askingWiFiApproval READ askingWiFiApproval NOTIFY askingWiFiApprovalChanged)
     // A filter other than the default one is set.
@@ -573,9 +575,12 @@ public:
     std::set<GuidePage> guideDonePages() const;
     QCoro::Task<> chooseVaultFolder();
     CloudSetup* cloudSetup() const { return m_cloudSetup.get(); }
+    QObject* cloudSetupObject() const;
     // Notifies on every assignment.
     void setCloudSetup(std::unique_ptr<CloudSetup> setup);
-    void closeCloudSetup();
+    // Opens the share wizard, filled in from the vault in use when it is on a share.
+    Q_INVOKABLE void openCloudSetup();
+    Q_INVOKABLE void closeCloudSetup();
     PreviewZoom& previewZoom() { return m_previewZoom; }
     void zoomIn();
     void zoomOut();
@@ -669,7 +674,7 @@ public:
     void useVaultFolder(const QString& folder);
     QCoro::Task<> useVaultFolderTask(QString folder);
     // Makes the share chosen in the open share wizard the vault; finishes in a task.
-    void useCloudVault();
+    Q_INVOKABLE void useCloudVault();
     QCoro::Task<> useCloudVaultTask();
     // Logs the error's description and hands its user text (AppServices::userMessage) to the
     // window's alert (errorShown).

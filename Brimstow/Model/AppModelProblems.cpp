@@ -119,6 +119,18 @@ void AppModel::ignoreProblem(const QList<uint64_t>& ids)
     setIgnored(std::move(ignored));
 }
 
+void AppModel::openCloudSetup()
+{
+    const auto* cloud = m_vault ? std::get_if<kit::AppDatabase::Cloud>(&m_vault->place()) : nullptr;
+    const std::optional<kit::RemoteConfig> config =
+        cloud ? std::optional<kit::RemoteConfig>(cloud->config) : std::nullopt;
+    const uint64_t limit = cloud ? cloud->cacheLimit : defaultCacheLimit;
+    if (m_services.makeCloudSetup)
+        setCloudSetup(m_services.makeCloudSetup(config, limit));
+    else
+        kit::appLog(QStringLiteral("No share wizard to open."));
+}
+
 QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
 {
     Q_ASSERT(kit::isMainThread());
@@ -141,14 +153,7 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         co_return now && now->reachable();
     }
     case VaultProblem::noPassword: {
-        const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&vault->place());
-        const std::optional<kit::RemoteConfig> config =
-            cloud ? std::optional<kit::RemoteConfig>(cloud->config) : std::nullopt;
-        const uint64_t limit = cloud ? cloud->cacheLimit : defaultCacheLimit;
-        if (m_services.makeCloudSetup)
-            setCloudSetup(m_services.makeCloudSetup(config, limit));
-        else
-            kit::appLog(QStringLiteral("No share wizard to open for the vault's password."));
+        openCloudSetup();
         openManage(ManageTab::vault);
         co_return false;
     }

@@ -319,6 +319,7 @@ QCoro::Task<std::optional<QString>> CloudSetupModel::savedPasswordOf(QString acc
     kit::spawn(reading, std::move(read), completion);
     QTimer limit;
     limit.setSingleShot(true);
+    limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait 5 % early
     QObject::connect(&limit, &QTimer::timeout, &limit, [completion] { completion.complete(std::nullopt); });
     limit.start(std::chrono::milliseconds(qint64(keyringWait * 1000)));
     co_return co_await answered.wait();

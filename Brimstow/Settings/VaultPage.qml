@@ -30,10 +30,22 @@ Item {
 
     Component.onCompleted: picker.start(choice.current)
 
+    // The share wizard takes the page's place while it is open.
+    Loader {
+        anchors.fill: parent
+        anchors.margins: 20
+        active: page.model.cloudSetup !== null
+        sourceComponent: CloudSetupView {
+            model: page.model
+            setup: page.model.cloudSetup
+        }
+    }
+
     ColumnLayout {
         anchors.fill: parent
         anchors.margins: 20
         spacing: 2
+        visible: page.model.cloudSetup === null
 
         RowLayout {
             Layout.fillWidth: true
@@ -53,27 +65,10 @@ Item {
                 font.pixelSize: Theme.callout
                 color: Theme.strongPrimary
             }
-            // A disabled button takes no hover: the tooltip's hover is its frame's.
-            Item {
-                implicitWidth: share.implicitWidth
-                implicitHeight: share.implicitHeight
-
-                CapsuleButton {
-                    id: share
-
-                    objectName: "shareButton"
-                    anchors.fill: parent
-                    title: qsTr("Use a Share…")
-                    // Choosing a share comes with the share wizard.
-                    enabled: false
-                }
-                HoverHandler {
-                    id: shareHover
-                }
-                PlainToolTip {
-                    visible: shareHover.hovered
-                    text: qsTr("Choosing a vault on a network share is not available yet.")
-                }
+            CapsuleButton {
+                objectName: "shareButton"
+                title: qsTr("Use a Share…")
+                onClicked: page.model.openCloudSetup()
             }
         }
         Rectangle {

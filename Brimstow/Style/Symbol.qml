@@ -38,6 +38,14 @@ Item {
         case "internaldrive": return "devices/drive-harddisk-symbolic.svg";
         case "externaldrive.connected.to.line.below": return "places/network-server-symbolic.svg";
         case "folder": return "places/folder-symbolic.svg";
+        case "folder.fill": return "places/folder-symbolic.svg";
+        case "server.rack": return "places/network-server-symbolic.svg";
+        case "globe": return "places/network-workgroup-symbolic.svg";
+        case "lock": return "status/changes-prevent-symbolic.svg";
+        case "lock.open": return "status/changes-allow-symbolic.svg";
+        case "person": return "status/avatar-default-symbolic.svg";
+        case "arrow.right": return "actions/go-next-symbolic.svg";
+        case "exclamationmark.circle.fill": return "status/dialog-warning-symbolic.svg";
         case "desktopcomputer": return "devices/computer-symbolic.svg";
         case "folder.badge.plus": return "actions/folder-new-symbolic.svg";
         case "circle.dashed": return "status/content-loading-symbolic.svg";

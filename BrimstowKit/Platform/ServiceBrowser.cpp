@@ -55,31 +55,34 @@ QCoro::Task<> ServiceBrowser::start(QPointer<ServiceBrowser> self)
 {
     if (!self)
         co_return;
-    // Prepared first and started once the signals are connected, so no early service is missed.
-    const QVariantList prepare {anyInterface, anyProtocol, self->m_type, QString(), 0u};
-    const QDBusMessage prepared = co_await call(QStringLiteral("/"), serverInterface,
-                                                QStringLiteral("ServiceBrowserPrepare"), prepare, answerLimit);
+    // Listened to before the browser exists, so that no early service is missed; the signals of
+    // other browsers are told apart by their path once it is known.
+    bus().connect(avahi, QString(), browserInterface, QStringLiteral("ItemNew"), self.data(),
+                  SLOT(itemNew(QDBusMessage)));
+    const QVariantList arguments {anyInterface, anyProtocol, self->m_type, QString(), 0u};
+    const QDBusMessage made = co_await call(QStringLiteral("/"), serverInterface, QStringLiteral("ServiceBrowserNew"),
+                                            arguments, answerLimit);
     if (!self)
         co_return;
-    if (prepared.type() != QDBusMessage::ReplyMessage || prepared.arguments().isEmpty()) {
+    if (made.type() != QDBusMessage::ReplyMessage || made.arguments().isEmpty()) {
         appLog(QStringLiteral("Cannot browse the network for ") + self->m_type + QStringLiteral(": ")
-               + prepared.errorMessage());
+               + made.errorMessage());
+        self->m_early.clear();
         co_return;
     }
-    self->m_path = prepared.arguments().first().value<QDBusObjectPath>().path();
-    bus().connect(avahi, self->m_path, browserInterface, QStringLiteral("ItemNew"), self.data(),
-                  SLOT(itemNew(QDBusMessage)));
-    const QDBusMessage started =
-        co_await call(self->m_path, browserInterface, QStringLiteral("Start"), {}, answerLimit);
-    if (self && started.type() != QDBusMessage::ReplyMessage)
-        appLog(QStringLiteral("Cannot browse the network for ") + self->m_type + QStringLiteral(": ")
-               + started.errorMessage());
+    self->m_path = made.arguments().first().value<QDBusObjectPath>().path();
+    for (const QDBusMessage& early : std::exchange(self->m_early, {}))
+        self->itemNew(early);
 }
 
 void ServiceBrowser::itemNew(const QDBusMessage& message)
 {
+    if (m_path.isEmpty()) {
+        m_early.append(message);
+        return;
+    }
     const QVariantList arguments = message.arguments();
-    if (arguments.size() < 5)
+    if (message.path() != m_path || arguments.size() < 5)
         return;
     const Service service {arguments[2].toString(), arguments[3].toString(), arguments[4].toString(),
                            arguments[0].toInt(), arguments[1].toInt()};

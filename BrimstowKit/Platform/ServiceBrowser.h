@@ -53,6 +53,8 @@ private:
 
     QString m_type;
     QString m_path;
+    // Signals of browsers that came before this browser's path was known.
+    QList<QDBusMessage> m_early;
     QList<Service> m_services;
 };
 

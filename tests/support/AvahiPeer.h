@@ -39,8 +39,7 @@ public:
             if (QStandardPaths::findExecutable(program, {"/usr/sbin", "/usr/bin", "/sbin", "/bin"}).isEmpty())
                 return fail(std::string(program) + " is not installed");
         }
-        if (!m_here.made() || !m_far.made()
-            || !m_here.link(device, "10.77.9.1/24", m_far, "brimav1", "10.77.9.2/24"))
+        if (!m_here.made() || !m_far.made() || !m_here.link(device, "10.77.9.1/24", m_far, "brimav1", "10.77.9.2/24"))
             return fail("cannot make the network namespaces");
         m_address = startDBusDaemon(m_bus);
         if (!m_address.startsWith("unix:path="))
@@ -74,8 +73,9 @@ public:
         m_daemon.start("ip", m_here.inside({"sh", "-c", command}).mid(1));
         if (!m_daemon.waitForStarted(10'000))
             return fail("avahi-daemon did not start");
-        if (!waitUntil([] { return QDBusConnection::systemBus().interface()->isServiceRegistered("org.freedesktop.Avahi"); },
-                       std::chrono::seconds(20)))
+        if (!waitUntil(
+                [] { return QDBusConnection::systemBus().interface()->isServiceRegistered("org.freedesktop.Avahi"); },
+                std::chrono::seconds(20)))
             return fail("avahi-daemon did not come onto the bus");
         return true;
     }

@@ -244,7 +244,11 @@ TEST_F(ShareWizard, BrowsesTheShareAndChoosesAFolder)
     EXPECT_TRUE(setup.crumbs().isEmpty());
     EXPECT_EQ(setup.folder(), "");
 
-    ASSERT_TRUE(testsupport::waitUntil([&] { return setup.current() && setup.current()->kind; }));
+    ASSERT_TRUE(testsupport::waitUntil([&] {
+        return setup.current() && setup.current()->kind && setup.folders().size() == 3
+            && std::all_of(setup.folders().cbegin(), setup.folders().cend(),
+                           [](const auto& folder) { return folder.kind.has_value(); });
+    }));
     EXPECT_FALSE(setup.canContinue()) << "the folder page waits for a choice";
     setup.choose("Empty");
     setup.next();
