@@ -252,10 +252,18 @@ Item {
                             objectName: "addressField"
                             Layout.fillWidth: true
                             text: view.setup.manual
-                            placeholderText: qsTr("Hostname or IP address")
                             Accessible.name: qsTr("Server Address")
                             onTextEdited: view.setup.manual = text
                             onAccepted: view.goOn()
+                            Text {
+                                anchors.fill: parent
+                                leftPadding: parent.leftPadding
+                                verticalAlignment: Text.AlignVCenter
+                                visible: parent.text === ""
+                                text: qsTr("Hostname or IP address")
+                                textFormat: Text.PlainText
+                                color: view.secondary
+                            }
                         }
                         ProbeGlyph {
                             visible: view.setup.manualProbe !== ""
@@ -304,10 +312,18 @@ Item {
                                 Layout.fillWidth: true
                                 echoMode: TextInput.Password
                                 text: view.setup.password
-                                placeholderText: view.setup.hasSavedPassword ? qsTr("Saved") : ""
                                 Accessible.name: qsTr("Password")
                                 onTextEdited: view.setup.password = text
                                 onAccepted: view.goOn()
+                                Text {
+                                    anchors.fill: parent
+                                    leftPadding: parent.leftPadding
+                                    verticalAlignment: Text.AlignVCenter
+                                    visible: parent.text === ""
+                                    text: view.setup.hasSavedPassword ? qsTr("Saved") : ""
+                                    textFormat: Text.PlainText
+                                    color: view.secondary
+                                }
                             }
                         }
                         Item {
