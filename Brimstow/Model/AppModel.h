@@ -578,8 +578,9 @@ public:
     QObject* cloudSetupObject() const;
     // Notifies on every assignment.
     void setCloudSetup(std::unique_ptr<CloudSetup> setup);
-    // Opens the share wizard, filled in from the vault in use when it is on a share.
-    Q_INVOKABLE void openCloudSetup();
+    // Opens the share wizard, filled in from the vault in use when it is on a share; false when
+    // the model was given no wizard to open.
+    Q_INVOKABLE bool openCloudSetup();
     Q_INVOKABLE void closeCloudSetup();
     PreviewZoom& previewZoom() { return m_previewZoom; }
     void zoomIn();
@@ -688,6 +689,9 @@ public:
     QList<VaultProblem> vaultProblems() const;
     // The shots behind the thumbnails and the damaged problems.
     QList<uint64_t> thumbnailProblem() const;
+    // The downloaded shots, neither ignored nor damaged, that have no thumbnail, whatever the
+    // vault's state.
+    QList<uint64_t> lackingThumbnails() const;
     QList<uint64_t> damageProblem() const;
     // The keys of the shots whose problems the user ignored for the vault in use.
     QSet<QString> ignoredKeys() const;

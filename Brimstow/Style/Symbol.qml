@@ -39,6 +39,11 @@ Item {
         case "externaldrive.connected.to.line.below": return "places/network-server-symbolic.svg";
         case "folder": return "places/folder-symbolic.svg";
         case "folder.fill": return "places/folder-symbolic.svg";
+        case "cloud": return "status/weather-overcast-symbolic.svg";
+        case "checkmark.circle": return "emblems/emblem-ok-symbolic.svg";
+        case "magnifyingglass": return "actions/edit-find-symbolic.svg";
+        case "eye.slash": return "actions/view-conceal-symbolic.svg";
+        case "wrench.adjustable": return "categories/applications-engineering-symbolic.svg";
         case "server.rack": return "places/network-server-symbolic.svg";
         case "globe": return "places/network-workgroup-symbolic.svg";
         case "lock": return "status/changes-prevent-symbolic.svg";
