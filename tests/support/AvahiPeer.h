@@ -4,7 +4,8 @@
 // multicast) that its configuration allows alone, on a private D-Bus daemon that this program
 // takes as its system bus, with a writable /run of its own in a private mount namespace. Services
 // are announced through it with avahi-publish. Needs root, avahi-daemon and avahi-utils; start()
-// comes before anything of this program touches the system bus.
+// comes before anything of this program opens the system or the session bus (libdbus reads both
+// addresses at the first opening of either).
 
 #include "tests/support/NetworkNamespace.h"
 #include "tests/support/PeerProcess.h"
@@ -73,9 +74,15 @@ public:
         m_daemon.start("ip", m_here.inside({"sh", "-c", command}).mid(1));
         if (!m_daemon.waitForStarted(10'000))
             return fail("avahi-daemon did not start");
-        if (!waitUntil(
-                [] { return QDBusConnection::systemBus().interface()->isServiceRegistered("org.freedesktop.Avahi"); },
-                std::chrono::seconds(20)))
+        // Watched over a connection of its own: libdbus reads the addresses of both its buses
+        // once, at the first opening of either, so neither is opened here.
+        const QString watcher = QStringLiteral("avahi-peer-watcher");
+        const QDBusConnection bus = QDBusConnection::connectToBus(m_address, watcher);
+        const bool onBus =
+            waitUntil([&] { return bus.interface()->isServiceRegistered("org.freedesktop.Avahi").value(); },
+                      std::chrono::seconds(20));
+        QDBusConnection::disconnectFromBus(watcher);
+        if (!onBus)
             return fail("avahi-daemon did not come onto the bus");
         return true;
     }

@@ -5,6 +5,7 @@
 #include "BrimstowKit/Remote/ShareFixture.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include "support/AvahiPeer.h"
 #include "support/SessionKeyring.h"
 #include "support/StandardStreams.h"
 #include "support/WaitUntil.h"
@@ -353,4 +354,41 @@ TEST_F(ShareWizard, WaitsForTheKeyringOnlyWithoutATypedPasswordAndNeverLong)
         EXPECT_EQ(setup.login(), std::nullopt) << "the saved password counts as absent";
     }
     ASSERT_TRUE(testsupport::SessionKeyring::shared().resume());
+}
+
+// The wizard with an avahi-daemon of its own, started before the keyring opens the session bus.
+struct ShareWizardNearby : ShareWizard {
+    void SetUp() override
+    {
+        if (!avahi.start())
+            SKIP_UNLESS_CI(avahi.why());
+        ShareWizard::SetUp();
+    }
+    testsupport::AvahiPeer avahi;
+};
+
+TEST_F(ShareWizardNearby, FindsAServerAndProbesTheAddressAvahiResolves)
+{
+    // The name's ".local" host needs mDNS in the system's resolver, which it lacks here: only the
+    // address Avahi resolves answers.
+    ASSERT_TRUE(avahi.publish("Studio", "studio-test.local", "127.0.0.1"));
+    CloudSetupModel::Services wizard = services();
+    wizard.makeBrowser = [](QString type) { return std::make_unique<kit::ServiceBrowser>(std::move(type)); };
+    CloudSetupModel setup(std::nullopt, 0, wizard);
+    setup.startBrowsing();
+    setup.startBrowsing();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !setup.servers().isEmpty(); }, std::chrono::seconds(20)));
+    ASSERT_EQ(setup.servers().size(), 1);
+    EXPECT_EQ(setup.servers().first().name, "Studio");
+    EXPECT_EQ(setup.servers().first().host, "Studio.local");
+    setup.setHost("Studio.local");
+    EXPECT_EQ(setup.hostProbe(), Probe::checking);
+    EXPECT_FALSE(setup.canContinue());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return setup.servers().first().probe != Probe::checking; }));
+    EXPECT_EQ(setup.servers().first().probe, Probe::ok);
+    EXPECT_EQ(setup.servers().first().host, "127.0.0.1");
+    EXPECT_EQ(setup.host(), "127.0.0.1") << "the chosen server stays chosen";
+    EXPECT_TRUE(setup.canContinue());
+    setup.cancelBrowser();
+    EXPECT_EQ(setup.servers().size(), 1) << "the servers found stay listed";
 }
