@@ -6,6 +6,7 @@
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "support/AvahiPeer.h"
+#include "support/MainWork.h"
 #include "support/SessionKeyring.h"
 #include "support/StandardStreams.h"
 #include "support/WaitUntil.h"
@@ -118,6 +119,8 @@ struct ShareWizard : remotetest::ShareTest {
     void TearDown() override
     {
         testsupport::SessionKeyring::shared().resume();
+        // The keyring reads and probes the wizards left running end before the program does.
+        EXPECT_TRUE(testsupport::waitUntil(testsupport::mainWorkDone));
         kit::RemotePasswords::remove(services().secrets(), config.account());
     }
 
