@@ -39,6 +39,8 @@ struct Vault : app::Archive {
     bool writable = true;
     std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
     bool leaseIsOther() const override { return false; }
+    QString holderName() const override { return {}; }
+    std::optional<QString> failure() const override { return std::nullopt; }
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return false; }
     const kit::AppDatabase::Place& place() const override { return where; }

@@ -28,12 +28,6 @@ QString VaultFolderChoice::current() const
     return folder ? FolderEntry::canonical(folder->path) : QString();
 }
 
-QString VaultFolderChoice::location() const
-{
-    const Archive* vault = m_model ? m_model->vault() : nullptr;
-    return vault ? vault->locationText() : QString();
-}
-
 void VaultFolderChoice::use(const QString& folder)
 {
     if (m_model && !folder.isEmpty())

@@ -20,15 +20,11 @@ class VaultFolderChoice : public QObject {
     Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     // The canonical path of the vault folder in use; empty when there is none.
     Q_PROPERTY(QString current READ current NOTIFY currentChanged)
-    // Where the vault in use lives (a folder's path, a share's host, share and path); empty when
-    // there is none.
-    Q_PROPERTY(QString location READ location NOTIFY currentChanged)
 
 public:
     AppModel* model() const;
     void setModel(AppModel* model);
     QString current() const;
-    QString location() const;
 
     // "Use as Vault": the folder becomes the vault (AppModel::useVaultFolder).
     Q_INVOKABLE void use(const QString& folder);

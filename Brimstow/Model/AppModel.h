@@ -89,6 +89,8 @@ class AppModel : public QObject {
     QML_UNCREATABLE("The application makes the one model.")
 
     Q_PROPERTY(int page READ pageValue WRITE setPageValue NOTIFY pageChanged)
+    // The open share wizard's model (CloudSetupModel), or null while the wizard is closed.
+    Q_PROPERTY(QObject* cloudSetup READ cloudSetupObject NOTIFY cloudSetupChanged)
     // The Wi-Fi approval alert waits for the user's answer.
     Q_PROPERTY(bool askingWiFiApproval READ askingWiFiApproval NOTIFY askingWiFiApprovalChanged)
     // A filter other than the default one is set.
@@ -577,9 +579,13 @@ public:
     std::set<GuidePage> guideDonePages() const;
     QCoro::Task<> chooseVaultFolder();
     CloudSetup* cloudSetup() const { return m_cloudSetup.get(); }
+    QObject* cloudSetupObject() const;
     // Notifies on every assignment.
     void setCloudSetup(std::unique_ptr<CloudSetup> setup);
-    void closeCloudSetup();
+    // Opens the share wizard, filled in from the vault in use when it is on a share; false when
+    // the model was given no wizard to open.
+    Q_INVOKABLE bool openCloudSetup();
+    Q_INVOKABLE void closeCloudSetup();
     PreviewZoom& previewZoom() { return m_previewZoom; }
     void zoomIn();
     void zoomOut();
@@ -673,7 +679,7 @@ public:
     void useVaultFolder(const QString& folder);
     QCoro::Task<> useVaultFolderTask(QString folder);
     // Makes the share chosen in the open share wizard the vault; finishes in a task.
-    void useCloudVault();
+    Q_INVOKABLE void useCloudVault();
     QCoro::Task<> useCloudVaultTask();
     // Logs the error's description and hands its user text (AppServices::userMessage) to the
     // window's alert (errorShown).
@@ -687,6 +693,9 @@ public:
     QList<VaultProblem> vaultProblems() const;
     // The shots behind the thumbnails and the damaged problems.
     QList<uint64_t> thumbnailProblem() const;
+    // The downloaded shots, neither ignored nor damaged, that have no thumbnail, whatever the
+    // vault's state.
+    QList<uint64_t> lackingThumbnails() const;
     QList<uint64_t> damageProblem() const;
     // The keys of the shots whose problems the user ignored for the vault in use.
     QSet<QString> ignoredKeys() const;

@@ -63,10 +63,15 @@ QList<VaultProblem> AppModel::vaultProblems() const
 
 QList<uint64_t> AppModel::thumbnailProblem() const
 {
-    QList<uint64_t> ids;
     if (!m_vault || !m_vault->isWritable() || m_vault->health() != Archive::Health::consistent
         || m_state.makingThumbnails)
-        return ids;
+        return {};
+    return lackingThumbnails();
+}
+
+QList<uint64_t> AppModel::lackingThumbnails() const
+{
+    QList<uint64_t> ids;
     const QSet<QString> ignored = ignoredKeys();
     for (const kit::CameraItem& shot : m_state.items) {
         if (m_state.thumbnails.contains(shot.id))
@@ -119,6 +124,18 @@ void AppModel::ignoreProblem(const QList<uint64_t>& ids)
     setIgnored(std::move(ignored));
 }
 
+bool AppModel::openCloudSetup()
+{
+    const auto* cloud = m_vault ? std::get_if<kit::AppDatabase::Cloud>(&m_vault->place()) : nullptr;
+    const std::optional<kit::RemoteConfig> config =
+        cloud ? std::optional<kit::RemoteConfig>(cloud->config) : std::nullopt;
+    const uint64_t limit = cloud ? cloud->cacheLimit : defaultCacheLimit;
+    if (!m_services.makeCloudSetup)
+        return false;
+    setCloudSetup(m_services.makeCloudSetup(config, limit));
+    return true;
+}
+
 QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
 {
     Q_ASSERT(kit::isMainThread());
@@ -141,13 +158,7 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         co_return now && now->reachable();
     }
     case VaultProblem::noPassword: {
-        const auto* cloud = std::get_if<kit::AppDatabase::Cloud>(&vault->place());
-        const std::optional<kit::RemoteConfig> config =
-            cloud ? std::optional<kit::RemoteConfig>(cloud->config) : std::nullopt;
-        const uint64_t limit = cloud ? cloud->cacheLimit : defaultCacheLimit;
-        if (m_services.makeCloudSetup)
-            setCloudSetup(m_services.makeCloudSetup(config, limit));
-        else
+        if (!openCloudSetup())
             kit::appLog(QStringLiteral("No share wizard to open for the vault's password."));
         openManage(ManageTab::vault);
         co_return false;
@@ -170,7 +181,9 @@ QCoro::Task<bool> AppModel::watchVaultTask(VaultProblem problem)
         resetThumbnailWaits();
         std::function<bool()> making = [self] { return self->state().makingThumbnails; };
         co_await waitWhile(self, generation, std::move(making));
-        co_return self && self->thumbnailProblem().isEmpty();
+        // Done only when nothing lacks its thumbnail, not when the problem merely went with the
+        // vault's writability.
+        co_return self && self->lackingThumbnails().isEmpty();
     }
     case VaultProblem::damaged: {
         const QList<uint64_t> ids = damageProblem();

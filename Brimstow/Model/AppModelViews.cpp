@@ -116,6 +116,11 @@ QCoro::Task<> AppModel::chooseVaultFolder()
         useVaultFolder(*chosen);
 }
 
+QObject* AppModel::cloudSetupObject() const
+{
+    return dynamic_cast<QObject*>(m_cloudSetup.get());
+}
+
 void AppModel::setCloudSetup(std::unique_ptr<CloudSetup> setup)
 {
     m_cloudSetup = std::move(setup);

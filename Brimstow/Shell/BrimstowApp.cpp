@@ -8,6 +8,7 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
+#include "Brimstow/Settings/CloudSetupModel.h"
 #include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/Shell/AppIcon.h"
@@ -42,6 +43,7 @@
 #include "BrimstowKit/Platform/InstanceLock.h"
 #include "BrimstowKit/Platform/NotificationService.h"
 #include "BrimstowKit/Platform/SecretStore.h"
+#include "BrimstowKit/Platform/ServiceBrowser.h"
 #include "BrimstowKit/Platform/StoreVersion.h"
 #include "BrimstowKit/Platform/Trash.h"
 #include "BrimstowKit/Platform/WiFiNetwork.h"
@@ -223,6 +225,14 @@ AppServices BrimstowApp::services()
     };
     services.makeWatcher = [](kit::CameraWatcher::Report report) {
         return std::make_unique<kit::CameraWatcher>(std::move(report), kit::BluetoothCentral::system());
+    };
+    services.makeCloudSetup = [](std::optional<kit::RemoteConfig> config, uint64_t cacheLimit) {
+        CloudSetupModel::Services wizard;
+        wizard.secrets = sharePasswords;
+        wizard.userMessage = [](const std::exception& error) { return userMessage(error); };
+        wizard.makeBrowser = [](QString type) { return std::make_unique<kit::ServiceBrowser>(std::move(type)); };
+        return std::unique_ptr<CloudSetup>(
+            std::make_unique<CloudSetupModel>(std::move(config), cacheLimit, std::move(wizard)));
     };
     services.openShare = openRemoteStore;
     services.secrets = sharePasswords;

@@ -60,6 +60,11 @@ public:
     virtual std::shared_ptr<kit::VaultLibrary> library() const = 0;
     // Another computer holds the vault's lease.
     virtual bool leaseIsOther() const = 0;
+    // The name of the computer that holds the lease while it is another's; empty otherwise.
+    virtual QString holderName() const = 0;
+    // Why the last check of the vault failed, as the user reads it; none after a check that
+    // did not fail.
+    virtual std::optional<QString> failure() const = 0;
     // The vault is reachable and its lease is this computer's.
     virtual bool isWritable() const = 0;
     // The vault is on a share rather than in a folder.

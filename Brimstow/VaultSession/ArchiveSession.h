@@ -85,6 +85,7 @@ public:
     void install(Hooks hooks) override { m_hooks = std::move(hooks); }
     std::shared_ptr<kit::VaultLibrary> library() const override { return m_library; }
     bool leaseIsOther() const override { return m_lease.kind == Lease::Kind::other; }
+    QString holderName() const override { return leaseIsOther() ? m_lease.other.name : QString(); }
     bool isWritable() const override;
     bool isOnShare() const override;
     std::optional<QString> url() const override { return m_url; }
@@ -108,7 +109,7 @@ public:
     bool finding() const override { return m_finding; }
     bool missed() const override { return m_missed; }
     bool opening() const override { return !m_opened; }
-    const std::optional<QString>& failure() const { return m_failure; }
+    std::optional<QString> failure() const override { return m_failure; }
     bool hasStore() const { return m_store != nullptr; }
 
     // Where the vault is read and written: the found folder, else the reached share, else none.

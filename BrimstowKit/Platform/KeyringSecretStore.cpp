@@ -168,6 +168,8 @@ private:
         const bool posted = KeyringThread::instance().post([make = std::move(make), outcome](QObject* context) {
             QKeychain::Job* job = make(context);
             job->setAutoDelete(true);
+            // Without a Secret Service the job fails: secrets never go to a plain file instead.
+            job->setInsecureFallback(false);
             QObject::connect(job, &QKeychain::Job::finished, job, [job, outcome] {
                 std::lock_guard lock(outcome->mutex);
                 outcome->finished = true;

@@ -128,8 +128,13 @@ QCoro::Task<std::optional<QString>> resolve(QString host, double timeout)
             completion.complete(std::nullopt);
             return;
         }
-        const QString address = info.addresses().first().toString();
-        completion.complete(address.section(QLatin1Char('%'), 0, 0));
+        // An IPv4 address when there is one; an IPv6 one keeps its zone, without which a
+        // link-local address cannot be reached.
+        const QList<QHostAddress> addresses = info.addresses();
+        const auto ipv4 = std::find_if(addresses.cbegin(), addresses.cend(), [](const QHostAddress& address) {
+            return address.protocol() == QAbstractSocket::IPv4Protocol;
+        });
+        completion.complete((ipv4 != addresses.cend() ? *ipv4 : addresses.first()).toString());
     });
     co_return co_await answered.wait();
 }

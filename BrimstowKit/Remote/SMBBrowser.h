@@ -35,8 +35,8 @@ enum class Contents { vault, empty, other };
 // unroutable connection answers false at once, an empty host without trying.
 QCoro::Task<bool> reachable(QString host, double timeout);
 
-// The host's address as text (a scope suffix "%…" cut off), or none when it cannot be resolved in
-// `timeout` seconds.
+// The host's address as text, an IPv4 one when it has one, an IPv6 one with its zone ("%…"), or
+// none when it cannot be resolved in `timeout` seconds.
 QCoro::Task<std::optional<QString>> resolve(QString host, double timeout);
 
 // The server's share names, sorted as a file browser sorts them, hidden ones left out. Throws

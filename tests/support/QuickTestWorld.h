@@ -11,6 +11,7 @@
 #include "Brimstow/Model/Shots.h"
 #include "Brimstow/Preview/VideoPlayback.h"
 #include "Brimstow/Runners/SystemPermissions.h"
+#include "Brimstow/Settings/CloudSetupModel.h"
 #include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/ShellSettings.h"
 
@@ -141,6 +142,11 @@ public:
         if (state == QStringLiteral("tiles"))
             addTileShots();
         app::AppServices services = m_world->services();
+        // The share wizard with no keyring and no servers nearby: addresses are typed.
+        services.makeCloudSetup = [](std::optional<kit::RemoteConfig> config, uint64_t cacheLimit) {
+            return std::unique_ptr<app::CloudSetup>(std::make_unique<app::CloudSetupModel>(
+                std::move(config), cacheLimit, app::CloudSetupModel::Services {}));
+        };
         if (state == QStringLiteral("noBluetooth")) {
             m_world->central.powerNow = kit::BluetoothPower::unsupported;
             services.makePairingFlow = [this](app::AppModel& model) {

@@ -12,6 +12,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <csignal>
+
+#include <sys/types.h>
+
 namespace testsupport {
 
 // A private session bus with a headless gnome-keyring whose login collection is unlocked, once
@@ -36,6 +40,11 @@ public:
             QList<QDBusObjectPath> {QDBusObjectPath("/org/freedesktop/secrets/collection/login")});
         return QDBusConnection::sessionBus().call(call, QDBus::Block, 5000).type() == QDBusMessage::ReplyMessage;
     }
+
+    // Stops the keyring daemon in its tracks (SIGSTOP): the bus still hands it every call, and
+    // none is answered until resume().
+    bool pause() const { return m_daemon.processId() > 0 && ::kill(pid_t(m_daemon.processId()), SIGSTOP) == 0; }
+    bool resume() const { return m_daemon.processId() > 0 && ::kill(pid_t(m_daemon.processId()), SIGCONT) == 0; }
 
 private:
     SessionKeyring()

@@ -55,6 +55,8 @@ struct FakeArchive : app::Archive {
     Journal journal;
     std::shared_ptr<kit::VaultLibrary> copy;
     bool other = false;
+    QString holder;
+    std::optional<QString> checkFailure;
     bool writable = true;
     bool onShare = false;
     kit::AppDatabase::Place at = kit::AppDatabase::Folder {};
@@ -79,6 +81,8 @@ struct FakeArchive : app::Archive {
     void setWaitOnLeave(bool wait) override { waitOnLeave = wait; }
     std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
     bool leaseIsOther() const override { return other; }
+    QString holderName() const override { return other ? holder : QString(); }
+    std::optional<QString> failure() const override { return checkFailure; }
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return onShare; }
     const kit::AppDatabase::Place& place() const override { return at; }

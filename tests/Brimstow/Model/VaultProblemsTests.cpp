@@ -311,3 +311,25 @@ TEST(VaultRepair, APasswordRepairWithoutAWizardSaysWhyNoneOpens)
     EXPECT_EQ(model->cloudSetup(), nullptr);
     EXPECT_EQ(model->state().manageTab, app::ManageTab::vault);
 }
+
+TEST(VaultRepair, ThumbnailsAreRepairedOnlyWhenNoneIsMissing)
+{
+    const struct {
+        const char* name;
+        bool writable;
+        bool allMade;
+        bool repaired;
+    } cases[] = {
+        {"every thumbnail made", true, true, true},
+        {"one still missing", true, false, false},
+        // The problem leaves the list with the vault's writability, yet the thumbnail is still missing.
+        {"missing, the vault no longer writable", false, false, false},
+        {"every thumbnail made, the vault no longer writable", false, true, true},
+    };
+    for (const auto& [name, writable, allMade, repaired] : cases) {
+        ShotsWorld w;
+        w.model->setThumbnails(allMade ? app::ItemIDs {w.a, w.b, w.c} : app::ItemIDs {w.a, w.b});
+        w.world.archive->writable = writable;
+        EXPECT_EQ(runTask([&] { return w.model->watchVaultTask(VaultProblem::thumbnails); }), repaired) << name;
+    }
+}

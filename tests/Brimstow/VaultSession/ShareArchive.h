@@ -27,6 +27,8 @@ struct ShareArchive : app::Archive {
     void install(Hooks) override {}
     std::shared_ptr<kit::VaultLibrary> library() const override { return copy; }
     bool leaseIsOther() const override { return false; }
+    QString holderName() const override { return {}; }
+    std::optional<QString> failure() const override { return std::nullopt; }
     bool isWritable() const override { return writable; }
     bool isOnShare() const override { return std::holds_alternative<kit::AppDatabase::Cloud>(where); }
     const kit::AppDatabase::Place& place() const override { return where; }

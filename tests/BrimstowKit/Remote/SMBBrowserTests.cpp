@@ -42,7 +42,9 @@ TEST(SMBBrowser, SortsNamesAsAFileBrowserDoes)
 TEST(SMBBrowser, ProbesAndResolvesWithoutTheNetwork)
 {
     EXPECT_FALSE(runTask([&] { return SMBBrowser::reachable("", 3); }));
-    EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("fe80::1%lo", 3); }), QString("fe80::1"));
+    // A link-local address keeps its zone: without it no connection can be made.
+    EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("fe80::1%lo", 3); }), QString("fe80::1%lo"));
+    EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("localhost", 3); }), QString("127.0.0.1"));
     EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("127.0.0.1", 3); }), QString("127.0.0.1"));
     EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("no-such-host.invalid", 3); }), std::nullopt);
 }

@@ -1,0 +1,157 @@
+#include "Brimstow/Settings/VaultPanels.h"
+
+#include "Brimstow/Model/ModelFakes.h"
+#include "Brimstow/Model/Shots.h"
+
+#include "support/WaitUntil.h"
+
+#include <gtest/gtest.h>
+
+using app::VaultPanels;
+using app::VaultProblem;
+using Health = app::Archive::Health;
+using namespace modeltest;
+
+TEST(VaultPanels, WritesTheHomeFolderAsATildeOnlyForItselfAndWhatIsInside)
+{
+    const struct {
+        const char* location;
+        const char* shown;
+    } cases[] = {
+        {"/home/anna/Pictures/Vault/", "~/Pictures/Vault"},
+        {"/home/anna", "~"},
+        {"/home/anna/", "~"},
+        {"/home/annabel/Vault", "/home/annabel/Vault"},
+        {"/srv/home/anna/Vault", "/srv/home/anna/Vault"},
+        {"/", "/"},
+        {"smb://nas/photos/Vault", "smb://nas/photos/Vault"},
+    };
+    for (const auto& [location, shown] : cases)
+        EXPECT_EQ(VaultPanels::shortened(location, "/home/anna"), shown) << location;
+}
+
+TEST(VaultPanels, TitlesEachProblem)
+{
+    const struct {
+        VaultProblem problem;
+        int count;
+        const char* title;
+    } cases[] = {
+        {VaultProblem::notFound, 0, "“Vault” Not Found"},
+        {VaultProblem::unreachable, 0, "Unable to reach the cloud"},
+        {VaultProblem::noPassword, 0, "No password is saved for the cloud"},
+        {VaultProblem::unchecked, 0, "The vault could not be checked"},
+        {VaultProblem::noSpace, 0, "Not enough space in the vault"},
+        {VaultProblem::cannotWrite, 0, "Can’t write to the vault"},
+        {VaultProblem::thumbnails, 3, "3 photos have no thumbnails"},
+        {VaultProblem::damaged, 12, "12 files are damaged"},
+    };
+    for (const auto& [problem, count, title] : cases)
+        EXPECT_EQ(VaultPanels::titleOf(problem, count, "/photos/Vault/"), title) << title;
+}
+
+namespace {
+
+// A model over a vault with four shots, three downloaded, and the panels over it.
+struct PanelsWorld {
+    ModelWorld world;
+    std::unique_ptr<app::AppModel> model;
+    VaultPanels panels;
+    uint64_t a = kit::CameraItem::idFor(u"a");
+    uint64_t b = kit::CameraItem::idFor(u"b");
+    uint64_t c = kit::CameraItem::idFor(u"c");
+
+    PanelsWorld()
+    {
+        for (const char* key : {"a", "b", "c", "d"})
+            world.index().recordCardShot(key, "cam", still(key, wallClock(2024, 5, 1)));
+        for (const char* key : {"a", "b", "c"})
+            world.index().recordBackup(key, kit::Version::still, QString(key) + ".JPG", 1000);
+        model = world.make();
+        world.archive->state = Health::consistent;
+        world.archive->at = kit::AppDatabase::Folder {"/photos/Vault", {}, {}};
+        panels.setModel(model.get());
+    }
+};
+
+} // namespace
+
+TEST(VaultPanels, ShowsTheVaultsStateAsOneGlyph)
+{
+    const struct {
+        const char* name;
+        bool reachable;
+        bool missed;
+        bool other;
+        Health health;
+        bool making;
+        bool problem;
+        const char* glyph;
+    } cases[] = {
+        {"being looked for", false, false, false, Health::consistent, false, false, "spinner"},
+        {"looked for and not found", false, true, false, Health::consistent, false, false, ""},
+        {"held by another computer", true, false, true, Health::consistent, false, false, "lock"},
+        {"being checked", true, false, false, Health::checking, false, false, "spinner"},
+        {"being repaired", true, false, false, Health::repairing, false, false, "spinner"},
+        {"not checked yet", true, false, false, Health::unknown, false, false, "spinner"},
+        {"making thumbnails", true, false, false, Health::consistent, true, false, "spinner"},
+        {"with a problem", true, false, false, Health::consistent, false, true, ""},
+        {"all well", true, false, false, Health::consistent, false, false, "check"},
+    };
+    for (const auto& expected : cases) {
+        PanelsWorld w;
+        w.model->setThumbnails(expected.problem ? app::ItemIDs {w.a, w.b} : app::ItemIDs {w.a, w.b, w.c});
+        w.world.archive->answers = expected.reachable;
+        w.world.archive->notFound = expected.missed;
+        w.world.archive->other = expected.other;
+        w.world.archive->holder = "Studio";
+        w.world.archive->state = expected.health;
+        w.model->setMakingThumbnails(expected.making);
+        EXPECT_EQ(w.panels.glyph(), expected.glyph) << expected.name;
+        EXPECT_EQ(w.panels.lockHelp().contains("“Studio”"), expected.other) << expected.name;
+    }
+}
+
+TEST(VaultPanels, ARepairShowsItsProgressThenItsResult)
+{
+    PanelsWorld w;
+    w.model->setThumbnails({w.a, w.b});
+    ASSERT_EQ(w.panels.shownProblems(), QList<VaultProblem> {VaultProblem::thumbnails});
+    EXPECT_EQ(w.panels.rows().first().toMap().value("title").toString(), "1 photos have no thumbnails");
+
+    // Still missing: the row offers the repair again, saying the files still cannot be read. The
+    // thumbnail maker runs from before the repair's task starts until it is told to stop.
+    w.panels.repair(int(VaultProblem::thumbnails));
+    w.model->setMakingThumbnails(true);
+    EXPECT_TRUE(w.panels.isBusy(VaultProblem::thumbnails));
+    w.model->setMakingThumbnails(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.panels.isBusy(VaultProblem::thumbnails); }));
+    EXPECT_TRUE(w.panels.isUnrepaired(VaultProblem::thumbnails));
+    EXPECT_EQ(w.panels.rows().first().toMap().value("repairTitle").toString(), "These files still cannot be read.");
+
+    // Made meanwhile: the row keeps its count with a check for a moment, then goes.
+    w.panels.repair(int(VaultProblem::thumbnails));
+    w.model->setMakingThumbnails(true);
+    EXPECT_FALSE(w.panels.isUnrepaired(VaultProblem::thumbnails));
+    w.model->setThumbnails({w.a, w.b, w.c});
+    w.model->setMakingThumbnails(false);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.panels.isRepaired(VaultProblem::thumbnails); }));
+    EXPECT_TRUE(w.model->vaultProblems().isEmpty());
+    const QVariantMap row = w.panels.rows().first().toMap();
+    EXPECT_EQ(row.value("title").toString(), "1 photos have no thumbnails");
+    EXPECT_TRUE(row.value("repaired").toBool());
+    EXPECT_FALSE(row.value("ignore").toBool());
+    ASSERT_TRUE(testsupport::waitUntil([&] { return w.panels.rows().isEmpty(); }));
+    EXPECT_EQ(w.panels.glyph(), "check");
+}
+
+TEST(VaultPanels, CheckAndRepairLooksForTheVaultThenChecksIt)
+{
+    PanelsWorld w;
+    w.world.journal->clear();
+    w.panels.checkAndRepair();
+    const QStringList posted = w.world.journal->filter("vault ");
+    EXPECT_EQ(posted, (QStringList {QStringLiteral("vault 找"), QStringLiteral("vault 检查")}));
+    EXPECT_EQ(w.panels.location(), "/photos/Vault");
+    EXPECT_FALSE(w.panels.onShare());
+}
