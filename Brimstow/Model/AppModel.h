@@ -1044,12 +1044,17 @@ private:
                                                               std::optional<Facets>* facets = nullptr);
     // The vault listing of the default filter: the kept one when it fits (ModelState::everyShot).
     static Listing everyShotListing(const ModelState& state);
-    // Keeps the vault listing as everyShot when it is the default filter's.
+    // The gallery listing of the default filter: the kept one when it fits (ModelState::everyFavorite).
+    static Listing everyFavoriteListing(const ModelState& state, const MarkColumn& marks);
+    // Keeps the listings as everyShot and everyFavorite when they are the default filter's.
     static void keepEveryShot(ModelState& state);
     static std::optional<Facets> facetsOf(const ModelState& state);
+    // The state's column of marks when it fits its shots and marks, else one made for them.
+    static std::shared_ptr<const MarkColumn> markColumnOf(const ModelState& state);
     // The positions in items of the shots that pass the filter, and with facets given, the facets;
-    // none when the filter needs a table of fields that does not fit.
-    static std::optional<QList<qsizetype>> filterPass(const ModelState& state, std::optional<Facets>* facets);
+    // none when the filter needs a table of fields that does not fit. marks fits the state's shots.
+    static std::optional<QList<qsizetype>> filterPass(const ModelState& state, const MarkColumn& marks,
+                                                      std::optional<Facets>* facets);
     // Whether the state's table of fields was made for its shots, photo information and camera
     // names; a filter other than the default one reads only such a table.
     static bool fieldsFit(const ModelState& state);

@@ -17,6 +17,19 @@
 
 namespace app {
 
+namespace {
+
+// Hands values to a worker, which frees them there: the last references to a large library's
+// shots or photo information take long to free.
+template<class... Values>
+void freeOffMain(Values&&... values)
+{
+    auto drop = [... held = std::move(values)]() mutable { ((held = {}), ...); };
+    kit::offMainDetached(std::move(drop));
+}
+
+} // namespace
+
 Listing AppModel::listing(Scope scope) const
 {
     const auto found = m_state.listings.find(scope);
@@ -38,37 +51,71 @@ Listing AppModel::everyShotListing(const ModelState& state)
     return buildDaySections(every, state.localTimes);
 }
 
-void AppModel::keepEveryShot(ModelState& state)
+Listing AppModel::everyFavoriteListing(const ModelState& state, const MarkColumn& marks)
 {
-    const auto vault = state.listings.find(Scope::vault);
-    if (!state.filter.isDefault() || vault == state.listings.end())
-        return;
-    state.everyShot = vault->second;
-    state.everyShotOrder = state.sortOrder;
-}
-
-std::optional<std::map<Scope, Listing>> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
-{
-    std::optional<QList<qsizetype>> passed = filterPass(state, facets);
-    if (!passed)
-        return std::nullopt;
-    ShownShots passing(state.items, std::move(*passed));
+    if (state.everyFavorite && state.everyShotOrder == state.sortOrder && state.everyFavorite->shown.isInto(state.items)
+        && state.everyFavoriteMarks.isSharedWith(state.marks))
+        return *state.everyFavorite;
     QList<qsizetype> hearted;
-    for (const qsizetype position : std::as_const(passing.positions())) {
-        const auto mark = state.marks.constFind(state.items.at(position).id);
-        if (mark != state.marks.cend() && mark->favorite)
+    for (qsizetype position = 0; position < state.items.size(); ++position) {
+        if (marks.at(position).favorite)
             hearted.append(position);
     }
     ShownShots favorites(state.items, std::move(hearted));
     arrange(favorites, state.sortOrder);
+    return buildDaySections(favorites, state.localTimes);
+}
+
+void AppModel::keepEveryShot(ModelState& state)
+{
+    const auto vault = state.listings.find(Scope::vault);
+    const auto gallery = state.listings.find(Scope::gallery);
+    if (!state.filter.isDefault() || vault == state.listings.end() || gallery == state.listings.end())
+        return;
+    state.everyShot = vault->second;
+    state.everyFavorite = gallery->second;
+    state.everyFavoriteMarks = state.marks;
+    state.everyShotOrder = state.sortOrder;
+}
+
+std::shared_ptr<const MarkColumn> AppModel::markColumnOf(const ModelState& state)
+{
+    if (state.markColumn && state.markColumn->isFor(state.items, state.marks))
+        return state.markColumn;
+    return std::make_shared<const MarkColumn>(state.items, state.marks);
+}
+
+std::optional<std::map<Scope, Listing>> AppModel::listingsOf(const ModelState& state, std::optional<Facets>* facets)
+{
+    const std::shared_ptr<const MarkColumn> marks = markColumnOf(state);
+    std::optional<QList<qsizetype>> passed = filterPass(state, *marks, facets);
+    if (!passed)
+        return std::nullopt;
     std::map<Scope, Listing> listings;
     if (state.filter.isDefault()) {
         listings.emplace(Scope::vault, everyShotListing(state));
-    } else {
-        arrange(passing, state.sortOrder);
-        listings.emplace(Scope::vault, buildDaySections(passing, state.localTimes));
+        listings.emplace(Scope::gallery, everyFavoriteListing(state, *marks));
+        return listings;
     }
-    listings.emplace(Scope::gallery, buildDaySections(favorites, state.localTimes));
+    ShownShots passing(state.items, std::move(*passed));
+    QList<qsizetype> hearted;
+    for (const qsizetype position : std::as_const(passing.positions())) {
+        if (marks->at(position).favorite)
+            hearted.append(position);
+    }
+    // When every shot that passes is a favourite, as under the favourites filter, the gallery
+    // shows the same listing as the vault.
+    const bool allFavorites = hearted.size() == passing.size();
+    arrange(passing, state.sortOrder);
+    Listing vault = buildDaySections(passing, state.localTimes);
+    if (allFavorites) {
+        listings.emplace(Scope::gallery, vault);
+    } else {
+        ShownShots favorites(state.items, std::move(hearted));
+        arrange(favorites, state.sortOrder);
+        listings.emplace(Scope::gallery, buildDaySections(favorites, state.localTimes));
+    }
+    listings.emplace(Scope::vault, std::move(vault));
     return listings;
 }
 
@@ -82,6 +129,11 @@ void AppModel::rebuildListings()
     // The table of fields is made off the main thread only: a filter that needs it while it does
     // not fit waits for the one a read or a remake under way brings, or for one started here.
     std::optional<Facets> facets;
+    if (std::shared_ptr<const MarkColumn> marks = markColumnOf(m_state); marks != m_state.markColumn) {
+        // The column replaced may hold the last reference to shots read before.
+        std::swap(m_state.markColumn, marks);
+        freeOffMain(std::move(marks));
+    }
     std::optional<std::map<Scope, Listing>> listings = listingsOf(m_state, &facets);
     if (!listings) {
         m_listingsOwed = true;
@@ -98,7 +150,8 @@ void AppModel::rebuildListings()
     pruneSelection();
 }
 
-std::optional<QList<qsizetype>> AppModel::filterPass(const ModelState& state, std::optional<Facets>* facetsOut)
+std::optional<QList<qsizetype>> AppModel::filterPass(const ModelState& state, const MarkColumn& marks,
+                                                     std::optional<Facets>* facetsOut)
 {
     const GalleryFilter& filter = state.filter;
     if (facetsOut)
@@ -119,7 +172,7 @@ std::optional<QList<qsizetype>> AppModel::filterPass(const ModelState& state, st
     const auto counted = [](unsigned failed, Condition condition) { return failed == 0 || failed == 1U << condition; };
     const ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
     const FilterCheck filterCheck(filter);
-    const FieldCheck check(filterCheck, *fields);
+    const FieldCheck check(filterCheck, *fields, marks);
     const std::vector<ShotFields::Row>& rows = fields->rows();
     QList<qsizetype> passing;
     Facets facets;
@@ -197,7 +250,7 @@ std::optional<QList<qsizetype>> AppModel::filterPass(const ModelState& state, st
 std::optional<Facets> AppModel::facetsOf(const ModelState& state)
 {
     std::optional<Facets> facets;
-    filterPass(state, &facets);
+    filterPass(state, *markColumnOf(state), &facets);
     return facets;
 }
 
@@ -211,19 +264,6 @@ void AppModel::recomputeFacets()
     m_state.facets = facetsOf(m_state);
     emit facetsChanged();
 }
-
-namespace {
-
-// Hands values to a worker, which frees them there: the last references to a large library's
-// shots or photo information take long to free.
-template<class... Values>
-void freeOffMain(Values&&... values)
-{
-    auto drop = [... held = std::move(values)]() mutable { ((held = {}), ...); };
-    kit::offMainDetached(std::move(drop));
-}
-
-} // namespace
 
 QCoro::Task<> AppModel::remakeShotFields()
 {

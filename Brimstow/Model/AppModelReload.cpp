@@ -433,8 +433,10 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
         next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
     next.everyShot = everyShotListing(next);
     next.everyShotOrder = next.sortOrder;
+    next.markColumn = std::make_shared<const MarkColumn>(next.items, next.marks);
     // The table was made above for these very shots, so it fits.
     next.listings = listingsOf(next, &next.facets).value();
+    keepEveryShot(next);
     next.shotStats = next.shotFields->stats();
     next.libraryModels = next.shotFields->models();
 }
@@ -600,6 +602,9 @@ void AppModel::publish(LibraryRead read)
     std::swap(m_state.shotFields, next.shotFields);
     std::swap(m_state.everyShot, next.everyShot);
     std::swap(m_state.everyShotOrder, next.everyShotOrder);
+    std::swap(m_state.everyFavorite, next.everyFavorite);
+    std::swap(m_state.everyFavoriteMarks, next.everyFavoriteMarks);
+    std::swap(m_state.markColumn, next.markColumn);
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);

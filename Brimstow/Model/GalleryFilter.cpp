@@ -151,33 +151,32 @@ bool FilterCheck::passesDay(int64_t localTime) const
     return m_first <= day && day <= m_last;
 }
 
-bool FilterCheck::passesMarksAndSync(uint64_t id, const ShotRecords& records) const
+bool FilterCheck::passesMark(const kit::PhotoMark& mark) const
+{
+    // A shot without a mark counts as one with the empty mark: no heart and no stars.
+    const GalleryFilter& filter = m_filter;
+    if (filter.favorite == GalleryFilter::Favorite::favorites && !mark.favorite)
+        return false;
+    if (filter.favorite == GalleryFilter::Favorite::unmarked && mark.favorite)
+        return false;
+    return filter.minRating <= 0 || mark.rating >= filter.minRating;
+}
+
+bool FilterCheck::passesSync(uint64_t id, const ShotRecords& records) const
 {
     const GalleryFilter& filter = m_filter;
-    if (m_needsMark) {
-        const auto found = records.marks.constFind(id);
-        const kit::PhotoMark* mark = found == records.marks.cend() ? nullptr : &*found;
-        const bool favorite = mark && mark->favorite;
-        if (filter.favorite == GalleryFilter::Favorite::favorites && !favorite)
-            return false;
-        if (filter.favorite == GalleryFilter::Favorite::unmarked && favorite)
-            return false;
-        if (filter.minRating > 0 && (!mark || mark->rating < filter.minRating))
-            return false;
-    }
-
-    if (filter.sync != GalleryFilter::Sync::all) {
-        const auto found = records.synced.constFind(id);
-        const bool synced = found != records.synced.cend() && !found->empty();
-        if (synced != (filter.sync == GalleryFilter::Sync::synced))
-            return false;
-    }
-    return true;
+    if (filter.sync == GalleryFilter::Sync::all)
+        return true;
+    const auto found = records.synced.constFind(id);
+    const bool synced = found != records.synced.cend() && !found->empty();
+    return synced == (filter.sync == GalleryFilter::Sync::synced);
 }
 
 bool FilterCheck::passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const
 {
-    if (!passesMarksAndSync(shot.id, records))
+    if (m_needsMark && !passesMark(records.marks.value(shot.id)))
+        return false;
+    if (!passesSync(shot.id, records))
         return false;
     if (!m_needsInfo)
         return true;

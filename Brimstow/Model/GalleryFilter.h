@@ -142,7 +142,8 @@ private:
     friend class FieldCheck;
 
     bool passesDay(int64_t localTime) const;
-    bool passesMarksAndSync(uint64_t id, const ShotRecords& records) const;
+    bool passesMark(const kit::PhotoMark& mark) const;
+    bool passesSync(uint64_t id, const ShotRecords& records) const;
     bool passesRecords(const kit::CameraItem& shot, const ShotRecords& records) const;
     bool passesLocation(const kit::ShotInfo* info) const;
     bool passesInfo(const kit::CameraItem& shot, const kit::ShotInfo* info, const ShotRecords& records) const;

@@ -5,6 +5,7 @@
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Model/GallerySort.h"
 #include "Brimstow/Model/Listing.h"
+#include "Brimstow/Model/MarkColumn.h"
 #include "Brimstow/Model/MonthCounts.h"
 #include "Brimstow/Model/Selections.h"
 #include "Brimstow/Model/ShotFields.h"
@@ -111,10 +112,16 @@ struct ModelState {
     // again. It fits only while it shows this very list of items.
     std::optional<Listing> everyShot;
     GallerySort everyShotOrder = GallerySort::newestFirst;
+    // The gallery listing of the default filter in everyShotOrder, the favourites of items as
+    // everyFavoriteMarks marks them; it fits only while the state holds those very copies.
+    std::optional<Listing> everyFavorite;
+    QHash<uint64_t, kit::PhotoMark> everyFavoriteMarks;
     GalleryFilter filter;
     GallerySort sortOrder = GallerySort::newestFirst;
     QHash<uint64_t, kit::ShotInfo> shotInfo;
     QHash<uint64_t, kit::PhotoMark> marks;
+    // The marks of items by position, for the passes over every shot (MarkColumn::isFor).
+    std::shared_ptr<const MarkColumn> markColumn;
     ShotStats shotStats;
     MonthCounts monthCounts;
     std::optional<Facets> facets;

@@ -179,7 +179,8 @@ bool ShotFields::isFor(const QList<kit::CameraItem>& shots, const QHash<uint64_t
     return m_shots.isSharedWith(shots) && m_shotInfo.isSharedWith(shotInfo) && m_cameraNames == cameraNames;
 }
 
-FieldCheck::FieldCheck(const FilterCheck& check, const ShotFields& fields) : m_check(check), m_fields(fields)
+FieldCheck::FieldCheck(const FilterCheck& check, const ShotFields& fields, const MarkColumn& marks)
+    : m_check(check), m_fields(fields), m_marks(marks)
 {
     const GalleryFilter& filter = check.m_filter;
     const QList<QString>& names = fields.names();
@@ -214,7 +215,9 @@ unsigned FieldCheck::failures(qsizetype position, int64_t localTime, const ShotR
     constexpr unsigned other = 1U << Condition::other;
     if (m_check.m_formats && (row.formats & m_check.m_formats) != m_check.m_formats)
         return other;
-    if (!m_check.passesMarksAndSync(row.id, records))
+    if (m_check.m_needsMark && !m_check.passesMark(m_marks.at(position)))
+        return other;
+    if (!m_check.passesSync(row.id, records))
         return other;
     unsigned failed = m_check.passesDay(localTime) ? 0 : 1U << Condition::days;
     if (!m_check.m_needsInfo)

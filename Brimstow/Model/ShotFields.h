@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Brimstow/Model/GalleryFilter.h"
+#include "Brimstow/Model/MarkColumn.h"
 #include "Brimstow/Model/ShotStats.h"
 
 #include "BrimstowKit/Values/CameraItem.h"
@@ -86,11 +87,11 @@ private:
 
 // A filter check prepared for one table of fields: each name and range condition becomes one
 // flag per name or value of the table. Gives what FilterCheck would give for the same shots and
-// records.
+// records, with the marks read from a column made for the table's shots and the records' marks.
 class FieldCheck {
 public:
-    // Both must outlive the check.
-    FieldCheck(const FilterCheck& check, const ShotFields& fields);
+    // All three must outlive the check.
+    FieldCheck(const FilterCheck& check, const ShotFields& fields, const MarkColumn& marks);
 
     // The conditions the shot at this position of the table fails, as FilterCheck::Condition bits;
     // 0 when it passes. Once the shot fails other, the remaining conditions are not looked at.
@@ -99,6 +100,7 @@ public:
 private:
     const FilterCheck& m_check;
     const ShotFields& m_fields;
+    const MarkColumn& m_marks;
     std::vector<bool> m_models; // by name: one of the filter's models
     std::vector<bool> m_lenses;
     std::vector<bool> m_looks;

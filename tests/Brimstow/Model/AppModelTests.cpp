@@ -25,6 +25,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -517,6 +518,96 @@ TEST_F(AppModelGallery, TheDefaultFilterReusesItsListingWhileItFits)
     EXPECT_EQ(keysOf(model->listing(Scope::vault)), (QList<QString> {"bare", "old", "mid", "new", "newest"}));
     EXPECT_EQ(model->listing(Scope::vault), fresh());
     EXPECT_EQ(keysOf(model->listing(Scope::gallery)), (QList<QString> {"old", "mid"}));
+}
+
+// Random filter changes, heart and star edits (in the model and by a reload), and order changes
+// over a few days of shots: after each step both scopes' listings equal ones made afresh from the
+// state with the plain filter check, which looks every mark up.
+TEST(AppModelListings, EqualListingsMadeAfreshAfterRandomChanges)
+{
+    ModelWorld world;
+    kit::LibraryDatabase& index = world.index();
+    constexpr int days = 6;
+    constexpr int perDay = 8;
+    QStringList keys;
+    for (int n = 0; n < days * perDay; ++n) {
+        const QString key = QStringLiteral("shot%1").arg(n);
+        addVaultShot(index, key, wallClock(2024, 5, 1 + n / perDay, 8 + n % perDay));
+        if (n % 3 != 0)
+            index.saveShotInfo(info(2.8, n % 2 ? QStringLiteral("Lens A") : QStringLiteral("Lens B")), key);
+        keys.append(key);
+    }
+    auto model = world.make();
+    std::mt19937 random(50);
+    const auto pick = [&](int below) { return int(random() % unsigned(below)); };
+    const auto someKeys = [&] {
+        QStringList chosen;
+        for (int count = 1 + pick(6); count > 0; --count)
+            chosen.append(keys.at(pick(int(keys.size()))));
+        return chosen;
+    };
+    const auto idsOf = [](const QStringList& chosen) {
+        app::ItemIDs ids;
+        for (const QString& key : chosen)
+            ids.insert(kit::CameraItem::idFor(key));
+        return ids;
+    };
+    const auto fresh = [&](Scope scope) {
+        const app::ModelState& state = model->state();
+        const app::FilterCheck check(state.filter);
+        const app::ShotRecords records {state.synced, state.shotInfo, state.marks, state.cameras.names};
+        app::ShownShots shown = app::passingShots(state.items, state.localTimes, check, records);
+        if (scope == Scope::gallery) {
+            QList<qsizetype> hearted;
+            for (const qsizetype position : std::as_const(shown.positions())) {
+                if (state.marks.value(state.items.at(position).id).favorite)
+                    hearted.append(position);
+            }
+            shown = app::ShownShots(state.items, hearted);
+        }
+        app::arrange(shown, state.sortOrder);
+        return app::buildDaySections(shown, state.localTimes);
+    };
+    for (int step = 0; step < 150; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        switch (pick(6)) {
+        case 0: {
+            GalleryFilter filter;
+            filter.favorite = GalleryFilter::allFavorites[size_t(pick(3))];
+            filter.minRating = pick(2) ? 0 : pick(4);
+            if (pick(2)) {
+                const int from = pick(days);
+                filter.days = GalleryFilter::Days::custom(
+                    QDateTime::fromMSecsSinceEpoch(qint64(wallClock(2024, 5, 1 + from)), Qt::UTC),
+                    QDateTime::fromMSecsSinceEpoch(qint64(wallClock(2024, 5, 1 + from + pick(days - from))), Qt::UTC));
+            }
+            if (pick(3) == 0)
+                filter.lenses = {QStringLiteral("Lens A")};
+            model->setFilter(filter);
+            break;
+        }
+        case 1:
+            model->setFilter(GalleryFilter());
+            break;
+        case 2:
+            runTask([&] { return model->saveFavorites(idsOf(someKeys()), pick(2) == 0); });
+            break;
+        case 3:
+            runTask([&] { return model->saveRatings(idsOf(someKeys()), pick(6)); });
+            break;
+        case 4:
+            // Marks written by another hand come with the next read of the index.
+            index.setFavorite(someKeys(), pick(2) == 0);
+            index.setRating(someKeys(), pick(6));
+            runTask([&] { return model->reloadLibrary(); });
+            break;
+        case 5:
+            model->setSortOrder(pick(2) ? app::GallerySort::oldestFirst : app::GallerySort::newestFirst);
+            break;
+        }
+        ASSERT_EQ(model->listing(Scope::vault), fresh(Scope::vault));
+        ASSERT_EQ(model->listing(Scope::gallery), fresh(Scope::gallery));
+    }
 }
 
 TEST_F(AppModelGallery, StatisticsAndModels)

@@ -234,7 +234,8 @@ bool passes(const GalleryFilter& filter, const Subject& subject)
     EXPECT_EQ(check.passes(subject.shot, localMilliseconds(subject.shot), records), passed);
     // The table a filter change reads gives the same answer.
     const auto fields = ShotFields::of({subject.shot}, shotInfo, subject.cameraNames);
-    EXPECT_EQ(FieldCheck(check, *fields).failures(0, localMilliseconds(subject.shot), records) == 0, passed);
+    const MarkColumn column({subject.shot}, marks);
+    EXPECT_EQ(FieldCheck(check, *fields, column).failures(0, localMilliseconds(subject.shot), records) == 0, passed);
     return passed;
 }
 
