@@ -107,26 +107,27 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
         for (Filter::Format format : Filter::allFormats) {
             if (!filter.formats.contains(format))
                 continue;
-            names.append(format == Filter::Format::raw    ? QStringLiteral("RAW")
-                         : format == Filter::Format::jpeg ? QStringLiteral("JPEG")
-                         : format == Filter::Format::heif ? QStringLiteral("HEIF")
-                                                          : tr("Videos"));
+            names.append(format == Filter::Format::raw        ? QStringLiteral("RAW")
+                             : format == Filter::Format::jpeg ? QStringLiteral("JPEG")
+                             : format == Filter::Format::heif ? QStringLiteral("HEIF")
+                                                              : tr("Videos"));
         }
-        conditions.append({QStringLiteral("formats"), locale.createSeparatedList(names),
-                           [](Filter& f) { f.formats.clear(); }});
+        conditions.append(
+            {QStringLiteral("formats"), locale.createSeparatedList(names), [](Filter& f) { f.formats.clear(); }});
     }
     if (filter.sync != Filter::Sync::all)
-        conditions.append({QStringLiteral("sync"), filter.sync == Filter::Sync::synced ? tr("Synced") : tr("Not Synced"),
+        conditions.append({QStringLiteral("sync"),
+                           filter.sync == Filter::Sync::synced ? tr("Synced") : tr("Not Synced"),
                            [](Filter& f) { f.sync = Filter::Sync::all; }});
     if (filter.favorite != Filter::Favorite::all)
         conditions.append({QStringLiteral("favorite"),
                            filter.favorite == Filter::Favorite::favorites ? tr("Favorites") : tr("Not Favorites"),
                            [](Filter& f) { f.favorite = Filter::Favorite::all; }});
     if (filter.minRating >= 1)
-        conditions.append({QStringLiteral("rating"),
-                           QCoreApplication::translate("FilterConditions", "%1 or More Stars")
-                               .arg(locale.toString(filter.minRating)),
-                           [](Filter& f) { f.minRating = 0; }});
+        conditions.append(
+            {QStringLiteral("rating"),
+             QCoreApplication::translate("FilterConditions", "%1 or More Stars").arg(locale.toString(filter.minRating)),
+             [](Filter& f) { f.minRating = 0; }});
     if (const std::optional<QString> days = daysText(filter.days, locale))
         conditions.append({QStringLiteral("days"), *days, [](Filter& f) { f.days = {}; }});
     if (!filter.models.empty()) {
@@ -136,15 +137,15 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
             const std::optional<kit::CameraModel> model = kit::CameraCatalog::model(code);
             names.append(model ? model->name : code);
         }
-        conditions.append({QStringLiteral("models"), locale.createSeparatedList(names),
-                           [](Filter& f) { f.models.clear(); }});
+        conditions.append(
+            {QStringLiteral("models"), locale.createSeparatedList(names), [](Filter& f) { f.models.clear(); }});
     }
     using Location = Filter::Location::Kind;
     if (filter.location.kind != Location::any)
         conditions.append({QStringLiteral("location"),
-                           filter.location.kind == Location::region ? tr("Map Area")
-                           : filter.location.kind == Location::with ? tr("With Location")
-                                                                    : tr("Without Location"),
+                           filter.location.kind == Location::region     ? tr("Map Area")
+                               : filter.location.kind == Location::with ? tr("With Location")
+                                                                        : tr("Without Location"),
                            [](Filter& f) { f.location = {}; }});
     struct Parameter {
         const char* id;

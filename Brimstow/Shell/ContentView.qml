@@ -63,6 +63,14 @@ Item {
                     scope: Scope.Vault
                     focus: true
                 }
+
+                // What the filter holds, over the grid's top below the toolbar.
+                FilterBar {
+                    objectName: "filterBar"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: toolbar.height }
+                    model: content.model
+                    scope: Scope.Vault
+                }
             }
             Item {
                 objectName: "mapColumn"

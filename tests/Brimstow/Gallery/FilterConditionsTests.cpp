@@ -41,7 +41,9 @@ TEST(FilterConditions, ListsEachConditionInOrder)
     } cases[] = {
         {"the empty filter", [](GalleryFilter&) {}, {}},
         {"videos and RAW, RAW first",
-         [](GalleryFilter& f) { f.formats = {GalleryFilter::Format::video, GalleryFilter::Format::raw}; },
+         [](GalleryFilter& f) {
+             f.formats = {GalleryFilter::Format::video, GalleryFilter::Format::raw};
+         },
          {"formats: RAW and Videos"}},
         {"three formats",
          [](GalleryFilter& f) {
@@ -55,7 +57,8 @@ TEST(FilterConditions, ListsEachConditionInOrder)
          },
          {"sync: Not Synced", "favorite: Favorites"}},
         {"three stars", [](GalleryFilter& f) { f.minRating = 3; }, {"rating: 3 or More Stars"}},
-        {"a preset day range", [](GalleryFilter& f) { f.days.kind = GalleryFilter::Days::Kind::lastWeek; },
+        {"a preset day range",
+         [](GalleryFilter& f) { f.days.kind = GalleryFilter::Days::Kind::lastWeek; },
          {"days: 7 Days"}},
         {"custom days in one month",
          [](GalleryFilter& f) { f.days = GalleryFilter::Days::custom(day(2024, 3, 1), day(2024, 3, 31)); },
@@ -64,10 +67,14 @@ TEST(FilterConditions, ListsEachConditionInOrder)
          [](GalleryFilter& f) { f.days = GalleryFilter::Days::custom(day(2024, 3, 1), day(2024, 5, 31)); },
          {"days: Mar 2024 \u2013 May 2024"}},
         {"models in code order, unknown codes as they are",
-         [](GalleryFilter& f) { f.models = {QStringLiteral("ZZ-9"), QStringLiteral("AA-1")}; },
+         [](GalleryFilter& f) {
+             f.models = {QStringLiteral("ZZ-9"), QStringLiteral("AA-1")};
+         },
          {"models: AA-1 and ZZ-9"}},
         {"a map area",
-         [](GalleryFilter& f) { f.location = GalleryFilter::Location::region({1, 2, 3, 4}); },
+         [](GalleryFilter& f) {
+             f.location = GalleryFilter::Location::region({1, 2, 3, 4});
+         },
          {"location: Map Area"}},
         {"exposure ranges",
          [](GalleryFilter& f) {
@@ -78,7 +85,10 @@ TEST(FilterConditions, ListsEachConditionInOrder)
          },
          {"aperture: f/2.8 \u2013 f/8", "exposure: 1/250 \u2013 1/60", "iso: ISO 100", "focal: 24 mm \u2013 70 mm"}},
         {"a shutter range across half a second",
-         [](GalleryFilter& f) { f.exposure = GalleryFilter::Range {0.25, 0.5}; }, {"exposure: 1/4 \u2013 0.5 s"}},
+         [](GalleryFilter& f) {
+             f.exposure = GalleryFilter::Range {0.25, 0.5};
+         },
+         {"exposure: 1/4 \u2013 0.5 s"}},
         {"no exposure value at one end is left out",
          [](GalleryFilter& f) {
              f.exposure = GalleryFilter::Range {0, 1.0 / 60};
@@ -86,7 +96,10 @@ TEST(FilterConditions, ListsEachConditionInOrder)
          },
          {"aperture: f/4", "exposure: 1/60"}},
         {"no exposure value at either end names the parameter",
-         [](GalleryFilter& f) { f.aperture = GalleryFilter::Range {0, -1}; }, {"aperture: Aperture"}},
+         [](GalleryFilter& f) {
+             f.aperture = GalleryFilter::Range {0, -1};
+         },
+         {"aperture: Aperture"}},
         {"looks before lenses, each its own",
          [](GalleryFilter& f) {
              f.looks = {QStringLiteral("VV"), QStringLiteral("FL")};
@@ -105,7 +118,8 @@ TEST(FilterConditions, ListsEachConditionInOrder)
             condition.clear(without);
             QStringList rest = labels(conditions);
             rest.removeOne(condition.id + QStringLiteral(": ") + condition.label);
-            EXPECT_EQ(labels(FilterConditions::of(without, english)), rest) << c.what << " less " << condition.id.toStdString();
+            EXPECT_EQ(labels(FilterConditions::of(without, english)), rest)
+                << c.what << " less " << condition.id.toStdString();
         }
     }
 }
