@@ -79,6 +79,11 @@ QString DateLabel::monthText(const QDate& day, const QLocale& locale)
     return skeletonText(day, locale, u"yMMM").value_or(locale.toString(day, QStringLiteral("MMM yyyy")));
 }
 
+QString DateLabel::numericMonthText(const QDate& day, const QLocale& locale)
+{
+    return skeletonText(day, locale, u"yMM").value_or(locale.toString(day, QStringLiteral("MM/yyyy")));
+}
+
 QString DateLabel::weekdayText(const QDate& day, const QLocale& locale)
 {
     return locale.dayName(day.dayOfWeek(), QLocale::LongFormat);

@@ -15,6 +15,8 @@ struct DateLabel {
     static QString dayText(const QDate& day, const QDate& today, const QLocale& locale = QLocale());
     // The abbreviated month and the year, in the locale's order for those two fields.
     static QString monthText(const QDate& day, const QLocale& locale = QLocale());
+    // The year and the month as two digits, numeric only, in the locale's order ("03/2024").
+    static QString numericMonthText(const QDate& day, const QLocale& locale = QLocale());
     static QString weekdayText(const QDate& day, const QLocale& locale = QLocale());
     // "3 photos · 2 videos", leaving out a kind of which there is none; empty with neither.
     static QString countsText(int photos, int videos);

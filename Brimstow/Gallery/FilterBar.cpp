@@ -16,8 +16,8 @@ void FilterBar::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal : {&AppModel::filterChanged, &AppModel::listingsChanged, &AppModel::itemsChanged,
-                            &AppModel::marksChanged})
+        for (auto signal :
+             {&AppModel::filterChanged, &AppModel::listingsChanged, &AppModel::itemsChanged, &AppModel::marksChanged})
             connect(m_model, signal, this, &FilterBar::changed);
     }
     emit modelChanged();
@@ -55,10 +55,9 @@ QString FilterBar::countText() const
     const ModelState& state = m_model->state();
     const qsizetype shown = m_model->listing(m_scope).shown.size();
     const qsizetype total = m_scope == Scope::vault
-                                ? state.items.size()
-                                : std::count_if(state.items.cbegin(), state.items.cend(), [&](const kit::CameraItem& shot) {
-                                      return state.marks.value(shot.id).favorite;
-                                  });
+        ? state.items.size()
+        : std::count_if(state.items.cbegin(), state.items.cend(),
+                        [&](const kit::CameraItem& shot) { return state.marks.value(shot.id).favorite; });
     const QLocale locale;
     return QCoreApplication::translate("FilterBar", "%1 of %2").arg(locale.toString(shown), locale.toString(total));
 }
