@@ -23,12 +23,15 @@ using Filter = GalleryFilter;
 template<typename T, std::size_t N>
 using Names = std::array<std::pair<T, const char*>, N>;
 
-constexpr Names<Filter::Format, 4> formatNames {
-    {{Filter::Format::raw, "raw"}, {Filter::Format::jpeg, "jpeg"}, {Filter::Format::heif, "heif"}, {Filter::Format::video, "video"}}};
+constexpr Names<Filter::Format, 4> formatNames {{{Filter::Format::raw, "raw"},
+                                                 {Filter::Format::jpeg, "jpeg"},
+                                                 {Filter::Format::heif, "heif"},
+                                                 {Filter::Format::video, "video"}}};
 constexpr Names<Filter::Sync, 3> syncNames {
     {{Filter::Sync::all, "all"}, {Filter::Sync::synced, "synced"}, {Filter::Sync::unsynced, "unsynced"}}};
-constexpr Names<Filter::Favorite, 3> favoriteNames {
-    {{Filter::Favorite::all, "all"}, {Filter::Favorite::favorites, "favorites"}, {Filter::Favorite::unmarked, "unmarked"}}};
+constexpr Names<Filter::Favorite, 3> favoriteNames {{{Filter::Favorite::all, "all"},
+                                                     {Filter::Favorite::favorites, "favorites"},
+                                                     {Filter::Favorite::unmarked, "unmarked"}}};
 constexpr Names<Filter::Days::Kind, 5> presetNames {{{Filter::Days::Kind::any, "all"},
                                                      {Filter::Days::Kind::lastWeek, "lastWeek"},
                                                      {Filter::Days::Kind::thisMonth, "thisMonth"},
@@ -188,7 +191,8 @@ QVariantList DisplayPanel::cameraChoices() const
         return choices;
     for (const QString& code : m_model->libraryModels()) {
         const std::optional<kit::CameraModel> model = kit::CameraCatalog::model(code);
-        choices.append(QVariantMap {{QStringLiteral("value"), code}, {QStringLiteral("title"), model ? model->name : code}});
+        choices.append(
+            QVariantMap {{QStringLiteral("value"), code}, {QStringLiteral("title"), model ? model->name : code}});
     }
     return choices;
 }
@@ -365,8 +369,9 @@ QString DisplayPanel::stopRangeText(int parameter, int first, int last, bool dra
     const QString all = QCoreApplication::translate("DisplayPanel", "All");
     const QList<std::pair<double, int>> values = stops(parameter);
     const int n = int(values.size());
-    const bool complete = dragging ? first == 0 && last == n - 1
-                                   : !(m_model && m_model->state().filter.*parameterFields[std::size_t(parameter)].range);
+    const bool complete = dragging
+        ? first == 0 && last == n - 1
+        : !(m_model && m_model->state().filter.*parameterFields[std::size_t(parameter)].range);
     if (complete || first < 0 || last >= n || first > last)
         return all;
     return FilterConditions::rangeText(Filter::Range {values.at(first).first, values.at(last).first},

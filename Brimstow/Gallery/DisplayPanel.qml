@@ -22,7 +22,8 @@ FocusScope {
     width: 600
     height: 600
     focus: true
-    Component.onCompleted: forceActiveFocus()
+    // Once it stands in the window (a loader places it after it is made), it takes the keys.
+    Component.onCompleted: Qt.callLater(forceActiveFocus)
     Keys.onEscapePressed: popover.model.showDisplay = false
 
     // A labelled line: the title in the muted colour on one line, room, then its control.

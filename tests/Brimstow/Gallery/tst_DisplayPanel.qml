@@ -116,7 +116,7 @@ Item {
 
         function test_escape_closes() {
             const g = show();
-            verify(g.panel.activeFocus);
+            tryVerify(() => g.panel.activeFocus);
             keyClick(Qt.Key_Escape);
             compare(g.model.showDisplay, false);
         }

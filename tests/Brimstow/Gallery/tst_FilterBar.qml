@@ -54,6 +54,7 @@ Item {
             compare(chips(g.bar), ["3 or More Stars"]);
             compare(findChild(g.bar, "countText").text, "0 of 3");
             compare(findChild(g.bar, "overflowChip").visible, false);
+            g.world.screenshot(g.bar, "filter-bar");
             mouseClick(findChild(g.bar, "chip"));
             compare(g.model.filtered, false);
             tryCompare(g.bar, "visible", false);
@@ -73,6 +74,7 @@ Item {
             const overflow = findChild(g.bar, "overflowChip");
             verify(overflow.visible);
             compare(overflow.contentItem.text, "+1");
+            g.world.screenshot(g.bar, "filter-bar-folded");
             g.model.showManage = true;
             mouseClick(overflow);
             compare(g.model.showDisplay, true);

@@ -322,6 +322,7 @@ Item {
             compare(Qt.rect(place.x, place.y, current.width, current.height), g.grid.jumpOrigin);
             fuzzyCompare(place.y, origin.y, 0.5);
             compare(findChild(current, "dayText").text, findChild(button, "dayText").text);
+            g.world.screenshot(g.gallery, "date-stack");
             const next = made.find(row => row.modelData === 2);
             compare(next.y - current.y, button.height + 6);
             compare(made[0].modelData, 0);
