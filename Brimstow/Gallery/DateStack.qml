@@ -33,7 +33,7 @@ Item {
     Rectangle {
         objectName: "dateBackdrop"
         anchors.fill: parent
-        color: Qt.rgba(0.5, 0.5, 0.5, 0.35)
+        color: Qt.rgba(stack.palette.window.r, stack.palette.window.g, stack.palette.window.b, 0.82)
 
         MouseArea {
             anchors.fill: parent
@@ -70,6 +70,7 @@ Item {
                 radius: 10
                 interactive: true
                 pressed: row.pressed
+                color: Qt.rgba(stack.palette.base.r, stack.palette.base.g, stack.palette.base.b, 0.9)
             }
             contentItem: DateLabel {
                 dayText: row.day.dayText ?? ""
