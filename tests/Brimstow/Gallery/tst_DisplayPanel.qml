@@ -114,6 +114,22 @@ Item {
             verify(row.visible);
         }
 
+        // One camera model: no Camera row; two: one capsule each, by catalogue name or code.
+        function test_camera_row() {
+            const g = show();
+            const row = findChild(g.panel, "cameras").parent.parent;
+            verify(!row.visible);
+            g.world.setShotInfos([{ position: 0, model: "ILCE-1" }]);
+            verify(!row.visible);
+            g.world.setShotInfos([{ position: 1, model: "ZZ-9" }]);
+            verify(row.visible);
+            compare(g.state.cameraChoices.map(choice => choice.title), ["α1", "ZZ-9"]);
+            // The row just shown lays its capsules out first.
+            waitForRendering(g.panel);
+            mouseClick(button(findChild(g.panel, "cameras"), "ZZ-9"));
+            compare(g.state.models, ["ZZ-9"]);
+        }
+
         function test_escape_closes() {
             const g = show();
             tryVerify(() => g.panel.activeFocus);
