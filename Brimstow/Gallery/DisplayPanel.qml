@@ -180,11 +180,11 @@ FocusScope {
         }
     }
 
+    // The window's colour, so that what lies beneath does not show through the rows.
     Glass {
         anchors.fill: parent
         radius: 24
-        color: Qt.rgba(Theme.primary.r > 0.5 ? 0.16 : 0.97, Theme.primary.r > 0.5 ? 0.16 : 0.97,
-                       Theme.primary.r > 0.5 ? 0.18 : 0.98, 0.96)
+        color: Theme.palette.window
         shadowColor: Qt.rgba(0, 0, 0, 0.25)
         shadowRadius: 30
         shadowOffsetY: 12
