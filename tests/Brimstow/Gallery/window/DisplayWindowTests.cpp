@@ -3,8 +3,18 @@
 // xdotool and looked at through screenshots of the display, which are written to the build
 // folder's screenshots/ as well. The toolbar's Display button opens the popover; RAW, Videos and
 // three stars chosen there show their chips and the count in the filter bar; Esc closes the
-// popover, and Clear All takes the chips away.
+// popover, and Clear All takes the chips away. Over a vault of twelve shots, a drag across eight
+// tiles selects them, Ctrl+A all, and Esc none.
 #include "tests/support/AppWindow.h"
+
+#include "BrimstowKit/Base/ThreadRules.h"
+#include "BrimstowKit/Library/VaultLibrary.h"
+#include "BrimstowKit/Storage/AppDatabase.h"
+#include "BrimstowKit/Storage/LibraryDatabase.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QDir>
 
 #include <QGuiApplication>
 #include <QImage>
@@ -15,6 +25,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -27,6 +38,9 @@ class DisplayWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Shots")
+            != std::string::npos)
+            seedVault();
         QProcessEnvironment environment = m_app.environment();
         // No system bus: this computer has no Bluetooth for the application.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
@@ -65,11 +79,52 @@ protected:
         return differing / double(std::max(1, (area.width() / 2) * (area.height() / 2)));
     }
 
+    // A tile of the first day: six in a row below the day's header, 2 points apart.
+    QRect tile(int n) const
+    {
+        const double cell = (m_frame.width() - 5 * 2) / 6.0;
+        return QRect(int(std::ceil((n % 6) * (cell + 2))), 40 + 44 + 47 + int(std::ceil((n / 6) * (cell + 2))),
+                     int(cell), int(cell));
+    }
+
     // The popover, 600 points wide, 12 from the window's trailing edge below the toolbar.
     QRect popover() const { return QRect(m_frame.width() - 612, 88, 600, 560); }
 
+    // A vault folder "Photos" in the home with twelve photos of one day, in use, and this
+    // computer's copy of its index holding them, not yet published to the vault.
+    void seedVault()
+    {
+        kit::BlockingAllowed blocking;
+        const QString photos = QDir::cleanPath(m_app.path(QStringLiteral("home/Photos")));
+        QDir().mkpath(photos);
+        QImage picture(64, 64, QImage::Format_RGB32);
+        const std::shared_ptr<kit::VaultLibrary> library = kit::VaultLibrary::open(
+            kit::folderCopyName(photos + QLatin1Char('/')), m_app.support() + QStringLiteral("/Copies"));
+        for (int n = 0; n < 12; ++n) {
+            const QString key = QStringLiteral("S") + QString::number(n);
+            const QString file = key + QStringLiteral(".JPG");
+            picture.fill(QColor::fromHsv(n * 30, 160, 200));
+            ASSERT_TRUE(picture.save(photos + QLatin1Char('/') + file, "JPEG"));
+            const uint64_t size = uint64_t(QFileInfo(photos + QLatin1Char('/') + file).size());
+            const uint64_t local = uint64_t(QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch())
+                - uint64_t(n) * 60'000;
+            library->database().addImported(key, QString(), local, local, {{kit::Version::still, file, size}});
+            library->database().recordBackup(key, kit::Version::still, file, size);
+        }
+        {
+            kit::VaultLibrary::Changes& changes = library->changes();
+            std::lock_guard lock(changes.lock);
+            changes.save(true);
+        }
+        library->close();
+        kit::openAppDatabase(m_app.support() + QStringLiteral("/app.sqlite"))
+            ->saveVault(kit::AppDatabase::Folder {photos, {}, {}});
+        m_photos = photos;
+    }
+
     testsupport::AppWindow m_app;
     QRect m_frame;
+    QString m_photos;
 };
 
 TEST_F(DisplayWindow, thePopoverSetsTheFilterAndTheBarShowsIt)
@@ -103,6 +158,45 @@ TEST_F(DisplayWindow, thePopoverSetsTheFilterAndTheBarShowsIt)
     const QImage cleared = shotOnce(QStringLiteral("display-window-cleared"),
                                     [&](const QImage& image) { return changed(image, before, bar) < 0.001; });
     EXPECT_LT(changed(cleared, before, bar), 0.001) << "Clear All left the bar";
+}
+
+// Over twelve shots of one day in the vault, two rows of six tiles: a drag across eight tiles
+// selects those eight, Ctrl+A all twelve, and Esc leaves select mode, which empties the selection.
+TEST_F(DisplayWindow, dragsAndKeysOverTheShotsSelect)
+{
+    // Once the last tile is drawn over the window's plain background below the rows.
+    const QImage before = shotOnce(QStringLiteral("grid-window-shots"), [&](const QImage& image) {
+        return image.pixel(tile(11).center()) != image.pixel(m_frame.width() / 2, m_frame.height() - 20);
+    });
+    // A tile counts as selected when its ring, along its left edge, is drawn.
+    const auto selected = [&](const QImage& image) {
+        int count = 0;
+        for (int n = 0; n < 12; ++n)
+            count += changed(image, before, QRect(tile(n).x() + 1, tile(n).y() + 30, 2, tile(n).height() - 60)) > 0.5;
+        return count;
+    };
+    ASSERT_EQ(selected(before), 0);
+
+    // Pressed on the first tile, moved a few points at a time as a mouse moves, to the eighth
+    // (the second tile of the second row), and released there.
+    const QPoint from = tile(0).center() + m_frame.topLeft();
+    const QPoint to = tile(7).center() + m_frame.topLeft();
+    const auto move = [](QPoint at) {
+        testsupport::xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    };
+    move(from);
+    pause(300ms);
+    testsupport::xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+    for (int step = 1; step <= 60; ++step)
+        move(from + (to - from) * step / 60);
+    testsupport::xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+    pause(700ms);
+    EXPECT_EQ(selected(shot(QStringLiteral("grid-window-dragged"))), 8);
+
+    m_app.key(QStringLiteral("ctrl+a"));
+    EXPECT_EQ(selected(shot(QStringLiteral("grid-window-all"))), 12);
+    m_app.key(QStringLiteral("Escape"));
+    EXPECT_EQ(selected(shot(QStringLiteral("grid-window-escape"))), 0);
 }
 
 } // namespace
