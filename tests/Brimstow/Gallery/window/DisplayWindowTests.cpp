@@ -36,11 +36,10 @@ using testsupport::pause;
 
 class DisplayWindow : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { start(); }
+
+    void start()
     {
-        if (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()).find("Shots")
-            != std::string::npos)
-            seedVault();
         QProcessEnvironment environment = m_app.environment();
         // No system bus: this computer has no Bluetooth for the application.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
@@ -162,7 +161,17 @@ TEST_F(DisplayWindow, thePopoverSetsTheFilterAndTheBarShowsIt)
 
 // Over twelve shots of one day in the vault, two rows of six tiles: a drag across eight tiles
 // selects those eight, Ctrl+A all twelve, and Esc leaves select mode, which empties the selection.
-TEST_F(DisplayWindow, dragsAndKeysOverTheShotsSelect)
+// The window over a vault of shots.
+class ShotsWindow : public DisplayWindow {
+protected:
+    void SetUp() override
+    {
+        seedVault();
+        start();
+    }
+};
+
+TEST_F(ShotsWindow, dragsAndKeysOverTheGridSelect)
 {
     // Once the last tile is drawn over the window's plain background below the rows.
     const QImage before = shotOnce(QStringLiteral("grid-window-shots"), [&](const QImage& image) {
