@@ -4,13 +4,15 @@
 // folder's screenshots/ as well. The toolbar's Display button opens the popover; RAW, Videos and
 // three stars chosen there show their chips and the count in the filter bar; Esc closes the
 // popover, and Clear All takes the chips away. Over a vault of twelve shots, a drag across eight
-// tiles selects them, Ctrl+A all, and Esc none.
+// tiles selects them, Ctrl+A all, and Esc none; "4" over a tile gives it four stars, which the
+// sidecar beside its RAW file holds, read with exiv2 -px.
 #include "tests/support/AppWindow.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/VaultLibrary.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
+#include "BrimstowKit/Vault/Vault.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -20,6 +22,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -96,19 +99,25 @@ protected:
         kit::BlockingAllowed blocking;
         const QString photos = QDir::cleanPath(m_app.path(QStringLiteral("home/Photos")));
         QDir().mkpath(photos);
+        kit::Vault::open(photos);
         QImage picture(64, 64, QImage::Format_RGB32);
         const std::shared_ptr<kit::VaultLibrary> library = kit::VaultLibrary::open(
             kit::folderCopyName(photos + QLatin1Char('/')), m_app.support() + QStringLiteral("/Copies"));
+        // Each a RAW and a JPEG: a rating's sidecar goes beside the RAW file.
         for (int n = 0; n < 12; ++n) {
             const QString key = QStringLiteral("S") + QString::number(n);
-            const QString file = key + QStringLiteral(".JPG");
+            const QString still = key + QStringLiteral(".JPG");
+            const QString raw = key + QStringLiteral(".ARW");
             picture.fill(QColor::fromHsv(n * 30, 160, 200));
-            ASSERT_TRUE(picture.save(photos + QLatin1Char('/') + file, "JPEG"));
-            const uint64_t size = uint64_t(QFileInfo(photos + QLatin1Char('/') + file).size());
+            ASSERT_TRUE(picture.save(photos + QLatin1Char('/') + still, "JPEG"));
+            ASSERT_TRUE(QFile::copy(photos + QLatin1Char('/') + still, photos + QLatin1Char('/') + raw));
+            const uint64_t size = uint64_t(QFileInfo(photos + QLatin1Char('/') + still).size());
             const uint64_t local = uint64_t(QDateTime(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC).toMSecsSinceEpoch())
                 - uint64_t(n) * 60'000;
-            library->database().addImported(key, QString(), local, local, {{kit::Version::still, file, size}});
-            library->database().recordBackup(key, kit::Version::still, file, size);
+            library->database().addImported(key, QString(), local, local,
+                                            {{kit::Version::raw, raw, size}, {kit::Version::still, still, size}});
+            library->database().recordBackup(key, kit::Version::raw, raw, size);
+            library->database().recordBackup(key, kit::Version::still, still, size);
         }
         {
             kit::VaultLibrary::Changes& changes = library->changes();
@@ -160,7 +169,8 @@ TEST_F(DisplayWindow, thePopoverSetsTheFilterAndTheBarShowsIt)
 }
 
 // Over twelve shots of one day in the vault, two rows of six tiles: a drag across eight tiles
-// selects those eight, Ctrl+A all twelve, and Esc leaves select mode, which empties the selection.
+// selects those eight, Ctrl+A all twelve, and Esc leaves select mode, which empties the selection;
+// "4" with the pointer on a tile rates it, beside its RAW file too.
 // The window over a vault of shots.
 class ShotsWindow : public DisplayWindow {
 protected:
@@ -206,6 +216,27 @@ TEST_F(ShotsWindow, dragsAndKeysOverTheGridSelect)
     EXPECT_EQ(selected(shot(QStringLiteral("grid-window-all"))), 12);
     m_app.key(QStringLiteral("Escape"));
     EXPECT_EQ(selected(shot(QStringLiteral("grid-window-escape"))), 0);
+
+    // The pointer on the first tile (moved within it, so that the window sees it enter) and "4":
+    // four stars, which the sidecar beside the vault file holds.
+    for (int x : {50, 60}) {
+        testsupport::xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + x),
+                              QString::number(m_frame.y() + tile(0).center().y())});
+        pause(300ms);
+    }
+    m_app.key(QStringLiteral("4"));
+    const QString sidecar = m_photos + QStringLiteral("/S0.xmp");
+    for (int tries = 0; tries < 50 && !QFile::exists(sidecar); ++tries)
+        pause(200ms);
+    shot(QStringLiteral("grid-window-four-stars"));
+    ASSERT_TRUE(QFile::exists(sidecar)) << "no sidecar beside the vault file";
+    QProcess exiv2;
+    exiv2.start(QStringLiteral("exiv2"), {QStringLiteral("-px"), sidecar});
+    ASSERT_TRUE(exiv2.waitForFinished(10000));
+    const QString read = QString::fromUtf8(exiv2.readAllStandardOutput());
+    EXPECT_TRUE(read.contains(
+        QRegularExpression(QStringLiteral("Xmp\\.xmp\\.Rating\\s.*\\s4\\s*$"), QRegularExpression::MultilineOption)))
+        << read.toStdString();
 }
 
 } // namespace
