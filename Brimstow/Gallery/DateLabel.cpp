@@ -8,6 +8,7 @@
 
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace app {
@@ -23,18 +24,17 @@ struct GeneratorCloser {
     void operator()(UDateTimePatternGenerator* generator) const { udatpg_close(generator); }
 };
 
-// The locale's own pattern for a date of just the month written out and the day of month (and
-// the year, when asked), in the order and with the words and separators the locale puts around
-// them ("MMMM d, y" in English, "d. MMMM y" in German, "y年M月d日" in Japanese), in GMT. None when
-// the locale data cannot give one.
-DateFormat dayFormat(const QLocale& locale, bool withYear)
+// The locale's own pattern for a date of just the fields of an ICU skeleton ("MMMMd": the month
+// written out and the day of month), in the order and with the words and separators the locale
+// puts around them ("MMMM d" in English, "d. MMMM" in German, "M月d日" in Japanese), in GMT. None
+// when the locale data cannot give one.
+DateFormat skeletonFormat(const QLocale& locale, const std::u16string& skeleton)
 {
     // Qt's C locale writes English; ICU's root locale would write month numbers.
     const QByteArray name =
         locale.language() == QLocale::C ? QByteArrayLiteral("en_US_POSIX") : locale.name().toLatin1();
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UDateTimePatternGenerator, GeneratorCloser> generator(udatpg_open(name.constData(), &status));
-    const std::u16string skeleton = withYear ? u"yMMMMd" : u"MMMMd";
     UChar pattern[64];
     const int32_t length = udatpg_getBestPattern(generator.get(), skeleton.data(), int32_t(skeleton.size()), pattern,
                                                  int32_t(std::size(pattern)), &status);
@@ -45,28 +45,43 @@ DateFormat dayFormat(const QLocale& locale, bool withYear)
     return U_SUCCESS(status) ? std::move(format) : nullptr;
 }
 
+// The day written with the locale's pattern for a skeleton; none when ICU cannot write it.
+std::optional<QString> skeletonText(const QDate& day, const QLocale& locale, const std::u16string& skeleton)
+{
+    // Making a format reads the locale's data: each is made once (on the main thread, where the
+    // labels are made).
+    static QHash<QString, std::shared_ptr<UDateFormat>> formats;
+    const QString key = locale.name() + QLatin1Char('+') + QString::fromStdU16String(skeleton);
+    auto found = formats.find(key);
+    if (found == formats.end())
+        found = formats.insert(key, std::shared_ptr<UDateFormat>(skeletonFormat(locale, skeleton)));
+    if (!*found)
+        return std::nullopt;
+    // The day's start in GMT, in milliseconds since 1970.
+    const UDate start = double(QDate(1970, 1, 1).daysTo(day)) * 86'400'000.0;
+    UErrorCode status = U_ZERO_ERROR;
+    UChar text[128];
+    const int32_t length = udat_format(found->get(), start, text, int32_t(std::size(text)), nullptr, &status);
+    return U_SUCCESS(status) ? std::optional(QString::fromUtf16(text, length)) : std::nullopt;
+}
+
 } // namespace
 
 QString DateLabel::dayText(const QDate& day, const QDate& today, const QLocale& locale)
 {
     const bool withYear = day.year() != today.year();
-    // Making a format reads the locale's data: each is made once (on the main thread, where the
-    // labels are made).
-    static QHash<QString, std::shared_ptr<UDateFormat>> formats;
-    const QString key = locale.name() + (withYear ? QStringLiteral("+y") : QString());
-    auto found = formats.find(key);
-    if (found == formats.end())
-        found = formats.insert(key, std::shared_ptr<UDateFormat>(dayFormat(locale, withYear)));
-    // The day's start in GMT, in milliseconds since 1970.
-    const UDate start = double(QDate(1970, 1, 1).daysTo(day)) * 86'400'000.0;
-    if (*found) {
-        UErrorCode status = U_ZERO_ERROR;
-        UChar text[128];
-        const int32_t length = udat_format(found->get(), start, text, int32_t(std::size(text)), nullptr, &status);
-        if (U_SUCCESS(status))
-            return QString::fromUtf16(text, length);
-    }
-    return locale.toString(day, withYear ? QStringLiteral("MMMM d, yyyy") : QStringLiteral("MMMM d"));
+    return skeletonText(day, locale, withYear ? u"yMMMMd" : u"MMMMd")
+        .value_or(locale.toString(day, withYear ? QStringLiteral("MMMM d, yyyy") : QStringLiteral("MMMM d")));
+}
+
+QString DateLabel::monthText(const QDate& day, const QLocale& locale)
+{
+    return skeletonText(day, locale, u"yMMM").value_or(locale.toString(day, QStringLiteral("MMM yyyy")));
+}
+
+QString DateLabel::numericMonthText(const QDate& day, const QLocale& locale)
+{
+    return skeletonText(day, locale, u"yMM").value_or(locale.toString(day, QStringLiteral("MM/yyyy")));
 }
 
 QString DateLabel::weekdayText(const QDate& day, const QLocale& locale)

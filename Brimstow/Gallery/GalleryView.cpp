@@ -25,8 +25,9 @@ QString headerKey(const DaySection& section)
 } // namespace
 
 GalleryView::GalleryView(QObject* parent)
-    : QObject(parent), m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"),
-                                  QByteArrayLiteral("countsText"), QByteArrayLiteral("slotY")})
+    : QObject(parent),
+      m_headers({QByteArrayLiteral("dayText"), QByteArrayLiteral("weekdayText"), QByteArrayLiteral("countsText"),
+                 QByteArrayLiteral("slotY"), QByteArrayLiteral("day")})
 {
     m_layout = layoutFor(0, AppModel::defaultTileSize);
 }
@@ -105,15 +106,16 @@ kit::GalleryLayout GalleryView::layoutFor(double width, double tileSize) const
     return kit::GalleryLayout(std::move(counts), width, tileSize, headerRow, bottomMargin);
 }
 
-void GalleryView::escape()
+QVariantMap GalleryView::dayOf(int section) const
 {
-    if (!m_model)
-        return;
-    // A click before the Ctrl-click that began select mode left a preview asked for and not yet
-    // drawn: the one press closes it and leaves select mode all the same.
-    if (m_model->state().previewID)
-        m_model->closePreview();
-    m_model->setSelectMode(false);
+    if (section < 0 || section >= m_listing.sections.size())
+        return {};
+    const DaySection& day = m_listing.sections.at(section);
+    const QDate date = day.id.toUTC().date();
+    return {{QStringLiteral("dayText"), DateLabel::dayText(date, QDateTime::currentDateTimeUtc().date())},
+            {QStringLiteral("weekdayText"), DateLabel::weekdayText(date)},
+            {QStringLiteral("countsText"), DateLabel::countsText(day.photos, day.videos)},
+            {QStringLiteral("day"), double(day.id.toMSecsSinceEpoch())}};
 }
 
 void GalleryView::componentComplete()
@@ -178,6 +180,9 @@ void GalleryView::listingChanged()
     placeSlots();
     recordOnScreen(false);
     installTileFrames();
+    followFloating(true);
+    if (m_jumpFrom)
+        emit jumpChanged();
 }
 
 void GalleryView::sizingChanged(Sizing sizing)
@@ -198,6 +203,7 @@ void GalleryView::sizingChanged(Sizing sizing)
     drawSlots();
     placeSlots();
     recordOnScreen(false);
+    followFloating();
 }
 
 void GalleryView::scrolled()
@@ -236,6 +242,19 @@ void GalleryView::scrolled()
         recordOnScreen(false);
     }
     m_tracker.setMetrics(ScrollTracker::Metrics {m_contentY + m_inset, m_inset, m_viewportHeight - m_inset});
+    followFloating();
+}
+
+void GalleryView::followFloating(bool listing)
+{
+    const std::optional<FloatingDay> day = FloatingDay::at(m_layout, sectionCount(), m_tracker.offset());
+    const bool moved = day != m_floating;
+    const bool another = listing || floatingSection() != (day ? day->section : -1);
+    m_floating = day;
+    if (another)
+        emit floatingDayChanged();
+    if (moved)
+        emit floatingChanged();
 }
 
 void GalleryView::placeSlots()
@@ -253,7 +272,8 @@ void GalleryView::placeSlots()
         const QDate day = section.id.toUTC().date();
         headers.append(SlotPool::Entry {headerKey(section),
                                         {DateLabel::dayText(day, today), DateLabel::weekdayText(day),
-                                         DateLabel::countsText(section.photos, section.videos), slot.y}});
+                                         DateLabel::countsText(section.photos, section.videos), slot.y,
+                                         double(section.id.toMSecsSinceEpoch())}});
     }
     m_headers.place(headers);
     m_tiles.place(built.tiles);

@@ -1,19 +1,23 @@
 #pragma once
 
 #include "Brimstow/Gallery/Band.h"
+#include "Brimstow/Gallery/FloatingDay.h"
 #include "Brimstow/Gallery/ScrollTracker.h"
 #include "Brimstow/Gallery/SlotPool.h"
 #include "Brimstow/Gallery/TilePool.h"
 #include "Brimstow/Model/Listing.h"
+#include "Brimstow/Model/SwipeSelection.h"
 #include "Brimstow/Values/Scope.h"
 
 #include "BrimstowKit/Shots/GalleryLayout.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QRectF>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <cstdint>
@@ -65,6 +69,19 @@ class GalleryView : public QObject, public QQmlParserStatus {
     Q_PROPERTY(double seenUpper READ seenUpper NOTIFY seenChanged)
     Q_PROPERTY(double drawnLower READ drawnLower NOTIFY drawnChanged)
     Q_PROPERTY(double drawnUpper READ drawnUpper NOTIFY drawnChanged)
+    Q_PROPERTY(int sectionCount READ sectionCount NOTIFY layoutChanged)
+    // The day whose label floats at the top of the scrolled grid (its section; -1: none), how far
+    // the next header pushes it up, and its opacity.
+    Q_PROPERTY(int floatingSection READ floatingSection NOTIFY floatingDayChanged)
+    // dayOf the floating section.
+    Q_PROPERTY(QVariantMap floatingDay READ floatingDay NOTIFY floatingDayChanged)
+    Q_PROPERTY(double floatingPush READ floatingPush NOTIFY floatingChanged)
+    Q_PROPERTY(double floatingOpacity READ floatingOpacity NOTIFY floatingChanged)
+    // The "Jump to a Date" list: open, the section of the day it was opened from (0 when that
+    // day has left the listing) and the window frame of the label it was opened from.
+    Q_PROPERTY(bool jumping READ jumping NOTIFY jumpChanged)
+    Q_PROPERTY(int jumpIndex READ jumpIndex NOTIFY jumpChanged)
+    Q_PROPERTY(QRectF jumpOrigin READ jumpOrigin NOTIFY jumpChanged)
 
 public:
     static constexpr double headerRow = 47;
@@ -105,11 +122,50 @@ public:
     double drawnLower() const { return m_drawn.lower; }
     double drawnUpper() const { return m_drawn.upper; }
 
+    int sectionCount() const { return int(m_listing.sections.size()); }
+    int floatingSection() const { return m_floating ? m_floating->section : -1; }
+    QVariantMap floatingDay() const { return dayOf(floatingSection()); }
+    double floatingPush() const { return m_floating ? m_floating->push : 0; }
+    double floatingOpacity() const { return m_floating ? m_floating->opacity() : 0; }
+    bool jumping() const { return m_jumpFrom.has_value(); }
+    int jumpIndex() const;
+    QRectF jumpOrigin() const { return m_jumpOrigin; }
+
     // The grid's layout of the listing for a width and a tile size.
     kit::GalleryLayout layoutFor(double width, double tileSize) const;
 
-    // Esc on the grid: leaves select mode (emptying the selection) and closes a preview asked for.
+    // The label texts of a section: dayText, weekdayText, countsText, and day (the start of the
+    // day, in milliseconds since the epoch); empty outside the listing.
+    Q_INVOKABLE QVariantMap dayOf(int section) const;
+
+    // The shot whose tile is at a point of the content (decimal id); empty over a header, a gap,
+    // past a section's last tile or outside the grid.
+    Q_INVOKABLE QString itemAt(double x, double y) const;
+    // A drag across the tiles, from where it began to where the pointer is, in content
+    // coordinates: the first change on a tile turns select mode on and flips that tile; every
+    // change selects (or, begun on a selected tile, deselects) the tiles from the first to the
+    // one under the pointer, on top of the selection as it was when the drag began. A drag begun
+    // off the tiles selects nothing.
+    Q_INVOKABLE void swipe(double fromX, double fromY, double x, double y);
+    Q_INVOKABLE void endSwipe();
+    // A pinch's magnification so far: the tile size it began with times it, within the model's
+    // smallest and largest tile.
+    Q_INVOKABLE void pinch(double magnification);
+    Q_INVOKABLE void endPinch();
+
+    // Esc on the grid: closes the "Jump to a Date" list; else leaves select mode (emptying the
+    // selection) and closes a preview asked for; else empties the selection.
     Q_INVOKABLE void escape();
+    // Ctrl+Delete: removes the local files of the selection, asking first where the model asks.
+    // False when none of the selection has local files to remove.
+    Q_INVOKABLE bool removeLocalFiles();
+    Q_INVOKABLE void selectAll();
+
+    // The "Jump to a Date" list opened for a day (milliseconds since the epoch) from a label at a
+    // window frame; closed on a day, which the grid scrolls to when the listing holds it; closed.
+    Q_INVOKABLE void openJump(double day, const QRectF& origin);
+    Q_INVOKABLE void pickJump(double day);
+    Q_INVOKABLE void closeJump();
 
     void classBegin() override {}
     void componentComplete() override;
@@ -125,6 +181,9 @@ signals:
     void bandChanged();
     void seenChanged();
     void drawnChanged();
+    void floatingChanged();
+    void floatingDayChanged();
+    void jumpChanged();
     // The view is to scroll so that content y `offset` is at the top of the area below the inset,
     // as far as its scroll range allows.
     void scrollRequested(double offset);
@@ -161,6 +220,8 @@ private:
     // The grid of the page on screen tells the fly-in where its tiles are.
     void installTileFrames();
     void scrollTo(double offset);
+    // The floating day follows the scrolling; `listing` tells that its texts may have changed.
+    void followFloating(bool listing = false);
 
     QPointer<AppModel> m_model;
     QPointer<QQuickItem> m_tileLayer;
@@ -185,6 +246,11 @@ private:
     SlotPool m_headers;
     TilePool m_tiles;
     ScrollTracker m_tracker;
+    std::optional<FloatingDay> m_floating;
+    std::optional<SwipeSelection> m_swipe;
+    std::optional<double> m_pinchStart;
+    std::optional<QDateTime> m_jumpFrom;
+    QRectF m_jumpOrigin;
 };
 
 } // namespace app

@@ -3,8 +3,10 @@
 // by its row of the view model's pools (rows are reused as the grid scrolls, so are their views),
 // and only those of the drawn band, about the viewport, are drawn: the others stay built, so that
 // scrolling shows views already made, but leave the scene graph's work. The empty state stands over
-// a grid with no day to show. Esc leaves select mode and closes a preview asked for. A shadow along
-// the top edge shows while the grid is scrolled.
+// a grid with no day to show. A drag across tiles selects them, a pinch sizes the tiles, and the
+// keys are Esc, Ctrl+Delete, Ctrl+A and the mark keys over the tile under the pointer. The label
+// of the day at the top floats over the scrolled grid; a day's label opens the "Jump to a Date"
+// list over it. A shadow along the top edge shows while the grid is scrolled.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Gallery
@@ -54,6 +56,7 @@ FocusScope {
         contentWidth: width
         contentHeight: grid.contentHeight
         flickableDirection: Flickable.VerticalFlick
+        interactive: !swipe.active
         bottomMargin: gallery.bottomInset
         topMargin: gallery.topInset
         Component.onCompleted: contentY = -topMargin
@@ -77,6 +80,7 @@ FocusScope {
 
                 delegate: SectionHeader {
                     required property real slotY
+                    required property real day
                     required property bool shown
                     required property bool drawn
 
@@ -84,6 +88,8 @@ FocusScope {
                     width: content.width
                     height: grid.headerHeight
                     visible: shown && drawn
+                    jumping: grid.jumping
+                    onJump: frame => grid.openJump(day, frame)
                 }
             }
 
@@ -110,7 +116,36 @@ FocusScope {
                     pixelRatio: gallery.pixelRatio
                 }
             }
+
+            // A drag of 6 points or more across the tiles selects them; a shorter one is a click
+            // on the tile. The drag is the grid's, not the scroll view's, while it lasts.
+            DragHandler {
+                id: swipe
+
+                objectName: "swipe"
+                target: null
+                dragThreshold: 6
+                acceptedButtons: Qt.LeftButton
+                acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad | PointerDevice.Stylus
+                onCentroidChanged: if (active)
+                    grid.swipe(centroid.pressPosition.x, centroid.pressPosition.y, centroid.position.x, centroid.position.y)
+                onActiveChanged: if (!active) grid.endSwipe()
+            }
         }
+    }
+
+    // The pinch sizes the tiles, from the size it began with.
+    PinchHandler {
+        objectName: "pinch"
+        target: null
+        onActiveScaleChanged: if (active) grid.pinch(activeScale)
+        onActiveChanged: if (!active) grid.endPinch()
+    }
+
+    FloatingDayLabel {
+        objectName: "floatingDayLabel"
+        anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: gallery.topInset }
+        grid: gallery.grid
     }
 
     // What stands in the grid while its scope's listing has no day sections.
@@ -134,8 +169,38 @@ FocusScope {
         }
     }
 
-    Keys.onEscapePressed: event => {
-        grid.escape();
-        event.accepted = true;
+    // Over the whole grid while open, fading in and out; it takes clicks only while open.
+    Loader {
+        objectName: "dateStack"
+        anchors.fill: parent
+        anchors.topMargin: gallery.topInset
+        active: grid.jumping || opacity > 0
+        enabled: grid.jumping
+        opacity: grid.jumping ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200; easing.type: Easing.InOutQuad } }
+        sourceComponent: DateStack {
+            grid: gallery.grid
+        }
+    }
+
+    MarkControlsModel {
+        id: marks
+
+        model: gallery.model
+    }
+
+    Keys.onPressed: event => {
+        const ctrl = (event.modifiers & Qt.ControlModifier) !== 0;
+        if (event.key === Qt.Key_Escape) {
+            grid.escape();
+            event.accepted = true;
+        } else if (ctrl && (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace)) {
+            event.accepted = grid.removeLocalFiles();
+        } else if (ctrl && event.key === Qt.Key_A) {
+            grid.selectAll();
+            event.accepted = true;
+        } else {
+            event.accepted = marks.markHovered(event.text, event.modifiers);
+        }
     }
 }

@@ -2,9 +2,9 @@
 // by the page, the page bar's place over them, empty until the page bar is built, the preview of
 // a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
 // thumbnail between its tile and the preview, the Manage sheet over them while the model shows
-// it, with a layer beneath it that closes it on a click beside it, and the toolbar on top. The
-// views later parts of the application build (the map and the Display popover) have no place
-// here yet, and nothing stands in for them that could take input.
+// it, with a layer beneath it that closes it on a click beside it, the toolbar on top, and the
+// Display popover under the toolbar's trailing edge while the model shows it, closed by a click
+// beside it. The map has no place here yet, and nothing stands in for it that could take input.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -62,6 +62,14 @@ Item {
                     model: content.model
                     scope: Scope.Vault
                     focus: true
+                }
+
+                // What the filter holds, over the grid's top below the toolbar.
+                FilterBar {
+                    objectName: "filterBar"
+                    anchors { left: parent.left; right: parent.right; top: parent.top; topMargin: toolbar.height }
+                    model: content.model
+                    scope: Scope.Vault
                 }
             }
             Item {
@@ -181,6 +189,52 @@ Item {
         anchors.right: parent.right
         anchors.top: parent.top
         model: content.model
+    }
+
+    // The Display popover, entering and leaving with a fade and a scale from its top trailing
+    // corner; each showing is a new panel, which opens on its General tab and takes the keys.
+    Item {
+        id: displayLayer
+
+        objectName: "displayLayer"
+        readonly property bool shown: content.model.showDisplay
+
+        anchors.fill: parent
+        visible: shown || opacity > 0
+        enabled: shown
+        opacity: shown ? 1 : 0
+        onVisibleChanged: {
+            if (!visible)
+                (preview.visible ? preview : gallery).forceActiveFocus();
+        }
+
+        Behavior on opacity {
+            NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
+        }
+
+        // A click beside the popover closes it and reaches nothing beneath.
+        MouseArea {
+            objectName: "displayCatcher"
+            anchors.fill: parent
+            acceptedButtons: Qt.AllButtons
+            onClicked: content.model.showDisplay = false
+            onWheel: wheel => wheel.accepted = true
+        }
+        Loader {
+            objectName: "displayPopover"
+            anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: toolbar.height + 4 }
+            active: displayLayer.visible
+            transformOrigin: Item.TopRight
+            scale: displayLayer.shown ? 1 : 0.96
+
+            Behavior on scale {
+                NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
+            }
+
+            sourceComponent: DisplayPanel {
+                model: content.model
+            }
+        }
     }
 
     PromptDialogs {

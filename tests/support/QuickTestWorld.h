@@ -406,6 +406,34 @@ public:
         return QString::number(m_model->listing(app::Scope(scope)).shown.at(position).id);
     }
 
+    // Gives shots of the vault listing photo information: each {position, and any of model, lens,
+    // look, aperture, exposure, iso, focal}; the other shots keep theirs.
+    Q_INVOKABLE void setShotInfos(const QVariantList& shots)
+    {
+        QHash<uint64_t, kit::ShotInfo> infos = m_model->state().shotInfo;
+        for (const QVariant& entry : shots) {
+            const QVariantMap shot = entry.toMap();
+            kit::ShotInfo& info = infos[shotAt(1, shot.value(QStringLiteral("position")).toInt()).toULongLong()];
+            const auto text = [&](const char* key, std::optional<QString>& field) {
+                if (shot.contains(QLatin1String(key)))
+                    field = shot.value(QLatin1String(key)).toString();
+            };
+            const auto number = [&](const char* key, std::optional<double>& field) {
+                if (shot.contains(QLatin1String(key)))
+                    field = shot.value(QLatin1String(key)).toDouble();
+            };
+            text("model", info.model);
+            text("lens", info.lens);
+            text("look", info.look);
+            number("aperture", info.aperture);
+            number("exposure", info.exposure);
+            number("focal", info.focal);
+            if (shot.contains(QStringLiteral("iso")))
+                info.iso = shot.value(QStringLiteral("iso")).toLongLong();
+        }
+        ran([&] { runTask([&] { return m_model->setShotInfo(std::move(infos)); }); });
+    }
+
     // Adds a paired camera advertising `name` (a catalogued model's by default), so that the window
     // shows the camera's state rather than the pairing prompt; answers its identifier as text.
     Q_INVOKABLE QString pairCamera(const QString& name = QStringLiteral("ILCE-7M4"))
@@ -690,6 +718,15 @@ public:
         app::GalleryFilter filter;
         filter.minRating = rating;
         m_model->setFilter(filter);
+    }
+
+    // The first and last day of the filter's custom date range (ISO dates in GMT); empty for none.
+    Q_INVOKABLE QStringList filterDays() const
+    {
+        const app::GalleryFilter::Days& days = m_model->state().filter.days;
+        if (days.kind != app::GalleryFilter::Days::Kind::custom)
+            return {};
+        return {days.from.toUTC().date().toString(Qt::ISODate), days.to.toUTC().date().toString(Qt::ISODate)};
     }
 
     // Switches the fake Bluetooth adapter on or off.

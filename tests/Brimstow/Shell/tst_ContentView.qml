@@ -197,8 +197,9 @@ Item {
 
         // "Review Permissions…" and "Pair Camera…" open the Manage sheet on their page: a click on
         // what lies beneath the sheet reaches the sheet, a click beside it closes it and reaches
-        // nothing, and the next click is the window's again. The Display popover draws nothing yet:
-        // the next click still reaches what it is on.
+        // nothing, and the next click is the window's again. The Display popover opens under the
+        // toolbar's trailing edge: a click beside it closes it and reaches nothing, and the next
+        // click is the window's again.
         function test_an_opener_shows_what_it_opens_data() {
             return [
                 { tag: "Review Permissions…", state: "noVault", opener: "guideButton", next: "nextChevron",
@@ -230,6 +231,19 @@ Item {
                 mouseClick(shown.content, 10, 10);
                 compare(clicks.count, 0);
                 verify(!shown.model.showManage);
+            } else {
+                const popover = findChild(shown.content, "displayPopover");
+                tryVerify(() => popover.item !== null);
+                tryCompare(findChild(shown.content, "displayLayer"), "opacity", 1);
+                tryVerify(() => popover.item.activeFocus);
+                // What lies under the popover is out of reach.
+                mouseClick(next);
+                compare(clicks.count, 0, "a click on the popover reached the window beneath");
+                verify(shown.model.showDisplay);
+                mouseClick(shown.content, 10, shown.content.height - 10);
+                compare(clicks.count, 0);
+                verify(!shown.model.showDisplay);
+                tryCompare(findChild(shown.content, "displayLayer"), "visible", false);
             }
             mouseClick(next);
             compare(clicks.count, 1, "the click after " + data.tag + " was swallowed");

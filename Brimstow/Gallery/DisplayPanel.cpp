@@ -1,0 +1,443 @@
+#include "Brimstow/Gallery/DisplayPanel.h"
+
+#include "Brimstow/Gallery/DateLabel.h"
+#include "Brimstow/Gallery/FilterConditions.h"
+#include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/GmtCalendar.h"
+#include "Brimstow/Model/ModelRebinding.h"
+
+#include "BrimstowKit/CameraLink/CameraCatalog.h"
+
+#include <QCoreApplication>
+
+#include <array>
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+using Filter = GalleryFilter;
+
+// Each enumeration value beside its name in the views.
+template<typename T, std::size_t N>
+using Names = std::array<std::pair<T, const char*>, N>;
+
+constexpr Names<Filter::Format, 4> formatNames {{{Filter::Format::raw, "raw"},
+                                                 {Filter::Format::jpeg, "jpeg"},
+                                                 {Filter::Format::heif, "heif"},
+                                                 {Filter::Format::video, "video"}}};
+constexpr Names<Filter::Sync, 3> syncNames {
+    {{Filter::Sync::all, "all"}, {Filter::Sync::synced, "synced"}, {Filter::Sync::unsynced, "unsynced"}}};
+constexpr Names<Filter::Favorite, 3> favoriteNames {{{Filter::Favorite::all, "all"},
+                                                     {Filter::Favorite::favorites, "favorites"},
+                                                     {Filter::Favorite::unmarked, "unmarked"}}};
+constexpr Names<Filter::Days::Kind, 5> presetNames {{{Filter::Days::Kind::any, "all"},
+                                                     {Filter::Days::Kind::lastWeek, "lastWeek"},
+                                                     {Filter::Days::Kind::thisMonth, "thisMonth"},
+                                                     {Filter::Days::Kind::thisYear, "thisYear"},
+                                                     {Filter::Days::Kind::custom, "custom"}}};
+constexpr Names<Filter::Location::Kind, 4> locationNames {{{Filter::Location::Kind::any, "any"},
+                                                           {Filter::Location::Kind::with, "with"},
+                                                           {Filter::Location::Kind::without, "without"},
+                                                           {Filter::Location::Kind::region, "area"}}};
+
+template<typename T, std::size_t N>
+QString nameOf(const Names<T, N>& names, T value)
+{
+    for (const auto& [each, name] : names) {
+        if (each == value)
+            return QString::fromLatin1(name);
+    }
+    return {};
+}
+
+template<typename T, std::size_t N>
+std::optional<T> valueOf(const Names<T, N>& names, const QString& name)
+{
+    for (const auto& [each, text] : names) {
+        if (name == QLatin1String(text))
+            return each;
+    }
+    return std::nullopt;
+}
+
+struct ParameterFields {
+    QList<ShotStats::ValueCount> ShotStats::*stats;
+    std::map<double, int> Facets::*facets;
+    std::optional<Filter::Range> Filter::*range;
+    FilterConditions::Format format;
+};
+
+constexpr std::array<ParameterFields, 4> parameterFields {{
+    {&ShotStats::aperture, &Facets::aperture, &Filter::aperture, &FilterConditions::apertureText},
+    {&ShotStats::exposure, &Facets::exposure, &Filter::exposure, &FilterConditions::shutterText},
+    {&ShotStats::iso, &Facets::iso, &Filter::iso, &FilterConditions::isoText},
+    {&ShotStats::focal, &Facets::focal, &Filter::focal, &FilterConditions::focalText},
+}};
+
+QVariantMap countsOf(const std::optional<std::map<QString, int>>& facets, const QHash<QString, int>& library)
+{
+    QVariantMap counts;
+    if (facets) {
+        for (const auto& [name, count] : *facets)
+            counts.insert(name, count);
+    } else {
+        for (auto entry = library.cbegin(); entry != library.cend(); ++entry)
+            counts.insert(entry.key(), entry.value());
+    }
+    return counts;
+}
+
+QStringList listOf(const std::set<QString>& names)
+{
+    return QStringList(names.cbegin(), names.cend());
+}
+
+} // namespace
+
+void DisplayPanel::setModel(AppModel* model)
+{
+    if (!rebindModel(this, m_model, model))
+        return;
+    if (m_model) {
+        for (auto signal : {&AppModel::filterChanged, &AppModel::sortOrderChanged, &AppModel::pageChanged,
+                            &AppModel::libraryModelsChanged, &AppModel::monthCountsChanged, &AppModel::facetsChanged,
+                            &AppModel::shotStatsChanged})
+            connect(m_model, signal, this, &DisplayPanel::changed);
+    }
+    emit modelChanged();
+    emit changed();
+}
+
+QStringList DisplayPanel::formats() const
+{
+    QStringList names;
+    if (m_model) {
+        for (const auto& [format, name] : formatNames) {
+            if (m_model->state().filter.formats.contains(format))
+                names.append(QString::fromLatin1(name));
+        }
+    }
+    return names;
+}
+
+void DisplayPanel::setFormats(const QStringList& names)
+{
+    if (!m_model)
+        return;
+    Filter filter = m_model->state().filter;
+    filter.formats.clear();
+    for (const QString& name : names) {
+        if (const std::optional<Filter::Format> format = valueOf(formatNames, name))
+            filter.formats.insert(*format);
+    }
+    m_model->setFilter(std::move(filter));
+}
+
+QString DisplayPanel::sync() const
+{
+    return m_model ? nameOf(syncNames, m_model->state().filter.sync) : QString();
+}
+
+void DisplayPanel::setSync(const QString& name)
+{
+    const std::optional<Filter::Sync> sync = valueOf(syncNames, name);
+    if (!m_model || !sync)
+        return;
+    Filter filter = m_model->state().filter;
+    filter.sync = *sync;
+    m_model->setFilter(std::move(filter));
+}
+
+QString DisplayPanel::favorite() const
+{
+    return m_model ? nameOf(favoriteNames, m_model->state().filter.favorite) : QString();
+}
+
+void DisplayPanel::setFavorite(const QString& name)
+{
+    const std::optional<Filter::Favorite> favorite = valueOf(favoriteNames, name);
+    if (!m_model || !favorite)
+        return;
+    Filter filter = m_model->state().filter;
+    filter.favorite = *favorite;
+    m_model->setFilter(std::move(filter));
+}
+
+bool DisplayPanel::showsFavorites() const
+{
+    return m_model && m_model->page() != Page::gallery;
+}
+
+int DisplayPanel::minRating() const
+{
+    return m_model ? std::max(0, m_model->state().filter.minRating) : 0;
+}
+
+void DisplayPanel::setMinRating(int rating)
+{
+    if (!m_model)
+        return;
+    Filter filter = m_model->state().filter;
+    filter.minRating = std::clamp(rating, 0, 5);
+    m_model->setFilter(std::move(filter));
+}
+
+QVariantList DisplayPanel::cameraChoices() const
+{
+    QVariantList choices;
+    if (!m_model)
+        return choices;
+    for (const QString& code : m_model->libraryModels()) {
+        const std::optional<kit::CameraModel> model = kit::CameraCatalog::model(code);
+        choices.append(
+            QVariantMap {{QStringLiteral("value"), code}, {QStringLiteral("title"), model ? model->name : code}});
+    }
+    return choices;
+}
+
+QStringList DisplayPanel::models() const
+{
+    return m_model ? listOf(m_model->state().filter.models) : QStringList();
+}
+
+void DisplayPanel::setModels(const QStringList& models)
+{
+    if (!m_model)
+        return;
+    Filter filter = m_model->state().filter;
+    filter.models = std::set<QString>(models.cbegin(), models.cend());
+    m_model->setFilter(std::move(filter));
+}
+
+QString DisplayPanel::datePreset() const
+{
+    return m_model ? nameOf(presetNames, m_model->state().filter.days.kind) : QString();
+}
+
+void DisplayPanel::setDatePreset(const QString& name)
+{
+    const std::optional<Filter::Days::Kind> kind = valueOf(presetNames, name);
+    if (!m_model || !kind)
+        return;
+    Filter filter = m_model->state().filter;
+    // A custom range has no capsule of its own: asking for it clears the date condition.
+    filter.days = *kind == Filter::Days::Kind::custom ? Filter::Days {} : Filter::Days {*kind, {}, {}};
+    m_model->setFilter(std::move(filter));
+}
+
+QList<int> DisplayPanel::monthCounts() const
+{
+    if (!m_model)
+        return {};
+    const ModelState& state = m_model->state();
+    return state.facets ? state.facets->months : state.monthCounts.counts;
+}
+
+QList<int> DisplayPanel::monthRange() const
+{
+    const QList<QDateTime> months = m_model ? m_model->state().monthCounts.months : QList<QDateTime>();
+    const int n = int(months.size());
+    const std::optional<Filter::DayRange> range = m_model ? m_model->state().filter.days.dateRange() : std::nullopt;
+    if (!range || n == 0)
+        return {0, std::max(0, n - 1)};
+    // The last month that starts at or before a day; the first month when none does.
+    const auto monthOf = [&](const QDateTime& day) {
+        int index = n - 1;
+        while (index > 0 && months.at(index) > day)
+            --index;
+        return index;
+    };
+    const int first = monthOf(range->first);
+    const int last = monthOf(range->second);
+    return {std::min(first, last), std::max(first, last)};
+}
+
+void DisplayPanel::setMonthRange(int first, int last)
+{
+    if (!m_model)
+        return;
+    const QList<QDateTime> months = m_model->state().monthCounts.months;
+    const int n = int(months.size());
+    if (first < 0 || last >= n || first > last)
+        return;
+    Filter filter = m_model->state().filter;
+    if (first == 0 && last == n - 1)
+        filter.days = {};
+    else
+        filter.days = Filter::Days::custom(
+            months.at(first), gmtCalendar().addingDays(gmtCalendar().addingMonths(months.at(last), 1), -1));
+    m_model->setFilter(std::move(filter));
+}
+
+QString DisplayPanel::monthLabel(int index) const
+{
+    if (!m_model || index < 0 || index >= m_model->state().monthCounts.months.size())
+        return {};
+    return DateLabel::numericMonthText(m_model->state().monthCounts.months.at(index).toUTC().date());
+}
+
+QString DisplayPanel::location() const
+{
+    return m_model ? nameOf(locationNames, m_model->state().filter.location.kind) : QString();
+}
+
+void DisplayPanel::setLocation(const QString& name)
+{
+    const std::optional<Filter::Location::Kind> kind = valueOf(locationNames, name);
+    if (!m_model || !kind)
+        return;
+    Filter filter = m_model->state().filter;
+    // A map area is chosen on the map: asking for it here clears the condition.
+    filter.location = *kind == Filter::Location::Kind::region ? Filter::Location {} : Filter::Location {*kind, {}};
+    m_model->setFilter(std::move(filter));
+}
+
+QList<std::pair<double, int>> DisplayPanel::stops(int parameter) const
+{
+    QList<std::pair<double, int>> stops;
+    if (!m_model || parameter < 0 || parameter >= int(parameterFields.size()))
+        return stops;
+    const ParameterFields& fields = parameterFields[std::size_t(parameter)];
+    const ModelState& state = m_model->state();
+    for (const ShotStats::ValueCount& stop : state.shotStats.*fields.stats) {
+        // A value the camera left unset (0) or damaged is no exposure value.
+        if (!std::isfinite(stop.value) || stop.value <= 0)
+            continue;
+        int count = stop.count;
+        if (state.facets) {
+            const std::map<double, int>& facet = *state.facets.*fields.facets;
+            const auto found = facet.find(stop.value);
+            count = found == facet.end() ? 0 : found->second;
+        }
+        stops.append({stop.value, count});
+    }
+    return stops;
+}
+
+QVariantList DisplayPanel::parameters() const
+{
+    QVariantList parameters;
+    for (int parameter = 0; parameter < int(parameterFields.size()); ++parameter) {
+        const QList<std::pair<double, int>> values = stops(parameter);
+        const int n = int(values.size());
+        QVariantList counts;
+        for (const auto& stop : values)
+            counts.append(stop.second);
+        const std::optional<Filter::Range>& range =
+            m_model ? m_model->state().filter.*parameterFields[std::size_t(parameter)].range : std::nullopt;
+        int first = 0;
+        int last = std::max(0, n - 1);
+        if (range && n > 0) {
+            first = 0;
+            while (first < n && values.at(first).first < range->lower)
+                ++first;
+            if (first == n)
+                first = 0;
+            last = n - 1;
+            while (last >= 0 && values.at(last).first > range->upper)
+                --last;
+            if (last < 0)
+                last = n - 1;
+            last = std::max(last, first);
+        }
+        parameters.append(QVariantMap {{QStringLiteral("counts"), counts},
+                                       {QStringLiteral("range"), QVariantList {first, last}},
+                                       {QStringLiteral("filtered"), range.has_value()}});
+    }
+    return parameters;
+}
+
+void DisplayPanel::setStopRange(int parameter, int first, int last)
+{
+    const QList<std::pair<double, int>> values = stops(parameter);
+    const int n = int(values.size());
+    if (!m_model || first < 0 || last >= n || first > last)
+        return;
+    Filter filter = m_model->state().filter;
+    std::optional<Filter::Range>& range = filter.*parameterFields[std::size_t(parameter)].range;
+    if (first == 0 && last == n - 1)
+        range.reset();
+    else
+        range = Filter::Range {values.at(first).first, values.at(last).first};
+    m_model->setFilter(std::move(filter));
+}
+
+QString DisplayPanel::stopRangeText(int parameter, int first, int last, bool dragging) const
+{
+    const QString all = QCoreApplication::translate("DisplayPanel", "All");
+    const QList<std::pair<double, int>> values = stops(parameter);
+    const int n = int(values.size());
+    const bool complete = dragging
+        ? first == 0 && last == n - 1
+        : !(m_model && m_model->state().filter.*parameterFields[std::size_t(parameter)].range);
+    if (complete || first < 0 || last >= n || first > last)
+        return all;
+    return FilterConditions::rangeText(Filter::Range {values.at(first).first, values.at(last).first},
+                                       parameterFields[std::size_t(parameter)].format)
+        .value_or(all);
+}
+
+QStringList DisplayPanel::lookNames() const
+{
+    return m_model ? m_model->state().shotStats.looks : QStringList();
+}
+
+QVariantMap DisplayPanel::lookCounts() const
+{
+    if (!m_model)
+        return {};
+    const ModelState& state = m_model->state();
+    return countsOf(state.facets ? std::optional(state.facets->looks) : std::nullopt, state.shotStats.lookCounts);
+}
+
+QStringList DisplayPanel::looks() const
+{
+    return m_model ? listOf(m_model->state().filter.looks) : QStringList();
+}
+
+QStringList DisplayPanel::lensNames() const
+{
+    return m_model ? m_model->state().shotStats.lenses : QStringList();
+}
+
+QVariantMap DisplayPanel::lensCounts() const
+{
+    if (!m_model)
+        return {};
+    const ModelState& state = m_model->state();
+    return countsOf(state.facets ? std::optional(state.facets->lenses) : std::nullopt, state.shotStats.lensCounts);
+}
+
+QStringList DisplayPanel::lenses() const
+{
+    return m_model ? listOf(m_model->state().filter.lenses) : QStringList();
+}
+
+void DisplayPanel::toggleLook(const QString& name)
+{
+    if (!m_model)
+        return;
+    Filter filter = m_model->state().filter;
+    if (!filter.looks.erase(name))
+        filter.looks.insert(name);
+    m_model->setFilter(std::move(filter));
+}
+
+void DisplayPanel::toggleLens(const QString& name)
+{
+    if (!m_model)
+        return;
+    Filter filter = m_model->state().filter;
+    if (!filter.lenses.erase(name))
+        filter.lenses.insert(name);
+    m_model->setFilter(std::move(filter));
+}
+
+AppModel* DisplayPanel::model() const
+{
+    return m_model;
+}
+
+} // namespace app
