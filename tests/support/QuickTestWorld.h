@@ -7,6 +7,7 @@
 // provider answers the tiles' pictures.
 
 #include "Brimstow/Gallery/ThumbnailCache.h"
+#include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 #include "Brimstow/Runners/SystemPermissions.h"
@@ -29,6 +30,7 @@
 #include "CameraMachine/Models/CameraWords.h"
 
 #include "support/RunTask.h"
+#include "support/TileServer.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -803,6 +805,24 @@ public:
         return m_pictures->addresses;
     }
 
+    // A tile source over a loopback tile server of the world's own, with a cache of its own.
+    Q_INVOKABLE app::TileSource* tileSource()
+    {
+        if (!m_tileServer) {
+            m_tileServer = std::make_unique<maptest::TileServer>();
+            app::TileSource::Templates templates;
+            templates.standard = m_tileServer->urlTemplate();
+            m_tileSource =
+                new app::TileSource(templates, m_folders.filePath(QStringLiteral("tiles")), "Brimstow/test", this);
+        }
+        return m_tileSource;
+    }
+    // The fill of the server's tile.
+    Q_INVOKABLE QColor tileFill(int zoom, int x, int y) const
+    {
+        return maptest::TileServer::tile({zoom, x, y}).pixelColor(128, 128);
+    }
+
     Q_INVOKABLE QList<int> askedSides() const
     {
         if (!m_pictures)
@@ -955,6 +975,8 @@ private:
     std::unique_ptr<app::AppModel> m_model;
     std::unique_ptr<app::ShellSettings> m_settings;
     std::unique_ptr<app::AboutModel> m_about;
+    std::unique_ptr<maptest::TileServer> m_tileServer;
+    app::TileSource* m_tileSource = nullptr;
     bool m_notificationServer = true;
     std::shared_ptr<kit::FakeNotificationService> m_notifications;
     std::optional<QByteArray> m_path;

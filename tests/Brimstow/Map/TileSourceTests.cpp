@@ -4,7 +4,7 @@
 #include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Map/WebMercator.h"
 
-#include "TileServer.h"
+#include "support/TileServer.h"
 #include "support/WaitUntil.h"
 
 #include <QSettings>
