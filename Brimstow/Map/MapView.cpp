@@ -135,14 +135,27 @@ MapRegion MapView::region() const
     return {m_latitude, m_longitude, top - bottom, std::min(360.0, width() / WebMercator::worldSize(m_zoom) * 360)};
 }
 
+QVariantMap MapView::visibleRegion() const
+{
+    const MapRegion shown = region();
+    return {{QStringLiteral("latitude"), shown.latitude},
+            {QStringLiteral("longitude"), shown.longitude},
+            {QStringLiteral("latitudeDelta"), shown.latitudeDelta},
+            {QStringLiteral("longitudeDelta"), shown.longitudeDelta}};
+}
+
 void MapView::show(const MapRegion& region)
 {
+    if (width() <= 0 || height() <= 0) {
+        m_toShow = region;
+        return;
+    }
+    m_toShow.reset();
     const double south = region.latitude - region.latitudeDelta / 2;
     const double north = region.latitude + region.latitudeDelta / 2;
     const double rows = WebMercator::worldPoint(south, 0, 0).y() - WebMercator::worldPoint(north, 0, 0).y();
     const double columns = WebMercator::worldSize(0) * region.longitudeDelta / 360;
-    double zoom = std::min(std::log2(std::max(1.0, height()) / std::max(rows, 1e-9)),
-                           std::log2(std::max(1.0, width()) / std::max(columns, 1e-9)));
+    double zoom = std::min(std::log2(height() / std::max(rows, 1e-9)), std::log2(width() / std::max(columns, 1e-9)));
     if (!std::isfinite(zoom))
         zoom = smallestZoom;
     m_zoom = std::clamp(zoom, smallestZoom, double(WebMercator::largestZoom));
@@ -158,6 +171,7 @@ void MapView::showRegion(double latitude, double longitude, double latitudeDelta
 
 void MapView::centreOn(double latitude, double longitude, double zoom)
 {
+    m_toShow.reset();
     m_latitude = std::clamp(latitude, -WebMercator::largestLatitude, WebMercator::largestLatitude);
     m_longitude = std::remainder(longitude, 360.0);
     m_zoom = std::clamp(zoom, smallestZoom, double(WebMercator::largestZoom));
@@ -249,8 +263,9 @@ void MapView::requestVisible()
     }
     if (m_source)
         m_source->keepOnly(from, wanted);
-    if (shown != m_shownTiles) {
+    if (shown != m_shownTiles || tiles.size() != m_tilesInView) {
         m_shownTiles = shown;
+        m_tilesInView = int(tiles.size());
         emit shownTilesChanged();
     }
 }
@@ -274,6 +289,10 @@ void MapView::take(const QString& urlTemplate, TileKey key, const QImage& image)
 void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (m_toShow && width() > 0 && height() > 0) {
+        show(*m_toShow);
+        return;
+    }
     if (newGeometry.size() != oldGeometry.size()) {
         requestVisible();
         update();

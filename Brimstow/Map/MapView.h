@@ -10,9 +10,11 @@
 #include <QQuickItem>
 #include <QSet>
 #include <QTimer>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <deque>
+#include <optional>
 
 namespace app {
 
@@ -36,8 +38,9 @@ class MapView : public QQuickItem {
     Q_PROPERTY(double bearing READ bearing WRITE setBearing NOTIFY cameraChanged)
     // Metres one item pixel spans at the centre, for the scale bar.
     Q_PROPERTY(double metresPerPixel READ metresPerPixel NOTIFY cameraChanged)
-    // Tiles drawn from their own zoom's picture.
+    // Tiles drawn from their own zoom's picture, of the tiles in view.
     Q_PROPERTY(int shownTiles READ shownTiles NOTIFY shownTilesChanged)
+    Q_PROPERTY(int tilesInView READ tilesInView NOTIFY shownTilesChanged)
 
 public:
     static constexpr double smallestZoom = 1;
@@ -56,10 +59,14 @@ public:
     void setBearing(double degrees);
     double metresPerPixel() const;
     int shownTiles() const { return m_shownTiles; }
+    int tilesInView() const { return m_tilesInView; }
 
     // The region the view shows, its spans those of the unturned view.
     MapRegion region() const;
-    // Centres the view on a region, zoomed as far in as shows all of it.
+    // The same as {latitude, longitude, latitudeDelta, longitudeDelta}.
+    Q_INVOKABLE QVariantMap visibleRegion() const;
+    // Centres the view on a region, zoomed as far in as shows all of it; a view without a size yet
+    // does so once it has one.
     void show(const MapRegion& region);
     Q_INVOKABLE void showRegion(double latitude, double longitude, double latitudeDelta, double longitudeDelta);
     Q_INVOKABLE void centreOn(double latitude, double longitude, double zoom);
@@ -116,9 +123,11 @@ private:
     double m_zoom = 2;
     double m_bearing = 0;
     int m_shownTiles = 0;
+    int m_tilesInView = 0;
     QPointF m_pressed;
     bool m_dragging = false;
     QTimer m_rest;
+    std::optional<MapRegion> m_toShow;
     // The tiles' pictures by wrapped column, in the order they came (the oldest go first).
     QHash<ImageKey, QImage> m_images;
     std::deque<ImageKey> m_arrival;

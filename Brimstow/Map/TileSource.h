@@ -21,7 +21,8 @@ namespace app {
 // tile the cache still holds, however old, is shown rather than none.
 class TileSource : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("made by the application")
     // The attributions of the two styles and whether imagery is there to choose.
     Q_PROPERTY(QString standardAttribution READ standardAttribution CONSTANT)
     Q_PROPERTY(QString imageryAttribution READ imageryAttribution CONSTANT)

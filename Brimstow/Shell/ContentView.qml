@@ -2,13 +2,14 @@
 // by the page, the page bar's place over them, empty until the page bar is built, the preview of
 // a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
 // thumbnail between its tile and the preview, and the Manage sheet over everything while the
-// model shows it, with a layer beneath it that closes it on a click beside it. The views later
-// parts of the application build (the map and the Display popover) have no place here yet, and
-// nothing stands in for them that could take input.
+// model shows it, with a layer beneath it that closes it on a click beside it. The map page is
+// built on its first showing or two seconds after the window, kept for the window's life, and
+// takes input only while it is the page. The Display popover has no place here yet.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
 import Brimstow.Gallery
+import Brimstow.Map
 import Brimstow.Model
 import Brimstow.Preview
 import Brimstow.Settings
@@ -19,6 +20,8 @@ Item {
     id: content
 
     required property AppModel model
+    // Where the map's tiles come from; none in a test that shows the content alone.
+    property TileSource tiles: null
 
     // The last measured size of the content.
     property size window: Qt.size(1200, 800)
@@ -69,6 +72,18 @@ Item {
                 width: pages.width
                 height: pages.height
                 enabled: content.model.page === Page.Map
+
+                Loader {
+                    id: mapLoader
+
+                    anchors.fill: parent
+                    active: content.mapBuilt
+                    sourceComponent: GalleryMap {
+                        objectName: "galleryMap"
+                        model: content.model
+                        tiles: content.tiles
+                    }
+                }
             }
         }
     }
@@ -93,8 +108,12 @@ Item {
     Connections {
         target: content.model
         function onPageChanged() {
-            if (content.model.page === Page.Map)
+            if (content.model.page === Page.Map) {
                 content.mapBuilt = true;
+                mapLoader.item.forceActiveFocus();
+            } else {
+                gallery.forceActiveFocus();
+            }
         }
     }
 

@@ -25,6 +25,7 @@ Item {
         case "photo.on.rectangle.angled": return "mimetypes/image-x-generic-symbolic.svg";
         case "heart": return "emblems/emblem-favorite-symbolic.svg";
         case "line.3.horizontal.decrease.circle": return "actions/edit-clear-symbolic.svg";
+        case "line.3.horizontal.decrease": return "actions/view-list-bullet-symbolic.svg";
         // The theme has no filled form: the tint tells the two apart.
         case "line.3.horizontal.decrease.circle.fill": return "actions/edit-clear-symbolic.svg";
         case "hand.raised": return "legacy/preferences-system-privacy-symbolic.svg";

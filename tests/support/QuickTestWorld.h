@@ -805,6 +805,40 @@ public:
         return m_pictures->addresses;
     }
 
+    // Adds a shot of a day at a place under `key`; answers its decimal id.
+    Q_INVOKABLE QString addPlacedShot(const QString& key, const QString& day, double latitude, double longitude)
+    {
+        {
+            kit::BlockingAllowed blocking;
+            m_world->index().transaction([&] { addDay(QDate::fromString(day, Qt::ISODate), key, 0, 1); });
+            kit::ShotInfo info;
+            info.latitude = latitude;
+            info.longitude = longitude;
+            m_world->index().saveShotInfo(info, key + QLatin1Char('0'));
+        }
+        ran([&] { runTask([&] { return m_model->reloadLibrary(); }); });
+        return QString::number(kit::CameraItem::idFor(key + QLatin1Char('0')));
+    }
+    // The decimal ids of a scope's listing (0 favourites, 1 every shot), in order.
+    Q_INVOKABLE QStringList listed(int scope) const
+    {
+        QStringList ids;
+        for (const auto& shown : m_model->listing(app::Scope(scope)).shown)
+            ids.append(QString::number(shown.id));
+        return ids;
+    }
+    // The filter's area as {south, north, west, east}; empty without one.
+    Q_INVOKABLE QVariantMap filterArea() const
+    {
+        const app::GalleryFilter::Location& location = m_model->state().filter.location;
+        if (location.kind != app::GalleryFilter::Location::Kind::region)
+            return {};
+        return {{QStringLiteral("south"), location.area.south},
+                {QStringLiteral("north"), location.area.north},
+                {QStringLiteral("west"), location.area.west},
+                {QStringLiteral("east"), location.area.east}};
+    }
+
     // A tile source over a loopback tile server of the world's own, with a cache of its own.
     Q_INVOKABLE app::TileSource* tileSource()
     {
