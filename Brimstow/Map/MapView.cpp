@@ -1,8 +1,11 @@
 #include "Brimstow/Map/MapView.h"
 
+#include "Brimstow/Map/Coastlines.h"
+
 #include <QMatrix4x4>
 #include <QMouseEvent>
 #include <QQuickWindow>
+#include <QSGSimpleRectNode>
 #include <QSGSimpleTextureNode>
 #include <QSGTexture>
 #include <QSGTransformNode>
@@ -313,24 +316,31 @@ QSGNode* MapView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     turn.rotate(m_bearing);
     layer->setMatrix(QMatrix4x4(turn));
 
+    // The sea under everything, turned or not, for the moment before the base's tiles are drawn.
+    const double reach = std::hypot(width(), height()) / 2;
+    layer->appendChildNode(new QSGSimpleRectNode(QRectF(-reach, -reach, 2 * reach, 2 * reach), Coastlines::sea));
+
     const QString from = urlTemplate();
     const int zoom = tileZoom();
     const double scale = std::exp2(m_zoom - zoom);
     const QPointF centre = centreWorld(zoom);
     QSet<QString> used;
     for (const TileKey& key : visibleTiles()) {
+        // A tile with no picture of its own or of a lower zoom shows the coastlines.
         const auto picture = pictureFor(from, key);
-        if (!picture)
-            continue;
-        const QString name = textureName(from, picture->first.key);
+        const QString name = picture
+            ? textureName(from, picture->first.key)
+            : textureName(QString(), {key.zoom, WebMercator::wrappedColumn(key.x, key.zoom), key.y});
         QSGTexture*& texture = layer->textures[name];
-        if (!texture)
-            texture = window()->createTextureFromImage(m_images.value(picture->first));
+        if (!texture) {
+            texture =
+                window()->createTextureFromImage(picture ? m_images.value(picture->first) : Coastlines::tile(key));
+        }
         used.insert(name);
         auto* node = new QSGSimpleTextureNode;
         node->setTexture(texture);
         node->setFiltering(QSGTexture::Linear);
-        node->setSourceRect(picture->second);
+        node->setSourceRect(picture ? picture->second : QRectF(0, 0, WebMercator::tileSize, WebMercator::tileSize));
         const QPointF corner = (QPointF(key.x, key.y) * WebMercator::tileSize - centre) * scale;
         // A hair of overlap hides the seams between tiles drawn at a fractional scale.
         const double side = WebMercator::tileSize * scale;

@@ -53,6 +53,26 @@ Item {
             map.source = null;
         }
 
+        function test_without_tiles_the_coastlines_show() {
+            const world = createTemporaryObject(worldMaker, root);
+            map.source = null;
+            map.bearing = 0;
+            map.centreOn(36, 138, 4);
+            waitForRendering(map);
+            const image = grabImage(map);
+            // Japan's shores cross the view; the sea fills the rest.
+            let shore = 0;
+            for (let x = 0; x < map.width; x += 2) {
+                for (let y = 0; y < map.height; y += 2) {
+                    if (String(image.pixel(x, y)) !== "#dde7ec")
+                        ++shore;
+                }
+            }
+            verify(shore > 100, "shore pixels: " + shore);
+            compare(String(image.pixel(500, 380)), "#dde7ec", "the Pacific");
+            world.screenshot(map, "map-offline");
+        }
+
         function test_zooming_and_turning_keep_the_point_under_the_pointer() {
             map.bearing = 0;
             map.centreOn(35.6586, 139.7454, 10);
