@@ -23,6 +23,7 @@ namespace {
 constexpr int restMilliseconds = 250;
 constexpr int keptTextures = 128;
 constexpr int lowerZooms = 4; // how far down a missing tile is looked for
+constexpr int missingMilliseconds = 60'000;
 
 // The tiles' textures, made on the render thread and deleted there with the node.
 class TileLayer : public QSGTransformNode {
@@ -66,8 +67,10 @@ void MapView::setSource(TileSource* source)
     if (m_source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
-    if (m_source)
+    if (m_source) {
         connect(m_source, &TileSource::arrived, this, &MapView::take);
+        connect(m_source, &TileSource::failed, this, &MapView::miss);
+    }
     emit sourceChanged();
     requestVisible();
     update();
@@ -261,7 +264,9 @@ void MapView::requestVisible()
             ++shown;
         } else if (m_source) {
             wanted.insert(own);
-            m_source->request(from, own);
+            const auto missing = m_missing.constFind({from, own});
+            if (missing == m_missing.cend() || missing->hasExpired())
+                m_source->request(from, own);
         }
     }
     if (m_source)
@@ -276,6 +281,7 @@ void MapView::requestVisible()
 void MapView::take(const QString& urlTemplate, TileKey key, const QImage& image)
 {
     const ImageKey name {urlTemplate, key};
+    m_missing.remove(name);
     if (!m_images.contains(name))
         m_arrival.push_back(name);
     m_images.insert(name, image);
@@ -287,6 +293,13 @@ void MapView::take(const QString& urlTemplate, TileKey key, const QImage& image)
         requestVisible();
         update();
     }
+}
+
+void MapView::miss(const QString& urlTemplate, TileKey key)
+{
+    // The forgotten ones go as others come, so that the list stays short.
+    m_missing.removeIf([](const auto& entry) { return entry.value().hasExpired(); });
+    m_missing.insert({urlTemplate, key}, QDeadlineTimer(missingMilliseconds));
 }
 
 void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

@@ -4,6 +4,7 @@
 #include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Map/WebMercator.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QPointer>
@@ -112,6 +113,7 @@ private:
     void moved();
     void requestVisible();
     void take(const QString& urlTemplate, TileKey key, const QImage& image);
+    void miss(const QString& urlTemplate, TileKey key);
     QList<TileKey> visibleTiles() const;
     // The picture to draw a tile from: its own, else the nearest lower zoom's, with the part of it.
     std::optional<std::pair<ImageKey, QRectF>> pictureFor(const QString& urlTemplate, TileKey key) const;
@@ -131,6 +133,9 @@ private:
     // The tiles' pictures by wrapped column, in the order they came (the oldest go first).
     QHash<ImageKey, QImage> m_images;
     std::deque<ImageKey> m_arrival;
+    // Tiles the source could not give, not asked for again before their time is up, so that a
+    // server out of reach or without them is not asked at every move.
+    QHash<ImageKey, QDeadlineTimer> m_missing;
 };
 
 } // namespace app

@@ -110,7 +110,8 @@ Item {
         function onPageChanged() {
             if (content.model.page === Page.Map) {
                 content.mapBuilt = true;
-                mapLoader.item.forceActiveFocus();
+                if (mapLoader.item)
+                    mapLoader.item.forceActiveFocus();
             } else {
                 gallery.forceActiveFocus();
             }

@@ -851,6 +851,16 @@ public:
         }
         return m_tileSource;
     }
+    // A tile source over the same server whose tiles are all missing (404), with its own cache.
+    Q_INVOKABLE app::TileSource* missingTileSource()
+    {
+        tileSource();
+        app::TileSource::Templates templates;
+        templates.standard = m_tileServer->urlTemplate().replace(QStringLiteral(".png"), QStringLiteral(".jpg"));
+        return new app::TileSource(templates, m_folders.filePath(QStringLiteral("missing")), "Brimstow/test", this);
+    }
+    // How many tiles the world's server was asked for.
+    Q_INVOKABLE int tileRequests() const { return m_tileServer ? int(m_tileServer->asked().size()) : 0; }
     // The fill of the server's tile.
     Q_INVOKABLE QColor tileFill(int zoom, int x, int y) const
     {

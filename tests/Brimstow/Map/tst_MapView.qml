@@ -73,6 +73,26 @@ Item {
             world.screenshot(map, "map-offline");
         }
 
+        function test_missing_tiles_show_the_base_and_are_not_asked_for_at_every_move() {
+            const world = createTemporaryObject(worldMaker, root);
+            map.bearing = 0;
+            map.centreOn(36, 138, 5);
+            map.source = world.missingTileSource();
+            tryVerify(() => world.tileRequests() === map.tilesInView);
+            wait(200); // the answers of none come in
+            const asked = world.tileRequests();
+            // Each switch of style looks at the tiles in view again (without imagery both are the
+            // standard's).
+            for (let step = 0; step < 4; ++step)
+                map.imagery = !map.imagery;
+            wait(300); // a request would be under way by now
+            compare(world.tileRequests(), asked);
+            compare(map.shownTiles, 0);
+            waitForRendering(map);
+            compare(String(grabImage(map).pixel(500, 380)), "#dde7ec", "the base's sea");
+            map.source = null;
+        }
+
         function test_zooming_and_turning_keep_the_point_under_the_pointer() {
             map.bearing = 0;
             map.centreOn(35.6586, 139.7454, 10);
