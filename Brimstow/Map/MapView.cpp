@@ -255,7 +255,7 @@ std::optional<std::pair<MapView::ImageKey, QRectF>> MapView::pictureFor(const QS
 void MapView::requestVisible()
 {
     const QString from = urlTemplate();
-    const QList<TileKey> tiles = visibleTiles();
+    const QList<TileKey> tiles = isVisible() ? visibleTiles() : QList<TileKey> {};
     int shown = 0;
     QSet<TileKey> wanted;
     for (const TileKey& key : tiles) {
@@ -300,6 +300,13 @@ void MapView::miss(const QString& urlTemplate, TileKey key)
     // The forgotten ones go as others come, so that the list stays short.
     m_missing.removeIf([](const auto& entry) { return entry.value().hasExpired(); });
     m_missing.insert({urlTemplate, key}, QDeadlineTimer(missingMilliseconds));
+}
+
+void MapView::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemVisibleHasChanged)
+        requestVisible();
 }
 
 void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)

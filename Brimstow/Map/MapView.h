@@ -22,7 +22,8 @@ namespace app {
 // A map of our own: raster tiles of a TileSource placed in Web Mercator as scene-graph textures,
 // centred on a coordinate at a fractional zoom and turned by a bearing. Dragging pans, the wheel
 // zooms about the pointer; pinch and the stepper call zoomAt and zoomBy. A tile not there yet is
-// drawn from a lower zoom's tile the view holds, else left open for what lies beneath. Every move
+// drawn from a lower zoom's tile the view holds, else from the coastlines. Tiles are asked for only
+// while the view is visible, so a map kept for later fetches nothing meanwhile. Every move
 // ends with moveEnded once the view has come to rest, the moment pins are rebuilt. Main thread
 // only, as QQuickItem is.
 class MapView : public QQuickItem {
@@ -89,6 +90,7 @@ signals:
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

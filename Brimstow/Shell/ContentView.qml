@@ -3,8 +3,8 @@
 // a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
 // thumbnail between its tile and the preview, and the Manage sheet over everything while the
 // model shows it, with a layer beneath it that closes it on a click beside it. The map page is
-// built on its first showing or two seconds after the window, kept for the window's life, and
-// takes input only while it is the page. The Display popover has no place here yet.
+// built on its first showing, kept for the window's life, and shown and given input only while it
+// is the page. The Display popover has no place here yet.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -72,6 +72,8 @@ Item {
                 width: pages.width
                 height: pages.height
                 enabled: content.model.page === Page.Map
+                // Hidden, the map fetches no tiles.
+                visible: enabled
 
                 Loader {
                     id: mapLoader
@@ -99,12 +101,9 @@ Item {
         model: content.model
     }
 
-    // The map is built on its first showing, or two seconds after the page view.
-    Timer {
-        interval: 2000
-        running: !content.mapBuilt
-        onTriggered: content.mapBuilt = true
-    }
+    // The map is built on its first showing: building it is a pause of the main thread that,
+    // made a while after the window opened, would land in whatever the user does then (a sheet's
+    // fade, a scroll).
     Connections {
         target: content.model
         function onPageChanged() {

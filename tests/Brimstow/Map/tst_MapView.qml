@@ -73,6 +73,18 @@ Item {
             world.screenshot(map, "map-offline");
         }
 
+        function test_a_hidden_map_asks_for_no_tiles() {
+            const world = createTemporaryObject(worldMaker, root);
+            map.visible = false;
+            map.source = world.tileSource();
+            map.centreOn(-20, 30, 6);
+            wait(300); // a request would have reached the server by now
+            compare(world.tileRequests(), 0);
+            map.visible = true;
+            tryVerify(() => map.tilesInView > 0 && world.tileRequests() === map.tilesInView);
+            map.source = null;
+        }
+
         function test_missing_tiles_show_the_base_and_are_not_asked_for_at_every_move() {
             const world = createTemporaryObject(worldMaker, root);
             map.bearing = 0;
