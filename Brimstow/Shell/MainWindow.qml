@@ -47,6 +47,7 @@ ApplicationWindow {
         model: window.model
         shell: window.shell
         app: window.app
+        tiles: window.tiles
     }
 
     ContentView {

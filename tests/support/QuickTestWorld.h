@@ -859,6 +859,16 @@ public:
         templates.standard = m_tileServer->urlTemplate().replace(QStringLiteral(".png"), QStringLiteral(".jpg"));
         return new app::TileSource(templates, m_folders.filePath(QStringLiteral("missing")), "Brimstow/test", this);
     }
+    // A tile source over the same server that offers its tiles as imagery too.
+    Q_INVOKABLE app::TileSource* imageryTileSource()
+    {
+        tileSource();
+        app::TileSource::Templates templates;
+        templates.standard = m_tileServer->urlTemplate();
+        templates.imagery = m_tileServer->urlTemplate();
+        templates.imageryAttribution = QStringLiteral("Imagery of the tests");
+        return new app::TileSource(templates, m_folders.filePath(QStringLiteral("imagery")), "Brimstow/test", this);
+    }
     // How many tiles the world's server was asked for.
     Q_INVOKABLE int tileRequests() const { return m_tileServer ? int(m_tileServer->asked().size()) : 0; }
     // The fill of the server's tile.
