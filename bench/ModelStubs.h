@@ -73,7 +73,10 @@ struct Cloud : app::CloudSync {
     QHash<QString, double> progress() const override { return {}; }
     std::optional<Transfer> transfer() const override { return std::nullopt; }
     void setOnProgress(std::function<void()>) override {}
-    QCoro::Task<std::optional<QString>> fetch(QString, uint64_t, bool) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> fetch(QString, uint64_t, bool, kit::CancellationToken) override
+    {
+        co_return std::nullopt;
+    }
     QCoro::Task<Hold> waitUntilIdle(QSet<QString>) override { co_return Hold {}; }
     void release(const Hold&) override {}
 };
@@ -112,6 +115,8 @@ struct Runtime : app::CameraRuntime {
     void track(const QUuid&) override {}
     void remove(const QUuid&) override {}
     bool inSession() const override { return false; }
+    // No channel runner: a video read takes the session's own lock.
+    std::optional<kit::Lane> videoLane(std::optional<QUuid>) override { return std::nullopt; }
     void setOnStatesChanged(std::function<void()>) override {}
     std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid&) const override { return nullptr; }
 };

@@ -4,6 +4,7 @@
 
 #include "BrimstowKit/CameraLink/BluetoothRecords.h"
 #include "BrimstowKit/CameraLink/CameraBLE.h"
+#include "BrimstowKit/PTPSession/Lane.h"
 
 #include <QList>
 #include <QObject>
@@ -62,6 +63,9 @@ public:
     virtual void remove(const QUuid& camera) = 0;
     // Some camera has a user or backup session open.
     virtual bool inSession() const = 0;
+    // A lane on the video line of the camera's open session channel, for the preview's video
+    // reads; none without a channel.
+    virtual std::optional<kit::Lane> videoLane(std::optional<QUuid> camera) = 0;
     // Called after each change of the states or the failure texts.
     virtual void setOnStatesChanged(std::function<void()> changed) = 0;
 };

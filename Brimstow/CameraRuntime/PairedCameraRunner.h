@@ -154,8 +154,7 @@ public:
     void checkItems(const QUuid& camera);
     // The session showed activity: the timers that restart on activity start their full length.
     void restartActivityTimers(const QUuid& camera);
-    // A lane for a video read through the camera's channel runner; none without one.
-    std::optional<kit::Lane> videoLane(std::optional<QUuid> camera);
+    std::optional<kit::Lane> videoLane(std::optional<QUuid> camera) override;
     // One event of the transports.
     void handleEvent(const QUuid& camera, const CameraEvent& event);
 

@@ -3,6 +3,7 @@
 // reading only the empty symbol, faint, with "Unknown". The symbol is red at 20 % or less unless
 // the camera charges.
 import QtQuick
+import QtQuick.Controls.Basic
 import Brimstow.Devices
 import Brimstow.Style
 
@@ -53,7 +54,7 @@ Item {
             color: battery.low ? "red" : Theme.mutedPrimary
             opacity: battery.known ? 1 : 0.5
         }
-        Text {
+        Label {
             objectName: "batteryPercent"
             anchors.verticalCenter: parent.verticalCenter
             visible: battery.known

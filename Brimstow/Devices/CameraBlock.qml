@@ -99,7 +99,7 @@ Column {
         width: block.width
         implicitHeight: description.implicitHeight
 
-        Text {
+        Label {
             id: description
 
             objectName: "cameraDescription"
@@ -110,7 +110,7 @@ Column {
             font.pixelSize: Theme.caption
             color: Theme.mutedPrimary
         }
-        Text {
+        Label {
             id: card
 
             objectName: "cameraCard"

@@ -77,16 +77,20 @@ Item {
         renaming = "";
     }
 
-    onItemsChanged: {
+    // A requested renaming begins once its row is listed and may be renamed.
+    function takeRenameRequest() {
         if (!renameRequest || renameRequest === renaming)
             return;
         const index = items.findIndex(item => item.id === renameRequest);
-        if (index < 0)
+        if (index < 0 || !canRename(items[index]))
             return;
         beginRenaming(items[index]);
         renameTaken();
         rows.positionViewAtIndex(index, ListView.Contain);
     }
+
+    onItemsChanged: takeRenameRequest()
+    onLoadingChanged: takeRenameRequest()
 
     component Mark: Item {
         id: mark
@@ -97,6 +101,7 @@ Item {
         implicitHeight: 16
 
         Symbol {
+            objectName: "markSymbol"
             anchors.centerIn: parent
             visible: mark.kind !== "checking" && mark.kind !== ""
             name: ({ "vaultCurrent": "tray.full.fill", "vault": "tray.full", "empty": "circle.dashed",
@@ -216,15 +221,28 @@ Item {
                 color: row.isShown ? list.strongPrimary : list.mutedPrimary
                 font.pixelSize: 13
             }
+            // The reason begins with what is wrong and ends with the path, so a cut-short line
+            // loses the middle of the path; the whole text shows on hover.
             Label {
+                id: note
+
                 objectName: "note"
                 visible: !row.editing && (row.item.note || "") !== ""
                 Layout.maximumWidth: row.width * 0.6
                 text: row.item.note || ""
                 textFormat: Text.PlainText
-                elide: Text.ElideRight
+                elide: Text.ElideMiddle
                 color: list.mutedPrimary
                 font.pixelSize: 11
+
+                HoverHandler {
+                    id: noteHover
+                }
+                PlainToolTip {
+                    objectName: "noteTip"
+                    visible: noteHover.hovered
+                    text: note.text
+                }
             }
             TextField {
                 id: field

@@ -126,14 +126,14 @@ constexpr int vaultSearchDepth = 3;
 constexpr int vaultSearchCount = 200;
 
 // Why `id` cannot hold the vault: the root of the file system; a manifest that is there but
-// cannot be used (it is never replaced); a folder inside another vault, holding one, or holding
-// the application's own data; or a folder the user cannot create files in (the vault writes its
-// index, lease and shots there).
-QString refusalOf(const QString& id)
+// cannot be used (`manifest`, what its read said; it is never replaced); a folder inside another
+// vault, holding one, or holding the application's own data; or a folder the user cannot create
+// files in (the vault writes its index, lease and shots there).
+QString refusalOf(const QString& id, const QString& manifest)
 {
     if (id == QStringLiteral("/"))
         return text("The top of the file system cannot be a vault.");
-    if (QString manifest = kit::Vault::manifestRefusal(id); !manifest.isEmpty())
+    if (!manifest.isEmpty())
         return manifest;
     try {
         kit::Vault::checkFolder(id);
@@ -156,9 +156,47 @@ const kit::WorkPool& listings()
     return pool;
 }
 
+// A row with its vault mark and refusal, from one read of its manifest.
 FolderEntry entryOf(const QString& id, const QString& name, FolderEntry::Kind kind, bool openable)
 {
-    return {id, name, kind, kit::Vault::isVault(id), openable, refusalOf(id)};
+    const kit::Vault::ManifestStatus manifest = kit::Vault::manifestStatus(id);
+    return {id, name, kind, manifest.isVault, openable, refusalOf(id, manifest.refusal)};
+}
+
+// Whether the place `root` holds the folder `target` or is it.
+bool holds(const QString& root, const QString& target)
+{
+    return sameText(root, target)
+        || (root == QStringLiteral("/") ? target.startsWith(QLatin1Char('/'))
+                                        : startsWithText(target, root + QLatin1Char('/')));
+}
+
+// The place on this computer's own disks that holds `target`, as the places list would choose
+// it: the home folder or the nearest shown volume above the target, the deeper one (the home
+// folder of equals). Only the volumes above the target are asked, never a network mount
+// elsewhere; none when the target lies on a network volume or under no place.
+std::optional<FolderEntry> localPlaceOf(const QString& target)
+{
+    if (!QDir::isAbsolutePath(target))
+        return std::nullopt;
+    QString existing = target;
+    while (!QFileInfo::exists(existing) && existing != QStringLiteral("/"))
+        existing = QFileInfo(existing).path();
+    QStorageInfo volume(existing);
+    while (volume.isValid() && !isShownVolume(volume) && volume.rootPath() != QStringLiteral("/"))
+        volume = QStorageInfo(QFileInfo(volume.rootPath()).path());
+    if (!volume.isValid() || isNetworkFileSystem(volume.fileSystemType()))
+        return std::nullopt;
+    const QString home = FolderEntry::canonical(QDir::homePath());
+    const QString root = isShownVolume(volume) ? FolderEntry::canonical(volume.rootPath()) : QString();
+    const bool inHome = holds(home, target);
+    const bool inVolume = !root.isEmpty() && holds(root, target);
+    if (inHome && (!inVolume || home.size() >= root.size()))
+        return entryOf(home, lastComponent(home), FolderEntry::Kind::home, true);
+    if (inVolume)
+        return entryOf(root, volume.name().isEmpty() ? lastComponent(root) : volume.name(), FolderEntry::Kind::volume,
+                       true);
+    return std::nullopt;
 }
 
 } // namespace
@@ -177,9 +215,12 @@ QList<FolderEntry> LocalFolderPicker::roots()
             continue;
         const QString id = FolderEntry::canonical(volume.rootPath());
         const QString name = volume.name().isEmpty() ? lastComponent(id) : volume.name();
-        const FolderEntry::Kind kind =
-            isNetworkFileSystem(volume.fileSystemType()) ? FolderEntry::Kind::network : FolderEntry::Kind::volume;
-        roots.append(entryOf(id, name, kind, true));
+        // A network volume that stopped answering would hold every start of the picker on its
+        // disk checks: they wait until the volume is opened, and choosing it checks it again.
+        if (isNetworkFileSystem(volume.fileSystemType()))
+            roots.append({id, name, FolderEntry::Kind::network, false, true, QString()});
+        else
+            roots.append(entryOf(id, name, FolderEntry::Kind::volume, true));
     }
     return roots;
 }
@@ -232,28 +273,29 @@ FolderEntry LocalFolderPicker::entryFor(const QString& path)
     return entryOf(id, lastComponent(id), FolderEntry::Kind::folder, true);
 }
 
-LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QString>& target)
+LocalFolderPicker::Position LocalFolderPicker::locate(const std::optional<QString>& target, Places places)
 {
     kit::assertMayBlock();
     Position position;
-    const QList<FolderEntry> places = roots();
-    position.items = places;
-    if (!target)
-        return position;
-    // The place that holds the target with the longest id; the first of equals.
-    const FolderEntry* best = nullptr;
-    for (const FolderEntry& root : places) {
-        const bool holds = sameText(root.id, *target)
-            || (root.id == QStringLiteral("/") ? target->startsWith(QLatin1Char('/'))
-                                               : startsWithText(*target, root.id + QLatin1Char('/')));
-        if (holds && (!best || root.id.size() > best->id.size()))
-            best = &root;
-    }
-    if (!best)
-        return position;
-    if (sameText(best->id, *target)) {
-        position.picked = *best;
-        return position;
+    std::optional<FolderEntry> best = target ? localPlaceOf(*target) : std::nullopt;
+    // The places are listed only where they are shown: without a target, for a target that is a
+    // place itself, or one the local disks do not hold.
+    if (!best || sameText(best->id, *target)) {
+        position.items = places();
+        if (!target)
+            return position;
+        // The place that holds the target with the longest id; the first of equals.
+        best.reset();
+        for (const FolderEntry& root : position.items) {
+            if (holds(root.id, *target) && (!best || root.id.size() > best->id.size()))
+                best = root;
+        }
+        if (!best)
+            return position;
+        if (sameText(best->id, *target)) {
+            position.picked = *best;
+            return position;
+        }
     }
     const QStringList pieces = target->normalized(QString::NormalizationForm_C)
                                    .mid(best->id.normalized(QString::NormalizationForm_C).size())
@@ -378,7 +420,7 @@ QCoro::Task<> LocalFolderPicker::renamed(QPointer<LocalFolderPicker> self, QStri
                                       QFile::encodeName(to).constData(), RENAME_NOREPLACE);
         return moved == 0 ? 0 : errno;
     };
-    const int error = co_await kit::offMain(std::move(move));
+    const int error = co_await listings().offMain(std::move(move));
     if (error != 0)
         kit::appLog(QStringLiteral("Cannot rename ") + id + QStringLiteral(" to ") + name + QStringLiteral(": ")
                     + kit::systemErrorText(error));
@@ -404,8 +446,13 @@ void LocalFolderPicker::newFolder()
 QCoro::Task<> LocalFolderPicker::made(QPointer<LocalFolderPicker> self, QString parent, QString name)
 {
     const QString id = parent == QStringLiteral("/") ? parent + name : parent + QLatin1Char('/') + name;
-    auto make = [id] { return ::mkdir(QFile::encodeName(id).constData(), 0777) == 0 ? 0 : errno; };
-    const int error = co_await kit::offMain(std::move(make));
+    // Made inside a vault or where the user cannot write, it is refused as any listed folder is.
+    auto make = [id] {
+        const int error = ::mkdir(QFile::encodeName(id).constData(), 0777) == 0 ? 0 : errno;
+        // Just made, it holds no manifest.
+        return std::pair<int, QString>(error, error == 0 ? refusalOf(id, QString()) : QString());
+    };
+    const auto [error, refusal] = co_await listings().offMain(std::move(make));
     if (error != 0) {
         kit::appLog(QStringLiteral("Cannot make ") + name + QStringLiteral(" in ") + parent + QStringLiteral(": ")
                     + kit::systemErrorText(error));
@@ -414,8 +461,7 @@ QCoro::Task<> LocalFolderPicker::made(QPointer<LocalFolderPicker> self, QString 
     // The folder shown may have changed while the folder was made: it is then listed anew later.
     if (!self || self->m_path.isEmpty() || self->m_path.last().id != parent)
         co_return;
-    // The user has just made it: they can create files in it.
-    const FolderEntry entry {id, name, FolderEntry::Kind::folder, false, false, QString()};
+    const FolderEntry entry {id, name, FolderEntry::Kind::folder, false, false, refusal};
     if (self->m_justMade != id) {
         self->m_justMade = id;
         emit self->justMadeChanged();

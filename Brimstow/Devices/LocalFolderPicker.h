@@ -67,12 +67,19 @@ public:
     Q_INVOKABLE void openItem(const QString& id);
 
     // The blocking file-system work; each takes what it needs by value.
+    // The places; a network volume's row is not checked (no vault mark, no refusal) until it is
+    // opened, as its disk may not answer.
     static QList<FolderEntry> roots();
     // Throws kit::SystemError when the folder cannot be read.
     static QStringList subfolders(const QString& folder);
     static QList<FolderEntry> listFolder(const QString& id);
     static FolderEntry entryFor(const QString& path);
-    static Position locate(const std::optional<QString>& target);
+    // Where the places come from: roots, or a test's stand-in.
+    using Places = QList<FolderEntry> (*)();
+    // The places are listed only when they are shown: a target on this computer's own disks
+    // below a place is found without them, so a network volume that stopped answering holds up
+    // only starts that show the places.
+    static Position locate(const std::optional<QString>& target, Places places = roots);
     // Sorted by name as the file manager sorts (numbers by value), stable.
     static void sortByName(QList<FolderEntry>& entries);
 

@@ -102,7 +102,7 @@ WellBackground {
                     height: 18
                     Symbol { anchors.centerIn: parent; name: "wifi"; size: 14; color: list.color }
                 }
-                Text {
+                Label {
                     anchors.verticalCenter: parent.verticalCenter
                     text: flow.network
                     textFormat: Text.PlainText
@@ -168,7 +168,7 @@ WellBackground {
                 height: 18
                 Symbol { anchors.centerIn: parent; name: prompt.symbol; size: 14; color: list.color }
             }
-            Text {
+            Label {
                 anchors.verticalCenter: parent.verticalCenter
                 text: prompt.text
                 textFormat: Text.PlainText

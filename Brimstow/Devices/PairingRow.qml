@@ -112,7 +112,7 @@ Item {
                             color: well.color
                         }
                     }
-                    Text {
+                    Label {
                         objectName: "pairingText"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, line.width - 16 - 26 - trailing.width - 4)

@@ -57,7 +57,7 @@ Item {
                 color: Theme.mutedPrimary
             }
         }
-        Text {
+        Label {
             objectName: "passwordRowName"
             anchors.verticalCenter: parent.verticalCenter
             visible: row.network !== null

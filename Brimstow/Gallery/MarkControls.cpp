@@ -48,6 +48,7 @@ void MarkControls::setModel(AppModel* model)
         return;
     if (m_model) {
         connect(m_model, &AppModel::selectionMarksChanged, this, &MarkControls::changed);
+        connect(m_model, &AppModel::vaultWritableChanged, this, &MarkControls::changed);
     }
     emit modelChanged();
     emit changed();
@@ -74,7 +75,6 @@ bool MarkControls::enabled() const
 void MarkControls::build()
 {
     m_built = m_model ? textsOf(m_model->state().selection) : QStringList();
-    // The vault's writability has no signal of its own: a menu reads it afresh each time it opens.
     emit changed();
 }
 

@@ -58,7 +58,7 @@ Menu {
     MenuSeparator {}
     MenuItem {
         objectName: "reveal"
-        text: qsTr("Show in the File Manager")
+        text: qsTr("Show in the file manager")
         enabled: actions.commands.hasLocalFiles
         onTriggered: actions.commands.reveal()
     }
@@ -78,12 +78,19 @@ Menu {
     }
 
     // The marks add themselves at the end when they are made; once every object is complete they
-    // move to their place after "Stop Syncing".
+    // move to their place after "Stop Syncing" and its separator, wherever the heading puts it.
     Component.onCompleted: Qt.callLater(() => {
+        let place = -1;
         for (let index = 0; index < actions.count; ++index) {
-            const item = actions.itemAt(index);
-            if (item && (item.objectName === "favoriteItem" || item.objectName === "ratingEntry")) {
-                actions.moveItem(index, item.objectName === "favoriteItem" ? 6 : 7);
+            if (actions.itemAt(index).objectName === "stopSyncing")
+                place = index + 2;
+        }
+        for (const name of ["favoriteItem", "ratingEntry"]) {
+            for (let index = 0; index < actions.count; ++index) {
+                if (actions.itemAt(index).objectName === name) {
+                    actions.moveItem(index, place++);
+                    break;
+                }
             }
         }
     })

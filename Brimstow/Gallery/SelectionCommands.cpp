@@ -16,6 +16,15 @@ QCoro::Task<> revealSelection(QPointer<AppModel> model)
         co_await model->revealSelectionTask();
 }
 
+QCoro::Task<> gatherFiles(QPointer<SelectionCommands> commands)
+{
+    if (!commands || !commands->model())
+        co_return;
+    const QStringList files = co_await commands->model()->selectionFileURLs();
+    if (commands)
+        emit commands->filesReady(files);
+}
+
 } // namespace
 
 AppModel* SelectionCommands::model() const
@@ -30,8 +39,8 @@ void SelectionCommands::setModel(AppModel* model)
     if (m_model) {
         // The selection, the queue, the download under way, the library and the vault's lease.
         for (auto signal : {&AppModel::selectionChanged, &AppModel::queueChanged, &AppModel::currentChanged,
-                            &AppModel::listingsChanged, &AppModel::vaultReplaced, &AppModel::selectionMarksChanged,
-                            &AppModel::cloudProgressChanged})
+                            &AppModel::listingsChanged, &AppModel::vaultReplaced, &AppModel::vaultWritableChanged,
+                            &AppModel::selectionMarksChanged, &AppModel::cloudProgressChanged})
             connect(m_model, signal, this, &SelectionCommands::changed);
     }
     emit modelChanged();
@@ -99,6 +108,12 @@ void SelectionCommands::reveal()
 {
     if (m_model)
         kit::spawn(revealSelection, QPointer<AppModel>(m_model));
+}
+
+void SelectionCommands::shareFiles()
+{
+    if (hasLocalFiles())
+        kit::spawn(gatherFiles, QPointer<SelectionCommands>(this));
 }
 
 void SelectionCommands::askDeletion()

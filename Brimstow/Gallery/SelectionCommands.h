@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
 namespace app {
@@ -50,6 +51,9 @@ public:
     Q_INVOKABLE void sync(int format);
     Q_INVOKABLE void stopSyncing();
     Q_INVOKABLE void reveal();
+    // Gathers the selection's files for the share menu (fetching those of a vault on a share
+    // into this computer's cache); `filesReady` gives their paths.
+    Q_INVOKABLE void shareFiles();
     // Asks for the confirmation of deleting the selection from the library.
     Q_INVOKABLE void askDeletion();
     // Removes the selection's local files; the model asks first when some shots are no longer on
@@ -59,6 +63,7 @@ public:
 signals:
     void modelChanged();
     void changed();
+    void filesReady(const QStringList& files);
 
 private:
     QPointer<AppModel> m_model;

@@ -46,12 +46,14 @@
 #include <QCoroTask>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <set>
 #include <utility>
 
 namespace kit {
+class VideoLoader;
 class CameraWatcher;
 struct AdvertisementState;
 } // namespace kit
@@ -554,8 +556,10 @@ public:
     bool isSynced(uint64_t id) const;
     std::optional<kit::Version> firstSyncedVersion(const kit::CameraItem& shot) const;
     // The local file of the version: in the vault, or in this computer's cache of a vault on a
-    // share, fetched first when it is not there; none when it cannot be had.
-    QCoro::Task<std::optional<QString>> openableFileURL(kit::CameraItem shot, kit::Version version);
+    // share, fetched first when it is not there; none when it cannot be had. A fetch cancelled
+    // through the token ends with kit::CancellationError.
+    QCoro::Task<std::optional<QString>> openableFileURL(kit::CameraItem shot, kit::Version version,
+                                                        kit::CancellationToken token);
     QCoro::Task<QStringList> selectionFileURLs();
     // Shows the selection's files in the file manager; opens them in their applications.
     QCoro::Task<> revealSelectionTask();
@@ -770,11 +774,21 @@ public:
     QList<kit::Version> syncedPhotoVersions(const kit::CameraItem& shot) const;
     std::optional<QString> packedThumbnailURL(const kit::CameraItem& shot) const;
     std::optional<std::pair<QString, PreviewSourceKind>> previewSource(const kit::CameraItem& shot) const;
-    // For a vault on a share: fetches the photo the preview shows into the cache.
-    QCoro::Task<> prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version);
+    // For a vault on a share: fetches the photo the preview shows into the cache; the fetch stops
+    // when the token is cancelled (the preview stepped away or closed), and after
+    // shareFetchLimit, which is logged. CancellationError when the token was cancelled.
+    QCoro::Task<> prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version,
+                                     kit::CancellationToken token);
+    // How long a fetch of a file of `size` bytes from a share may take: a minute, and a second
+    // more for each megabyte, so a large raw over a slow network still arrives while a share that
+    // stopped answering is given up on.
+    static std::chrono::seconds shareFetchLimit(uint64_t size);
     // Where the player reads a video that is not on this computer from; none when it is here or
     // cannot be had.
     std::optional<PlayerVideo> cameraVideoSource(const kit::CameraItem& shot) const;
+    // The loader the player reads such a video through: ranges of the share's file, or of the
+    // card's file over the video lane of the open session; none when it cannot be had now.
+    std::unique_ptr<kit::VideoLoader> cameraVideoLoader(const kit::CameraItem& shot);
     // Shows the shot's first downloaded file in the file manager, fetched first from a share.
     QCoro::Task<> showInFileManager(kit::CameraItem shot);
     // The desktop's file manager and default applications, for views that act on files.
@@ -951,6 +965,8 @@ signals:
     // These notify on every assignment (networkSetup and current also on every in-place edit).
     // The vault's signal is not vaultChanged: that name is the vault's ready hook's.
     void vaultReplaced();
+    // The vault in use became writable or stopped being so (a lease won or lost, a share back or gone).
+    void vaultWritableChanged();
     void vaultOpeningChanged();
     void sessionChanged();
     void networkSetupChanged();

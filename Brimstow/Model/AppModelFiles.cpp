@@ -187,7 +187,9 @@ QCoro::Task<QStringList> AppModel::selectionFileURLs()
     for (auto& [shot, version] : files) {
         if (!self)
             co_return urls;
-        if (const std::optional<QString> url = co_await openableFileURL(std::move(shot), version))
+        kit::CancellationToken uncancelled;
+        if (const std::optional<QString> url =
+                co_await openableFileURL(std::move(shot), version, std::move(uncancelled)))
             urls.append(*url);
     }
     co_return urls;

@@ -212,6 +212,7 @@ void AppModel::feedVaultWritable()
     m_state.fedWritable = writable;
     m_runner->postGlobal(QString::fromUtf8(writable ? machine::GlobalWords::Inputs::available
                                                     : machine::GlobalWords::Inputs::unavailable));
+    emit vaultWritableChanged();
 }
 
 void AppModel::markLocalNetworkAsked()

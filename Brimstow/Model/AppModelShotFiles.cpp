@@ -1,14 +1,20 @@
+#include "Brimstow/CameraRuntime/CameraRuntime.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ThumbnailFiles.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
 #include "BrimstowKit/Async/OffMain.h"
+#include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Library/ThumbnailPacks.h"
+#include "BrimstowKit/Log/AppLog.h"
 #include "BrimstowKit/Platform/FileManager.h"
+#include "BrimstowKit/Remote/RemoteStore.h"
 #include "BrimstowKit/Vault/VaultFiles.h"
+#include "BrimstowKit/Video/VideoLoader.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
 namespace app {
@@ -153,7 +159,8 @@ std::optional<std::pair<QString, PreviewSourceKind>> AppModel::previewSource(con
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem shot, kit::Version version)
+QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem shot, kit::Version version,
+                                                              kit::CancellationToken token)
 {
     QPointer self(this);
     if (!m_vault)
@@ -188,14 +195,16 @@ QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem sh
     const auto file = shot.files.find(version);
     if (recorded == shot.localPaths.end() || file == shot.files.end() || !clean(recorded->second))
         co_return std::nullopt;
-    std::optional<QString> fetched = co_await m_cloudSync->fetch(recorded->second, file->second.size, false);
+    std::optional<QString> fetched =
+        co_await m_cloudSync->fetch(recorded->second, file->second.size, false, std::move(token));
     if (!self || !fetched)
         co_return std::nullopt;
     noteFetched(shot.id, version);
     co_return fetched;
 }
 
-QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version)
+QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<kit::Version> version,
+                                           kit::CancellationToken token)
 {
     if (!m_vault || !m_vault->isOnShare() || shot.isVideo())
         co_return;
@@ -203,7 +212,28 @@ QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<k
         version = firstSyncedVersion(shot);
     if (!version || fileURL(shot, *version))
         co_return;
-    co_await openableFileURL(std::move(shot), *version);
+    const auto file = shot.files.find(*version);
+    const std::chrono::seconds limit = shareFetchLimit(file == shot.files.end() ? 0 : file->second.size);
+    const auto recorded = shot.localPaths.find(*version);
+    const QString name = recorded == shot.localPaths.end() ? QString() : QFileInfo(recorded->second).fileName();
+    auto fetch = [this, shot = std::move(shot), version = *version](kit::CancellationToken fetching) {
+        return openableFileURL(shot, version, std::move(fetching));
+    };
+    auto nothing = [] {};
+    try {
+        co_await kit::withTimeLimit(double(limit.count()), QString(), std::move(fetch), std::move(nothing),
+                                    std::move(token));
+    } catch (const kit::ProtocolError&) {
+        // The group cancelled the fetch; the preview goes on with the thumbnail.
+        kit::appLog(QStringLiteral("Cannot fetch ") + name + QStringLiteral(" from the share: no answer within ")
+                    + QString::number(limit.count()) + QStringLiteral(" seconds"));
+    }
+}
+
+std::chrono::seconds AppModel::shareFetchLimit(uint64_t size)
+{
+    constexpr uint64_t megabyte = 1000 * 1000;
+    return std::chrono::seconds(60 + (size + megabyte - 1) / megabyte);
 }
 
 std::optional<PlayerVideo> AppModel::cameraVideoSource(const kit::CameraItem& shot) const
@@ -223,13 +253,28 @@ std::optional<PlayerVideo> AppModel::cameraVideoSource(const kit::CameraItem& sh
     return PlayerVideo {PlayerVideo::Kind::camera, {}, 0, video->second, *m_state.sessionCamera};
 }
 
+std::unique_ptr<kit::VideoLoader> AppModel::cameraVideoLoader(const kit::CameraItem& shot)
+{
+    const std::optional<PlayerVideo> source = cameraVideoSource(shot);
+    if (!source)
+        return nullptr;
+    if (source->kind == PlayerVideo::Kind::share) {
+        std::shared_ptr<kit::RemoteStore> store = m_vault->remoteStore();
+        if (!store)
+            return nullptr;
+        return kit::VideoLoader::forRemote(std::move(store), source->path, source->size);
+    }
+    return kit::VideoLoader::forCamera(m_state.session, source->file, m_runner->videoLane(source->camera));
+}
+
 QCoro::Task<> AppModel::showInFileManager(kit::CameraItem shot)
 {
     QPointer self(this);
     const std::optional<kit::Version> version = firstSyncedVersion(shot);
     if (!version)
         co_return;
-    const std::optional<QString> url = co_await openableFileURL(std::move(shot), *version);
+    kit::CancellationToken uncancelled;
+    const std::optional<QString> url = co_await openableFileURL(std::move(shot), *version, std::move(uncancelled));
     if (!self || !url)
         co_return;
     const QStringList files(*url);

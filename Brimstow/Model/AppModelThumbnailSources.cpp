@@ -135,7 +135,9 @@ QCoro::Task<AppModel::MadeThumbnail> AppModel::makeThumbnail(kit::CameraItem sho
             if (!valid())
                 co_return MadeThumbnail {Made::later, std::nullopt};
             if (presence.kind == kit::VaultFiles::Presence::Kind::present) {
-                const std::optional<QString> fetched = co_await m_cloudSync->fetch(clip, 0, true);
+                kit::CancellationToken uncancelled;
+                const std::optional<QString> fetched =
+                    co_await m_cloudSync->fetch(clip, 0, true, std::move(uncancelled));
                 if (!valid())
                     co_return MadeThumbnail {Made::later, std::nullopt};
                 if (fetched) {
@@ -168,8 +170,9 @@ QCoro::Task<AppModel::MadeThumbnail> AppModel::makeThumbnail(kit::CameraItem sho
     } else if (!source) {
         if (!recordedPath || cameraFile == shot.files.end())
             co_return MadeThumbnail {Made::later, std::nullopt};
+        kit::CancellationToken uncancelled;
         const std::optional<QString> fetched =
-            co_await m_cloudSync->fetch(*recordedPath, cameraFile->second.size, false);
+            co_await m_cloudSync->fetch(*recordedPath, cameraFile->second.size, false, std::move(uncancelled));
         if (!valid() || !fetched)
             co_return MadeThumbnail {Made::later, std::nullopt};
         source = Source::ofFile(*fetched);

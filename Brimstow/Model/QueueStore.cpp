@@ -14,18 +14,47 @@
 
 namespace app {
 
+// The damaged-file marks of one call, open to more while the call is last in line and not begun.
+struct DamagedMarks {
+    QString vault;
+    QList<kit::AppDatabase::DamagedFile> files;
+};
+
 // The calls not done yet, in the order made. The running call holds `running`, so calls done at
-// quit on a thread of their own come after it; `lock` guards only the list, never a write.
+// quit on a thread of their own come after it; `lock` guards only the list and the open marks,
+// never a write.
 struct QueueStore::Line {
     std::shared_ptr<kit::AppDatabase> database;
     std::mutex running;
     std::mutex lock;
     std::deque<Work> waiting;
+    // The marks of the last call waiting when it is a mark call; none once any other call follows
+    // it or it is taken to run.
+    std::shared_ptr<DamagedMarks> openMarks;
 
     void push(Work work)
     {
         const std::lock_guard guard(lock);
         waiting.push_back(std::move(work));
+        openMarks.reset();
+    }
+
+    // Adds the mark to the open marks of this vault; false when there are none, and the caller
+    // makes a call of its own.
+    bool joinMarks(const QString& vault, const kit::AppDatabase::DamagedFile& file)
+    {
+        const std::lock_guard guard(lock);
+        if (!openMarks || openMarks->vault != vault)
+            return false;
+        openMarks->files.append(file);
+        return true;
+    }
+
+    void pushMarks(std::shared_ptr<DamagedMarks> marks)
+    {
+        const std::lock_guard guard(lock);
+        waiting.push_back([marks](kit::AppDatabase& database) { database.markDamaged(marks->vault, marks->files); });
+        openMarks = std::move(marks);
     }
 
     // Does the first call waiting; none when there is none (the quit took it).
@@ -39,6 +68,8 @@ struct QueueStore::Line {
                 return std::nullopt;
             work = std::move(waiting.front());
             waiting.pop_front();
+            if (waiting.empty())
+                openMarks.reset(); // the call taken was the last one, open marks or not
         }
         try {
             work(*database);
@@ -156,12 +187,10 @@ QCoro::Task<std::optional<QList<kit::AppDatabase::Upload>>> QueueStore::pendingU
 
 void QueueStore::markDamaged(QString vault, kit::AppDatabase::DamagedFile file)
 {
-    if (!m_database)
+    if (!m_database || m_line->joinMarks(vault, file))
         return;
-    Work work = [vault = std::move(vault), file = std::move(file)](kit::AppDatabase& database) {
-        database.markDamaged(vault, file);
-    };
-    add(std::move(work), std::nullopt);
+    m_line->pushMarks(std::make_shared<DamagedMarks>(DamagedMarks {std::move(vault), {std::move(file)}}));
+    m_order->add(doNext, m_line, std::nullopt);
 }
 
 void QueueStore::forgetDamaged(QString vault, QStringList keys)

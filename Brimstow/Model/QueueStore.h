@@ -39,7 +39,9 @@ public:
     // Every pending upload; none without a database or when they cannot be read.
     QCoro::Task<std::optional<QList<kit::AppDatabase::Upload>>> pendingUploads();
     // The damaged files kept for a vault: writes whose failure leaves the table as it was, and
-    // the rows, none without a database or when they cannot be read.
+    // the rows, none without a database or when they cannot be read. Marks made while earlier
+    // calls wait join the last call when it is a mark of the same vault not yet begun, so that a
+    // thumbnail pass over many unreadable files commits a batch per write, not one per file.
     void markDamaged(QString vault, kit::AppDatabase::DamagedFile file);
     void forgetDamaged(QString vault, QStringList keys);
     QCoro::Task<std::optional<QList<kit::AppDatabase::DamagedFile>>> damagedFiles(QString vault);

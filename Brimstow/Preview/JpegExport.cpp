@@ -2,6 +2,7 @@
 
 #include "BrimstowKit/Base/DurableWrite.h"
 #include "BrimstowKit/Base/FileDescriptor.h"
+#include "BrimstowKit/Shots/ExivImage.h"
 #include "BrimstowKit/Shots/PhotoFile.h"
 #include "BrimstowKit/Shots/Thumbnails.h"
 
@@ -13,6 +14,7 @@
 #include <QImageWriter>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -46,6 +48,102 @@ kit::Error writeFailure(const QString& destination, int error)
                           .arg(QFileInfo(destination).fileName(), QString::fromLocal8Bit(std::strerror(error))));
 }
 
+// The tags of a source's first image directory that describe how its own pixels are stored (strips,
+// tiles, sub-images, the raw data's private block, the ICC profile, which goes as a profile of its
+// own): none of them is true of the exported JPEG.
+bool describesStoredPixels(const std::string& key)
+{
+    static const char* const tags[] = {
+        "Exif.Image.NewSubfileType",
+        "Exif.Image.SubfileType",
+        "Exif.Image.ImageWidth",
+        "Exif.Image.ImageLength",
+        "Exif.Image.BitsPerSample",
+        "Exif.Image.Compression",
+        "Exif.Image.PhotometricInterpretation",
+        "Exif.Image.StripOffsets",
+        "Exif.Image.SamplesPerPixel",
+        "Exif.Image.RowsPerStrip",
+        "Exif.Image.StripByteCounts",
+        "Exif.Image.PlanarConfiguration",
+        "Exif.Image.TileWidth",
+        "Exif.Image.TileLength",
+        "Exif.Image.TileOffsets",
+        "Exif.Image.TileByteCounts",
+        "Exif.Image.SubIFDs",
+        "Exif.Image.JPEGInterchangeFormat",
+        "Exif.Image.JPEGInterchangeFormatLength",
+        "Exif.Image.YCbCrSubSampling",
+        "Exif.Image.DNGPrivateData",
+        "Exif.Image.InterColorProfile",
+    };
+    return std::find(std::begin(tags), std::end(tags), key) != std::end(tags);
+}
+
+// The source's EXIF as the exported picture carries it: the shot's own directories (the image's,
+// the photo's, GPS, interoperability and, unless left out, the maker's note), without the tags of
+// its stored pixels, its thumbnail or its sub-images; the orientation normal, since the pixels
+// are turned already, and the exported picture's size.
+Exiv2::ExifData exportedExif(const Exiv2::ExifData& source, QSize size, bool makerNote)
+{
+    Exiv2::ExifData exif;
+    for (const Exiv2::Exifdatum& datum : source) {
+        const std::string group = datum.groupName();
+        const bool maker =
+            group == "MakerNote" || Exiv2::ExifTags::isMakerGroup(group) || datum.key() == "Exif.Photo.MakerNote";
+        const bool kept = maker ? makerNote
+                                : (group == "Image" && !describesStoredPixels(datum.key())) || group == "Photo"
+                || group == "GPSInfo" || group == "Iop";
+        if (kept)
+            exif.add(datum);
+    }
+    if (exif.empty())
+        return exif;
+    exif["Exif.Image.Orientation"] = uint16_t(1);
+    exif["Exif.Photo.PixelXDimension"] = uint32_t(size.width());
+    exif["Exif.Photo.PixelYDimension"] = uint32_t(size.height());
+    return exif;
+}
+
+// The JPEG with the source's EXIF, XMP and ICC profile. A maker's note too large for the JPEG's
+// metadata segment is left out rather than the rest. Throws Error when the source's metadata
+// cannot be written at all.
+QByteArray withMetadata(const QString& source, const QByteArray& jpeg, QSize size)
+{
+    const std::optional<kit::ExivImage> read = kit::ExivImage::open(source);
+    if (!read)
+        return jpeg;
+    Exiv2::XmpData xmp;
+    Exiv2::DataBuf icc;
+    if (Exiv2::Image* image = read->image()) {
+        xmp = image->xmpData();
+        if (image->iccProfileDefined())
+            icc = Exiv2::DataBuf(image->iccProfile()->pData_, image->iccProfile()->size_);
+    }
+    if (xmp.findKey(Exiv2::XmpKey("Xmp.tiff.Orientation")) != xmp.end())
+        xmp["Xmp.tiff.Orientation"] = "1";
+    if (read->exif().empty() && xmp.empty() && icc.size_ == 0)
+        return jpeg;
+    for (const bool makerNote : {true, false}) {
+        try {
+            auto image =
+                Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.constData()), long(jpeg.size()));
+            image->setExifData(exportedExif(read->exif(), size, makerNote));
+            image->setXmpData(xmp);
+            if (icc.size_ > 0)
+                image->setIccProfile(icc);
+            image->writeMetadata();
+            Exiv2::BasicIo& io = image->io();
+            io.seek(0, Exiv2::BasicIo::beg);
+            const Exiv2::DataBuf written = io.read(long(io.size()));
+            return QByteArray(reinterpret_cast<const char*>(written.pData_), int(written.size_));
+        } catch (const Exiv2::AnyError&) {
+            // Without the maker's note the metadata is tried once more.
+        }
+    }
+    throw kit::Error(tr("The metadata of %1 cannot be kept in the JPEG file.").arg(QFileInfo(source).fileName()));
+}
+
 QByteArray temporaryName(const QString& name)
 {
     return QFile::encodeName(QLatin1Char('.') + name + QLatin1Char('.')
@@ -73,7 +171,7 @@ QByteArray JpegExport::encode(const QString& source)
     writer.setQuality(quality);
     if (!writer.write(picture))
         throw kit::Error(tr("%1 cannot be encoded as JPEG: %2").arg(name, writer.errorString()));
-    return bytes;
+    return withMetadata(source, bytes, picture.size());
 }
 
 QString JpegExport::refusal(const QString& source, const QString& destination) const

@@ -9,7 +9,8 @@
 namespace app {
 
 // Photos exported as JPEG files for use outside the vault: the picture of the source decoded
-// whole, encoded into memory at quality 92 and only then written, through a temporary file beside
+// whole (turned upright), encoded into memory at quality 92 with the source's EXIF, XMP and ICC
+// profile (the orientation set to normal) and only then written, through a temporary file beside
 // the destination renamed over it, so that a destination that exists keeps its content until the
 // new file is complete and a failed write leaves it as it was. A destination that is the source
 // itself, or lies inside one of the vault's folders, is refused before anything is read. Blocking.
@@ -22,7 +23,8 @@ public:
     // The vault's folders on this computer, which an export never writes into.
     explicit JpegExport(QStringList vaultFolders);
 
-    // The JPEG bytes of the source's picture; throws Error when it cannot be read as a picture.
+    // The JPEG bytes of the source's picture with its metadata; throws Error when it cannot be read
+    // as a picture or its metadata cannot be written.
     static QByteArray encode(const QString& source);
     // Whether `destination` names the file `source` (the same file, or the same name on a file
     // system that does not tell case apart), or lies in a vault folder; the refusal's text, empty

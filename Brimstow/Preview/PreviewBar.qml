@@ -12,6 +12,10 @@ Item {
     id: bar
 
     required property PreviewViewModel view
+    // The info panel is open.
+    property bool infoShown: false
+
+    signal infoToggled()
 
     implicitHeight: Math.max(caption.implicitHeight, buttons.implicitHeight)
 
@@ -145,8 +149,9 @@ Item {
             objectName: "photoInfo"
             symbol: "info.circle"
             text: qsTr("Photo Info")
-            // The info panel comes with the shot's metadata view; until then the button opens nothing.
-            enabled: false
+            filled: bar.infoShown
+            symbolColor: bar.infoShown ? "black" : "white"
+            onClicked: bar.infoToggled()
         }
     }
 }

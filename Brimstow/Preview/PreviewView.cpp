@@ -5,7 +5,9 @@
 #include "Brimstow/Preview/ZoomGeometry.h"
 #include "Brimstow/VaultSession/Archive.h"
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Video/VideoLoader.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -32,10 +34,16 @@ QString versionName(std::optional<kit::Version> version)
     return {};
 }
 
-QCoro::Task<> prefetch(QPointer<AppModel> model, kit::CameraItem shot, std::optional<kit::Version> version)
+QCoro::Task<> prefetch(QPointer<AppModel> model, kit::CameraItem shot, std::optional<kit::Version> version,
+                       kit::CancellationToken token)
 {
-    if (model)
-        co_await model->prefetchForPreview(std::move(shot), version);
+    if (!model)
+        co_return;
+    try {
+        co_await model->prefetchForPreview(std::move(shot), version, std::move(token));
+    } catch (const kit::CancellationError&) {
+        // The preview stepped away or closed: the fetch stopped, as asked.
+    }
 }
 
 QCoro::Task<> reveal(QPointer<AppModel> model, kit::CameraItem shot)
@@ -57,7 +65,17 @@ PreviewView::PreviewView(QObject* parent) : QObject(parent), m_loader(ThumbnailC
     connect(&m_loader, &PreviewLoader::pictureChanged, this, &PreviewView::pictureChanged);
 }
 
-PreviewView::~PreviewView() = default;
+PreviewView::~PreviewView()
+{
+    stopPrefetch();
+}
+
+void PreviewView::stopPrefetch()
+{
+    if (m_prefetching)
+        m_prefetching->cancel();
+    m_prefetching.reset();
+}
 
 AppModel* PreviewView::model() const
 {
@@ -131,8 +149,10 @@ void PreviewView::reload()
     if (!item) {
         if (!m_loadIdentity.isEmpty())
             m_loader.stop();
+        m_video.stop();
         m_loadIdentity.clear();
         m_prefetchIdentity.clear();
+        stopPrefetch();
         return;
     }
     const ModelState& state = m_model->state();
@@ -147,7 +167,9 @@ void PreviewView::reload()
     const QString prefetchIdentity = QString::number(item->id) + dash + versionName(version);
     if (prefetchIdentity != m_prefetchIdentity) {
         m_prefetchIdentity = prefetchIdentity;
-        kit::spawn(prefetch, m_model, *item, version);
+        stopPrefetch();
+        m_prefetching = std::make_unique<kit::CancellationSource>();
+        kit::spawn(prefetch, m_model, *item, version, m_prefetching->token());
     }
     if (identity == m_loadIdentity)
         return;
@@ -157,6 +179,34 @@ void PreviewView::reload()
     if (version && state.synced.value(item->id).contains(*version))
         request.file = m_model->fileURL(*item, *version);
     m_loader.load(std::move(request));
+    loadVideo(*item, source);
+}
+
+void PreviewView::loadVideo(const kit::CameraItem& shot,
+                            const std::optional<std::pair<QString, PreviewSourceKind>>& source)
+{
+    if (source && source->second == PreviewSourceKind::localVideo) {
+        std::unique_ptr<kit::VideoLoader> loader = kit::VideoLoader::forFile(source->first);
+        if (loader)
+            m_video.play(std::move(loader));
+        else
+            m_video.stop();
+        return;
+    }
+    if (!shot.isVideo()) {
+        m_video.stop();
+        return;
+    }
+    const std::optional<uint64_t> opened = std::exchange(m_openedVideo, shot.id);
+    std::unique_ptr<kit::VideoLoader> loader = m_model->cameraVideoLoader(shot);
+    if (loader) {
+        m_video.play(std::move(loader));
+        return;
+    }
+    m_video.stop();
+    // Once the session opens, the load runs again and finds the stream.
+    if (shot.onCard && opened != shot.id)
+        m_model->connectPreviewCamera();
 }
 
 QString PreviewView::title() const
@@ -219,6 +269,15 @@ int PreviewView::shownVersion() const
         return -1;
     const std::optional<kit::Version> version = shownVersionOf(*item);
     return version ? int(*version) : -1;
+}
+
+QString PreviewView::infoFile() const
+{
+    const kit::CameraItem* item = shot();
+    if (!item)
+        return {};
+    const QString file = shareFile();
+    return file.isEmpty() ? m_model->packedThumbnailURL(*item).value_or(QString()) : file;
 }
 
 QString PreviewView::shareFile() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Brimstow/Preview/PreviewLoader.h"
+#include "Brimstow/Preview/VideoPlayback.h"
+#include "Brimstow/Values/PreviewSourceKind.h"
 
 #include "BrimstowKit/Values/Version.h"
 
@@ -43,6 +45,9 @@ class PreviewView : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY shotChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY shotChanged)
     Q_PROPERTY(bool isVideo READ isVideo NOTIFY shotChanged)
+    // The player of a video shot: active while its video plays from the vault, a share or the
+    // camera.
+    Q_PROPERTY(app::VideoPlayback* video READ video CONSTANT)
 
     Q_PROPERTY(QImage picture READ picture NOTIFY pictureChanged)
     Q_PROPERTY(bool hasPicture READ hasPicture NOTIFY pictureChanged)
@@ -58,6 +63,9 @@ class PreviewView : public QObject {
     Q_PROPERTY(int shownVersion READ shownVersion NOTIFY filesChanged)
     // The file the share button shares, empty when there is none on this computer.
     Q_PROPERTY(QString shareFile READ shareFile NOTIFY filesChanged)
+    // The file the info panel reads: the file of the version on screen on this computer, else the
+    // shot's packed thumbnail; empty for none.
+    Q_PROPERTY(QString infoFile READ infoFile NOTIFY filesChanged)
     // Some version of the shot is in the vault.
     Q_PROPERTY(bool synced READ synced NOTIFY filesChanged)
 
@@ -100,6 +108,7 @@ public:
     QVariantList versions() const;
     int shownVersion() const;
     QString shareFile() const;
+    QString infoFile() const;
     bool synced() const;
     bool writable() const;
     bool favorite() const;
@@ -117,6 +126,7 @@ public:
     // The version on screen: the chosen one when it is synced, else the still, else the first.
     std::optional<kit::Version> shownVersionOf(const kit::CameraItem& shot) const;
     PreviewLoader& loader() { return m_loader; }
+    VideoPlayback* video() { return &m_video; }
 
     Q_INVOKABLE void close();
     // To the neighbouring shot at offset -1 or +1; nothing when there is none.
@@ -150,14 +160,23 @@ private:
     void previewChanged();
     // Loads again when the load's inputs changed, prefetches when the shot or version changed.
     void reload();
+    // Starts the shot's video from its vault file, else from the stream the model gives, else asks
+    // the model once per shot to connect its camera.
+    void loadVideo(const kit::CameraItem& shot, const std::optional<std::pair<QString, PreviewSourceKind>>& source);
+    // Cancels the share fetch of the shot or version no longer shown.
+    void stopPrefetch();
 
     QPointer<AppModel> m_model;
     std::optional<uint64_t> m_id;
     PreviewLoader m_loader;
     QString m_loadIdentity;
     QString m_prefetchIdentity;
+    std::unique_ptr<kit::CancellationSource> m_prefetching;
     bool m_zoomed = false;
     bool m_fullResolution = false;
+    VideoPlayback m_video;
+    // The last shot a stream was asked for; never cleared.
+    std::optional<uint64_t> m_openedVideo;
 };
 
 } // namespace app

@@ -20,6 +20,8 @@ FocusScope {
         model: preview.model
     }
     property bool idle: false
+    // The info panel is open; it stays open from shot to shot.
+    property bool infoShown: false
     readonly property bool controlsHidden: view.zoomed || idle || view.flying
 
     visible: opacity > 0
@@ -100,7 +102,7 @@ FocusScope {
             objectName: "photoView"
             anchors.fill: parent
             visible: preview.view.hasPicture
-            enabled: !preview.view.flying && visible
+            enabled: !preview.view.flying && visible && !preview.view.video.active
             model: preview.model
             picture: preview.view.picture
             photo: preview.view.shotId
@@ -110,7 +112,7 @@ FocusScope {
 
         Rectangle {
             objectName: "placeholder"
-            visible: !preview.view.hasPicture
+            visible: !preview.view.hasPicture && !preview.view.video.active
             readonly property real aspect: preview.view.isVideo ? 16 / 9 : 3 / 2
             anchors.centerIn: parent
             width: Math.min(parent.width, parent.height * aspect)
@@ -126,6 +128,17 @@ FocusScope {
                 color: Qt.rgba(1, 1, 1, 0.5)
             }
         }
+    }
+
+    // The video over the picture, once its player is there; until its first frame the shot's
+    // thumbnail shows through.
+    VideoPlayerView {
+        objectName: "videoPlayer"
+        anchors.fill: parent
+        visible: preview.view.video.active && preview.view.open && !preview.view.mediaHidden
+        enabled: visible && !preview.view.flying
+        playback: preview.view.video
+        onClicked: preview.view.close()
     }
 
     // The pointer's rest and leaving, seen without taking any click. The scene sends hover events
@@ -221,6 +234,21 @@ FocusScope {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             view: preview.view
+            infoShown: preview.infoShown
+            onInfoToggled: preview.infoShown = !preview.infoShown
+        }
+
+        InfoPanel {
+            objectName: "infoPanel"
+            anchors.right: parent.right
+            // Clear of the arrow to the next shot.
+            anchors.rightMargin: 44
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: 60
+            visible: preview.infoShown && preview.view.open
+            model: preview.model
+            shot: preview.view.shotId
+            file: visible ? preview.view.infoFile : ""
         }
 
         VersionTabs {

@@ -38,7 +38,9 @@ FocusScope {
     Glass {
         anchors.fill: parent
         radius: sheet.cornerRadius
-        color: Qt.rgba(sheet.palette.window.r, sheet.palette.window.g, sheet.palette.window.b, 0.97)
+        // Opaque: without a blur behind it, any translucency lets the window's texts beneath be
+        // read through the pages.
+        color: sheet.palette.window
         shadowColor: Qt.rgba(0, 0, 0, 0.25)
         shadowRadius: 30
         shadowOffsetY: 12

@@ -111,14 +111,14 @@ ScrollView {
                         RowLayout {
                             spacing: 6
 
-                            Text {
+                            Label {
                                 objectName: "permissionTitle"
                                 text: row.words.title
                                 textFormat: Text.PlainText
                                 font.pixelSize: Theme.callout
                                 color: Theme.strongPrimary
                             }
-                            Text {
+                            Label {
                                 visible: row.item === PermissionsPageModel.Notifications
                                 text: qsTr("Optional")
                                 textFormat: Text.PlainText
@@ -126,7 +126,7 @@ ScrollView {
                                 color: Theme.mutedPrimary
                             }
                         }
-                        Text {
+                        Label {
                             objectName: "permissionDescription"
                             Layout.fillWidth: true
                             text: row.words.description

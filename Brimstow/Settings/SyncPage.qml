@@ -31,7 +31,7 @@ Item {
         Accessible.name: panel.resumes ? qsTr("Resume") : qsTr("Pause")
         contentItem: Symbol {
             name: panel.resumes ? "play.fill" : "pause.fill"
-            size: 15
+            size: Theme.headline
             color: Theme.strongPrimary
         }
         onClicked: panel.pauseOrResume()
@@ -42,7 +42,7 @@ Item {
         }
     }
 
-    component Caption: Text {
+    component Caption: Label {
         textFormat: Text.PlainText
         font.pixelSize: Theme.caption
         color: Theme.mutedPrimary
@@ -55,12 +55,18 @@ Item {
         ScrollView {
             id: scroll
 
+            objectName: "syncScroll"
             Layout.fillWidth: true
             Layout.fillHeight: true
             contentWidth: availableWidth
+            // The panel's margins above and below scroll with it: scrolled to the end, the last
+            // row keeps its margin below.
+            contentHeight: syncPanel.implicitHeight + 2 * syncPanel.y
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
             ColumnLayout {
+                id: syncPanel
+
                 objectName: "syncPanel"
                 x: 20
                 y: 20
@@ -70,16 +76,16 @@ Item {
                 RowLayout {
                     Layout.fillWidth: true
 
-                    Text {
+                    Label {
                         objectName: "syncTitle"
                         text: panel.title
                         textFormat: Text.PlainText
-                        font.pixelSize: 15
+                        font.pixelSize: Theme.headline
                         font.weight: Font.Bold
                         color: Theme.strongPrimary
                     }
                     Item { Layout.fillWidth: true }
-                    Text {
+                    Label {
                         objectName: "syncRate"
                         visible: panel.rate !== ""
                         text: panel.rate
@@ -105,7 +111,7 @@ Item {
                         Layout.fillWidth: true
                         spacing: 4
 
-                        Text {
+                        Label {
                             objectName: "currentName"
                             Layout.fillWidth: true
                             text: panel.currentName
@@ -164,7 +170,10 @@ Item {
                     visible: panel.toUpload !== ""
                     Layout.fillWidth: true
 
-                    Caption { text: qsTr("To Upload") }
+                    Caption {
+                        objectName: "toUploadTitle"
+                        text: qsTr("To Upload")
+                    }
                     Item { Layout.fillWidth: true }
                     Caption {
                         objectName: "toUpload"
@@ -204,7 +213,7 @@ Item {
                                 Layout.fillWidth: true
                                 spacing: 4
 
-                                Text {
+                                Label {
                                     objectName: "activityTitle"
                                     text: modelData.title
                                     textFormat: Text.PlainText
@@ -220,6 +229,7 @@ Item {
                                     maximumLineCount: 1
                                 }
                                 ProgressBar {
+                                    objectName: "activityBar"
                                     Layout.fillWidth: true
                                     Layout.preferredHeight: 4
                                     indeterminate: modelData.fraction < 0

@@ -3,6 +3,7 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Values/Activity.h"
+#include "Brimstow/Values/ByteCountText.h"
 #include "Brimstow/VaultSession/Archive.h"
 #include "Brimstow/VaultSession/CloudSync.h"
 
@@ -22,16 +23,9 @@ QString text(const char* english)
     return QCoreApplication::translate("SyncPanel", english);
 }
 
-// Byte counts are written as signed 64-bit values: a larger count stops at the largest.
-qint64 saturated(uint64_t bytes)
-{
-    constexpr auto largest = uint64_t(std::numeric_limits<qint64>::max());
-    return bytes > largest ? qint64(largest) : qint64(bytes);
-}
-
 QString ofText(uint64_t done, uint64_t total)
 {
-    return text("%1 of %2").arg(SyncPanel::bytesText(done), SyncPanel::bytesText(total));
+    return text("%1 of %2").arg(byteCountText(done), byteCountText(total));
 }
 
 } // namespace
@@ -49,9 +43,10 @@ void SyncPanel::setModel(AppModel* model)
         for (auto signal : {&AppModel::queueChanged, &AppModel::currentChanged, &AppModel::currentBaseChanged,
                             &AppModel::batchDoneChanged, &AppModel::partialChanged, &AppModel::listingsChanged,
                             &AppModel::bytesPerSecondChanged, &AppModel::pausedChanged, &AppModel::downloadsHeldChanged,
-                            &AppModel::syncedChanged, &AppModel::vaultReplaced, &AppModel::cloudProgressChanged,
-                            &AppModel::activitiesChanged})
+                            &AppModel::syncedChanged, &AppModel::vaultReplaced, &AppModel::cloudProgressChanged})
             connect(m_model, signal, this, &SyncPanel::changed);
+        // The rows are rebuilt only when they change, not with every step of the progress.
+        connect(m_model, &AppModel::activitiesChanged, this, &SyncPanel::activitiesChanged);
         // While the page shows, switching backups while charging on (here or elsewhere) asks for
         // the automatic Wi-Fi approval when the camera's own Wi-Fi is allowed.
         connect(m_model, &AppModel::backupWhileChargingChanged, this, [this] {
@@ -61,6 +56,7 @@ void SyncPanel::setModel(AppModel* model)
     }
     emit modelChanged();
     emit changed();
+    emit activitiesChanged();
 }
 
 QString SyncPanel::title() const
@@ -80,7 +76,7 @@ QString SyncPanel::rate() const
     // An unmeasured rate or one past what a byte count holds says nothing worth showing.
     if (!std::isfinite(perSecond) || perSecond < 0 || perSecond >= 0x1p63)
         return {};
-    return text("%1/s").arg(bytesText(uint64_t(perSecond)));
+    return text("%1/s").arg(byteCountText(uint64_t(perSecond)));
 }
 
 bool SyncPanel::downloading() const
@@ -177,14 +173,6 @@ QString SyncPanel::summaryOf(qsizetype queued, int synced, std::pair<uint64_t, u
     if (seconds >= 60)
         return text("%1 items left · about %2").arg(queued).arg(durationText(seconds));
     return text("%1 items left · less than a minute").arg(queued);
-}
-
-QString SyncPanel::bytesText(uint64_t bytes)
-{
-    const qint64 count = saturated(bytes);
-    if (count == 0)
-        return text("Zero bytes");
-    return QLocale().formattedDataSize(count, 1, QLocale::DataSizeSIFormat);
 }
 
 QString SyncPanel::durationText(double seconds)

@@ -48,7 +48,7 @@ class SyncPanel : public QObject {
     Q_PROPERTY(QString toUpload READ toUpload NOTIFY changed)
     // One map per activity, in the model's order: symbol, title, detail (empty for none) and
     // fraction (negative for an indeterminate bar).
-    Q_PROPERTY(QVariantList activities READ activities NOTIFY changed)
+    Q_PROPERTY(QVariantList activities READ activities NOTIFY activitiesChanged)
 
 public:
     // The rate the time left is reckoned with while none is measured, in bytes per second.
@@ -78,9 +78,6 @@ public:
     // rate is not above 0).
     static QString summaryOf(qsizetype queued, int synced, std::pair<uint64_t, uint64_t> progress,
                              double bytesPerSecond);
-    // A byte count as the user reads it ("Zero bytes" for none); counts above the largest signed
-    // 64-bit value are written as that value.
-    static QString bytesText(uint64_t bytes);
     // Seconds in hours and minutes, abbreviated, units of zero left out ("3 min", "1 hr 5 min").
     static QString durationText(double seconds);
     // One activity's row: symbol, title, detail and fraction.
@@ -89,6 +86,7 @@ public:
 signals:
     void modelChanged();
     void changed();
+    void activitiesChanged();
 
 private:
     QPointer<AppModel> m_model;

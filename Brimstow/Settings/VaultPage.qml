@@ -1,6 +1,6 @@
 // The Vault page of the Manage sheet: where the vault in use lives, the choice of a vault on a
 // share, and the local folder list over a picker of the page's own, started on the vault's folder
-// when the page is built and again whenever that folder changes. "Use as Vault" makes the picked
+// once when the page is built and again only when that folder changes. "Use as Vault" makes the picked
 // folder the vault; the list then shows it in use.
 import QtQuick
 import QtQuick.Controls.Basic
@@ -17,18 +17,29 @@ Item {
 
     objectName: "vaultPage"
 
+    // The vault folder the picker last started on: a replaced vault in the same folder leaves the
+    // user's browsing where it is.
+    property var startedOn: null
+
+    function follow() {
+        if (startedOn === choice.current)
+            return;
+        startedOn = choice.current;
+        picker.start(choice.current);
+    }
+
     VaultFolderChoice {
         id: choice
 
         model: page.model
-        onCurrentChanged: picker.start(choice.current)
+        onCurrentChanged: page.follow()
     }
 
     LocalFolderPicker {
         id: picker
     }
 
-    Component.onCompleted: picker.start(choice.current)
+    Component.onCompleted: follow()
 
     ColumnLayout {
         anchors.fill: parent
@@ -43,7 +54,7 @@ Item {
                 name: "tray.full"
                 color: Theme.mutedPrimary
             }
-            Text {
+            Label {
                 objectName: "vaultLocation"
                 Layout.fillWidth: true
                 // The vault's place is an outside text: drawn as it is.

@@ -56,7 +56,7 @@ public:
     // Opens the window "about" or "acknowledgements", or brings it forward when it is open.
     Q_INVOKABLE void openWindow(const QString& scene);
     // Quits once: the model leaves the vault on the way out; a second call does nothing.
-    void quit();
+    Q_INVOKABLE void quit();
 
 private:
     QQmlApplicationEngine& engine();

@@ -37,7 +37,13 @@ void CameraTitle::setModel(AppModel* model)
 
 QString CameraTitle::name() const
 {
-    return m_model ? m_model->activeCameraName() : QString();
+    if (!m_model)
+        return {};
+    // The stored name as the camera gave it (with " 2" for a second camera of that name), not the
+    // catalogue's name of the model that the tray item shows.
+    const kit::CameraList& list = m_model->state().cameraList;
+    const std::optional<kit::CameraRecord> record = list.activeRecord();
+    return record ? list.displayName(*record, true) : tr("No Camera");
 }
 
 QStringList CameraTitle::states() const

@@ -1,10 +1,10 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
 // by the page, the page bar's place over them, empty until the page bar is built, the preview of
 // a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
-// thumbnail between its tile and the preview, and the Manage sheet over everything while the
-// model shows it, with a layer beneath it that closes it on a click beside it. The map page is
-// built on its first showing, kept for the window's life, and shown and given input only while it
-// is the page. The Display popover has no place here yet.
+// thumbnail between its tile and the preview, the Manage sheet over them while the model shows
+// it, with a layer beneath it that closes it on a click beside it, and the toolbar on top. The
+// map page is built on its first showing, kept for the window's life, and shown and given input
+// only while it is the page. The Display popover has no place here yet.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -88,17 +88,6 @@ Item {
                 }
             }
         }
-    }
-
-    // The toolbar, over the top of the pages.
-    WindowToolbar {
-        id: toolbar
-
-        objectName: "toolbar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        model: content.model
     }
 
     // The map is built on its first showing: building it is a pause of the main thread that,
@@ -199,6 +188,18 @@ Item {
                 model: content.model
             }
         }
+    }
+
+    // The toolbar, over the top of the pages and over the layer that closes the Manage sheet: one
+    // click on its Display button closes the sheet and opens the Display popover.
+    WindowToolbar {
+        id: toolbar
+
+        objectName: "toolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        model: content.model
     }
 
     PromptDialogs {

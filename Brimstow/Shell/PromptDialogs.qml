@@ -1,9 +1,10 @@
 // The main window's prompts, each up while the model's value waits for an answer. Confirmations:
 // deleting shots from the library, unpairing a camera, removing local files of shots no longer on
 // the camera, deleting for good where there is no Trash. Alerts: a camera switched on, a camera
-// that may still be on, the last backup's report, why downloads stopped, the Wi-Fi approval. Cancel is the default button and clears the
-// value; the destructive button confirms. A confirmation the vault refuses is replaced by an alert
-// that says why.
+// that may still be on, the last backup's report, why downloads stopped, the Wi-Fi approval.
+// Cancel is a confirmation's default button and clears the value; the destructive button
+// confirms. An alert's first button is its default. A confirmation the vault refuses is replaced
+// by an alert that says why.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Model
@@ -112,13 +113,21 @@ Item {
         onCancelled: prompts.values.cancelPermanent()
     }
 
-    // An alert: a title, a message and its buttons; the first button given is the default.
+    // An alert's default button: it has the keys when the alert opens, and Return and Enter
+    // choose it.
+    component DefaultButton: Button {
+        Keys.onReturnPressed: clicked()
+        Keys.onEnterPressed: clicked()
+    }
+
+    // An alert: a title, a message and its buttons; `defaultButton` has the keys when it opens.
     component Alert: Dialog {
         id: alert
 
         // Empty while hidden, as for a confirmation.
         property alias message: alertBody.text
         property bool shown
+        property Item defaultButton
 
         anchors.centerIn: parent
         width: Math.min(440, prompts.width - 40)
@@ -126,6 +135,7 @@ Item {
         modal: true
         closePolicy: Popup.CloseOnEscape
         visible: shown
+        onOpened: defaultButton?.forceActiveFocus()
 
         header: Label {
             objectName: "dialogTitle"
@@ -152,10 +162,13 @@ Item {
         shown: prompts.values.switchOnShown
         title: prompts.values.switchOnTitle
         message: shown ? qsTr("Connect to it now?") : ""
-        // Only an answer or the model closes it.
-        closePolicy: Popup.NoAutoClose
+        defaultButton: connect
+        // Escape answers "Not Now"; a click beside it does nothing.
+        onRejected: prompts.values.notNow()
         footer: DialogButtonBox {
-            Button {
+            DefaultButton {
+                id: connect
+
                 objectName: "connectButton"
                 text: qsTr("Connect")
                 onClicked: prompts.values.connectCamera()
@@ -173,8 +186,11 @@ Item {
         title: prompts.values.leftOnTitle
         message: shown ? prompts.values.leftOnMessage : ""
         onRejected: prompts.values.dismissLeftOn()
+        defaultButton: switchOffAgain
         footer: DialogButtonBox {
-            Button {
+            DefaultButton {
+                id: switchOffAgain
+
                 objectName: "switchOffButton"
                 text: qsTr("Try Switching It Off Again")
                 onClicked: prompts.values.switchOffAgain()
@@ -192,14 +208,19 @@ Item {
         title: prompts.values.reportTitle
         message: prompts.values.reportMessage
         onRejected: prompts.values.dismissReport()
+        defaultButton: prompts.values.reportSelects ? selectSaved : reportOk
         footer: DialogButtonBox {
-            Button {
+            DefaultButton {
+                id: selectSaved
+
                 objectName: "selectSavedButton"
                 text: qsTr("Select These Photos")
                 visible: prompts.values.reportSelects
                 onClicked: prompts.values.selectSaved()
             }
-            Button {
+            DefaultButton {
+                id: reportOk
+
                 objectName: "okButton"
                 text: qsTr("OK")
                 onClicked: prompts.values.dismissReport()
@@ -212,8 +233,11 @@ Item {
         title: prompts.values.stopTitle
         message: prompts.values.stopMessage
         onRejected: prompts.values.dismissStop()
+        defaultButton: stopOk
         footer: DialogButtonBox {
-            Button {
+            DefaultButton {
+                id: stopOk
+
                 objectName: "okButton"
                 text: qsTr("OK")
                 onClicked: prompts.values.dismissStop()
@@ -227,24 +251,26 @@ Item {
         objectName: "wifiApprovalAlert"
         shown: prompts.model.askingWiFiApproval
         title: shown ? qsTr("Brimstow Needs Wi-Fi Access") : ""
-        message: shown ? qsTr("Apps from the App Store cannot change Wi-Fi settings automatically. The system asks now: click “Allow”. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.") : ""
+        message: shown ? qsTr("Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.") : ""
+        defaultButton: continueApproval
         onRejected: prompts.model.answerWiFiApproval(false)
-        // The alert comes to the front with its window; Continue has the keys.
-        onOpened: {
-            prompts.Window.window.raise();
-            prompts.Window.window.requestActivate();
-            continueApproval.forceActiveFocus();
+        // The question may come while the window is closed to the tray: the window is shown and
+        // brought to the front, so that the alert is seen.
+        onShownChanged: {
+            if (!shown)
+                return;
+            const window = prompts.Window.window;
+            window.show();
+            window.raise();
+            window.requestActivate();
         }
         footer: DialogButtonBox {
-            Button {
+            DefaultButton {
                 id: continueApproval
 
                 objectName: "continueButton"
                 text: qsTr("Continue")
                 onClicked: prompts.model.answerWiFiApproval(true)
-                // The default button: Return and Enter choose it.
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
             }
             Button {
                 objectName: "laterButton"

@@ -23,6 +23,11 @@ int clampedInt(uint64_t value)
     return int(std::min<uint64_t>(value, uint64_t(std::numeric_limits<int>::max())));
 }
 
+int64_t clampedInt64(uint64_t value)
+{
+    return int64_t(std::min<uint64_t>(value, uint64_t(std::numeric_limits<int64_t>::max())));
+}
+
 } // namespace
 
 AppModel* SyncGlance::model() const
@@ -71,9 +76,7 @@ double SyncGlance::fraction() const
     switch (kind()) {
     case Kind::Downloads: {
         const auto [done, total] = m_model->queueProgress();
-        if (total == 0)
-            return 0;
-        return std::min(double(done) / double(total), 1.0);
+        return fractionOf(clampedInt64(done), clampedInt64(total));
     }
     case Kind::Uploads: {
         const CloudSync::Transfer transfer = *m_model->cloudSync().transfer();

@@ -15,7 +15,7 @@ MenuBar {
 
     required property AppModel model
     property ShellSettings shell: null
-    // The application: opens the windows "about" and "acknowledgements" by name.
+    // The application: opens the windows "about" and "acknowledgements" by name, and quits.
     property QtObject app: null
     // Where the map's tiles come from: imagery can be chosen only when it names an imagery source.
     property TileSource tiles: null
@@ -38,7 +38,8 @@ MenuBar {
             objectName: "manage"
             action: Action {
                 text: qsTr("Manage Devices and Storage…")
-                shortcut: StandardKey.Preferences
+                // Written out: the standard Preferences key has no binding on Linux desktops.
+                shortcut: "Ctrl+,"
                 enabled: bar.keysFree
                 onTriggered: bar.commands.openManage()
             }
@@ -55,7 +56,8 @@ MenuBar {
         MenuItem {
             objectName: "quit"
             text: qsTr("Quit Brimstow")
-            onTriggered: Qt.quit()
+            // The application gives the vault's lease back on the way out.
+            onTriggered: bar.app?.quit()
         }
         // The login item is read back each time the menu opens.
         onAboutToShow: loginItem.checked = bar.commands.loginItemOn()
@@ -186,11 +188,11 @@ MenuBar {
                 text: qsTr("Vault")
                 shortcut: "Ctrl+1"
                 checkable: true
-                checked: bar.model.page !== Page.Map
+                checked: bar.model.page === Page.Vault
                 enabled: bar.keysFree
                 onTriggered: {
                     bar.model.page = Page.Vault;
-                    checked = Qt.binding(() => bar.model.page !== Page.Map);
+                    checked = Qt.binding(() => bar.model.page === Page.Vault);
                 }
             }
         }

@@ -17,9 +17,10 @@ class AppModel;
 // deleting for good where there is no Trash; each is shown while its value is pending; Cancel
 // clears the value and calls nothing. Alerts: a camera switched on (while notifications are not
 // allowed; an answer closes it until another camera asks), a camera that may still be on (until
-// dismissed for that camera), the last backup's report and why downloads stopped. A confirmation reads the pending value again when it is
-// clicked, and one that changes the vault first checks that the vault can be changed: when it
-// can't, nothing is done, the value is cleared and `blocked` says why. Main thread only.
+// dismissed for that camera), the last backup's report and why downloads stopped. A
+// confirmation reads the pending value again when it is clicked, and one that changes the vault
+// first checks that the vault can be changed: when it can't, nothing is done, the value is
+// cleared and `blocked` says why. Main thread only.
 class WindowPrompts : public QObject {
     Q_OBJECT
     Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")

@@ -18,9 +18,9 @@ Row {
     // The colour of each step state.
     function stateColor(state) {
         switch (state) {
-        case "done": return Qt.tint("green", Qt.rgba(0.5, 0.5, 0.5, 0.45));
-        case "active": return Qt.tint("orange", Qt.rgba(0.5, 0.5, 0.5, 0.35));
-        case "failed": return Qt.tint("red", Qt.rgba(0.5, 0.5, 0.5, 0.35));
+        case "done": return Theme.stepDone;
+        case "active": return Theme.stepActive;
+        case "failed": return Theme.stepFailed;
         }
         return Theme.mutedPrimary;
     }
@@ -62,6 +62,8 @@ Row {
                 }
             }
             Symbol {
+                id: stepGlyph
+
                 objectName: step.index === 0 ? "wifiStep" : "cardStep"
                 name: step.index === 0 ? row.wifiSymbol : "sdcard"
                 size: 10
@@ -71,7 +73,7 @@ Row {
                 SequentialAnimation on opacity {
                     running: step.state === "active"
                     loops: Animation.Infinite
-                    onRunningChanged: if (!running) parent.opacity = 1
+                    onRunningChanged: if (!running) stepGlyph.opacity = 1
                     NumberAnimation { to: 0.3; duration: 800 }
                     NumberAnimation { to: 1; duration: 800 }
                 }

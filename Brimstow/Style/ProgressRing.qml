@@ -1,6 +1,6 @@
 // A ring of the part done: a faint full track, and over it the arc from the top, clockwise, to
-// `fraction`, in `color` while `active` and in the secondary colour otherwise; a count, when
-// given (0 or more), in its middle.
+// `fraction`, in `color` while `active` and at half strength otherwise; a count, when given (0
+// or more), in its middle.
 import QtQuick
 import QtQuick.Shapes
 import Brimstow.Style
@@ -39,7 +39,7 @@ Item {
         }
         ShapePath {
             objectName: "arc"
-            strokeColor: ring.active ? ring.color : Theme.mutedPrimary
+            strokeColor: ring.active ? ring.color : Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.5)
             strokeWidth: 2
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
@@ -50,18 +50,65 @@ Item {
             }
         }
     }
-    Text {
+    // The count, in its middle. A new count rolls in from below as the last one leaves upwards:
+    // the digits count up, whichever way the number went.
+    Item {
+        id: counter
+
+        objectName: "counter"
         anchors.fill: parent
         anchors.margins: 3
         visible: ring.count >= 0
-        text: Number(ring.count).toLocaleString(Qt.locale(), "f", 0)
-        textFormat: Text.PlainText
-        horizontalAlignment: Text.AlignHCenter
-        verticalAlignment: Text.AlignVCenter
-        font.pixelSize: 0.4 * ring.size
-        font.weight: Font.DemiBold
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 0.2 * ring.size
-        color: ring.color
+        clip: true
+
+        property string text: ring.count >= 0 ? Number(ring.count).toLocaleString(Qt.locale(), "f", 0) : ""
+        // The count shown before the last change, leaving.
+        property string leaving
+        property string last
+        Component.onCompleted: last = text
+
+        component CountText: Text {
+            width: counter.width
+            height: counter.height
+            textFormat: Text.PlainText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            font.pixelSize: 0.4 * ring.size
+            font.weight: Font.DemiBold
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 0.2 * ring.size
+            color: ring.color
+        }
+
+        CountText {
+            id: leavingText
+
+            objectName: "leavingCount"
+            text: counter.leaving
+            opacity: 0
+        }
+        CountText {
+            id: countText
+
+            objectName: "count"
+            text: counter.text
+        }
+
+        onTextChanged: {
+            leaving = last;
+            last = text;
+            // A count that appears has nothing to roll away.
+            if (leaving !== "" && text !== "")
+                roll.restart();
+        }
+
+        ParallelAnimation {
+            id: roll
+
+            NumberAnimation { target: leavingText; property: "y"; from: 0; to: -counter.height; duration: 350; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: leavingText; property: "opacity"; from: 1; to: 0; duration: 350; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: countText; property: "y"; from: counter.height; to: 0; duration: 350; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: countText; property: "opacity"; from: 0; to: 1; duration: 350; easing.type: Easing.InOutQuad }
+        }
     }
 }

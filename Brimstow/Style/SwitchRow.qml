@@ -40,9 +40,9 @@ Item {
 
             objectName: "switch"
             padding: 0
-            // The small control size, its trailing edge kept at the row's end.
-            scale: 0.8
-            transformOrigin: Item.Right
+            // The switch is its track: no text beside it.
+            implicitWidth: implicitIndicatorWidth
+            implicitHeight: implicitIndicatorHeight
             checked: row.isOn
             focusPolicy: Qt.TabFocus
             Accessible.name: row.title
@@ -52,6 +52,45 @@ Item {
                 // The switch shows what the target holds, also when the target kept its value.
                 checked = Qt.binding(() => row.isOn);
             }
+
+            // The small switch: a capsule track, tinted when on and a quiet grey when off, with
+            // the knob always inside it.
+            indicator: Rectangle {
+                objectName: "track"
+                implicitWidth: 32
+                implicitHeight: 18
+                x: 0
+                y: (toggle.height - height) / 2
+                radius: height / 2
+                color: toggle.checked ? Theme.accent
+                                      : Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.18)
+                border.width: 1
+                border.color: Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, toggle.checked ? 0 : 0.12)
+                opacity: toggle.enabled ? 1 : 0.5
+
+                Behavior on color {
+                    ColorAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
+                }
+
+                Rectangle {
+                    objectName: "knob"
+                    readonly property real inset: 2
+
+                    width: parent.height - 2 * inset
+                    height: width
+                    radius: width / 2
+                    y: inset
+                    x: toggle.checked ? parent.width - width - inset : inset
+                    color: "white"
+                    border.width: 1
+                    border.color: Qt.rgba(0, 0, 0, 0.12)
+
+                    Behavior on x {
+                        NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
+                    }
+                }
+            }
+            contentItem: Item {}
         }
     }
 }

@@ -14,8 +14,10 @@ Item {
     // A soft shadow under the symbol, when its radius is above 0.
     property real shadowRadius: 0
     property real shadowOpacity: 0.33
-    // The pixel ratio its shadow is drawn at; 0: the screen's (Shadow).
+    // The pixel ratio it and its shadow are drawn at; 0: twice its size for the picture and the
+    // screen's for the shadow (Shadow). Views with many symbols read the screen once and give it.
     property real ratio: 0
+    readonly property real pixelRatio: ratio > 0 ? ratio : 2
 
     // The icon file of each name, looked up by a function rather than an object made for every
     // symbol: views such as the gallery tiles make many of them.
@@ -24,14 +26,14 @@ Item {
         case "camera": return "devices/camera-photo-symbolic.svg";
         case "photo.on.rectangle.angled": return "mimetypes/image-x-generic-symbolic.svg";
         case "heart": return "emblems/emblem-favorite-symbolic.svg";
-        case "line.3.horizontal.decrease.circle": return "actions/edit-clear-symbolic.svg";
+        case "line.3.horizontal.decrease.circle": return "own/filter-circle-symbolic.svg";
+        case "line.3.horizontal.decrease.circle.fill": return "own/filter-circle-filled-symbolic.svg";
         case "line.3.horizontal.decrease": return "actions/view-list-bullet-symbolic.svg";
-        // The theme has no filled form: the tint tells the two apart.
-        case "line.3.horizontal.decrease.circle.fill": return "actions/edit-clear-symbolic.svg";
         case "hand.raised": return "legacy/preferences-system-privacy-symbolic.svg";
         case "tray": return "devices/drive-multidisk-symbolic.svg";
         case "tray.full": return "devices/drive-multidisk-symbolic.svg";
-        case "tray.full.fill": return "devices/drive-multidisk-symbolic.svg";
+        // The vault in use: marked apart from a folder that merely holds a vault.
+        case "tray.full.fill": return "emblems/emblem-default-symbolic.svg";
         case "checkmark": return "actions/object-select-symbolic.svg";
         case "chevron.left": return "actions/go-previous-symbolic.svg";
         case "chevron.right": return "actions/go-next-symbolic.svg";
@@ -70,10 +72,10 @@ Item {
         case "arrow.clockwise": return "actions/view-refresh-symbolic.svg";
         case "link": return "actions/insert-link-symbolic.svg";
         case "link.badge.plus": return "devices/bluetooth-symbolic.svg";
-        case "ellipsis.circle": return "actions/view-more-horizontal-symbolic.svg";
+        case "ellipsis.circle": return "own/ellipsis-circle-symbolic.svg";
         case "plus": return "actions/list-add-symbolic.svg";
         case "power": return "actions/system-shutdown-symbolic.svg";
-        case "square.and.arrow.up": return "actions/send-to-symbolic.svg";
+        case "square.and.arrow.up": return "own/share-symbolic.svg";
         case "trash": return "places/user-trash-symbolic.svg";
         case "xmark": return "actions/process-stop-symbolic.svg";
         case "arrow.down": return "actions/go-down-symbolic.svg";
@@ -86,13 +88,12 @@ Item {
         case "photo.on.rectangle": return "mimetypes/image-x-generic-symbolic.svg";
         case "icloud.and.arrow.down": return "places/folder-download-symbolic.svg";
         case "icloud.and.arrow.up": return "actions/document-send-symbolic.svg";
-        case "checklist": return "actions/object-select-symbolic.svg";
+        case "checklist": return "actions/selection-mode-symbolic.svg";
         case "list.bullet.rectangle": return "actions/view-list-bullet-symbolic.svg";
         case "personalhotspot": return "status/network-wireless-hotspot-symbolic.svg";
         case "sdcard": return "devices/media-flash-symbolic.svg";
-        case "arrow.down.circle": return "places/folder-download-symbolic.svg";
+        case "arrow.down.circle": return "own/arrow-down-circle-symbolic.svg";
         case "arrow.triangle.2.circlepath": return "emblems/emblem-synchronizing-symbolic.svg";
-        case "line.3.horizontal.decrease.circle.fill": return "actions/edit-clear-symbolic.svg";
         }
         return "";
     }
@@ -110,7 +111,9 @@ Item {
     ColorImage {
         anchors.fill: parent
         source: symbol.file(symbol.name) !== "" ? "qrc:/symbols/" + symbol.file(symbol.name) : ""
-        sourceSize: Qt.size(Math.ceil(symbol.size * 2), Math.ceil(symbol.size * 2))
+        // Drawn at the pixels it covers where the ratio is given: a larger picture scaled down
+        // blurs thin strokes.
+        sourceSize: Qt.size(Math.ceil(symbol.size * symbol.pixelRatio), Math.ceil(symbol.size * symbol.pixelRatio))
         fillMode: Image.PreserveAspectFit
         cache: false
         color: symbol.color

@@ -1,7 +1,8 @@
 // The colours and the animation every view shares: the primary colour of text and symbols at the
 // two strengths the views use (titles, and secondary texts and symbols), the accent that fills a
 // chosen control, and the short eased animation that stands for the quick spring (250 ms) of the
-// window, the gallery's panels and the Manage sheet; the colours of a granted and a refused status.
+// window, the gallery's panels and the Manage sheet; the colours of a granted and a refused status
+// and of the connection steps.
 pragma Singleton
 import QtQuick
 
@@ -14,6 +15,10 @@ QtObject {
     readonly property color accent: palette.highlight
     readonly property color granted: "#2e9e44"
     readonly property color refused: "#e07b00"
+    // A connection step done, under way and failed: green, orange and red toned down with gray.
+    readonly property color stepDone: Qt.tint("green", Qt.rgba(0.5, 0.5, 0.5, 0.45))
+    readonly property color stepActive: Qt.tint("orange", Qt.rgba(0.5, 0.5, 0.5, 0.35))
+    readonly property color stepFailed: Qt.tint("red", Qt.rgba(0.5, 0.5, 0.5, 0.35))
 
     readonly property int quickSpring: 250
     readonly property int easing: Easing.OutCubic

@@ -68,7 +68,8 @@ public:
     QHash<QString, double> progress() const override { return m_progress; }
     std::optional<Transfer> transfer() const override { return m_transfer; }
     void setOnProgress(std::function<void()> changed) override { m_onProgress = std::move(changed); }
-    QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t size, bool anySize) override;
+    QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t size, bool anySize,
+                                              kit::CancellationToken token) override;
     QCoro::Task<Hold> waitUntilIdle(QSet<QString> paths) override;
     void release(const Hold& hold) override;
 
@@ -130,7 +131,8 @@ private:
                                                            QString path, uint64_t size, bool anySize,
                                                            std::shared_ptr<kit::AppDatabase> appDatabase,
                                                            kit::CancellationToken token);
-    // A fetch's copy into the cache ends when the engine goes.
+    // A fetch's transfer and copy into the cache end when the engine goes or its last waiter is
+    // cancelled.
     static QCoro::Task<> runFetch(QPointer<CloudEngine> self, std::shared_ptr<Fetch> fetch, QString key,
                                   std::shared_ptr<kit::RemoteStore> store, QString cache, QString path, uint64_t size,
                                   bool anySize, kit::CancellationToken token);
@@ -152,6 +154,8 @@ private:
     kit::UploadFailures m_failed;
     // The working copy of the vault session whose share was last swept of stale temporaries.
     std::weak_ptr<kit::VaultLibrary> m_swept;
+    // The fetches under way by cache folder and path; a fetch whose waiters were all cancelled
+    // is no longer here, so that a new caller starts afresh.
     QHash<QString, std::shared_ptr<Fetch>> m_fetching;
     std::shared_ptr<kit::CancellationSource> m_trimming;
     QHash<QUuid, QString> m_active;

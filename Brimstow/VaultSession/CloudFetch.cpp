@@ -34,12 +34,17 @@ enum class Stale { none, pending, failed };
 
 } // namespace
 
-// One fetch in flight and the callers waiting for its value.
+// One fetch in flight, the callers waiting for its value and how many of them are not cancelled;
+// its transfer stops with the engine or when the last of them is cancelled.
 struct CloudEngine::Fetch {
+    explicit Fetch(const kit::CancellationToken& alive) : stop(alive) {}
     std::vector<kit::Completion<std::optional<QString>>> waiters;
+    int waiting = 0;
+    kit::CancellationSource stop;
 };
 
-QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t size, bool anySize)
+QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t size, bool anySize,
+                                                       kit::CancellationToken token)
 {
     Archive* session = m_hooks.vault ? m_hooks.vault() : nullptr;
     const auto* cloud = session ? std::get_if<kit::AppDatabase::Cloud>(&session->place()) : nullptr;
@@ -68,23 +73,31 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetch(QString path, uint64_t si
 
     const QString key = cache + QLatin1Char('|') + path;
     kit::OneShot<std::optional<QString>> answer;
-    if (const std::shared_ptr<Fetch> running = m_fetching.value(key)) {
-        running->waiters.push_back(answer.completion());
-    } else {
-        auto started = std::make_shared<Fetch>();
-        started->waiters.push_back(answer.completion());
-        m_fetching.insert(key, started);
+    std::shared_ptr<Fetch> joined = m_fetching.value(key);
+    if (!joined) {
+        joined = std::make_shared<Fetch>(m_alive.token());
+        m_fetching.insert(key, joined);
         QStringList names = m_downloading;
         names.append(path.section(QLatin1Char('/'), -1));
         setDownloading(std::move(names));
-        kit::spawn(&CloudEngine::runFetch, self, started, key, std::move(store), cache, path, size, anySize,
-                   m_alive.token());
+        kit::spawn(&CloudEngine::runFetch, self, joined, key, std::move(store), cache, path, size, anySize,
+                   joined->stop.token());
     }
+    joined->waiters.push_back(answer.completion());
+    ++joined->waiting;
     try {
-        co_return co_await answer.wait();
+        co_return co_await answer.wait(token);
     } catch (const kit::CancellationError&) {
-        // The fetch was abandoned with its engine: there is no file to give.
-        co_return std::nullopt;
+        // Without the caller's cancellation the fetch was abandoned with its engine: there is no
+        // file to give.
+        if (!token.isCancelled())
+            co_return std::nullopt;
+        if (--joined->waiting == 0) {
+            if (self && self->m_fetching.value(key) == joined)
+                self->m_fetching.remove(key);
+            joined->stop.cancel();
+        }
+        throw;
     }
 }
 
@@ -113,11 +126,14 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
                                                              std::shared_ptr<kit::AppDatabase> appDatabase,
                                                              kit::CancellationToken token)
 {
-    if (!store)
+    if (!store || token.isCancelled())
         co_return std::nullopt;
     QString temporary;
     try {
-        temporary = co_await store->download(path);
+        temporary = co_await store->download(path, token);
+    } catch (const kit::CancellationError&) {
+        // Nobody waits any more: the transfer stopped and took its temporary folder with it.
+        co_return std::nullopt;
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot fetch ") + path + QStringLiteral(" from the cloud: ")
                     + kit::errorText(error));
@@ -171,7 +187,8 @@ QCoro::Task<std::optional<QString>> CloudEngine::fetchWorker(std::shared_ptr<kit
     try {
         kept = co_await kit::PartialFile::receive(cache, path, *prepared.first, std::move(writer), token);
     } catch (const kit::CancellationError&) {
-        // The engine ends: the copy stops without a word and its temporary file goes.
+        // The engine ends or nobody waits any more: the copy stops without a word and its
+        // temporary file goes.
     } catch (const std::exception& error) {
         kit::appLog(QStringLiteral("Cannot keep ") + path + QStringLiteral(" from the cloud: ")
                     + kit::errorText(error));

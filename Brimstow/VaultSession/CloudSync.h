@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Storage/AppDatabase.h"
 
 #include <QHash>
@@ -63,8 +64,12 @@ public:
     virtual void setOnProgress(std::function<void()> changed) = 0;
 
     // The cached copy of a file of the vault on a share, fetched when the cache does not hold it
-    // with `size` bytes (any size with anySize); none when it cannot be had.
-    virtual QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t size, bool anySize) = 0;
+    // with `size` bytes (any size with anySize); none when it cannot be had. Callers asking for
+    // the same file share one transfer; a caller whose token is cancelled stops waiting with
+    // kit::CancellationError, and the transfer stops, leaving nothing in the cache, once every
+    // caller waiting for it has been cancelled.
+    virtual QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t size, bool anySize,
+                                                      kit::CancellationToken token) = 0;
     // Holds the vault paths at once (no upload of them starts), then answers when none of them
     // is being uploaded.
     virtual QCoro::Task<Hold> waitUntilIdle(QSet<QString> paths) = 0;

@@ -114,8 +114,10 @@ QCoro::Task<std::invoke_result_t<Work&>> offMain(Work work)
 }
 
 // A pool of threads of its own for one kind of blocking work that may hang for long (listing a
-// folder of a network mount that stopped answering): its jobs never hold up the shared pool's,
-// and it grows a thread for each job that waits. Made once, it lives as long as the program.
+// folder of a network mount that stopped answering): its jobs never hold up the shared pool's.
+// Each job holds one of its threads for as long as it runs; it starts threads as jobs come, up
+// to `threads`, and past that a job waits until one is free. Made once, it lives as long as the
+// program.
 class WorkPool {
 public:
     explicit WorkPool(int threads);

@@ -284,7 +284,7 @@ private:
     bool m_answered = false;
 };
 
-nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
+nlohmann::json watchedTransfer(const QString& method, nlohmann::json params, const CancellationToken& token)
 {
     stopLeftJobs(method);
     ShareProbe probe(params);
@@ -307,12 +307,16 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
     auto advanced = moved;
     std::chrono::steady_clock::time_point counted;
     bool stopped = false;
+    bool cancelled = false;
     std::chrono::steady_clock::time_point stoppedAt;
     std::chrono::milliseconds poll = firstPoll;
     for (;;) {
         QThread::msleep(poll.count());
         poll = std::min(poll * 2, transferPoll);
         const nlohmann::json job = answer(QStringLiteral("job/status"), rpc(QStringLiteral("job/status"), status));
+        // A cancelled copy ends as cancelled however the job ended: its caller has gone.
+        if (job.value("finished", false) && cancelled)
+            throw CancellationError();
         if (job.value("finished", false)) {
             if (job.value("success", false)) {
                 const auto output = job.find("output");
@@ -327,9 +331,17 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params)
                                   + text
                                   : text);
         }
+        if (!stopped && token.isCancelled()) {
+            rpc(QStringLiteral("job/stop"), status);
+            stopped = true;
+            cancelled = true;
+            stoppedAt = std::chrono::steady_clock::now();
+        }
         if (stopped) {
             if (std::chrono::steady_clock::now() - stoppedAt > watch.stopWait) {
                 keepStopped(id->get<int64_t>());
+                if (cancelled)
+                    throw CancellationError();
                 throw Failure(method, 500,
                               QStringLiteral("the transfer stopped moving for %1 s and did not end within %2 s of "
                                              "being stopped")
@@ -443,7 +455,7 @@ QString failureMessage(const QByteArray& reply)
     return QStringLiteral("no error text (%1 bytes)").arg(reply.size());
 }
 
-nlohmann::json callNow(const QString& method, nlohmann::json params, Calling calling)
+nlohmann::json callNow(const QString& method, nlohmann::json params, Calling calling, const CancellationToken& token)
 {
     assertMayBlock();
     const std::vector<std::string> shares = sharesOf(params);
@@ -463,7 +475,7 @@ nlohmann::json callNow(const QString& method, nlohmann::json params, Calling cal
             throw Failure(method, 500, *refused);
     try {
         nlohmann::json reply = method == QLatin1String("operations/copyfile")
-            ? watchedTransfer(method, std::move(params))
+            ? watchedTransfer(method, std::move(params), token)
             : answer(method, rpc(method, input));
         if (calling == Calling::interactive)
             forget(shares);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Base/Error.h"
 
 #include <QString>
@@ -60,8 +61,11 @@ enum class Calling { background, signIn, interactive };
 // One method of the library with its parameter object; the reply object (empty when the reply
 // is not a JSON object) when the status is 200, even when it holds an "error" member.
 // Throws Failure, or ProtocolError when the parameters cannot be written as JSON (nothing is
-// sent). Blocking: the library call runs in the caller's thread, never the main thread.
-nlohmann::json callNow(const QString& method, nlohmann::json params, Calling calling = Calling::background);
+// sent). Blocking: the library call runs in the caller's thread, never the main thread. A copy
+// (operations/copyfile) whose token is cancelled is stopped; the call waits for it to end and
+// throws CancellationError.
+nlohmann::json callNow(const QString& method, nlohmann::json params, Calling calling = Calling::background,
+                       const CancellationToken& token = {});
 
 // The same, run on the worker pool.
 QCoro::Task<nlohmann::json> call(QString method, nlohmann::json params, Calling calling = Calling::background);

@@ -85,9 +85,9 @@ class Share {
 public:
     Share(QString fs, Rclone::Calling calling) : m_fs(std::move(fs)), m_calling(calling) {}
 
-    json call(const QString& method, json params) const
+    json call(const QString& method, json params, const CancellationToken& token = {}) const
     {
-        return Rclone::callNow(method, std::move(params), m_calling);
+        return Rclone::callNow(method, std::move(params), m_calling, token);
     }
 
     // A path on this share ("" is the vault folder itself). Paths come from the index, which a
@@ -551,13 +551,13 @@ QCoro::Task<RemoteStore::Upload> RemoteStore::upload(QString localFile, qint64, 
     co_return co_await onPool(std::move(work));
 }
 
-QCoro::Task<QString> RemoteStore::download(QString path) const
+QCoro::Task<QString> RemoteStore::download(QString path, CancellationToken token) const
 {
-    auto work = [share = Share(m_fs, m_calling), path = std::move(path)] {
+    auto work = [share = Share(m_fs, m_calling), path = std::move(path), token = std::move(token)] {
         ScratchFolder scratch;
         const QString local = scratch.path() + QLatin1Char('/') + nameOf(path);
         share.call(QStringLiteral("operations/copyfile"),
-                   share.copyParams(share.fs(), path, scratch.path(), nameOf(path)));
+                   share.copyParams(share.fs(), path, scratch.path(), nameOf(path)), token);
         scratch.release();
         return local;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrimstowKit/Async/Cancellation.h"
 #include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Values/RemoteConfig.h"
 #include "BrimstowKit/Vault/FileListing.h"
@@ -83,8 +84,9 @@ public:
     // move. Throws VaultFiles::Failure (notOnRemote) "<path> is not on the remote after
     // uploading it." and the library's failures.
     QCoro::Task<Upload> upload(QString localFile, qint64 size, QString path) const;
-    // A local copy of the file in a new temporary folder, which the caller owns.
-    QCoro::Task<QString> download(QString path) const;
+    // A local copy of the file in a new temporary folder, which the caller owns. A cancelled
+    // download stops its transfer, removes its folder and throws CancellationError.
+    QCoro::Task<QString> download(QString path, CancellationToken token) const;
     // At most `count` bytes from `offset` (fewer at the end). Throws ProtocolError "The remote gave
     // no data for <path>." when the reply has no data, and the library's failures.
     QCoro::Task<QByteArray> readRange(QString path, uint64_t offset, int64_t count) const;

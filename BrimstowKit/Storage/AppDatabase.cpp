@@ -329,9 +329,17 @@ void AppDatabase::forgetRemovedCamera(const QString& cameraKey)
 
 void AppDatabase::markDamaged(const QString& vault, const DamagedFile& file)
 {
-    m_sql->run(QStringLiteral("INSERT OR REPLACE INTO damaged_files (vault, item_key, root, path, size, modified) "
-                              "VALUES (?, ?, ?, ?, ?, ?)"),
-               {vault, file.key, file.root, file.path, int64_t(file.size), file.modified});
+    markDamaged(vault, QList<DamagedFile> {file});
+}
+
+void AppDatabase::markDamaged(const QString& vault, const QList<DamagedFile>& files)
+{
+    m_sql->transaction([&] {
+        for (const DamagedFile& file : files)
+            m_sql->run(QStringLiteral("INSERT OR REPLACE INTO damaged_files (vault, item_key, root, path, size, "
+                                      "modified) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {vault, file.key, file.root, file.path, int64_t(file.size), file.modified});
+    });
 }
 
 void AppDatabase::forgetDamaged(const QString& vault, const QStringList& keys)

@@ -115,8 +115,10 @@ public:
     void forgetRemovedCamera(const QString& cameraKey);
 
     // The damaged files of the vault given by the caller's identity text, one per shot: marking
-    // one replaces the shot's earlier one.
+    // one replaces the shot's earlier one; marks given together are written in one transaction,
+    // a later one of a key replacing an earlier one.
     void markDamaged(const QString& vault, const DamagedFile& file);
+    void markDamaged(const QString& vault, const QList<DamagedFile>& files);
     void forgetDamaged(const QString& vault, const QStringList& keys);
     QList<DamagedFile> damagedFiles(const QString& vault) const;
 

@@ -28,24 +28,35 @@ struct ManifestRead {
     QString problem;                         // why bytes that are there are not one
 };
 
+Vault::Manifest manifestOf(const nlohmann::json& object)
+{
+    const VaultDecoder& coder = Vault::decoder();
+    return {coder.integer(object, "format"), coder.integer(object, "generation"),
+            coder.optionalText(object, "publication")};
+}
+
+// The format is read before the rest, so that a newer format that dropped or changed other
+// fields is still told as newer. Each text gives the reason first: the path, often cut short on
+// screen, comes last.
 ManifestRead inspect(const std::optional<QByteArray>& bytes, const QString& where)
 {
     if (!bytes)
         return {};
     try {
-        Vault::Manifest manifest = Vault::Manifest::decode(*bytes);
-        if (manifest.format > Vault::format)
+        const nlohmann::json object = Vault::decoder().object(*bytes);
+        const qint64 format = Vault::decoder().integer(object, "format");
+        if (format > Vault::format)
             return {std::nullopt, QStringLiteral("This folder holds a vault from a newer version of Brimstow.")};
-        if (manifest.format != Vault::format)
+        if (format != Vault::format)
             return {std::nullopt,
-                    QStringLiteral("The vault manifest ") + where + QStringLiteral(" has format ")
-                        + QString::number(manifest.format)
-                        + QStringLiteral(", which this version of Brimstow does not read; it is left unchanged.")};
-        return {std::move(manifest), {}};
+                    QStringLiteral("The vault manifest has format ") + QString::number(format)
+                        + QStringLiteral(", which this version of Brimstow does not read. It is left unchanged at ")
+                        + where + QLatin1Char('.')};
+        return {manifestOf(object), {}};
     } catch (const ProtocolError& error) {
         return {std::nullopt,
-                QStringLiteral("The vault manifest ") + where + QStringLiteral(" cannot be decoded: ") + error.message()
-                    + QStringLiteral(" It is left unchanged.")};
+                QStringLiteral("The vault manifest cannot be decoded: ") + error.message()
+                    + QStringLiteral(" It is left unchanged at ") + where + QLatin1Char('.')};
     }
 }
 
@@ -125,10 +136,7 @@ Vault::Vault(QString url) : m_url(std::move(url))
 
 Vault::Manifest Vault::Manifest::decode(const QByteArray& bytes)
 {
-    const VaultDecoder& coder = decoder();
-    const nlohmann::json object = coder.object(bytes);
-    return {coder.integer(object, "format"), coder.integer(object, "generation"),
-            coder.optionalText(object, "publication")};
+    return manifestOf(decoder().object(bytes));
 }
 
 QByteArray Vault::Manifest::encode() const
@@ -173,14 +181,15 @@ QCoro::Task<std::optional<Vault::Manifest>> Vault::readManifest(VaultLocation& l
     co_return inspect(bytes, {}).manifest;
 }
 
-QString Vault::manifestRefusal(const QString& folder)
+Vault::ManifestStatus Vault::manifestStatus(const QString& folder)
 {
     assertMayBlock();
     const QString marker = standardized(folder) + QLatin1Char('/') + markerFile;
     try {
-        return inspect(FolderLocation(folder).readNow(markerFile), marker).problem;
+        const ManifestRead read = inspect(FolderLocation(folder).readNow(markerFile), marker);
+        return {read.manifest.has_value(), read.problem};
     } catch (const std::exception& error) {
-        return errorText(error);
+        return {false, errorText(error)};
     }
 }
 

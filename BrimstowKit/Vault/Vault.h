@@ -56,9 +56,14 @@ public:
     // The manifest; none when missing, undecodable or of another format. Other read failures throw.
     static std::optional<Manifest> readManifest(const QString& folder);
     static QCoro::Task<std::optional<Manifest>> readManifest(VaultLocation& location);
-    // Why the folder's manifest keeps it from being used: it is from a newer version, of another
-    // format, does not decode or cannot be read. Empty when there is none or it reads. Never fails.
-    static QString manifestRefusal(const QString& folder);
+    // What one read of the folder's manifest says: whether it makes the folder a vault, and why
+    // it keeps the folder from being used (from a newer version, of another format, does not
+    // decode or cannot be read; empty when there is none or it reads). Never fails.
+    struct ManifestStatus {
+        bool isVault = false;
+        QString refusal;
+    };
+    static ManifestStatus manifestStatus(const QString& folder);
 
     // The vault of the folder, made a vault (with a blank manifest) when it has no manifest; the
     // blank one never replaces a manifest another writer made meanwhile. A manifest that is there

@@ -24,10 +24,16 @@
 
 namespace testsupport {
 
-// Runs xdotool with the arguments; its output.
-inline QString xdotool(const QStringList& arguments)
+// Runs xdotool with the arguments, on the display named (this process's own when none); its
+// output.
+inline QString xdotool(const QStringList& arguments, const QString& display = {})
 {
     QProcess process;
+    if (!display.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        process.setProcessEnvironment(environment);
+    }
     process.start(QStringLiteral("xdotool"), arguments);
     process.waitForFinished(10000);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();

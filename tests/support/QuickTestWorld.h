@@ -10,6 +10,7 @@
 #include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
+#include "Brimstow/Preview/VideoPlayback.h"
 #include "Brimstow/Runners/SystemPermissions.h"
 #include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/ShellSettings.h"
@@ -26,6 +27,7 @@
 #include "BrimstowKit/Shots/XMPSidecar.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
+#include "BrimstowKit/Video/VideoLoader.h"
 
 #include "CameraMachine/Models/CameraWords.h"
 
@@ -44,6 +46,7 @@
 #include <QMimeData>
 #include <QMutex>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
@@ -290,6 +293,44 @@ public:
         QImage picture(width, height, QImage::Format_RGB32);
         picture.fill(Qt::darkCyan);
         return picture.save(path, "JPEG");
+    }
+
+    static bool runTool(const QString& program, const QStringList& arguments)
+    {
+        kit::BlockingAllowed blocking;
+        QProcess process;
+        process.start(program, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    }
+
+    // Writes a JPEG of 300 × 200 pixels at `path` and tags it with exiftool's arguments
+    // ("-FNumber=2.8"); answers whether both worked.
+    Q_INVOKABLE bool writeTaggedPhoto(const QString& path, const QStringList& tags) const
+    {
+        if (!writePicture(path, 300, 200))
+            return false;
+        return runTool(QStringLiteral("exiftool"),
+                       QStringList {"-q", "-overwrite_original"} + tags + QStringList {path});
+    }
+
+    // Writes a clip of `seconds` seconds of 160 × 120 frames with ffmpeg; answers whether it could.
+    Q_INVOKABLE bool writeClip(const QString& path, int seconds) const
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QString source = QStringLiteral("testsrc=duration=%1:size=160x120:rate=10").arg(seconds);
+        return runTool(QStringLiteral("ffmpeg"),
+                       {"-v", "error", "-y", "-f", "lavfi", "-i", source, "-pix_fmt", "yuv420p", path});
+    }
+
+    // Plays the file through the player as the preview does; false when it cannot be opened.
+    Q_INVOKABLE bool play(app::VideoPlayback* playback, const QString& path) const
+    {
+        std::unique_ptr<kit::VideoLoader> loader = kit::VideoLoader::forFile(path);
+        if (!playback || !loader)
+            return false;
+        playback->play(std::move(loader));
+        return true;
     }
 
     // Writes the text as the file at `path` (its folders made); answers whether it could.
@@ -574,6 +615,62 @@ public:
             m_world->runtime->onStates();
     }
 
+    // The camera runner asks whether to connect to a camera just switched on (true), or no
+    // longer asks.
+    Q_INVOKABLE void askToConnect(const QString& camera, bool asking)
+    {
+        setRunnerNode(camera, machine::CameraWords::Domains::user, asking ? machine::CameraWords::User::asking : "");
+    }
+    // The camera runner could not switch a camera woken for a backup off again (true), or did.
+    Q_INVOKABLE void leaveOn(const QString& camera, bool stuck)
+    {
+        setRunnerNode(camera, machine::CameraWords::Domains::debt, stuck ? machine::CameraWords::Debt::stuck : "");
+    }
+    void setRunnerNode(const QString& camera, const char* domain, const char* node)
+    {
+        const QUuid id = QUuid::fromString(camera);
+        m_world->runtime->nodes[id][QString::fromUtf8(domain)] = QString::fromUtf8(node);
+        if (!m_world->runtime->tracked.contains(id))
+            m_world->runtime->tracked.append(id);
+        if (m_world->runtime->onStates)
+            m_world->runtime->onStates();
+    }
+    // How many times the model asked the permissions for the Wi-Fi approval on its own.
+    Q_INVOKABLE int approvalRequests() const
+    {
+        const QString asked =
+            QStringLiteral("permissions ") + QString::fromUtf8(machine::PermissionsWords::Inputs::autoRequestApproval);
+        return int(m_world->journal->count(asked));
+    }
+    // Whether the grid of a scope rests at its top, as the grid reports it.
+    Q_INVOKABLE void setGridAtTop(int scope, bool atTop)
+    {
+        std::set<app::Scope> scopes = m_model->state().gridsAtTop;
+        if (atTop)
+            scopes.insert(app::Scope(scope));
+        else
+            scopes.erase(app::Scope(scope));
+        m_model->setGridsAtTop(std::move(scopes));
+    }
+    // Asks to remove the local files of these shots (by key), some no longer on the camera.
+    Q_INVOKABLE void askRemoval(const QStringList& keys) { m_model->setPendingRemoval(idsOf(keys)); }
+    Q_INVOKABLE bool removalPending() const { return m_model->state().pendingRemoval.has_value(); }
+    // Asks to delete files for good where there is no Trash: one job for each key.
+    Q_INVOKABLE void askPermanentDeletion(const QStringList& keys)
+    {
+        QList<kit::FileJob> jobs;
+        for (const QString& key : keys) {
+            kit::FileJob job;
+            job.id = kit::CameraItem::idFor(key);
+            job.key = key;
+            job.name = key;
+            job.path = key + QStringLiteral(".ARW");
+            jobs.append(std::move(job));
+        }
+        m_model->setPendingPermanentDeletion(std::move(jobs));
+    }
+    Q_INVOKABLE bool permanentPending() const { return m_model->state().pendingPermanentDeletion.has_value(); }
+
     // Asks the model for the Wi-Fi approval as the permissions do; the answer, once given, is
     // read with wifiApprovalAnswer (undefined until then).
     Q_INVOKABLE void askWiFiApproval()
@@ -678,8 +775,47 @@ public:
         m_model->setPartial(std::move(partial));
     }
 
+    // The file being downloaded with the bytes received of its total (0: not known yet).
+    Q_INVOKABLE void setDownloading(const QString& key, double received, double total)
+    {
+        m_model->setCurrent(
+            app::ActiveDownload {kit::CameraItem::idFor(key), key, uint64_t(received), uint64_t(total)});
+    }
+
     // The measured download rate in bytes per second (0 or less: none measured).
     Q_INVOKABLE void setRate(double bytesPerSecond) { m_model->setBytesPerSecond(bytesPerSecond); }
+    // The vault on a share with `pending` uploads waiting, or back in its folder; the views hear
+    // of it as the upload engine reports its progress.
+    Q_INVOKABLE void setVaultOnShare(bool onShare, int pending)
+    {
+        if (onShare) {
+            kit::AppDatabase::Cloud cloud;
+            cloud.config = {QStringLiteral("smb"), QStringLiteral("nas.local"), QStringLiteral("Photos"),
+                            QStringLiteral("Vault"), QStringLiteral("me")};
+            m_world->archive->at = cloud;
+        } else {
+            m_world->archive->at = kit::AppDatabase::Folder {};
+        }
+        m_world->cloud->waitingUploads = pending;
+        m_world->cloud->onProgress();
+    }
+    // The upload engine's transfers: the file fetched to be shown, and the file uploaded with
+    // the round's files done and in all; an empty name is none, a fraction below 0 unknown.
+    Q_INVOKABLE void setCloudTransfers(const QString& fetched, double fetchedFraction, const QString& uploaded,
+                                       int done, int total, double uploadedFraction)
+    {
+        modeltest::FakeCloud& cloud = *m_world->cloud;
+        cloud.fetching = fetched.isEmpty() ? QStringList() : QStringList {fetched};
+        cloud.fractions.clear();
+        if (!fetched.isEmpty() && fetchedFraction >= 0)
+            cloud.fractions.insert(fetched, fetchedFraction);
+        if (!uploaded.isEmpty() && uploadedFraction >= 0)
+            cloud.fractions.insert(uploaded, uploadedFraction);
+        cloud.upload =
+            uploaded.isEmpty() ? std::nullopt : std::optional<app::CloudSync::Transfer>({uploaded, done, total});
+        cloud.onProgress();
+    }
+
     // Whether the app-wide workflow holds the downloads (after a stop).
     Q_INVOKABLE void setHeld(bool held) { m_model->setDownloadsHeld(held); }
 
@@ -722,11 +858,15 @@ public:
         m_model->setThumbnailRevision(std::move(revisions));
     }
 
-    // Another computer takes the vault's lease (false) or gives it back.
+    // Another computer takes the vault's lease (false) or gives it back; the vault tells the
+    // model through its hook, as the session does.
     Q_INVOKABLE void setWritable(bool writable)
     {
-        if (m_world->archive)
-            m_world->archive->writable = writable;
+        if (!m_world->archive)
+            return;
+        m_world->archive->writable = writable;
+        if (m_world->archive->hooks.onWritable)
+            m_world->archive->hooks.onWritable();
     }
 
     // Selects the shots of these keys (or ids of shots the library lacks, in decimal).

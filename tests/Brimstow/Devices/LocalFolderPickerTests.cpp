@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using app::FolderEntry;
@@ -114,8 +116,8 @@ TEST_F(Picker, FoldersWithAnUnusableManifestOrInsideAVaultAreRefusedAndLeftAlone
     kit::Vault::open(make("Outer"));
     const Case cases[] = {
         {"Newer", R"({"format": 7, "generation": 3})", "This folder holds a vault from a newer version of Brimstow."},
-        {"Older", R"({"format": 5, "generation": 3})", "The vault manifest "},
-        {"Damaged", "{\"format\": 6, \"gener", "The vault manifest "},
+        {"Older", R"({"format": 5, "generation": 3})", "The vault manifest has format 5, "},
+        {"Damaged", "{\"format\": 6, \"gener", "The vault manifest cannot be decoded: "},
         {"Outer/Inner", {}, QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
     };
     for (const Case& c : cases) {
@@ -216,6 +218,77 @@ TEST_F(Picker, ItStartsOnTheVaultInUse)
     LocalFolderPicker::Position elsewhere = LocalFolderPicker::locate(QStringLiteral("relative/path"));
     EXPECT_TRUE(elsewhere.path.isEmpty());
     EXPECT_FALSE(elsewhere.picked);
+}
+
+// A stand-in for the places that counts how often they are listed: listing them asks every
+// mounted volume, and a network volume that stopped answering would hold the start.
+int placesListed = 0;
+QList<FolderEntry> countedPlaces()
+{
+    ++placesListed;
+    return LocalFolderPicker::roots();
+}
+
+// A start on a folder of this computer's own disks below a place finds its way without the
+// places, and ends where the start over the places ends; the places are listed only where they
+// are shown.
+TEST_F(Picker, ThePlacesAreListedOnlyWhereTheyAreShown)
+{
+    qputenv("HOME", at("home").toUtf8());
+    make("home/Pictures/Vault");
+    make("outside/Deep");
+    const QString home = QDir::cleanPath(at("home"));
+    struct Case {
+        const char* name;
+        std::optional<QString> target;
+        bool listed;
+    };
+    const Case cases[] = {
+        {"inside the home folder", home + "/Pictures/Vault", false},
+        {"a folder not there yet", home + "/Pictures/Gone/Vault", false},
+        {"outside the home folder", QDir::cleanPath(at("outside/Deep")), false},
+        {"no target", std::nullopt, true},
+        {"the home folder itself", home, true},
+        {"the top of the file system", QStringLiteral("/"), true},
+        {"below no place", QStringLiteral("relative/path"), true},
+    };
+    for (const Case& c : cases) {
+        placesListed = 0;
+        const LocalFolderPicker::Position counted = LocalFolderPicker::locate(c.target, countedPlaces);
+        EXPECT_EQ(placesListed > 0, c.listed) << c.name;
+        const LocalFolderPicker::Position listed = LocalFolderPicker::locate(c.target);
+        EXPECT_EQ(counted.path, listed.path) << c.name;
+        EXPECT_EQ(counted.picked, listed.picked) << c.name;
+        EXPECT_EQ(counted.items, listed.items) << c.name;
+    }
+}
+
+// A folder made inside a vault cannot hold one, as any listed folder inside it cannot; one made
+// elsewhere can.
+TEST_F(Picker, ANewFolderInsideAVaultIsRefused)
+{
+    kit::Vault::open(make("Vault"));
+    make("Vault/Shots");
+    make("Plain/Shots");
+    for (const char* parent : {"Vault", "Plain"}) {
+        LocalFolderPicker picker;
+        picker.start(at(QString(parent) + "/Shots"));
+        settle(picker);
+        QSignalSpy made(&picker, &LocalFolderPicker::justMadeChanged);
+        picker.newFolder();
+        ASSERT_TRUE(made.wait(5000)) << parent;
+        const QString id = QDir::cleanPath(at(QString(parent) + "/New Folder"));
+        ASSERT_TRUE(picker.picked()) << parent;
+        EXPECT_EQ(picker.picked()->id, id);
+        const QString refusal = QString(parent) == "Vault"
+            ? id + " is inside the vault at " + QDir::cleanPath(at("Vault")) + "."
+            : QString();
+        EXPECT_EQ(picker.picked()->refusal, refusal) << parent;
+        const auto listed = std::find_if(picker.items().cbegin(), picker.items().cend(),
+                                         [&id](const FolderEntry& entry) { return entry.id == id; });
+        ASSERT_NE(listed, picker.items().cend()) << parent;
+        EXPECT_EQ(listed->refusal, refusal) << parent;
+    }
 }
 
 TEST_F(Picker, ANewFolderIsNumberedPickedAndOfferedForRenaming)

@@ -4,8 +4,9 @@ import QtTest
 import Brimstow.Devices
 
 // The folder list as a host sees it: the main button's target, the footer, picking and opening
-// rows, renaming in place (a second click on the picked row, Return, Escape, a rename request),
-// and the shown row's Back control.
+// rows, renaming in place (a second click on the picked row, Return, Escape, a rename request and
+// its dropping, nothing while the host lists), a refused row's reason, and the shown row's Back
+// control.
 Item {
     id: root
 
@@ -29,6 +30,11 @@ Item {
             offersNewFolder: true
             offersRename: true
         }
+    }
+
+    Component {
+        id: signalSpy
+        SignalSpy {}
     }
 
     SignalSpy { id: picks; signalName: "pick" }
@@ -117,6 +123,104 @@ Item {
                                               mark: "", openable: false, choosable: true }]);
             compare(list.renaming, "/home/Pictures/New Folder");
             compare(list.draft, "New Folder");
+        }
+
+        // Once a requested renaming begins the list asks the host to drop the request; the host
+        // does (as LocalFolderList does), and a later listing of the same rows leaves the field shut.
+        function test_a_rename_request_is_dropped_once_renaming_begins() {
+            const list = make({ renameRequest: "/home/Pictures/New Folder" });
+            const taken = createTemporaryObject(signalSpy, root, { target: list, signalName: "renameTaken" });
+            list.renameTaken.connect(() => list.renameRequest = "");
+            const made = { id: "/home/Pictures/New Folder", name: "New Folder", symbol: "folder", mark: "",
+                           openable: false, choosable: true };
+            list.items = list.items.concat([made]);
+            compare(list.renaming, made.id);
+            compare(taken.count, 1);
+            compare(list.renameRequest, "");
+            list.cancelRename();
+            list.items = list.items.slice();
+            compare(list.renaming, "");
+            compare(taken.count, 1);
+        }
+
+        // A request waits while its row may not be renamed: while the host lists, or for a row
+        // withheld from renaming; it opens once the row may be.
+        function test_a_rename_request_waits_until_its_row_may_be_renamed_data() {
+            return [
+                { tag: "while loading", loading: true, renamable: true },
+                { tag: "a row withheld from renaming", loading: false, renamable: false },
+            ];
+        }
+
+        function test_a_rename_request_waits_until_its_row_may_be_renamed(data) {
+            const list = make({ renameRequest: "/home/Pictures/New Folder", loading: data.loading });
+            const made = { id: "/home/Pictures/New Folder", name: "New Folder", symbol: "folder", mark: "",
+                           openable: false, choosable: true, renamable: data.renamable };
+            list.items = list.items.concat([made]);
+            compare(list.renaming, "");
+            if (data.loading)
+                list.loading = false;
+            else
+                list.items = list.items.slice(0, 3).concat([Object.assign({}, made, { renamable: true })]);
+            compare(list.renaming, made.id);
+        }
+
+        // While the host lists, New Folder is off and no row is renamed: not by a second click on
+        // the picked row (it picks), not by the context menu.
+        function test_while_loading_new_folder_and_renaming_are_off() {
+            const list = make({ picked: "/home/Pictures/A", loading: true });
+            const newFolder = findChild(list, "newFolder");
+            verify(!newFolder.enabled);
+            const spy = createTemporaryObject(signalSpy, root, { target: list, signalName: "newFolder" });
+            mouseClick(newFolder);
+            compare(spy.count, 0);
+            verify(!list.canRename(list.items[0]));
+            const row = findChild(list, "row:/home/Pictures/A");
+            mouseClick(row);
+            tryCompare(picks, "count", 1);
+            compare(list.renaming, "");
+            mouseClick(row, row.width / 2, row.height / 2, Qt.RightButton);
+            wait(50);
+            compare(list.renaming, "");
+            verify(!findChild(row, "renameField").visible);
+
+            list.loading = false;
+            verify(newFolder.enabled);
+            mouseClick(newFolder);
+            compare(spy.count, 1);
+            verify(list.canRename(list.items[0]));
+        }
+
+        // A row that cannot be chosen says why; a long reason is cut in its middle (the path it
+        // ends with), and the whole text shows when the pointer rests on it.
+        function test_a_long_reason_is_cut_in_the_middle_and_shown_whole_on_hover() {
+            const note = "The vault manifest cannot be decoded: Expected a value. It is left unchanged at "
+                + "/home/Pictures/Refused/with/a/long/path/.brimstow/manifest.json.";
+            const list = make({ items: [{ id: "/home/Pictures/R", name: "R", symbol: "folder", mark: "",
+                                          openable: false, choosable: false, note: note }] });
+            const label = findChild(findChild(list, "row:/home/Pictures/R"), "note");
+            verify(label.visible);
+            compare(label.text, note);
+            compare(label.elide, Text.ElideMiddle);
+            verify(label.truncated, "the reason fits in the row: the case tests nothing");
+            const tip = findChild(label, "noteTip");
+            verify(!tip.visible);
+            mouseMove(label, label.width / 2, label.height / 2);
+            tryCompare(tip, "visible", true);
+            compare(tip.text, note);
+        }
+
+        // The vault in use and a folder that merely holds a vault are drawn with symbols apart.
+        function test_the_vault_in_use_is_marked_apart_from_another_vault() {
+            const list = make({ items: [
+                { id: "/home/Pictures/V", name: "V", symbol: "folder", mark: "vaultCurrent", openable: false,
+                  choosable: true },
+                { id: "/home/Pictures/W", name: "W", symbol: "folder", mark: "vault", openable: false, choosable: true }
+            ] });
+            const inUse = findChild(findChild(list, "row:/home/Pictures/V"), "markSymbol");
+            const other = findChild(findChild(list, "row:/home/Pictures/W"), "markSymbol");
+            verify(inUse.visible && other.visible);
+            verify(inUse.file(inUse.name) !== other.file(other.name), inUse.file(inUse.name));
         }
 
         function test_names_show_as_they_are() {

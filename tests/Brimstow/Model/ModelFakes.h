@@ -142,6 +142,8 @@ struct FakeCloud : app::CloudSync {
     void setOnProgress(std::function<void()> changed) override { onProgress = std::move(changed); }
     // What a fetch of a vault path answers (the cached file's path); none for a path not listed.
     QHash<QString, QString> fetchable;
+    // Vault paths whose fetch is under way until its caller cancels it, which is journalled.
+    QSet<QString> stalled;
     // While set, holds wait until the test ends it, as for an upload of a held path that runs.
     struct Upload {
         kit::OneShot<> done;
@@ -154,10 +156,22 @@ struct FakeCloud : app::CloudSync {
         sorted.sort();
         return sorted.join(u',');
     }
-    QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t size, bool anySize) override
+    QCoro::Task<std::optional<QString>> fetch(QString path, uint64_t size, bool anySize,
+                                              kit::CancellationToken token) override
     {
         journal->append(QStringLiteral("cloud fetch ") + path
                         + (anySize ? QString() : QStringLiteral(" ") + QString::number(size)));
+        if (stalled.contains(path)) {
+            const Journal written = journal;
+            kit::OneShot<> transfer;
+            const kit::Completion<> underWay = transfer.completion();
+            try {
+                co_await transfer.wait(std::move(token));
+            } catch (const kit::CancellationError&) {
+                written->append(QStringLiteral("cloud fetch cancelled ") + path);
+                throw;
+            }
+        }
         const auto found = fetchable.constFind(path);
         co_return found == fetchable.cend() ? std::nullopt : std::optional<QString>(*found);
     }
@@ -301,6 +315,8 @@ struct FakeRuntime : app::CameraRuntime {
     }
     std::shared_ptr<kit::CameraBLE> sharedLink(const QUuid& camera) const override { return links.value(camera); }
     bool inSession() const override { return session; }
+    // No channel runner: a video read takes the session's own lock.
+    std::optional<kit::Lane> videoLane(std::optional<QUuid>) override { return std::nullopt; }
     void setOnStatesChanged(std::function<void()> changed) override { onStates = std::move(changed); }
 };
 

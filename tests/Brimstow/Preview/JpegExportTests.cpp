@@ -5,6 +5,8 @@
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 
+#include <QColor>
+#include <QColorSpace>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -98,6 +100,77 @@ TEST(JpegExport, WritesTheWholePictureAndReplacesAnOldFileOnlyWhenComplete)
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(destination).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0644u);
+}
+
+// The export carries the photo's metadata: its EXIF (camera, time, exposure, GPS), its XMP and
+// its ICC profile, with the orientation made normal since the pixels are turned already, the
+// picture's own size, and neither the source's thumbnail nor anything of its stored pixels.
+TEST(JpegExport, KeepsTheSourcesMetadataWithTheOrientationMadeNormal)
+{
+    const Folders folders;
+    QImage tagged = fixture::picture(640, 480);
+    tagged.setColorSpace(QColorSpace::DisplayP3);
+    ASSERT_TRUE(fixture::writeJpeg(folders.photo, tagged));
+    const QImage thumbnail = fixture::picture(160, 120);
+    fixture::tagExif(folders.photo,
+                     {{"Exif.Image.Make", "SONY"},
+                      {"Exif.Image.Model", "ILCE-7M4"},
+                      {"Exif.Image.Orientation", "6"},
+                      {"Exif.Photo.DateTimeOriginal", "2024:05:01 10:20:30"},
+                      {"Exif.Photo.ExposureTime", "1/250"},
+                      {"Exif.Photo.FNumber", "28/10"},
+                      {"Exif.Photo.ISOSpeedRatings", "400"},
+                      {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+                      {"Exif.GPSInfo.GPSLatitude", "48/1 51/1 24/1"}},
+                     &thumbnail);
+    {
+        auto image = Exiv2::ImageFactory::open(QFile::encodeName(folders.photo).toStdString());
+        image->readMetadata();
+        image->xmpData()["Xmp.dc.title"] = "Harbour at dawn";
+        image->xmpData()["Xmp.tiff.Orientation"] = "6";
+        image->writeMetadata();
+    }
+    const QString destination = QDir(folders.out).filePath(QStringLiteral("shot.jpg"));
+    folders.exporter().exportTo(folders.photo, destination);
+
+    auto source = Exiv2::ImageFactory::open(QFile::encodeName(folders.photo).toStdString());
+    source->readMetadata();
+    ASSERT_TRUE(source->iccProfileDefined()) << "the fixture has a profile";
+    auto exported = Exiv2::ImageFactory::open(QFile::encodeName(destination).toStdString());
+    exported->readMetadata();
+    const Exiv2::ExifData& exif = exported->exifData();
+    const auto value = [&](const char* key) -> std::string {
+        const auto found = exif.findKey(Exiv2::ExifKey(key));
+        return found == exif.end() ? std::string("<none>") : found->toString();
+    };
+    const std::pair<const char*, std::string> expected[] = {
+        {"Exif.Image.Make", "SONY"},
+        {"Exif.Image.Model", "ILCE-7M4"},
+        {"Exif.Image.Orientation", "1"},
+        {"Exif.Photo.DateTimeOriginal", "2024:05:01 10:20:30"},
+        {"Exif.Photo.ExposureTime", "1/250"},
+        {"Exif.Photo.FNumber", "28/10"},
+        {"Exif.Photo.ISOSpeedRatings", "400"},
+        {"Exif.Photo.PixelXDimension", "480"},
+        {"Exif.Photo.PixelYDimension", "640"},
+        {"Exif.GPSInfo.GPSLatitudeRef", "N"},
+        {"Exif.GPSInfo.GPSLatitude", "48/1 51/1 24/1"},
+    };
+    for (const auto& [key, text] : expected)
+        EXPECT_EQ(value(key), text) << key;
+    EXPECT_EQ(Exiv2::ExifThumbC(exif).copy().size_, 0) << "the source's thumbnail is not the exported picture";
+    EXPECT_EQ(exported->xmpData()["Xmp.dc.title"].toString(), "lang=\"x-default\" Harbour at dawn");
+    EXPECT_EQ(exported->xmpData()["Xmp.tiff.Orientation"].toString(), "1");
+    ASSERT_TRUE(exported->iccProfileDefined());
+    EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(exported->iccProfile()->pData_), exported->iccProfile()->size_),
+              QByteArray(reinterpret_cast<const char*>(source->iccProfile()->pData_), source->iccProfile()->size_));
+
+    // The pixels are turned: the red corner of the stored picture is now at the top right.
+    const QImage written(destination);
+    ASSERT_EQ(written.size(), QSize(480, 640));
+    EXPECT_GT(QColor(written.pixel(470, 10)).red(), 200);
+    EXPECT_LT(QColor(written.pixel(470, 10)).green(), 60);
+    EXPECT_GT(QColor(written.pixel(10, 10)).green(), 200);
 }
 
 TEST(JpegExport, AFailedExportLeavesTheDestinationAsItWas)

@@ -1,7 +1,8 @@
-// The whole road in the running application: the real `brimstow` binary, offscreen, against peers
-// the test starts itself, checked from outside as a user would see it: the files in the vault,
-// the vault's index, the application's log and its databases. Needs root (network namespaces,
-// the SSH account); in CI nothing here skips.
+// The whole road in the running application: the real `brimstow` binary, offscreen (or in a
+// window on a display of the test's own where its views are read), against peers the test starts
+// itself, checked from outside as a user would see it: the files in the vault, the vault's index,
+// what the window shows, the application's log and its databases. Needs root (network
+// namespaces, the SSH account); in CI nothing here skips.
 #include "GLibBuses.h"
 #include "Pairing.h"
 #include "RoadPeers.h"
@@ -26,10 +27,13 @@
 #include "BrimstowKit/CameraLink/BlueZMock.h"
 #include "BrimstowKit/Remote/SambaShare.h"
 #include "BrimstowKit/Shots/MediaFixture.h"
+#include "support/AccessibleTree.h"
+#include "support/AppWindow.h"
 #include "support/NetworkManagerMock.h"
 #include "support/ScratchMount.h"
 #include "support/SessionKeyring.h"
 #include "support/SkipUnlessCI.h"
+#include "support/VirtualDisplay.h"
 
 #include <QBluetoothAddress>
 #include <QBluetoothLocalDevice>
@@ -38,6 +42,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -454,20 +459,98 @@ protected:
 
 TEST_F(RoadTest, OverTheLANIntoAFolderVault)
 {
+    // The application in a window on a display of this test's own, its views read through its
+    // accessibility tree.
+    testsupport::VirtualDisplay display;
+    if (!display.start())
+        SKIP_UNLESS_CI("Xvfb does not start here (tools/packages/test.list)");
+    testsupport::AccessibleTree tree;
+    if (const QString failure = tree.start(); !failure.isEmpty())
+        SKIP_UNLESS_CI(failure.toStdString());
+    QProcessEnvironment desktop;
+    display.enter(desktop);
+    testsupport::AccessibleTree::expose(desktop);
+    // The camera sends the bytes of its files at 4 KB a second: the cards' ten kilobytes of shots
+    // take seconds to come in, long enough for the Sync page to be read while they do.
+    ASSERT_TRUE(m_side->restartEmulator(m_root.filePath(QStringLiteral("camera.jsonl")), {QStringLiteral("rate:4")}));
+
     road::Computer computer(m_root.filePath(QStringLiteral("computer")));
     pair(computer, folderVault());
-    RunningApp app(computer, m_bus.address());
+    RunningApp app(computer, m_bus.address(), desktop);
+    tree.follow(app.processId());
     m_timeline.mark(QStringLiteral("application started"));
+
+    // Before the camera is noticed, the user opens the Manage sheet (Ctrl+, with the pointer on
+    // the window, which has the keyboard's focus without a window manager) and its Sync page.
+    ASSERT_TRUE(tree.waitFor(QStringLiteral("push button"), QStringLiteral("Camera details")));
+    const auto pointAt = [&](QPoint at) {
+        // The pointer comes to rest before anything is pressed.
+        testsupport::xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())},
+                             display.name());
+        testsupport::pause(300ms);
+    };
+    const std::optional<testsupport::AccessibleElement> frame = tree.find(QStringLiteral("frame"), QString());
+    ASSERT_TRUE(frame) << tree.list().toStdString();
+    pointAt(frame->extents.center());
+    testsupport::xdotool({QStringLiteral("key"), QStringLiteral("ctrl+comma")}, display.name());
+    ASSERT_TRUE(tree.waitFor(QStringLiteral("dialog"), QStringLiteral("Manage Devices and Storage")));
+    const std::optional<testsupport::AccessibleElement> tab =
+        tree.find(QStringLiteral("push button"), QStringLiteral("Sync"));
+    ASSERT_TRUE(tab) << tree.list().toStdString();
+    pointAt(tab->extents.center());
+    testsupport::xdotool({QStringLiteral("click"), QStringLiteral("1")}, display.name());
+    ASSERT_TRUE(tree.waitFor(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos")));
+    EXPECT_TRUE(tree.find(QStringLiteral("label"), QStringLiteral("Up to Date"))) << tree.list().toStdString();
+    m_timeline.mark(QStringLiteral("Sync page open"));
+
+    // What the Sync page says while the shots come in: "Syncing" above the items left; each
+    // count of items left as it is first read.
+    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items left · "));
+    std::vector<int> counts;
+    const auto look = [&] {
+        bool syncing = false;
+        int left = 0;
+        for (const testsupport::AccessibleElement& element : tree.showing()) {
+            if (element.role != QLatin1String("label"))
+                continue;
+            syncing = syncing || element.name == QLatin1String("Syncing");
+            if (const QRegularExpressionMatch match = itemsLeft.match(element.name); match.hasMatch())
+                left = match.captured(1).toInt();
+        }
+        if (syncing && left > 0 && (counts.empty() || counts.back() != left))
+            counts.push_back(left);
+    };
 
     // Noticed over Bluetooth, woken, found by SSDP, reached through the tunnel (its host key
     // checked), the PTP/IP and contents sessions open, both cards listed.
     ASSERT_TRUE(advertiseUntil(app, "Camera " + shortID() + ": connected over the LAN at 10.77.0.1.", 90s))
         << app.output().toStdString();
     m_timeline.mark(QStringLiteral("channel open"));
-    ASSERT_TRUE(app.waitFor("Card has 5 new shots.", 30s)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitUntil(
+        [&] {
+            look();
+            return app.output().contains("Card has 5 new shots.");
+        },
+        30s))
+        << app.output().toStdString();
     m_timeline.mark(QStringLiteral("both cards listed"));
-    ASSERT_TRUE(app.waitUntil([&] { return vaultFiles() == expectedVault(); }, 120s)) << app.output().toStdString();
+    ASSERT_TRUE(app.waitUntil(
+        [&] {
+            look();
+            return vaultFiles() == expectedVault();
+        },
+        120s))
+        << app.output().toStdString();
     m_timeline.mark(QStringLiteral("every shot in the vault"));
+    EXPECT_FALSE(counts.empty()) << "the Sync page never showed \"Syncing\" with the items left";
+    // Fewer items left as the shots come in, never more than the cards' five.
+    EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << ::testing::PrintToString(counts);
+    EXPECT_LE(counts.empty() ? 0 : counts.front(), 5) << ::testing::PrintToString(counts);
+    // Done: up to date, with every shot counted.
+    EXPECT_TRUE(tree.waitFor(QStringLiteral("label"), QStringLiteral("Up to Date")));
+    EXPECT_TRUE(tree.find(QStringLiteral("label"), QStringLiteral("5 items synced"))) << tree.list().toStdString();
+    EXPECT_FALSE(tree.find(QStringLiteral("label"), QStringLiteral("Syncing")));
+    m_timeline.mark(QStringLiteral("Sync page up to date"));
 
     // The photos' summaries, read from their vault files, reach this computer's copy of the index.
     const char* const summaries = "SELECT f.path, e.model FROM exif e JOIN files f ON f.item_key = e.item_key"

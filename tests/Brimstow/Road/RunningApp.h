@@ -1,8 +1,9 @@
 #pragma once
 
-// The application binary as a user runs it, offscreen, on one "computer": a home, data,
-// configuration, cache, state and runtime folder of its own (so its own holder id, app database,
-// camera list and instance lock). The test reads what it prints (its log) and its files.
+// The application binary as a user runs it, offscreen unless the test gives it a display, on one
+// "computer": a home, data, configuration, cache, state and runtime folder of its own (so its own
+// holder id, app database, camera list and instance lock). The test reads what it prints (its
+// log) and its files.
 
 #include "BrimstowKit/CameraLink/BlueZMock.h"
 #include "support/PeerProcess.h"
@@ -103,6 +104,7 @@ public:
     }
 
     bool running() const { return m_process.state() == QProcess::Running; }
+    qint64 processId() const { return m_process.processId(); }
 
     // Waits for the program to end by itself; its exit status, or -1 when it did not end in time
     // or crashed.

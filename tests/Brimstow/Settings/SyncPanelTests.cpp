@@ -3,6 +3,7 @@
 // byte counts and durations, and the activity rows.
 #include "Brimstow/Settings/SyncPanel.h"
 #include "Brimstow/Values/Activity.h"
+#include "Brimstow/Values/ByteCountText.h"
 
 #include <gtest/gtest.h>
 
@@ -42,13 +43,15 @@ TEST(SyncPanel, TheSummaryReckonsTheTimeLeft)
         EXPECT_EQ(SyncPanel::summaryOf(c.queued, 7, c.progress, c.rate), c.summary) << c.name;
 }
 
-TEST(SyncPanel, ByteCountsSpellZeroAndStopAtTheLargestSignedCount)
+// The panel writes byte counts as the other views do: "Zero KB" for none, decimal units, and a
+// count past the largest signed 64-bit value as that value, never negative.
+TEST(SyncPanel, ByteCountsAreTheViewsOwnAndStopAtTheLargestSignedCount)
 {
-    EXPECT_EQ(SyncPanel::bytesText(0), "Zero bytes");
-    EXPECT_EQ(SyncPanel::bytesText(1'500'000), QLocale().formattedDataSize(1'500'000, 1, QLocale::DataSizeSIFormat));
-    const QString largest = SyncPanel::bytesText(uint64_t(std::numeric_limits<qint64>::max()));
-    EXPECT_EQ(SyncPanel::bytesText(std::numeric_limits<uint64_t>::max()), largest);
-    EXPECT_FALSE(largest.startsWith('-'));
+    EXPECT_EQ(app::byteCountText(0), "Zero KB");
+    EXPECT_EQ(app::byteCountText(1'500'000), "1.5 MB");
+    const QString largest = app::byteCountText(uint64_t(std::numeric_limits<qint64>::max()));
+    EXPECT_EQ(largest, "9.2 EB");
+    EXPECT_EQ(app::byteCountText(std::numeric_limits<uint64_t>::max()), largest);
 }
 
 TEST(SyncPanel, ActivityRowsSayWhatRunsWithTheirProgress)
@@ -59,28 +62,31 @@ TEST(SyncPanel, ActivityRowsSayWhatRunsWithTheirProgress)
         QString title;
         QString detail;
         double fraction; // below 0: indeterminate
+        QString symbol;
     };
     const Case cases[] = {
-        {"thumbnails", Activity::thumbnails(12, 0.4), "Making thumbnails, 12 left", "", 0.4},
+        {"thumbnails", Activity::thumbnails(12, 0.4), "Making thumbnails, 12 left", "", 0.4, "photo.on.rectangle"},
         {"a fetch without progress", Activity::downloading("DSC1.ARW", std::nullopt),
-         "Downloading from the cloud to show it", "DSC1.ARW", -1},
+         "Downloading from the cloud to show it", "DSC1.ARW", -1, "icloud.and.arrow.down"},
         {"a fetch with progress", Activity::downloading("DSC1.ARW", 0.3), "Downloading from the cloud to show it",
-         "DSC1.ARW", 0.3},
-        {"one upload", Activity::uploading("DSC2.JPG", 0, 1, 0.5), "Uploading to the cloud", "DSC2.JPG", 0.5},
+         "DSC1.ARW", 0.3, "icloud.and.arrow.down"},
+        {"one upload", Activity::uploading("DSC2.JPG", 0, 1, 0.5), "Uploading to the cloud", "DSC2.JPG", 0.5,
+         "icloud.and.arrow.up"},
         {"the second of three", Activity::uploading("DSC2.JPG", 1, 3, 0.5), "Uploading to the cloud",
-         "DSC2.JPG · 1 / 3", 0.5},
+         "DSC2.JPG · 1 / 3", 0.5, "icloud.and.arrow.up"},
         {"an upload without progress", Activity::uploading("DSC2.JPG", 1, 3, std::nullopt), "Uploading to the cloud",
-         "DSC2.JPG · 1 / 3", -1},
-        {"no total yet", Activity::uploading("DSC2.JPG", 0, 0, 0.25), "Uploading to the cloud", "DSC2.JPG", 0.25},
-        {"checking", Activity::checking(), "Checking the vault against its folder", "", -1},
-        {"repairing", Activity::repairing(), "Updating the vault’s index", "", -1},
+         "DSC2.JPG · 1 / 3", -1, "icloud.and.arrow.up"},
+        {"no total yet", Activity::uploading("DSC2.JPG", 0, 0, 0.25), "Uploading to the cloud", "DSC2.JPG", 0.25,
+         "icloud.and.arrow.up"},
+        {"checking", Activity::checking(), "Checking the vault against its folder", "", -1, "checklist"},
+        {"repairing", Activity::repairing(), "Updating the vault’s index", "", -1, "list.bullet.rectangle"},
     };
     for (const Case& c : cases) {
         const QVariantMap row = SyncPanel::activityRow(c.activity);
         EXPECT_EQ(row.value("title").toString(), c.title) << c.name;
         EXPECT_EQ(row.value("detail").toString(), c.detail) << c.name;
         EXPECT_DOUBLE_EQ(row.value("fraction").toDouble(), c.fraction) << c.name;
-        EXPECT_FALSE(row.value("symbol").toString().isEmpty()) << c.name;
+        EXPECT_EQ(row.value("symbol").toString(), c.symbol) << c.name;
     }
 }
 

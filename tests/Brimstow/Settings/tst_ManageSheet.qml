@@ -24,6 +24,18 @@ Item {
         SignalSpy {}
     }
 
+    // Texts beneath the sheet: stripes of black and white across where it lies.
+    Component {
+        id: stripesMaker
+        Row {
+            anchors.fill: parent
+            Repeater {
+                model: 80
+                Rectangle { required property int index; width: 10; height: 700; color: index % 2 ? "black" : "white" }
+            }
+        }
+    }
+
     Component {
         id: sheetMaker
         ManageSheet { anchors.centerIn: parent }
@@ -44,6 +56,27 @@ Item {
             const sheet = createTemporaryObject(sheetMaker, root, { model: model });
             waitForRendering(sheet);
             return { world: world, model: model, sheet: sheet };
+        }
+
+        // Nothing beneath the sheet shows through it: with black and white stripes shown beneath,
+        // every point of the sheet inside its rounded corners is drawn as over a plain background.
+        function test_nothing_beneath_shows_through_the_sheet() {
+            const stripes = createTemporaryObject(stripesMaker, root, { visible: false });
+            const shown = open(ManageTab.Vault, "emptyVault");
+            tryCompare(findChild(shown.sheet, "vaultPage").picker, "loading", false);
+            waitForRendering(shown.sheet);
+            const plain = grabImage(root);
+            stripes.visible = true;
+            waitForRendering(shown.sheet);
+            const striped = grabImage(root);
+            const sheet = shown.sheet;
+            const corner = 24;
+            let differing = 0;
+            for (let y = sheet.y + corner; y < sheet.y + sheet.height - corner; y += 3)
+                for (let x = sheet.x + corner; x < sheet.x + sheet.width - corner; x += 3)
+                    if (!Qt.colorEqual(plain.pixel(x, y), striped.pixel(x, y)))
+                        ++differing;
+            compare(differing, 0, "points of the sheet show what lies beneath");
         }
 
         function page(sheet, tab) {

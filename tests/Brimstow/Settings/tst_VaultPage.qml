@@ -171,14 +171,21 @@ Item {
             const list = findChild(page, "useButton");
             compare(list.enabled, false);
 
-            // Walked to the temporary folder's parent, the folder is picked by a click on its row.
+            // Walked to the temporary folder's parent, another folder is picked by a click on its
+            // row, then the folder by a click on its own.
             picker.start(photos);
             tryCompare(picker, "loading", false);
             compare(picker.picked.id, photos);
             compare(picker.path[picker.path.length - 1].name, "Pictures");
             compare(picker.items.map(item => item.name), ["Other", "Vault"]);
+            const other = findChild(page, "row:" + world.folder + "/Pictures/Other");
+            verify(other !== null);
+            mouseClick(other);
+            tryVerify(() => picker.picked.id === world.folder + "/Pictures/Other");
             const row = findChild(page, "row:" + photos);
             verify(row !== null);
+            mouseClick(row);
+            tryVerify(() => picker.picked.id === photos);
             tryCompare(list, "enabled", true);
             world.screenshot(content, "vault-page-folder-picked");
 
@@ -262,7 +269,7 @@ Item {
             return [
                 { tag: "newer", manifest: '{"format": 7, "generation": 2}',
                   note: /^This folder holds a vault from a newer version of Brimstow\.$/ },
-                { tag: "damaged", manifest: '{"format": 6, "gen', note: /^The vault manifest .* cannot be decoded/ },
+                { tag: "damaged", manifest: '{"format": 6, "gen', note: /^The vault manifest cannot be decoded: .* It is left unchanged at .*\/Refused\/\.brimstow\/manifest\.json\.$/ },
                 { tag: "inside", manifest: "", note: / is inside the vault at / },
             ];
         }
@@ -344,6 +351,16 @@ Item {
             compare(rows.find(row => row.id === vault).mark, "vaultCurrent");
             compare(findChild(list, "useButton").enabled, false);
             compare(findChild(page, "vaultLocation").text, vault);
+
+            // The vault replaced in the same folder leaves the user's browsing where it is.
+            picker.goUp(0);
+            tryCompare(picker, "loading", false);
+            compare(picker.path.length, 0);
+            model.vaultReplaced();
+            // A start would be loading now; it would end on the vault's folder.
+            tryCompare(picker, "loading", false);
+            compare(picker.path.length, 0);
+            compare(picker.picked, undefined);
         }
     }
 }

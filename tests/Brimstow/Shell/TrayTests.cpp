@@ -15,6 +15,7 @@
 #include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
 #include "support/SkipUnlessCI.h"
+#include "support/VirtualDisplay.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -41,11 +42,8 @@ protected:
     void SetUp() override
     {
         START_PRIVATE_BUS(m_bus);
-        m_display.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_display.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
-        if (!m_display.waitForReadyRead(15'000))
+        if (!m_display.start())
             SKIP_UNLESS_CI("Xvfb does not start here (tools/packages/shell.list)");
-        m_displayName = QLatin1Char(':') + QString::fromUtf8(m_display.readLine().trimmed());
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
@@ -61,9 +59,7 @@ protected:
     QProcessEnvironment desktop() const
     {
         QProcessEnvironment environment;
-        environment.insert(QStringLiteral("DISPLAY"), m_displayName);
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        m_display.enter(environment);
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
         return environment;
     }
@@ -101,7 +97,7 @@ protected:
     QString mainWindowID()
     {
         QProcess tree;
-        tree.start(QStringLiteral("xwininfo"), {"-display", m_displayName, "-root", "-tree"});
+        tree.start(QStringLiteral("xwininfo"), {"-display", m_display.name(), "-root", "-tree"});
         tree.waitForFinished(10'000);
         for (const QByteArray& line : tree.readAllStandardOutput().split('\n'))
             if (line.contains("\"Brimstow\": (\"brimstow\" \"Brimstow\")"))
@@ -116,7 +112,7 @@ protected:
         if (id.isEmpty())
             return false;
         QProcess info;
-        info.start(QStringLiteral("xwininfo"), {"-display", m_displayName, "-id", id});
+        info.start(QStringLiteral("xwininfo"), {"-display", m_display.name(), "-id", id});
         info.waitForFinished(10'000);
         return info.readAllStandardOutput().contains("Map State: IsViewable");
     }
@@ -126,7 +122,7 @@ protected:
     {
         QProcess close;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), m_displayName);
+        environment.insert(QStringLiteral("DISPLAY"), m_display.name());
         close.setProcessEnvironment(environment);
         close.setProcessChannelMode(QProcess::ForwardedChannels);
         const QString id = mainWindowID();
@@ -163,8 +159,7 @@ protected:
 
     QTemporaryDir m_root;
     testsupport::PrivateBus m_bus;
-    testsupport::PeerProcess m_display;
-    QString m_displayName;
+    testsupport::VirtualDisplay m_display;
     testsupport::PeerProcess m_watcher;
     QDBusConnection m_control {QString()};
 };

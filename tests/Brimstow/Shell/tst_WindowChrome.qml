@@ -55,16 +55,66 @@ Item {
             verify(!title.steps.cameraPulsing);
             compare(title.steps.statusText, "Camera Not Nearby");
             compare(title.steps.stepTexts, ["Waking camera…", "Joining camera Wi-Fi…", "Reading card…"]);
+            // The status in words is the steps row's tooltip.
+            const steps = findChild(title, "connectionSteps");
+            mouseMove(steps, steps.width / 2, steps.height / 2);
+            const tip = findChild(steps, "stepsTip");
+            tryVerify(() => tip.visible);
+            compare(tip.text, "Camera Not Nearby");
             shown.world.screenshot(findChild(shown.window, "toolbar"), "toolbar-no-camera");
+            mouseMove(shown.window.contentItem, 600, 600);
 
             shown.world.pairCamera();
             compare(entry(shown, "camera0").checked, false);
             shown.window.menuBar.commands.chooseCamera(0);
             verify(entry(shown, "camera0").checked);
-            tryVerify(() => findChild(title, "cameraName").text !== "No Camera");
+            // The name the camera gave, not the catalogue's name of its model; a second camera
+            // of that name is told apart by its number, a nickname wins.
+            tryCompare(findChild(title, "cameraName"), "text", "ILCE-7M4");
             compare(title.steps.statusText, "Camera Not Nearby");
-            compare(entry(shown, "unpair").text, "Unpair “" + findChild(title, "cameraName").text + "”…");
-            compare(entry(shown, "rename").text, "Rename “" + findChild(title, "cameraName").text + "”…");
+            // The menus name the camera by its model, as the catalogue writes it.
+            compare(entry(shown, "unpair").text, "Unpair “α7 IV”…");
+            compare(entry(shown, "rename").text, "Rename “α7 IV”…");
+        }
+
+        function test_the_camera_title_names_a_second_camera_and_a_nickname() {
+            const shown = show("emptyVault");
+            const title = findChild(shown.window, "cameraTitle");
+            shown.world.pairCamera();
+            const second = shown.world.pairCamera();
+            shown.world.setActive(second);
+            tryCompare(findChild(title, "cameraName"), "text", "ILCE-7M4 2");
+            shown.world.renameCamera(second, "Garden");
+            tryCompare(findChild(title, "cameraName"), "text", "Garden");
+        }
+
+        // The toolbar in each connection state of the active camera: its steps and its status.
+        function test_the_toolbar_in_each_connection_state_data() {
+            return [
+                { tag: "connecting", nodes: { "用户": "WANT", "相机": "ON", "局域网": "FOUND" },
+                  states: ["active", "pending", "pending"], text: "Waking camera…" },
+                { tag: "waiting", nodes: { "用户": "WANT", "相机": "ON", "局域网": "WAITING" },
+                  states: ["active", "pending", "pending"], text: "Waiting for the camera to join your network…" },
+                { tag: "connected", nodes: { "软件·连接": "USER_SESSION", "软件·会话阶段": "WORK" },
+                  states: ["done", "done", "done"], text: "Connected" },
+                { tag: "failed", nodes: {}, failure: "The camera did not answer.",
+                  states: ["done", "failed", "pending"], text: "The camera did not answer." },
+                { tag: "switched off", nodes: { "相机": "OFF" }, states: ["done", "pending", "pending"],
+                  text: "Camera Nearby, Switched Off" },
+                { tag: "pairing lost", nodes: { "软件·配对": "LOST" }, states: ["failed", "pending", "pending"],
+                  text: "This camera needs to be paired again." },
+            ];
+        }
+
+        function test_the_toolbar_in_each_connection_state(data) {
+            const shown = show("emptyVault");
+            const camera = shown.world.pairCamera();
+            shown.window.menuBar.commands.chooseCamera(0);
+            shown.world.setCameraNodes(camera, data.nodes, data.failure || "");
+            const title = findChild(shown.window, "cameraTitle");
+            tryCompare(title.steps, "statusText", data.text);
+            compare(title.steps.states, data.states);
+            shown.world.screenshot(findChild(shown.window, "toolbar"), "toolbar-" + data.tag.replace(" ", "-"));
         }
 
         function test_a_click_on_the_title_opens_the_devices_tab_and_a_second_closes_the_sheet() {
@@ -143,7 +193,7 @@ Item {
                 compare(shown.model.filtered, filled, "rating " + rating);
                 compare(display.symbol, filled ? "line.3.horizontal.decrease.circle.fill"
                                                : "line.3.horizontal.decrease.circle");
-                verify(Qt.colorEqual(display.tint, filled ? Theme.accent : Theme.primary), "rating " + rating);
+                verify(Qt.colorEqual(display.tint, filled ? Theme.accent : Theme.strongPrimary), "rating " + rating);
             }
         }
 
@@ -233,7 +283,7 @@ Item {
             dialog.reject();
             verify(!shown.world.unpairPending());
         }
-    
+
         function test_the_backup_report_offers_its_saved_shots() {
             const data = [
                 { tag: "two saved", saved: ["A", "B"], offered: true, selected: 2, mode: true },
@@ -279,7 +329,7 @@ Item {
             tryVerify(() => alert.opened);
             verify(shown.model.askingWiFiApproval);
             compare(alert.title, "Brimstow Needs Wi-Fi Access");
-            compare(alert.message, "Apps from the App Store cannot change Wi-Fi settings automatically. The system asks now: click “Allow”. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.");
+            compare(alert.message, "Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.");
             compare(findChild(alert, "continueButton").text, "Continue");
             compare(findChild(alert, "laterButton").text, "Later");
             tryVerify(() => findChild(alert, "continueButton").activeFocus, 5000, "Continue is the default");
@@ -311,6 +361,367 @@ Item {
             mouseClick(findChild(alert, "okButton"));
             verify(!shown.world.stopPending());
             tryVerify(() => !alert.visible);
+        }
+
+        function menuNames(menu) {
+            const names = [];
+            for (let index = 0; index < menu.count; ++index) {
+                const item = menu.itemAt(index);
+                names.push(item instanceof MenuSeparator ? "—" : item.objectName);
+            }
+            return names.join(" ");
+        }
+
+        // The marks sit after "Stop Syncing" and its separator, in the toolbar's menu (under its
+        // heading) as in a tile's (whose heading is hidden).
+        function test_the_selection_menus_keep_their_order_data() {
+            return [{ tag: "toolbar" }, { tag: "tile" }];
+        }
+
+        function test_the_selection_menus_keep_their_order(data) {
+            const shown = show("withShots");
+            shown.world.select(["A"]);
+            const menu = data.tag === "toolbar" ? findChild(shown.window, "selectionMenu")
+                                                : createTemporaryObject(actionsMaker, root, { model: shown.model });
+            const expected = "selectionHeading syncBoth syncRaw syncStill — stopSyncing — favoriteItem ratingEntry — "
+                + "reveal deleteFromLibrary removeLocalFiles";
+            tryVerify(() => menuNames(menu) === expected, 5000, "the entries in their order");
+            compare(menuNames(menu), expected);
+        }
+
+        // The share menu is offered while a selected shot has a file in the vault; its files are
+        // gathered when it is clicked.
+        function test_the_share_menu_follows_the_selection() {
+            const shown = show("withShots");
+            const share = findChild(shown.window, "shareButton");
+            verify(!share.enabled, "nothing selected");
+            const id = shown.world.pictureOfA(40, 30);
+            shown.world.select(["A"]);
+            verify(share.enabled, "a shot with a file");
+            mouseClick(share);
+            const menu = findChild(share, "shareMenu");
+            tryVerify(() => menu.opened);
+            compare(share.shared.length, 1);
+            verify(share.shared[0].endsWith("/A.JPG"), share.shared[0]);
+            shown.world.screenshot(shown.window.contentItem, "toolbar-share-menu");
+            menu.close();
+            shown.world.select([]);
+            verify(!share.enabled, "the selection emptied");
+        }
+
+        // Losing the vault's lease disables what would change the vault, and winning it back
+        // enables it again, menus closed or open.
+        function test_the_selection_follows_the_vault_writability() {
+            const shown = show("withShots");
+            shown.world.select(["A", "B"]);
+            const menu = findChild(shown.window, "selectionMenu");
+            for (const writable of [false, true, false]) {
+                shown.world.setWritable(writable);
+                compare(menu.commands.canDelete, writable, "delete, writable " + writable);
+                compare(findChild(menu, "deleteFromLibrary").enabled, writable, "delete entry, writable " + writable);
+                compare(menu.marks.favorite.enabled, writable, "favourite, writable " + writable);
+            }
+        }
+
+        function test_a_step_that_stops_pulsing_is_fully_drawn_again() {
+            const steps = createTemporaryObject(stepsMaker, root, { states: ["done", "active", "pending"] });
+            const wifi = findChild(steps, "wifiStep");
+            tryVerify(() => wifi.opacity < 0.9, 2000, "the active step pulses");
+            steps.states = ["done", "done", "pending"];
+            compare(wifi.opacity, 1);
+            compare(steps.opacity, 1);
+        }
+
+        // A count rolls in from below as the last one leaves upwards, up or down alike.
+        function test_the_ring_rolls_its_count() {
+            const ring = createTemporaryObject(ringMaker, root, { count: 3, size: 40 });
+            const counter = findChild(ring, "counter");
+            const count = findChild(ring, "count");
+            const leaving = findChild(ring, "leavingCount");
+            compare(count.text, "3");
+            compare(count.y, 0);
+            for (const next of [4, 2]) {
+                const last = count.text;
+                ring.count = next;
+                compare(count.text, String(next));
+                compare(leaving.text, last);
+                verify(count.y > 0, "the new count starts below");
+                tryCompare(count, "y", 0);
+                verify(leaving.y < 0, "the last count left upwards");
+            }
+            ring.count = -1;
+            verify(!counter.visible);
+        }
+
+        // The toolbar is hidden under a preview and back while it closes; its bar shows on the
+        // map page, and on the vault page once the grid has left its top.
+        function test_the_toolbar_and_its_bar_follow_the_preview_and_the_grid() {
+            const shown = show("withShots");
+            const toolbar = findChild(shown.window, "toolbar");
+            const bar = findChild(toolbar, "toolbarBackground");
+            verify(toolbar.visible);
+            verify(!bar.visible, "the grid at its top");
+            shown.world.setGridAtTop(1, false);
+            verify(bar.visible, "the grid scrolled");
+            shown.world.screenshot(toolbar, "toolbar-scrolled");
+            shown.world.setGridAtTop(1, true);
+            verify(!bar.visible, "back at the top");
+            shown.model.page = 2;
+            verify(bar.visible, "the map page");
+            shown.model.page = 1;
+
+            shown.world.preview(shown.world.shotId("A"));
+            verify(!toolbar.visible, "a preview open");
+            // An id the library lacks hides it just the same.
+            shown.world.preview("998");
+            verify(!toolbar.visible, "a preview of a missing shot");
+            shown.model.closing = true;
+            verify(toolbar.visible, "the preview closing");
+        }
+
+        // Ctrl+Delete does not act over an open preview; it does again once the preview closes.
+        function test_ctrl_delete_waits_under_a_preview() {
+            const shown = show("withShots");
+            shown.world.pictureOfA(40, 30);
+            shown.world.select(["A"]);
+            const commands = findChild(shown.window, "selectionMenu").commands;
+            verify(commands.canRemoveLocalFiles);
+            shown.world.preview(shown.world.shotId("A"));
+            keyClick(Qt.Key_Delete, Qt.ControlModifier);
+            verify(!shown.world.removalPending(), "under the preview");
+            shown.model.closing = true;
+            keyClick(Qt.Key_Delete, Qt.ControlModifier);
+            tryVerify(() => shown.world.removalPending(), 5000, "the preview closing");
+        }
+
+        function test_one_click_on_display_closes_the_sheet_and_opens_the_popover() {
+            const shown = show("withShots");
+            shown.model.showManage = true;
+            const display = findChild(shown.window, "displayButton");
+            waitForRendering(shown.window.contentItem);
+            mouseClick(display);
+            verify(!shown.model.showManage);
+            verify(shown.model.showDisplay);
+        }
+
+        function test_quit_goes_through_the_application() {
+            const world = createTemporaryObject(worldMaker, root);
+            const app = createTemporaryObject(appMaker, root);
+            const window = createTemporaryObject(windowMaker, root, { model: world.make("emptyVault"), app: app });
+            findChild(window.menuBar, "quit").triggered();
+            compare(app.quits, 1);
+        }
+
+        function test_the_shortcuts_the_menus_show() {
+            const shown = show("emptyVault");
+            compare(entry(shown, "manage").action.shortcut, "Ctrl+,");
+        }
+
+        // The Wi-Fi question shows the window closed to the tray.
+        function test_the_wifi_approval_shows_a_hidden_window() {
+            const shown = show("emptyVault");
+            shown.window.hide();
+            verify(!shown.window.visible);
+            shown.world.askWiFiApproval();
+            tryVerify(() => shown.window.visible);
+            tryVerify(() => findChild(shown.window, "wifiApprovalAlert").opened);
+            shown.model.answerWiFiApproval(false);
+        }
+
+        // Turning on a setting that joins the camera's Wi-Fi asks for the approval: the camera's
+        // own Wi-Fi always, backing up while charging when the camera's own Wi-Fi is allowed.
+        function test_the_settings_that_ask_for_the_wifi_approval_data() {
+            return [
+                { tag: "own Wi-Fi turned on", hotspot: false, charging: false, command: "setAllowHotspot", on: true, asks: 1 },
+                { tag: "own Wi-Fi already on", hotspot: true, charging: false, command: "setAllowHotspot", on: true, asks: 0 },
+                { tag: "own Wi-Fi turned off", hotspot: true, charging: false, command: "setAllowHotspot", on: false, asks: 0 },
+                { tag: "charging with own Wi-Fi", hotspot: true, charging: false, command: "setBackupWhileCharging", on: true, asks: 1 },
+                { tag: "charging without own Wi-Fi", hotspot: false, charging: false, command: "setBackupWhileCharging", on: true, asks: 0 },
+                { tag: "charging already on", hotspot: true, charging: true, command: "setBackupWhileCharging", on: true, asks: 0 },
+            ];
+        }
+
+        function test_the_settings_that_ask_for_the_wifi_approval(data) {
+            const shown = show("emptyVault");
+            shown.model.allowHotspot = data.hotspot;
+            shown.model.backupWhileCharging = data.charging;
+            const before = shown.world.approvalRequests();
+            shown.window.menuBar.commands[data.command](data.on);
+            compare(shown.world.approvalRequests() - before, data.asks);
+        }
+
+        // While a camera pairs, the cameras and unpairing wait; while one is set up, so does
+        // setting up another.
+        function test_the_camera_menu_while_pairing_or_setting_up_data() {
+            return [
+                { tag: "idle", pairing: false, setup: false, choose: true, network: true, unpair: true },
+                { tag: "pairing", pairing: true, setup: false, choose: false, network: false, unpair: false },
+                { tag: "setting up", pairing: false, setup: true, choose: true, network: false, unpair: true },
+            ];
+        }
+
+        function test_the_camera_menu_while_pairing_or_setting_up(data) {
+            const shown = show("emptyVault");
+            const camera = shown.world.pairCamera();
+            shown.window.menuBar.commands.chooseCamera(0);
+            if (data.pairing)
+                shown.world.setPairing("searching", "");
+            if (data.setup)
+                shown.world.setNetworkSetup(camera, { step: "networks", networks: [] });
+            compare(entry(shown, "camera0").enabled, data.choose, "camera");
+            compare(entry(shown, "setUpNetwork").enabled, data.network, "set up network");
+            compare(entry(shown, "unpair").enabled, data.unpair, "unpair");
+            verify(entry(shown, "rename").enabled);
+        }
+
+        // "Connect" closes the switch-on alert at once; it stays closed while the same camera
+        // asks, and comes back when another one does. Escape answers "Not Now".
+        function test_the_switch_on_alert_data() {
+            return [
+                { tag: "connect", press: "connectButton" },
+                { tag: "not now", press: "notNowButton" },
+                { tag: "escape", key: Qt.Key_Escape },
+            ];
+        }
+
+        function test_the_switch_on_alert(data) {
+            const shown = show("emptyVault");
+            const first = shown.world.pairCamera();
+            const second = shown.world.pairCamera("ILCE-7C");
+            const alert = findChild(shown.window, "switchOnAlert");
+            shown.world.askToConnect(first, true);
+            tryVerify(() => alert.opened);
+            compare(alert.title, entry(shown, "camera0").text + " Is On");
+            compare(alert.message, "Connect to it now?");
+            tryVerify(() => findChild(alert, "connectButton").activeFocus, 5000, "Connect is the default");
+            if (data.tag === "connect")
+                shown.world.screenshot(shown.window.contentItem, "dialog-switch-on");
+            waitForRendering(shown.window.contentItem);
+            if (data.key)
+                keyClick(data.key);
+            else
+                mouseClick(findChild(alert, data.press));
+            tryVerify(() => !alert.visible);
+            // The runner still reports the same camera asking: the alert stays down.
+            shown.world.askToConnect(first, true);
+            wait(50);
+            verify(!alert.visible);
+            shown.world.askToConnect(first, false);
+            shown.world.askToConnect(second, true);
+            tryVerify(() => alert.opened, 5000, "another camera asks");
+            compare(alert.title, entry(shown, "camera1").text + " Is On");
+            verify(entry(shown, "camera1").text !== entry(shown, "camera0").text);
+        }
+
+        function test_the_left_on_alert_stays_down_once_dismissed() {
+            const shown = show("emptyVault");
+            const camera = shown.world.pairCamera();
+            const alert = findChild(shown.window, "leftOnAlert");
+            shown.world.leaveOn(camera, true);
+            tryVerify(() => alert.opened);
+            compare(alert.title, "α7 IV May Still Be On");
+            compare(findChild(alert, "switchOffButton").text, "Try Switching It Off Again");
+            shown.world.screenshot(shown.window.contentItem, "dialog-left-on");
+            waitForRendering(shown.window.contentItem);
+            mouseClick(findChild(alert, "okButton"));
+            tryVerify(() => !alert.visible);
+            shown.world.leaveOn(camera, true);
+            wait(50);
+            verify(!alert.visible, "the same camera, dismissed");
+        }
+
+        // The removal and the deletion for good: their texts, Cancel clearing the question, and
+        // the alert that replaces them when the vault can't be changed.
+        function test_the_removal_confirmations_data() {
+            return [
+                { tag: "removal", dialog: "removalDialog", title: "Remove local files?",
+                  message: "Some of these photos are no longer on the camera. After removal they will have no backup.",
+                  confirm: "Move to Trash" },
+                { tag: "for good", dialog: "permanentDialog", title: "Delete permanently?",
+                  message: "This location has no Trash, so 2 files cannot be recovered after deletion.",
+                  confirm: "Delete Permanently" },
+            ];
+        }
+
+        function test_the_removal_confirmations(data) {
+            for (const refuse of [false, true]) {
+                const shown = show("withShots");
+                const ask = () => data.tag === "removal" ? shown.world.askRemoval(["A", "B"])
+                                                         : shown.world.askPermanentDeletion(["A", "B"]);
+                const pending = () => data.tag === "removal" ? shown.world.removalPending()
+                                                             : shown.world.permanentPending();
+                ask();
+                const dialog = findChild(shown.window, data.dialog);
+                tryVerify(() => dialog.opened);
+                compare(dialog.title, data.title);
+                compare(dialog.message, data.message);
+                compare(findChild(dialog, "confirmButton").text, data.confirm);
+                if (!refuse) {
+                    shown.world.screenshot(shown.window.contentItem, "dialog-" + data.dialog);
+                    findChild(dialog, "cancelButton").clicked();
+                    tryVerify(() => !dialog.visible);
+                    verify(!pending(), "cancelled");
+                    continue;
+                }
+                shown.world.setWritable(false);
+                findChild(dialog, "confirmButton").clicked();
+                const refused = findChild(shown.window, "refusedAlert");
+                tryVerify(() => refused.opened);
+                verify(refused.text.startsWith("The vault can't be changed right now. "), refused.text);
+                verify(!pending(), "refused");
+                verify(shown.world.inLibrary("A"));
+                verify(shown.world.inLibrary("B"));
+            }
+        }
+
+        // The glance under the camera's name: nothing while nothing moves; the downloads' ring,
+        // its count and tooltip; the arc at half strength while no download runs.
+        function test_the_sync_glance() {
+            const shown = show("withShots");
+            const glance = findChild(shown.window, "syncGlance");
+            verify(!glance.visible);
+            shown.world.setStatus("A", "queued", 0.5);
+            shown.world.setStatus("B", "queued", 0);
+            verify(glance.visible);
+            compare(glance.values.kind, SyncGlanceModel.Downloads);
+            compare(findChild(glance, "glanceCount").text, "2");
+            compare(glance.values.toolTip, "2 items left");
+            verify(!glance.values.active, "queued, none running");
+            const ring = findChild(glance, "glanceRing");
+            verify(!ring.active);
+            verify(Qt.colorEqual(findChild(ring, "arc").strokeColor,
+                                 Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.5)));
+            shown.world.setStatus("A", "syncing", 0.5);
+            verify(glance.values.active, "a download runs");
+            verify(Qt.colorEqual(findChild(ring, "arc").strokeColor, Theme.strongPrimary));
+            verify(glance.values.fraction > 0 && glance.values.fraction < 1, "part done " + glance.values.fraction);
+            shown.world.screenshot(findChild(shown.window, "toolbar"), "toolbar-downloading");
+            shown.model.paused = true;
+            verify(!glance.values.active, "paused");
+        }
+    }
+
+    Component {
+        id: actionsMaker
+        SelectionActions {}
+    }
+
+    Component {
+        id: stepsMaker
+        ConnectionSteps {}
+    }
+
+    Component {
+        id: ringMaker
+        ProgressRing {}
+    }
+
+    Component {
+        id: appMaker
+        QtObject {
+            property int quits: 0
+            function quit() { ++quits; }
+            function openWindow(scene) {}
         }
     }
 }

@@ -95,6 +95,24 @@ Item {
             compare(findChild(row, "switchTitle").text, "Connect when on");
         }
 
+        // Off or on, the track shows against the row and the knob lies inside it, at its start
+        // when off and at its end when on.
+        function test_a_switch_shows_its_track_with_the_knob_inside_in_both_states() {
+            const box = createTemporaryObject(boxMaker, root);
+            const toggle = findChild(findChild(box, "row1"), "switch");
+            const track = findChild(toggle, "track");
+            const knob = findChild(track, "knob");
+            for (const on of [false, true, false]) {
+                prefs.first = on;
+                tryCompare(knob, "x", on ? track.width - knob.width - 2 : 2);
+                verify(track.visible && track.width > 0);
+                verify(track.color.a >= 0.15, "the track vanishes: " + track.color);
+                verify(knob.y >= 0 && knob.y + knob.height <= track.height, "the knob hangs past the track");
+                const start = toggle.mapFromItem(track, 0, 0);
+                verify(start.x >= 0 && start.x + track.width <= toggle.width + 0.5, "the track lies past the switch");
+            }
+        }
+
         // Three rows 10 points apart, each as wide as the box inside its padding, the title at the
         // start and the switch at the far end.
         function test_a_box_lays_its_rows_out() {

@@ -1,12 +1,16 @@
 #include "VaultWorld.h"
 
+#include "Brimstow/Preview/PreviewView.h"
 #include "Brimstow/Values/ChosenPaths.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
 
 #include "support/MainWork.h"
+#include "support/StandardStreams.h"
+#include "support/VirtualTime.h"
 
 #include <QObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -105,7 +109,7 @@ TEST(FileURL, AFolderVaultAnswersUncheckedTheCacheOnlyWhatIsThere)
         // A fetch makes it known.
         const QString cached = w.cache + "/A7/DCIM/100MSDCF/DSC1.ARW";
         w.cloud().fetchable.insert("A7/DCIM/100MSDCF/DSC1.ARW", cached);
-        runTask([&] { return w.m().prefetchForPreview(w.item("both"), Version::raw); });
+        runTask([&] { return w.m().prefetchForPreview(w.item("both"), Version::raw, {}); });
         writeFile(cached, "raw");
         EXPECT_TRUE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC1.ARW 100"));
         EXPECT_EQ(w.m().state().fetched.value(idOf("both")), app::Versions {Version::raw});
@@ -114,9 +118,9 @@ TEST(FileURL, AFolderVaultAnswersUncheckedTheCacheOnlyWhatIsThere)
         // is none, and nothing is marked fetched.
         writeFile(w.cache + "/A7/DCIM/100MSDCF/DSC2.ARW", "raw");
         w.world.journal->clear();
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("rawonly"), Version::raw); }),
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("rawonly"), Version::raw, {}); }),
                   w.cache + "/A7/DCIM/100MSDCF/DSC2.ARW");
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("both"), Version::still); }), std::nullopt);
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(w.item("both"), Version::still, {}); }), std::nullopt);
         EXPECT_TRUE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC1.JPG 10"));
         EXPECT_FALSE(w.world.journal->contains("cloud fetch A7/DCIM/100MSDCF/DSC2.ARW 100"));
         EXPECT_TRUE(w.m().state().fetched.value(idOf("rawonly")).count(Version::raw)) << "found in the cache";
@@ -180,6 +184,70 @@ TEST(ShowInFileManager, TheFirstFileInTheVaultOrItsFetchedCopy)
     }
 }
 
+// The preview of a vault on a share fetches the photo it shows and stops that fetch when it steps
+// to another shot and when it closes, so that no transfer runs for a shot nobody looks at.
+TEST(PrefetchForPreview, SteppingAwayAndClosingCancelTheFetch)
+{
+    FilesWorld w;
+    w.make(true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    w.cloud().stalled = {"A7/DCIM/100MSDCF/DSC1.ARW", "A7/DCIM/100MSDCF/DSC1.JPG", "A7/DCIM/100MSDCF/DSC2.ARW"};
+    w.world.journal->clear();
+    const auto fetched = [&](const QString& name) {
+        return !w.world.journal->filter(QRegularExpression("^cloud fetch A7/DCIM/100MSDCF/" + name)).isEmpty();
+    };
+    const auto cancelled = [&](const QString& name) {
+        return !w.world.journal->filter(QRegularExpression("^cloud fetch cancelled A7/DCIM/100MSDCF/" + name))
+                    .isEmpty();
+    };
+    app::PreviewView view;
+    view.setModel(&w.m());
+    w.m().openPreview(w.item("both"));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetched("DSC1\\."); }));
+    EXPECT_FALSE(cancelled("DSC1\\."));
+    // A step, as the arrow keys make it.
+    w.m().setPreviewID(idOf("rawonly"));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return cancelled("DSC1\\."); })) << "stepping away";
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fetched("DSC2\\.ARW"); }));
+    EXPECT_FALSE(cancelled("DSC2\\.ARW"));
+    w.m().closePreview();
+    EXPECT_TRUE(testsupport::waitUntil([&] { return cancelled("DSC2\\.ARW"); })) << "closing";
+}
+
+// A share that stops answering holds the preview's fetch no longer than its limit, which grows
+// with the file: the fetch is then cancelled and the reason logged, while the preview stays open.
+TEST(PrefetchForPreview, AFetchPastItsTimeLimitIsCancelledAndLogged)
+{
+    FilesWorld w;
+    w.make(true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    EXPECT_EQ(app::AppModel::shareFetchLimit(0), std::chrono::seconds(60));
+    EXPECT_EQ(app::AppModel::shareFetchLimit(120'000'001), std::chrono::seconds(181)) << "a 61 MP raw";
+    w.cloud().stalled = {"A7/DCIM/100MSDCF/DSC1.JPG"};
+    w.world.journal->clear();
+    const auto seen = [&](const QString& line) { return w.world.journal->contains(line); };
+    const std::chrono::seconds limit = app::AppModel::shareFetchLimit(10);
+    testsupport::VirtualTime time;
+    app::PreviewView view;
+    view.setModel(&w.m());
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        w.m().openPreview(w.item("both"));
+        ASSERT_TRUE(testsupport::waitUntil([&] { return seen("cloud fetch A7/DCIM/100MSDCF/DSC1.JPG 10"); }));
+        time.clock.advance(limit - std::chrono::seconds(1));
+        // Nothing to await: the fetch must still be waiting a moment later.
+        testsupport::spin(std::chrono::milliseconds(100));
+        EXPECT_FALSE(seen("cloud fetch cancelled A7/DCIM/100MSDCF/DSC1.JPG")) << "within the limit";
+        time.clock.advance(std::chrono::seconds(1));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return seen("cloud fetch cancelled A7/DCIM/100MSDCF/DSC1.JPG"); }));
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return testsupport::writtenSoFar(stdout).contains(
+                "Cannot fetch DSC1.JPG from the share: no answer within 61 seconds");
+        }));
+    });
+    EXPECT_TRUE(view.open()) << said.toStdString();
+    EXPECT_EQ(w.m().state().fetched.value(idOf("both")), app::Versions {}) << "nothing counts as fetched";
+}
+
 // The index is another computer's: its paths may point anywhere. None of them is answered, and
 // nothing reads or writes through them: no preview, tile, thumbnail or indexing reaches the
 // picture outside the vault, which each of them would take if it got there.
@@ -227,7 +295,7 @@ TEST(HostileIndex, PathsOutsideTheVaultAreNoPaths)
         EXPECT_EQ(w.m().fileURL(evil, Version::still), std::nullopt) << said;
         EXPECT_EQ(w.m().previewSource(evil), std::nullopt) << said;
         EXPECT_EQ(w.m().thumbnailSourceURL(evil), std::nullopt) << said;
-        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(evil, Version::still); }), std::nullopt) << said;
+        EXPECT_EQ(runTask([&] { return w.m().openableFileURL(evil, Version::still, {}); }), std::nullopt) << said;
         EXPECT_FALSE(w.m().state().thumbnails.contains(evil.id)) << said;
         EXPECT_FALSE(QFileInfo::exists(w.thumbnailOf(key))) << said;
         EXPECT_FALSE(w.m().state().shotInfo.contains(evil.id)) << said;

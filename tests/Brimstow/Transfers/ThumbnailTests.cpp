@@ -454,7 +454,7 @@ TEST(ThumbnailSources, ATrimmedCacheFileIsFetchedAgain)
     ASSERT_TRUE(fixture::writeJpeg(cached, solid(64, 48, Qt::red)));
     w.make(true);
     w.archive().writable = false;
-    ASSERT_EQ(runTask([&] { return w.m().openableFileURL(w.item("t"), Version::still); }), cached);
+    ASSERT_EQ(runTask([&] { return w.m().openableFileURL(w.item("t"), Version::still, {}); }), cached);
     EXPECT_EQ(w.m().fileURL(w.item("t"), Version::still), cached);
 
     QFile::remove(cached);
@@ -466,7 +466,7 @@ TEST(ThumbnailSources, ATrimmedCacheFileIsFetchedAgain)
 
     // Gone without a trim the model heard of: the maker looks, and fetches it.
     ASSERT_TRUE(fixture::writeJpeg(cached, solid(64, 48, Qt::red)));
-    ASSERT_EQ(runTask([&] { return w.m().openableFileURL(w.item("t"), Version::still); }), cached);
+    ASSERT_EQ(runTask([&] { return w.m().openableFileURL(w.item("t"), Version::still, {}); }), cached);
     QFile::remove(cached);
     ASSERT_TRUE(fixture::writeJpeg(w.cache + "/fetched/T.JPG", solid(64, 48, Qt::red)));
     w.cloud().fetchable.insert("2024/T.JPG", w.cache + "/fetched/T.JPG");

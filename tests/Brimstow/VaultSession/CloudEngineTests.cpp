@@ -52,7 +52,8 @@ void makeSparse(const QString& path, qint64 size)
 QCoro::Task<> fetchInto(app::CloudEngine* engine, QString path, uint64_t size,
                         std::optional<std::optional<QString>>* answered)
 {
-    *answered = co_await engine->fetch(std::move(path), size, false);
+    kit::CancellationToken uncancelled;
+    *answered = co_await engine->fetch(std::move(path), size, false, std::move(uncancelled));
 }
 
 QCoro::Task<> holdInto(app::CloudEngine* engine, QSet<QString> paths, std::optional<app::CloudSync::Hold>* held)
@@ -284,8 +285,8 @@ TEST_F(CloudWorld, FetchesCopyFromTheShareOnceAndServeTheCacheAfterwards)
 {
     writeFile(vault + "/CAM/F.ARW", QByteArray(1000, 'f'));
     auto both = [](app::CloudEngine* engine) -> QCoro::Task<std::pair<std::optional<QString>, std::optional<QString>>> {
-        auto first = engine->fetch("CAM/F.ARW", 1000, false);
-        auto second = engine->fetch("CAM/F.ARW", 1000, false);
+        auto first = engine->fetch("CAM/F.ARW", 1000, false, {});
+        auto second = engine->fetch("CAM/F.ARW", 1000, false, {});
         const std::optional<QString> a = co_await first;
         const std::optional<QString> b = co_await second;
         co_return std::pair {a, b};
@@ -300,17 +301,17 @@ TEST_F(CloudWorld, FetchesCopyFromTheShareOnceAndServeTheCacheAfterwards)
     // The cached copy of the recorded size is served as it is, and marked as just used.
     writeFile(vault + "/CAM/F.ARW", QByteArray(1000, 'g'));
     makeOld(*a, 3600);
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1000, false); }), a);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1000, false, {}); }), a);
     EXPECT_EQ(read(*a), QByteArray(1000, 'f'));
     EXPECT_LT(QFileInfo(*a).lastModified().secsTo(QDateTime::currentDateTime()), 60);
 
     // Another recorded size fetches again; an unfinished copy counts as none.
     writeFile(vault + "/CAM/F.ARW", QByteArray(1200, 'h'));
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1200, false); }), a);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1200, false, {}); }), a);
     EXPECT_EQ(read(*a), QByteArray(1200, 'h'));
     markUnfinished(*a);
     writeFile(vault + "/CAM/F.ARW", QByteArray(1200, 'i'));
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1200, false); }), a);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/F.ARW", 1200, false, {}); }), a);
     EXPECT_EQ(read(*a), QByteArray(1200, 'i'));
 }
 
@@ -325,20 +326,20 @@ TEST_F(CloudWorld, FetchesThatCannotBeKept)
     QFile::link(elsewhere, cache + "/CAM");
     for (const char* path :
          {"../CAM/S.ARW", "/CAM/S.ARW", "CAM/../../S.ARW", "", "./CAM/S.ARW", "CAM/./S.ARW", "CAM//S.ARW", "CAM/S.ARW"})
-        EXPECT_EQ(runTask([&] { return engine->fetch(path, 99, true); }), std::nullopt) << path;
+        EXPECT_EQ(runTask([&] { return engine->fetch(path, 99, true, {}); }), std::nullopt) << path;
     EXPECT_TRUE(QDir(elsewhere).isEmpty());
     QFile::remove(cache + "/CAM");
 
     const LogMark log;
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, false); }), std::nullopt);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, false, {}); }), std::nullopt);
     EXPECT_TRUE(log.has("Not keeping CAM/S.ARW from the cloud: its size is not the recorded one."));
     EXPECT_FALSE(QFile::exists(cache + "/CAM/S.ARW"));
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, true); }), cache + "/CAM/S.ARW");
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 100, true, {}); }), cache + "/CAM/S.ARW");
 
     // A download here still waiting for its upload is never replaced by the share's file.
     download("CAM/W.ARW", QByteArray(50, 'w'), "K1");
     writeFile(vault + "/CAM/W.ARW", QByteArray(70, 'o'));
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/W.ARW", 70, false); }), std::nullopt);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/W.ARW", 70, false, {}); }), std::nullopt);
     EXPECT_EQ(read(cache + "/CAM/W.ARW"), QByteArray(50, 'w'));
 
     EXPECT_TRUE(log.has("Cannot keep CAM/W.ARW from the cloud: the cache holds another file there that is not "
@@ -347,9 +348,9 @@ TEST_F(CloudWorld, FetchesThatCannotBeKept)
     // A share file of the wrong size leaves the cached file that waits for nothing.
     writeFile(cache + "/CAM/X.ARW", QByteArray(30, 'c'));
     writeFile(vault + "/CAM/X.ARW", QByteArray(40, 'x'));
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 41, false); }), std::nullopt);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 41, false, {}); }), std::nullopt);
     EXPECT_EQ(read(cache + "/CAM/X.ARW"), QByteArray(30, 'c'));
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 40, false); }), cache + "/CAM/X.ARW");
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 40, false, {}); }), cache + "/CAM/X.ARW");
     EXPECT_EQ(read(cache + "/CAM/X.ARW"), QByteArray(40, 'x'));
 
     // Without an app database nothing tells that a download waits there: the file stays, and
@@ -360,13 +361,13 @@ TEST_F(CloudWorld, FetchesThatCannotBeKept)
     makeEngine();
     appDatabase = kept;
     const LogMark unknown;
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 40, false); }), std::nullopt);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/X.ARW", 40, false, {}); }), std::nullopt);
     EXPECT_EQ(read(cache + "/CAM/X.ARW"), QByteArray(30, 'c'));
     EXPECT_TRUE(unknown.has("Cannot keep CAM/X.ARW from the cloud: the cache holds another file there that cannot "
                             "be replaced."));
 
     hasVault = false;
-    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 99, true); }), std::nullopt);
+    EXPECT_EQ(runTask([&] { return engine->fetch("CAM/S.ARW", 99, true, {}); }), std::nullopt);
 }
 
 TEST_F(CloudWorld, AFetchTrimsTheCacheAfterwards)
@@ -379,7 +380,7 @@ TEST_F(CloudWorld, AFetchTrimsTheCacheAfterwards)
     writeFile(vault + "/CAM/N.ARW", QByteArray(800, 'n'));
     engine->post("重新开始");
     ASSERT_TRUE(waitUntil([&] { return resting(); }));
-    EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/N.ARW", 800, false); }));
+    EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/N.ARW", 800, false, {}); }));
     ASSERT_TRUE(waitUntil([&] { return !QFile::exists(cache + "/OLD/A.ARW"); }));
     ASSERT_TRUE(waitUntil([&] { return trimNode() == Words::Trim::idle && !engine->isTrimming(); }));
     EXPECT_TRUE(QFile::exists(cache + "/CAM/N.ARW"));
@@ -391,7 +392,7 @@ TEST_F(CloudWorld, ProgressIsWatchedWhileSomethingMovesAndClearedAfterwards)
     engine->setProgressReader([] { return halfWay(); });
     QList<QHash<QString, double>> seen;
     engine->setOnProgress([&] { seen.append(engine->progress()); });
-    EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/F.ARW", 20'000'000, false); }));
+    EXPECT_TRUE(runTask([&] { return engine->fetch("CAM/F.ARW", 20'000'000, false, {}); }));
     ASSERT_TRUE(waitUntil([&] { return !engine->isWatching(); }));
     EXPECT_TRUE(seen.contains(QHash<QString, double> {{"F.ARW", 0.5}}));
     EXPECT_TRUE(engine->progress().isEmpty());

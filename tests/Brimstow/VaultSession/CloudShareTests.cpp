@@ -4,6 +4,7 @@
 // the share is short.
 #include "CloudWorld.h"
 
+#include "BrimstowKit/Async/Spawn.h"
 #include "BrimstowKit/Remote/RacedMove.h"
 #include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
@@ -281,6 +282,38 @@ public:
     static constexpr const char* fillerName = "filler.bin";
 };
 
+// How one fetch ended: with a file or none, or cancelled.
+struct FetchEnd {
+    bool ended = false;
+    bool cancelled = false;
+    std::optional<QString> file;
+};
+
+QCoro::Task<> fetchInto(app::CloudEngine* engine, QString path, uint64_t size, kit::CancellationToken token,
+                        FetchEnd* end)
+{
+    try {
+        end->file = co_await engine->fetch(std::move(path), size, false, std::move(token));
+    } catch (const kit::CancellationError&) {
+        end->cancelled = true;
+    }
+    end->ended = true;
+}
+
+// The bytes of the transfers' temporary copies of a file name, over every temporary folder of
+// the remote store.
+qint64 temporaryBytes(const QString& name)
+{
+    qint64 bytes = 0;
+    const QDir temp(QDir::tempPath());
+    for (const QString& folder : temp.entryList({"brimstow-remote-*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QDirIterator files(temp.filePath(folder), {name + "*"}, QDir::Files | QDir::Hidden);
+        while (files.hasNext())
+            bytes += QFileInfo(files.next()).size() + 1;
+    }
+    return bytes;
+}
+
 } // namespace
 
 TEST_F(ShareCloud, UploadsARoundAndFetchesBackIntoTheCache)
@@ -294,7 +327,7 @@ TEST_F(ShareCloud, UploadsARoundAndFetchesBackIntoTheCache)
     // A file trimmed from the cache comes back from the share.
     ASSERT_TRUE(QFile::remove(cache + "/" + shots[1].path));
     const std::optional<QString> fetched =
-        runTask([&] { return engine->fetch(shots[1].path, uint64_t(shots[1].bytes.size()), false); });
+        runTask([&] { return engine->fetch(shots[1].path, uint64_t(shots[1].bytes.size()), false, {}); });
     ASSERT_TRUE(fetched);
     EXPECT_TRUE(read(*fetched) == shots[1].bytes);
     EXPECT_TRUE(engine->downloading().isEmpty());
@@ -638,4 +671,57 @@ TEST_F(ShareCloud, AStartOverEndsEveryCopyUnderWayAndRecordsNone)
     for (const Shot& shot : shots)
         recorded += log.has(shot.path + " is in the cloud already; recording it.") ? 1 : 0;
     EXPECT_EQ(recorded, app::CloudEngine::uploadsInFlight);
+}
+
+// The preview steps away from a shot in the middle of its fetch: the transfer goes on while
+// another caller still waits for the file, stops once every caller has gone, and leaves no part
+// of the file in the cache or in a temporary folder, while the fetch of the shot stepped to
+// arrives whole.
+TEST_F(ShareCloud, AFetchEveryCallerCancelledStopsItsTransferAndLeavesNothing)
+{
+    const QString big = "CAM/BIG.ARW";
+    const qint64 bigSize = qint64(2) << 30;
+    {
+        // Sparse, so that the server's disk holds none of it.
+        QDir().mkpath(vault + "/CAM");
+        QFile file(vault + "/" + big);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_TRUE(file.resize(bigSize));
+    }
+    const QByteArray small = randomBytes(3'000'000, 7);
+    writeFile(vault + "/CAM/SMALL.ARW", small);
+    QProcess::execute("chown", {"-R", QString(testsupport::SambaShare::user) + ":", vault});
+
+    kit::CancellationSource preview;
+    kit::CancellationSource other;
+    FetchEnd viewed;
+    FetchEnd shared;
+    kit::spawn(fetchInto, engine.get(), big, uint64_t(bigSize), preview.token(), &viewed);
+    kit::spawn(fetchInto, engine.get(), big, uint64_t(bigSize), other.token(), &shared);
+    ASSERT_TRUE(waitUntil([&] { return temporaryBytes("BIG.ARW") > 1; }, 30s)) << "the transfer is under way";
+
+    preview.cancel();
+    ASSERT_TRUE(waitUntil([&] { return viewed.ended; }));
+    EXPECT_TRUE(viewed.cancelled);
+    const qint64 before = temporaryBytes("BIG.ARW");
+    ASSERT_TRUE(waitUntil([&] { return temporaryBytes("BIG.ARW") > before; }, 10s))
+        << "the transfer goes on for the caller still waiting";
+    EXPECT_FALSE(shared.ended);
+
+    QElapsedTimer took;
+    took.start();
+    other.cancel();
+    ASSERT_TRUE(waitUntil([&] { return shared.ended && engine->downloading().isEmpty(); }, 30s));
+    EXPECT_TRUE(shared.cancelled);
+    EXPECT_LT(took.elapsed(), 5'000) << "the transfer stopped rather than ran to its end";
+    EXPECT_EQ(temporaryBytes("BIG.ARW"), 0);
+    EXPECT_FALSE(QFileInfo::exists(cache + "/" + big));
+    QDirIterator left(cache, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (left.hasNext())
+        ADD_FAILURE() << "left in the cache: " << left.next().toStdString();
+
+    const std::optional<QString> stepped =
+        runTask([&] { return engine->fetch("CAM/SMALL.ARW", uint64_t(small.size()), false, {}); });
+    ASSERT_TRUE(stepped);
+    EXPECT_TRUE(read(*stepped) == small);
 }

@@ -14,6 +14,7 @@
 #include <coroutine>
 #include <future>
 #include <memory>
+#include <semaphore>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -37,7 +38,39 @@ QCoro::Task<> until(const bool& flag)
     }
 }
 
+// Work on the pool that waits until the gate opens, then answers `value`.
+QCoro::Task<int> gated(const WorkPool& pool, std::binary_semaphore* gate, int value)
+{
+    auto wait = [gate, value] {
+        gate->acquire();
+        return value;
+    };
+    co_return co_await pool.offMain(std::move(wait));
+}
+
+QCoro::Task<std::pair<int, int>> sharedThenOwn(const WorkPool& pool)
+{
+    auto shared = [] { return 2; };
+    const int first = co_await offMain(std::move(shared));
+    auto own = [] { return 3; };
+    const int second = co_await pool.offMain(std::move(own));
+    co_return std::pair {first, second};
+}
+
 } // namespace
+
+// A job of a pool of its own that hangs (a listing on a network mount that stopped answering)
+// holds up neither the shared pool's work nor the pool's next job; it still ends once let go.
+TEST(WorkPool, AHangingJobHoldsUpNeitherTheSharedPoolNorTheNextJob)
+{
+    static const WorkPool pool(2);
+    std::binary_semaphore gate(0);
+    auto hanging = startTask([&gate] { return gated(pool, &gate, 1); });
+    // Both end while the gate is still shut.
+    EXPECT_EQ(runTask([] { return sharedThenOwn(pool); }), std::pair(2, 3));
+    gate.release();
+    EXPECT_EQ(runTask([&hanging] { return std::move(hanging).take(); }), 1);
+}
 
 TEST(Spawn, StartsOnALaterTurnNeverInsideTheCaller)
 {

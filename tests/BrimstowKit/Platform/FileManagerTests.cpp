@@ -1,6 +1,7 @@
 #include "BrimstowKit/Platform/DesktopFileManager.h"
 
 #include "support/RunTask.h"
+#include "support/StandardStreams.h"
 #include "tests/support/PrivateBus.h"
 
 #include <QDBusConnectionInterface>
@@ -73,8 +74,11 @@ TEST(DesktopFileManager, WithoutAFileManagerRevealOpensEachFolderOnce)
         return true;
     });
 
-    runTask([&] { return manager.reveal({"/vault/2024/a.ARW", "/vault/2025/b.ARW", "/vault/2024/a.JPG"}); });
+    const QByteArray logged = testsupport::standardOutputOf([&] {
+        runTask([&] { return manager.reveal({"/vault/2024/a.ARW", "/vault/2025/b.ARW", "/vault/2024/a.JPG"}); });
+    });
     EXPECT_EQ(opened, QStringList({"/vault/2024", "/vault/2025"}));
+    EXPECT_TRUE(logged.contains("The file manager cannot show the files: ")) << "the failure is logged";
 
     EXPECT_TRUE(manager.open(QStringLiteral("/vault/2024/a b.JPG")));
     EXPECT_EQ(opened.last(), QStringLiteral("/vault/2024/a b.JPG"));

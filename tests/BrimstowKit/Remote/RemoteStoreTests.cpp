@@ -104,7 +104,7 @@ TEST_F(ShareStore, ListsStatsAndReadsFiles)
     EXPECT_EQ(store->url("A/x.ARW"), std::nullopt);
     EXPECT_EQ(runTask([&] { return store->trash("A/x.ARW"); }), VaultFiles::Disposal::noTrash());
 
-    const QString local = runTask([&] { return store->download("A/x.ARW"); });
+    const QString local = runTask([&] { return store->download("A/x.ARW", {}); });
     QFile copy(local);
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
     EXPECT_EQ(copy.readAll(), pattern(5000));
@@ -176,7 +176,7 @@ TEST_F(ShareStore, RefusesPathsThatLeaveTheVaultFolder)
         EXPECT_EQ(failure([&] { runTask([&] { return store->writeNew("bad", path); }); }), refused);
         EXPECT_EQ(failure([&] { runTask([&] { return store->put(local, path); }); }), refused);
         EXPECT_EQ(failure([&] { runTask([&] { return store->fetch(path, local); }); }), refused);
-        EXPECT_EQ(failure([&] { runTask([&] { return store->download(path); }); }), refused);
+        EXPECT_EQ(failure([&] { runTask([&] { return store->download(path, {}); }); }), refused);
         EXPECT_EQ(failure([&] { runTask([&] { return store->upload(local, 3, path); }); }), refused);
         EXPECT_EQ(failure([&] { runTask([&] { return store->presence(path); }); }), refused);
     }
@@ -344,7 +344,7 @@ TEST_F(ShareStore, NoPasswordReachesAFileOrAnotherKeyringItem)
     const RemoteStore share(config, fs);
     const QString local = temp.make("shot.ARW", pattern(1000));
     EXPECT_EQ(runTask([&] { return share.upload(local, 1000, "DCIM/shot.ARW"); }), RemoteStore::Upload::stored());
-    EXPECT_NE(failure([&] { runTask([&] { return share.download("DCIM/none.ARW"); }); }), "<no failure>");
+    EXPECT_NE(failure([&] { runTask([&] { return share.download("DCIM/none.ARW", {}); }); }), "<no failure>");
     runTask([&] { return Vault::prepare(*store); });
 
     QProcess tool;

@@ -127,7 +127,7 @@ TEST_F(ShareUpload, AFileRenamedUnderTheStoreIsAClearError)
 {
     make("DCIM/a.ARW", "raw");
     QFile::rename(disk("DCIM/a.ARW"), disk("DCIM/b.ARW"));
-    const QString error = failure([&] { runTask([&] { return store->download("DCIM/a.ARW"); }); });
+    const QString error = failure([&] { runTask([&] { return store->download("DCIM/a.ARW", {}); }); });
     EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
     EXPECT_TRUE(error.contains("object not found")) << error.toStdString();
     const QString read = failure([&] { runTask([&] { return store->readRange("DCIM/a.ARW", 0, 10); }); });

@@ -5,6 +5,7 @@
 #include "BrimstowKit/Shots/MediaFixture.h"
 
 #include "BrimstowKit/Base/AppPaths.h"
+#include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ProtocolError.h"
 #include "BrimstowKit/Base/SystemError.h"
 #include "BrimstowKit/Platform/FreedesktopTrash.h"
@@ -120,15 +121,80 @@ TEST(Vault, ManifestCodingFollowsTheFile)
     EXPECT_EQ(Vault::Manifest::decode(full.encode()), full);
 }
 
+// A folder where the file should be cannot be read even by root: the refusal says so, and
+// opening fails with the very same text without writing anything.
 TEST(Vault, AManifestThatCannotBeReadFailsOpenAndChangesNothing)
 {
     TempFolder temp;
-    temp.folder("V/.brimstow/manifest.json"); // a folder where the file should be
+    temp.folder("V/.brimstow/manifest.json");
     EXPECT_FALSE(Vault::isVault(temp.path("V")));
     EXPECT_THROW(Vault::readManifest(temp.path("V")), std::exception);
-    EXPECT_THROW(Vault::open(temp.path("V")), std::exception);
+    const Vault::ManifestStatus status = Vault::manifestStatus(temp.path("V"));
+    EXPECT_FALSE(status.isVault);
+    const QString refusal = status.refusal;
+    EXPECT_EQ(refusal, "Cannot read .brimstow/manifest.json: it is not a regular file.");
+    try {
+        Vault::open(temp.path("V"));
+        ADD_FAILURE() << "opened";
+    } catch (const std::exception& error) {
+        EXPECT_EQ(errorText(error), refusal);
+    }
+    EXPECT_EQ(temp.entries("V"), QStringList {".brimstow"});
     EXPECT_EQ(temp.entries("V/.brimstow"), QStringList {"manifest.json"});
     EXPECT_TRUE(temp.entries("V/.brimstow/manifest.json").isEmpty());
+}
+
+// What the picker shows for a manifest it will not use, the same text opening fails with: the
+// reason first, the path last, where a cut-short line loses the least; the format is read before
+// the rest, so a newer format whose other fields changed is still told as newer.
+TEST(Vault, ManifestRefusalsGiveTheReasonBeforeThePath)
+{
+    const QString newer = "This folder holds a vault from a newer version of Brimstow.";
+    struct Case {
+        const char* name;
+        std::optional<QByteArray> manifest;
+        bool isVault;
+        QString start; // the whole text, or its start when `end` is given
+        QString end;   // %1 the temporary folder
+    };
+    const Case cases[] = {
+        {"none", std::nullopt, false, "", ""},
+        {"usable", R"({"format": 6, "generation": 2})", true, "", ""},
+        {"newer", R"({"format": 7, "generation": 2})", false, newer, ""},
+        {"newer without the other fields", R"({"format": 7})", false, newer, ""},
+        {"newer with fields of other types", R"({"format": 9, "generation": "many"})", false, newer, ""},
+        {"older", R"({"format": 5, "generation": 3})", false,
+         "The vault manifest has format 5, which this version of Brimstow does not read. It is left unchanged at ",
+         "%1/V/.brimstow/manifest.json."},
+        {"damaged", "{\"format\": 6, \"gener", false,
+         "The vault manifest cannot be decoded: ", " It is left unchanged at %1/V/.brimstow/manifest.json."},
+        {"no format", R"({"generation": 3})", false,
+         "The vault manifest cannot be decoded: ", "%1/V/.brimstow/manifest.json."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder temp;
+        if (c.manifest)
+            temp.make("V/.brimstow/manifest.json", *c.manifest);
+        else
+            temp.folder("V");
+        const Vault::ManifestStatus status = Vault::manifestStatus(temp.path("V"));
+        EXPECT_EQ(status.isVault, c.isVault);
+        EXPECT_EQ(status.isVault, Vault::isVault(temp.path("V")));
+        const QString refusal = status.refusal;
+        if (c.end.isEmpty()) {
+            EXPECT_EQ(refusal, c.start);
+        } else {
+            EXPECT_TRUE(refusal.startsWith(c.start)) << refusal.toStdString();
+            EXPECT_TRUE(refusal.endsWith(QString(c.end).replace("%1", temp.path()))) << refusal.toStdString();
+        }
+        if (refusal.isEmpty())
+            continue;
+        const auto failure = failureOf([&] { Vault::open(temp.path("V")); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->message(), refusal);
+        EXPECT_EQ(temp.read("V/.brimstow/manifest.json"), *c.manifest);
+    }
 }
 
 TEST(Vault, AManifestLinkedToAFileOutsideIsNotFollowed)

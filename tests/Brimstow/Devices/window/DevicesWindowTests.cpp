@@ -5,13 +5,15 @@
 // page makes a folder of the home the vault, the guide's "Pair Camera…" opens the Devices page
 // and pairs the advertising camera, and the camera is put on a network from the list it scanned:
 // a wrong password first, then the right one typed straight into the row that opens again. What
-// the views did is read from the camera's own account of what was asked of it, the application's
-// log, its camera list and the keyring; screenshots of each step go to the build folder.
+// the views show is read from the window's accessibility tree, as a screen reader reads it; what
+// they did, from the camera's own account of what was asked of it, the application's camera list
+// and the keyring; screenshots of each step go to the build folder.
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Platform/SecretStore.h"
 #include "BrimstowKit/Vault/Vault.h"
 
 #include "tests/BrimstowKit/CameraLink/BlueZMock.h"
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
 #include "tests/support/NetworkManagerMock.h"
 #include "tests/support/SessionKeyring.h"
@@ -22,7 +24,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(m_networkManager.start(m_systemBus));
         m_camera.send(switchedOn);
 
+        // The accessibility bus is on the keyring's session bus, before the application starts.
+        const QString accessibility = m_tree.start();
+        ASSERT_TRUE(accessibility.isEmpty()) << accessibility.toStdString();
         QProcessEnvironment environment = m_app.environment();
+        testsupport::AccessibleTree::expose(environment);
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_systemBus);
         environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
 
@@ -72,6 +77,7 @@ protected:
 
         const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::MergedChannels);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        m_tree.follow(m_app.process().processId());
     }
 
     void TearDown() override
@@ -88,6 +94,26 @@ protected:
     {
         m_output += QString::fromUtf8(m_app.process().readAll());
         return m_output;
+    }
+    // Whether an item with this role and text shows in the window.
+    bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
+    // The names of the buttons that show, in the window's order, composed (the camera names one
+    // of its networks both decomposed and composed).
+    QStringList buttons()
+    {
+        QStringList names;
+        for (const testsupport::AccessibleElement& element : m_tree.showing())
+            if (element.role == QLatin1String("push button"))
+                names.append(element.name.normalized(QString::NormalizationForm_C));
+        return names;
+    }
+    // Whether the field with the focus is an empty text field.
+    bool emptyFieldFocused()
+    {
+        for (const testsupport::AccessibleElement& element : m_tree.showing())
+            if (element.focused && element.role == QLatin1String("text"))
+                return element.text.isEmpty();
+        return false;
     }
 
     // Waits for `done`, with the camera's lines read and the camera advertising as `advertising`
@@ -120,6 +146,7 @@ protected:
     QString m_systemBus;
     testsupport::CameraPeer m_camera;
     NetworkManagerMock m_networkManager;
+    testsupport::AccessibleTree m_tree;
     testsupport::AppWindow m_app;
     QString m_output;
 };
@@ -140,8 +167,8 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     click(m_app.listRow(1).center());
     shot(QStringLiteral("devices-window-vault-picked"));
     click(m_app.useButton());
-    ASSERT_TRUE(waitFor([this] { return log().contains(QLatin1String("Holding the lease of the vault.")); }, 30s))
-        << "the chosen folder did not become the vault: " << log().toStdString();
+    // The Vault page shows the vault in use.
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), vault())) << log().toStdString();
     {
         const kit::BlockingAllowed blocking;
         EXPECT_TRUE(kit::Vault::isVault(vault()));
@@ -152,15 +179,19 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     shot(QStringLiteral("devices-window-vault-chosen"));
     key(QStringLiteral("Escape"));
     pause(1s);
-    m_camera.send(pairingMode);
+    // The pairing row looks for a camera in pairing mode: it goes on looking while the camera is
+    // only switched on, and finds it once the camera advertises pairing mode.
     click(m_app.guideButton());
-    ASSERT_TRUE(
-        waitFor([this] { return log().contains(QStringLiteral("Pairing startPairing: pairing NONE→SEARCHING")); }, 20s))
-        << "the pairing did not start searching: " << log().toStdString();
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Looking for Camera"), 20s))
+        << log().toStdString();
     shot(QStringLiteral("devices-window-searching"));
     ASSERT_TRUE(
-        waitFor([this] { return log().contains(QRegularExpression(QStringLiteral("\\bFOUND\\b"))); }, 60s, pairingMode))
+        waitFor([this] { return shows(QStringLiteral("push button"), QStringLiteral("Pair")); }, 60s, pairingMode))
+        << m_tree.list().toStdString() << "\n"
         << log().toStdString();
+    // The found camera by its catalogue name.
+    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("α7 IV"))) << m_tree.list().toStdString();
+    EXPECT_FALSE(shows(QStringLiteral("label"), QStringLiteral("Looking for Camera")));
     pause(1s);
     shot(QStringLiteral("devices-window-found"));
 
@@ -181,33 +212,59 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     const kit::SecretStore::Reading password =
         kit::SecretStore::keyring()->read(QStringLiteral("camera/") + identifier);
     EXPECT_EQ(password.secret, QStringLiteral("campass")) << identifier.toStdString();
+    // The camera's block: its catalogue name and the firmware it reported; the pairing row is
+    // back to its start.
+    EXPECT_TRUE(waitFor([this] { return shows(QStringLiteral("label"), QStringLiteral("α7 IV · Firmware 2.01")); }, 30s,
+                        switchedOn))
+        << m_tree.list().toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("push button"), QStringLiteral("Pair New Camera…")));
+    EXPECT_FALSE(shows(QStringLiteral("push button"), QStringLiteral("Pair")));
     pause(1s);
     shot(QStringLiteral("devices-window-paired"));
 
-    // The pairing starts the camera's network setup: it scans, and the list shows its networks,
-    // "home" first (four bars, 5 GHz).
-    // The camera is switched on: it advertises so until it scans.
-    ASSERT_TRUE(waitFor([this] { return m_camera.saw(QStringLiteral("write CCA8 03000000")); }, 90s, switchedOn))
+    // The pairing starts the camera's network setup: the camera is asked to scan (it advertises
+    // being switched on until then), and the list shows its networks strongest first, then the
+    // row for a network typed by name.
+    const QStringList networks {QStringLiteral("home"), QStringLiteral("Café"), QStringLiteral("guest"),
+                                QStringLiteral("Other Network…")};
+    ASSERT_TRUE(waitFor([&] { return buttons().join(u'\n').contains(networks.join(u'\n')); }, 90s, switchedOn))
+        << m_tree.list().toStdString() << "\n"
         << log().toStdString();
-    pause(2s);
+    // The camera prints the write once it has answered it, which can come after the list shows.
+    EXPECT_TRUE(waitFor([this] { return m_camera.saw(QStringLiteral("write CCA8 03000000")); }, 10s));
+    pause(1s);
     shot(QStringLiteral("devices-window-networks"));
 
-    // The block: name, details and battery rows, then the list in its well.
+    // The block: name, details and battery rows, then the list in its well. A click on "home"
+    // opens its password row: the network's name, an empty password field with the focus, Join.
     click(content(80, 93));
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("push button"), QStringLiteral("Join")));
+    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("home"))) << m_tree.list().toStdString();
+    EXPECT_TRUE(emptyFieldFocused()) << m_tree.list().toStdString();
+    EXPECT_FALSE(buttons().contains(QStringLiteral("home")));
     shot(QStringLiteral("devices-window-password-row"));
     type(QStringLiteral("not-the-password"));
     key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([this] { return log().contains(QLatin1String("answered wrongPassword")); }, 30s))
+    ASSERT_TRUE(waitFor([this] { return shows(QStringLiteral("label"), QStringLiteral("Incorrect password")); }, 30s))
+        << m_tree.list().toStdString() << "\n"
         << log().toStdString();
-    pause(1s);
-    shot(QStringLiteral("devices-window-wrong-password"));
 
     // The row opened again, empty and with the focus in its password field: the right password
-    // typed straight away joins.
+    // typed straight away joins, and the list gives way to the joined network and the prompt
+    // for PC Remote.
+    EXPECT_TRUE(emptyFieldFocused()) << m_tree.list().toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("push button"), QStringLiteral("Join")));
+    pause(1s);
+    shot(QStringLiteral("devices-window-wrong-password"));
     type(QStringLiteral("wifi-secret"));
     key(QStringLiteral("Return"));
-    ASSERT_TRUE(waitFor([this] { return log().contains(QLatin1String("answered joined")); }, 30s))
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Turn on PC Remote on the camera")))
         << log().toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("home")));
+    EXPECT_FALSE(shows(QStringLiteral("label"), QStringLiteral("Incorrect password")));
+    EXPECT_FALSE(shows(QStringLiteral("push button"), QStringLiteral("Join")));
+    for (const QString& network : networks)
+        EXPECT_FALSE(buttons().contains(network)) << network.toStdString();
     pause(1s);
     shot(QStringLiteral("devices-window-joined"));
 }

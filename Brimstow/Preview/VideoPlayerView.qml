@@ -1,0 +1,137 @@
+// The preview's video: the picture of its player and, floating over its lower edge, the controls
+// (play and pause, the scrubber, the time). A single click on the picture, not on the controls,
+// reports clicked() once the double-click interval has passed; a second press within it cancels
+// the click, so a double click never closes the preview. A video that cannot be read says so.
+import QtQuick
+import QtQuick.Controls.Basic
+import QtMultimedia
+import Brimstow.Preview
+import Brimstow.Style
+
+Item {
+    id: player
+
+    required property VideoPlaybackModel playback
+
+    signal clicked()
+
+    function timeText(ms) {
+        const seconds = Math.max(0, Math.floor(ms / 1000));
+        const minutes = Math.floor(seconds / 60);
+        return minutes + ":" + String(seconds % 60).padStart(2, "0");
+    }
+
+    VideoOutput {
+        id: output
+
+        objectName: "videoOutput"
+        anchors.fill: parent
+        Component.onCompleted: player.playback.videoOutput = output
+    }
+
+    Timer {
+        id: pendingClick
+
+        interval: Qt.styleHints.mouseDoubleClickInterval
+        onTriggered: player.clicked()
+    }
+
+    MouseArea {
+        objectName: "picture"
+        anchors.fill: parent
+        onClicked: mouse => {
+            if (!doubled)
+                pendingClick.restart();
+            doubled = false;
+        }
+        onDoubleClicked: {
+            pendingClick.stop();
+            doubled = true;
+        }
+        property bool doubled: false
+    }
+
+    Text {
+        objectName: "failure"
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 40, 420)
+        visible: player.playback.failure !== ""
+        text: player.playback.failure
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignHCenter
+        color: Qt.rgba(1, 1, 1, 0.8)
+        font.pixelSize: Theme.callout
+    }
+
+    Glass {
+        objectName: "controls"
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 90
+        width: Math.min(parent.width - 40, 520)
+        height: 40
+        radius: 20
+        color: Qt.rgba(0, 0, 0, 0.45)
+
+        Row {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 14
+            spacing: 10
+
+            AbstractButton {
+                objectName: "playPause"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 28
+                height: 28
+                focusPolicy: Qt.NoFocus
+                Accessible.name: player.playback.playing ? qsTr("Pause") : qsTr("Play")
+                contentItem: Item {
+                    Symbol {
+                        anchors.centerIn: parent
+                        name: player.playback.playing ? "pause.fill" : "play.fill"
+                        size: 16
+                        color: "white"
+                    }
+                }
+                background: Item {}
+                onClicked: player.playback.toggle()
+            }
+
+            Text {
+                objectName: "elapsed"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                text: player.timeText(player.playback.position)
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: Theme.caption
+            }
+
+            Slider {
+                id: scrubber
+
+                objectName: "scrubber"
+                anchors.verticalCenter: parent.verticalCenter
+                width: parent.width - 28 - 40 - 40 - 3 * parent.spacing
+                from: 0
+                to: Math.max(1, player.playback.duration)
+                value: pressed ? value : player.playback.position
+                focusPolicy: Qt.NoFocus
+                Accessible.name: qsTr("Playback Position")
+                onMoved: player.playback.seek(value)
+            }
+
+            Text {
+                objectName: "duration"
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                text: player.timeText(player.playback.duration)
+                textFormat: Text.PlainText
+                color: Qt.rgba(1, 1, 1, 0.7)
+                font.pixelSize: Theme.caption
+            }
+        }
+    }
+}

@@ -1,0 +1,339 @@
+#include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Video/VideoDevice.h"
+#include "BrimstowKit/Video/VideoLoader.h"
+
+#include "support/QtPrinters.h"
+#include "support/WaitUntil.h"
+
+#include <QCoroTimer>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using kit::VideoDevice;
+using kit::VideoLoader;
+using testsupport::waitUntil;
+
+namespace {
+
+QByteArray pattern(qint64 length)
+{
+    QByteArray bytes(length, Qt::Uninitialized);
+    for (qint64 i = 0; i < length; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xff);
+    return bytes;
+}
+
+// A file of `content` behind a read that records its calls, gives at most `limit` bytes a call,
+// waits `delay` ms before answering and fails from `failAt` on.
+struct FakeSource {
+    QByteArray content;
+    qint64 limit = 0;
+    int delay = 0;
+    std::optional<uint64_t> failAt = std::nullopt;
+    std::vector<std::pair<uint64_t, qint64>> calls = {};
+    int finishedReads = 0;
+
+    static QCoro::Task<QByteArray> run(FakeSource* self, uint64_t offset, qint64 count)
+    {
+        self->calls.emplace_back(offset, count);
+        if (self->delay > 0) {
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(self->delay);
+            co_await timer;
+        }
+        ++self->finishedReads;
+        if (self->failAt && offset >= *self->failAt)
+            throw kit::Error(QStringLiteral("The share went away."));
+        const qint64 count2 = self->limit > 0 ? std::min(count, self->limit) : count;
+        co_return self->content.mid(qsizetype(offset), qsizetype(count2));
+    }
+
+    VideoLoader::Read read()
+    {
+        return [this](uint64_t offset, qint64 count) { return run(this, offset, count); };
+    }
+};
+
+// What one request delivered.
+struct Outcome {
+    QByteArray bytes;
+    std::vector<uint64_t> offsets;
+    bool finished = false;
+    std::optional<QString> error;
+};
+
+uint64_t start(VideoLoader& loader, uint64_t from, uint64_t to, Outcome& outcome)
+{
+    return loader.request(
+        from, to,
+        [&outcome](uint64_t offset, const QByteArray& bytes) {
+            outcome.offsets.push_back(offset);
+            outcome.bytes += bytes;
+        },
+        [&outcome](std::optional<QString> error) {
+            outcome.finished = true;
+            outcome.error = std::move(error);
+        });
+}
+
+constexpr qint64 MiB = 1'048'576;
+
+} // namespace
+
+// How a range is cut into reads: by the chunk, again from where a short piece ended, cut at the
+// size, and not at all from the size on.
+TEST(VideoLoader, ServesRangesPieceByPiece)
+{
+    struct Case {
+        const char* name;
+        qint64 size;
+        qint64 chunk;
+        qint64 limit;
+        uint64_t from;
+        uint64_t to;
+        std::vector<std::pair<uint64_t, qint64>> calls;
+    };
+    const std::vector<Case> cases = {
+        {"five MiB in 2 MiB reads",
+         6 * MiB,
+         2 * MiB,
+         0,
+         0,
+         5 * MiB,
+         {{0, 2 * MiB}, {2 * MiB, 2 * MiB}, {4 * MiB, MiB}}},
+        {"a read giving 1 MiB is asked again",
+         6 * MiB,
+         2 * MiB,
+         MiB,
+         MiB,
+         4 * MiB,
+         {{MiB, 2 * MiB}, {2 * MiB, 2 * MiB}, {3 * MiB, MiB}}},
+        {"a range past the end is cut at the size", 1000, 512, 0, 600, 5000, {{600, 400}}},
+        {"a range from the size reads nothing", 1000, 512, 0, 1000, 2000, {}},
+        {"to the end of the file", 3000, 1024, 0, 0, UINT64_MAX, {{0, 1024}, {1024, 1024}, {2048, 952}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSource source {pattern(c.size), c.limit};
+        VideoLoader loader(uint64_t(c.size), c.chunk, source.read());
+        Outcome outcome;
+        start(loader, c.from, c.to, outcome);
+        ASSERT_TRUE(waitUntil([&] { return outcome.finished; }));
+        EXPECT_EQ(outcome.error, std::nullopt);
+        EXPECT_EQ(source.calls, c.calls);
+        const uint64_t end = std::min<uint64_t>(c.to, uint64_t(c.size));
+        EXPECT_EQ(outcome.bytes, source.content.mid(qsizetype(c.from), qsizetype(end - std::min(end, c.from))));
+        EXPECT_EQ(loader.pending(), 0);
+        EXPECT_FALSE(loader.hasFailed());
+    }
+}
+
+// A file shorter than announced is never taken for the whole: the request fails where the data
+// ran out and the loader is failed for good, while a later request of what is there still works.
+TEST(VideoLoader, ShortFileFailsTheRequest)
+{
+    FakeSource source {pattern(600)};
+    VideoLoader loader(1000, 256, source.read());
+    Outcome outcome;
+    start(loader, 0, 1000, outcome);
+    ASSERT_TRUE(waitUntil([&] { return outcome.finished; }));
+    EXPECT_EQ(outcome.error, QStringLiteral("unexpected end of data at offset 600 of 1000"));
+    EXPECT_EQ(outcome.bytes, source.content);
+    EXPECT_TRUE(loader.hasFailed());
+
+    Outcome later;
+    start(loader, 100, 300, later);
+    ASSERT_TRUE(waitUntil([&] { return later.finished; }));
+    EXPECT_EQ(later.error, std::nullopt);
+    EXPECT_EQ(later.bytes, source.content.mid(100, 200));
+    EXPECT_TRUE(loader.hasFailed());
+}
+
+TEST(VideoLoader, FailedReadFinishesWithItsError)
+{
+    FakeSource source {pattern(4000)};
+    source.failAt = 2048;
+    VideoLoader loader(4000, 1024, source.read());
+    Outcome outcome;
+    start(loader, 0, 4000, outcome);
+    ASSERT_TRUE(waitUntil([&] { return outcome.finished; }));
+    EXPECT_EQ(outcome.error, QStringLiteral("The share went away."));
+    EXPECT_EQ(outcome.bytes, source.content.left(2048));
+    EXPECT_TRUE(loader.hasFailed());
+    EXPECT_EQ(loader.pending(), 0);
+}
+
+// Requests are kept by id: one that ends removes only its own entry, a cancelled one reports
+// nothing and reads no more after the read in flight, and a cancel of an unknown id does nothing.
+TEST(VideoLoader, RequestsAreKeptByIdAndCancelStopsTheReads)
+{
+    FakeSource source {pattern(8 * 1024)};
+    source.delay = 20;
+    VideoLoader loader(8 * 1024, 1024, source.read());
+    Outcome first;
+    Outcome second;
+    const uint64_t a = start(loader, 0, 1024, first);
+    const uint64_t b = start(loader, 0, 8 * 1024, second);
+    EXPECT_LT(a, b);
+    EXPECT_EQ(loader.pending(), 2);
+    ASSERT_TRUE(waitUntil([&] { return first.finished; }));
+    EXPECT_EQ(loader.pending(), 1);
+
+    ASSERT_TRUE(waitUntil([&] { return !second.offsets.empty(); }));
+    loader.cancel(b);
+    loader.cancel(b + 100);
+    EXPECT_EQ(loader.pending(), 0);
+    const size_t callsAtCancel = source.calls.size();
+    ASSERT_TRUE(waitUntil([&] { return source.finishedReads == int(callsAtCancel); }));
+    // Long enough for two more reads, had the loop gone on.
+    testsupport::spin(std::chrono::milliseconds(80));
+    EXPECT_EQ(source.calls.size(), callsAtCancel);
+    EXPECT_FALSE(second.finished);
+    EXPECT_LT(second.bytes.size(), 8 * 1024);
+}
+
+TEST(VideoLoader, ReadsAFileOnThisComputer)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clip.mp4"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    const QByteArray content = pattern(3 * MiB + 17);
+    file.write(content);
+    file.close();
+    const std::unique_ptr<VideoLoader> loader = VideoLoader::forFile(path);
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->size(), uint64_t(content.size()));
+    Outcome outcome;
+    start(*loader, MiB / 2, UINT64_MAX, outcome);
+    ASSERT_TRUE(waitUntil([&] { return outcome.finished; }));
+    EXPECT_EQ(outcome.error, std::nullopt);
+    EXPECT_EQ(outcome.bytes, content.mid(MiB / 2));
+    EXPECT_EQ(VideoLoader::forFile(folder.filePath(QStringLiteral("missing.mp4"))), nullptr);
+}
+
+TEST(VideoLoader, EveryUrlIsNew)
+{
+    const QUrl one = VideoLoader::makeUrl();
+    const QUrl two = VideoLoader::makeUrl();
+    EXPECT_NE(one, two);
+    for (const QUrl& url : {one, two})
+        EXPECT_TRUE(url.toString().contains(QRegularExpression(QStringLiteral(
+            "^brimstow-video://video/[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}\\.mp4$"))))
+            << url.toString().toStdString();
+}
+
+// On the main thread a read never waits: nothing at first, then readyRead and the bytes; a seek
+// far away gives up the range being read and serves from there; what is held stays bounded.
+TEST(VideoDevice, MainThreadReadsNeverWait)
+{
+    FakeSource source {pattern(64 * 1024)};
+    source.delay = 5;
+    VideoLoader loader(64 * 1024, 1024, source.read());
+    VideoDevice device(loader);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(device.isSequential());
+    EXPECT_EQ(device.size(), 64 * 1024);
+    int ready = 0;
+    QObject::connect(&device, &QIODevice::readyRead, [&ready] { ++ready; });
+    char buffer[4096];
+    EXPECT_EQ(device.read(buffer, 100), 0);
+    ASSERT_TRUE(waitUntil([&] { return device.bytesAvailable() > 0; }));
+    EXPECT_GT(ready, 0);
+
+    QByteArray read;
+    while (read.size() < 64 * 1024) {
+        const qint64 got = device.read(buffer, sizeof buffer);
+        ASSERT_GE(got, 0);
+        if (got == 0) {
+            ASSERT_TRUE(waitUntil([&] { return device.bytesAvailable() > 0 || device.atEnd(); }));
+            continue;
+        }
+        read.append(buffer, got);
+        EXPECT_LE(device.held(), 3 * 4 * 1024 + 1024);
+    }
+    EXPECT_EQ(read, source.content);
+    EXPECT_TRUE(device.atEnd());
+
+    ASSERT_TRUE(device.seek(40'000));
+    ASSERT_TRUE(waitUntil([&] { return device.bytesAvailable() > 0; }));
+    EXPECT_EQ(device.read(buffer, 10), 10);
+    EXPECT_EQ(QByteArray(buffer, 10), source.content.mid(40'000, 10));
+    ASSERT_TRUE(device.seek(1000));
+    ASSERT_TRUE(device.seek(20'000));
+    ASSERT_TRUE(waitUntil([&] { return device.bytesAvailable() > 0; }));
+    EXPECT_EQ(device.read(buffer, 10), 10);
+    EXPECT_EQ(QByteArray(buffer, 10), source.content.mid(20'000, 10));
+    EXPECT_LE(loader.pending(), 1);
+    // The source outlives its reads in flight.
+    device.close();
+    ASSERT_TRUE(waitUntil([&] { return source.finishedReads == int(source.calls.size()); }));
+}
+
+// A demuxer thread's read waits for the bytes and gets the whole file in order, seeks included.
+TEST(VideoDevice, OtherThreadReadsWaitForTheBytes)
+{
+    FakeSource source {pattern(50'000)};
+    source.delay = 2;
+    VideoLoader loader(50'000, 2048, source.read());
+    VideoDevice device(loader);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    QByteArray read;
+    QByteArray tail;
+    std::atomic<bool> done {false};
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        char buffer[3000];
+        while (!device.atEnd()) {
+            const qint64 got = device.read(buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            read.append(buffer, got);
+        }
+        device.seek(45'000);
+        tail = device.read(100);
+        done = true;
+    }));
+    reader->start();
+    ASSERT_TRUE(waitUntil([&] { return done.load(); }));
+    reader->wait();
+    EXPECT_EQ(read, source.content);
+    EXPECT_EQ(tail, source.content.mid(45'000, 100));
+    device.close();
+    ASSERT_TRUE(waitUntil([&] { return source.finishedReads == int(source.calls.size()); }));
+}
+
+// A failed range ends the device: reads fail, it is at its end and says why once.
+TEST(VideoDevice, FailedRangeEndsTheDevice)
+{
+    FakeSource source {pattern(3000)};
+    VideoLoader loader(10'000, 1024, source.read());
+    VideoDevice device(loader);
+    QStringList failed;
+    QObject::connect(&device, &VideoDevice::failed, [&failed](const QString& reason) { failed << reason; });
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    char buffer[1024];
+    qint64 got = 0;
+    ASSERT_TRUE(waitUntil([&] {
+        const qint64 n = device.read(buffer, sizeof buffer);
+        got = n;
+        return n < 0;
+    }));
+    EXPECT_EQ(got, -1);
+    EXPECT_TRUE(device.atEnd());
+    ASSERT_EQ(failed.size(), 1);
+    EXPECT_EQ(failed.at(0), QStringLiteral("unexpected end of data at offset 3000 of 10000"));
+    EXPECT_EQ(device.failure(), QStringLiteral("unexpected end of data at offset 3000 of 10000"));
+}
