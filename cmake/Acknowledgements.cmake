@@ -17,6 +17,7 @@ set(BRIMSTOW_ACKNOWLEDGED
   "^syncentry$|rclone|BRIMSTOW_RCLONE_VERSION|MIT License (rclone), BSD 3-Clause License (the Go runtime)|https://rclone.org/"
   "^Qt6Keychain::|QtKeychain|Qt6Keychain_VERSION|BSD 3-Clause License (BSD-3-Clause)|https://github.com/frankosterfeld/qtkeychain"
   "^PkgConfig::XCB$|libxcb|XCB_VERSION|MIT License|https://xcb.freedesktop.org/"
+  "^PkgConfig::GEONAMES$|libgeonames (with the GeoNames cities, CC BY 4.0)|GEONAMES_VERSION|GNU General Public License v3.0 (GPL-3.0-only)|https://gitlab.com/ubports/development/core/geonames"
   "^PkgConfig::GIO$|GLib (GIO)|GIO_VERSION|GNU Lesser General Public License v2.1 or later (LGPL-2.1-or-later)|https://docs.gtk.org/gio/"
   "^nlohmann_json::|JSON for Modern C++ (nlohmann-json)|nlohmann_json_VERSION|MIT License|https://github.com/nlohmann/json"
 )

@@ -16,6 +16,7 @@ pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libavut
 pkg_check_modules(ICU REQUIRED IMPORTED_TARGET icu-i18n icu-uc) # dates written as the locale writes them
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET GLOBAL xcb) # whether a compositor runs on the X display
 pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0) # the desktop's applications for a file type
+pkg_check_modules(GEONAMES REQUIRED IMPORTED_TARGET geonames) # the towns and cities that name a shot's place
 if(BRIMSTOW_TESTS)
   find_package(GTest REQUIRED)
   include(GoogleTest)

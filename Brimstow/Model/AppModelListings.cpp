@@ -391,10 +391,10 @@ QList<MapShot> AppModel::mapShots() const
     for (qsizetype position = 0; position < m_state.items.size(); ++position) {
         const kit::CameraItem& shot = m_state.items.at(position);
         const auto info = m_state.shotInfo.constFind(shot.id);
-        if (info == m_state.shotInfo.cend() || !info->latitude || !info->longitude)
-            continue;
-        if (check.passes(shot, m_state.localTimes.at(position), records))
-            shots.append({shot.id, shot.localDate(), *info->latitude, *info->longitude});
+        const std::optional<kit::ShotInfo::Position> place =
+            info == m_state.shotInfo.cend() ? std::nullopt : info->position();
+        if (place && check.passes(shot, m_state.localTimes.at(position), records))
+            shots.append({shot.id, shot.localDate(), place->latitude, place->longitude});
     }
     return shots;
 }

@@ -191,11 +191,13 @@ bool FilterCheck::passesLocation(const kit::ShotInfo* info) const
     case GalleryFilter::Location::Kind::any:
         return true;
     case GalleryFilter::Location::Kind::with:
-        return info && info->latitude;
+        return info && info->validLatitude();
     case GalleryFilter::Location::Kind::without:
-        return info && !info->latitude;
-    case GalleryFilter::Location::Kind::region:
-        return info && info->latitude && info->longitude && location.area.contains(*info->latitude, *info->longitude);
+        return info && !info->validLatitude();
+    case GalleryFilter::Location::Kind::region: {
+        const std::optional<kit::ShotInfo::Position> position = info ? info->position() : std::nullopt;
+        return position && location.area.contains(position->latitude, position->longitude);
+    }
     }
     return true;
 }

@@ -125,11 +125,11 @@ std::shared_ptr<const ShotFields> ShotFields::of(const QList<kit::CameraItem>& s
             row.number[iso] = values[iso].number(double(*info->iso));
         if (const std::optional<double> rounded = ShotStats::roundedFocal(info->focal))
             row.number[focal] = values[focal].number(*rounded);
-        row.hasLatitude = info->latitude.has_value();
-        row.hasLongitude = info->longitude.has_value();
-        row.latitude = info->latitude.value_or(0);
-        row.longitude = info->longitude.value_or(0);
-        if (row.hasLatitude && row.hasLongitude && std::isfinite(row.latitude) && std::isfinite(row.longitude)) {
+        row.hasLatitude = info->validLatitude().has_value();
+        if (const std::optional<kit::ShotInfo::Position> position = info->position()) {
+            row.hasPosition = true;
+            row.latitude = position->latitude;
+            row.longitude = position->longitude;
             const std::pair place(ShotStats::roundedCoordinate(row.latitude),
                                   ShotStats::roundedCoordinate(row.longitude));
             row.place = places.try_emplace(place, int32_t(places.size())).first->second;
@@ -246,8 +246,7 @@ unsigned FieldCheck::failures(qsizetype position, int64_t localTime, const ShotR
         located = row.hasInfo && !row.hasLatitude;
         break;
     case GalleryFilter::Location::Kind::region:
-        located = row.hasInfo && row.hasLatitude && row.hasLongitude
-            && filter.location.area.contains(row.latitude, row.longitude);
+        located = row.hasInfo && row.hasPosition && filter.location.area.contains(row.latitude, row.longitude);
         break;
     }
     fail(Condition::location, located);

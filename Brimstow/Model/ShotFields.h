@@ -42,11 +42,11 @@ public:
         int32_t lens = none;
         int32_t look = none;
         std::array<int32_t, numbers> number {none, none, none, none}; // not a number: none
-        int32_t place = none;                                         // finite coordinates only
+        int32_t place = none;                                         // a position on the globe only
         uint8_t formats = 0;                                          // the bits of formatBits()
         bool hasInfo = false;
-        bool hasLatitude = false;
-        bool hasLongitude = false;
+        bool hasLatitude = false; // a latitude on the globe
+        bool hasPosition = false; // both coordinates on the globe
     };
 
     static std::shared_ptr<const ShotFields> of(const QList<kit::CameraItem>& shots,

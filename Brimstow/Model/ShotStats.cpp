@@ -101,9 +101,11 @@ void ShotStats::PlaceSet::add(const kit::ShotInfo& info)
 {
     // The places that come first by (latitude, longitude) are kept, so that the same shots keep the
     // same places in the same order whatever order they are given in.
-    if (!info.latitude || !info.longitude || !std::isfinite(*info.latitude) || !std::isfinite(*info.longitude))
+    const std::optional<kit::ShotInfo::Position> position = info.position();
+    if (!position)
         return;
-    const std::pair<double, double> place(roundedCoordinate(*info.latitude), roundedCoordinate(*info.longitude));
+    const std::pair<double, double> place(roundedCoordinate(position->latitude),
+                                          roundedCoordinate(position->longitude));
     if (m_places.size() == size_t(maxPlaces) && !(place < *m_places.rbegin()))
         return;
     m_places.insert(place);

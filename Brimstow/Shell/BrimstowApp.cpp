@@ -5,6 +5,7 @@
 #include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
+#include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
@@ -268,6 +269,9 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     self->m_settingsWriter = std::make_shared<kit::SettingsWriter>(modelSettingsFile());
     self->m_settings = std::make_unique<ShellSettings>(self->m_settingsWriter, std::move(stored));
     self->m_about = std::make_unique<AboutModel>(*self->m_settings);
+    self->m_tiles = std::make_unique<TileSource>(TileSource::Templates::read(modelSettingsFile()),
+                                                 kit::AppPaths::caches() + QStringLiteral("/tiles"),
+                                                 QByteArrayLiteral("Brimstow/" BRIMSTOW_VERSION));
     connect(self->m_about.get(), &AboutModel::acknowledgementsRequested, self.get(),
             [app = self.get()] { app->openWindow(QStringLiteral("acknowledgements")); });
     connect(self->m_settings.get(), &ShellSettings::appIconChanged, self.get(), &BrimstowApp::applyAppIcon);
@@ -398,7 +402,8 @@ void BrimstowApp::showMainWindow()
     if (!m_window) {
         QVariantMap initial {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
                              {QStringLiteral("app"), QVariant::fromValue<QObject*>(this)},
-                             {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())}};
+                             {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())},
+                             {QStringLiteral("tiles"), QVariant::fromValue(m_tiles.get())}};
         // Made at its place and size, so that the gallery is laid out and built once, for its
         // real width, rather than for the window's default size first.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

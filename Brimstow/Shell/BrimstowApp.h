@@ -23,6 +23,7 @@ struct AppServices;
 class MenuBarItem;
 class ShellSettings;
 class SingleInstance;
+class TileSource;
 
 // The root of the process and the one place that makes the real services: it makes sure that
 // only one copy runs, imports the sandboxed run's settings, makes the one AppModel, registers the
@@ -69,6 +70,7 @@ private:
     std::shared_ptr<kit::SettingsWriter> m_settingsWriter;
     std::unique_ptr<ShellSettings> m_settings;
     std::unique_ptr<AboutModel> m_about;
+    std::unique_ptr<TileSource> m_tiles;
     std::unique_ptr<MenuBarItem> m_menuBarItem;
     QPointer<QQuickWindow> m_aboutWindow;
     QPointer<QQuickWindow> m_acknowledgementsWindow;

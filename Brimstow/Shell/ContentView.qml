@@ -4,11 +4,13 @@
 // thumbnail between its tile and the preview, the Manage sheet over them while the model shows
 // it, with a layer beneath it that closes it on a click beside it, the toolbar on top, and the
 // Display popover under the toolbar's trailing edge while the model shows it, closed by a click
-// beside it. The map has no place here yet, and nothing stands in for it that could take input.
+// beside it. The map page is built on its first showing, kept for the window's life, and shown and
+// given input only while it is the page.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
 import Brimstow.Gallery
+import Brimstow.Map
 import Brimstow.Model
 import Brimstow.Preview
 import Brimstow.Settings
@@ -19,6 +21,8 @@ Item {
     id: content
 
     required property AppModel model
+    // Where the map's tiles come from; none in a test that shows the content alone.
+    property TileSource tiles: null
 
     // The last measured size of the content.
     property size window: Qt.size(1200, 800)
@@ -77,21 +81,37 @@ Item {
                 width: pages.width
                 height: pages.height
                 enabled: content.model.page === Page.Map
+                // Hidden, the map fetches no tiles.
+                visible: enabled
+
+                Loader {
+                    id: mapLoader
+
+                    anchors.fill: parent
+                    active: content.mapBuilt
+                    sourceComponent: GalleryMap {
+                        objectName: "galleryMap"
+                        model: content.model
+                        tiles: content.tiles
+                    }
+                }
             }
         }
     }
 
-    // The map is built on its first showing, or two seconds after the page view.
-    Timer {
-        interval: 2000
-        running: !content.mapBuilt
-        onTriggered: content.mapBuilt = true
-    }
+    // The map is built on its first showing: building it is a pause of the main thread that,
+    // made a while after the window opened, would land in whatever the user does then (a sheet's
+    // fade, a scroll).
     Connections {
         target: content.model
         function onPageChanged() {
-            if (content.model.page === Page.Map)
+            if (content.model.page === Page.Map) {
                 content.mapBuilt = true;
+                if (mapLoader.item)
+                    mapLoader.item.forceActiveFocus();
+            } else {
+                gallery.forceActiveFocus();
+            }
         }
     }
 

@@ -4,6 +4,7 @@
 // hides it; the application goes on running.
 import QtQuick
 import QtQuick.Controls.Basic
+import Brimstow.Map
 import Brimstow.Model
 import Brimstow.Shell
 import Brimstow.Style
@@ -16,6 +17,8 @@ ApplicationWindow {
     property ShellSettings shell: null
     // The application, which opens the About window; none in a test that shows the window alone.
     property QtObject app: null
+    // Where the map's tiles come from; none in a test that shows the window alone.
+    property TileSource tiles: null
     readonly property bool translucent: shell !== null && shell.translucentWindow && shell.compositing
     readonly property alias content: content
 
@@ -44,6 +47,7 @@ ApplicationWindow {
         model: window.model
         shell: window.shell
         app: window.app
+        tiles: window.tiles
     }
 
     ContentView {
@@ -51,6 +55,7 @@ ApplicationWindow {
 
         anchors.fill: parent
         model: window.model
+        tiles: window.tiles
     }
 
     Dialog {

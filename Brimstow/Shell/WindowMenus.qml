@@ -4,8 +4,10 @@
 // The shortcuts act while the grid has the keys and are refused while a text field edits.
 import QtQuick
 import QtQuick.Controls.Basic
+import Brimstow.Map
 import Brimstow.Model
 import Brimstow.Shell
+import Brimstow.Style
 import Brimstow.Values
 
 MenuBar {
@@ -15,6 +17,8 @@ MenuBar {
     property ShellSettings shell: null
     // The application: opens the windows "about" and "acknowledgements" by name, and quits.
     property QtObject app: null
+    // Where the map's tiles come from: imagery can be chosen only when it names an imagery source.
+    property TileSource tiles: null
     readonly property WindowCommandsModel commands: WindowCommandsModel { model: bar.model }
     // Whether the shortcuts may act: not while a text field has the keys.
     readonly property bool keysFree: !(bar.Window.activeFocusItem instanceof TextInput
@@ -211,8 +215,13 @@ MenuBar {
             text: qsTr("Satellite")
             checkable: true
             checked: bar.model.mapImagery
-            enabled: bar.model.page === Page.Map
+            enabled: bar.model.page === Page.Map && bar.tiles !== null && bar.tiles.hasImagery
             onTriggered: bar.model.mapImagery = checked
+
+            PlainToolTip {
+                visible: parent.hovered && (bar.tiles === null || !bar.tiles.hasImagery)
+                text: qsTr("No imagery source is set: name one as mapImageryTiles in the preferences.")
+            }
         }
         MenuSeparator {}
         MenuItem {

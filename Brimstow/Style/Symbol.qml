@@ -28,6 +28,7 @@ Item {
         case "heart": return "emblems/emblem-favorite-symbolic.svg";
         case "line.3.horizontal.decrease.circle": return "own/filter-circle-symbolic.svg";
         case "line.3.horizontal.decrease.circle.fill": return "own/filter-circle-filled-symbolic.svg";
+        case "line.3.horizontal.decrease": return "actions/view-list-bullet-symbolic.svg";
         case "hand.raised": return "legacy/preferences-system-privacy-symbolic.svg";
         case "tray": return "devices/drive-multidisk-symbolic.svg";
         case "tray.full": return "devices/drive-multidisk-symbolic.svg";

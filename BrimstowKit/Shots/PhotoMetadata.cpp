@@ -80,9 +80,12 @@ std::optional<PhotoMetadata> PhotoMetadata::read(const ExivImage& image)
 
     const auto latitude = coordinate(image, "Exif.GPSInfo.GPSLatitude");
     const auto longitude = coordinate(image, "Exif.GPSInfo.GPSLongitude");
-    if (latitude && longitude) {
-        m.latitude = image.text("Exif.GPSInfo.GPSLatitudeRef") == QStringLiteral("S") ? -*latitude : *latitude;
-        m.longitude = image.text("Exif.GPSInfo.GPSLongitudeRef") == QStringLiteral("W") ? -*longitude : *longitude;
+    const auto position = ShotInfo::positionOf(
+        latitude && image.text("Exif.GPSInfo.GPSLatitudeRef") == QStringLiteral("S") ? -*latitude : latitude,
+        longitude && image.text("Exif.GPSInfo.GPSLongitudeRef") == QStringLiteral("W") ? -*longitude : longitude);
+    if (position) {
+        m.latitude = position->latitude;
+        m.longitude = position->longitude;
         if (auto altitude = image.real("Exif.GPSInfo.GPSAltitude")) {
             if (image.integer("Exif.GPSInfo.GPSAltitudeRef") == 1)
                 *altitude = -*altitude;

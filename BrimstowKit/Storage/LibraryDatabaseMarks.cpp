@@ -89,8 +89,9 @@ void readShotInfo(SQLite& sql, const QString& clause, const SQLite::Values& valu
             info.iso = integerColumn(row, 5);
             info.focal = measured(realColumn(row, 6));
             info.focal35 = measured(integerColumn(row, 7));
-            info.latitude = realColumn(row, 8);
-            info.longitude = realColumn(row, 9);
+            // Or coordinates off the globe, which name no place.
+            info.latitude = ShotInfo::onGlobe(realColumn(row, 8), 90);
+            info.longitude = ShotInfo::onGlobe(realColumn(row, 9), 180);
             info.look = looks.text(row.utf8(10));
             infos.insert(row.text(0).value_or(QString()), std::move(info));
         });

@@ -26,6 +26,29 @@ struct ShotInfo {
     std::optional<double> longitude; // degrees, west negative
     std::optional<QString> look;     // the creative look's code
 
+    struct Position {
+        double latitude = 0;
+        double longitude = 0;
+        friend bool operator==(const Position&, const Position&) = default;
+    };
+
+    // A coordinate that is not a finite number, or lies beyond ±90° of latitude or ±180° of
+    // longitude, names no place on the globe: it counts as missing, as a malformed file's reading does.
+    static std::optional<double> onGlobe(std::optional<double> degrees, double bound)
+    {
+        return degrees && std::isfinite(*degrees) && std::abs(*degrees) <= bound ? degrees : std::nullopt;
+    }
+    static std::optional<Position> positionOf(std::optional<double> latitude, std::optional<double> longitude)
+    {
+        latitude = onGlobe(latitude, 90);
+        longitude = onGlobe(longitude, 180);
+        if (!latitude || !longitude)
+            return std::nullopt;
+        return Position {*latitude, *longitude};
+    }
+    std::optional<double> validLatitude() const { return onGlobe(latitude, 90); }
+    std::optional<Position> position() const { return positionOf(latitude, longitude); }
+
     friend bool operator==(const ShotInfo&, const ShotInfo&) = default;
 };
 

@@ -7,6 +7,7 @@
 // provider answers the tiles' pictures.
 
 #include "Brimstow/Gallery/ThumbnailCache.h"
+#include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 #include "Brimstow/Preview/VideoPlayback.h"
@@ -32,6 +33,7 @@
 #include "CameraMachine/Models/CameraWords.h"
 
 #include "support/RunTask.h"
+#include "support/TileServer.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -986,6 +988,78 @@ public:
         return m_pictures->addresses;
     }
 
+    // Adds a shot of a day at a place under `key`; answers its decimal id.
+    Q_INVOKABLE QString addPlacedShot(const QString& key, const QString& day, double latitude, double longitude)
+    {
+        {
+            kit::BlockingAllowed blocking;
+            m_world->index().transaction([&] { addDay(QDate::fromString(day, Qt::ISODate), key, 0, 1); });
+            kit::ShotInfo info;
+            info.latitude = latitude;
+            info.longitude = longitude;
+            m_world->index().saveShotInfo(info, key + QLatin1Char('0'));
+        }
+        ran([&] { runTask([&] { return m_model->reloadLibrary(); }); });
+        return QString::number(kit::CameraItem::idFor(key + QLatin1Char('0')));
+    }
+    // The decimal ids of a scope's listing (0 favourites, 1 every shot), in order.
+    Q_INVOKABLE QStringList listed(int scope) const
+    {
+        QStringList ids;
+        for (const auto& shown : m_model->listing(app::Scope(scope)).shown)
+            ids.append(QString::number(shown.id));
+        return ids;
+    }
+    // The filter's area as {south, north, west, east}; empty without one.
+    Q_INVOKABLE QVariantMap filterArea() const
+    {
+        const app::GalleryFilter::Location& location = m_model->state().filter.location;
+        if (location.kind != app::GalleryFilter::Location::Kind::region)
+            return {};
+        return {{QStringLiteral("south"), location.area.south},
+                {QStringLiteral("north"), location.area.north},
+                {QStringLiteral("west"), location.area.west},
+                {QStringLiteral("east"), location.area.east}};
+    }
+
+    // A tile source over a loopback tile server of the world's own, with a cache of its own.
+    Q_INVOKABLE app::TileSource* tileSource()
+    {
+        if (!m_tileServer) {
+            m_tileServer = std::make_unique<maptest::TileServer>();
+            app::TileSource::Templates templates;
+            templates.standard = m_tileServer->urlTemplate();
+            m_tileSource =
+                new app::TileSource(templates, m_folders.filePath(QStringLiteral("tiles")), "Brimstow/test", this);
+        }
+        return m_tileSource;
+    }
+    // A tile source over the same server whose tiles are all missing (404), with its own cache.
+    Q_INVOKABLE app::TileSource* missingTileSource()
+    {
+        tileSource();
+        app::TileSource::Templates templates;
+        templates.standard = m_tileServer->urlTemplate().replace(QStringLiteral(".png"), QStringLiteral(".jpg"));
+        return new app::TileSource(templates, m_folders.filePath(QStringLiteral("missing")), "Brimstow/test", this);
+    }
+    // A tile source over the same server that offers its tiles as imagery too.
+    Q_INVOKABLE app::TileSource* imageryTileSource()
+    {
+        tileSource();
+        app::TileSource::Templates templates;
+        templates.standard = m_tileServer->urlTemplate();
+        templates.imagery = m_tileServer->urlTemplate();
+        templates.imageryAttribution = QStringLiteral("Imagery of the tests");
+        return new app::TileSource(templates, m_folders.filePath(QStringLiteral("imagery")), "Brimstow/test", this);
+    }
+    // How many tiles the world's server was asked for.
+    Q_INVOKABLE int tileRequests() const { return m_tileServer ? int(m_tileServer->asked().size()) : 0; }
+    // The fill of the server's tile.
+    Q_INVOKABLE QColor tileFill(int zoom, int x, int y) const
+    {
+        return maptest::TileServer::tile({zoom, x, y}).pixelColor(128, 128);
+    }
+
     Q_INVOKABLE QList<int> askedSides() const
     {
         if (!m_pictures)
@@ -1138,6 +1212,8 @@ private:
     std::unique_ptr<app::AppModel> m_model;
     std::unique_ptr<app::ShellSettings> m_settings;
     std::unique_ptr<app::AboutModel> m_about;
+    std::unique_ptr<maptest::TileServer> m_tileServer;
+    app::TileSource* m_tileSource = nullptr;
     bool m_notificationServer = true;
     std::shared_ptr<kit::FakeNotificationService> m_notifications;
     std::optional<QByteArray> m_path;

@@ -1071,6 +1071,26 @@ TEST_F(AppModelGallery, MapShotsIgnoreTheLocationCondition)
     EXPECT_EQ(ids, (QList<uint64_t> {idOf("new"), idOf("mid")}));
 }
 
+// A shot whose coordinates are no numbers or lie off the globe is not on the map; the globe's
+// edges are.
+TEST_F(AppModelGallery, MapShotsHoldPositionsOnTheGlobeOnly)
+{
+    kit::LibraryDatabase& index = world.index();
+    const std::pair<double, double> positions[] = {
+        {std::nan(""), 10}, {10, std::numeric_limits<double>::infinity()}, {90.01, 10}, {10, -180.01}, {-90, 180}};
+    int number = 0;
+    for (const auto& [latitude, longitude] : positions) {
+        const QString key = QStringLiteral("p%1").arg(number++);
+        addVaultShot(index, key, wallClock(2024, 2, number));
+        index.saveShotInfo(info(2.8, std::nullopt, latitude, longitude), key);
+    }
+    model = world.make();
+    QList<std::pair<double, double>> shown;
+    for (const app::MapShot& shot : model->mapShots())
+        shown.append({shot.latitude, shot.longitude});
+    EXPECT_EQ(shown, (QList<std::pair<double, double>> {{35.6891, 139.7}, {35.6899, 139.7}, {-90, 180}}));
+}
+
 TEST_F(AppModelGallery, TheSelectionFollowsThePageAndTheListings)
 {
     model->setSelection({idOf("new"), idOf("mid")});

@@ -212,6 +212,8 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
         info(std::nullopt, 2.8, -0.125, 0.125),
         info(std::nullopt, std::nullopt, std::nan(""), 2.35),
         info(std::nullopt, std::nullopt, 48.85, std::numeric_limits<double>::infinity()),
+        info(std::nullopt, std::nullopt, 91, 2.35),
+        info(std::nullopt, std::nullopt, 48.85, -180.01),
     };
     const ShotStats stats = statsOf(infos);
     EXPECT_EQ(stats.aperture, (QList<ShotStats::ValueCount> {{1.8, 1}, {2.8, 1}, {4.0, 2}}));
@@ -219,7 +221,7 @@ TEST(ShotStats, CountsRanksAndRoundsPlaces)
     EXPECT_EQ(stats.lenses, (QStringList {"c", "a", "b", "é"}));
     EXPECT_EQ(stats.lensCounts.value(QStringLiteral("c")), 2);
     // Rounded to two places, halves away from zero, by latitude; a shot without both coordinates
-    // as numbers has no place.
+    // as numbers on the globe has no place.
     EXPECT_EQ(stats.places, (QList<ShotStats::Place> {{-0.13, 0.13}, {48.85, 2.35}, {48.86, 2.35}}));
     EXPECT_TRUE(stats.exposure.isEmpty());
     EXPECT_TRUE(stats.looks.isEmpty());

@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace app;
 using namespace modeltest;
@@ -362,6 +364,45 @@ TEST(FilterCheck, EachConditionAlone)
         item.set(filter);
         EXPECT_EQ(passes(filter, fullSubject()), item.full);
         EXPECT_EQ(passes(filter, bareSubject()), item.bare);
+    }
+}
+
+// A coordinate that is no number or lies off the globe is no coordinate: the shot has no latitude
+// (or no position) for the location condition, in the check and in the table alike.
+TEST(FilterCheck, CoordinatesOffTheGlobeAreNone)
+{
+    using F = GalleryFilter;
+    const double nan = std::nan("");
+    const double infinity = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        double latitude;
+        double longitude;
+        bool with;   // has a latitude
+        bool inside; // lies in the whole globe's area
+    };
+    const Case cases[] = {
+        {"the corners of the globe", -90, -180, true, true},
+        {"the other corners", 90, 180, true, true},
+        {"latitude no number", nan, 2.35, false, false},
+        {"latitude beyond the pole", 90.5, 2.35, false, false},
+        {"latitude below the south pole", -91, 2.35, false, false},
+        {"longitude infinite", 48.85, infinity, true, false},
+        {"longitude beyond 180", 48.85, 180.5, true, false},
+        {"longitude below -180", 48.85, -200, true, false},
+    };
+    for (const Case& item : cases) {
+        SCOPED_TRACE(item.name);
+        Subject subject = fullSubject();
+        subject.info->latitude = item.latitude;
+        subject.info->longitude = item.longitude;
+        GalleryFilter filter;
+        filter.location.kind = F::Location::Kind::with;
+        EXPECT_EQ(passes(filter, subject), item.with);
+        filter.location.kind = F::Location::Kind::without;
+        EXPECT_EQ(passes(filter, subject), !item.with);
+        filter.location = F::Location::region({-90, 90, -180, 180});
+        EXPECT_EQ(passes(filter, subject), item.inside);
     }
 }
 

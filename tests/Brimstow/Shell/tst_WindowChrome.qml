@@ -176,6 +176,10 @@ Item {
             compare(shown.model.page, 2);
             verify(entry(shown, "mapPage").checked);
             verify(!entry(shown, "vaultPage").checked);
+            verify(!entry(shown, "satellite").enabled, "no imagery source is set");
+            shown.window.tiles = shown.world.tileSource();
+            verify(!entry(shown, "satellite").enabled, "the standard source names no imagery");
+            shown.window.tiles = shown.world.imageryTileSource();
             verify(entry(shown, "satellite").enabled);
         }
 

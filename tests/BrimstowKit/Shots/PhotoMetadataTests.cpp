@@ -128,6 +128,20 @@ TEST_F(PhotoMetadataTest, Position)
                                                    }));
     ASSERT_TRUE(broken);
     EXPECT_EQ(broken->latitude, std::nullopt);
+    EXPECT_EQ(broken->longitude, std::nullopt);
+
+    // Degrees beyond the pole or the 180th meridian name no place: the position is left out.
+    for (const auto& [latitude, longitude] :
+         {std::pair {"91/1 0/1 0/1", "10/1 0/1 0/1"}, std::pair {"45/1 0/1 0/1", "180/1 0/1 1/1"}}) {
+        const auto off = PhotoMetadata::read(tagged("off.jpg",
+                                                    {{"Exif.GPSInfo.GPSLatitude", latitude},
+                                                     {"Exif.GPSInfo.GPSLongitude", longitude},
+                                                     {"Exif.GPSInfo.GPSAltitude", "25/2"}}));
+        ASSERT_TRUE(off);
+        EXPECT_EQ(off->latitude, std::nullopt) << latitude;
+        EXPECT_EQ(off->longitude, std::nullopt) << longitude;
+        EXPECT_EQ(off->altitude, std::nullopt);
+    }
     EXPECT_EQ(broken->exposureTime, std::nullopt);
     EXPECT_EQ(broken->exposureText(), std::nullopt);
 }

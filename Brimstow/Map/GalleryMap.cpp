@@ -1,0 +1,148 @@
+#include "Brimstow/Map/GalleryMap.h"
+
+#include "Brimstow/Model/AppModel.h"
+
+#include <cmath>
+
+namespace app {
+
+namespace {
+
+// Pins this far beyond the region shown, in spans of it, are handed to the view, so that a pan
+// brings none in from nothing before its end reclusters.
+constexpr double nearby = 1;
+
+bool near(const MapPin& pin, const std::optional<MapRegion>& region)
+{
+    if (!region)
+        return true;
+    const double across = std::abs(std::remainder(pin.longitude - region->longitude, 360.0));
+    return std::abs(pin.latitude - region->latitude) <= region->latitudeDelta * (0.5 + nearby)
+        && across <= region->longitudeDelta * (0.5 + nearby);
+}
+
+} // namespace
+
+GalleryMap::GalleryMap(QObject* parent) : QObject(parent)
+{
+}
+
+AppModel* GalleryMap::model() const
+{
+    return m_model;
+}
+
+void GalleryMap::setModel(AppModel* model)
+{
+    if (m_model == model)
+        return;
+    if (m_model)
+        disconnect(m_model, nullptr, this, nullptr);
+    m_model = model;
+    m_inputs.reset();
+    if (m_model) {
+        connect(m_model, &AppModel::filterChanged, this, &GalleryMap::load);
+        connect(m_model, &AppModel::itemsChanged, this, &GalleryMap::load);
+        connect(m_model, &AppModel::shotInfoChanged, this, &GalleryMap::load);
+    }
+    emit modelChanged();
+    load();
+}
+
+QVariantList GalleryMap::pins() const
+{
+    QVariantList pins;
+    for (qsizetype number = 0; number < m_pins.size(); ++number) {
+        const MapPin& pin = m_pins.at(number);
+        if (!near(pin, m_region))
+            continue;
+        pins.append(QVariantMap {{QStringLiteral("id"), QString::number(pin.id)},
+                                 {QStringLiteral("count"), pin.count},
+                                 {QStringLiteral("latitude"), pin.latitude},
+                                 {QStringLiteral("longitude"), pin.longitude},
+                                 {QStringLiteral("pin"), int(number)}});
+    }
+    return pins;
+}
+
+void GalleryMap::start()
+{
+    if (!m_model || m_started)
+        return;
+    m_started = true;
+    const GalleryFilter::Location& location = m_model->state().filter.location;
+    if (location.kind == GalleryFilter::Location::Kind::region)
+        show(MapRegion::showing(location.area));
+    load();
+}
+
+void GalleryMap::show(const MapRegion& region)
+{
+    m_cameraSet = true;
+    emit showRegion(region.latitude, region.longitude, region.latitudeDelta, region.longitudeDelta);
+}
+
+void GalleryMap::load()
+{
+    if (!m_model || !m_started)
+        return;
+    const ModelState& state = m_model->state();
+    Inputs inputs {state.filter, state.items.size(), state.shotInfo.size()};
+    if (m_inputs == inputs)
+        return;
+    m_inputs = std::move(inputs);
+    m_shots = m_model->mapShots();
+    recluster();
+    if (!m_framed && !m_cameraSet && !m_region && !m_shots.isEmpty()) {
+        m_framed = true;
+        emit framedChanged();
+        show(*MapRegion::framing(m_shots));
+    }
+}
+
+void GalleryMap::recluster()
+{
+    const std::optional<MapRegion> span = m_region ? m_region : MapRegion::framing(m_shots);
+    m_pins = span ? MapPin::cluster(m_shots, span->latitudeDelta, span->longitudeDelta) : QList<MapPin> {};
+    emit pinsChanged();
+}
+
+void GalleryMap::moveEnded(double latitude, double longitude, double latitudeDelta, double longitudeDelta)
+{
+    const bool had = m_region.has_value();
+    m_region = MapRegion {latitude, longitude, latitudeDelta, longitudeDelta};
+    m_cameraSet = true;
+    if (!had)
+        emit regionChanged();
+    recluster();
+}
+
+void GalleryMap::choosePin(int pin)
+{
+    if (pin >= 0 && pin < m_pins.size())
+        applyArea(m_pins.at(pin).area);
+}
+
+void GalleryMap::filterThisArea()
+{
+    if (m_region)
+        applyArea(m_region->area());
+}
+
+void GalleryMap::applyArea(const GalleryFilter::MapArea& area)
+{
+    if (!m_model)
+        return;
+    GalleryFilter filter = m_model->state().filter;
+    filter.location = GalleryFilter::Location::region(area);
+    m_model->setFilter(std::move(filter));
+    m_model->setPage(Page::vault);
+}
+
+void GalleryMap::leave()
+{
+    if (m_model)
+        m_model->setPage(Page::vault);
+}
+
+} // namespace app

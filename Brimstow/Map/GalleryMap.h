@@ -1,0 +1,93 @@
+#pragma once
+
+#include "Brimstow/Map/MapPin.h"
+#include "Brimstow/Map/MapRegion.h"
+#include "Brimstow/Model/GalleryFilter.h"
+#include "Brimstow/Values/MapShot.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace app {
+
+class AppModel;
+
+// What the map page shows: the model's located shots that pass the filter with its location
+// condition ignored, gathered into pins over the region the map reported when its last move
+// ended (before any, over the span of all shots). The shots are read again whenever the filter,
+// the number of items or the number of items with photo information changes. The camera frames
+// all shots once, unless it was set before (from the filter's area, or by the user's first move).
+// A pin or "Filter This Area" narrows the filter to an area and shows the vault page. Main thread
+// only.
+class GalleryMap : public QObject {
+    Q_OBJECT
+    Q_MOC_INCLUDE("Brimstow/Model/AppModel.h")
+    QML_NAMED_ELEMENT(GalleryMapModel)
+
+    Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
+    // The pins near the region shown, each {id (decimal text), count, latitude, longitude, pin};
+    // `pin` is the number choosePin takes.
+    Q_PROPERTY(QVariantList pins READ pins NOTIFY pinsChanged)
+    Q_PROPERTY(int pinCount READ pinCount NOTIFY pinsChanged)
+    // The map has reported the end of a move: "Filter This Area" has an area to apply.
+    Q_PROPERTY(bool hasRegion READ hasRegion NOTIFY regionChanged)
+    Q_PROPERTY(bool framed READ framed NOTIFY framedChanged)
+
+public:
+    explicit GalleryMap(QObject* parent = nullptr);
+
+    AppModel* model() const;
+    void setModel(AppModel* model);
+    QVariantList pins() const;
+    int pinCount() const { return int(m_pins.size()); }
+    bool hasRegion() const { return m_region.has_value(); }
+    bool framed() const { return m_framed; }
+    const QList<MapPin>& allPins() const { return m_pins; }
+
+    // Once, as the page is built: the camera is shown the filter's area when it has one, then the
+    // shots are read.
+    Q_INVOKABLE void start();
+    // The map's region at the end of a move.
+    Q_INVOKABLE void moveEnded(double latitude, double longitude, double latitudeDelta, double longitudeDelta);
+    Q_INVOKABLE void choosePin(int pin);
+    Q_INVOKABLE void filterThisArea();
+    // Escape: back to the vault page, the filter as it is.
+    Q_INVOKABLE void leave();
+
+signals:
+    void modelChanged();
+    void pinsChanged();
+    void regionChanged();
+    void framedChanged();
+    // The camera is to show this region.
+    void showRegion(double latitude, double longitude, double latitudeDelta, double longitudeDelta);
+
+private:
+    // What the shots are read from: equal inputs, the same shots.
+    struct Inputs {
+        GalleryFilter filter;
+        qsizetype shots = 0;
+        qsizetype read = 0;
+        friend bool operator==(const Inputs&, const Inputs&) = default;
+    };
+
+    void load();
+    void recluster();
+    void applyArea(const GalleryFilter::MapArea& area);
+    void show(const MapRegion& region);
+
+    QPointer<AppModel> m_model;
+    std::optional<Inputs> m_inputs;
+    QList<MapShot> m_shots;
+    QList<MapPin> m_pins;
+    std::optional<MapRegion> m_region;
+    bool m_started = false; // the shots are read from the start on
+    bool m_framed = false;
+    bool m_cameraSet = false;
+};
+
+} // namespace app

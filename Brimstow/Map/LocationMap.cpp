@@ -1,0 +1,103 @@
+#include "Brimstow/Map/LocationMap.h"
+
+#include "Brimstow/Map/PlaceNames.h"
+#include "BrimstowKit/Async/Spawn.h"
+
+#include <QDesktopServices>
+#include <QLocale>
+
+#include <cmath>
+
+namespace app {
+
+LocationMap::LocationMap(QObject* parent) : LocationMap(PlaceNames::shared(), parent)
+{
+}
+
+LocationMap::LocationMap(PlaceNames& names, QObject* parent) : QObject(parent), m_names(names)
+{
+}
+
+void LocationMap::setLatitude(double latitude)
+{
+    if (latitude == m_latitude)
+        return;
+    m_latitude = latitude;
+    emit positionChanged();
+    lookUp();
+}
+
+void LocationMap::setLongitude(double longitude)
+{
+    if (longitude == m_longitude)
+        return;
+    m_longitude = longitude;
+    emit positionChanged();
+    lookUp();
+}
+
+QVariant LocationMap::altitude() const
+{
+    return m_altitude ? QVariant(*m_altitude) : QVariant();
+}
+
+void LocationMap::setAltitude(const QVariant& altitude)
+{
+    bool number = false;
+    const double metres = altitude.toDouble(&number);
+    const std::optional<double> given =
+        altitude.isValid() && number && std::isfinite(metres) ? std::optional<double>(metres) : std::nullopt;
+    if (given == m_altitude)
+        return;
+    m_altitude = given;
+    emit positionChanged();
+}
+
+QString LocationMap::coordinateText() const
+{
+    return coordinateText(m_latitude, m_longitude, m_altitude);
+}
+
+QString LocationMap::coordinateText(double latitude, double longitude, std::optional<double> altitude)
+{
+    const QLocale locale;
+    QString text = locale.toString(std::abs(latitude), 'f', 5) + QStringLiteral("° ")
+        + (latitude >= 0 ? QLatin1Char('N') : QLatin1Char('S')) + QStringLiteral(", ")
+        + locale.toString(std::abs(longitude), 'f', 5) + QStringLiteral("° ")
+        + (longitude >= 0 ? QLatin1Char('E') : QLatin1Char('W'));
+    if (altitude)
+        text += QStringLiteral(" · ") + QString::number(std::llround(*altitude)) + QStringLiteral(" m");
+    return text;
+}
+
+QUrl LocationMap::geoAddress(double latitude, double longitude)
+{
+    return QUrl(QStringLiteral("geo:") + QString::number(latitude, 'f', 6) + QLatin1Char(',')
+                + QString::number(longitude, 'f', 6));
+}
+
+void LocationMap::openInMaps() const
+{
+    QDesktopServices::openUrl(geoAddress(m_latitude, m_longitude));
+}
+
+void LocationMap::lookUp()
+{
+    kit::spawn(lookUpTask, QPointer<LocationMap>(this), &m_names, m_latitude, m_longitude, ++m_generation);
+}
+
+QCoro::Task<> LocationMap::lookUpTask(QPointer<LocationMap> self, PlaceNames* names, double latitude, double longitude,
+                                      int generation)
+{
+    const std::optional<QString> line = co_await names->mapLine(latitude, longitude);
+    // The answer for a position that changed meanwhile is not shown; none brings the coordinates back.
+    if (!self || self->m_generation != generation)
+        co_return;
+    const QString shown = line.value_or(QString());
+    if (shown != self->m_placeName) {
+        self->m_placeName = shown;
+        emit self->placeNameChanged();
+    }
+}
+
+} // namespace app

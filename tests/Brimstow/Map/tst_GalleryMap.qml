@@ -1,0 +1,157 @@
+import QtQuick
+import QtTest
+import BrimstowTest
+import Brimstow.Map
+
+// The map page over the model: the located shots framed once and gathered into pins; a pin and
+// "Filter This Area" narrow the filter to an area (across the 180th meridian with west > east)
+// and show the vault page; Escape shows it without touching the filter; a page built while the
+// filter has an area starts on that area; the tiles of the world's server under the pins.
+Item {
+    id: root
+
+    width: 800
+    height: 600
+
+    Component {
+        id: worldMaker
+        TestWorld {}
+    }
+
+    Component {
+        id: pageMaker
+        GalleryMap {
+            width: root.width
+            height: root.height
+        }
+    }
+
+    TestCase {
+        id: test
+
+        name: "GalleryMap"
+        when: windowShown
+
+        // A world with the shots [key, day, latitude, longitude], the map page shown over it.
+        function make(places, tiles) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("placed");
+            const ids = places.map(place => world.addPlacedShot(place[0], place[1], place[2], place[3]));
+            model.page = 2;
+            const page = createTemporaryObject(pageMaker, root, { model: model, tiles: tiles ? world.tileSource() : null });
+            page.forceActiveFocus();
+            return { world: world, model: model, page: page, ids: ids };
+        }
+
+        function pinOf(page, id) {
+            const found = [];
+            const walk = item => {
+                for (let i = 0; i < item.children.length; ++i) {
+                    const child = item.children[i];
+                    if (child.objectName === "pin" && child.shot === id)
+                        found.push(child);
+                    walk(child);
+                }
+            };
+            walk(page);
+            return found.length === 1 ? found[0] : null;
+        }
+
+        function child(item, name) {
+            for (let i = 0; i < item.children.length; ++i) {
+                const one = item.children[i];
+                if (one.objectName === name)
+                    return one;
+                const deeper = child(one, name);
+                if (deeper)
+                    return deeper;
+            }
+            return null;
+        }
+
+        readonly property var threeShots: [["A", "2024-05-03", 35.6586, 139.7454], ["B", "2024-05-02", 35.6590, 139.7458],
+            ["C", "2024-05-01", 34.0, 135.0]]
+
+        function test_three_shots_make_two_pins_and_a_pin_filters_to_its_area() {
+            const t = make(threeShots);
+            tryCompare(t.page.pins, "hasRegion", true);
+            verify(t.page.pins.framed);
+            compare(t.page.pins.pinCount, 2);
+            const two = t.page.pins.pins.find(pin => pin.count === 2);
+            compare(two.id, t.ids[0], "the newest shot shows");
+            const one = t.page.pins.pins.find(pin => pin.count === 1);
+            compare(one.id, t.ids[2]);
+            const pin = pinOf(t.page, two.id);
+            verify(pin !== null && pin.visible);
+            // The tip of the point marks the place.
+            const tip = pin.mapToItem(t.page.map, pin.width / 2, pin.height);
+            const place = t.page.map.pointOf(two.latitude, two.longitude);
+            fuzzyCompare(tip.x, place.x, 0.5);
+            fuzzyCompare(tip.y, place.y, 0.5);
+
+            mouseClick(pin, pin.width / 2, 20);
+            compare(t.model.page, 1, "the vault page shows");
+            compare(t.world.listed(1).sort(), [t.ids[0], t.ids[1]].sort());
+            const area = t.world.filterArea();
+            fuzzyCompare(area.south, 35.6586 - 0.002, 1e-9);
+            fuzzyCompare(area.north, 35.6590 + 0.002, 1e-9);
+            fuzzyCompare(area.west, 139.7454 - 0.002, 1e-9);
+            fuzzyCompare(area.east, 139.7458 + 0.002, 1e-9);
+            compare(t.page.pins.pinCount, 2, "the pins ignore the location condition");
+        }
+
+        function test_no_located_shot_gives_no_pins_and_no_framing() {
+            const t = make([]);
+            wait(400); // the rest a move would need before it ends: none comes
+            compare(t.page.pins.pinCount, 0);
+            verify(!t.page.pins.framed);
+            verify(!t.page.pins.hasRegion);
+            verify(!child(t.page, "filterThisArea").enabled, "nothing to filter before a move ends");
+        }
+
+        function test_filter_this_area_across_the_meridian_writes_west_over_east() {
+            const t = make([["E", "2024-05-03", -17.7, 179.9], ["W", "2024-05-02", -17.8, -179.9]]);
+            tryCompare(t.page.pins, "hasRegion", true);
+            t.page.map.centreOn(-17.75, 180, 8);
+            tryCompare(t.page.map, "zoom", 8);
+            const button = child(t.page, "filterThisArea");
+            tryVerify(() => Math.abs(Math.abs(t.page.pins.pins[0].longitude) - 179.9) < 1e-9 && button.enabled);
+            // The move's end reports the region, then the button applies it.
+            wait(400);
+            mouseClick(button);
+            compare(t.model.page, 1);
+            const area = t.world.filterArea();
+            verify(area.west > area.east, "west " + area.west + " east " + area.east);
+            compare(t.world.listed(1).length, 2);
+        }
+
+        function test_escape_shows_the_vault_page_and_keeps_the_filter() {
+            const t = make(threeShots);
+            tryCompare(t.page.pins, "hasRegion", true);
+            keyClick(Qt.Key_Escape);
+            compare(t.model.page, 1);
+            compare(Object.keys(t.world.filterArea()).length, 0);
+            compare(t.world.listed(1).length, 3);
+        }
+
+        function test_a_page_built_over_an_area_starts_on_it() {
+            const t = make(threeShots);
+            tryCompare(t.page.pins, "hasRegion", true);
+            mouseClick(pinOf(t.page, t.ids[2]), 35, 20);
+            const area = t.world.filterArea();
+            t.model.page = 2;
+            const again = createTemporaryObject(pageMaker, root, { model: t.model });
+            fuzzyCompare(again.map.latitude, (area.south + area.north) / 2, 1e-6);
+            fuzzyCompare(again.map.longitude, (area.west + area.east) / 2, 1e-6);
+            verify(!again.pins.framed, "the camera was set: no framing");
+        }
+
+        function test_screenshots() {
+            const t = make(threeShots, true);
+            tryCompare(t.page.pins, "hasRegion", true);
+            tryVerify(() => t.page.map.shownTiles > 0 && t.page.map.shownTiles === t.page.map.tilesInView);
+            waitForRendering(t.page);
+            t.world.screenshot(t.page, "map-page");
+        }
+    }
+}
