@@ -167,8 +167,8 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     click(m_app.listRow(1).center());
     shot(QStringLiteral("devices-window-vault-picked"));
     click(m_app.useButton());
-    // The Vault page shows the vault in use.
-    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), vault())) << log().toStdString();
+    // The Vault page shows the vault in use, inside the home folder as "~/".
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("~/Vault"))) << log().toStdString();
     {
         const kit::BlockingAllowed blocking;
         EXPECT_TRUE(kit::Vault::isVault(vault()));
