@@ -16,15 +16,6 @@ QCoro::Task<> revealSelection(QPointer<AppModel> model)
         co_await model->revealSelectionTask();
 }
 
-QCoro::Task<> gatherFiles(QPointer<SelectionCommands> commands)
-{
-    if (!commands || !commands->model())
-        co_return;
-    const QStringList files = co_await commands->model()->selectionFileURLs();
-    if (commands)
-        emit commands->filesReady(files);
-}
-
 } // namespace
 
 AppModel* SelectionCommands::model() const
@@ -110,10 +101,38 @@ void SelectionCommands::reveal()
         kit::spawn(revealSelection, QPointer<AppModel>(m_model));
 }
 
+bool SelectionCommands::fetching() const
+{
+    return m_fetching;
+}
+
+void SelectionCommands::setFetching(bool fetching)
+{
+    if (m_fetching == fetching)
+        return;
+    m_fetching = fetching;
+    emit fetchingChanged();
+}
+
 void SelectionCommands::shareFiles()
 {
-    if (hasLocalFiles())
-        kit::spawn(gatherFiles, QPointer<SelectionCommands>(this));
+    // One gathering at a time: a press while the files are fetched would only fetch them again.
+    if (m_fetching || !hasLocalFiles())
+        return;
+    setFetching(true);
+    kit::spawn(gatherFiles, QPointer<SelectionCommands>(this));
+}
+
+QCoro::Task<> SelectionCommands::gatherFiles(QPointer<SelectionCommands> self)
+{
+    const QPointer<AppModel> model = self->m_model;
+    QStringList files;
+    if (model)
+        files = co_await model->selectionFileURLs();
+    if (!self)
+        co_return;
+    self->setFetching(false);
+    emit self->filesReady(files);
 }
 
 void SelectionCommands::askDeletion()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoroTask>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -30,6 +31,8 @@ class SelectionCommands : public QObject {
     // A selection and a vault this computer may change.
     Q_PROPERTY(bool canDelete READ canDelete NOTIFY changed)
     Q_PROPERTY(bool canRemoveLocalFiles READ canRemoveLocalFiles NOTIFY changed)
+    // While shareFiles gathers the files, until filesReady.
+    Q_PROPERTY(bool fetching READ fetching NOTIFY fetchingChanged)
 
 public:
     // The order of kit::SyncFormat, upper-case as QML reads enumerators.
@@ -47,12 +50,13 @@ public:
     bool hasLocalFiles() const;
     bool canDelete() const;
     bool canRemoveLocalFiles() const;
+    bool fetching() const;
 
     Q_INVOKABLE void sync(int format);
     Q_INVOKABLE void stopSyncing();
     Q_INVOKABLE void reveal();
     // Gathers the selection's files for the share menu (fetching those of a vault on a share
-    // into this computer's cache); `filesReady` gives their paths.
+    // into this computer's cache); `filesReady` gives their paths. Ignored while fetching.
     Q_INVOKABLE void shareFiles();
     // Asks for the confirmation of deleting the selection from the library.
     Q_INVOKABLE void askDeletion();
@@ -64,9 +68,14 @@ signals:
     void modelChanged();
     void changed();
     void filesReady(const QStringList& files);
+    void fetchingChanged();
 
 private:
+    static QCoro::Task<> gatherFiles(QPointer<SelectionCommands> self);
+    void setFetching(bool fetching);
+
     QPointer<AppModel> m_model;
+    bool m_fetching = false;
 };
 
 } // namespace app

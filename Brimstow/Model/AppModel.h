@@ -558,8 +558,9 @@ public:
     bool isSynced(uint64_t id) const;
     std::optional<kit::Version> firstSyncedVersion(const kit::CameraItem& shot) const;
     // The local file of the version: in the vault, or in this computer's cache of a vault on a
-    // share, fetched first when it is not there; none when it cannot be had. A fetch cancelled
-    // through the token ends with kit::CancellationError.
+    // share, fetched first when it is not there; none when it cannot be had. A fetch runs for at
+    // most shareFetchLimit, and one given up on or refused is logged. A fetch cancelled through
+    // the token ends with kit::CancellationError.
     QCoro::Task<std::optional<QString>> openableFileURL(kit::CameraItem shot, kit::Version version,
                                                         kit::CancellationToken token);
     QCoro::Task<QStringList> selectionFileURLs();

@@ -195,8 +195,21 @@ QCoro::Task<std::optional<QString>> AppModel::openableFileURL(kit::CameraItem sh
     const auto file = shot.files.find(version);
     if (recorded == shot.localPaths.end() || file == shot.files.end() || !clean(recorded->second))
         co_return std::nullopt;
-    std::optional<QString> fetched =
-        co_await m_cloudSync->fetch(recorded->second, file->second.size, false, std::move(token));
+    const std::chrono::seconds limit = shareFetchLimit(file->second.size);
+    auto fetch = [sync = m_cloudSync.get(), path = recorded->second, size = file->second.size](
+                     kit::CancellationToken fetching) { return sync->fetch(path, size, false, std::move(fetching)); };
+    auto nothing = [] {};
+    std::optional<QString> fetched;
+    try {
+        fetched = co_await kit::withTimeLimit(double(limit.count()),
+                                              QStringLiteral("no answer within ") + QString::number(limit.count())
+                                                  + QStringLiteral(" seconds"),
+                                              std::move(fetch), std::move(nothing), std::move(token));
+    } catch (const kit::Error& error) {
+        // The time limit cancelled the fetch, or the share refused it: the caller goes on without.
+        kit::appLog(QStringLiteral("Cannot fetch ") + QFileInfo(recorded->second).fileName()
+                    + QStringLiteral(" from the share: ") + kit::errorText(error));
+    }
     if (!self || !fetched)
         co_return std::nullopt;
     noteFetched(shot.id, version);
@@ -212,22 +225,7 @@ QCoro::Task<> AppModel::prefetchForPreview(kit::CameraItem shot, std::optional<k
         version = firstSyncedVersion(shot);
     if (!version || fileURL(shot, *version))
         co_return;
-    const auto file = shot.files.find(*version);
-    const std::chrono::seconds limit = shareFetchLimit(file == shot.files.end() ? 0 : file->second.size);
-    const auto recorded = shot.localPaths.find(*version);
-    const QString name = recorded == shot.localPaths.end() ? QString() : QFileInfo(recorded->second).fileName();
-    auto fetch = [this, shot = std::move(shot), version = *version](kit::CancellationToken fetching) {
-        return openableFileURL(shot, version, std::move(fetching));
-    };
-    auto nothing = [] {};
-    try {
-        co_await kit::withTimeLimit(double(limit.count()), QString(), std::move(fetch), std::move(nothing),
-                                    std::move(token));
-    } catch (const kit::ProtocolError&) {
-        // The group cancelled the fetch; the preview goes on with the thumbnail.
-        kit::appLog(QStringLiteral("Cannot fetch ") + name + QStringLiteral(" from the share: no answer within ")
-                    + QString::number(limit.count()) + QStringLiteral(" seconds"));
-    }
+    co_await openableFileURL(std::move(shot), *version, std::move(token));
 }
 
 std::chrono::seconds AppModel::shareFetchLimit(uint64_t size)

@@ -91,9 +91,11 @@ Exiv2::ExifData exportedExif(const Exiv2::ExifData& source, QSize size, bool mak
         const std::string group = datum.groupName();
         const bool maker =
             group == "MakerNote" || Exiv2::ExifTags::isMakerGroup(group) || datum.key() == "Exif.Photo.MakerNote";
-        const bool kept = maker ? makerNote
-                                : (group == "Image" && !describesStoredPixels(datum.key())) || group == "Photo"
-                || group == "GPSInfo" || group == "Iop";
+        // An XMP packet stored in the EXIF is left out: the XMP goes into its own segment.
+        const bool kept = maker
+            ? makerNote
+            : (group == "Image" && !describesStoredPixels(datum.key()) && datum.key() != "Exif.Image.XMLPacket")
+                || group == "Photo" || group == "GPSInfo" || group == "Iop";
         if (kept)
             exif.add(datum);
     }
@@ -106,8 +108,8 @@ Exiv2::ExifData exportedExif(const Exiv2::ExifData& source, QSize size, bool mak
 }
 
 // The JPEG with the source's EXIF, XMP and ICC profile. A maker's note too large for the JPEG's
-// metadata segment is left out rather than the rest. Throws Error when the source's metadata
-// cannot be written at all.
+// metadata segment is left out rather than the rest, and then an XMP too large for its own.
+// Throws Error when the source's metadata cannot be written at all.
 QByteArray withMetadata(const QString& source, const QByteArray& jpeg, QSize size)
 {
     const std::optional<kit::ExivImage> read = kit::ExivImage::open(source);
@@ -124,12 +126,17 @@ QByteArray withMetadata(const QString& source, const QByteArray& jpeg, QSize siz
         xmp["Xmp.tiff.Orientation"] = "1";
     if (read->exif().empty() && xmp.empty() && icc.size_ == 0)
         return jpeg;
-    for (const bool makerNote : {true, false}) {
+    const struct Attempt {
+        bool makerNote;
+        bool xmp;
+    } attempts[] = {{true, true}, {false, true}, {false, false}};
+    for (const Attempt& attempt : attempts) {
         try {
             auto image =
                 Exiv2::ImageFactory::open(reinterpret_cast<const Exiv2::byte*>(jpeg.constData()), long(jpeg.size()));
-            image->setExifData(exportedExif(read->exif(), size, makerNote));
-            image->setXmpData(xmp);
+            image->setExifData(exportedExif(read->exif(), size, attempt.makerNote));
+            if (attempt.xmp)
+                image->setXmpData(xmp);
             if (icc.size_ > 0)
                 image->setIccProfile(icc);
             image->writeMetadata();
@@ -138,7 +145,7 @@ QByteArray withMetadata(const QString& source, const QByteArray& jpeg, QSize siz
             const Exiv2::DataBuf written = io.read(long(io.size()));
             return QByteArray(reinterpret_cast<const char*>(written.pData_), int(written.size_));
         } catch (const Exiv2::AnyError&) {
-            // Without the maker's note the metadata is tried once more.
+            // The next attempt leaves out more.
         }
     }
     throw kit::Error(tr("The metadata of %1 cannot be kept in the JPEG file.").arg(QFileInfo(source).fileName()));

@@ -128,7 +128,8 @@ Item {
             width: 28
             height: 28
             symbolSize: 15
-            symbolColor: Theme.strongPrimary
+            // The symbol gives way to the busy indicator while the files are fetched.
+            symbolColor: toolbar.commands.fetching ? "transparent" : Theme.strongPrimary
             opacity: enabled ? 1 : 0.4
             background: Rectangle {
                 radius: 6
@@ -136,6 +137,16 @@ Item {
                 visible: share.enabled && (share.hovered || share.pressed)
             }
             onClicked: toolbar.commands.shareFiles()
+
+            BusyIndicator {
+                objectName: "shareFetching"
+                anchors.centerIn: parent
+                width: 18
+                height: 18
+                padding: 0
+                visible: toolbar.commands.fetching
+                running: visible
+            }
 
             Connections {
                 target: toolbar.commands

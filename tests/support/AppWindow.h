@@ -151,13 +151,22 @@ public:
     // The window as the display shows it now, written as <name>.png to the screenshots folder.
     QImage shot(const QString& name) const
     {
-        const QImage image = QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_frame);
+        const QImage image = grab();
+        save(image, name);
+        return image;
+    }
+
+    // The window as it is drawn now, not written anywhere: for frames taken in quick succession.
+    QImage grab() const { return QGuiApplication::primaryScreen()->grabWindow(0).toImage().copy(m_frame); }
+
+    // Writes a grabbed image as <name>.png to the screenshots folder, when there is one.
+    static void save(const QImage& image, const QString& name)
+    {
         const QString folder = qEnvironmentVariable("BRIMSTOW_SCREENSHOTS");
         if (!folder.isEmpty()) {
             QDir().mkpath(folder);
             image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
         }
-        return image;
     }
 
     // A point of the window, in its own coordinates, clicked `times` times in a row.

@@ -37,7 +37,7 @@ struct PhotoVault {
     // Makes the vault at `folder` with `count` photos of `size`, each of its own colour with a
     // grid drawn over it (so that a sharp picture differs from a thumbnail scaled up), written a
     // minute apart on 1 May 2024, the oldest first; `support` is the program's data folder
-    // (AppWindow::support()).
+    // (AppWindow::support()). A photo that cannot be written leaves the vault without photos.
     static PhotoVault make(const QString& folder, const QString& support, int count, QSize size = QSize(1600, 1200))
     {
         const kit::BlockingAllowed making;
@@ -58,10 +58,10 @@ struct PhotoVault {
             for (int y = 0; y < size.height(); y += 16)
                 painter.drawLine(0, y, size.width(), y);
             painter.end();
-            picture.save(path, "JPEG", 90);
             QFile written(path);
-            if (written.open(QIODevice::ReadWrite))
-                written.setFileTime(first.addSecs(60 * n), QFileDevice::FileModificationTime);
+            if (!picture.save(path, "JPEG", 90) || !written.open(QIODevice::ReadWrite)
+                || !written.setFileTime(first.addSecs(60 * n), QFileDevice::FileModificationTime))
+                return {};
             vault.photos.append(path);
         }
         kit::openAppDatabase(support + QStringLiteral("/app.sqlite"))

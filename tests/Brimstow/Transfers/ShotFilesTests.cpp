@@ -1,5 +1,6 @@
 #include "VaultWorld.h"
 
+#include "Brimstow/Gallery/SelectionCommands.h"
 #include "Brimstow/Preview/PreviewView.h"
 #include "Brimstow/Values/ChosenPaths.h"
 
@@ -245,6 +246,51 @@ TEST(PrefetchForPreview, AFetchPastItsTimeLimitIsCancelledAndLogged)
         }));
     });
     EXPECT_TRUE(view.open()) << said.toStdString();
+    EXPECT_EQ(w.m().state().fetched.value(idOf("both")), app::Versions {}) << "nothing counts as fetched";
+}
+
+// The toolbar's share button gathers the selection's files, fetching from a share what the cache
+// lacks: a share that stops answering holds it no longer than the fetch's limit, the reason is
+// logged, and the menu then opens without that file. While it fetches, presses start nothing more.
+TEST(ShareFiles, AStalledFetchEndsAtItsLimitAndPressesWhileFetchingAreIgnored)
+{
+    FilesWorld w;
+    w.make(true);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return !w.m().makingThumbnails(); }));
+    w.cloud().stalled = {"A7/DCIM/100MSDCF/DSC1.JPG"};
+    w.world.journal->clear();
+    const auto seen = [&](const QString& line) { return w.world.journal->contains(line); };
+    const std::chrono::seconds limit = app::AppModel::shareFetchLimit(10);
+    testsupport::VirtualTime time;
+    app::SelectionCommands commands;
+    commands.setModel(&w.m());
+    QList<QStringList> ready;
+    QObject::connect(&commands, &app::SelectionCommands::filesReady,
+                     [&](const QStringList& files) { ready.append(files); });
+    w.m().setSelection({idOf("both")});
+    ASSERT_TRUE(commands.hasLocalFiles());
+    const QByteArray said = testsupport::standardOutputOf([&] {
+        commands.shareFiles();
+        EXPECT_TRUE(commands.fetching());
+        ASSERT_TRUE(testsupport::waitUntil([&] { return seen("cloud fetch A7/DCIM/100MSDCF/DSC1.JPG 10"); }));
+        commands.shareFiles();
+        time.clock.advance(limit - std::chrono::seconds(1));
+        // Nothing to await: the fetch must still be waiting a moment later.
+        testsupport::spin(std::chrono::milliseconds(100));
+        EXPECT_FALSE(seen("cloud fetch cancelled A7/DCIM/100MSDCF/DSC1.JPG")) << "within the limit";
+        EXPECT_TRUE(commands.fetching());
+        EXPECT_TRUE(ready.isEmpty());
+        time.clock.advance(std::chrono::seconds(1));
+        EXPECT_TRUE(testsupport::waitUntil([&] { return !ready.isEmpty(); }));
+        EXPECT_TRUE(seen("cloud fetch cancelled A7/DCIM/100MSDCF/DSC1.JPG"));
+        EXPECT_TRUE(testsupport::waitUntil([&] {
+            return testsupport::writtenSoFar(stdout).contains(
+                "Cannot fetch DSC1.JPG from the share: no answer within 61 seconds");
+        }));
+    });
+    EXPECT_EQ(ready, QList<QStringList> {QStringList {}}) << said.toStdString();
+    EXPECT_FALSE(commands.fetching());
+    EXPECT_EQ(w.world.journal->filter(QRegularExpression("^cloud fetch A7/")).size(), 1) << "one fetch for two presses";
     EXPECT_EQ(w.m().state().fetched.value(idOf("both")), app::Versions {}) << "nothing counts as fetched";
 }
 

@@ -1,12 +1,13 @@
 // The preview in the application's own window: the brimstow program started as a user starts it,
 // on this test's X display (Xvfb) with a fresh home and its own session bus, over a folder vault
-// that already holds photos of distinct colours. A click on a tile opens the preview, the cached
-// picture first and then the sharp one; the arrow keys step to the neighbours, a double-click
-// zooms to 100 % and Escape closes, leaving the grid. The share menu's "Copy Path" puts the path
-// on the clipboard (read back by this test, a client of the same display), and "Show in the file
-// manager" reaches the file manager's D-Bus service, played by this test on the session bus it
-// shares with the program; so does the tile menu's "Show in the File Manager" for two selected
-// photos, with both. Screenshots of each step go to the build folder.
+// that already holds photos of distinct colours. A click on a tile flies the photo into the
+// preview, where the sharp picture follows the first one drawn; the arrow keys step to the
+// neighbours, a double-click zooms to 100 % and Escape closes, leaving the grid. The share menu's
+// "Copy Path" puts the path on the clipboard (read back by this test, a client of the same
+// display), and "Show in the file manager" reaches the file manager's D-Bus service, played by
+// this test on the session bus it shares with the program; so does the tile menu's "Show in the
+// file manager" for two selected photos, with both, and the toolbar's share menu copies both
+// paths. Screenshots of each step go to the build folder.
 #include "tests/support/AppWindow.h"
 #include "tests/support/PhotoVault.h"
 
@@ -16,15 +17,18 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QObject>
 #include <QRect>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -67,6 +71,7 @@ protected:
                                        QDBusConnection::ExportAllSlots));
         ASSERT_TRUE(bus.registerService(QStringLiteral("org.freedesktop.FileManager1")));
         m_vault = testsupport::PhotoVault::make(m_app.path(QStringLiteral("home/Pictures/Vault")), m_app.support(), 4);
+        ASSERT_EQ(m_vault.photos.size(), 4) << "the vault's photos could not be written";
         QProcessEnvironment environment = m_app.environment();
         // No system bus: this computer has no Bluetooth for the application.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
@@ -186,13 +191,35 @@ TEST_F(PreviewWindow, aTileOpensThePreviewTheArrowsStepADoubleClickZoomsAndEscap
     ASSERT_FALSE(tile.isEmpty()) << "the grid shows no tile of the second photo";
     ASSERT_LT(tile.width(), m_frame.width() / 2) << "a tile, not a preview";
 
-    // The window is looked at from the moment of the click: the first picture of the photo that
-    // fills it is the thumbnail scaled up, the sharp one follows.
+    // The window is looked at from the moment of the click, frames grabbed as fast as they come
+    // and looked at afterwards: the photo flies from its tile, in one frame or more larger than
+    // the tile and smaller than half the window, into the preview, where a blurred first picture
+    // gives way to the sharp one. (Which picture comes first is the loader's rule, tested with it.)
     moveTo(tile.center());
     testsupport::xdotool({QStringLiteral("click"), QStringLiteral("1")});
+    std::vector<QImage> frames;
+    const auto grabbing = std::chrono::steady_clock::now() + 1500ms;
+    while (frames.size() < 60 && std::chrono::steady_clock::now() < grabbing) {
+        frames.push_back(m_app.grab());
+        testsupport::pause(10ms);
+    }
+    const auto inFlight = [&](const QImage& image) {
+        const QRect area = areaOf(image, 1);
+        const int pixels = area.width() * area.height();
+        return pixels > tile.width() * tile.height() && pixels < m_frame.width() * m_frame.height() / 2;
+    };
+    const auto flight = std::find_if(frames.begin(), frames.end(), inFlight);
+    ASSERT_NE(flight, frames.end()) << "no frame of the flight from the tile among " << frames.size();
+    testsupport::AppWindow::save(*flight, QStringLiteral("preview-window-flight"));
     QImage opened;
+    const auto first =
+        std::find_if(flight, frames.end(), [this](const QImage& image) { return fullPhoto(image) == 1; });
+    if (first != frames.end())
+        opened = *first;
+    frames.clear();
     for (int tries = 0; tries < 200 && fullPhoto(opened) != 1; ++tries)
-        opened = m_app.shot(QStringLiteral("preview-window-cached"));
+        opened = m_app.grab();
+    testsupport::AppWindow::save(opened, QStringLiteral("preview-window-cached"));
     ASSERT_EQ(fullPhoto(opened), 1) << "the preview did not open on the photo clicked";
     const QRect picture = areaOf(opened, 1).adjusted(20, 20, -20, -20);
     const double cached = sharpness(opened, picture);
@@ -249,9 +276,9 @@ TEST_F(PreviewWindow, aTileOpensThePreviewTheArrowsStepADoubleClickZoomsAndEscap
     EXPECT_TRUE(areaOf(closed, 1).intersects(tile)) << "the photo's tile is not where it was";
 }
 
-// Two tiles chosen with Ctrl and a click, the tile's menu's "Show in the File Manager" asks the
-// file manager to show both files.
-TEST_F(PreviewWindow, twoSelectedFilesAreShownInTheFileManager)
+// Two tiles chosen with Ctrl and a click, the tile's menu's "Show in the file manager" asks the
+// file manager to show both files, and the toolbar's share menu's "Copy Path" copies both.
+TEST_F(PreviewWindow, twoSelectedFilesAreShownInTheFileManagerAndTheirPathsCopied)
 {
     const QImage grid = shotOnce(QStringLiteral("reveal-window-grid"), [this](const QImage& image) {
         return !areaOf(image, 0).isEmpty() && !areaOf(image, 1).isEmpty();
@@ -270,7 +297,7 @@ TEST_F(PreviewWindow, twoSelectedFilesAreShownInTheFileManager)
     moveTo(second.center());
     testsupport::xdotool({QStringLiteral("click"), QStringLiteral("3")});
     testsupport::pause(700ms);
-    // "Delete from Library…" is the menu's red row; "Show in the File Manager" lies right above it.
+    // "Delete from Library…" is the menu's red row; "Show in the file manager" lies right above it.
     const QImage menu = m_app.shot(QStringLiteral("reveal-window-menu"));
     const std::optional<QRect> deletion = redText(menu);
     ASSERT_TRUE(deletion) << "the tile's menu did not open";
@@ -282,6 +309,28 @@ TEST_F(PreviewWindow, twoSelectedFilesAreShownInTheFileManager)
     EXPECT_EQ(shown,
               (QStringList {QUrl::fromLocalFile(m_vault.photos.at(0)).toString(),
                             QUrl::fromLocalFile(m_vault.photos.at(1)).toString()}));
+
+    // The toolbar's share button, left of the sync and action buttons at its right end, gathers
+    // the selection's files and opens its menu below it; "Copy Path" is its second row. The
+    // clipboard then holds both paths, a line each, and both files' URLs in the same order.
+    const QPoint share(m_frame.width() - 88, testsupport::AppWindow::menuBarHeight + 24);
+    m_app.click(share);
+    m_app.shot(QStringLiteral("reveal-window-share-menu"));
+    m_app.click(QPoint(share.x() + 18, share.y() + 14 + menuRowHeight + menuRowHeight / 2));
+    QStringList copied;
+    for (int tries = 0; tries < 50 && copied.size() < 2; ++tries) {
+        serve(200ms);
+        copied = QGuiApplication::clipboard()->text().split(QLatin1Char('\n'));
+    }
+    QStringList sorted = copied;
+    sorted.sort();
+    EXPECT_EQ(sorted, (QStringList {m_vault.photos.at(0), m_vault.photos.at(1)})) << "the clipboard's text";
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    QList<QUrl> expected;
+    for (const QString& path : std::as_const(copied))
+        expected.append(QUrl::fromLocalFile(path));
+    EXPECT_EQ(data->urls(), expected) << "the clipboard's file URLs, in the text's order";
 }
 
 } // namespace
