@@ -4,6 +4,7 @@
 // reasons.
 #include "Brimstow/Devices/LocalFolderPicker.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Vault/Vault.h"
 
@@ -21,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <semaphore>
+#include <vector>
 
 namespace {
 
@@ -326,6 +330,54 @@ TEST_F(Picker, ANewFolderIsNumberedPickedAndOfferedForRenaming)
     ASSERT_TRUE(picker.justMade());
     picker.goUp(int(picker.path().size()) - 1);
     EXPECT_FALSE(picker.justMade());
+    settle(picker);
+}
+
+// Making and renaming a folder run on the picker's own threads: with every thread of the shared
+// pool held by work that does not end (a network mount that stopped answering), both still finish.
+TEST_F(Picker, MakingAndRenamingAFolderDoNotWaitForTheSharedPool)
+{
+    make("B");
+    LocalFolderPicker picker;
+    picker.start(at("B"));
+    settle(picker);
+
+    // Jobs are handed to the shared pool until one of them is left waiting for a thread.
+    std::counting_semaphore<4096> gate(0);
+    std::atomic<int> started = 0;
+    std::vector<QCoro::Task<>> held;
+    // Let go of the held threads however the test ends, and wait for every job to be done with.
+    struct Release {
+        std::counting_semaphore<4096>& gate;
+        std::vector<QCoro::Task<>>& held;
+        ~Release()
+        {
+            gate.release(std::ptrdiff_t(held.size()));
+            EXPECT_TRUE(testsupport::waitUntil([this] {
+                return std::all_of(held.cbegin(), held.cend(), [](const QCoro::Task<>& job) { return job.isReady(); });
+            }));
+        }
+    } release {gate, held};
+    while (held.size() < 4096) {
+        auto hold = [&gate, &started] {
+            ++started;
+            gate.acquire();
+        };
+        held.push_back(kit::offMain(std::move(hold)));
+        if (!testsupport::waitUntil([&] { return started == int(held.size()); }, std::chrono::seconds(1)))
+            break;
+    }
+    ASSERT_LT(started, int(held.size())) << "the shared pool never filled";
+
+    QSignalSpy made(&picker, &LocalFolderPicker::justMadeChanged);
+    picker.newFolder();
+    ASSERT_TRUE(made.wait(5000));
+    const QString id = QDir::cleanPath(at("New Folder"));
+    EXPECT_EQ(picker.justMade(), id);
+    picker.rename(id, "Trip");
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return names(picker.items()).contains("Trip"); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(QFileInfo(at("Trip")).isDir());
     settle(picker);
 }
 
