@@ -269,8 +269,7 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
         const std::optional<Identity> own = identityOf(path);
         if (chainIdentities.contains(*dataIdentity) || (own && identitiesOf(chainOf(data)).contains(*own)))
             throw Failure(Failure::Kind::insideAppData,
-                          QStringLiteral("A vault cannot hold Brimstow's own data: ") + path
-                              + QStringLiteral(" is inside or holds it."));
+                          QStringLiteral("Brimstow's own data: ") + path + QStringLiteral(" is inside or holds it."));
     }
 
     for (qsizetype index = 1; index < chain.size(); ++index) {
@@ -279,8 +278,8 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
         struct stat status {};
         if (::lstat(QFile::encodeName(marker).constData(), &status) == 0)
             throw Failure(Failure::Kind::insideVault,
-                          QStringLiteral("A vault cannot be inside another vault: ") + path
-                              + QStringLiteral(" is inside the vault at ") + entry + QStringLiteral("."));
+                          QStringLiteral("Inside another vault: ") + path + QStringLiteral(" is inside the vault at ")
+                              + entry + QStringLiteral("."));
     }
 }
 

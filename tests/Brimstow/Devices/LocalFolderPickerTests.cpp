@@ -122,9 +122,7 @@ TEST_F(Picker, FoldersWithAnUnusableManifestOrInsideAVaultAreRefusedAndLeftAlone
         {"Newer", R"({"format": 7, "generation": 3})", "This folder holds a vault from a newer version of Brimstow."},
         {"Older", R"({"format": 5, "generation": 3})", "The vault manifest has format 5, "},
         {"Damaged", "{\"format\": 6, \"gener", "The vault manifest cannot be decoded: "},
-        {"Outer/Inner",
-         {},
-         "A vault cannot be inside another vault: " + QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
+        {"Outer/Inner", {}, "Inside another vault: " + QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
     };
     for (const Case& c : cases) {
         const QString folder = make(c.name);
@@ -172,7 +170,7 @@ TEST_F(Picker, FoldersHoldingAVaultAreRefusedWithWhereItIs)
     EXPECT_EQ(refusals, (QMap<QString, QString> {{"Deep", ""}, {"Holder", refusal}, {"Plain", ""}}));
     // Inside the vault is refused for that, not for what lies below.
     EXPECT_TRUE(LocalFolderPicker::entryFor(make("Parent/Holder/2024/Trips/Vault/x"))
-                    .refusal.startsWith("A vault cannot be inside another vault: "));
+                    .refusal.startsWith("Inside another vault: "));
 }
 
 TEST_F(Picker, CanonicalPathsHaveNoDotsAndNoFinalSlash)
@@ -286,8 +284,8 @@ TEST_F(Picker, ANewFolderInsideAVaultIsRefused)
         const QString id = QDir::cleanPath(at(QString(parent) + "/New Folder"));
         ASSERT_TRUE(picker.picked()) << parent;
         EXPECT_EQ(picker.picked()->id, id);
-        const QString inside = "A vault cannot be inside another vault: " + id + " is inside the vault at "
-            + QDir::cleanPath(at("Vault")) + ".";
+        const QString inside =
+            "Inside another vault: " + id + " is inside the vault at " + QDir::cleanPath(at("Vault")) + ".";
         const QString refusal = QString(parent) == "Vault" ? inside : QString();
         EXPECT_EQ(picker.picked()->refusal, refusal) << parent;
         const auto listed = std::find_if(picker.items().cbegin(), picker.items().cend(),
