@@ -215,8 +215,9 @@ QList<FolderEntry> LocalFolderPicker::roots()
             continue;
         const QString id = FolderEntry::canonical(volume.rootPath());
         const QString name = volume.name().isEmpty() ? lastComponent(id) : volume.name();
-        // A network volume that stopped answering would hold every start of the picker on its
-        // disk checks: they wait until the volume is opened, and choosing it checks it again.
+        // A network volume's vault checks wait until it is opened (choosing it checks it again),
+        // so one that stopped answering adds no wait of its own here. The mount list still asks
+        // every volume for its size, so a hard mount that stopped answering still delays the places.
         if (isNetworkFileSystem(volume.fileSystemType()))
             roots.append({id, name, FolderEntry::Kind::network, false, true, QString()});
         else

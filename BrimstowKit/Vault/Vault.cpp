@@ -161,12 +161,7 @@ const VaultDecoder& Vault::decoder()
 
 bool Vault::isVault(const QString& folder)
 {
-    assertMayBlock();
-    try {
-        return readManifest(folder).has_value();
-    } catch (const std::exception&) {
-        return false;
-    }
+    return manifestStatus(folder).isVault;
 }
 
 std::optional<Vault::Manifest> Vault::readManifest(const QString& folder)
@@ -274,7 +269,7 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
         const std::optional<Identity> own = identityOf(path);
         if (chainIdentities.contains(*dataIdentity) || (own && identitiesOf(chainOf(data)).contains(*own)))
             throw Failure(Failure::Kind::insideAppData,
-                          path + QStringLiteral(" is inside or holds Brimstow's own data."));
+                          QStringLiteral("Brimstow's own data: ") + path + QStringLiteral(" is inside or holds it."));
     }
 
     for (qsizetype index = 1; index < chain.size(); ++index) {
@@ -283,7 +278,8 @@ void Vault::checkFolder(const QString& folder, const QStringList& dataFolders)
         struct stat status {};
         if (::lstat(QFile::encodeName(marker).constData(), &status) == 0)
             throw Failure(Failure::Kind::insideVault,
-                          path + QStringLiteral(" is inside the vault at ") + entry + QStringLiteral("."));
+                          QStringLiteral("Inside another vault: ") + path + QStringLiteral(" is inside the vault at ")
+                              + entry + QStringLiteral("."));
     }
 }
 

@@ -4,6 +4,7 @@
 // reasons.
 #include "Brimstow/Devices/LocalFolderPicker.h"
 
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Vault/Vault.h"
 
@@ -21,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <semaphore>
+#include <vector>
 
 namespace {
 
@@ -118,7 +122,7 @@ TEST_F(Picker, FoldersWithAnUnusableManifestOrInsideAVaultAreRefusedAndLeftAlone
         {"Newer", R"({"format": 7, "generation": 3})", "This folder holds a vault from a newer version of Brimstow."},
         {"Older", R"({"format": 5, "generation": 3})", "The vault manifest has format 5, "},
         {"Damaged", "{\"format\": 6, \"gener", "The vault manifest cannot be decoded: "},
-        {"Outer/Inner", {}, QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
+        {"Outer/Inner", {}, "Inside another vault: " + QDir::cleanPath(at("Outer/Inner")) + " is inside the vault at "},
     };
     for (const Case& c : cases) {
         const QString folder = make(c.name);
@@ -166,7 +170,7 @@ TEST_F(Picker, FoldersHoldingAVaultAreRefusedWithWhereItIs)
     EXPECT_EQ(refusals, (QMap<QString, QString> {{"Deep", ""}, {"Holder", refusal}, {"Plain", ""}}));
     // Inside the vault is refused for that, not for what lies below.
     EXPECT_TRUE(LocalFolderPicker::entryFor(make("Parent/Holder/2024/Trips/Vault/x"))
-                    .refusal.contains(" is inside the vault at "));
+                    .refusal.startsWith("Inside another vault: "));
 }
 
 TEST_F(Picker, CanonicalPathsHaveNoDotsAndNoFinalSlash)
@@ -280,9 +284,9 @@ TEST_F(Picker, ANewFolderInsideAVaultIsRefused)
         const QString id = QDir::cleanPath(at(QString(parent) + "/New Folder"));
         ASSERT_TRUE(picker.picked()) << parent;
         EXPECT_EQ(picker.picked()->id, id);
-        const QString refusal = QString(parent) == "Vault"
-            ? id + " is inside the vault at " + QDir::cleanPath(at("Vault")) + "."
-            : QString();
+        const QString inside =
+            "Inside another vault: " + id + " is inside the vault at " + QDir::cleanPath(at("Vault")) + ".";
+        const QString refusal = QString(parent) == "Vault" ? inside : QString();
         EXPECT_EQ(picker.picked()->refusal, refusal) << parent;
         const auto listed = std::find_if(picker.items().cbegin(), picker.items().cend(),
                                          [&id](const FolderEntry& entry) { return entry.id == id; });
@@ -324,6 +328,54 @@ TEST_F(Picker, ANewFolderIsNumberedPickedAndOfferedForRenaming)
     ASSERT_TRUE(picker.justMade());
     picker.goUp(int(picker.path().size()) - 1);
     EXPECT_FALSE(picker.justMade());
+    settle(picker);
+}
+
+// Making and renaming a folder run on the picker's own threads: with every thread of the shared
+// pool held by work that does not end (a network mount that stopped answering), both still finish.
+TEST_F(Picker, MakingAndRenamingAFolderDoNotWaitForTheSharedPool)
+{
+    make("B");
+    LocalFolderPicker picker;
+    picker.start(at("B"));
+    settle(picker);
+
+    // Jobs are handed to the shared pool until one of them is left waiting for a thread.
+    std::counting_semaphore<4096> gate(0);
+    std::atomic<int> started = 0;
+    std::vector<QCoro::Task<>> held;
+    // Let go of the held threads however the test ends, and wait for every job to be done with.
+    struct Release {
+        std::counting_semaphore<4096>& gate;
+        std::vector<QCoro::Task<>>& held;
+        ~Release()
+        {
+            gate.release(std::ptrdiff_t(held.size()));
+            EXPECT_TRUE(testsupport::waitUntil([this] {
+                return std::all_of(held.cbegin(), held.cend(), [](const QCoro::Task<>& job) { return job.isReady(); });
+            }));
+        }
+    } release {gate, held};
+    while (held.size() < 4096) {
+        auto hold = [&gate, &started] {
+            ++started;
+            gate.acquire();
+        };
+        held.push_back(kit::offMain(std::move(hold)));
+        if (!testsupport::waitUntil([&] { return started == int(held.size()); }, std::chrono::seconds(1)))
+            break;
+    }
+    ASSERT_LT(started, int(held.size())) << "the shared pool never filled";
+
+    QSignalSpy made(&picker, &LocalFolderPicker::justMadeChanged);
+    picker.newFolder();
+    ASSERT_TRUE(made.wait(5000));
+    const QString id = QDir::cleanPath(at("New Folder"));
+    EXPECT_EQ(picker.justMade(), id);
+    picker.rename(id, "Trip");
+    EXPECT_TRUE(
+        testsupport::waitUntil([&] { return names(picker.items()).contains("Trip"); }, std::chrono::seconds(5)));
+    EXPECT_TRUE(QFileInfo(at("Trip")).isDir());
     settle(picker);
 }
 

@@ -270,7 +270,7 @@ Item {
                 { tag: "newer", manifest: '{"format": 7, "generation": 2}',
                   note: /^This folder holds a vault from a newer version of Brimstow\.$/ },
                 { tag: "damaged", manifest: '{"format": 6, "gen', note: /^The vault manifest cannot be decoded: .* It is left unchanged at .*\/Refused\/\.brimstow\/manifest\.json\.$/ },
-                { tag: "inside", manifest: "", note: / is inside the vault at / },
+                { tag: "inside", manifest: "", note: /^Inside another vault: .*\/Outer\/Inner is inside the vault at .*\/Outer\.$/ },
             ];
         }
 

@@ -229,7 +229,7 @@ TEST(Vault, CheckFolderKeepsVaultsAwayFromTheAppData)
         const auto failure = failureOf([&] { Vault::checkFolder(folder, data); });
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->kind(), Kind::insideAppData);
-        EXPECT_EQ(failure->message(), QDir::cleanPath(folder) + " is inside or holds Brimstow's own data.");
+        EXPECT_EQ(failure->message(), "Brimstow's own data: " + QDir::cleanPath(folder) + " is inside or holds it.");
     }
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("home/Pictures/Vault"), data); }));
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("home/.cache"), data); }));
@@ -247,11 +247,14 @@ TEST(Vault, CheckFolderRefusesAFolderInsideAVault)
     ASSERT_TRUE(nearest);
     EXPECT_EQ(nearest->kind(), Kind::insideVault);
     EXPECT_EQ(nearest->message(),
-              temp.path("Outer/Inner/2024/new") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
+              "Inside another vault: " + temp.path("Outer/Inner/2024/new") + " is inside the vault at "
+                  + temp.path("Outer/Inner") + ".");
 
     const auto linked = failureOf([&] { Vault::checkFolder(temp.path("shortcut"), {}); });
     ASSERT_TRUE(linked);
-    EXPECT_EQ(linked->message(), temp.path("shortcut") + " is inside the vault at " + temp.path("Outer/Inner") + ".");
+    EXPECT_EQ(linked->message(),
+              "Inside another vault: " + temp.path("shortcut") + " is inside the vault at " + temp.path("Outer/Inner")
+                  + ".");
 
     // The vault folder itself, and vaults below the chosen folder, are no reason to refuse.
     EXPECT_FALSE(failureOf([&] { Vault::checkFolder(temp.path("Outer"), {}); }));
