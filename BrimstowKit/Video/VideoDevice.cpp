@@ -72,6 +72,27 @@ void VideoDevice::close()
         QIODevice::close();
 }
 
+void VideoDevice::interrupt()
+{
+    const QMutexLocker lock(&m_lock);
+    m_interrupted = true;
+    m_change.wakeAll();
+}
+
+VideoDevice::Yield::Yield(VideoDevice& device) : m_device(device)
+{
+    Q_ASSERT(isMainThread());
+    const QMutexLocker lock(&m_device.m_lock);
+    ++m_device.m_yielding;
+    m_device.m_change.wakeAll();
+}
+
+VideoDevice::Yield::~Yield()
+{
+    const QMutexLocker lock(&m_device.m_lock);
+    --m_device.m_yielding;
+}
+
 qint64 VideoDevice::size() const
 {
     return qint64(m_size);
@@ -240,7 +261,7 @@ qint64 VideoDevice::readData(char* data, qint64 maxSize)
             cover(at + uint64_t(count) < m_size ? at + uint64_t(count) : at);
             return count;
         }
-        if (!mayWait)
+        if (!mayWait || m_interrupted || m_yielding > 0)
             return 0;
         m_change.wait(&m_lock);
     }
