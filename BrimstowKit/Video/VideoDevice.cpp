@@ -112,7 +112,15 @@ bool VideoDevice::seek(qint64 pos)
 bool VideoDevice::atEnd() const
 {
     const QMutexLocker lock(&m_lock);
-    return m_failure || m_closed || uint64_t(pos()) >= m_size;
+    const uint64_t at = uint64_t(pos());
+    if (m_failure || m_closed || m_interrupted || at >= m_size)
+        return true;
+    // The FFmpeg demuxer reads again at once after a read of nothing and learns of the end only
+    // here: a read that may not wait and would give nothing has to end it.
+    if (m_yielding == 0)
+        return false;
+    const bool held = at >= m_start && at < m_start + uint64_t(m_bytes.size());
+    return !held && !pinnedAt(at);
 }
 
 qint64 VideoDevice::bytesAvailable() const

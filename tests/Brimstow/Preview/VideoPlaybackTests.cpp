@@ -30,7 +30,8 @@ using testsupport::waitUntil;
 namespace {
 
 // A clip of small frames with sound, as a camera's would have: three seconds by default; with a
-// bit rate, of noise, so that the encoder spends it.
+// bit rate, of noise, so that the encoder spends it, and its index first, so that every read past
+// the file's start is one of the player's.
 QString makeClip(const QTemporaryDir& folder, int seconds = 3, const QString& bitRate = {})
 {
     const QString path = folder.filePath(QStringLiteral("clip.mp4"));
@@ -54,7 +55,9 @@ QString makeClip(const QTemporaryDir& folder, int seconds = 3, const QString& bi
                              "aac",
                              "-shortest"};
     if (!bitRate.isEmpty())
-        arguments << "-b:v" << bitRate << "-minrate" << bitRate << "-maxrate" << bitRate << "-bufsize" << bitRate;
+        arguments << "-b:v" << bitRate << "-minrate" << bitRate << "-maxrate" << bitRate << "-bufsize" << bitRate
+                  << "-movflags"
+                  << "+faststart";
     arguments << path;
     return fixture::runTool(QStringLiteral("ffmpeg"), arguments) ? path : QString();
 }
