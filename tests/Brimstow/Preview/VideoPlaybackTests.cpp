@@ -129,7 +129,8 @@ TEST(VideoPlayback, PlaysPastOneSecondAndSeeks)
 // A clip larger than the file's start and index that the player's opening reads, from a source
 // of 256 KiB reads that each take a while: it plays through the device's read-ahead, seeks to a
 // spot not yet read, and a stop while the player's read waits for bytes returns at once (on the
-// FFmpeg backend the demuxer waits in the read holding the lock that stopping takes).
+// FFmpeg backend the demuxer waits in the read holding the lock that stopping takes). Run on the
+// FFmpeg backend only: see this folder's CMakeLists.txt.
 TEST(VideoPlayback, ReadsAheadSeeksAndStopsWhileAReadWaits)
 {
     REQUIRE_TOOL("ffmpeg");

@@ -143,6 +143,8 @@ Item {
             const player = createTemporaryObject(playerMaker, root, { playback: view.video });
             const clicks = createTemporaryObject(spyMaker, root, { target: player, signalName: "clicked" });
             const target = child(player, data.target);
+            // The bar's row lays out its items when the window is next drawn.
+            waitForRendering(player);
             mouseClick(target, target.width * data.x, target.height / 2);
             wait(Qt.styleHints.mouseDoubleClickInterval + 200);
             compare(clicks.count, 0);
