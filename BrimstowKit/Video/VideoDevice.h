@@ -24,13 +24,14 @@ class VideoLoader;
 // next range is asked for before the reader reaches the window's end, so that playing rarely
 // waits. At most about twice the window is held.
 //
-// Thread-safe: the player reads it on the main thread (GStreamer, which asks bytesAvailable and
-// waits for readyRead) or on its demuxer thread (FFmpeg). On the main thread a read never waits:
-// it gives what is there, and readyRead follows when more arrives. On another thread a read of
-// bytes not yet there waits for them, since the FFmpeg demuxer takes a read of nothing for the end
-// of the file; the wait ends with the bytes, a failure, close(), interrupt() or while the main
-// thread is inside the player (see Yield). The loader's requests are made
-// on the main thread, where the device lives. A failed request ends the device: every read then
+// Thread-safe: the player reads it on the main thread (GStreamer, whose Qt 6.4 source element
+// ends the stream when bytesAvailable is 0 at its read, so it plays only from a source that keeps
+// ahead of it) or on its demuxer thread (FFmpeg). On the main thread a read never waits: it gives
+// what is there, and readyRead follows when more arrives. On another thread a read of bytes not
+// yet there waits for them, since the FFmpeg demuxer takes a read of nothing for the end of the
+// file; the wait ends with the bytes, a failure, close(), interrupt() or while the main thread is
+// inside the player (see Yield). The loader's requests are made on the main thread, where the
+// device lives. A failed request ends the device: every read then
 // fails, atEnd() is true and failed() is emitted once.
 class VideoDevice : public QIODevice {
     Q_OBJECT
