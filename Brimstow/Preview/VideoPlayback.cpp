@@ -102,11 +102,14 @@ QCoro::Task<> VideoPlayback::start(QPointer<VideoPlayback> self, QPointer<kit::V
 void VideoPlayback::stop()
 {
     const bool wasActive = m_device != nullptr;
+    // A demuxer thread waiting in a read gives up before the player, which waits for it, stops;
+    // the device closes once the player has let it go.
+    if (m_device)
+        m_device->interrupt();
     if (m_player) {
         m_player->stop();
         m_player->setSourceDevice(nullptr);
     }
-    // A demuxer thread waiting in a read wakes before the device goes.
     if (m_device)
         m_device->close();
     m_device.reset();
@@ -131,8 +134,10 @@ void VideoPlayback::toggle()
 
 void VideoPlayback::seek(qint64 milliseconds)
 {
-    if (m_device)
-        m_player->setPosition(std::clamp<qint64>(milliseconds, 0, std::max<qint64>(duration(), 0)));
+    if (!m_device)
+        return;
+    const kit::VideoDevice::Yield yield(*m_device);
+    m_player->setPosition(std::clamp<qint64>(milliseconds, 0, std::max<qint64>(duration(), 0)));
 }
 
 void VideoPlayback::fail(const QString& reason)

@@ -39,16 +39,10 @@ Item {
     MouseArea {
         objectName: "picture"
         anchors.fill: parent
-        onClicked: mouse => {
-            if (!doubled)
-                pendingClick.restart();
-            doubled = false;
-        }
-        onDoubleClicked: {
-            pendingClick.stop();
-            doubled = true;
-        }
-        property bool doubled: false
+        // An accepted double click has no click of its own for its second press, so the click
+        // after it starts a new wait.
+        onClicked: pendingClick.restart()
+        onDoubleClicked: pendingClick.stop()
     }
 
     Text {
@@ -73,6 +67,13 @@ Item {
         height: 40
         radius: 20
         color: Qt.rgba(0, 0, 0, 0.45)
+
+        // Takes the presses on the bar's padding and its times, which would else reach the picture
+        // and close the preview.
+        MouseArea {
+            objectName: "controlsBackdrop"
+            anchors.fill: parent
+        }
 
         Row {
             anchors.fill: parent

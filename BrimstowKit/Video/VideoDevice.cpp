@@ -72,6 +72,27 @@ void VideoDevice::close()
         QIODevice::close();
 }
 
+void VideoDevice::interrupt()
+{
+    const QMutexLocker lock(&m_lock);
+    m_interrupted = true;
+    m_change.wakeAll();
+}
+
+VideoDevice::Yield::Yield(VideoDevice& device) : m_device(device)
+{
+    Q_ASSERT(isMainThread());
+    const QMutexLocker lock(&m_device.m_lock);
+    ++m_device.m_yielding;
+    m_device.m_change.wakeAll();
+}
+
+VideoDevice::Yield::~Yield()
+{
+    const QMutexLocker lock(&m_device.m_lock);
+    --m_device.m_yielding;
+}
+
 qint64 VideoDevice::size() const
 {
     return qint64(m_size);
@@ -91,7 +112,15 @@ bool VideoDevice::seek(qint64 pos)
 bool VideoDevice::atEnd() const
 {
     const QMutexLocker lock(&m_lock);
-    return m_failure || m_closed || uint64_t(pos()) >= m_size;
+    const uint64_t at = uint64_t(pos());
+    if (m_failure || m_closed || m_interrupted || at >= m_size)
+        return true;
+    // The FFmpeg demuxer reads again at once after a read of nothing and learns of the end only
+    // here: a read that may not wait and would give nothing has to end it.
+    if (m_yielding == 0)
+        return false;
+    const bool held = at >= m_start && at < m_start + uint64_t(m_bytes.size());
+    return !held && !pinnedAt(at);
 }
 
 qint64 VideoDevice::bytesAvailable() const
@@ -240,7 +269,7 @@ qint64 VideoDevice::readData(char* data, qint64 maxSize)
             cover(at + uint64_t(count) < m_size ? at + uint64_t(count) : at);
             return count;
         }
-        if (!mayWait)
+        if (!mayWait || m_interrupted || m_yielding > 0)
             return 0;
         m_change.wait(&m_lock);
     }

@@ -24,12 +24,14 @@ class VideoLoader;
 // next range is asked for before the reader reaches the window's end, so that playing rarely
 // waits. At most about twice the window is held.
 //
-// Thread-safe: the player reads it on the main thread (GStreamer, which asks bytesAvailable and
-// waits for readyRead) or on its demuxer thread (FFmpeg). On the main thread a read never waits:
-// it gives what is there, and readyRead follows when more arrives. On another thread a read of
-// bytes not yet there waits for them, since the FFmpeg demuxer takes a read of nothing for the end
-// of the file; the wait ends with the bytes, a failure or close(). The loader's requests are made
-// on the main thread, where the device lives. A failed request ends the device: every read then
+// Thread-safe: the player reads it on the main thread (GStreamer, whose Qt 6.4 source element
+// ends the stream when bytesAvailable is 0 at its read, so it plays only from a source that keeps
+// ahead of it) or on its demuxer thread (FFmpeg). On the main thread a read never waits: it gives
+// what is there, and readyRead follows when more arrives. On another thread a read of bytes not
+// yet there waits for them, since the FFmpeg demuxer takes a read of nothing for the end of the
+// file; the wait ends with the bytes, a failure, close(), interrupt() or while the main thread is
+// inside the player (see Yield). The loader's requests are made on the main thread, where the
+// device lives. A failed request ends the device: every read then
 // fails, atEnd() is true and failed() is emitted once.
 class VideoDevice : public QIODevice {
     Q_OBJECT
@@ -53,6 +55,26 @@ public:
     // setSourceDevice) finds it there: the file's first 2 MiB and, of an MP4 whose index (its
     // moov box, at most 32 MiB) lies past them, that box. Throws the loader's error.
     static QCoro::Task<> prime(QPointer<VideoDevice> self);
+
+    // On the main thread, before the player is stopped: the bytes come through the main thread,
+    // so a read waiting on the demuxer's thread, which holds the demuxer's lock that stopping
+    // takes, would never end. From now on a read on another thread never waits: it gives what is
+    // held, and nothing, the end, when nothing is.
+    void interrupt();
+
+    // While one lives, the main thread is inside the player (a seek), which may take the
+    // demuxer's lock that a waiting read holds: reads on other threads do not wait then and a
+    // waiting one gives way, as after interrupt(). Main thread only.
+    class Yield {
+    public:
+        explicit Yield(VideoDevice& device);
+        ~Yield();
+        Yield(const Yield&) = delete;
+        Yield& operator=(const Yield&) = delete;
+
+    private:
+        VideoDevice& m_device;
+    };
 
     // The reason the device ended, once it has.
     std::optional<QString> failure() const;
@@ -96,6 +118,9 @@ private:
     mutable uint64_t m_generation = 0;
     std::optional<QString> m_failure;
     bool m_closed = true;
+    // Set by interrupt() for good; counts the Yields alive.
+    bool m_interrupted = false;
+    int m_yielding = 0;
 
     // The loader's request under way; written on the main thread, under the lock.
     uint64_t m_request = 0;

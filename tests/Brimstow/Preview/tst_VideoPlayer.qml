@@ -7,9 +7,9 @@ import Brimstow.Style
 
 // The player of the preview's video: a clip plays through the video loader, the play button
 // pauses and plays it, the scrubber seeks, a video shot of the vault plays in the preview, a
-// single click on the picture reports once after the double-click interval and a double click
-// never does. Under Xvfb the player is also written as
-// a screenshot.
+// single click on the picture reports once after the double-click interval, a double click never
+// does and a click on the control bar never reaches the picture. Under Xvfb the player is also
+// written as a screenshot.
 Item {
     id: root
 
@@ -117,10 +117,37 @@ Item {
             mouseDoubleClickSequence(picture, 100, 100);
             wait(Qt.styleHints.mouseDoubleClickInterval + 200);
             compare(clicks.count, 1);
-            // A click on the controls works the controls only.
-            mouseClick(child(player, "playPause"));
+            // A single click after a double click reports again.
+            mouseClick(picture, 100, 100);
+            tryCompare(clicks, "count", 2);
+            wait(Qt.styleHints.mouseDoubleClickInterval + 100);
+            compare(clicks.count, 2);
+        }
+
+        // Clicks on the control bar, on its buttons, its times or between them, work the controls
+        // only and never reach the picture beneath.
+        function test_clicks_on_the_controls_do_not_reach_the_picture_data() {
+            return [
+                { tag: "play button", target: "playPause", x: 0.5 },
+                { tag: "elapsed time", target: "elapsed", x: 0.5 },
+                { tag: "duration", target: "duration", x: 0.5 },
+                { tag: "left padding", target: "controls", x: 0.005 },
+                { tag: "right padding", target: "controls", x: 0.99 },
+            ];
+        }
+
+        function test_clicks_on_the_controls_do_not_reach_the_picture(data) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const view = createTemporaryObject(viewMaker, root, { model: model });
+            const player = createTemporaryObject(playerMaker, root, { playback: view.video });
+            const clicks = createTemporaryObject(spyMaker, root, { target: player, signalName: "clicked" });
+            const target = child(player, data.target);
+            // The bar's row lays out its items when the window is next drawn.
+            waitForRendering(player);
+            mouseClick(target, target.width * data.x, target.height / 2);
             wait(Qt.styleHints.mouseDoubleClickInterval + 200);
-            compare(clicks.count, 1);
+            compare(clicks.count, 0);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "support/WaitUntil.h"
 
 #include <QCoroTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -313,6 +314,53 @@ TEST(VideoDevice, OtherThreadReadsWaitForTheBytes)
     EXPECT_EQ(tail, source.content.mid(45'000, 100));
     device.close();
     ASSERT_TRUE(waitUntil([&] { return source.finishedReads == int(source.calls.size()); }));
+}
+
+// A read waiting on another thread gives way at once, with nothing and at the end: for good after
+// interrupt(); while a Yield lives, after which reads wait for the bytes again.
+TEST(VideoDevice, WaitingReadGivesWay)
+{
+    for (const bool forGood : {true, false}) {
+        SCOPED_TRACE(forGood ? "interrupt" : "yield");
+        FakeSource source {pattern(50'000)};
+        source.delay = 500;
+        VideoLoader loader(50'000, 2048, source.read());
+        VideoDevice device(loader);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        auto readOnce = [&device](QByteArray& got, bool& ended) {
+            return std::unique_ptr<QThread>(QThread::create([&device, &got, &ended] {
+                got = device.read(100);
+                ended = device.atEnd();
+            }));
+        };
+        QByteArray got;
+        bool ended = false;
+        std::unique_ptr<QThread> reader = readOnce(got, ended);
+        reader->start();
+        QElapsedTimer waiting;
+        waiting.start();
+        ASSERT_TRUE(waitUntil([&] { return waiting.elapsed() > 100; }));
+        ASSERT_FALSE(reader->isFinished());
+        std::optional<VideoDevice::Yield> yield;
+        if (forGood)
+            device.interrupt();
+        else
+            yield.emplace(device);
+        ASSERT_TRUE(waitUntil([&] { return reader->isFinished(); }, std::chrono::milliseconds(300)));
+        reader->wait();
+        EXPECT_EQ(got, QByteArray());
+        EXPECT_TRUE(ended);
+        yield.reset();
+
+        std::unique_ptr<QThread> after = readOnce(got, ended);
+        after->start();
+        ASSERT_TRUE(waitUntil([&] { return after->isFinished(); }));
+        after->wait();
+        EXPECT_EQ(got, forGood ? QByteArray() : source.content.first(100));
+        EXPECT_EQ(ended, forGood);
+        device.close();
+        ASSERT_TRUE(waitUntil([&] { return source.finishedReads == int(source.calls.size()); }));
+    }
 }
 
 // A failed range ends the device: reads fail, it is at its end and says why once.
