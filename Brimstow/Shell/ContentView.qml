@@ -1,11 +1,11 @@
 // The main window's content: the two pages side by side (the grid of every shot, the map) shifted
 // by the page, the page bar's place over them, empty until the page bar is built, the preview of
 // a shot over them, which gives the keys back to the grid when it closes, the fly-in of a
-// thumbnail between its tile and the preview, the Manage sheet over them while the model shows
-// it, with a layer beneath it that closes it on a click beside it, the toolbar on top, and the
-// Display popover under the toolbar's trailing edge while the model shows it, closed by a click
-// beside it. The map page is built on its first showing, kept for the window's life, and shown and
-// given input only while it is the page.
+// thumbnail between its tile and the preview, a layer that closes the Manage sheet on a click
+// beside it, the toolbar over them, the Manage sheet over the toolbar while the model shows it,
+// and the Display popover under the toolbar's trailing edge while the model shows it, closed by
+// a click beside it. The map page is built on its first showing, kept for the window's life, and
+// shown and given input only while it is the page.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -140,8 +140,34 @@ Item {
         model: content.model
     }
 
-    // The Manage sheet, entering and leaving with a fade and a scale from 96 % about its centre; each
-    // showing is a new sheet, which takes the keyboard focus.
+    // A click beside the Manage sheet closes it and reaches nothing beneath. It lies under the
+    // toolbar, so that one click on the toolbar's Display button closes the sheet and opens the
+    // Display popover.
+    MouseArea {
+        objectName: "sheetCatcher"
+        anchors.fill: parent
+        visible: sheetLayer.visible
+        enabled: sheetLayer.shown
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onClicked: content.model.showManage = false
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    // The toolbar, over the top of the pages and over the layer that closes the Manage sheet.
+    WindowToolbar {
+        id: toolbar
+
+        objectName: "toolbar"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        model: content.model
+    }
+
+    // The Manage sheet, over the toolbar: in a short window its top reaches into the toolbar's
+    // band, and its tabs take the clicks there. It enters and leaves with a fade and a scale from
+    // 96 % about its centre; each showing is a new sheet, which takes the keyboard focus.
     Item {
         id: sheetLayer
 
@@ -172,15 +198,6 @@ Item {
             NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
         }
 
-        // A click beside the sheet closes it and reaches nothing beneath.
-        MouseArea {
-            objectName: "sheetCatcher"
-            anchors.fill: parent
-            acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            onClicked: content.model.showManage = false
-            onWheel: wheel => wheel.accepted = true
-        }
         Loader {
             id: sheet
 
@@ -188,6 +205,16 @@ Item {
             anchors.centerIn: parent
             active: sheetLayer.visible
             scale: sheetLayer.shown ? 1 : 0.96
+            // A window shorter than the sheet shows it whole, made smaller: its tabs at the top and
+            // its pages' buttons at the bottom stay within reach.
+            transform: Scale {
+                readonly property real fit: sheet.height > 0 ? Math.min(1, sheetLayer.height / sheet.height) : 1
+
+                origin.x: sheet.width / 2
+                origin.y: sheet.height / 2
+                xScale: fit
+                yScale: fit
+            }
 
             Behavior on scale {
                 NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
@@ -197,18 +224,6 @@ Item {
                 model: content.model
             }
         }
-    }
-
-    // The toolbar, over the top of the pages and over the layer that closes the Manage sheet: one
-    // click on its Display button closes the sheet and opens the Display popover.
-    WindowToolbar {
-        id: toolbar
-
-        objectName: "toolbar"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        model: content.model
     }
 
     // The Display popover, entering and leaving with a fade and a scale from its top trailing

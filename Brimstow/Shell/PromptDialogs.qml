@@ -113,9 +113,10 @@ Item {
         onCancelled: prompts.values.cancelPermanent()
     }
 
-    // An alert's default button: it has the keys when the alert opens, and Return and Enter
-    // choose it.
+    // An alert's default button: drawn in the accent, it has the keys when the alert opens, and
+    // Return and Enter choose it.
     component DefaultButton: Button {
+        highlighted: true
         Keys.onReturnPressed: clicked()
         Keys.onEnterPressed: clicked()
     }

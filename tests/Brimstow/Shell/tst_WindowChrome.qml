@@ -5,6 +5,7 @@ import BrimstowTest
 import Brimstow.Gallery
 import Brimstow.Shell
 import Brimstow.Style
+import Brimstow.Values
 
 // The main window's chrome over the model: the camera title and its steps, the menu bar's entries
 // and what they do, the toolbar's selection controls, and the confirmations of destructive
@@ -502,6 +503,52 @@ Item {
             mouseClick(display);
             verify(!shown.model.showManage);
             verify(shown.model.showDisplay);
+        }
+
+        // In a window shorter than the Manage sheet, with the grid scrolled (the toolbar's bar
+        // drawn), the whole sheet shows within the content and over the toolbar: its tabs in the
+        // toolbar's band take their clicks. Where the Display button lies beside the sheet one
+        // click on it closes the sheet and opens the popover; where the sheet covers it, the
+        // sheet keeps the click.
+        function test_a_short_window_keeps_the_sheet_over_the_toolbar_data() {
+            return [
+                { tag: "narrow", width: 720, displayCovered: true },
+                { tag: "wide", width: 1200, displayCovered: false },
+            ];
+        }
+
+        function test_a_short_window_keeps_the_sheet_over_the_toolbar(data) {
+            const shown = show("withShots");
+            shown.window.width = data.width;
+            shown.window.height = 560;
+            const content = shown.window.content;
+            tryCompare(content, "height", 560 - shown.window.menuBar.height);
+            const toolbar = findChild(shown.window, "toolbar");
+            shown.world.setGridAtTop(1, false);
+            verify(findChild(toolbar, "toolbarBackground").visible, "the grid scrolled");
+            shown.model.manageTab = ManageTab.Devices;
+            shown.model.showManage = true;
+            const sheet = findChild(content, "manageSheet");
+            tryVerify(() => sheet.item !== null && sheet.item.opacity === 1);
+            tryCompare(findChild(content, "sheetLayer"), "opacity", 1);
+            tryCompare(sheet, "scale", 1);
+            waitForRendering(shown.window.contentItem);
+
+            const area = sheet.mapToItem(content, 0, 0, sheet.width, sheet.height);
+            verify(area.y >= -0.5 && area.y + area.height <= content.height + 0.5,
+                   "the sheet from " + area.y + " to " + (area.y + area.height) + " in " + content.height);
+            const tabs = findChild(sheet.item, "manageTabs");
+            const vault = tabs.frameOf(ManageTab.Vault);
+            const middle = tabs.mapToItem(content, vault.x + vault.width / 2, vault.y + vault.height / 2);
+            verify(middle.y > 0 && middle.y < toolbar.height, "the tab at " + middle.y + ", in the toolbar's band");
+            mouseClick(tabs, vault.x + vault.width / 2, vault.y + vault.height / 2);
+            compare(shown.model.manageTab, ManageTab.Vault);
+            verify(shown.model.showManage);
+            shown.world.screenshot(shown.window.contentItem, "sheet-short-window-" + data.tag);
+
+            mouseClick(findChild(toolbar, "displayButton"));
+            compare(shown.model.showManage, data.displayCovered);
+            compare(shown.model.showDisplay, !data.displayCovered);
         }
 
         function test_quit_goes_through_the_application() {

@@ -1,9 +1,11 @@
 // The window's chrome in the application's own window: the brimstow program started as a user
 // starts it, on this test's X display (Xvfb) with a fresh home whose vault folder holds two
 // photos, driven with xdotool and looked at through screenshots of the display (written to the
-// build folder's screenshots/ as well). Two shots are selected with the toolbar's select mode and
-// deleted from the library through the selection's menu: Cancel changes nothing, Delete moves
-// both files to the Trash with their .trashinfo and takes their rows and tiles away. The View
+// build folder's screenshots/ as well); the dialogs are read from the window's accessibility tree,
+// as a screen reader reads it, and their buttons pressed where the tree places them. Two shots
+// are selected with the toolbar's select mode and deleted from the library through the
+// selection's menu: Cancel changes nothing, Delete moves both files to the Trash with a
+// .trashinfo naming where each lay and takes their rows and tiles away. The View
 // menu's zoom stops at the largest tile and Default Size gives the default one.
 #include "Brimstow/Road/IndexQuery.h"
 
@@ -11,6 +13,7 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Vault/Vault.h"
 
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
 
 #include <QColor>
@@ -19,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSettings>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -50,12 +54,17 @@ protected:
         kit::openAppDatabase(m_app.support() + QStringLiteral("/app.sqlite"))
             ->saveVault(kit::AppDatabase::Folder {url, {}, {}});
 
+        // The accessibility bus is on this test's session bus, before the application starts.
+        const QString accessibility = m_tree.start();
+        ASSERT_TRUE(accessibility.isEmpty()) << accessibility.toStdString();
         QProcessEnvironment environment = m_app.environment();
+        testsupport::AccessibleTree::expose(environment);
         // No system bus: this computer has no Bluetooth for the application.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                            QStringLiteral("unix:path=") + m_app.path(QStringLiteral("no-bus")));
         const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::ForwardedChannels);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        m_tree.follow(m_app.process().processId());
         m_frame = m_app.frame();
     }
 
@@ -143,18 +152,33 @@ protected:
         m_app.shot(QStringLiteral("chrome-window-selected"));
     }
 
-    // Opens "Delete from Library…" from the selection's menu; the dialog's picture.
-    QImage askDeletion(const QString& name)
+    // Opens "Delete from Library…" from the selection's menu and reads the dialog it asks with.
+    void askDeletion(const QString& name)
     {
         m_app.click(actionsButton());
         const QImage menu = m_app.shot(name + QStringLiteral("-menu"));
         const QPoint entry = deleteEntry(menu);
-        EXPECT_FALSE(entry.isNull()) << "no red entry in the menu";
+        ASSERT_FALSE(entry.isNull()) << "no red entry in the menu";
         m_app.click(entry);
-        pause(500ms);
-        return m_app.shot(name);
+        ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Delete 2 items from the library?")));
+        EXPECT_TRUE(m_tree.find(QStringLiteral("label"),
+                                QStringLiteral("Local files go to the Trash, or are deleted for good where there is "
+                                               "no Trash, and their records and thumbnails are removed. Shots still "
+                                               "on the camera come back the next time it connects.")))
+            << m_tree.list().toStdString();
+        pause(300ms);
+        m_app.shot(name);
     }
 
+    // Clicks the dialog's button of this name where the accessibility tree places it.
+    void press(const QString& button)
+    {
+        const std::optional<testsupport::AccessibleElement> found = m_tree.find(QStringLiteral("push button"), button);
+        ASSERT_TRUE(found) << "no button " << button.toStdString() << "; what showed:\n" << m_tree.list().toStdString();
+        m_app.click(found->extents.center() - m_frame.topLeft());
+    }
+
+    testsupport::AccessibleTree m_tree;
     testsupport::AppWindow m_app;
     QRect m_frame;
 };
@@ -163,15 +187,14 @@ TEST_F(ChromeWindow, deleteFromLibraryAsksFirstThenMovesBothFilesToTheTrash)
 {
     ASSERT_TRUE(within(30s, [this] { return indexedFiles() == photos(); })) << indexedFiles().join(u' ').toStdString();
     ASSERT_TRUE(within(10s, [this] { return tileShows(0) && tileShows(1); })) << "the two tiles never showed";
-    const QImage before = m_app.shot(QStringLiteral("chrome-window-two-shots"));
+    m_app.shot(QStringLiteral("chrome-window-two-shots"));
 
-    // Cancel (Escape, as the button that has the keys) changes nothing; the selection stays.
+    // Cancel changes nothing; the selection stays.
     selectBoth();
-    const QImage asked = askDeletion(QStringLiteral("chrome-window-delete-dialog"));
-    EXPECT_NE(asked.copy(QRect(m_frame.width() / 2 - 150, m_frame.height() / 2 - 60, 300, 120)),
-              before.copy(QRect(m_frame.width() / 2 - 150, m_frame.height() / 2 - 60, 300, 120)))
-        << "no dialog in the middle of the window";
-    m_app.key(QStringLiteral("Escape"));
+    ASSERT_NO_FATAL_FAILURE(askDeletion(QStringLiteral("chrome-window-delete-dialog")));
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("Cancel")));
+    EXPECT_TRUE(within(10s, [this] { return !m_tree.find(QStringLiteral("push button"), QStringLiteral("Cancel")); }))
+        << "the dialog stayed";
     m_app.shot(QStringLiteral("chrome-window-delete-cancelled"));
     for (const QString& name : photos())
         EXPECT_TRUE(QFile::exists(vault() + u'/' + name)) << name.toStdString();
@@ -179,10 +202,9 @@ TEST_F(ChromeWindow, deleteFromLibraryAsksFirstThenMovesBothFilesToTheTrash)
     EXPECT_TRUE(tileShows(0) && tileShows(1));
     EXPECT_FALSE(QDir(trash()).exists());
 
-    // Delete: Tab moves the keys from Cancel to it, the space bar presses it.
-    askDeletion(QStringLiteral("chrome-window-delete-again"));
-    m_app.key(QStringLiteral("Tab"));
-    m_app.key(QStringLiteral("space"));
+    // Delete moves both to the Trash.
+    ASSERT_NO_FATAL_FAILURE(askDeletion(QStringLiteral("chrome-window-delete-again")));
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("Delete")));
     EXPECT_TRUE(within(20s, [this] { return indexedFiles().isEmpty(); })) << indexedFiles().join(u' ').toStdString();
     for (const QString& name : photos()) {
         EXPECT_FALSE(QFile::exists(vault() + u'/' + name)) << name.toStdString();
@@ -191,7 +213,8 @@ TEST_F(ChromeWindow, deleteFromLibraryAsksFirstThenMovesBothFilesToTheTrash)
         ASSERT_TRUE(info.open(QIODevice::ReadOnly)) << name.toStdString();
         const QByteArray text = info.readAll();
         EXPECT_TRUE(text.startsWith("[Trash Info]\n")) << text.toStdString();
-        EXPECT_TRUE(text.contains("Path=")) << text.toStdString();
+        EXPECT_TRUE(text.contains("\nPath=" + QUrl::toPercentEncoding(vault() + u'/' + name, "/") + '\n'))
+            << text.toStdString();
         EXPECT_TRUE(text.contains("DeletionDate=")) << text.toStdString();
     }
     EXPECT_TRUE(within(10s, [this] { return !tileShows(0) && !tileShows(1); })) << "the tiles stayed";
