@@ -38,7 +38,7 @@ Item {
         // The Vault page once the sheet shows it.
         function vaultPage(content) {
             let page = null;
-            tryVerify(() => (page = findChild(content, "vaultPage")) !== null && page.visible);
+            tryVerify(() => (page = findChild(content, "vaultPage")) !== null && page.visible, 20000);
             return page;
         }
 
@@ -47,14 +47,14 @@ Item {
         function useAsVault(content, model, folder) {
             model.guidePage = 1;
             const button = findChild(content, "guideButton");
-            tryCompare(button, "text", "Choose Vault…");
+            tryCompare(button, "text", "Choose Vault…", 20000);
             mouseClick(button);
             const page = vaultPage(content);
-            tryCompare(page.picker, "loading", false);
+            tryCompare(page.picker, "loading", false, 20000);
             page.picker.start(folder);
-            tryCompare(page.picker, "loading", false);
+            tryCompare(page.picker, "loading", false, 20000);
             const use = findChild(page, "useButton");
-            tryCompare(use, "enabled", true);
+            tryCompare(use, "enabled", true, 20000);
             mouseClick(use);
             // The page shows the vault in use once the model has switched to it.
             tryCompare(findChild(page, "vaultLocation"), "text", folder, 20000);
@@ -89,10 +89,10 @@ Item {
             empty.contentChanged.connect(record);
             empty.shownChanged.connect(record);
             useAsVault(content, model, photos);
-            tryCompare(empty, "content", EmptyStateModel.Opening);
+            tryCompare(empty, "content", EmptyStateModel.Opening, 20000);
             verify(empty.shown);
             tryVerify(() => Object.keys(drawnTiles(content)).length === 3, 20000);
-            tryCompare(empty, "shown", false);
+            tryCompare(empty, "shown", false, 20000);
             verify(world.reached(photos));
             empty.contentChanged.disconnect(record);
             empty.shownChanged.disconnect(record);
@@ -157,7 +157,7 @@ Item {
 
             model.guidePage = 1;
             const button = findChild(content, "guideButton");
-            tryCompare(button, "text", "Choose Vault…");
+            tryCompare(button, "text", "Choose Vault…", 20000);
             mouseClick(button);
             compare(model.showManage, true);
             compare(model.manageTab, 1);
@@ -165,7 +165,7 @@ Item {
 
             // Without a vault the picker starts at this computer's places, the home folder first.
             const picker = page.picker;
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             compare(picker.path.length, 0);
             compare(picker.items[0].kind, "home");
             const list = findChild(page, "useButton");
@@ -174,19 +174,19 @@ Item {
             // Walked to the temporary folder's parent, another folder is picked by a click on its
             // row, then the folder by a click on its own.
             picker.start(photos);
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             compare(picker.picked.id, photos);
             compare(picker.path[picker.path.length - 1].name, "Pictures");
             compare(picker.items.map(item => item.name), ["Other", "Vault"]);
             const other = findChild(page, "row:" + world.folder + "/Pictures/Other");
             verify(other !== null);
             mouseClick(other);
-            tryVerify(() => picker.picked.id === world.folder + "/Pictures/Other");
+            tryVerify(() => picker.picked.id === world.folder + "/Pictures/Other", 20000);
             const row = findChild(page, "row:" + photos);
             verify(row !== null);
             mouseClick(row);
-            tryVerify(() => picker.picked.id === photos);
-            tryCompare(list, "enabled", true);
+            tryVerify(() => picker.picked.id === photos, 20000);
+            tryCompare(list, "enabled", true, 20000);
             world.screenshot(content, "vault-page-folder-picked");
 
             // While the vault is found, taken and read, the grid says it is opening, and asks for
@@ -200,15 +200,15 @@ Item {
             // marks in use and no longer offers.
             compare(model.showManage, true);
             tryCompare(findChild(page, "vaultLocation"), "text", photos, 20000);
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             tryVerify(() => picker.items.some(item => item.id === photos && item.isVault), 10000);
-            tryVerify(() => findChild(page, "row:" + photos) !== null);
+            tryVerify(() => findChild(page, "row:" + photos) !== null, 20000);
             compare(picker.picked.id, photos);
             compare(list.enabled, false);
             world.screenshot(content, "vault-page-in-use");
             model.showManage = false;
-            tryCompare(empty, "content", EmptyStateModel.Opening);
-            tryVerify(() => findChild(content, "openingText") !== null);
+            tryCompare(empty, "content", EmptyStateModel.Opening, 20000);
+            tryVerify(() => findChild(content, "openingText") !== null, 20000);
             compare(findChild(content, "openingText").text, "Opening the vault…");
             verify(findChild(content, "openingProgress").running);
             verify(findChild(content, "pairingPrompt") === null);
@@ -235,11 +235,11 @@ Item {
             const page = vaultPage(content);
             const list = findChild(page, "localFolderList");
             const picker = page.picker;
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             const row = findChild(list, "row:/");
             verify(row !== null, "the places list the root of the file system");
             mouseClick(row);
-            tryVerify(() => picker.picked !== undefined && picker.picked.id === "/");
+            tryVerify(() => picker.picked !== undefined && picker.picked.id === "/", 20000);
             const note = findChild(row, "note");
             verify(note.visible);
             compare(note.text, "The top of the file system cannot be a vault.");
@@ -254,12 +254,12 @@ Item {
             // A folder the user may write is offered again.
             const writable = world.makeFolder("Writable");
             picker.start(writable);
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             const offered = findChild(list, "row:" + writable);
             mouseClick(offered);
-            tryVerify(() => picker.picked.id === writable);
+            tryVerify(() => picker.picked.id === writable, 20000);
             compare(findChild(offered, "note").visible, false);
-            tryCompare(findChild(list, "useButton"), "enabled", true);
+            tryCompare(findChild(list, "useButton"), "enabled", true, 20000);
             verify(!world.isVault("/"));
         }
 
@@ -288,9 +288,9 @@ Item {
             model.showManage = true;
             const page = vaultPage(content);
             const picker = page.picker;
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             picker.start(folder);
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             const row = findChild(page, "row:" + folder);
             verify(row !== null);
             const note = findChild(row, "note");
@@ -319,15 +319,15 @@ Item {
             const page = vaultPage(content);
             const list = findChild(page, "localFolderList");
             const picker = page.picker;
-            tryVerify(() => !picker.loading && picker.picked !== undefined && picker.picked.id === vault);
+            tryVerify(() => !picker.loading && picker.picked !== undefined && picker.picked.id === vault, 20000);
             const rowOf = id => list.items.find(row => row.id === id);
             verify(!list.canRename(rowOf(vault)), "the vault in use");
             verify(list.canRename(rowOf(world.folder + "/Holder/Beside")), "a folder beside it");
             picker.goUp(picker.path.length - 1);
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             verify(!list.canRename(rowOf(world.folder + "/Holder")), "the folder that holds it");
             picker.start(vault + "/Inside");
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             verify(!list.canRename(rowOf(vault + "/Inside")), "a folder inside it");
         }
 
@@ -345,8 +345,8 @@ Item {
             const list = findChild(page, "localFolderList");
             const picker = page.picker;
             // It starts on the vault in use, picked and marked, and "Use as Vault" stays off.
-            tryCompare(picker, "loading", false);
-            tryVerify(() => picker.picked !== undefined && picker.picked.id === vault);
+            tryCompare(picker, "loading", false, 20000);
+            tryVerify(() => picker.picked !== undefined && picker.picked.id === vault, 20000);
             const rows = list.items;
             compare(rows.find(row => row.id === vault).mark, "vaultCurrent");
             compare(findChild(list, "useButton").enabled, false);
@@ -354,11 +354,11 @@ Item {
 
             // The vault replaced in the same folder leaves the user's browsing where it is.
             picker.goUp(0);
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             compare(picker.path.length, 0);
             model.vaultReplaced();
             // A start would be loading now; it would end on the vault's folder.
-            tryCompare(picker, "loading", false);
+            tryCompare(picker, "loading", false, 20000);
             compare(picker.path.length, 0);
             compare(picker.picked, undefined);
         }

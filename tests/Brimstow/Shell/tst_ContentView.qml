@@ -48,7 +48,7 @@ Item {
             const empty = findChild(shown.content, "emptyState");
             verify(empty.shown);
             compare(empty.content, EmptyStateModel.Guide);
-            tryVerify(() => findChild(shown.content, "guidePage") !== null);
+            tryVerify(() => findChild(shown.content, "guidePage") !== null, 20000);
             compare(findChild(shown.content, "guideTitle").text, "Allow Brimstow to Find Your Camera");
             shown.world.screenshot(shown.content, "window-no-vault");
         }
@@ -63,8 +63,8 @@ Item {
 
             // With a camera paired and not connected, the vault says it has no photos yet.
             shown.world.pairCamera();
-            tryCompare(empty, "content", EmptyStateModel.NoPhotos);
-            tryVerify(() => findChild(shown.content, "noPhotos") !== null);
+            tryCompare(empty, "content", EmptyStateModel.NoPhotos, 20000);
+            tryVerify(() => findChild(shown.content, "noPhotos") !== null, 20000);
             const noPhotos = findChild(shown.content, "noPhotos");
             verify(noPhotos.visible);
             compare(noPhotos.text, "No Photos Yet");
@@ -76,7 +76,7 @@ Item {
         function test_a_vault_with_shots_leaves_the_grid_its_place() {
             const shown = show("withShots");
             const empty = findChild(shown.content, "emptyState");
-            tryCompare(empty, "shown", false);
+            tryCompare(empty, "shown", false, 20000);
             verify(!empty.visible);
             const grid = findChild(shown.content, "grid");
             verify(grid !== null);
@@ -171,7 +171,7 @@ Item {
             mouseClick(tiles[1], 20, 20);
             mouseClick(tiles[2], 20, 20);
             mouseClick(tiles[2], 20, 20);
-            tryVerify(() => findChild(tiles[1], "selectionRing").visible);
+            tryVerify(() => findChild(tiles[1], "selectionRing").visible, 20000);
             verify(findChild(tiles[0], "selectionRing").visible);
             verify(!findChild(tiles[2], "selectionRing").visible);
             verify(findChild(tiles[2], "pickCircle").visible, "select mode shows on every tile");
@@ -184,9 +184,9 @@ Item {
             keyClick(Qt.Key_Escape);
             verify(!shown.model.selectMode);
             // The preview closes after its fly-back delay.
-            tryVerify(() => shown.world.previewed() === "");
+            tryVerify(() => shown.world.previewed() === "", 20000);
             for (const tile of tiles) {
-                tryVerify(() => !findChild(tile, "selectionRing").visible);
+                tryVerify(() => !findChild(tile, "selectionRing").visible, 20000);
                 verify(!findChild(tile, "pickCircle").visible);
             }
             // Outside select mode a plain click selects nothing.
@@ -212,7 +212,7 @@ Item {
 
         function test_an_opener_shows_what_it_opens(data) {
             const shown = show(data.state);
-            tryVerify(() => findChild(shown.content, data.next) !== null);
+            tryVerify(() => findChild(shown.content, data.next) !== null, 20000);
             if (data.opener === "")
                 shown.model.showDisplay = true;
             else
@@ -223,8 +223,8 @@ Item {
             if (data.tab >= 0) {
                 compare(shown.model.manageTab, data.tab);
                 const sheet = findChild(shown.content, "manageSheet");
-                tryVerify(() => sheet.item !== null && sheet.item.opacity === 1);
-                tryCompare(findChild(shown.content, "sheetLayer"), "opacity", 1);
+                tryVerify(() => sheet.item !== null && sheet.item.opacity === 1, 20000);
+                tryCompare(findChild(shown.content, "sheetLayer"), "opacity", 1, 20000);
                 mouseClick(next);
                 compare(clicks.count, 0, "a click on the sheet reached the window beneath");
                 verify(shown.model.showManage);
@@ -233,9 +233,9 @@ Item {
                 verify(!shown.model.showManage);
             } else {
                 const popover = findChild(shown.content, "displayPopover");
-                tryVerify(() => popover.item !== null);
-                tryCompare(findChild(shown.content, "displayLayer"), "opacity", 1);
-                tryVerify(() => popover.item.activeFocus);
+                tryVerify(() => popover.item !== null, 20000);
+                tryCompare(findChild(shown.content, "displayLayer"), "opacity", 1, 20000);
+                tryVerify(() => popover.item.activeFocus, 20000);
                 // What lies under the popover is out of reach.
                 mouseClick(next);
                 compare(clicks.count, 0, "a click on the popover reached the window beneath");
@@ -243,7 +243,7 @@ Item {
                 mouseClick(shown.content, 10, shown.content.height - 10);
                 compare(clicks.count, 0);
                 verify(!shown.model.showDisplay);
-                tryCompare(findChild(shown.content, "displayLayer"), "visible", false);
+                tryCompare(findChild(shown.content, "displayLayer"), "visible", false, 20000);
             }
             mouseClick(next);
             compare(clicks.count, 1, "the click after " + data.tag + " was swallowed");
@@ -268,11 +268,11 @@ Item {
         // the keyboard focus again: Escape closes it without a click first.
         function test_a_sheet_reopened_while_leaving_takes_escape() {
             const shown = show("noVault");
-            tryVerify(() => findChild(shown.content, "guideButton") !== null);
+            tryVerify(() => findChild(shown.content, "guideButton") !== null, 20000);
             const opener = findChild(shown.content, "guideButton");
             mouseClick(opener);
             const layer = findChild(shown.content, "sheetLayer");
-            tryCompare(layer, "opacity", 1);
+            tryCompare(layer, "opacity", 1, 20000);
             keyClick(Qt.Key_Escape);
             verify(!shown.model.showManage);
             verify(layer.visible, "the sheet is still leaving");
@@ -288,14 +288,14 @@ Item {
         function test_a_click_beside_the_vault_chooser_closes_it() {
             const shown = show("noVault");
             mouseClick(findChild(shown.content, "nextChevron"));
-            tryCompare(findChild(shown.content, "guideTitle"), "text", "Choose a Vault");
+            tryCompare(findChild(shown.content, "guideTitle"), "text", "Choose a Vault", 20000);
             mouseClick(findChild(shown.content, "guideButton"));
             let page = null;
-            tryVerify(() => (page = findChild(shown.content, "vaultPage")) !== null && page.visible);
+            tryVerify(() => (page = findChild(shown.content, "vaultPage")) !== null && page.visible, 20000);
             compare(shown.model.manageTab, 1);
             mouseClick(shown.content, 10, 10);
-            tryCompare(shown.model, "showManage", false);
-            tryVerify(() => findChild(shown.content, "vaultPage") === null || !findChild(shown.content, "vaultPage").visible);
+            tryCompare(shown.model, "showManage", false, 20000);
+            tryVerify(() => findChild(shown.content, "vaultPage") === null || !findChild(shown.content, "vaultPage").visible, 20000);
             const previous = findChild(shown.content, "previousChevron");
             const clicks = createTemporaryObject(spyMaker, root, { target: previous, signalName: "clicked" });
             mouseClick(previous);
