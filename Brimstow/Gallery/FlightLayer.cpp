@@ -1,6 +1,7 @@
 #include "Brimstow/Gallery/FlightLayer.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 
 #include <algorithm>
 
@@ -17,11 +18,8 @@ AppModel* FlightLayer::model() const
 
 void FlightLayer::setModel(AppModel* model)
 {
-    if (m_model == model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::flightChanged, this, &FlightLayer::flightChanged);
         m_model->flightGeometry().windowSize = m_windowSize;

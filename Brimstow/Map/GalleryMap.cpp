@@ -1,6 +1,7 @@
 #include "Brimstow/Map/GalleryMap.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 
 #include <cmath>
 
@@ -34,11 +35,8 @@ AppModel* GalleryMap::model() const
 
 void GalleryMap::setModel(AppModel* model)
 {
-    if (m_model == model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     m_inputs.reset();
     if (m_model) {
         connect(m_model, &AppModel::filterChanged, this, &GalleryMap::load);

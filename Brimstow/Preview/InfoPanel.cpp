@@ -1,6 +1,7 @@
 #include "Brimstow/Preview/InfoPanel.h"
 
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
@@ -47,11 +48,8 @@ AppModel* InfoPanel::model() const
 
 void InfoPanel::setModel(AppModel* model)
 {
-    if (m_model == model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         // A camera renamed, paired or removed shows in the header at once.
         connect(m_model, &AppModel::byIDChanged, this, &InfoPanel::contentChanged);

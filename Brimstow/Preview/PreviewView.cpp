@@ -2,6 +2,7 @@
 
 #include "Brimstow/Gallery/ThumbnailCache.h"
 #include "Brimstow/Model/AppModel.h"
+#include "Brimstow/Model/ModelRebinding.h"
 #include "Brimstow/Preview/ZoomGeometry.h"
 #include "Brimstow/VaultSession/Archive.h"
 
@@ -84,11 +85,8 @@ AppModel* PreviewView::model() const
 
 void PreviewView::setModel(AppModel* model)
 {
-    if (m_model == model)
+    if (!rebindModel(this, m_model, model))
         return;
-    if (m_model)
-        disconnect(m_model, nullptr, this, nullptr);
-    m_model = model;
     if (m_model) {
         connect(m_model, &AppModel::previewIDChanged, this, &PreviewView::previewChanged);
         connect(m_model, &AppModel::byIDChanged, this, &PreviewView::previewChanged);
