@@ -3,12 +3,18 @@
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
+#include <QDeadlineTimer>
 #include <QThreadPool>
 
+#include <QMutex>
+#include <QMutexLocker>
+
+#include <algorithm>
 #include <memory>
 #include <semaphore>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace kit::detail {
 
@@ -26,6 +32,14 @@ QThreadPool& pool()
         return created;
     }();
     return *instance;
+}
+
+// Every WorkPool made, for endWorkerThreads.
+QMutex workPoolsLock;
+std::vector<QThreadPool*>& workPools()
+{
+    static auto* pools = new std::vector<QThreadPool*>;
+    return *pools;
 }
 
 } // namespace
@@ -51,6 +65,25 @@ namespace kit {
 WorkPool::WorkPool(int threads) : m_pool(new QThreadPool)
 {
     m_pool->setMaxThreadCount(threads);
+    const QMutexLocker locked(&detail::workPoolsLock);
+    detail::workPools().push_back(m_pool);
+}
+
+bool endWorkerThreads(std::chrono::milliseconds limit)
+{
+    std::vector<QThreadPool*> pools {&detail::pool()};
+    // Qt's pool goes with the application object.
+    if (QThreadPool* qtPool = QThreadPool::globalInstance())
+        pools.push_back(qtPool);
+    {
+        const QMutexLocker locked(&detail::workPoolsLock);
+        pools.insert(pools.end(), detail::workPools().begin(), detail::workPools().end());
+    }
+    const QDeadlineTimer deadline(limit);
+    bool ended = true;
+    for (QThreadPool* each : pools)
+        ended = each->waitForDone(int(std::max<qint64>(deadline.remainingTime(), 0))) && ended;
+    return ended;
 }
 
 bool runsInline()

@@ -133,6 +133,12 @@ private:
     QThreadPool* m_pool;
 };
 
+// Waits up to `limit` for the jobs of the shared pool, of every WorkPool and of Qt's own pool, and
+// lets their threads end. A program calls it as it exits: an idle worker otherwise ends on its
+// own after half a minute, at any moment, and a thread that ends while the sanitizers' leak check
+// has stopped the others crashes that check. Returns whether every pool finished in time.
+bool endWorkerThreads(std::chrono::milliseconds limit);
+
 // Work that must end while the main thread waits for it without running its event loop (the
 // vault's lease given back as the application quits) runs its tasks on a thread of its own in an
 // InlineWork scope: there offMain does its work at once on that thread and resumes nothing on the

@@ -1,4 +1,5 @@
 // Test entry for the Qt-based modules: coroutines, sockets and timers need an event loop object.
+#include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QByteArray>
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -75,6 +77,7 @@ int main(int argc, char** argv)
     // tasks with blocking closed, so that stretch is checked as well.
     const kit::BlockingAllowed testBodies;
     const int failed = RUN_ALL_TESTS();
+    kit::endWorkerThreads(std::chrono::seconds(10));
     // Removed while the application object still lives, so that nothing slow runs once it is
     // gone: a camera session's detached event thread may still be winding down and post to it.
     home.remove();

@@ -7,6 +7,8 @@
 #include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
 
+#include "BrimstowKit/Async/OffMain.h"
+
 #include <QObject>
 #include <QQmlEngine>
 #include <QtQuickTest/quicktest.h>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 class QuickTestSetup : public QObject {
     Q_OBJECT
@@ -52,6 +55,7 @@ int main(int argc, char** argv)
     QTEST_SET_MAIN_SOURCE_PATH
     QuickTestSetup setup;
     const int failed = quick_test_main_with_setup(argc, argv, "Brimstow", QUICK_TEST_SOURCE_DIR, &setup);
+    kit::endWorkerThreads(std::chrono::seconds(10));
     if (::testing::UnitTest::GetInstance()->ad_hoc_test_result().Failed())
         return std::max(failed, 1);
     return failed;
