@@ -210,6 +210,7 @@ PanelWidth {
                     longitude: panel.info.location.longitude
                     altitude: panel.info.location.altitude
                     tiles: panel.tiles
+                    lineColor: Qt.rgba(1, 1, 1, 0.55)
                 }
             }
         }

@@ -107,6 +107,10 @@ Item {
             const stackBottom = panel.mapToItem(null, 0, panel.height).y;
             const locationBottom = location.mapToItem(null, 0, location.height).y;
             verify(stackBottom - locationBottom <= 17, "the map ends the panel");
+            // The controls faded while the name was looked up: the pointer brings them back.
+            mouseMove(preview, 400, 300);
+            tryVerify(() => !preview.idle);
+            wait(300);
             waitForRendering(preview);
             world.screenshot(preview, "preview-info-location");
         }
