@@ -46,6 +46,10 @@ struct AppModel::LibraryRead {
     QSet<QString> keys;
     // The ids of shots in `before` that a patch leaves out.
     QList<uint64_t> dropped;
+    // Whether next's shots have the ids of before's, position by position, as when a patch changed
+    // no shot's place in the order; and the positions in next.items of the changed shots it shows.
+    bool samePositions = false;
+    QList<qsizetype> changedPositions;
     // Whether before's table of filter fields gives every row of `next`: a patch that left the
     // shots in their positions and changed nothing the table reads of them.
     bool fieldsFit = false;
@@ -297,12 +301,19 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     for (const kit::CameraItem& shot : std::as_const(before.items)) {
         if (ids.contains(shot.id))
             continue;
-        while (incoming != shown.cend() && kit::LibraryDatabase::readOrder(*incoming, shot))
+        while (incoming != shown.cend() && kit::LibraryDatabase::readOrder(*incoming, shot)) {
+            changedPositions.append(next.items.size());
             next.items.append(*incoming++);
+        }
         next.items.append(shot);
     }
-    for (; incoming != shown.cend(); ++incoming)
+    for (; incoming != shown.cend(); ++incoming) {
+        changedPositions.append(next.items.size());
         next.items.append(*incoming);
+    }
+    samePositions = next.items.size() == before.items.size();
+    for (qsizetype position = 0; samePositions && position < next.items.size(); ++position)
+        samePositions = next.items.at(position).id == before.items.at(position).id;
 
     next.byID = before.byID;
     next.synced = before.synced;
@@ -398,7 +409,7 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     byIDChanged = itemsChanged;
     waitingChanged = !(next.waiting == before.waiting);
     fieldsFit = before.shotFields && before.shotFields->isFor(before.items, before.shotInfo, before.cameras.names)
-        && next.shotInfo.isSharedWith(before.shotInfo) && next.items.size() == before.items.size();
+        && next.shotInfo.isSharedWith(before.shotInfo) && samePositions;
     for (const uint64_t id : std::as_const(ids)) {
         if (!fieldsFit)
             break;
@@ -407,14 +418,30 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
         fieldsFit = (old == before.byID.cend()) == (now == next.byID.cend())
             && (old == before.byID.cend() || ShotFields::sameRow(*old, *now));
     }
-    // The same shots in the same positions: only a changed one may have moved.
-    for (qsizetype position = 0; fieldsFit && position < next.items.size(); ++position)
-        fieldsFit = next.items[position].id == before.items[position].id;
 }
 
 void AppModel::LibraryRead::derive(const QString& cardCamera)
 {
-    next.localTimes = app::localTimes(next.items);
+    // With every shot in its place, what is derived from places and times is patched at the changed
+    // shots' places, and kept where none of them changed its local time or kind.
+    bool timesKept = samePositions && before.localTimes.size() == before.items.size();
+    bool kindsKept = timesKept;
+    if (timesKept) {
+        next.localTimes = before.localTimes;
+        for (const qsizetype position : std::as_const(changedPositions)) {
+            const kit::CameraItem& shot = next.items.at(position);
+            const int64_t time = localMilliseconds(shot);
+            if (next.localTimes.at(position) != time) {
+                next.localTimes[position] = time;
+                timesKept = false;
+            }
+            kindsKept = kindsKept && shot.isVideo() == before.items.at(position).isVideo();
+        }
+    } else {
+        next.localTimes = app::localTimes(next.items);
+    }
+    const bool layoutKept = timesKept && kindsKept;
+    const bool marksKept = samePositions && next.marks.isSharedWith(before.marks);
     for (const kit::CameraItem& shot : std::as_const(next.items)) {
         if (shot.onCard && shot.camera == cardCamera) {
             for (const auto& [version, file] : shot.files) {
@@ -423,7 +450,7 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
             }
         }
     }
-    next.monthCounts = countMonths(next.localTimes);
+    next.monthCounts = timesKept ? before.monthCounts : countMonths(next.localTimes);
     next.filter = before.filter;
     next.sortOrder = before.sortOrder;
     next.cameras = before.cameras;
@@ -431,9 +458,21 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
         next.shotFields = before.shotFields->rebound(next.items);
     else
         next.shotFields = ShotFields::of(next.items, next.shotInfo, next.cameras.names);
-    next.everyShot = everyShotListing(next);
+    const bool everyShotKept = layoutKept && before.everyShotOrder == next.sortOrder;
+    if (everyShotKept && before.everyShot && before.everyShot->shown.isInto(before.items))
+        next.everyShot = before.everyShot->rebound(next.items);
+    else
+        next.everyShot = everyShotListing(next);
     next.everyShotOrder = next.sortOrder;
-    next.markColumn = std::make_shared<const MarkColumn>(next.items, next.marks);
+    if (everyShotKept && marksKept && before.everyFavorite && before.everyFavorite->shown.isInto(before.items)
+        && before.everyFavoriteMarks.isSharedWith(before.marks)) {
+        next.everyFavorite = before.everyFavorite->rebound(next.items);
+        next.everyFavoriteMarks = next.marks;
+    }
+    if (marksKept && before.markColumn && before.markColumn->isFor(before.items, before.marks))
+        next.markColumn = before.markColumn->rebound(next.items);
+    else
+        next.markColumn = std::make_shared<const MarkColumn>(next.items, next.marks);
     // The table was made above for these very shots, so it fits.
     next.listings = listingsOf(next, &next.facets).value();
     keepEveryShot(next);
@@ -556,6 +595,13 @@ ModelState AppModel::stateBeforeRead() const
     before.filter = m_state.filter;
     before.sortOrder = m_state.sortOrder;
     before.items = m_state.items;
+    before.localTimes = m_state.localTimes;
+    before.monthCounts = m_state.monthCounts;
+    before.everyShot = m_state.everyShot;
+    before.everyShotOrder = m_state.everyShotOrder;
+    before.everyFavorite = m_state.everyFavorite;
+    before.everyFavoriteMarks = m_state.everyFavoriteMarks;
+    before.markColumn = m_state.markColumn;
     before.byID = m_state.byID;
     before.waiting = m_state.waiting;
     before.synced = m_state.synced;

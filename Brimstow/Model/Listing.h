@@ -24,6 +24,15 @@ struct Listing {
     QList<DaySection> sections;
     QHash<QDateTime, int> sectionIndex;
 
+    // The same listing over another list of as many shots, each position holding a shot of the same
+    // id, local day and kind (ShownShots::rebound).
+    Listing rebound(QList<kit::CameraItem> shots) const
+    {
+        Listing listing = *this;
+        listing.shown = shown.rebound(std::move(shots));
+        return listing;
+    }
+
     // The section's shots in display order.
     ShownShots items(const DaySection& section) const { return shown.mid(section.first, section.count); }
 

@@ -15,4 +15,12 @@ MarkColumn::MarkColumn(QList<kit::CameraItem> shots, QHash<uint64_t, kit::PhotoM
     }
 }
 
+std::shared_ptr<const MarkColumn> MarkColumn::rebound(QList<kit::CameraItem> shots) const
+{
+    Q_ASSERT(shots.size() == m_shots.size());
+    auto made = std::make_shared<MarkColumn>(*this);
+    made->m_shots = std::move(shots);
+    return made;
+}
+
 } // namespace app

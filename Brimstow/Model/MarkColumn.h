@@ -7,6 +7,7 @@
 #include <QList>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace app {
@@ -19,6 +20,10 @@ class MarkColumn {
 public:
     MarkColumn() = default;
     MarkColumn(QList<kit::CameraItem> shots, QHash<uint64_t, kit::PhotoMark> marks);
+
+    // The same column for another list of as many shots with the same ids in the same positions,
+    // and the same marks.
+    std::shared_ptr<const MarkColumn> rebound(QList<kit::CameraItem> shots) const;
 
     bool isFor(const QList<kit::CameraItem>& shots, const QHash<uint64_t, kit::PhotoMark>& marks) const
     {

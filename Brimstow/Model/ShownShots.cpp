@@ -20,6 +20,12 @@ ShownShots ShownShots::mid(qsizetype first, qsizetype count) const
     return ShownShots(m_shots, m_positions.mid(first, count));
 }
 
+ShownShots ShownShots::rebound(QList<kit::CameraItem> shots) const
+{
+    Q_ASSERT(shots.size() == m_shots.size());
+    return ShownShots(std::move(shots), m_positions);
+}
+
 QList<kit::CameraItem> ShownShots::toList() const
 {
     QList<kit::CameraItem> list;

@@ -74,6 +74,10 @@ public:
     QList<qsizetype>& positions() { return m_positions; }
     const QList<qsizetype>& positions() const { return m_positions; }
 
+    // The same positions into another list of as many shots, which holds at each of them the shot
+    // this one shows there or one that replaced it.
+    ShownShots rebound(QList<kit::CameraItem> shots) const;
+
     // Whether these are positions into this very copy of the list: a list changed since is another.
     bool isInto(const QList<kit::CameraItem>& shots) const { return m_shots.isSharedWith(shots); }
 

@@ -1,6 +1,10 @@
 #include "ModelFakes.h"
 #include "Shots.h"
 
+#include "Brimstow/Model/DaySections.h"
+#include "Brimstow/Model/GallerySort.h"
+#include "Brimstow/Model/LocalTimes.h"
+
 #include "support/QtPrinters.h"
 #include "support/RunTask.h"
 
@@ -10,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <random>
 
@@ -92,9 +97,37 @@ struct ReloadWorld {
         other.close();
     }
 
+    // What the model keeps beside its shots for the passes over all of them (the marks by position,
+    // the default filter's listings) shows what the same made afresh from them shows.
+    void expectKeptPassesFit(const char* after)
+    {
+        const ModelState& state = model->state();
+        ASSERT_TRUE(state.markColumn && state.markColumn->isFor(state.items, state.marks)) << after;
+        QList<qsizetype> hearted;
+        for (qsizetype position = 0; position < state.items.size(); ++position) {
+            const kit::PhotoMark mark = state.marks.value(state.items[position].id);
+            EXPECT_EQ(state.markColumn->at(position), mark) << after << ": position " << position;
+            if (mark.favorite)
+                hearted.append(position);
+        }
+        const auto afresh = [&](app::ShownShots shots) {
+            app::arrange(shots, state.sortOrder);
+            return app::buildDaySections(shots, app::localTimes(state.items));
+        };
+        const bool ordered = state.everyShotOrder == state.sortOrder;
+        if (ordered && state.everyShot && state.everyShot->shown.isInto(state.items)) {
+            EXPECT_EQ(*state.everyShot, afresh(app::ShownShots(state.items))) << after;
+        }
+        if (ordered && state.everyFavorite && state.everyFavorite->shown.isInto(state.items)
+            && state.everyFavoriteMarks.isSharedWith(state.marks)) {
+            EXPECT_EQ(*state.everyFavorite, afresh(app::ShownShots(state.items, hearted))) << after;
+        }
+    }
+
     // Another whole read of the library, compared with what the model holds now.
     void expectSameAsWholeRead(const char* after)
     {
+        expectKeptPassesFit(after);
         const Published patched = Published::of(model->state());
         writeElsewhere([](kit::LibraryDatabase& other) {
             other.sql().run(QStringLiteral("INSERT OR REPLACE INTO meta (key, value) VALUES ('touch', ?)"),
@@ -161,6 +194,36 @@ TEST(LibraryReload, PatchesMatchAWholeReadAfterRandomWrites)
              const uint64_t local = wallClock(2024, 6, 1 + pick(28), pick(24));
              w.index().recordCardShot(key, QStringLiteral("cam"),
                                       shot(key, local, {{Version::raw, "DSC.ARW", uint64_t(1000 + pick(9))}}));
+         }},
+        // Into the day before or after, between the shot's neighbours in the order where the
+        // times leave room: the same place in the order, another day.
+        {"retimed",
+         [&](const QString& key) {
+             constexpr int64_t day = 86'400'000;
+             const QList<kit::CameraItem> order = w.index().allItems();
+             const auto held = std::find_if(order.cbegin(), order.cend(),
+                                            [&](const kit::CameraItem& shot) { return shot.key == key; });
+             if (held == order.cend())
+                 return;
+             const int64_t time = int64_t(held->localTime());
+             const int64_t newer = held == order.cbegin() ? INT64_MAX : int64_t((held - 1)->localTime());
+             const int64_t older = held + 1 == order.cend() ? 0 : int64_t((held + 1)->localTime());
+             const int64_t dayBefore = time - time % day - 1;
+             const int64_t dayAfter = time - time % day + day;
+             int64_t moved = pick(2) ? time + day : time - day;
+             if (older < dayBefore)
+                 moved = dayBefore;
+             else if (dayAfter < newer)
+                 moved = dayAfter;
+             w.index().recordCardShot(key, QStringLiteral("cam"),
+                                      shot(key, uint64_t(moved), {{Version::raw, "DSC.ARW", 1000}}));
+         }},
+        // A clip at the shot's own time: the same place in the order, another kind of shot.
+        {"clip listed",
+         [&](const QString& key) {
+             if (const std::optional<kit::CameraItem> held = w.index().item(key))
+                 w.index().recordCardShot(key, QStringLiteral("cam"),
+                                          shot(key, held->localTime(), {{Version::video, "C0001.MP4", 2000}}));
          }},
         {"off the card", [&](const QString&) { w.index().markOffCard(QStringLiteral("cam"), {keyOf(pick(keys))}); }},
         {"download",
