@@ -29,7 +29,6 @@ namespace {
 using app::AppLanguage;
 using app::LanguageChoice;
 using namespace std::chrono_literals;
-using testsupport::runTask;
 
 TEST(AppLanguage, ThePickerHasTheSystemThenTheTwentyLanguagesByTheirOwnNames)
 {
@@ -77,10 +76,11 @@ TEST(AppLanguage, EachLanguageFindsItsCatalogueAndLocaleByItsCode)
     EXPECT_EQ(AppLanguage {}.catalogue(), "");
     EXPECT_EQ(AppLanguage {}.locale(), QLocale::system());
     // Every language of the table has its catalogue in the application's resources.
-    for (const AppLanguage& language : AppLanguage::all())
-        if (!language.code.isEmpty())
-            EXPECT_TRUE(QFile::exists(":/i18n/brimstow_" + language.catalogue() + ".qm"))
-                << language.code.toStdString();
+    for (const AppLanguage& language : AppLanguage::all()) {
+        if (language.code.isEmpty())
+            continue;
+        EXPECT_TRUE(QFile::exists(":/i18n/brimstow_" + language.catalogue() + ".qm")) << language.code.toStdString();
+    }
 }
 
 class StoredLanguage : public ::testing::Test {
@@ -100,8 +100,17 @@ protected:
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
         out.write("[General]\n" + line + "\n");
     }
-    QVariant storedValue() const { return QSettings(file(), QSettings::IniFormat).value(AppLanguage::settingsKey); }
-    bool stored() const { return QSettings(file(), QSettings::IniFormat).contains(AppLanguage::settingsKey); }
+    // The key's line in the file as written, as another process reads it; empty without one.
+    QString storedLine() const
+    {
+        QFile in(file());
+        if (!in.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& line : in.readAll().split('\n'))
+            if (line.startsWith(AppLanguage::settingsKey.toUtf8() + '='))
+                return QString::fromUtf8(line);
+        return {};
+    }
 
     QTemporaryDir m_folder;
 };
@@ -136,17 +145,17 @@ TEST_F(StoredLanguage, SystemRemovesTheKeyAndALanguageStoresAListOfItsOneCode)
 
     settings.setAppLanguage("de");
     runTask([&] { return settings.written(); });
-    EXPECT_EQ(storedValue(), QVariant(QStringList {"de"}));
+    EXPECT_EQ(storedLine(), "AppleLanguages=de");
     EXPECT_EQ(read().language.code, "de");
     EXPECT_EQ(settings.appLanguage().code, "de");
 
     settings.setAppLanguage("zh-HK");
     runTask([&] { return settings.written(); });
-    EXPECT_EQ(storedValue(), QVariant(QStringList {"zh-HK"}));
+    EXPECT_EQ(storedLine(), "AppleLanguages=zh-HK");
 
     settings.setAppLanguage("");
     runTask([&] { return settings.written(); });
-    EXPECT_FALSE(stored());
+    EXPECT_EQ(storedLine(), "");
     EXPECT_EQ(read().language.code, "");
     EXPECT_EQ(settings.appLanguage().code, "");
 }
@@ -180,7 +189,7 @@ TEST_F(LanguagePicker, ShowsTheStoredChoiceAndChoosingItAgainDoesNothing)
     runTask([&] { return settings->written(); });
     EXPECT_EQ(selections, 0);
     EXPECT_FALSE(choice->restartAsked());
-    EXPECT_EQ(storedValue(), QVariant(QStringList {"de"}));
+    EXPECT_EQ(storedLine(), "AppleLanguages=de");
     EXPECT_EQ(relaunches, 0);
 }
 
