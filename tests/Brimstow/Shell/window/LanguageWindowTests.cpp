@@ -114,14 +114,32 @@ TEST_F(LanguageWindow, AStoredLanguageShowsAndRestartNowLeavesOneCopyInTheNewOne
     expectShowing({QStringLiteral("Geräte und Speicher verwalten …"), QStringLiteral("Bei der Anmeldung öffnen"),
                    QStringLiteral("Sprache"), QStringLiteral("Brimstow beenden")});
     ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("Sprache")));
-    ASSERT_TRUE(m_tree.waitFor(QString(), QStringLiteral("日本語")));
-    expectShowing({QStringLiteral("System"), QStringLiteral("English"), QStringLiteral("Deutsch"),
-                   QStringLiteral("Українська"), QStringLiteral("繁體中文（香港）")});
+    ASSERT_TRUE(m_tree.waitFor(QString(), QStringLiteral("System")));
+    expectShowing({QStringLiteral("English"), QStringLiteral("Deutsch"), QStringLiteral("Українська")});
     pause(300ms);
     m_app.shot(QStringLiteral("language-window-menu-german"));
 
-    // Another language: stored at once, and the question asked in the language still shown.
-    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("日本語")));
+    // Another language, reached with the keys (the list scrolls in a window of this height):
+    // stored at once, and the question asked in the language still shown.
+    const auto keys = [](const QString& name, int times) {
+        QStringList arguments {QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("150")};
+        for (int step = 0; step < times; ++step)
+            arguments.append(name);
+        testsupport::xdotool(arguments);
+        pause(500ms);
+    };
+    const auto focused = [this](const QString& name) {
+        const std::optional<testsupport::AccessibleElement> found = m_tree.find(QString(), name);
+        return found && found->focused;
+    };
+    // The last entry is the twentieth language, below System.
+    keys(QStringLiteral("Down"), 20);
+    EXPECT_TRUE(focused(QStringLiteral("繁體中文（香港）"))) << m_tree.list().toStdString();
+    expectShowing({QStringLiteral("日本語"), QStringLiteral("简体中文"), QStringLiteral("繁體中文")});
+    m_app.shot(QStringLiteral("language-window-menu-german-end"));
+    keys(QStringLiteral("Up"), 3);
+    ASSERT_TRUE(focused(QStringLiteral("日本語"))) << m_tree.list().toStdString();
+    testsupport::xdotool({QStringLiteral("key"), QStringLiteral("Return")});
     ASSERT_TRUE(
         m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Brimstow neu starten, um die Sprache zu ändern?")));
     expectShowing({QStringLiteral("Die neue Sprache wird beim nächsten Öffnen von Brimstow verwendet."),
