@@ -4,8 +4,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Shell
+import Brimstow.Style
 
-Menu {
+FittedMenu {
     id: menu
 
     // None in a window shown alone, whose menu then leaves the picker out.

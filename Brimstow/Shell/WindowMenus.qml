@@ -26,7 +26,7 @@ MenuBar {
     readonly property bool keysFree: !(bar.Window.activeFocusItem instanceof TextInput
                                        || bar.Window.activeFocusItem instanceof TextEdit)
 
-    Menu {
+    FittedMenu {
         id: appMenu
 
         objectName: "appMenu"
@@ -77,7 +77,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittedMenu {
         id: cameraMenu
 
         objectName: "cameraMenu"
@@ -170,7 +170,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittedMenu {
         objectName: "libraryMenu"
         title: qsTr("Library")
 
@@ -192,7 +192,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittedMenu {
         objectName: "viewMenu"
         title: qsTr("View")
 
