@@ -5,7 +5,7 @@
     <name>AboutWindow</name>
     <message>
         <source>About Brimstow</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Over Brimstow</translation>
     </message>
     <message>
         <source>Version %1 · %2</source>
@@ -199,23 +199,11 @@
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 files · %2</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>CameraTitle</name>
     <message>
         <source>Camera details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No Camera</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -371,14 +359,6 @@
         <source>Use the Camera&apos;s Own Wi-Fi</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DisplayPanel</name>
@@ -440,7 +420,7 @@
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Camera</translation>
     </message>
     <message>
         <source>Date Taken</source>
@@ -594,51 +574,7 @@
 <context>
     <name>FilterConditions</name>
     <message>
-        <source>7 Days</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This Month</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This Year</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Videos</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Synced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 or More Stars</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Map Area</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>With Location</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Without Location</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -771,112 +707,6 @@
     </message>
 </context>
 <context>
-    <name>InfoPanel</name>
-    <message>
-        <source>Focal Length</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aperture</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Creative Look</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dimensions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Captured</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RAW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MP4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zero bytes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Contrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Highlights</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Shadows</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fade</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Saturation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharpness</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sharpness Range</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Clarity</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JpegExport</name>
-    <message>
-        <source>%1 is not a photo that can be exported.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot be read as a picture.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Every name for %1 is taken in the folder.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>LanguageMenu</name>
     <message>
         <source>Language</source>
@@ -951,11 +781,11 @@
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Openen bij inloggen</translation>
     </message>
     <message>
         <source>Quit Brimstow</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Stop Brimstow</translation>
     </message>
 </context>
 <context>
@@ -999,18 +829,6 @@
         <source>Scan Again</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera cannot find this network.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The camera could not join this network.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>Notifier</name>
@@ -1024,13 +842,6 @@
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PairedCameraRunner</name>
-    <message>
-        <source>Could not connect to the camera.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1078,10 +889,6 @@
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1551,13 +1358,6 @@
     </message>
 </context>
 <context>
-    <name>VideoPlayback</name>
-    <message>
-        <source>The video cannot be played.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1722,6 +1522,224 @@
     </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>Firmware %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files · %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraTitle</name>
+    <message>
+        <source>No Camera</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::DevicesPage</name>
+    <message>
+        <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::FilterConditions</name>
+    <message>
+        <source>7 Days</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Synced</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not Favorites</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Map Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::InfoPanel</name>
+    <message>
+        <source>Focal Length</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aperture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shutter Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exposure Compensation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creative Look</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captured</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MP4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sharpness Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clarity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::JpegExport</name>
+    <message>
+        <source>%1 is not a photo that can be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cannot be encoded as JPEG: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JPEG file cannot replace the photo it is made from.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every name for %1 is taken in the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::NetworkSetupList</name>
+    <message>
+        <source>Incorrect password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera cannot find this network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The camera could not join this network.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::PairedCameraRunner</name>
+    <message>
+        <source>Could not connect to the camera.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::PairingRow</name>
+    <message>
+        <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::VideoPlayback</name>
+    <message>
+        <source>The video cannot be played.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
