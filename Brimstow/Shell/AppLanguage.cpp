@@ -115,10 +115,14 @@ void AppLanguage::apply() const
                             .arg(code));
         return;
     }
-    // Qt's own catalogues, where the system has them: the standard buttons of its dialogs.
+    // Qt's own catalogues, where the system has them: the standard buttons of its dialogs. A
+    // language Qt has none for in its region (Hong Kong) takes those of its script's main region.
     const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    for (const QString& module : {QStringLiteral("qtbase"), QStringLiteral("qtdeclarative")})
-        install(QLocale(installed), module, qtFolder);
+    const QLocale language(installed);
+    for (const QString& module : {QStringLiteral("qtbase"), QStringLiteral("qtdeclarative")}) {
+        if (install(language, module, qtFolder).isEmpty())
+            install(QLocale(language.language(), language.script(), QLocale::AnyTerritory), module, qtFolder);
+    }
 }
 
 size_t qHash(const AppLanguage& language, size_t seed)

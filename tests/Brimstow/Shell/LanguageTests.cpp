@@ -14,10 +14,12 @@
 
 #include "tests/support/RunTask.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,36 @@ TEST(AppLanguage, EachLanguageFindsItsCatalogueAndLocaleByItsCode)
         if (language.code.isEmpty())
             continue;
         EXPECT_TRUE(QFile::exists(":/i18n/brimstow_" + language.catalogue() + ".qm")) << language.code.toStdString();
+    }
+}
+
+// Applying a choice installs its catalogue, Qt's own for the standard buttons, and its locale;
+// each case leaves the application as it found it.
+TEST(AppLanguage, ApplyingAChoiceTranslatesTheInterfaceAndSetsTheLocale)
+{
+    struct Case {
+        QString code;
+        QString system; // "System" in the interface
+        QString cancel; // a standard button of Qt's
+        QString locale;
+    };
+    for (const Case& c : std::vector<Case> {
+             {"de", "System", "Abbrechen", "de_DE"},
+             {"ja", "システム", "キャンセル", "ja_JP"},
+             // Qt has no catalogue of Hong Kong's: Traditional Chinese's main one stands in.
+             {"zh-HK", "系統", "取消", "zh_HK"},
+             {"en", "System", "Cancel", "en_US"},
+         }) {
+        AppLanguage {c.code}.apply();
+        EXPECT_EQ(AppLanguage {}.name(), c.system) << c.code.toStdString();
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), c.cancel) << c.code.toStdString();
+        EXPECT_EQ(QLocale().name(), c.locale) << c.code.toStdString();
+        EXPECT_EQ(AppLanguage {"de"}.name(), "Deutsch") << c.code.toStdString();
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::system());
     }
 }
 
