@@ -3,7 +3,6 @@
 #include "BrimstowKit/Log/AppLog.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -123,11 +122,6 @@ void AppLanguage::apply() const
         if (install(language, module, qtFolder).isEmpty())
             install(QLocale(language.language(), language.script(), QLocale::AnyTerritory), module, qtFolder);
     }
-}
-
-size_t qHash(const AppLanguage& language, size_t seed)
-{
-    return qHash(language.code, seed);
 }
 
 } // namespace app

@@ -41,6 +41,4 @@ struct AppLanguage {
     bool operator==(const AppLanguage&) const = default;
 };
 
-size_t qHash(const AppLanguage& language, size_t seed = 0);
-
 } // namespace app
