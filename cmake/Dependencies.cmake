@@ -3,6 +3,8 @@
 find_package(Threads REQUIRED)
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Qml Quick QuickControls2 QuickTest Network Concurrent DBus
   Multimedia Bluetooth Widgets Positioning Svg)
+# lupdate and lrelease for the catalogues of the interface languages.
+find_package(Qt6 6.4 REQUIRED COMPONENTS LinguistTools)
 find_package(QCoro6 0.8 REQUIRED COMPONENTS Core Network DBus)
 find_package(Qt6Keychain REQUIRED)
 find_package(SQLite3 REQUIRED)

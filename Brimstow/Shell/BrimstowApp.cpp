@@ -9,11 +9,13 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelSettings.h"
 #include "Brimstow/Runners/NotificationCentre.h"
+#include "Brimstow/Runners/RelaunchRunner.h"
 #include "Brimstow/Settings/CloudSetupModel.h"
 #include "Brimstow/Shell/AboutModel.h"
 #include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/Shell/AppIcon.h"
 #include "Brimstow/Shell/BuildInfo.h"
+#include "Brimstow/Shell/LanguageChoice.h"
 #include "Brimstow/Shell/LoginItem.h"
 #include "Brimstow/Shell/MainWindowPlacement.h"
 #include "Brimstow/Shell/MenuBarItem.h"
@@ -53,6 +55,8 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Transfer/SSHTunnel.h"
 #include "BrimstowKit/Vault/VaultLease.h"
+
+#include "CameraMachine/Models/RelaunchWords.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -258,6 +262,7 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
     connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, self->m_instance.get(),
             &SingleInstance::endNow);
     connect(self->m_instance.get(), &SingleInstance::showRequested, self.get(), &BrimstowApp::showMainWindow);
+    self->m_relaunch = std::make_unique<RelaunchRunner>(RelaunchRunner::systemServices(self->m_instance->lock()));
 
     auto migrate = [] {
         migrateSettings(modelSettingsFile(), kit::AppPaths::sandboxPreferences());
@@ -268,6 +273,11 @@ QCoro::Task<> BrimstowApp::start(QPointer<BrimstowApp> self)
         co_return;
     self->m_settingsWriter = std::make_shared<kit::SettingsWriter>(modelSettingsFile());
     self->m_settings = std::make_unique<ShellSettings>(self->m_settingsWriter, std::move(stored));
+    // Before any window or QML engine is made, and before the model, whose texts it translates.
+    self->m_settings->appLanguage().apply();
+    self->m_language = std::make_unique<LanguageChoice>(*self->m_settings, [runner = self->m_relaunch.get()] {
+        runner->stepper().post(machine::RelaunchWords::Inputs::relaunch);
+    });
     self->m_about = std::make_unique<AboutModel>(*self->m_settings);
     self->m_tiles = std::make_unique<TileSource>(TileSource::Templates::read(modelSettingsFile()),
                                                  kit::AppPaths::caches() + QStringLiteral("/tiles"),
@@ -403,7 +413,8 @@ void BrimstowApp::showMainWindow()
         QVariantMap initial {{QStringLiteral("model"), QVariant::fromValue(m_model.get())},
                              {QStringLiteral("app"), QVariant::fromValue<QObject*>(this)},
                              {QStringLiteral("shell"), QVariant::fromValue(m_settings.get())},
-                             {QStringLiteral("tiles"), QVariant::fromValue(m_tiles.get())}};
+                             {QStringLiteral("tiles"), QVariant::fromValue(m_tiles.get())},
+                             {QStringLiteral("language"), QVariant::fromValue(m_language.get())}};
         // Made at its place and size, so that the gallery is laid out and built once, for its
         // real width, rather than for the window's default size first.
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {

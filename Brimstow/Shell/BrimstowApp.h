@@ -20,7 +20,9 @@ class AboutModel;
 class AllocatorUpkeep;
 class AppModel;
 struct AppServices;
+class LanguageChoice;
 class MenuBarItem;
+class RelaunchRunner;
 class ShellSettings;
 class SingleInstance;
 class TileSource;
@@ -39,8 +41,8 @@ public:
     explicit BrimstowApp(bool launchedAtLogin = false);
     ~BrimstowApp() override;
 
-    // Start-up, in this order: the single-instance check, the settings import, the model, the
-    // login item's first-run rule, the icon, the tray item, the window (closed again after a
+    // Start-up, in this order: the single-instance check, the settings import, the interface
+    // language, the model, the login item's first-run rule, the icon, the tray item, the window (closed again after a
     // launch at login). When another copy runs, the application exits with status 0 and nothing
     // is built.
     static QCoro::Task<> start(QPointer<BrimstowApp> self);
@@ -75,6 +77,10 @@ private:
     QPointer<QQuickWindow> m_aboutWindow;
     QPointer<QQuickWindow> m_acknowledgementsWindow;
     std::unique_ptr<SingleInstance> m_instance;
+    // The shared relaunch runner, one for the application; it marks the instance's lock, so it
+    // goes before it.
+    std::unique_ptr<RelaunchRunner> m_relaunch;
+    std::unique_ptr<LanguageChoice> m_language;
     std::unique_ptr<kit::FreedesktopNotifications> m_notifications;
     std::unique_ptr<AppModel> m_model;
     std::unique_ptr<AllocatorUpkeep> m_allocator;

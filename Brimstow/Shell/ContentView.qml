@@ -14,6 +14,7 @@ import Brimstow.Map
 import Brimstow.Model
 import Brimstow.Preview
 import Brimstow.Settings
+import Brimstow.Shell
 import Brimstow.Style
 import Brimstow.Values
 
@@ -23,6 +24,9 @@ Item {
     required property AppModel model
     // Where the map's tiles come from; none in a test that shows the content alone.
     property TileSource tiles: null
+    // The language picker, whose restart question the prompts ask; none in a test that shows the
+    // content alone.
+    property LanguageChoice language: null
 
     // The last measured size of the content.
     property size window: Qt.size(1200, 800)
@@ -292,5 +296,6 @@ Item {
         objectName: "prompts"
         anchors.fill: parent
         model: content.model
+        language: content.language
     }
 }

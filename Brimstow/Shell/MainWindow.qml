@@ -19,6 +19,8 @@ ApplicationWindow {
     property QtObject app: null
     // Where the map's tiles come from; none in a test that shows the window alone.
     property TileSource tiles: null
+    // The language picker; none in a test that shows the window alone.
+    property LanguageChoice language: null
     readonly property bool translucent: shell !== null && shell.translucentWindow && shell.compositing
     readonly property alias content: content
 
@@ -48,6 +50,7 @@ ApplicationWindow {
         shell: window.shell
         app: window.app
         tiles: window.tiles
+        language: window.language
     }
 
     ContentView {
@@ -56,6 +59,7 @@ ApplicationWindow {
         anchors.fill: parent
         model: window.model
         tiles: window.tiles
+        language: window.language
     }
 
     Dialog {

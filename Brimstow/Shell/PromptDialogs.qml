@@ -1,7 +1,8 @@
 // The main window's prompts, each up while the model's value waits for an answer. Confirmations:
 // deleting shots from the library, unpairing a camera, removing local files of shots no longer on
 // the camera, deleting for good where there is no Trash. Alerts: a camera switched on, a camera
-// that may still be on, the last backup's report, why downloads stopped, the Wi-Fi approval.
+// that may still be on, the last backup's report, why downloads stopped, the Wi-Fi approval, the
+// restart for a new interface language.
 // Cancel is a confirmation's default button and clears the value; the destructive button
 // confirms. An alert's first button is its default. A confirmation the vault refuses is replaced
 // by an alert that says why.
@@ -14,6 +15,8 @@ Item {
     id: prompts
 
     required property AppModel model
+    // The language picker, which asks whether to restart; none in a test that shows the content alone.
+    property LanguageChoice language: null
     readonly property WindowPromptsModel values: WindowPromptsModel { model: prompts.model }
 
     component Confirmation: Dialog {
@@ -277,6 +280,29 @@ Item {
                 objectName: "laterButton"
                 text: qsTr("Later")
                 onClicked: prompts.model.answerWiFiApproval(false)
+            }
+        }
+    }
+
+    Alert {
+        objectName: "restartAlert"
+        shown: prompts.language !== null && prompts.language.restartAsked
+        title: shown ? qsTr("Restart Brimstow to change the language?") : ""
+        message: shown ? qsTr("The new language is used the next time Brimstow opens.") : ""
+        defaultButton: restartNow
+        onRejected: prompts.language.later()
+        footer: DialogButtonBox {
+            DefaultButton {
+                id: restartNow
+
+                objectName: "restartNowButton"
+                text: qsTr("Restart Now")
+                onClicked: prompts.language.restartNow()
+            }
+            Button {
+                objectName: "laterButton"
+                text: qsTr("Later")
+                onClicked: prompts.language.later()
             }
         }
     }

@@ -20,6 +20,7 @@ ShellSettings::Stored ShellSettings::read(const QString& file)
     if (endpoint.isValid()
         && (endpoint.scheme() == QLatin1String("https") || endpoint.scheme() == QLatin1String("http")))
         stored.storeEndpoint = endpoint;
+    stored.language = AppLanguage::current(settings.value(AppLanguage::settingsKey));
     return stored;
 }
 
@@ -53,6 +54,13 @@ void ShellSettings::setTranslucentWindow(bool on)
     m_stored.translucentWindow = on;
     m_writer->store(translucentKey, on);
     emit translucentWindowChanged();
+}
+
+void ShellSettings::setAppLanguage(const QString& code)
+{
+    Q_ASSERT(kit::isMainThread());
+    m_stored.language = AppLanguage::current(code);
+    m_writer->store(AppLanguage::settingsKey, code.isEmpty() ? QVariant() : QVariant(QStringList {code}));
 }
 
 QCoro::Task<> ShellSettings::written() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Brimstow/Shell/AppIcon.h"
+#include "Brimstow/Shell/AppLanguage.h"
 
 #include <QCoroTask>
 #include <QObject>
@@ -17,7 +18,8 @@ namespace app {
 
 // The shell's own settings in the application's settings file: the icon design ("appIcon"), the
 // translucent main window ("translucentWindow", true when absent) and the store's lookup endpoint
-// ("storeLookupEndpoint", none when absent: no lookup is made). Read once at start-up; a change
+// ("storeLookupEndpoint", none when absent: no lookup is made) and the interface language
+// (AppLanguage::settingsKey: absent for the system's, else a list of its one code). Read once at start-up; a change
 // is written in the background by the settings file's one writer. Main thread.
 class ShellSettings final : public QObject {
     Q_OBJECT
@@ -33,6 +35,7 @@ public:
         AppIcon icon = AppIcon::shenyang;
         bool translucentWindow = true;
         QUrl storeEndpoint;
+        AppLanguage language;
     };
     static inline const QString translucentKey = QStringLiteral("translucentWindow");
     static inline const QString storeEndpointKey = QStringLiteral("storeLookupEndpoint");
@@ -50,6 +53,10 @@ public:
     QUrl iconSource() const { return AppIcons::source(m_stored.icon); }
     bool compositing() const;
     const QUrl& storeEndpoint() const { return m_stored.storeEndpoint; }
+    // The interface language stored; the running interface keeps the one it started with.
+    const AppLanguage& appLanguage() const { return m_stored.language; }
+    // Stores the choice of `code`: the system's (empty) removes the key.
+    void setAppLanguage(const QString& code);
 
     // Resolves once every change made so far is in the file.
     QCoro::Task<> written() const;

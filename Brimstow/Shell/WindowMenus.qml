@@ -1,5 +1,5 @@
 // The main window's menu bar (this desktop has no global application menu): "Brimstow" with
-// About, the Manage sheet, "Open at Login" and Quit; "Camera" with the paired cameras and the
+// About, the Manage sheet, "Open at Login", the language and Quit; "Camera" with the paired cameras and the
 // connection preferences; "Library"; and "View" with the pages, zoom and the translucent window.
 // The shortcuts act while the grid has the keys and are refused while a text field edits.
 import QtQuick
@@ -15,6 +15,8 @@ MenuBar {
 
     required property AppModel model
     property ShellSettings shell: null
+    // The language picker; none in a test that shows the window alone, which then has no picker.
+    property LanguageChoice language: null
     // The application: opens the windows "about" and "acknowledgements" by name, and quits.
     property QtObject app: null
     // Where the map's tiles come from: imagery can be chosen only when it names an imagery source.
@@ -24,7 +26,9 @@ MenuBar {
     readonly property bool keysFree: !(bar.Window.activeFocusItem instanceof TextInput
                                        || bar.Window.activeFocusItem instanceof TextEdit)
 
-    Menu {
+    FittedMenu {
+        id: appMenu
+
         objectName: "appMenu"
         title: qsTr("Brimstow")
 
@@ -52,6 +56,12 @@ MenuBar {
             checkable: true
             onTriggered: bar.commands.setLoginItem(checked)
         }
+        LanguageMenu {
+            id: languageMenu
+
+            objectName: "languageMenu"
+            choice: bar.language
+        }
         MenuSeparator {}
         MenuItem {
             objectName: "quit"
@@ -61,9 +71,13 @@ MenuBar {
         }
         // The login item is read back each time the menu opens.
         onAboutToShow: loginItem.checked = bar.commands.loginItemOn()
+        Component.onCompleted: {
+            if (bar.language === null)
+                removeMenu(languageMenu);
+        }
     }
 
-    Menu {
+    FittedMenu {
         id: cameraMenu
 
         objectName: "cameraMenu"
@@ -156,7 +170,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittedMenu {
         objectName: "libraryMenu"
         title: qsTr("Library")
 
@@ -178,7 +192,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittedMenu {
         objectName: "viewMenu"
         title: qsTr("View")
 

@@ -14,6 +14,7 @@
 #include "Brimstow/Runners/SystemPermissions.h"
 #include "Brimstow/Settings/CloudSetupModel.h"
 #include "Brimstow/Shell/AboutModel.h"
+#include "Brimstow/Shell/LanguageChoice.h"
 #include "Brimstow/Shell/ShellSettings.h"
 
 #include "Brimstow/Shell/SystemWorkflows.h"
@@ -53,6 +54,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSettings>
 #include <QtQml/qqmlregistration.h>
 
 #include <exception>
@@ -68,6 +70,7 @@ class QuickTestWorld : public QObject {
         {
             kit::BlockingAllowed blocking;
             about.reset();
+            language.reset();
             settings.reset();
             model.reset();
             world.reset();
@@ -76,6 +79,7 @@ class QuickTestWorld : public QObject {
         std::unique_ptr<app::AppModel> model;
         std::unique_ptr<app::ShellSettings> settings;
         std::unique_ptr<app::AboutModel> about;
+        std::unique_ptr<app::LanguageChoice> language;
     };
 
     Q_OBJECT
@@ -98,6 +102,7 @@ public:
         left->world = std::move(m_world);
         left->settings = std::move(m_settings);
         left->about = std::move(m_about);
+        left->language = std::move(m_language);
         leftovers().push_back(std::move(left));
     }
 
@@ -196,13 +201,35 @@ public:
     // leaves them.
     Q_INVOKABLE app::AboutModel* about()
     {
-        kit::BlockingAllowed blocking;
-        const QString file = m_folders.filePath(QStringLiteral("config/app.brimstow.conf"));
-        m_settings = std::make_unique<app::ShellSettings>(std::make_shared<kit::SettingsWriter>(file),
-                                                          app::ShellSettings::read(file));
-        m_about = std::make_unique<app::AboutModel>(*m_settings);
+        m_about = std::make_unique<app::AboutModel>(shellSettings());
         QQmlEngine::setObjectOwnership(m_about.get(), QQmlEngine::CppOwnership);
         return m_about.get();
+    }
+
+    // The language picker over the shell's settings in this world's folder, with `stored` as the
+    // settings' language list (none: the key absent); its restarts are counted in `relaunches`.
+    Q_INVOKABLE app::LanguageChoice* language(const QStringList& stored = {})
+    {
+        if (!stored.isEmpty()) {
+            kit::BlockingAllowed blocking;
+            QSettings(shellSettingsFile(), QSettings::IniFormat).setValue(app::AppLanguage::settingsKey, stored);
+        }
+        m_language = std::make_unique<app::LanguageChoice>(shellSettings(), [this] { ++m_relaunches; });
+        QQmlEngine::setObjectOwnership(m_language.get(), QQmlEngine::CppOwnership);
+        return m_language.get();
+    }
+    Q_INVOKABLE int relaunches() const { return m_relaunches; }
+    // The language list in the shell's settings file as another process reads it: empty when the
+    // key is absent.
+    Q_INVOKABLE QString storedLanguages() const
+    {
+        QFile file(shellSettingsFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        for (const QByteArray& line : file.readAll().split('\n'))
+            if (line.startsWith(app::AppLanguage::settingsKey.toUtf8() + '='))
+                return QString::fromUtf8(line.mid(app::AppLanguage::settingsKey.size() + 1));
+        return {};
     }
 
     // Gives the shot "A" of a "withShots" world its still file in a vault folder, a picture of
@@ -1069,6 +1096,18 @@ public:
     }
 
 private:
+    QString shellSettingsFile() const { return m_folders.filePath(QStringLiteral("config/app.brimstow.conf")); }
+    // The shell's settings in this world's folder, read once.
+    app::ShellSettings& shellSettings()
+    {
+        if (!m_settings) {
+            kit::BlockingAllowed blocking;
+            m_settings =
+                std::make_unique<app::ShellSettings>(std::make_shared<kit::SettingsWriter>(shellSettingsFile()),
+                                                     app::ShellSettings::read(shellSettingsFile()));
+        }
+        return *m_settings;
+    }
     // Runs `run`; an error it throws fails the calling QML test with the error's text.
     bool ran(const std::function<void()>& run)
     {
@@ -1212,6 +1251,8 @@ private:
     std::unique_ptr<app::AppModel> m_model;
     std::unique_ptr<app::ShellSettings> m_settings;
     std::unique_ptr<app::AboutModel> m_about;
+    std::unique_ptr<app::LanguageChoice> m_language;
+    int m_relaunches = 0;
     std::unique_ptr<maptest::TileServer> m_tileServer;
     app::TileSource* m_tileSource = nullptr;
     bool m_notificationServer = true;
