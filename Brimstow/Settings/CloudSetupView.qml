@@ -58,6 +58,12 @@ Item {
         implicitHeight: 30
         radius: 6
         color: selected ? Theme.accent : "transparent"
+        // A button to a screen reader, which tells the chosen row.
+        Accessible.role: Accessible.Button
+        Accessible.name: title
+        Accessible.selectable: true
+        Accessible.selected: selected
+        Accessible.onPressAction: row.clicked()
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
@@ -132,7 +138,7 @@ Item {
             name: "server.rack"
             color: view.secondary
         }
-        Text {
+        Label {
             text: view.setup.host
             textFormat: Text.PlainText
             font.pixelSize: Theme.caption
@@ -144,7 +150,7 @@ Item {
             name: "person"
             color: view.secondary
         }
-        Text {
+        Label {
             visible: parent.showUser
             text: view.setup.user
             textFormat: Text.PlainText
@@ -178,7 +184,7 @@ Item {
                     text: qsTr("Back")
                 }
             }
-            Text {
+            Label {
                 text: qsTr("Cloud")
                 textFormat: Text.PlainText
                 font.bold: true
@@ -205,7 +211,7 @@ Item {
             ColumnLayout {
                 objectName: "serverPage"
                 spacing: 6
-                Text {
+                Label {
                     text: qsTr("Nearby")
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.caption
@@ -230,7 +236,7 @@ Item {
                         }
                     }
                 }
-                Text {
+                Label {
                     Layout.topMargin: 8
                     text: qsTr("Address")
                     textFormat: Text.PlainText
@@ -290,7 +296,7 @@ Item {
                             columns: 2
                             columnSpacing: 10
                             rowSpacing: 8
-                            Text {
+                            Label {
                                 text: qsTr("Account")
                                 textFormat: Text.PlainText
                                 color: view.secondary
@@ -302,7 +308,7 @@ Item {
                                 Accessible.name: qsTr("Account")
                                 onTextEdited: view.setup.user = text
                             }
-                            Text {
+                            Label {
                                 text: qsTr("Password")
                                 textFormat: Text.PlainText
                                 color: view.secondary
@@ -352,7 +358,7 @@ Item {
                         }
                     }
                 }
-                Text {
+                Label {
                     objectName: "refusedLine"
                     visible: view.setup.login === "failed" && view.setup.loginRefused
                     text: qsTr("The account or password is incorrect.")
@@ -448,7 +454,7 @@ Item {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    Text {
+                    Label {
                         text: qsTr("Cache Limit")
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.callout
@@ -457,7 +463,7 @@ Item {
                     Item {
                         Layout.fillWidth: true
                     }
-                    Text {
+                    Label {
                         objectName: "cacheLimit"
                         // The size in the file manager's units: 1 GB is 1,000,000,000 bytes.
                         text: qsTr("%1 GB").arg(Math.round(Math.floor(view.setup.cacheGB) * 1.073741824))
