@@ -1,13 +1,15 @@
 // The share wizard in the application's own window: the brimstow program started as a user starts
 // it, on this test's X display (Xvfb) with a fresh home, beside the test's smbd on 127.0.0.1:445
-// and a keyring on a private session bus. A new user opens the Manage sheet's Vault page, and
-// "Use a Share…" walks through the wizard: the server typed by address, the sign-in with the
-// share's user and password, the share, a folder browsed into, Done; the vault then opens on the
-// share and the keyring holds the password. With the password taken out of the keyring, the
-// program started again shows the vault's missing password; its repair opens the wizard, and
-// signing in again mends it. Nothing the program wrote, nor anything on the share, holds the
-// password or rclone's obscured form of it. What the views show is read from the window's
-// accessibility tree, as a screen reader reads it; screenshots of each page go to the build folder.
+// announced as "Studio" by an avahi-daemon of the test's own, whose private bus is the program's
+// system bus, and a keyring on a private session bus. A new user opens the Manage sheet's Vault
+// page, and "Use a Share…" walks through the wizard: the server found nearby and its address
+// typed, the sign-in with the share's user and password, the share, a folder browsed into, Done;
+// the vault then opens on the share and the keyring holds the password. With the password taken
+// out of the keyring, the program started again shows the vault's missing password; its repair
+// opens the wizard, and signing in again mends it. Nothing the program wrote, nor anything on the
+// share, holds the password or rclone's obscured form of it. What the views show is read from the
+// window's accessibility tree, as a screen reader reads it; screenshots of each page go to the
+// build folder.
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Values/RemoteConfig.h"
@@ -16,6 +18,7 @@
 #include "tests/BrimstowKit/Remote/SambaShare.h"
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
+#include "tests/support/AvahiPeer.h"
 #include "tests/support/SessionKeyring.h"
 
 #include <QByteArray>
@@ -72,14 +75,14 @@ bool holdsPassword(const QByteArray& bytes, const QByteArray& password)
     const int length = ((16 + int(password.size())) * 4 + 2) / 3;
     const QRegularExpression token(QStringLiteral("(?<![A-Za-z0-9_-])[A-Za-z0-9_-]{%1}(?![A-Za-z0-9_-])").arg(length));
     for (const QRegularExpressionMatch& match : token.globalMatch(QString::fromLatin1(bytes))) {
-        const QByteArray sealed = QByteArray::fromBase64(match.captured().toLatin1(),
-                                                         QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+        const QByteArray sealed = QByteArray::fromBase64(
+            match.captured().toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
         if (sealed.size() != 16 + password.size())
             continue;
         const std::optional<QByteArray> clear =
-            run(QStringLiteral("openssl"), {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-ctr"),
-                                            QStringLiteral("-K"), rcloneKey, QStringLiteral("-iv"),
-                                            QString::fromLatin1(sealed.left(16).toHex())},
+            run(QStringLiteral("openssl"),
+                {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-ctr"), QStringLiteral("-K"),
+                 rcloneKey, QStringLiteral("-iv"), QString::fromLatin1(sealed.left(16).toHex())},
                 sealed.mid(16));
         if (clear == password)
             return true;
@@ -91,6 +94,10 @@ class ShareWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        // The daemon's bus comes before the keyring's: this program's buses are read once.
+        ASSERT_TRUE(m_avahi.start()) << m_avahi.why();
+        ASSERT_TRUE(m_avahi.publish(QStringLiteral("Studio"), QStringLiteral("studio-test.local"),
+                                    QStringLiteral("127.0.0.1")));
         ASSERT_TRUE(testsupport::SessionKeyring::shared().ready())
             << "gnome-keyring-daemon does not start (tools/packages/test.list)";
         // xdotool and the application draw on this test's display again.
@@ -100,17 +107,15 @@ protected:
             << "openssl is not installed (tools/packages/test.list)";
         // The share holds a folder with an empty folder inside, writable by the share's user.
         QDir().mkpath(m_samba.folder() + QStringLiteral("/Photos/Brimstow"));
-        QProcess::execute(QStringLiteral("chown"), {QStringLiteral("-R"), QString::fromLatin1(SambaShare::user)
-                                                        + QLatin1Char(':'), m_samba.folder()});
+        QProcess::execute(
+            QStringLiteral("chown"),
+            {QStringLiteral("-R"), QString::fromLatin1(SambaShare::user) + QLatin1Char(':'), m_samba.folder()});
 
         // The accessibility bus is on the keyring's session bus, before the application starts.
         const QString accessibility = m_tree.start();
         ASSERT_TRUE(accessibility.isEmpty()) << accessibility.toStdString();
         m_environment = m_app.environment();
         testsupport::AccessibleTree::expose(m_environment);
-        // No system bus: the wizard finds no servers nearby, and the address is typed.
-        m_environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
-                             QStringLiteral("unix:path=") + m_app.path(QStringLiteral("no-bus")));
         ASSERT_NO_FATAL_FAILURE(start());
     }
 
@@ -130,8 +135,8 @@ protected:
 
     static QString account()
     {
-        return kit::RemoteConfig {QStringLiteral("smb"), QStringLiteral("127.0.0.1"), {}, {},
-                                  QString::fromLatin1(SambaShare::user)}
+        return kit::RemoteConfig {
+            QStringLiteral("smb"), QStringLiteral("127.0.0.1"), {}, {}, QString::fromLatin1(SambaShare::user)}
             .account();
     }
     // The chosen folder on the share's disk, and as the Vault page names it.
@@ -251,6 +256,7 @@ protected:
         return holding;
     }
 
+    testsupport::AvahiPeer m_avahi;
     SambaShare m_samba;
     testsupport::AccessibleTree m_tree;
     testsupport::AppWindow m_app;
@@ -277,6 +283,7 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
     ASSERT_NO_FATAL_FAILURE(press(QStringLiteral(""), QStringLiteral("Use a Share…")));
     ASSERT_TRUE(waitFor(QStringLiteral("text"), QStringLiteral("Server Address")));
     EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("Nearby")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Studio")));
     shot(QStringLiteral("server"));
     ASSERT_NO_FATAL_FAILURE(fill(QStringLiteral("Server Address"), QStringLiteral("127.0.0.1")));
     // The address is probed after a pause without typing; Continue goes on once it answered.
@@ -286,9 +293,10 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(chooseFolder(QStringLiteral("first")));
     // The confirm page names what was chosen.
-    for (const QString& value : {QStringLiteral("127.0.0.1"), QStringLiteral("share"), QStringLiteral("Photos/Brimstow"),
-                                 QString::fromLatin1(SambaShare::user)})
-        EXPECT_TRUE(shows(QStringLiteral("push button"), value)) << value.toStdString() << "\n" << m_tree.list().toStdString();
+    for (const QString& value : {QStringLiteral("127.0.0.1"), QStringLiteral("share"),
+                                 QStringLiteral("Photos/Brimstow"), QString::fromLatin1(SambaShare::user)})
+        EXPECT_TRUE(shows(QStringLiteral("push button"), value)) << value.toStdString() << "\n"
+                                                                 << m_tree.list().toStdString();
     shot(QStringLiteral("confirm"));
 
     // Done: the vault opens on the share, which now holds its manifest, and the keyring holds
@@ -340,8 +348,10 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
     const QStringList files = written();
     for (const QString& expected : {QStringLiteral("/Brimstow/Brimstow.log"), QStringLiteral("/Brimstow/app.sqlite"),
                                     QStringLiteral("/Brimstow/app.brimstow.conf")})
-        EXPECT_TRUE(std::any_of(files.cbegin(), files.cend(), [&](const QString& file) { return file.endsWith(expected); }))
-            << "nothing written as " << expected.toStdString() << ":\n" << files.join(u'\n').toStdString();
+        EXPECT_TRUE(
+            std::any_of(files.cbegin(), files.cend(), [&](const QString& file) { return file.endsWith(expected); }))
+            << "nothing written as " << expected.toStdString() << ":\n"
+            << files.join(u'\n').toStdString();
     EXPECT_TRUE(holdingThePassword(files).isEmpty()) << holdingThePassword(files).join(u'\n').toStdString();
     output();
     m_app.stop();
