@@ -53,6 +53,8 @@ Item {
         property string symbol
         property string title
         property string probe
+        // A summary row ends in a chevron: a click goes back to its page.
+        property bool leads: false
         signal clicked()
         Layout.fillWidth: true
         implicitHeight: 30
@@ -86,6 +88,12 @@ Item {
                 visible: row.probe !== ""
                 probe: row.probe
                 selected: row.selected
+            }
+            Symbol {
+                visible: row.leads
+                name: "chevron.right"
+                size: 9
+                color: view.secondary
             }
         }
         MouseArea {
@@ -441,6 +449,7 @@ Item {
                             required property var modelData
                             symbol: modelData.symbol
                             title: modelData.value
+                            leads: true
                             onClicked: view.setup.go(modelData.step)
                             HoverHandler {
                                 id: changeHover
