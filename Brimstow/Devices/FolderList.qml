@@ -130,7 +130,8 @@ Item {
         required property var item
         property bool isShown: false
         readonly property bool isPicked: list.picked !== "" && list.picked.normalize() === item.id.normalize()
-        readonly property bool editing: list.renaming === item.id
+        // No renaming is under way while `renaming` is empty, also for the shown row, whose id is empty.
+        readonly property bool editing: list.renaming !== "" && list.renaming === item.id
 
         objectName: "row:" + item.id
         width: ListView.view ? ListView.view.width : parent.width

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <utility>
 
 namespace app {
 
@@ -123,8 +124,14 @@ QObject* AppModel::cloudSetupObject() const
 
 void AppModel::setCloudSetup(std::unique_ptr<CloudSetup> setup)
 {
-    m_cloudSetup = std::move(setup);
+    std::unique_ptr<CloudSetup> gone = std::exchange(m_cloudSetup, std::move(setup));
     emit cloudSetupChanged();
+    // The views let go of the old wizard on the change and their items go later in this turn of the
+    // event loop; the wizard goes after them, so that no view of it is left reading it as gone.
+    if (auto* object = dynamic_cast<QObject*>(gone.get())) {
+        gone.release();
+        object->deleteLater();
+    }
 }
 
 void AppModel::closeCloudSetup()

@@ -53,11 +53,19 @@ Item {
         property string symbol
         property string title
         property string probe
+        // A summary row ends in a chevron: a click goes back to its page.
+        property bool leads: false
         signal clicked()
         Layout.fillWidth: true
         implicitHeight: 30
         radius: 6
         color: selected ? Theme.accent : "transparent"
+        // A button to a screen reader, which tells the chosen row.
+        Accessible.role: Accessible.Button
+        Accessible.name: title
+        Accessible.selectable: true
+        Accessible.selected: selected
+        Accessible.onPressAction: row.clicked()
         RowLayout {
             anchors.fill: parent
             anchors.leftMargin: 8
@@ -80,6 +88,12 @@ Item {
                 visible: row.probe !== ""
                 probe: row.probe
                 selected: row.selected
+            }
+            Symbol {
+                visible: row.leads
+                name: "chevron.right"
+                size: 9
+                color: view.secondary
             }
         }
         MouseArea {
@@ -132,7 +146,7 @@ Item {
             name: "server.rack"
             color: view.secondary
         }
-        Text {
+        Label {
             text: view.setup.host
             textFormat: Text.PlainText
             font.pixelSize: Theme.caption
@@ -144,7 +158,7 @@ Item {
             name: "person"
             color: view.secondary
         }
-        Text {
+        Label {
             visible: parent.showUser
             text: view.setup.user
             textFormat: Text.PlainText
@@ -178,7 +192,7 @@ Item {
                     text: qsTr("Back")
                 }
             }
-            Text {
+            Label {
                 text: qsTr("Cloud")
                 textFormat: Text.PlainText
                 font.bold: true
@@ -205,7 +219,7 @@ Item {
             ColumnLayout {
                 objectName: "serverPage"
                 spacing: 6
-                Text {
+                Label {
                     text: qsTr("Nearby")
                     textFormat: Text.PlainText
                     font.pixelSize: Theme.caption
@@ -230,7 +244,7 @@ Item {
                         }
                     }
                 }
-                Text {
+                Label {
                     Layout.topMargin: 8
                     text: qsTr("Address")
                     textFormat: Text.PlainText
@@ -290,7 +304,7 @@ Item {
                             columns: 2
                             columnSpacing: 10
                             rowSpacing: 8
-                            Text {
+                            Label {
                                 text: qsTr("Account")
                                 textFormat: Text.PlainText
                                 color: view.secondary
@@ -302,7 +316,7 @@ Item {
                                 Accessible.name: qsTr("Account")
                                 onTextEdited: view.setup.user = text
                             }
-                            Text {
+                            Label {
                                 text: qsTr("Password")
                                 textFormat: Text.PlainText
                                 color: view.secondary
@@ -352,7 +366,7 @@ Item {
                         }
                     }
                 }
-                Text {
+                Label {
                     objectName: "refusedLine"
                     visible: view.setup.login === "failed" && view.setup.loginRefused
                     text: qsTr("The account or password is incorrect.")
@@ -435,6 +449,7 @@ Item {
                             required property var modelData
                             symbol: modelData.symbol
                             title: modelData.value
+                            leads: true
                             onClicked: view.setup.go(modelData.step)
                             HoverHandler {
                                 id: changeHover
@@ -448,7 +463,7 @@ Item {
                 }
                 RowLayout {
                     Layout.fillWidth: true
-                    Text {
+                    Label {
                         text: qsTr("Cache Limit")
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.callout
@@ -457,7 +472,7 @@ Item {
                     Item {
                         Layout.fillWidth: true
                     }
-                    Text {
+                    Label {
                         objectName: "cacheLimit"
                         // The size in the file manager's units: 1 GB is 1,000,000,000 bytes.
                         text: qsTr("%1 GB").arg(Math.round(Math.floor(view.setup.cacheGB) * 1.073741824))

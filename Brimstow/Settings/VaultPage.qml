@@ -197,7 +197,7 @@ Item {
                                 name: problemRow.modelData.repaired ? "checkmark" : "exclamationmark.triangle.fill"
                                 color: problemRow.modelData.repaired ? "green" : "orange"
                             }
-                            Text {
+                            Label {
                                 objectName: "problemTitle"
                                 Layout.fillWidth: true
                                 text: problemRow.modelData.title

@@ -83,13 +83,15 @@ public:
 
     // Starts the program with the environment and waits for its main window to show; then reads
     // the window's frame and lets its first frames go by. Empty when the window shows, else what
-    // went wrong.
+    // went wrong. A program stopped before starts again in the same home, with a window of its own.
     QString start(const QString& program, const QProcessEnvironment& environment, QProcess::ProcessChannelMode channels)
     {
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             return QStringLiteral("xdotool is not installed (tools/packages/test.list)");
         if (!m_root.isValid())
             return QStringLiteral("no temporary folder for the home");
+        m_window.clear();
+        m_frame = QRect();
         m_app.setProcessEnvironment(environment);
         m_app.setProcessChannelMode(channels);
         m_app.start(program, {});

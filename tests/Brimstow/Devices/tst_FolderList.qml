@@ -5,8 +5,8 @@ import Brimstow.Devices
 
 // The folder list as a host sees it: the main button's target, the footer, picking and opening
 // rows, renaming in place (a second click on the picked row, Return, Escape, a rename request and
-// its dropping, nothing while the host lists), a refused row's reason, and the shown row's Back
-// control.
+// its dropping, nothing while the host lists), a refused row's reason, and the shown row's name
+// and Back control.
 Item {
     id: root
 
@@ -233,6 +233,19 @@ Item {
             metrics.text = name;
             // Markup in a folder's name is part of the name, not a style.
             fuzzyCompare(label.contentWidth, metrics.advanceWidth, 2);
+        }
+
+        // The share wizard names its shown row with the empty id, which is also what `renaming`
+        // holds while no renaming is under way.
+        function test_a_shown_row_with_the_empty_id_shows_its_name_not_a_rename_field() {
+            const list = make({ shown: { id: "", name: "Photos", symbol: "folder.fill", mark: "", openable: true,
+                                         choosable: true } });
+            const row = findChild(list, "row:");
+            verify(row !== null);
+            compare(row.editing, false);
+            compare(findChild(row, "name").visible, true);
+            compare(findChild(row, "name").text, "Photos");
+            compare(findChild(row, "renameField").visible, false);
         }
 
         function test_the_back_control_goes_one_crumb_up() {

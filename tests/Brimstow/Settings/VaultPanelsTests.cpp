@@ -3,7 +3,11 @@
 #include "Brimstow/Model/ModelFakes.h"
 #include "Brimstow/Model/Shots.h"
 
+#include "CameraMachine/Models/VaultWords.h"
+
 #include "support/WaitUntil.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -154,4 +158,15 @@ TEST(VaultPanels, CheckAndRepairLooksForTheVaultThenChecksIt)
     EXPECT_EQ(posted, (QStringList {QStringLiteral("vault 找"), QStringLiteral("vault 检查")}));
     EXPECT_EQ(w.panels.location(), "/photos/Vault");
     EXPECT_FALSE(w.panels.onShare());
+}
+
+TEST(VaultPanels, FollowsTheVaultWhenItStopsBeingWritable)
+{
+    PanelsWorld w;
+    ASSERT_TRUE(w.panels.writable());
+    QSignalSpy changed(&w.panels, &VaultPanels::changed);
+    // A lost vault stops taking writes: Check and Repair goes off with it.
+    w.model->vault()->post(QString::fromUtf8(machine::VaultWords::Inputs::lost));
+    EXPECT_FALSE(w.panels.writable());
+    EXPECT_GE(changed.count(), 1);
 }

@@ -6,8 +6,8 @@ import Brimstow.Settings
 // The share wizard in the Manage sheet's Vault page: "Use a Share…" opens it on the server page in
 // place of the page's own content; an address typed that nothing answers on port 445 gets its
 // mark and leaves the button off; each page shows its own button title; the summary shows the
-// cache limit in the file manager's units; back from the first page closes the wizard. Under Xvfb
-// each page is written as a screenshot.
+// cache limit in the file manager's units; back from the first page closes the wizard without a
+// view left reading the wizard that went. Under Xvfb each page is written as a screenshot.
 Item {
     id: root
 
@@ -35,6 +35,8 @@ Item {
         }
 
         function test_the_wizard_walks_its_pages_and_closes() {
+            // A view that outlives its wizard reads from nothing: closing must not warn.
+            failOnWarning(/TypeError/);
             const world = createTemporaryObject(worldMaker, root);
             const model = world.make("systemPermissions");
             model.manageTab = 1;
