@@ -42,7 +42,7 @@ void VaultPanels::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal : {&AppModel::vaultChanged, &AppModel::vaultReplaced, &AppModel::vaultHealthChanged,
+        for (auto signal : {&AppModel::vaultWritableChanged, &AppModel::vaultReplaced, &AppModel::vaultHealthChanged,
                             &AppModel::vaultOpeningChanged, &AppModel::makingThumbnailsChanged,
                             &AppModel::thumbnailsChanged, &AppModel::damagedChanged, &AppModel::syncedChanged,
                             &AppModel::ignoredChanged, &AppModel::failedThumbnailsChanged})

@@ -5,6 +5,8 @@
 
 #include "support/WaitUntil.h"
 
+#include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 using app::VaultPanels;
@@ -109,6 +111,19 @@ TEST(VaultPanels, ShowsTheVaultsStateAsOneGlyph)
         w.model->setMakingThumbnails(expected.making);
         EXPECT_EQ(w.panels.glyph(), expected.glyph) << expected.name;
         EXPECT_EQ(w.panels.lockHelp().contains("“Studio”"), expected.other) << expected.name;
+    }
+}
+
+// A lease won or lost shows at once: the panel follows the vault's writability.
+TEST(VaultPanels, FollowsTheVaultsWritability)
+{
+    PanelsWorld w;
+    for (const bool writable : {false, true}) {
+        QSignalSpy changed(&w.panels, &VaultPanels::changed);
+        w.world.archive->writable = writable;
+        emit w.model->vaultWritableChanged();
+        EXPECT_EQ(changed.count(), 1) << writable;
+        EXPECT_EQ(w.panels.writable(), writable);
     }
 }
 
