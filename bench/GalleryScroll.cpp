@@ -20,6 +20,7 @@
 // OpenGL:
 //   QT_QPA_PLATFORM=offscreen bench_GalleryScroll
 //   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x800x24" bench_GalleryScroll
+#include "FrameFigures.h"
 #include "ModelStubs.h"
 
 #include "support/RunTask.h"
@@ -195,22 +196,6 @@ struct World {
         return *made();
     }
 };
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values.at(std::min(values.size() - 1, size_t(p * double(values.size()))));
-}
-
-double mean(const std::vector<double>& values)
-{
-    double sum = 0;
-    for (double value : values)
-        sum += value;
-    return values.empty() ? 0 : sum / double(values.size());
-}
 
 // Whether every tile in view (an item under the grid's content that carries a shotId) shows its
 // picture: a visible image drawn from the thumbnail provider that has loaded (the tile's marks,

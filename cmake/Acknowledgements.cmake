@@ -21,6 +21,11 @@ set(BRIMSTOW_ACKNOWLEDGED
   "^PkgConfig::GIO$|GLib (GIO)|GIO_VERSION|GNU Lesser General Public License v2.1 or later (LGPL-2.1-or-later)|https://docs.gtk.org/gio/"
   "^nlohmann_json::|JSON for Modern C++ (nlohmann-json)|nlohmann_json_VERSION|MIT License|https://github.com/nlohmann/json"
 )
+# The data the program ships inside itself, named after the libraries:
+# shown name | version variable | licence | home page
+set(BRIMSTOW_ACKNOWLEDGED_DATA
+  "GSHHG, the coastlines of the map's offline base|BRIMSTOW_GSHHG_VERSION|GNU Lesser General Public License v3.0 or later (LGPL-3.0-or-later)|https://www.soest.hawaii.edu/pwessel/gshhg/"
+)
 # rclone's version, from the version file of the source tree the entry module builds.
 file(STRINGS /usr/share/gocode/src/github.com/rclone/rclone/fs/versiontag.go BRIMSTOW_RCLONE_VERSION
   REGEX "VersionTag = \"v[0-9.]+\"")
@@ -67,7 +72,8 @@ function(brimstow_link_closure target out)
   set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
-# Writes `file`: the acknowledgements of every library `targets` link, in the table's order.
+# Writes `file`: the acknowledgements of every library `targets` link, in the table's order, then
+# of the data the program ships.
 function(brimstow_write_acknowledgements file)
   set(closure "")
   foreach(target IN LISTS ARGN)
@@ -112,6 +118,17 @@ function(brimstow_write_acknowledgements file)
     list(GET fields 3 licence)
     list(GET fields 4 home)
     set(heading "${name}")
+    if(${version_variable})
+      string(APPEND heading " ${${version_variable}}")
+    endif()
+    string(APPEND text "${heading}\n${home}\nLicence: ${licence}\n\n")
+  endforeach()
+  foreach(row IN LISTS BRIMSTOW_ACKNOWLEDGED_DATA)
+    string(REPLACE "|" ";" fields "${row}")
+    list(GET fields 0 heading)
+    list(GET fields 1 version_variable)
+    list(GET fields 2 licence)
+    list(GET fields 3 home)
     if(${version_variable})
       string(APPEND heading " ${${version_variable}}")
     endif()

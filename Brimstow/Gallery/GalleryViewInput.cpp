@@ -80,7 +80,8 @@ void GalleryView::escape()
 
 bool GalleryView::removeLocalFiles()
 {
-    if (!m_model || !m_model->canRemoveLocalFiles(m_model->state().selection))
+    // The grid keeps the keys until the opening preview takes them.
+    if (!m_model || m_model->state().previewCovers() || !m_model->canRemoveLocalFiles(m_model->state().selection))
         return false;
     m_model->removeLocalFiles(m_model->state().selection, false);
     return true;

@@ -76,7 +76,7 @@ FocusScope {
 
                 PlainToolTip {
                     visible: parent.visible && hover.hovered
-                    text: qsTr("%L1 items").arg(parent.count)
+                    text: parent.tip
                 }
                 HoverHandler { id: hover }
             }

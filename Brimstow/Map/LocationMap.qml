@@ -16,6 +16,8 @@ Column {
     property var altitude: undefined
     // Where the tiles come from; none draws the map without them.
     property TileSource tiles: null
+    // The colour of the line under the map: the secondary text of the background it stands on.
+    property color lineColor: Theme.mutedPrimary
 
     spacing: 6
 
@@ -84,7 +86,7 @@ Column {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 font.pixelSize: Theme.caption
-                color: Theme.mutedPrimary
+                color: block.lineColor
             }
             Text {
                 id: arrow
@@ -93,7 +95,7 @@ Column {
                 text: "\u2197" // own text: the arrow that opens the map application
                 font.pixelSize: 9
                 font.weight: Font.DemiBold
-                color: Theme.mutedPrimary
+                color: block.lineColor
             }
         }
         onClicked: location.openInMaps()

@@ -13,7 +13,14 @@ Item {
     required property string shot
     required property int count
 
+    // What the pin stands for, its tooltip and its name to a screen reader.
+    readonly property string tip: qsTr("%L1 items").arg(count)
+
     signal clicked()
+
+    Accessible.role: Accessible.Button
+    Accessible.name: tip
+    Accessible.onPressAction: pin.clicked()
 
     width: card.width
     height: card.height + point.height - 1

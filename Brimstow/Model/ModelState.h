@@ -99,6 +99,9 @@ struct ModelState {
     FlightGeometry flightGeometry;
     int flightSerial = 0;
     bool closing = false;
+    // A preview covers the grid from the moment it is asked for (an id the library lacks too)
+    // until it starts closing: the grid's and the toolbar's commands wait meanwhile.
+    bool previewCovers() const { return previewID && !closing; }
 
     QList<kit::CameraItem> items;
     QList<int64_t> localTimes; // of items, position by position

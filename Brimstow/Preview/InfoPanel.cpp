@@ -2,6 +2,7 @@
 
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
+#include "BrimstowKit/Values/ShotInfo.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/Spawn.h"
@@ -134,6 +135,19 @@ QString InfoPanel::lens() const
     if (!m_meta || !m_meta->camera)
         return {};
     return m_meta->lens.value_or(QString());
+}
+
+QVariant InfoPanel::location() const
+{
+    const std::optional<kit::ShotInfo::Position> position =
+        m_meta ? kit::ShotInfo::positionOf(m_meta->latitude, m_meta->longitude) : std::nullopt;
+    if (!position)
+        return {};
+    QVariantMap location {{QStringLiteral("latitude"), position->latitude},
+                          {QStringLiteral("longitude"), position->longitude}};
+    if (m_meta->altitude)
+        location.insert(QStringLiteral("altitude"), *m_meta->altitude);
+    return location;
 }
 
 QVariantList InfoPanel::histogram() const

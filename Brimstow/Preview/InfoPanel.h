@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -47,6 +48,9 @@ class InfoPanel : public QObject {
     // The grid, one map a row: kind ("value", "look", "divider", "captured"), label, value, copy,
     // and for a look its parameters [{name, value}], for the capture time its note.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY contentChanged)
+    // The photo's position for the location block: {latitude, longitude, altitude (metres, absent
+    // for none)}; undefined while the metadata holds no position on the globe.
+    Q_PROPERTY(QVariant location READ location NOTIFY contentChanged)
     // Readings finished, for the tests.
     Q_PROPERTY(int loads READ loads NOTIFY contentChanged)
 
@@ -65,6 +69,7 @@ public:
     QString lens() const;
     QVariantList histogram() const;
     QVariantList rows() const;
+    QVariant location() const;
     int loads() const { return m_loads; }
 
     // The value texts of the grid.

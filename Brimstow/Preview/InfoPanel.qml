@@ -1,9 +1,11 @@
 // The floating panel of a shot's details over the preview: the camera and lens, the RGB
 // histogram and a grid of labelled values (exposure, creative look, size, capture time, one row
-// per file), each copied with a click. Dark whatever the system's scheme.
+// per file), each copied with a click, and at the end the photo's location on a small map. Dark
+// whatever the system's scheme.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Brimstow.Map
 import Brimstow.Model
 import Brimstow.Preview
 import Brimstow.Style
@@ -14,6 +16,8 @@ PanelWidth {
     required property AppModel model
     property string shot
     property string file
+    // Where the location map's tiles come from; none draws it from the offline base alone.
+    property TileSource tiles: null
 
     readonly property InfoPanelModel info: InfoPanelModel {
         model: panel.model
@@ -200,6 +204,20 @@ PanelWidth {
                             }
                         }
                     }
+                }
+            }
+
+            Loader {
+                objectName: "location"
+                Layout.fillWidth: true
+                active: panel.info.location !== undefined
+                visible: active
+                sourceComponent: LocationMap {
+                    latitude: panel.info.location.latitude
+                    longitude: panel.info.location.longitude
+                    altitude: panel.info.location.altitude
+                    tiles: panel.tiles
+                    lineColor: Qt.rgba(1, 1, 1, 0.55)
                 }
             }
         }

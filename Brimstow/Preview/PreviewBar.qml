@@ -1,10 +1,12 @@
 // The bottom bar of the preview: on the left the shot's title with its selection circle, its
-// capture date and its star rating; on the right its round buttons: the heart, the download
-// button, and, while a version of it is in the vault, "Show in the file manager" and (in a vault
-// this computer may write) "Remove Local Files", whose menu also deletes it from the library.
+// capture date, the place it was taken in and its star rating; on the right its round buttons:
+// the heart, the download button, and, while a version of it is in the vault, "Show in the file
+// manager" and (in a vault this computer may write) "Remove Local Files", whose menu also deletes
+// it from the library.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Gallery
+import Brimstow.Map
 import Brimstow.Preview
 import Brimstow.Style
 
@@ -61,6 +63,17 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 11
             color: Qt.rgba(1, 1, 1, 0.6)
+        }
+        // Present while the shot's summary has a position; the line itself stays invisible,
+        // keeping its place, until the place's name is known.
+        Loader {
+            active: bar.view.located
+            visible: active
+            sourceComponent: PlaceLine {
+                objectName: "placeLine"
+                latitude: bar.view.latitude
+                longitude: bar.view.longitude
+            }
         }
         Item {
             width: stars.width

@@ -107,6 +107,7 @@ void PreviewView::setModel(AppModel* model)
             connect(m_model, signal, this, &PreviewView::downloadChanged);
         connect(m_model, &AppModel::listingsChanged, this, &PreviewView::neighboursChanged);
         connect(m_model, &AppModel::flightChanged, this, &PreviewView::flightChanged);
+        connect(m_model, &AppModel::shotInfoChanged, this, &PreviewView::placeChanged);
     }
     emit modelChanged();
     previewChanged();
@@ -118,6 +119,14 @@ const kit::CameraItem* PreviewView::shot() const
         return nullptr;
     const auto found = m_model->state().byID.constFind(*m_id);
     return found == m_model->state().byID.cend() ? nullptr : &*found;
+}
+
+std::optional<kit::ShotInfo::Position> PreviewView::position() const
+{
+    if (!m_model || !m_id)
+        return std::nullopt;
+    const auto found = m_model->state().shotInfo.constFind(*m_id);
+    return found == m_model->state().shotInfo.cend() ? std::nullopt : found->position();
 }
 
 void PreviewView::previewChanged()
@@ -132,6 +141,7 @@ void PreviewView::previewChanged()
             emit zoomedChanged();
         }
         emit shotChanged();
+        emit placeChanged();
         emit filesChanged();
         emit marksChanged();
         emit downloadChanged();

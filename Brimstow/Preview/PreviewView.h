@@ -4,6 +4,7 @@
 #include "Brimstow/Preview/VideoPlayback.h"
 #include "Brimstow/Values/PreviewSourceKind.h"
 
+#include "BrimstowKit/Values/ShotInfo.h"
 #include "BrimstowKit/Values/Version.h"
 
 #include <QImage>
@@ -45,6 +46,10 @@ class PreviewView : public QObject {
     Q_PROPERTY(QString title READ title NOTIFY shotChanged)
     Q_PROPERTY(QString dateText READ dateText NOTIFY shotChanged)
     Q_PROPERTY(bool isVideo READ isVideo NOTIFY shotChanged)
+    // The shot's summary holds a position on the globe, for the title's place line.
+    Q_PROPERTY(bool located READ located NOTIFY placeChanged)
+    Q_PROPERTY(double latitude READ latitude NOTIFY placeChanged)
+    Q_PROPERTY(double longitude READ longitude NOTIFY placeChanged)
     // The player of a video shot: active while its video plays from the vault, a share or the
     // camera.
     Q_PROPERTY(app::VideoPlayback* video READ video CONSTANT)
@@ -100,6 +105,9 @@ public:
     QString title() const;
     QString dateText() const;
     bool isVideo() const;
+    bool located() const { return position().has_value(); }
+    double latitude() const { return position().value_or(kit::ShotInfo::Position {}).latitude; }
+    double longitude() const { return position().value_or(kit::ShotInfo::Position {}).longitude; }
     QImage picture() const { return m_loader.picture().image; }
     bool hasPicture() const { return !m_loader.picture().image.isNull(); }
     QSize pictureSize() const { return m_loader.picture().image.size(); }
@@ -147,6 +155,7 @@ public:
 signals:
     void modelChanged();
     void shotChanged();
+    void placeChanged();
     void pictureChanged();
     void filesChanged();
     void marksChanged();
@@ -157,6 +166,7 @@ signals:
 
 private:
     const kit::CameraItem* shot() const;
+    std::optional<kit::ShotInfo::Position> position() const;
     void previewChanged();
     // Loads again when the load's inputs changed, prefetches when the shot or version changed.
     void reload();

@@ -7,6 +7,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Gallery
+import Brimstow.Map
 import Brimstow.Model
 import Brimstow.Preview
 import Brimstow.Style
@@ -15,6 +16,8 @@ FocusScope {
     id: preview
 
     required property AppModel model
+    // Where the info panel's location map takes its tiles; none draws it from the offline base.
+    property TileSource tiles: null
 
     readonly property PreviewViewModel view: PreviewViewModel {
         model: preview.model
@@ -252,6 +255,7 @@ FocusScope {
             model: preview.model
             shot: preview.view.shotId
             file: visible ? preview.view.infoFile : ""
+            tiles: preview.tiles
         }
 
         VersionTabs {

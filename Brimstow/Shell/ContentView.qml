@@ -4,8 +4,8 @@
 // thumbnail between its tile and the preview, a layer that closes the Manage sheet on a click
 // beside it, the toolbar over them, the Manage sheet over the toolbar while the model shows it,
 // and the Display popover under the toolbar's trailing edge while the model shows it, closed by
-// a click beside it. The map page is built on its first showing, kept for the window's life, and
-// shown and given input only while it is the page.
+// a click beside it. The map page is built early, once the window has drawn its first frame, kept
+// for the window's life, and shown and given input only while it is the page.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Devices
@@ -26,11 +26,22 @@ Item {
 
     // The last measured size of the content.
     property size window: Qt.size(1200, 800)
+    // The map page is being built or is built.
     property bool mapBuilt: false
     Component.onCompleted: {
         // A window that opens on the map page builds the map at once.
         if (model.page === Page.Map)
             mapBuilt = true;
+    }
+    // The first frame is drawn before the map is started, and the map is then made in steps
+    // between frames (the loader is asynchronous), so that neither the window's first showing nor
+    // whatever the user does a moment later waits for it.
+    Connections {
+        target: content.Window.window
+        enabled: !content.mapBuilt
+        function onFrameSwapped() {
+            content.mapBuilt = true;
+        }
     }
 
     onWidthChanged: window = Qt.size(width, height)
@@ -87,8 +98,15 @@ Item {
                 Loader {
                     id: mapLoader
 
+                    objectName: "mapLoader"
+
                     anchors.fill: parent
                     active: content.mapBuilt
+                    asynchronous: true
+                    onLoaded: {
+                        if (content.model.page === Page.Map)
+                            item.forceActiveFocus();
+                    }
                     sourceComponent: GalleryMap {
                         objectName: "galleryMap"
                         model: content.model
@@ -99,9 +117,6 @@ Item {
         }
     }
 
-    // The map is built on its first showing: building it is a pause of the main thread that,
-    // made a while after the window opened, would land in whatever the user does then (a sheet's
-    // fade, a scroll).
     Connections {
         target: content.model
         function onPageChanged() {
@@ -128,6 +143,7 @@ Item {
         objectName: "preview"
         anchors.fill: parent
         model: content.model
+        tiles: content.tiles
         onVisibleChanged: {
             if (!visible)
                 gallery.forceActiveFocus();

@@ -25,8 +25,7 @@ void WindowToolbar::setModel(AppModel* model)
 
 bool WindowToolbar::shown() const
 {
-    // Only the preview's id and its closing count: an id the library lacks hides the toolbar too.
-    return m_model && (!m_model->state().previewID || m_model->state().closing);
+    return m_model && !m_model->state().previewCovers();
 }
 
 bool WindowToolbar::showsBackground() const

@@ -70,6 +70,7 @@ Item {
             compare(panel.info.histogram.length, 3);
             verify(child(panel, "histogram").visible);
             verify(panel.width >= 300 && panel.width <= 380, "width " + panel.width);
+            verify(!findChild(panel, "location").visible, "no position, no location map");
             waitForRendering(preview);
             world.screenshot(preview, "preview-info-panel");
 
@@ -80,6 +81,43 @@ Item {
 
             mouseClick(child(preview, "photoInfo"));
             tryVerify(() => !panel.visible);
+        }
+
+        // A photo with a position ends the panel with its location: the map and the place's line,
+        // the coordinates until the name is known, and the altitude with them.
+        function test_a_located_photo_ends_the_panel_with_its_map() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const preview = createTemporaryObject(previewMaker, root, { model: model, tiles: world.tileSource() });
+            const a = world.pictureOfA(300, 200);
+            const file = world.inVaultFolder("A.JPG", 300, 200);
+            verify(world.writeTaggedPhoto(file, ["-Make=Sony", "-Model=ILCE-7M4", "-GPSLatitude=35.6895",
+                                                 "-GPSLatitudeRef=N", "-GPSLongitude=139.6917",
+                                                 "-GPSLongitudeRef=E", "-GPSAltitude=40.4", "-GPSAltitudeRef=0"]));
+            world.preview(a);
+            tryVerify(() => preview.visible);
+            const panel = child(preview, "infoPanel");
+            mouseClick(child(preview, "photoInfo"));
+            tryVerify(() => panel.info.loads > 0);
+            const location = child(panel, "location");
+            verify(location.visible);
+            fuzzyCompare(panel.info.location.latitude, 35.6895, 1e-4);
+            fuzzyCompare(panel.info.location.longitude, 139.6917, 1e-4);
+            const line = child(location, "placeText");
+            tryVerify(() => /^Tokyo, .*Japan$/.test(line.text), 20000, line.text);
+            const map = child(location, "locationMap");
+            verify(map.width > 200, "as wide as the panel allows: " + map.width);
+            tryVerify(() => map.shownTiles > 0 && map.shownTiles === map.tilesInView);
+            // The block is the panel's last: nothing under it.
+            const stackBottom = panel.mapToItem(null, 0, panel.height).y;
+            const locationBottom = location.mapToItem(null, 0, location.height).y;
+            verify(stackBottom - locationBottom <= 17, "the map ends the panel");
+            // The controls faded while the name was looked up: the pointer brings them back.
+            mouseMove(preview, 400, 300);
+            tryVerify(() => !preview.idle);
+            wait(300);
+            waitForRendering(preview);
+            world.screenshot(preview, "preview-info-location");
         }
     }
 }

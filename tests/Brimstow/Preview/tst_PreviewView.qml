@@ -9,8 +9,9 @@ import Brimstow.Style
 // file, the placeholder of a shot without one and the damaged mark of a file that is no photo,
 // stepping with the arrow keys and closing with Escape, the double click to full size with its
 // sharper decode and the controls hidden meanwhile, the version tabs over the model's choice, the
-// bottom bar's actions, copying on a click, and a picture wider than a texture tile drawn whole. Under Xvfb the preview is also written as
-// screenshots, with its share menu open and zoomed in.
+// bottom bar's actions and its place line, copying on a click, and a picture wider than a texture
+// tile drawn whole. Under Xvfb the preview is also written as screenshots, with its share menu
+// open and zoomed in.
 Item {
     id: root
 
@@ -149,6 +150,32 @@ Item {
             tryVerify(() => shown.world.previewed() === "", 3000);
             verify(shown.preview.visible, "the preview fades out");
             compare(child(shown.preview, "media").opacity, 0, "no placeholder shows while it fades");
+        }
+
+        // Under the date, the town the shot was taken in; the row is there only for a shot with a
+        // position, and at sea the line is there but invisible.
+        function test_the_place_line_follows_the_shots_position() {
+            const shown = open("placed");
+            const sydney = shown.world.addPlacedShot("S", "2024-05-01", -33.8688, 151.2093);
+            const sea = shown.world.addPlacedShot("O", "2024-05-02", 0, -30);
+            const nowhere = shown.world.addPlacedShot("N", "2024-05-03", NaN, 151.2093);
+            shown.world.preview(sydney);
+            tryVerify(() => shown.preview.visible);
+            verify(shown.view.located);
+            // The first look-up of the process walks the cities first.
+            tryVerify(() => findChild(shown.preview, "placeLine") !== null);
+            tryCompare(findChild(shown.preview, "placeLine"), "text", "Sydney, New South Wales", 20000);
+            compare(findChild(shown.preview, "placeLine").opacity, 1);
+
+            shown.world.preview(sea);
+            tryCompare(shown.view, "title", "O0");
+            tryCompare(findChild(shown.preview, "placeLine"), "text", "");
+            compare(findChild(shown.preview, "placeLine").opacity, 0);
+
+            shown.world.preview(nowhere);
+            tryCompare(shown.view, "title", "N0");
+            verify(!shown.view.located, "a latitude that is not a number is no position");
+            tryVerify(() => findChild(shown.preview, "placeLine") === null);
         }
 
         function test_the_arrows_stop_at_the_ends_of_the_listing_and_are_still_consumed() {

@@ -10,6 +10,7 @@
 #include "tests/support/RunTask.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -72,9 +73,11 @@ TEST(AboutModel, TheBuildsAcknowledgementsNameEveryLinkedLibrary)
 {
     const QString text = app::AboutModel::acknowledgementsIn(":/Brimstow/Shell/Acknowledgements.txt");
     for (const char* name : {"Qt ", "QCoro ", "SQLite ", "Exiv2 ", "libheif ", "LibRaw ", "FFmpeg", "libssh ",
-                             "rclone ", "QtKeychain ", "nlohmann-json"})
+                             "rclone ", "QtKeychain ", "nlohmann-json", "GSHHG"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(name))) << name;
     EXPECT_EQ(text.count("Licence: "), text.count("\n\n"));
+    // The shipped coastline data is named too, with its version.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\nGSHHG[^\n]* \\d+\\.\\d+\\.\\d+\n"))));
 }
 
 TEST(AppIcon, OnlyTheTextTokyoChoosesTheAlternateDesign)

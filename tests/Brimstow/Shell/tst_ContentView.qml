@@ -121,11 +121,20 @@ Item {
             shown.world.screenshot(shown.content, "window-vault-unreachable");
         }
 
-        function test_the_map_column_is_built_once_and_the_pages_slide() {
+        // The map is built once the first frame is drawn, without being shown, and in steps: the
+        // first frame never waits for it.
+        function test_the_map_column_is_built_early_once_and_the_pages_slide() {
             const shown = show("emptyVault");
-            verify(!shown.content.mapBuilt);
+            compare(shown.model.page, 1);
+            const loader = findChild(findChild(shown.content, "mapColumn"), "mapLoader");
+            verify(loader.asynchronous);
+            tryVerify(() => shown.content.mapBuilt);
+            tryVerify(() => loader.status === Loader.Ready);
+            const map = loader.item;
+            verify(!findChild(shown.content, "mapColumn").visible, "built hidden");
             shown.model.page = 2;
-            verify(shown.content.mapBuilt);
+            compare(loader.item, map, "built once");
+            tryVerify(() => map.activeFocus);
             const pages = findChild(shown.content, "pages");
             compare(findChild(shown.content, "vaultColumn").enabled, false);
             compare(findChild(shown.content, "mapColumn").enabled, true);

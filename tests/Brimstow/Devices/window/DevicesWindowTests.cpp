@@ -157,12 +157,15 @@ TEST_F(DevicesWindow, pairsTheAdvertisingCameraAndPutsItOnANetwork)
     // Vault…" opens the sheet on the Vault page. The home folder, the first of the places, is
     // opened, its folder Vault picked and used.
     click(m_app.guideButton() + QPoint(224, -59));
-    pause(1s);
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Choose a Vault")));
     click(m_app.guideButton());
-    pause(1s);
+    // Each click waits for the picker's listing to show: a loaded machine lists slowly.
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("home")));
+    pause(300ms);
     shot(QStringLiteral("devices-window-choose-vault"));
     click(m_app.listRow(0).center(), 2);
-    pause(1s);
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("label"), QStringLiteral("Vault")));
+    pause(300ms);
     shot(QStringLiteral("devices-window-vault-home"));
     click(m_app.listRow(1).center());
     shot(QStringLiteral("devices-window-vault-picked"));
