@@ -99,8 +99,8 @@ struct AppServices {
     // Where removed files go.
     const kit::Trash* trash = nullptr;
     // The first frame of a video on the vault's share (the vault-relative path, the file's size),
-    // read in ranges and bounded by the edge. Empty until the video loader is built: such a video
-    // then waits for its file to reach the cache.
+    // read in ranges and bounded by the edge. Empty: such a video waits for its file to reach the
+    // cache.
     std::function<QCoro::Task<RemoteFrame>(Archive& vault, QString path, quint64 size, int edge)> remotePosterFrame;
     // Called off the main thread when a reload's read has ended, before it is checked against the
     // writes made meanwhile; tests hold a read there. May be empty.

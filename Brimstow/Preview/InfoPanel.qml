@@ -117,6 +117,9 @@ PanelWidth {
                                 Layout.alignment: Qt.AlignTop
                                 text: row.modelData.label ?? ""
                                 textFormat: Text.PlainText
+                                // The rows are read out as labels, as a screen reader reads the panel.
+                                Accessible.role: Accessible.StaticText
+                                Accessible.name: text
                                 color: Qt.rgba(1, 1, 1, 0.55)
                                 font.pixelSize: Theme.callout
                             }
@@ -130,6 +133,8 @@ PanelWidth {
                                     Text {
                                         text: row.modelData.value ?? ""
                                         textFormat: Text.PlainText
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
                                         color: "white"
                                         font.pixelSize: Theme.callout
                                     }
@@ -137,6 +142,8 @@ PanelWidth {
                                         visible: text !== ""
                                         text: row.modelData.note ?? ""
                                         textFormat: Text.PlainText
+                                        Accessible.role: Accessible.StaticText
+                                        Accessible.name: text
                                         color: Qt.rgba(1, 1, 1, 0.55)
                                         font.pixelSize: Theme.caption
                                     }
@@ -216,7 +223,9 @@ PanelWidth {
         }
 
         // The width of the widest label, so that the values line up in one column.
-        TextMetrics {
+        // FontMetrics measures a text without holding it: a TextMetrics whose text the binding
+        // set would change what the binding reads, a binding loop.
+        FontMetrics {
             id: labelMetrics
 
             font.pixelSize: Theme.callout
@@ -229,8 +238,7 @@ PanelWidth {
                 for (const row of panel.info.rows) {
                     if (row.label === undefined)
                         continue;
-                    labelMetrics.text = row.label;
-                    widest = Math.max(widest, labelMetrics.advanceWidth);
+                    widest = Math.max(widest, labelMetrics.advanceWidth(row.label));
                 }
                 return Math.ceil(widest);
             }

@@ -141,6 +141,7 @@ FocusScope {
         visible: preview.view.video.active && preview.view.open && !preview.view.mediaHidden
         enabled: visible && !preview.view.flying
         playback: preview.view.video
+        rightInset: infoPanel.visible ? infoPanel.width + infoPanel.anchors.rightMargin : 0
         onClicked: preview.view.close()
     }
 
@@ -242,6 +243,8 @@ FocusScope {
         }
 
         InfoPanel {
+            id: infoPanel
+
             objectName: "infoPanel"
             anchors.right: parent.right
             // Clear of the arrow to the next shot.

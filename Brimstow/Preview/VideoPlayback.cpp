@@ -15,6 +15,12 @@
 
 namespace app {
 
+void VideoPlayback::chooseBackend()
+{
+    if (!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"))
+        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+}
+
 VideoPlayback::VideoPlayback(QObject* parent) : QObject(parent)
 {
 }

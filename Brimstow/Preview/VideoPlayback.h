@@ -42,6 +42,13 @@ public:
     explicit VideoPlayback(QObject* parent = nullptr);
     ~VideoPlayback() override;
 
+    // Makes Qt Multimedia's FFmpeg backend the process's unless QT_MEDIA_BACKEND names one: it
+    // reads the device on its demuxer thread, where a read waits for bytes that arrive later
+    // than the player asks for them (the camera's card, a share). The GStreamer backend reads it
+    // on the main thread, where a read cannot wait, and ends such a video early as an invalid
+    // file. Call before the first player is made.
+    static void chooseBackend();
+
     QObject* videoOutput() const { return m_output; }
     void setVideoOutput(QObject* output);
     bool active() const { return m_device != nullptr; }

@@ -12,6 +12,9 @@ Item {
     id: player
 
     required property VideoPlaybackModel playback
+    // The width along the right edge that a panel over the player takes: the controls keep
+    // clear of it.
+    property real rightInset: 0
 
     signal clicked()
 
@@ -61,9 +64,10 @@ Item {
     Glass {
         objectName: "controls"
         anchors.horizontalCenter: parent.horizontalCenter
+        anchors.horizontalCenterOffset: -player.rightInset / 2
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 90
-        width: Math.min(parent.width - 40, 520)
+        width: Math.min(parent.width - 40 - player.rightInset, 520)
         height: 40
         radius: 20
         color: Qt.rgba(0, 0, 0, 0.45)
@@ -104,6 +108,9 @@ Item {
                 objectName: "elapsed"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
+                // Read out as a label, as a screen reader tells the time.
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: player.timeText(player.playback.position)
                 textFormat: Text.PlainText
                 color: "white"
@@ -128,6 +135,8 @@ Item {
                 objectName: "duration"
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
                 text: player.timeText(player.playback.duration)
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.7)

@@ -55,6 +55,7 @@
 #include "BrimstowKit/Storage/AppDatabase.h"
 #include "BrimstowKit/Transfer/SSHTunnel.h"
 #include "BrimstowKit/Vault/VaultLease.h"
+#include "BrimstowKit/Video/VideoLoader.h"
 
 #include "CameraMachine/Models/RelaunchWords.h"
 
@@ -199,6 +200,16 @@ AppServices BrimstowApp::services()
     services.snapshotFolder = kit::AppPaths::caches() + QStringLiteral("/Snapshots");
     services.makeRuntime = [] { return std::unique_ptr<CameraRuntime>(makeCameraRunner()); };
     services.makeCloudSync = [] { return std::unique_ptr<CloudSync>(std::make_unique<CloudEngine>()); };
+    services.remotePosterFrame = [](Archive& vault, QString path, quint64 size, int edge) -> QCoro::Task<RemoteFrame> {
+        std::shared_ptr<kit::RemoteStore> store = vault.remoteStore();
+        // A vault without its share now: the thumbnail waits for the next try.
+        if (!store)
+            co_return RemoteFrame {QImage(), true};
+        const std::unique_ptr<kit::VideoLoader> loader =
+            kit::VideoLoader::forRemote(std::move(store), std::move(path), size);
+        QImage image = co_await kit::VideoLoader::posterFrame(loader.get(), edge);
+        co_return RemoteFrame {std::move(image), loader->hasFailed()};
+    };
     services.makeDownloadSide = [](AppModel& model) {
         return std::unique_ptr<DownloadSide>(std::make_unique<Downloads>(model));
     };

@@ -1,5 +1,6 @@
 // The program's entry: the application object, then the start-up of BrimstowApp on the event loop.
 // The one option is the login item's: a start at login closes the window once started.
+#include "Brimstow/Preview/VideoPlayback.h"
 #include "Brimstow/Shell/AllocatorUpkeep.h"
 #include "Brimstow/Shell/BrimstowApp.h"
 #include "Brimstow/Shell/LoginItem.h"
@@ -15,6 +16,7 @@
 int main(int argc, char** argv)
 {
     app::AllocatorUpkeep::limitArenas();
+    app::VideoPlayback::chooseBackend();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Brimstow"));
     QApplication::setDesktopFileName(QStringLiteral("app.brimstow"));

@@ -4,6 +4,7 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 
 #include <QFile>
+#include <QIODevice>
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -21,7 +22,9 @@ extern "C" {
 namespace kit {
 
 struct MovieFile::Opened {
+    // The bytes come from the file, or from the device when there is one.
     FileDescriptor file;
+    QIODevice* device = nullptr;
     int64_t size = 0;
     int64_t position = 0;
     AVIOContext* io = nullptr;
@@ -39,6 +42,8 @@ struct MovieFile::Opened {
     static int read(void* opaque, uint8_t* buffer, int size)
     {
         auto* self = static_cast<Opened*>(opaque);
+        if (self->device)
+            return self->readDevice(buffer, size);
         ssize_t got = -1;
         do
             got = ::pread(self->file.get(), buffer, std::size_t(size), self->position);
@@ -48,6 +53,19 @@ struct MovieFile::Opened {
         if (got == 0)
             return AVERROR_EOF;
         self->position += got;
+        return int(got);
+    }
+
+    int readDevice(uint8_t* buffer, int size)
+    {
+        if (!device->seek(position))
+            return AVERROR(EIO);
+        const qint64 got = device->read(reinterpret_cast<char*>(buffer), size);
+        if (got < 0)
+            return AVERROR(EIO);
+        if (got == 0)
+            return AVERROR_EOF;
+        position += got;
         return int(got);
     }
 
@@ -80,16 +98,31 @@ struct MovieFile::Opened {
 std::optional<MovieFile> MovieFile::open(const QString& filePath)
 {
     assertMayBlock();
-    // FFmpeg's own messages would go to standard error: the readers give their results only.
-    static std::once_flag quiet;
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     auto opened = std::make_shared<Opened>();
     opened->file = FileDescriptor(::open(QFile::encodeName(filePath).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct ::stat status {};
     if (!opened->file.isOpen() || ::fstat(opened->file.get(), &status) != 0 || !S_ISREG(status.st_mode))
         return std::nullopt;
     opened->size = status.st_size;
+    return demux(std::move(opened), QFile::encodeName(filePath));
+}
 
+std::optional<MovieFile> MovieFile::open(QIODevice& device)
+{
+    assertMayBlock();
+    if (!device.isReadable() || device.isSequential())
+        return std::nullopt;
+    auto opened = std::make_shared<Opened>();
+    opened->device = &device;
+    opened->size = device.size();
+    return demux(std::move(opened), QByteArrayLiteral("video.mp4"));
+}
+
+std::optional<MovieFile> MovieFile::demux(std::shared_ptr<Opened> opened, const QByteArray& name)
+{
+    // FFmpeg's own messages would go to standard error: the readers give their results only.
+    static std::once_flag quiet;
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
     constexpr int bufferSize = 64 * 1024;
     auto* buffer = static_cast<unsigned char*>(av_malloc(bufferSize));
     if (!buffer)
@@ -107,8 +140,7 @@ std::optional<MovieFile> MovieFile::open(const QString& filePath)
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "enable_drefs", "0", 0);
-    const int result =
-        avformat_open_input(&format, QFile::encodeName(filePath).constData(), av_find_input_format("mov"), &options);
+    const int result = avformat_open_input(&format, name.constData(), av_find_input_format("mov"), &options);
     av_dict_free(&options);
     if (result < 0)
         return std::nullopt; // avformat_open_input freed the context

@@ -26,6 +26,7 @@ extern "C" {
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace kit {
 
@@ -287,14 +288,9 @@ QImage frameToImage(const AVFrame* frame, double pixelAspect, int maxPixelSize)
     return rows > 0 ? image : QImage();
 }
 
-} // namespace
-
-QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
+// The first frame of the movie's first video stream.
+QImage firstFrame(const std::optional<MovieFile>& movie, int maxPixelSize)
 {
-    assertMayBlock();
-    if (maxPixelSize <= 0)
-        return {};
-    const auto movie = MovieFile::open(filePath);
     if (!movie)
         return {};
     AVFormatContext* format = movie->context();
@@ -353,6 +349,20 @@ QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
         image = image.transformed(t);
     }
     return image;
+}
+
+} // namespace
+
+QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize)
+{
+    assertMayBlock();
+    return maxPixelSize > 0 ? firstFrame(MovieFile::open(filePath), maxPixelSize) : QImage();
+}
+
+QImage videoPosterFrameNow(QIODevice& device, int maxPixelSize)
+{
+    assertMayBlock();
+    return maxPixelSize > 0 ? firstFrame(MovieFile::open(device), maxPixelSize) : QImage();
 }
 
 QCoro::Task<QImage> videoPosterFrame(QString filePath, int maxPixelSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -24,6 +25,8 @@ QImage previewThumbnail(const QString& filePath, int maxPixelSize);
 // The clip's first frame, decoded off the main thread.
 QCoro::Task<QImage> videoPosterFrame(QString filePath, int maxPixelSize);
 QImage videoPosterFrameNow(const QString& filePath, int maxPixelSize);
+// The same read from a seekable device; blocks while a read waits for its bytes.
+QImage videoPosterFrameNow(QIODevice& device, int maxPixelSize);
 
 // The size within maxPixelSize on its longer side with the aspect ratio kept (at least 1×1),
 // or the size itself when it already fits.

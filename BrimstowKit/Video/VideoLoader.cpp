@@ -7,6 +7,8 @@
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/PTPSession/PTPSession.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
+#include "BrimstowKit/Shots/Thumbnails.h"
+#include "BrimstowKit/Video/VideoDevice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +17,7 @@
 #include <QUuid>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace kit {
@@ -119,6 +122,23 @@ bool VideoLoader::hasFailed() const
 {
     const QMutexLocker lock(&m_state);
     return m_failed;
+}
+
+QCoro::Task<QImage> VideoLoader::posterFrame(QPointer<VideoLoader> self, int maxPixelSize)
+{
+    if (!self)
+        co_return QImage();
+    // The device lives on the main thread, where the loader hands over its pieces: the decoder's
+    // reads on the pool wait for them, and end when the loader goes.
+    const std::unique_ptr<VideoDevice> device = std::make_unique<VideoDevice>(*self);
+    if (!device->open(QIODevice::ReadOnly))
+        co_return QImage();
+    VideoDevice* reading = device.get();
+    connect(self, &QObject::destroyed, reading, [reading] { reading->interrupt(); });
+    auto decode = [reading, maxPixelSize] { return videoPosterFrameNow(*reading, maxPixelSize); };
+    QImage image = co_await offMain(std::move(decode));
+    device->close();
+    co_return image;
 }
 
 void VideoLoader::markFailed()

@@ -4,6 +4,7 @@
 #include "BrimstowKit/Values/ContentFile.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QMutex>
 #include <QObject>
 #include <QPointer>
@@ -80,6 +81,10 @@ public:
     int pending() const { return int(m_requests.size()); }
     // Some read of this loader failed. Any thread.
     bool hasFailed() const;
+    // The video's first frame, upright and bounded by the edge, decoded off the main thread from
+    // the loader's bytes; a null image when there is none, and hasFailed() then tells a read that
+    // failed from a video that cannot be decoded. A loader gone meanwhile ends the decoding.
+    static QCoro::Task<QImage> posterFrame(QPointer<VideoLoader> self, int maxPixelSize);
 
     // The name under which the player opens a device of this loader: a new one each call.
     static QUrl makeUrl();

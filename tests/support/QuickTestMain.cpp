@@ -6,6 +6,7 @@
 
 #include "Brimstow/Gallery/MarkImageProvider.h"
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
+#include "Brimstow/Preview/VideoPlayback.h"
 
 #include "BrimstowKit/Async/OffMain.h"
 
@@ -53,6 +54,8 @@ extern "C" const char* __asan_default_options()
 int main(int argc, char** argv)
 {
     QTEST_SET_MAIN_SOURCE_PATH
+    // The players of the views run on the backend the program chooses.
+    app::VideoPlayback::chooseBackend();
     QuickTestSetup setup;
     const int failed = quick_test_main_with_setup(argc, argv, "Brimstow", QUICK_TEST_SOURCE_DIR, &setup);
     kit::endWorkerThreads(std::chrono::seconds(10));

@@ -1,8 +1,9 @@
-// The preview's player reading a clip through the video loader's device: it plays past one second
-// and seeks on the backend the process runs (GStreamer by default; the Preview.VideoPlaybackFFmpeg
-// test runs this program again on FFmpeg), a clip larger than what the player's opening reads
-// plays on through the device's read-ahead from a slow source, seeks to a spot not yet read and
-// stops at once while a read waits, and a file shorter than announced stops it with the reason.
+// The preview's player reading a clip through the video loader's device, on the program's backend
+// (FFmpeg, as VideoPlayback::chooseBackend makes it; the Preview.VideoPlaybackGStreamer test runs
+// the clips of this computer again on GStreamer, a user's choice): it plays past one second and
+// seeks, a clip larger than what the player's opening reads plays on through the device's
+// read-ahead from a slow source, seeks to a spot not yet read and stops at once while a read
+// waits, and a file shorter than announced stops it with the reason.
 #include "Brimstow/Preview/VideoPlayback.h"
 
 #include "BrimstowKit/Shots/MediaFixture.h"
@@ -89,6 +90,13 @@ kit::VideoLoader::Read slowRead(std::shared_ptr<SlowSource> source)
     };
 }
 
+// The players of this program run on the backend the program chooses.
+class ProgramBackend : public ::testing::Environment {
+public:
+    void SetUp() override { VideoPlayback::chooseBackend(); }
+};
+const ::testing::Environment* const programBackend = ::testing::AddGlobalTestEnvironment(new ProgramBackend);
+
 } // namespace
 
 TEST(VideoPlayback, PlaysPastOneSecondAndSeeks)
@@ -129,8 +137,7 @@ TEST(VideoPlayback, PlaysPastOneSecondAndSeeks)
 // A clip larger than the file's start and index that the player's opening reads, from a source
 // of 256 KiB reads that each take a while: it plays through the device's read-ahead, seeks to a
 // spot not yet read, and a stop while the player's read waits for bytes returns at once (on the
-// FFmpeg backend the demuxer waits in the read holding the lock that stopping takes). Run on the
-// FFmpeg backend only: see this folder's CMakeLists.txt.
+// FFmpeg backend the demuxer waits in the read holding the lock that stopping takes).
 TEST(VideoPlayback, ReadsAheadSeeksAndStopsWhileAReadWaits)
 {
     REQUIRE_TOOL("ffmpeg");

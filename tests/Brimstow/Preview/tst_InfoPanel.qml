@@ -29,6 +29,11 @@ Item {
         name: "InfoPanel"
         when: windowShown
 
+        // The panel lays out its rows without a binding loop, which Qt reports as a warning.
+        function init() {
+            failOnWarning(/Binding loop detected/);
+        }
+
         function child(item, name) {
             const found = findChild(item, name);
             verify(found, name);

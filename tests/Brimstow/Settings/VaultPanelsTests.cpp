@@ -116,6 +116,19 @@ TEST(VaultPanels, ShowsTheVaultsStateAsOneGlyph)
     }
 }
 
+// A lease won or lost shows at once: the panel follows the vault's writability.
+TEST(VaultPanels, FollowsTheVaultsWritability)
+{
+    PanelsWorld w;
+    for (const bool writable : {false, true}) {
+        QSignalSpy changed(&w.panels, &VaultPanels::changed);
+        w.world.archive->writable = writable;
+        emit w.model->vaultWritableChanged();
+        EXPECT_EQ(changed.count(), 1) << writable;
+        EXPECT_EQ(w.panels.writable(), writable);
+    }
+}
+
 TEST(VaultPanels, ARepairShowsItsProgressThenItsResult)
 {
     PanelsWorld w;

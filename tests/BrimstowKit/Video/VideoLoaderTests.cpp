@@ -1,13 +1,17 @@
 #include "BrimstowKit/Base/Error.h"
+#include "BrimstowKit/Shots/Thumbnails.h"
 #include "BrimstowKit/Video/VideoDevice.h"
 #include "BrimstowKit/Video/VideoLoader.h"
 
+#include "BrimstowKit/Shots/MediaFixture.h"
 #include "support/QtPrinters.h"
+#include "support/RunTask.h"
 #include "support/WaitUntil.h"
 
 #include <QCoroTimer>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -224,6 +228,62 @@ TEST(VideoLoader, ReadsAFileOnThisComputer)
     EXPECT_EQ(outcome.error, std::nullopt);
     EXPECT_EQ(outcome.bytes, content.mid(MiB / 2));
     EXPECT_EQ(VideoLoader::forFile(folder.filePath(QStringLiteral("missing.mp4"))), nullptr);
+}
+
+// The first frame of a clip read through the loader in slow, short pieces: the frame that the
+// clip's file gives, bounded by the edge. Without one, hasFailed tells a read that failed (the
+// share gone, a file shorter than announced) from bytes that are no video; and a loader gone
+// while its frame is read ends the reading with none.
+TEST(VideoLoader, PosterFrameAndWhyThereIsNone)
+{
+    REQUIRE_TOOL("ffmpeg");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("clip.mp4"));
+    ASSERT_TRUE(fixture::writeMp4(path, {}, 320, 240));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray clip = file.readAll();
+    const QImage expected = kit::videoPosterFrameNow(path, 160);
+    ASSERT_EQ(expected.size(), QSize(160, 120));
+
+    struct Case {
+        const char* name;
+        QByteArray content;
+        uint64_t announced;
+        std::optional<uint64_t> failAt;
+        bool frame;
+        bool failed;
+    };
+    const uint64_t size = uint64_t(clip.size());
+    const std::vector<Case> cases = {
+        {"a clip", clip, size, std::nullopt, true, false},
+        {"a clip whose reads fail past its start", clip, size, 4096, false, true},
+        {"a clip shorter than announced", clip.left(clip.size() / 2), size, std::nullopt, false, true},
+        {"bytes that are no video", pattern(clip.size()), size, std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSource source {c.content, 4096, 2, c.failAt};
+        const auto loader = std::make_unique<VideoLoader>(c.announced, 262'144, source.read());
+        const QImage image = runTask([&] { return VideoLoader::posterFrame(loader.get(), 160); });
+        EXPECT_EQ(image.isNull(), !c.frame);
+        if (c.frame) {
+            EXPECT_EQ(image, expected);
+        }
+        EXPECT_EQ(loader->hasFailed(), c.failed);
+        EXPECT_FALSE(source.calls.empty());
+        ASSERT_TRUE(waitUntil([&] { return loader->pending() == 0; }));
+    }
+
+    FakeSource slow {clip, 0, 3000};
+    auto loader = std::make_unique<VideoLoader>(size, 262'144, slow.read());
+    auto reading = startTask([&] { return VideoLoader::posterFrame(loader.get(), 160); });
+    QTimer::singleShot(200, [&loader] { loader.reset(); });
+    QElapsedTimer took;
+    took.start();
+    EXPECT_TRUE(runTask(std::move(reading)).isNull());
+    EXPECT_LT(took.elapsed(), 5000);
+    ASSERT_TRUE(waitUntil([&] { return slow.finishedReads == int(slow.calls.size()); }, std::chrono::seconds(10)));
 }
 
 TEST(VideoLoader, EveryUrlIsNew)
