@@ -56,12 +56,16 @@ FocusScope {
         contentWidth: width
         contentHeight: grid.contentHeight
         flickableDirection: Flickable.VerticalFlick
-        interactive: !swipe.active
+        interactive: !swipe.active && !tilePressed
         bottomMargin: gallery.bottomInset
         topMargin: gallery.topInset
         Component.onCompleted: contentY = -topMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // A tile is pressed: the scroll view holds still until the release, so that the drag
+        // from it is the swipe's even when its first move passes the scroll view's own threshold
+        // (10 points) in one event, before the swipe could see its 6.
+        property bool tilePressed: false
 
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -113,6 +117,7 @@ FocusScope {
                     visible: shown && drawn
                     appModel: gallery.model
                     onShownChanged: if (!shown) release()
+                    onPressedChanged: flick.tilePressed = pressed
                     pixelRatio: gallery.pixelRatio
                 }
             }

@@ -55,6 +55,9 @@ Item {
     readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
     readonly property bool hasPicture: showing !== null && showing.status === Image.Ready && showing.implicitWidth > 0
 
+    // The left button is held down on the tile, the press its own (not one on a view over it).
+    readonly property bool pressed: pointer.pressed && (pointer.pressedButtons & Qt.LeftButton) !== 0
+
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
 

@@ -117,14 +117,15 @@ Item {
             return view.mapToItem(g.gallery, view.width / 2, view.height / 2);
         }
 
-        // A pointer that moves a few points at a time, as a mouse does, so that the grid's drag
-        // begins (at 6 points) before the scroll view's would (at 10).
-        function drag(g, points) {
+        // A pointer that moves `stride` points at a time (3 unless given, as a slow mouse does;
+        // 0: each leg of the path in one event, as a fast one does).
+        function drag(g, points, stride) {
+            const by = stride === undefined ? 3 : stride;
             mousePress(g.gallery, points[0].x, points[0].y);
             let at = points[0];
             for (let i = 1; i < points.length; ++i) {
                 const to = points[i];
-                const steps = Math.max(1, Math.ceil(Math.hypot(to.x - at.x, to.y - at.y) / 3));
+                const steps = by > 0 ? Math.max(1, Math.ceil(Math.hypot(to.x - at.x, to.y - at.y) / by)) : 1;
                 for (let step = 1; step <= steps; ++step)
                     mouseMove(g.gallery, at.x + (to.x - at.x) * step / steps, at.y + (to.y - at.y) * step / steps,
                               -1, Qt.LeftButton);
@@ -133,10 +134,16 @@ Item {
             mouseRelease(g.gallery, at.x, at.y);
         }
 
-        // The first day holds more than 8 shots in rows of 5: positions 0 to 4, then 5 to 9.
+        // The first day holds more than 8 shots in rows of 5: positions 0 to 4, then 5 to 9. A
+        // path's point is a listing position, or a position and a vertical offset from its centre.
+        // Whatever the pointer's speed, the drag selects and never scrolls the grid.
         function test_swipe_selection_data() {
             return [
                 { tag: "across eight tiles", path: [0, 7], before: [], after: [0, 1, 2, 3, 4, 5, 6, 7], selectMode: true },
+                { tag: "a first move of 30 points in one event", path: [0, [0, 30], 7], stride: 0, before: [],
+                  after: [0, 1, 2, 3, 4, 5, 6, 7], selectMode: true },
+                { tag: "a fast drag up from the second row", path: [7, [7, -30], 2], stride: 0, before: [],
+                  after: [2, 3, 4, 5, 6, 7], selectMode: true },
                 { tag: "back towards the start undoes", path: [0, 7, 3], before: [], after: [0, 1, 2, 3], selectMode: true },
                 { tag: "backwards from the start", path: [7, 2], before: [], after: [2, 3, 4, 5, 6, 7], selectMode: true },
                 { tag: "begun on a selected tile deselects", path: [3, 5], before: [0, 7],
@@ -149,9 +156,15 @@ Item {
             if (data.before.length > 0)
                 drag(g, [centreOf(g, data.before[0]), centreOf(g, data.before[1])]);
             compare(selected(g, 12), data.before.length ? range(data.before[0], data.before[1]) : []);
-            drag(g, data.path.map(position => centreOf(g, position)));
+            const points = data.path.map(point => {
+                const centre = centreOf(g, Array.isArray(point) ? point[0] : point);
+                return Array.isArray(point) ? Qt.point(centre.x, centre.y + point[1]) : centre;
+            });
+            const top = g.flick.contentY;
+            drag(g, points, data.stride);
             compare(selected(g, 12), data.after);
             compare(g.model.selectMode, data.selectMode);
+            compare(g.flick.contentY, top, "the grid did not scroll");
         }
 
         function range(from, to) {
