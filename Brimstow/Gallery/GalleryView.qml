@@ -6,7 +6,8 @@
 // a grid with no day to show. A drag across tiles selects them, a pinch sizes the tiles, and the
 // keys are Esc, Ctrl+Delete, Ctrl+A and the mark keys over the tile under the pointer. The label
 // of the day at the top floats over the scrolled grid; a day's label opens the "Jump to a Date"
-// list over it. A shadow along the top edge shows while the grid is scrolled.
+// list over it. A shadow along the top edge shows while the grid is scrolled. While it scrolls its
+// tiles and headers take no hover.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Gallery
@@ -93,6 +94,7 @@ FocusScope {
                     height: grid.headerHeight
                     visible: shown && drawn
                     jumping: grid.jumping
+                    hoverable: !grid.moving
                     onJump: frame => grid.openJump(day, frame)
                 }
             }
@@ -119,6 +121,7 @@ FocusScope {
                     onShownChanged: if (!shown) release()
                     onPressedChanged: flick.tilePressed = pressed
                     pixelRatio: gallery.pixelRatio
+                    hoverable: !grid.moving
                 }
             }
 

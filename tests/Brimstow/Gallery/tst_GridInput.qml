@@ -7,7 +7,8 @@ import Brimstow.Gallery
 // paths → selection), the pinch (a table of magnifications → tile size), the keys (a table of key
 // and hover → selection, rating, heart, and whether the key travels on), Esc closing the date
 // list before select mode, the floating day label's text, push and fade, and the "Jump to a
-// Date" list: its rows over the label clicked, a pick that scrolls, the backdrop and Esc.
+// Date" list: its rows over the label clicked, a pick that scrolls, the backdrop and Esc; hover off
+// while the grid scrolls.
 Item {
     id: root
 
@@ -250,6 +251,39 @@ Item {
             compare(g.holder.passed.includes(data.key), data.passes);
             if (data.selected !== undefined)
                 compare(tiles(g).filter(view => view.selected).length, data.selected);
+        }
+
+        // While the grid scrolls its tiles and headers take no hover, and the tile the pointer
+        // rested on is hovered no more (a mark key then marks nothing); once it rests, the tile
+        // that has come under the resting pointer is hovered and takes the mark keys.
+        function test_hover_is_off_while_the_grid_scrolls() {
+            const g = show("manyShots");
+            const at = centreOf(g, 0);
+            mouseMove(g.gallery, at.x, at.y);
+            const first = tiles(g)[0];
+            tryVerify(() => findChild(first, "pointer").containsMouse);
+            compare(g.grid.moving, false);
+
+            g.flick.contentY += 1000;
+            verify(g.grid.moving);
+            for (const view of tiles(g))
+                verify(!findChild(view, "pointer").hoverEnabled);
+            for (const view of headers(g))
+                verify(!findChild(view, "dayButton").hoverEnabled);
+            keyClick(Qt.Key_3);
+            verify(g.holder.passed.includes(Qt.Key_3), "no tile is hovered while the grid moves");
+
+            tryCompare(g.grid, "moving", false, 1000);
+            const inContent = g.gallery.mapToItem(findChild(g.gallery, "gridContent"), at.x, at.y);
+            const shot = g.grid.itemAt(inContent.x, inContent.y);
+            verify(shot !== "" && shot !== first.shotId);
+            const under = tiles(g).find(view => view.shotId === shot);
+            verify(findChild(under, "pointer").hoverEnabled);
+            tryVerify(() => findChild(under, "pointer").containsMouse, 2000, "the tile under the pointer is hovered");
+            keyClick(Qt.Key_2);
+            tryCompare(under, "rating", 2);
+            keyClick(Qt.Key_0);
+            tryCompare(under, "rating", 0);
         }
 
         function test_escape_closes_the_list_then_select_mode() {
