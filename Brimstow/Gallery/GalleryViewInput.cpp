@@ -68,6 +68,9 @@ void GalleryView::escape()
     }
     if (!m_model)
         return;
+    // A preview open while the grid holds the keys closes with the same press.
+    if (m_model->state().previewID)
+        m_model->closePreview();
     if (m_model->selectMode())
         m_model->setSelectMode(false);
     else
