@@ -1,7 +1,9 @@
 // Scrolling the gallery grid of a 100,000-shot library at full speed beside a plain QML GridView
 // of 100,000 coloured rectangles, in the same window (1200 × 800) and backend, at the tile sizes
 // 80, 150 and 360: every swapped frame moves the view down by 150 points, for 600 frames after 30
-// to warm up. Figures: the 95th percentile of the interval between swapped frames and the mean and
+// to warm up, with the pointer resting over the middle of the window, as a user's does over a
+// grid scrolled with the wheel (each frame of a moving scene then delivers hover to what lies
+// under it). Figures: the 95th percentile of the interval between swapped frames and the mean and
 // 95th percentile of the render pass (beforeRendering to afterRendering, on the render thread),
 // and for the grid their ratio to the plain grid's of the same tile size. With every shot's
 // thumbnail made beforehand (one small JPEG, linked as each shot's loose thumbnail), the grid's
@@ -39,6 +41,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
@@ -411,6 +414,10 @@ void gridScroll(benchmark::State& state)
     root->setParentItem(window.contentItem());
     root->setSize(windowSize);
     window.show();
+    const QPointF middle(windowSize.width() / 2.0, windowSize.height() / 2.0);
+    QMouseEvent rest(QEvent::MouseMove, middle, middle, window.mapToGlobal(middle), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&window, &rest);
     QQuickItem* flickable = gallery ? root->findChild<QQuickItem*>(QStringLiteral("gridScroll")) : root;
     QQuickItem* content = gallery ? root->findChild<QQuickItem*>(QStringLiteral("gridContent")) : nullptr;
 

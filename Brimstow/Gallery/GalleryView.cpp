@@ -30,6 +30,12 @@ GalleryView::GalleryView(QObject* parent)
                  QByteArrayLiteral("slotY"), QByteArrayLiteral("day")})
 {
     m_layout = layoutFor(0, AppModel::defaultTileSize);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(settleTime);
+    connect(&m_settle, &QTimer::timeout, this, [this] {
+        m_moving = false;
+        emit movingChanged();
+    });
 }
 
 void GalleryView::setModel(AppModel* model)
@@ -75,6 +81,11 @@ void GalleryView::setContentY(double y)
     if (y == m_contentY)
         return;
     m_contentY = y;
+    m_settle.start();
+    if (!m_moving) {
+        m_moving = true;
+        emit movingChanged();
+    }
     emit geometryChanged();
     scrolled();
 }

@@ -17,9 +17,11 @@
 #include <QQmlParserStatus>
 #include <QQuickItem>
 #include <QRectF>
+#include <QTimer>
 #include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 
@@ -63,6 +65,10 @@ class GalleryView : public QObject, public QQmlParserStatus {
     Q_PROPERTY(app::SlotPool* tiles READ tiles CONSTANT)
     Q_PROPERTY(app::ScrollTracker* tracker READ tracker CONSTANT)
     Q_PROPERTY(bool atTop READ atTop NOTIFY atTopChanged)
+    // The view is scrolling: its contentY changed less than `settleTime` ago. The tiles and headers
+    // take no hover then, so that the window's hover delivery, which on every frame of a moving
+    // scene visits every item of a hover-taking subtree under the pointer, skips the grid's.
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
     Q_PROPERTY(double bandLower READ bandLower NOTIFY bandChanged)
     Q_PROPERTY(double bandUpper READ bandUpper NOTIFY bandChanged)
     Q_PROPERTY(double seenLower READ seenLower NOTIFY seenChanged)
@@ -86,6 +92,9 @@ class GalleryView : public QObject, public QQmlParserStatus {
 public:
     static constexpr double headerRow = 47;
     static constexpr double bottomMargin = 24;
+    // How long the view rests without a scroll before it counts as still: longer than the frame
+    // gaps of a wheel's or a drag's scrolling.
+    static constexpr std::chrono::milliseconds settleTime {150};
 
     explicit GalleryView(QObject* parent = nullptr);
 
@@ -115,6 +124,7 @@ public:
     SlotPool* tiles() { return &m_tiles; }
     ScrollTracker* tracker() { return &m_tracker; }
     bool atTop() const { return m_atTop; }
+    bool moving() const { return m_moving; }
     double bandLower() const { return m_band.lower; }
     double bandUpper() const { return m_band.upper; }
     double seenLower() const { return m_seen.lower; }
@@ -178,6 +188,7 @@ signals:
     void geometryChanged();
     void layoutChanged();
     void atTopChanged();
+    void movingChanged();
     void bandChanged();
     void seenChanged();
     void drawnChanged();
@@ -235,6 +246,9 @@ private:
     double m_inset = 0;
     double m_viewportHeight = 0;
     bool m_atTop = true;
+    bool m_moving = false;
+    // Restarted by every scroll; when it runs out the view rests.
+    QTimer m_settle;
     Band m_band {0, 3000};
     Band m_seen;
     Band m_drawn {0, 3000};

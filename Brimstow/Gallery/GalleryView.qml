@@ -6,7 +6,8 @@
 // a grid with no day to show. A drag across tiles selects them, a pinch sizes the tiles, and the
 // keys are Esc, Ctrl+Delete, Ctrl+A and the mark keys over the tile under the pointer. The label
 // of the day at the top floats over the scrolled grid; a day's label opens the "Jump to a Date"
-// list over it. A shadow along the top edge shows while the grid is scrolled.
+// list over it. A shadow along the top edge shows while the grid is scrolled. While it scrolls its
+// tiles and headers take no hover.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Gallery
@@ -56,12 +57,16 @@ FocusScope {
         contentWidth: width
         contentHeight: grid.contentHeight
         flickableDirection: Flickable.VerticalFlick
-        interactive: !swipe.active
+        interactive: !swipe.active && !tilePressed
         bottomMargin: gallery.bottomInset
         topMargin: gallery.topInset
         Component.onCompleted: contentY = -topMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
+        // A tile is pressed: the scroll view holds still until the release, so that the drag
+        // from it is the swipe's even when its first move passes the scroll view's own threshold
+        // (10 points) in one event, before the swipe could see its 6.
+        property bool tilePressed: false
 
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -89,6 +94,7 @@ FocusScope {
                     height: grid.headerHeight
                     visible: shown && drawn
                     jumping: grid.jumping
+                    hoverable: !grid.moving
                     onJump: frame => grid.openJump(day, frame)
                 }
             }
@@ -113,7 +119,9 @@ FocusScope {
                     visible: shown && drawn
                     appModel: gallery.model
                     onShownChanged: if (!shown) release()
+                    onPressedChanged: flick.tilePressed = pressed
                     pixelRatio: gallery.pixelRatio
+                    hoverable: !grid.moving
                 }
             }
 

@@ -68,8 +68,7 @@ void GalleryView::escape()
     }
     if (!m_model)
         return;
-    // A click before the Ctrl-click that began select mode left a preview asked for and not yet
-    // drawn: the one press closes it and leaves select mode all the same.
+    // A preview open while the grid holds the keys closes with the same press.
     if (m_model->state().previewID)
         m_model->closePreview();
     if (m_model->selectMode())

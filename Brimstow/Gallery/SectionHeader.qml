@@ -11,6 +11,8 @@ Item {
     required property string weekdayText
     required property string countsText
     property bool jumping: false
+    // The label takes hover (for its tooltip); the grid turns it off while it scrolls.
+    property bool hoverable: true
 
     // The label's frame in window coordinates, for the date list to open over it.
     signal jump(rect frame)
@@ -25,7 +27,7 @@ Item {
         enabled: !header.jumping
         focusPolicy: Qt.NoFocus
         padding: 0
-        hoverEnabled: true
+        hoverEnabled: header.hoverable
         Accessible.description: qsTr("Jump to a Date")
         ToolTip.visible: hovered
         // own text: a fixed label

@@ -40,6 +40,11 @@ Item {
     // The window's pixel ratio, which the grid reads once for all its tiles and hands down to the
     // marks drawn at it; 0: each mark reads the screen's itself.
     property real pixelRatio: 0
+    // The tile takes hover (the pointer over it names its shot to the mark keys and shows its
+    // tooltip); the grid turns it off while it scrolls.
+    property bool hoverable: true
+    // Turned off under the pointer, the tile no longer names its shot as hovered.
+    onHoverableChanged: if (!hoverable) actions.hover(false)
 
     // Square: the grid gives the side as the width.
     height: width
@@ -54,6 +59,9 @@ Item {
     property int front: -1
     readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
     readonly property bool hasPicture: showing !== null && showing.status === Image.Ready && showing.implicitWidth > 0
+
+    // The left button is held down on the tile, the press its own (not one on a view over it).
+    readonly property bool pressed: pointer.pressed && (pointer.pressedButtons & Qt.LeftButton) !== 0
 
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
@@ -329,7 +337,7 @@ Item {
         id: pointer
         objectName: "pointer"
         anchors.fill: parent
-        hoverEnabled: true
+        hoverEnabled: tile.hoverable
         acceptedButtons: Qt.LeftButton | Qt.RightButton
 
         onEntered: tile.actions.hover(true)

@@ -27,7 +27,9 @@ FocusScope {
     property bool infoShown: false
     readonly property bool controlsHidden: view.zoomed || idle || view.flying
 
-    visible: opacity > 0
+    // Over the grid from the moment it opens, before its fade-in has drawn a frame: a click that
+    // follows at once is the preview's, not the grid's beneath it.
+    visible: view.open || opacity > 0
     opacity: view.open ? 1 : 0
     Behavior on opacity { NumberAnimation { duration: 200 } }
 

@@ -7,7 +7,8 @@ import Brimstow.Gallery
 // paths → selection), the pinch (a table of magnifications → tile size), the keys (a table of key
 // and hover → selection, rating, heart, and whether the key travels on), Esc closing the date
 // list before select mode, the floating day label's text, push and fade, and the "Jump to a
-// Date" list: its rows over the label clicked, a pick that scrolls, the backdrop and Esc.
+// Date" list: its rows over the label clicked, a pick that scrolls, the backdrop and Esc; hover off
+// while the grid scrolls.
 Item {
     id: root
 
@@ -117,14 +118,15 @@ Item {
             return view.mapToItem(g.gallery, view.width / 2, view.height / 2);
         }
 
-        // A pointer that moves a few points at a time, as a mouse does, so that the grid's drag
-        // begins (at 6 points) before the scroll view's would (at 10).
-        function drag(g, points) {
+        // A pointer that moves `stride` points at a time (3 unless given, as a slow mouse does;
+        // 0: each leg of the path in one event, as a fast one does).
+        function drag(g, points, stride) {
+            const by = stride === undefined ? 3 : stride;
             mousePress(g.gallery, points[0].x, points[0].y);
             let at = points[0];
             for (let i = 1; i < points.length; ++i) {
                 const to = points[i];
-                const steps = Math.max(1, Math.ceil(Math.hypot(to.x - at.x, to.y - at.y) / 3));
+                const steps = by > 0 ? Math.max(1, Math.ceil(Math.hypot(to.x - at.x, to.y - at.y) / by)) : 1;
                 for (let step = 1; step <= steps; ++step)
                     mouseMove(g.gallery, at.x + (to.x - at.x) * step / steps, at.y + (to.y - at.y) * step / steps,
                               -1, Qt.LeftButton);
@@ -133,10 +135,16 @@ Item {
             mouseRelease(g.gallery, at.x, at.y);
         }
 
-        // The first day holds more than 8 shots in rows of 5: positions 0 to 4, then 5 to 9.
+        // The first day holds more than 8 shots in rows of 5: positions 0 to 4, then 5 to 9. A
+        // path's point is a listing position, or a position and a vertical offset from its centre.
+        // Whatever the pointer's speed, the drag selects and never scrolls the grid.
         function test_swipe_selection_data() {
             return [
                 { tag: "across eight tiles", path: [0, 7], before: [], after: [0, 1, 2, 3, 4, 5, 6, 7], selectMode: true },
+                { tag: "a first move of 30 points in one event", path: [0, [0, 30], 7], stride: 0, before: [],
+                  after: [0, 1, 2, 3, 4, 5, 6, 7], selectMode: true },
+                { tag: "a fast drag up from the second row", path: [7, [7, -30], 2], stride: 0, before: [],
+                  after: [2, 3, 4, 5, 6, 7], selectMode: true },
                 { tag: "back towards the start undoes", path: [0, 7, 3], before: [], after: [0, 1, 2, 3], selectMode: true },
                 { tag: "backwards from the start", path: [7, 2], before: [], after: [2, 3, 4, 5, 6, 7], selectMode: true },
                 { tag: "begun on a selected tile deselects", path: [3, 5], before: [0, 7],
@@ -149,9 +157,15 @@ Item {
             if (data.before.length > 0)
                 drag(g, [centreOf(g, data.before[0]), centreOf(g, data.before[1])]);
             compare(selected(g, 12), data.before.length ? range(data.before[0], data.before[1]) : []);
-            drag(g, data.path.map(position => centreOf(g, position)));
+            const points = data.path.map(point => {
+                const centre = centreOf(g, Array.isArray(point) ? point[0] : point);
+                return Array.isArray(point) ? Qt.point(centre.x, centre.y + point[1]) : centre;
+            });
+            const top = g.flick.contentY;
+            drag(g, points, data.stride);
             compare(selected(g, 12), data.after);
             compare(g.model.selectMode, data.selectMode);
+            compare(g.flick.contentY, top, "the grid did not scroll");
         }
 
         function range(from, to) {
@@ -237,6 +251,39 @@ Item {
             compare(g.holder.passed.includes(data.key), data.passes);
             if (data.selected !== undefined)
                 compare(tiles(g).filter(view => view.selected).length, data.selected);
+        }
+
+        // While the grid scrolls its tiles and headers take no hover, and the tile the pointer
+        // rested on is hovered no more (a mark key then marks nothing); once it rests, the tile
+        // that has come under the resting pointer is hovered and takes the mark keys.
+        function test_hover_is_off_while_the_grid_scrolls() {
+            const g = show("manyShots");
+            const at = centreOf(g, 0);
+            mouseMove(g.gallery, at.x, at.y);
+            const first = tiles(g)[0];
+            tryVerify(() => findChild(first, "pointer").containsMouse);
+            compare(g.grid.moving, false);
+
+            g.flick.contentY += 1000;
+            verify(g.grid.moving);
+            for (const view of tiles(g))
+                verify(!findChild(view, "pointer").hoverEnabled);
+            for (const view of headers(g))
+                verify(!findChild(view, "dayButton").hoverEnabled);
+            keyClick(Qt.Key_3);
+            verify(g.holder.passed.includes(Qt.Key_3), "no tile is hovered while the grid moves");
+
+            tryCompare(g.grid, "moving", false, 1000);
+            const inContent = g.gallery.mapToItem(findChild(g.gallery, "gridContent"), at.x, at.y);
+            const shot = g.grid.itemAt(inContent.x, inContent.y);
+            verify(shot !== "" && shot !== first.shotId);
+            const under = tiles(g).find(view => view.shotId === shot);
+            verify(findChild(under, "pointer").hoverEnabled);
+            tryVerify(() => findChild(under, "pointer").containsMouse, 2000, "the tile under the pointer is hovered");
+            keyClick(Qt.Key_2);
+            tryCompare(under, "rating", 2);
+            keyClick(Qt.Key_0);
+            tryCompare(under, "rating", 0);
         }
 
         function test_escape_closes_the_list_then_select_mode() {

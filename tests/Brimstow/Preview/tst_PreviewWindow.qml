@@ -96,6 +96,41 @@ Item {
             tryVerify(() => findChild(content, "grid").activeFocus, 3000, "the keys are the grid's again");
         }
 
+        // The preview lies over the grid from the click that opens it: a Ctrl-click that follows
+        // at once, or during the fly-in, is the preview's, which does not close while its picture
+        // flies, and never the grid's: no select mode under the opening preview.
+        function test_a_ctrl_click_while_the_preview_opens_is_not_the_grids_data() {
+            return [
+                { tag: "at once", after: 0 },
+                { tag: "during the fly-in", after: 100 },
+            ];
+        }
+
+        function test_a_ctrl_click_while_the_preview_opens_is_not_the_grids(data) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const a = world.pictureOfA(3000, 2000);
+            const content = createTemporaryObject(contentMaker, root, { model: model });
+            const preview = findChild(content, "preview");
+            const flight = findChild(content, "flightView");
+            let tile = null;
+            tryVerify(() => (tile = tileOf(content, a)) !== null && tile.hasPicture, 5000, "A's tile shows its picture");
+
+            mouseClick(tile);
+            verify(flight.flying >= 0, "the fly-in starts with the click");
+            if (data.after > 0)
+                wait(data.after);
+            verify(flight.flying >= 0, "still in the air");
+            mouseClick(tile, tile.width / 2, tile.height / 2, Qt.LeftButton, Qt.ControlModifier);
+            verify(!model.selectMode, "no select mode");
+            verify(!tile.selected);
+            compare(world.previewed(), a, "the preview goes on opening");
+            tryVerify(() => flight.flying < 0, 3000, "the flight lands");
+            tryCompare(preview, "opacity", 1);
+            compare(world.previewed(), a);
+            verify(!model.selectMode);
+        }
+
         // The Manage sheet opened over the preview and closed again gives the keys back to the
         // preview, not to the grid beneath it.
         function test_a_sheet_closed_over_the_preview_gives_it_the_keys_back() {

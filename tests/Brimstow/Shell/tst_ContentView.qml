@@ -148,8 +148,10 @@ Item {
         }
 
         // Entered with a Ctrl-click, select mode takes plain clicks as selecting, shows it on the
-        // tiles, and Esc leaves it with nothing selected, also when a plain click before the
-        // Ctrl-click asked for a preview that is not drawn yet: the same press closes that too.
+        // tiles, and Esc leaves it with nothing selected. A plain click just before opens the
+        // preview over the grid at once, before its fade has drawn it: the Ctrl-click is then a
+        // click on the preview's background, which closes it (with no picture to fly), and select
+        // mode never begins beneath it; the next Ctrl-click is the grid's.
         function test_select_mode_selects_with_a_click_and_ends_with_escape_data() {
             return [
                 { tag: "entered with a Ctrl-click", clickFirst: false },
@@ -174,6 +176,11 @@ Item {
                 mouseClick(tiles[1], 20, 20);
                 verify(!shown.model.selectMode);
                 verify(shown.world.previewed() !== "");
+                // Over the third tile lies the preview's background, clear of its arrows.
+                mouseClick(tiles[2], 20, 20, Qt.LeftButton, Qt.ControlModifier);
+                verify(!shown.model.selectMode, "no select mode under the opening preview");
+                tryVerify(() => shown.world.previewed() === "", 20000);
+                tryVerify(() => !findChild(shown.content, "preview").visible, 20000);
             }
             mouseClick(tiles[0], 20, 20, Qt.LeftButton, Qt.ControlModifier);
             verify(shown.model.selectMode);
@@ -192,8 +199,7 @@ Item {
             gallery.forceActiveFocus();
             keyClick(Qt.Key_Escape);
             verify(!shown.model.selectMode);
-            // The preview closes after its fly-back delay.
-            tryVerify(() => shown.world.previewed() === "", 20000);
+            verify(shown.world.previewed() === "");
             for (const tile of tiles) {
                 tryVerify(() => !findChild(tile, "selectionRing").visible, 20000);
                 verify(!findChild(tile, "pickCircle").visible);
