@@ -33,7 +33,10 @@ var allowed = map[string]bool{
 	"operations/rmdir":      true,
 	"core/obscure":          true,
 	"core/stats":            true,
-	"job/status":            true,
+	// A copy's own stats group goes once the copy has ended: the library keeps every group's
+	// speed ticker running until the group is deleted.
+	"core/stats-delete": true,
+	"job/status":        true,
 	// A copy whose bytes stop moving (a share gone silent) is stopped, so nothing waits on it
 	// for ever.
 	"job/stop":      true,

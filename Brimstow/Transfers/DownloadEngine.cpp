@@ -96,12 +96,39 @@ bool stillWritable(const AppModel& model, uint64_t generation)
     return model.vaultSession() == generation && model.vault() && model.vault()->isWritable();
 }
 
-// Asked between two chunks: the vault stopped being writable, or more urgent work waits.
-QCoro::Task<bool> shouldStop(QPointer<AppModel> model, uint64_t generation, QUuid camera, int rank)
+// The shot whose thumbnail the chooser gives next once the shot `id` is done, at the same rank as
+// its download; none when the next piece is anything else.
+std::optional<kit::CameraItem> nextThumbnail(const AppModel& model, const QUuid& camera, uint64_t id, int rank)
+{
+    std::optional<kit::WorkSnapshot> snapshot = model.workSnapshot(camera);
+    if (!snapshot)
+        return std::nullopt;
+    snapshot->queued.removeIf([id](const kit::WorkSnapshot::Queued& queued) { return queued.id == id; });
+    const std::optional<kit::DownloadPriority::Pick> pick = kit::DownloadPriority::next(*snapshot);
+    if (!pick || pick->rank != rank || pick->work.kind != kit::CameraWork::Kind::thumbnail)
+        return std::nullopt;
+    const auto shot = model.state().byID.constFind(pick->work.item);
+    return shot == model.state().byID.cend() ? std::nullopt : std::optional<kit::CameraItem>(*shot);
+}
+
+// Asked between two chunks: whether to stop, because the vault stopped being writable or more
+// urgent work waits. Otherwise, when the piece the chooser gives after this shot is a thumbnail of
+// the same rank (the next queued shot's, which the chooser offers before its files), it is fetched
+// here: the camera's answer then comes inside this download instead of between it and the next
+// shot's, whose files the chooser can give at once.
+QCoro::Task<bool> betweenChunks(QPointer<AppModel> model, uint64_t generation, QUuid camera, int rank, uint64_t id,
+                                std::shared_ptr<kit::PTPSession> session, kit::Lane lane)
 {
     if (!model || !stillWritable(*model, generation))
         co_return true;
-    co_return model->moreUrgentWork(camera, rank);
+    if (model->moreUrgentWork(camera, rank))
+        co_return true;
+    if (std::optional<kit::CameraItem> next = nextThumbnail(*model, camera, id, rank)) {
+        co_await model->fetchThumbnail(std::move(*next), std::move(session), std::move(lane));
+        if (!model || !stillWritable(*model, generation))
+            co_return true;
+    }
+    co_return false;
 }
 
 void postProgress(QPointer<AppModel> model, uint64_t id, uint64_t bytes)
@@ -512,8 +539,9 @@ QCoro::Task<> DownloadEngine::transfer(Run run, kit::ContentFile file, QString p
         postProgress(model, id, base + bytes);
     };
     kit::CameraDownload::ShouldYield shouldYield = [model, generation = run.generation,
-                                                    cameraID = run.camera.identifier, rank = run.rank] {
-        return shouldStop(model, generation, cameraID, rank);
+                                                    cameraID = run.camera.identifier, rank = run.rank, id,
+                                                    session = run.session, lane = run.lane] {
+        return betweenChunks(model, generation, cameraID, rank, id, session, lane);
     };
     kit::CameraDownload::Log log = [](const QString& line) { kit::appLog(line); };
     std::optional<QString> target = std::move(path);

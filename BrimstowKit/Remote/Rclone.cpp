@@ -314,6 +314,11 @@ nlohmann::json watchedTransfer(const QString& method, nlohmann::json params, con
         QThread::msleep(poll.count());
         poll = std::min(poll * 2, transferPoll);
         const nlohmann::json job = answer(QStringLiteral("job/status"), rpc(QStringLiteral("job/status"), status));
+        // The copy's stats group goes with its job: the library keeps a group's speed ticker
+        // running until the group is deleted, one more thread woken every second per copy ever
+        // made. A stopped job still running keeps its group.
+        if (job.value("finished", false))
+            rpc(QStringLiteral("core/stats-delete"), stats);
         // A cancelled copy ends as cancelled however the job ended: its caller has gone.
         if (job.value("finished", false) && cancelled)
             throw CancellationError();

@@ -227,16 +227,25 @@ public:
 
     // Copies a local file to a temporary beside `path` and moves it there unless a file is
     // there already, so the name never holds a part of the file; leaves no temporary. Whether
-    // the copy took the name: a move that found the name taken renames nothing and leaves the
-    // temporary where it was, which the move's own count of renames tells without another look
-    // at the share, and one that raced another client's file onto the name fails with the name
-    // taken.
+    // the copy took the name. On a share (a connection string, where a local folder is a path)
+    // the move is the server's own rename, which the SMB client asks never to replace a file: a
+    // taken name fails the move with the name taken, so the library is told not to look at the
+    // name first, a look that costs a call and, for a name that is not there, a search of the
+    // whole folder on the server. A folder's rename replaces a file, so there the library looks
+    // first, and a move that found the name taken renames nothing, which the move's own count of
+    // renames tells without another look.
     bool placeNew(const QString& localFile, const QString& path) const
     {
         const QString temporary = putTemporary(localFile, path);
-        const std::string group = "brimstow/" + text(upperUUID());
         try {
-            json move = keepExisting(copyParams(m_fs, temporary, m_fs, path));
+            json move = copyParams(m_fs, temporary, m_fs, path);
+            if (m_fs.startsWith(QLatin1Char(':'))) {
+                move["_config"] = json {{"NoCheckDest", true}};
+                call(QStringLiteral("operations/movefile"), std::move(move));
+                return true;
+            }
+            const std::string group = "brimstow/" + text(upperUUID());
+            move = keepExisting(std::move(move));
             move["_group"] = group;
             call(QStringLiteral("operations/movefile"), std::move(move));
             const json counted = call(QStringLiteral("core/stats"), json {{"group", group}});

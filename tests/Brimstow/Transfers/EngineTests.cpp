@@ -705,3 +705,40 @@ TEST(DownloadEngine, MoreUrgentWorkTakesOverBetweenChunks)
     EXPECT_EQ(model.state().partial.value(big), uint64_t(2 * chunk));
     EXPECT_TRUE(model.isQueued(big));
 }
+
+// The next queued shot still without its thumbnail gets it between the chunks of the download
+// before it, as the chooser would give it next: the camera's answer comes inside that download,
+// and when it ends the next shot's files follow at once, no thumbnail asked for between the two.
+TEST(DownloadEngine, TheNextShotsThumbnailComesBetweenTheChunksOfTheDownloadBeforeIt)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00015.ARW", 20'000'000, 1'700'001'500);
+    card.add("DCIM/100MSDCF/DSC00016.JPG", 10'000, 1'700'001'400);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    const uint64_t big = model.state().items.value(0).id;
+    const uint64_t next = model.state().items.value(1).id;
+    ItemIDs thumbnails = model.state().thumbnails;
+    thumbnails.remove(next);
+    model.setThumbnails(std::move(thumbnails));
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return !model.isQueued(big) && !model.isQueued(next); }));
+    runTask([&] { return model.screennailsKept(); });
+    Session::settleLong();
+    EXPECT_TRUE(model.state().thumbnails.contains(next));
+    // Each read and thumbnail the camera was asked for, with the object it was asked of.
+    QList<std::pair<QString, qint64>> asked;
+    for (const QJsonObject& operation : session.camera.operations()) {
+        const QString code = operation.value("op").toString();
+        if (code == "0x923D" || code == "0x923E")
+            asked.append({code, CameraEmulator::parameters(operation).value(0)});
+    }
+    ASSERT_EQ(asked.size(), 5);
+    const qint64 first = asked.first().second;
+    const qint64 second = asked.last().second;
+    EXPECT_NE(first, second);
+    EXPECT_EQ(asked,
+              (QList<std::pair<QString, qint64>> {
+                  {"0x923D", first}, {"0x923E", second}, {"0x923D", first}, {"0x923D", first}, {"0x923D", second}}));
+}

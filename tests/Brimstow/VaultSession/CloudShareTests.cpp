@@ -208,6 +208,9 @@ public:
     }
     // Every stat asked for files only, which never lists the folder around the path.
     bool statsAskForFilesOnly() const { return m_statsForFiles; }
+    // Every copy and move onto the share told the library not to look at its destination first:
+    // a look at a name that is not there makes the server search the whole folder for it.
+    bool destinationsUnlooked() const { return m_destinationsUnlooked; }
     // The copies under way, and those ended, when the copy of a temporary for the path started.
     std::optional<std::pair<int, int>> whenStarted(const QString& path) const
     {
@@ -226,6 +229,10 @@ private:
         if (method == "operations/stat" && !(params.contains("opt") && params["opt"].value("filesOnly", false))
             && params.contains("remote") && !QString::fromStdString(params["remote"].get<std::string>()).isEmpty())
             m_statsForFiles = false;
+        if ((method == "operations/copyfile" || method == "operations/movefile")
+            && params.value("dstFs", "").find(':') == 0
+            && !(params.contains("_config") && params["_config"].value("NoCheckDest", false)))
+            m_destinationsUnlooked = false;
         if (method == "operations/copyfile" && params.value("srcFs", "").find(':') != 0) {
             const QString temporary = QString::fromStdString(params.value("dstRemote", ""));
             const QString path = temporary.section('.', 0, 1);
@@ -250,6 +257,7 @@ private:
     std::atomic<int> m_inFlight = 0;
     std::atomic<int> m_most = 0;
     std::atomic<bool> m_statsForFiles = true;
+    std::atomic<bool> m_destinationsUnlooked = true;
     std::atomic<bool> m_holding = false;
     mutable std::mutex m_lock;
     QHash<QString, int> m_calls;
@@ -569,9 +577,10 @@ TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
 }
 
 // A round keeps as many copies under way as the engine allows, never more, and each file costs
-// the share the same few calls however many wait: one copy and one move each, and two stats that
-// never list a folder (the decision's look at the file's name and the manifest's right before the
-// copy; one more for the manifest at the round's start).
+// the share the same few calls however many wait: one copy and one move each, neither looking at
+// its destination first, and two stats that never list a folder (the decision's look at the
+// file's name and the manifest's right before the copy; one more for the manifest at the round's
+// start).
 TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
 {
     const std::vector<Shot> shots = downloads(12, 4'000'000);
@@ -588,6 +597,7 @@ TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
     EXPECT_EQ(watch.calls("operations/movefile"), int(shots.size()));
     EXPECT_EQ(watch.calls("operations/stat"), 2 * int(shots.size()) + 1);
     EXPECT_TRUE(watch.statsAskForFilesOnly());
+    EXPECT_TRUE(watch.destinationsUnlooked());
     EXPECT_TRUE(engine->active().isEmpty());
     EXPECT_EQ(engine->pendingUploads(), 0);
 }

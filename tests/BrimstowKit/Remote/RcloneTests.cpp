@@ -12,6 +12,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <vector>
 
 using namespace remotetest;
 using nlohmann::json;
@@ -153,6 +154,52 @@ TEST(Rclone, AStalledCopyIsStoppedAndAStopThatNeverEndsItFails)
         EXPECT_TRUE(ended) << "the copy still waits " << c.message;
         EXPECT_TRUE(stopAsked) << c.message;
         EXPECT_EQ(copy.get(), c.message);
+    }
+}
+
+// A copy's stats group, which the library keeps ticking until it is deleted, is deleted once the
+// copy's job has ended, however it ended; a stopped copy that goes on running keeps its group.
+// The linked library takes the deletion.
+TEST(Rclone, ACopysStatsGroupGoesOnceItsJobHasEnded)
+{
+    EXPECT_EQ(Rclone::callNow("core/stats-delete", {{"group", "brimstow/none"}}), json::object());
+    struct Case {
+        const char* status; // the job's status once asked
+        bool deleted;
+    };
+    const Case cases[] = {
+        {R"({"finished":true,"success":true,"output":{}})", true},
+        {R"({"finished":true,"success":false,"error":"the share refused it"})", true},
+        {R"({"finished":false})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.status);
+        std::mutex lock;
+        std::string group;
+        std::vector<std::string> deleted;
+        Rclone::ScopedStandIn standIn(
+            [&](const QString& method, const std::string& input) -> std::pair<int, QByteArray> {
+                const std::lock_guard hold(lock);
+                const json params = json::parse(input);
+                if (method == "operations/copyfile") {
+                    group = params.value("_group", "");
+                    return {200, R"({"jobid":3})"};
+                }
+                if (method == "core/stats-delete")
+                    deleted.push_back(params.value("group", ""));
+                if (method == "job/status")
+                    return {200, c.status};
+                return {200, R"({"bytes":5})"};
+            },
+            std::chrono::milliseconds(20), std::chrono::milliseconds(40));
+        try {
+            Rclone::callNow("operations/copyfile", {{"srcFs", "/a"}, {"srcRemote", "f"}, {"dstFs", "/b"}});
+        } catch (const Rclone::Failure&) {
+            // Two of the cases fail; only the group matters here.
+        }
+        const std::lock_guard hold(lock);
+        EXPECT_FALSE(group.empty());
+        EXPECT_EQ(deleted, c.deleted ? std::vector<std::string> {group} : std::vector<std::string> {});
     }
 }
 

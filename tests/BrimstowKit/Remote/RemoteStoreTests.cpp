@@ -263,14 +263,15 @@ TEST_F(ShareStore, AReaderWaitsOutAReplacementOfTheManifest)
 }
 
 // A copy that took its name needs no clean-up and no look at the name afterwards: the
-// temporary being gone says it.
+// temporary being gone says it. The copy's watch (its job's status and stats, and the stats'
+// deletion) asks only the library, never the share.
 TEST_F(ShareStore, AnUploadThatTookItsNameMakesNoFurtherCalls)
 {
     const QString local = temp.make("shot.ARW", pattern(4096));
     QStringList methods;
     Rclone::ScopedStandIn recording(
         [&](const QString& method, const std::string& input) {
-            if (method != "job/status" && method != "core/stats")
+            if (method != "job/status" && method != "core/stats" && method != "core/stats-delete")
                 methods.append(method);
             return Rclone::ScopedStandIn::passOn(method, input);
         },
