@@ -285,6 +285,9 @@ Item {
             const shown = show("noVault");
             tryVerify(() => findChild(shown.content, "guideButton") !== null, 20000);
             const opener = findChild(shown.content, "guideButton");
+            // The map page is built in steps after the first frame; a long step would end the
+            // sheet's fade-out in one frame, before the test reopens it.
+            tryCompare(findChild(shown.content, "mapLoader"), "status", Loader.Ready, 20000);
             mouseClick(opener);
             const layer = findChild(shown.content, "sheetLayer");
             tryCompare(layer, "opacity", 1, 20000);
