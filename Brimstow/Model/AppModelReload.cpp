@@ -310,13 +310,27 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     }
     rows.shots = {};
     next.items.reserve(before.items.size() + shown.size());
+    // The read's order, with before's shots' times taken from before's list of them, so that the
+    // merge reads no shot's files but the incoming ones'; a time the list holds clamped, and equal
+    // times, are left to readOrder itself.
+    const bool timesKnown = before.localTimes.size() == before.items.size();
+    const auto goesBefore = [&](const kit::CameraItem& shot, int64_t time, qsizetype position) {
+        const int64_t known = timesKnown ? before.localTimes.at(position) : INT64_MAX;
+        if (time != INT64_MAX && known != INT64_MAX && time != known)
+            return time > known;
+        return kit::LibraryDatabase::readOrder(shot, before.items.at(position));
+    };
     auto incoming = shown.cbegin();
-    for (const kit::CameraItem& shot : std::as_const(before.items)) {
+    int64_t incomingTime = incoming == shown.cend() ? 0 : localMilliseconds(*incoming);
+    for (qsizetype position = 0; position < before.items.size(); ++position) {
+        const kit::CameraItem& shot = before.items.at(position);
         if (ids.contains(shot.id))
             continue;
-        while (incoming != shown.cend() && kit::LibraryDatabase::readOrder(*incoming, shot)) {
+        while (incoming != shown.cend() && goesBefore(*incoming, incomingTime, position)) {
             changedPositions.append(next.items.size());
             next.items.append(*incoming++);
+            if (incoming != shown.cend())
+                incomingTime = localMilliseconds(*incoming);
         }
         next.items.append(shot);
     }

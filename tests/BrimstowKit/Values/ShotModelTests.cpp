@@ -241,9 +241,7 @@ TEST(CameraItemCopies, ChangeOnlyTheCopyChanged)
         {"operator[]", [](CameraItem& shot) { shot.files[Version::raw].size = 7; }},
         {"emplace", [](CameraItem& shot) { shot.files.emplace(Version::video, file("A/C1.MP4", 1, 2, 5, 6)); }},
         {"insert",
-         [](CameraItem& shot) {
-             shot.localPaths.insert({Version::still, QStringLiteral("2024/DSC1.JPG")});
-         }},
+         [](CameraItem& shot) { shot.localPaths.insert(std::pair(Version::still, QStringLiteral("2024/DSC1.JPG"))); }},
         {"insert_or_assign",
          [](CameraItem& shot) { shot.localPaths.insert_or_assign(Version::raw, QStringLiteral("2025/DSC1.ARW")); }},
         {"erase", [](CameraItem& shot) { shot.files.erase(Version::still); }},
