@@ -34,7 +34,6 @@ const ModelState& library()
             still.size = 6'000'000;
             shot.files.emplace(Version::raw, raw);
             shot.files.emplace(Version::still, still);
-            made.byID.insert(shot.id, shot);
             made.items.append(shot);
             if (n % 3 == 0)
                 made.synced.insert(shot.id, {Version::still});
@@ -48,6 +47,7 @@ const ModelState& library()
             if (n % 50 == 0)
                 made.synced.insert(id, {Version::raw, Version::still});
         }
+        made.byID = app::ShotsByID(made.items);
         const uint64_t current = made.queueOrder.first();
         made.current = ActiveDownload {current, QStringLiteral("DSC000000"), 12'000'000, 24'000'000};
         made.currentBase = 1'000'000;

@@ -46,6 +46,10 @@ struct AppModel::LibraryRead {
     QSet<QString> keys;
     // The ids of shots in `before` that a patch leaves out.
     QList<uint64_t> dropped;
+    // A patch's entries of synced that differ from before's, none for a shot it leaves out. They go
+    // into the model's map in place when the read is published, so that no whole copy is made;
+    // next.synced is before's, patched as well only when the listings read it.
+    QHash<uint64_t, std::optional<Versions>> syncedEntries;
     // Whether next's shots have the ids of before's, position by position, as when a patch changed
     // no shot's place in the order; and the positions in next.items of the changed shots it shows.
     bool samePositions = false;
@@ -206,10 +210,9 @@ void AppModel::LibraryRead::readWhole(LibraryRows rows, const Uploads& uploads, 
             next.items.append(std::move(shot));
     }
     rows.shots = {};
-    next.byID.reserve(next.items.size());
+    next.byID = ShotsByID(next.items);
     next.synced.reserve(next.items.size());
     for (const kit::CameraItem& shot : std::as_const(next.items)) {
-        next.byID.insert(shot.id, shot);
         Versions versions;
         for (const auto& [version, path] : shot.localPaths)
             versions.insert(version);
@@ -267,6 +270,16 @@ void eraseEntry(Map& map, uint64_t id)
         map.remove(id);
 }
 
+void patchSynced(QHash<uint64_t, Versions>& synced, const QHash<uint64_t, std::optional<Versions>>& entries)
+{
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        if (*entry)
+            synced.insert(entry.key(), **entry);
+        else
+            synced.remove(entry.key());
+    }
+}
+
 } // namespace
 
 QSet<QString> AppModel::LibraryRead::linksOfEveryPath(const QString& folder) const
@@ -297,13 +310,27 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     }
     rows.shots = {};
     next.items.reserve(before.items.size() + shown.size());
+    // The read's order, with before's shots' times taken from before's list of them, so that the
+    // merge reads no shot's files but the incoming ones'; a time the list holds clamped, and equal
+    // times, are left to readOrder itself.
+    const bool timesKnown = before.localTimes.size() == before.items.size();
+    const auto goesBefore = [&](const kit::CameraItem& shot, int64_t time, qsizetype position) {
+        const int64_t known = timesKnown ? before.localTimes.at(position) : INT64_MAX;
+        if (time != INT64_MAX && known != INT64_MAX && time != known)
+            return time > known;
+        return kit::LibraryDatabase::readOrder(shot, before.items.at(position));
+    };
     auto incoming = shown.cbegin();
-    for (const kit::CameraItem& shot : std::as_const(before.items)) {
+    int64_t incomingTime = incoming == shown.cend() ? 0 : localMilliseconds(*incoming);
+    for (qsizetype position = 0; position < before.items.size(); ++position) {
+        const kit::CameraItem& shot = before.items.at(position);
         if (ids.contains(shot.id))
             continue;
-        while (incoming != shown.cend() && kit::LibraryDatabase::readOrder(*incoming, shot)) {
+        while (incoming != shown.cend() && goesBefore(*incoming, incomingTime, position)) {
             changedPositions.append(next.items.size());
             next.items.append(*incoming++);
+            if (incoming != shown.cend())
+                incomingTime = localMilliseconds(*incoming);
         }
         next.items.append(shot);
     }
@@ -315,7 +342,11 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     for (qsizetype position = 0; samePositions && position < next.items.size(); ++position)
         samePositions = next.items.at(position).id == before.items.at(position).id;
 
-    next.byID = before.byID;
+    // With every id in its place, the positions of before's shots hold for next's.
+    if (samePositions && before.byID.items().isSharedWith(before.items))
+        next.byID = before.byID.rebound(next.items);
+    else
+        next.byID = ShotsByID(next.items);
     next.synced = before.synced;
     next.shotInfo = before.shotInfo;
     next.marks = before.marks;
@@ -333,13 +364,12 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     for (const uint64_t id : std::as_const(ids)) {
         const kit::CameraItem* shot = shownByID.value(id);
         if (!shot) {
-            eraseEntry(next.byID, id);
-            eraseEntry(next.synced, id);
+            if (before.synced.contains(id))
+                syncedEntries.insert(id, std::nullopt);
             eraseEntry(next.shotInfo, id);
             eraseEntry(next.marks, id);
             continue;
         }
-        putEntry(next.byID, id, *shot);
         Versions versions;
         for (const auto& [version, path] : shot->localPaths) {
             versions.insert(version);
@@ -348,7 +378,8 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
         if (auto upload = uploads.constFind(shot->key); upload != uploads.cend())
             for (const auto& [version, path] : *upload)
                 versions.insert(version);
-        putEntry(next.synced, id, versions);
+        if (const auto old = before.synced.constFind(id); old == before.synced.cend() || *old != versions)
+            syncedEntries.insert(id, std::move(versions));
         if (auto info = rows.infos.constFind(shot->key); info != rows.infos.cend())
             putEntry(next.shotInfo, id, *info);
         else
@@ -400,13 +431,13 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     for (const uint64_t id : std::as_const(ids)) {
         const bool shot = entryDiffers(before.byID, next.byID, id);
         itemsChanged = itemsChanged || shot;
-        syncedChanged = syncedChanged || entryDiffers(before.synced, next.synced, id);
         shotInfoChanged = shotInfoChanged || entryDiffers(before.shotInfo, next.shotInfo, id);
         marksChanged = marksChanged || entryDiffers(before.marks, next.marks, id);
         if (before.byID.contains(id) && !next.byID.contains(id))
             dropped.append(id);
     }
     byIDChanged = itemsChanged;
+    syncedChanged = !syncedEntries.isEmpty();
     waitingChanged = !(next.waiting == before.waiting);
     fieldsFit = before.shotFields && before.shotFields->isFor(before.items, before.shotInfo, before.cameras.names)
         && next.shotInfo.isSharedWith(before.shotInfo) && samePositions;
@@ -454,6 +485,10 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
     next.filter = before.filter;
     next.sortOrder = before.sortOrder;
     next.cameras = before.cameras;
+    if (!syncedEntries.isEmpty() && next.filter.sync != GalleryFilter::Sync::all) {
+        patchSynced(next.synced, syncedEntries);
+        syncedEntries.clear();
+    }
     if (fieldsFit)
         next.shotFields = before.shotFields->rebound(next.items);
     else
@@ -669,7 +704,19 @@ void AppModel::publish(LibraryRead read)
         }
     }
     swapIn(m_state.waiting, next.waiting, before.waiting, read.waitingChanged, &AppModel::waitingChanged);
-    swapIn(m_state.synced, next.synced, before.synced, read.syncedChanged, &AppModel::syncedChanged);
+    if (read.syncedEntries.isEmpty()) {
+        swapIn(m_state.synced, next.synced, before.synced, read.syncedChanged, &AppModel::syncedChanged);
+    } else {
+        // A map changed meanwhile is first put back to the one the read began with, as a whole
+        // publication would replace it; the read's own copies are let go first, so that the patch
+        // changes the model's map in place.
+        if (!m_state.synced.isSharedWith(before.synced))
+            m_state.synced = before.synced;
+        read.before.synced = {};
+        next.synced = {};
+        patchSynced(m_state.synced, read.syncedEntries);
+        emit syncedChanged();
+    }
     std::swap(m_state.linkedPaths, next.linkedPaths);
     std::swap(m_state.monthCounts, next.monthCounts);
     emit monthCountsChanged();

@@ -10,6 +10,7 @@
 #include "Brimstow/Model/Selections.h"
 #include "Brimstow/Model/ShotFields.h"
 #include "Brimstow/Model/ShotStats.h"
+#include "Brimstow/Model/ShotsByID.h"
 #include "Brimstow/Values/ActiveDownload.h"
 #include "Brimstow/Values/BackupReport.h"
 #include "Brimstow/Values/ChosenPaths.h"
@@ -108,7 +109,7 @@ struct ModelState {
     // What the filter reads of items, made with them; a table made for other items, photo
     // information or camera names is made again when the filter next needs it.
     std::shared_ptr<const ShotFields> shotFields;
-    QHash<uint64_t, kit::CameraItem> byID;
+    ShotsByID byID; // of items
     std::map<Scope, Listing> listings;
     // The vault listing of the default filter in everyShotOrder, made with items (off the main
     // thread by a reload), so that returning to the default filter does not section every shot

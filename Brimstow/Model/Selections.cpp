@@ -19,7 +19,7 @@ ItemIDs kept(const ItemIDs& ids, Keep keep)
 
 } // namespace
 
-ItemIDs knownShots(const ItemIDs& ids, const QHash<uint64_t, kit::CameraItem>& byID)
+ItemIDs knownShots(const ItemIDs& ids, const ShotsByID& byID)
 {
     return kept(ids, [&](uint64_t id) { return byID.contains(id); });
 }
@@ -34,8 +34,7 @@ ItemIDs queuedShots(const ItemIDs& ids, const QHash<uint64_t, VersionSet>& queue
     return kept(ids, [&](uint64_t id) { return queue.contains(id); });
 }
 
-ItemIDs damageNotIgnored(const ItemIDs& damaged, const QHash<uint64_t, kit::CameraItem>& byID,
-                         const QStringList& ignoredKeys)
+ItemIDs damageNotIgnored(const ItemIDs& damaged, const ShotsByID& byID, const QStringList& ignoredKeys)
 {
     const QSet<QString> ignored(ignoredKeys.cbegin(), ignoredKeys.cend());
     return kept(damaged, [&](uint64_t id) {
@@ -45,7 +44,7 @@ ItemIDs damageNotIgnored(const ItemIDs& damaged, const QHash<uint64_t, kit::Came
 }
 
 ItemIDs backupShotsOf(const QString& camera, const QHash<uint64_t, kit::QueueSource>& queueSource,
-                      const QHash<uint64_t, kit::CameraItem>& byID)
+                      const ShotsByID& byID)
 {
     ItemIDs result;
     for (auto it = queueSource.cbegin(); it != queueSource.cend(); ++it) {

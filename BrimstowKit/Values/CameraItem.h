@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrimstowKit/Values/ContentFile.h"
+#include "BrimstowKit/Values/SharedMap.h"
 #include "BrimstowKit/Values/Version.h"
 
 #include <QDateTime>
@@ -16,14 +17,15 @@
 namespace kit {
 
 // One shot: the picture or clip the camera took at one moment, held as up to one file per
-// version. Its identity is `id`, the FNV-1a 64 hash of `key`.
+// version. Its identity is `id`, the FNV-1a 64 hash of `key`. Copies share the files and paths
+// until one changes them, so a copy of a shot costs reference counts only.
 struct CameraItem {
     QString key;
     uint64_t id = 0;
-    std::map<Version, ContentFile> files;
+    SharedMap<Version, ContentFile> files;
     bool onCard = false;
-    std::map<Version, QString> localPaths; // vault-relative paths of the versions the vault holds
-    QString camera;                        // empty for a shot made by grouping a listing
+    SharedMap<Version, QString> localPaths; // vault-relative paths of the versions the vault holds
+    QString camera;                         // empty for a shot made by grouping a listing
 
     CameraItem() = default;
     CameraItem(QString key, bool onCard, QString camera);

@@ -31,7 +31,7 @@ namespace {
 struct Published {
     QList<kit::CameraItem> items;
     QList<int64_t> localTimes;
-    QHash<uint64_t, kit::CameraItem> byID;
+    app::ShotsByID byID;
     QHash<uint64_t, std::map<Version, QString>> waiting;
     QHash<uint64_t, app::Versions> synced;
     QHash<uint64_t, kit::ShotInfo> shotInfo;

@@ -27,10 +27,10 @@ LibrarySnapshot sample()
     snapshot.key = {QStringLiteral("/copies/folder-A"), 7, 42, QUuid::createUuid(), 12, 3, 5};
     kit::CameraItem first = shot(QStringLiteral("first"), wallClock(2024, 5, 1),
                                  {{Version::raw, "DSC1.ARW", 5000}, {Version::still, "DSC1.JPG", 700}});
-    first.files.at(Version::raw).format = 0xb101;
-    first.files.at(Version::raw).uniqueID = 0x1234'5678'9abc;
-    first.files.at(Version::raw).slot = 2;
-    first.files.at(Version::raw).contentID = 9;
+    first.files[Version::raw].format = 0xb101;
+    first.files[Version::raw].uniqueID = 0x1234'5678'9abc;
+    first.files[Version::raw].slot = 2;
+    first.files[Version::raw].contentID = 9;
     first.localPaths.emplace(Version::raw, QStringLiteral("2024/05/01/DSC1 ü.ARW"));
     kit::CameraItem second = still(QStringLiteral("second"), wallClock(2024, 5, 2));
     second.onCard = false;

@@ -99,13 +99,44 @@ TEST(Rankings, EqualCountsInByteOrderWhateverTheMapsOrder)
     EXPECT_EQ(rankedNames(backward), expected);
 }
 
+// The shots by id find each shot of their own list, also after taking over the positions of a
+// list with the same ids in the same places, and compare by the shots they find, not by places.
+TEST(ShotsByIDLookups, FindTheShotsOfTheirOwnList)
+{
+    const kit::CameraItem a = still(QStringLiteral("a"), 3);
+    const kit::CameraItem b = still(QStringLiteral("b"), 2);
+    const kit::CameraItem c = still(QStringLiteral("c"), 1);
+    const ShotsByID first({a, b, c});
+    kit::CameraItem newerB = b;
+    newerB.localPaths[Version::still] = QStringLiteral("2025/b.JPG");
+    const ShotsByID rebound = first.rebound({a, newerB, c});
+    const ShotsByID reordered({c, a, newerB});
+
+    EXPECT_EQ(first.size(), 3);
+    EXPECT_EQ(first.value(b.id), b);
+    EXPECT_EQ(rebound.value(b.id), newerB) << "rebound finds the shot of its own list";
+    EXPECT_EQ(*rebound.constFind(c.id), c);
+    EXPECT_EQ(rebound.constFind(kit::CameraItem::idFor(u"gone")), rebound.cend());
+    EXPECT_FALSE(rebound.contains(kit::CameraItem::idFor(u"gone")));
+    EXPECT_EQ(rebound.value(kit::CameraItem::idFor(u"gone")), kit::CameraItem());
+    QSet<uint64_t> seen;
+    for (auto shot = rebound.cbegin(); shot != rebound.cend(); ++shot) {
+        EXPECT_EQ(shot->id, shot.key());
+        seen.insert(shot.key());
+    }
+    EXPECT_EQ(seen, (QSet<uint64_t> {a.id, b.id, c.id}));
+    EXPECT_EQ(rebound, reordered) << "the same shots in other places";
+    EXPECT_NE(first, rebound) << "one shot differs";
+    EXPECT_NE(first, ShotsByID({a, b})) << "one shot fewer";
+}
+
 TEST(Selections, KeepWhatEachRuleKeeps)
 {
     const kit::CameraItem a = shot("2025/a", 3, {}, QStringLiteral("cam1"));
     const kit::CameraItem b = shot("2025/b", 2, {}, QStringLiteral("cam2"));
     const kit::CameraItem c = shot("2025/c", 1, {}, QStringLiteral("cam1"));
     const uint64_t gone = kit::CameraItem::idFor(u"gone");
-    const QHash<uint64_t, kit::CameraItem> byID {{a.id, a}, {b.id, b}, {c.id, c}};
+    const ShotsByID byID({a, b, c});
 
     EXPECT_EQ(knownShots({a.id, gone}, byID), (ItemIDs {a.id}));
     EXPECT_TRUE(knownShots({gone}, byID).isEmpty());

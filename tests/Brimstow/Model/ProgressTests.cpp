@@ -23,10 +23,9 @@ uint64_t idOf(const char* key)
 ModelState smallQueue()
 {
     ModelState state;
-    for (const kit::CameraItem& item :
-         {shot("A", 1, {{Version::raw, "A.ARW", 1000}, {Version::still, "A.JPG", 200}}),
-          shot("B", 2, {{Version::raw, "B.ARW", 500}}), shot("C", 3, {{Version::raw, "C.ARW", 300}})})
-        state.byID.insert(item.id, item);
+    state.byID =
+        app::ShotsByID({shot("A", 1, {{Version::raw, "A.ARW", 1000}, {Version::still, "A.JPG", 200}}),
+                        shot("B", 2, {{Version::raw, "B.ARW", 500}}), shot("C", 3, {{Version::raw, "C.ARW", 300}})});
     return state;
 }
 

@@ -76,7 +76,7 @@ TEST(DownloadQueue, OrderFollowsTheLibraryNotTheHashOfTheIds)
     ASSERT_EQ(library.size(), 20);
     QStringList hashOrder;
     for (uint64_t id : all)
-        hashOrder.append(model.state().byID[id].key);
+        hashOrder.append(model.state().byID.value(id).key);
     ASSERT_NE(hashOrder, library) << "the set must not happen to hold the library's order";
     EXPECT_EQ(model.enqueue(all, kit::SyncFormat::both, kit::QueueSource::manual), 20);
     EXPECT_EQ(w.order(), library);

@@ -20,8 +20,8 @@ namespace {
 kit::CameraItem cardShot(const QString& key, std::initializer_list<modeltest::File> files)
 {
     kit::CameraItem item = shot(key, wallClock(2024, 5, 1), files);
-    for (auto& [version, file] : item.files)
-        file.slot = 1;
+    for (const kit::Version version : item.versions())
+        item.files[version].slot = 1;
     return item;
 }
 

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <functional>
+
 using namespace kit;
 
 namespace {
@@ -214,4 +216,53 @@ TEST(CameraItemProperties, LabelsNamesAndTimes)
     // The camera's wall clock is shown as it reads, in GMT.
     EXPECT_EQ(heif.localDate().toTimeZone(gmtTimeZone()).toString("yyyy-MM-dd HH:mm:ss.zzz").toStdString(),
               "2023-11-14 22:13:20.123");
+}
+
+// A copy of a shot shares its files and paths: a change through either copy, by each way a map is
+// changed, reaches that copy alone.
+TEST(CameraItemCopies, ChangeOnlyTheCopyChanged)
+{
+    // Made apart from the copies, so that comparing with it compares the entries.
+    const auto made = [] {
+        CameraItem shot(QStringLiteral("1-DSC1"), true, QStringLiteral("cam"));
+        shot.files[Version::raw] = file("A/DSC1.ARW", 1, 1, 5, 6);
+        shot.files[Version::still] = file("A/DSC1.JPG", 1, 1, 5, 6);
+        shot.localPaths[Version::raw] = QStringLiteral("2024/DSC1.ARW");
+        return shot;
+    };
+    const CameraItem original = made();
+    const CameraItem kept = made();
+
+    struct Case {
+        const char* name;
+        std::function<void(CameraItem&)> change;
+    };
+    const Case cases[] = {
+        {"operator[]", [](CameraItem& shot) { shot.files[Version::raw].size = 7; }},
+        {"emplace", [](CameraItem& shot) { shot.files.emplace(Version::video, file("A/C1.MP4", 1, 2, 5, 6)); }},
+        {"insert",
+         [](CameraItem& shot) { shot.localPaths.insert(std::pair(Version::still, QStringLiteral("2024/DSC1.JPG"))); }},
+        {"insert_or_assign",
+         [](CameraItem& shot) { shot.localPaths.insert_or_assign(Version::raw, QStringLiteral("2025/DSC1.ARW")); }},
+        {"erase", [](CameraItem& shot) { shot.files.erase(Version::still); }},
+        {"clear", [](CameraItem& shot) { shot.localPaths.clear(); }},
+    };
+    for (const Case& c : cases) {
+        for (const bool changeTheCopy : {true, false}) {
+            CameraItem first = original;
+            CameraItem second = first;
+            CameraItem& changed = changeTheCopy ? second : first;
+            const CameraItem& other = changeTheCopy ? first : second;
+            c.change(changed);
+            EXPECT_EQ(other, kept) << c.name;
+            EXPECT_NE(changed, kept) << c.name;
+        }
+        EXPECT_EQ(original, kept) << c.name;
+    }
+    // Erasing what a shot lacks changes nothing, and an emptied map equals one never filled.
+    CameraItem copy = original;
+    EXPECT_EQ(copy.files.erase(Version::video), 0U);
+    EXPECT_TRUE(copy.files.isSharedWith(original.files));
+    copy.localPaths.erase(Version::raw);
+    EXPECT_EQ(copy.localPaths, (SharedMap<Version, QString>()));
 }
