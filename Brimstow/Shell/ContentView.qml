@@ -111,6 +111,7 @@ Item {
                         objectName: "galleryMap"
                         model: content.model
                         tiles: content.tiles
+                        topInset: toolbar.height
                     }
                 }
             }

@@ -51,7 +51,7 @@ public:
     {
         m_thread.start();
         QMetaObject::invokeMethod(
-            m_context.get(), [this] { m_server = std::make_unique<maptest::TileServer>(); },
+            m_context.get(), [this] { m_server = std::make_unique<testsupport::TileServer>(); },
             Qt::BlockingQueuedConnection);
     }
     ~ServedTiles()
@@ -82,7 +82,7 @@ private:
         context->moveToThread(&m_thread);
         return context;
     }();
-    std::unique_ptr<maptest::TileServer> m_server;
+    std::unique_ptr<testsupport::TileServer> m_server;
 };
 
 class MapWindow : public ::testing::Test {
@@ -173,7 +173,7 @@ protected:
                 const QPointF world = app::WebMercator::worldPoint(place.latitude, place.longitude, zoom);
                 const app::TileKey key {zoom, int(world.x() / app::WebMercator::tileSize),
                                         int(world.y() / app::WebMercator::tileSize)};
-                const QColor fill = maptest::TileServer::tile(key).pixelColor(128, 128);
+                const QColor fill = testsupport::TileServer::tile(key).pixelColor(128, 128);
                 // Beside the tip, on either side, clear of a tile's edge line on one of them.
                 bool matched = false;
                 for (const QPoint beside : {QPoint(-12, 4), QPoint(12, 4), QPoint(0, 10)}) {
