@@ -71,23 +71,23 @@ FocusScope {
         anchors.fill: map
         clip: true
 
+        // A pin that stays when the pins are made again keeps its delegate.
         Repeater {
             model: pins.pins
 
             PinView {
-                required property var modelData
+                required property real latitude
+                required property real longitude
                 // The place follows every change of the camera.
                 readonly property point at: (map.latitude, map.longitude, map.zoom, map.bearing, map.width,
-                    map.height, map.pointOf(modelData.latitude, modelData.longitude))
+                    map.height, map.pointOf(latitude, longitude))
 
                 objectName: "pin"
                 x: at.x - width / 2
                 y: at.y - height
                 visible: at.x > -width && at.x < map.width + width && at.y > 0 && at.y < map.height + height
                 model: page.model
-                shot: modelData.id
-                count: modelData.count
-                onClicked: pins.choosePin(modelData.pin)
+                onClicked: pins.choosePin(shot)
 
                 PlainToolTip {
                     visible: parent.visible && hover.hovered

@@ -46,17 +46,23 @@ Item {
             return { world: world, model: model, page: page, ids: ids };
         }
 
-        function pinOf(page, id) {
+        // The pins' delegates.
+        function pinItems(page) {
             const found = [];
             const walk = item => {
                 for (let i = 0; i < item.children.length; ++i) {
                     const child = item.children[i];
-                    if (child.objectName === "pin" && child.shot === id)
+                    if (child.objectName === "pin")
                         found.push(child);
                     walk(child);
                 }
             };
             walk(page);
+            return found;
+        }
+
+        function pinOf(page, id) {
+            const found = pinItems(page).filter(pin => pin.shot === id);
             return found.length === 1 ? found[0] : null;
         }
 
@@ -88,11 +94,11 @@ Item {
             tryCompare(t.page.pins, "hasRegion", true);
             verify(t.page.pins.framed);
             compare(t.page.pins.pinCount, 2);
-            const two = t.page.pins.pins.find(pin => pin.count === 2);
-            compare(two.id, t.ids[0], "the newest shot shows");
-            const one = t.page.pins.pins.find(pin => pin.count === 1);
-            compare(one.id, t.ids[2]);
-            const pin = pinOf(t.page, two.id);
+            const two = pinItems(t.page).find(pin => pin.count === 2);
+            compare(two.shot, t.ids[0], "the newest shot shows");
+            const one = pinItems(t.page).find(pin => pin.count === 1);
+            compare(one.shot, t.ids[2]);
+            const pin = pinOf(t.page, two.shot);
             verify(pin !== null && pin.visible);
             // The tip of the point marks the place.
             const tip = pin.mapToItem(t.page.map, pin.width / 2, pin.height);
@@ -126,7 +132,7 @@ Item {
             t.page.map.centreOn(-17.75, 180, 8);
             tryCompare(t.page.map, "zoom", 8);
             const button = child(t.page, "filterThisArea");
-            tryVerify(() => Math.abs(Math.abs(t.page.pins.pins[0].longitude) - 179.9) < 1e-9 && button.enabled);
+            tryVerify(() => Math.abs(Math.abs(pinItems(t.page)[0].longitude) - 179.9) < 1e-9 && button.enabled);
             // The move's end reports the region, then the button applies it.
             wait(400);
             mouseClick(button);
@@ -211,6 +217,29 @@ Item {
             fuzzyCompare(now.x, under.x, 1e-4, "the fingers' centre stays put");
             fuzzyCompare(needle.rotation, map.bearing, 1e-9);
             map.bearing = 0;
+        }
+
+        // Made again at a move's end, a pin that stays keeps its delegate; only the pins that come
+        // and go make and drop theirs.
+        function test_pins_that_stay_keep_their_delegates() {
+            const t = make(threeShots);
+            tryCompare(t.page.pins, "hasRegion", true);
+            const before = pinItems(t.page);
+            compare(before.length, 2);
+            const osaka = pinOf(t.page, t.ids[2]);
+            // A small move: the same cells, the same delegates.
+            t.page.map.panBy(Qt.point(3, 0));
+            tryVerify(() => t.page.pins.hasRegion && pinItems(t.page).length === 2);
+            wait(400); // the move's end
+            verify(pinOf(t.page, t.ids[2]) === osaka, "C's delegate stayed");
+            // Zoomed in on Tokyo Tower, A and B split: A's delegate is kept, B's is new, C's goes
+            // with C's pin, far from the region shown.
+            const tower = pinOf(t.page, t.ids[0]);
+            t.page.map.centreOn(35.6588, 139.7456, 19);
+            tryVerify(() => pinOf(t.page, t.ids[1]) !== null, 2000, "pins: " + pinItems(t.page).length);
+            compare(pinItems(t.page).length, 2);
+            verify(pinOf(t.page, t.ids[0]) === tower, "A's delegate stayed");
+            compare(pinOf(t.page, t.ids[0]).count, 1, "its count follows");
         }
 
         function test_screenshots() {
