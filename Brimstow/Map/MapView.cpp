@@ -463,6 +463,15 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
     event->accept();
 }
 
+void MapView::mouseUngrabEvent()
+{
+    // A pinch took the pointer over: the drag ends here, and the move at rest.
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_rest.start();
+}
+
 void MapView::wheelEvent(QWheelEvent* event)
 {
     // One notch of a wheel (120 eighths of a degree) is half a zoom step.

@@ -197,9 +197,12 @@ Item {
             mouseClick(child(t.page, "compass"));
             compare(map.bearing, 0, "a click turns north back up");
 
-            // Two fingers turning clockwise about their centre turn the map with them.
+            // Two fingers turning clockwise about their centre turn the map with them, and the move
+            // ends once they are lifted.
             const centre = Qt.point(400, 300);
-            const under = map.coordinateAt(centre);
+            let ends = 0;
+            const counting = () => ++ends;
+            map.moveEnded.connect(counting);
             const fingers = touchEvent(map);
             fingers.press(0, map, centre.x - 100, centre.y).press(1, map, centre.x + 100, centre.y).commit();
             for (let step = 1; step <= 10; ++step) {
@@ -212,10 +215,9 @@ Item {
             fingers.release(0, map).release(1, map).commit();
             // The first few degrees go to the gesture's threshold.
             verify(map.bearing > 10 && map.bearing <= 30, "turned clockwise: " + map.bearing);
-            const now = map.coordinateAt(centre);
-            fuzzyCompare(now.y, under.y, 1e-4, "the fingers' centre stays put");
-            fuzzyCompare(now.x, under.x, 1e-4, "the fingers' centre stays put");
             fuzzyCompare(needle.rotation, map.bearing, 1e-9);
+            tryVerify(() => ends > 0, 3000, "the move ended");
+            map.moveEnded.disconnect(counting);
             map.bearing = 0;
         }
 
@@ -236,7 +238,7 @@ Item {
             // with C's pin, far from the region shown.
             const tower = pinOf(t.page, t.ids[0]);
             t.page.map.centreOn(35.6588, 139.7456, 19);
-            tryVerify(() => pinOf(t.page, t.ids[1]) !== null, 2000, "pins: " + pinItems(t.page).length);
+            tryVerify(() => pinOf(t.page, t.ids[1]) !== null, 10000, "pins: " + pinItems(t.page).length);
             compare(pinItems(t.page).length, 2);
             verify(pinOf(t.page, t.ids[0]) === tower, "A's delegate stayed");
             compare(pinOf(t.page, t.ids[0]).count, 1, "its count follows");

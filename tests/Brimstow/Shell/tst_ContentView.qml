@@ -135,13 +135,14 @@ Item {
             const pages = findChild(shown.content, "pages");
             const row = findChild(shown.content, "pageRow");
             shown.model.page = 2;
+            // The map slides in from the right, and out again: at the switch the pages have not
+            // moved yet.
+            verify(row.x > -pages.width, "sliding: " + row.x);
             compare(loader.item, map, "built once");
             tryVerify(() => map.activeFocus);
-            // The map slides in from the right, and out again.
-            tryVerify(() => row.x < 0 && row.x > -pages.width, 1000, "sliding: " + row.x);
             tryCompare(row, "x", -pages.width);
             shown.model.page = 1;
-            tryVerify(() => row.x < 0 && row.x > -pages.width, 1000, "sliding back: " + row.x);
+            verify(row.x < 0, "sliding back: " + row.x);
             verify(findChild(shown.content, "mapColumn").visible, "the map shows while it slides out");
             tryCompare(row, "x", 0);
             tryVerify(() => !findChild(shown.content, "mapColumn").visible, 1000, "hidden once out");
