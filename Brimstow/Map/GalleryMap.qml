@@ -38,7 +38,8 @@ FocusScope {
         anchors.fill: parent
         source: page.tiles
         imagery: page.model.mapImagery
-        topInset: page.topInset
+        // A pin stands 76 points tall above its place: one at the top of the region shows whole.
+        topInset: page.topInset + 76
         // The band of the zoom stepper, the compass and "Filter This Area".
         bottomInset: 126
         onMoveEnded: {

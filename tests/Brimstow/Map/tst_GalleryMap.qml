@@ -81,9 +81,10 @@ Item {
         // The band of the window's toolbar over the page.
         readonly property real toolbar: 52
 
-        // The point of the map at the middle of the band the toolbar and the controls leave free.
+        // The point of the map at the middle of the band the toolbar, the pins' height and the
+        // controls leave free.
         function bandMiddle(page) {
-            return page.map.coordinateAt(Qt.point(page.width / 2, (toolbar + page.height - page.map.bottomInset) / 2));
+            return page.map.coordinateAt(Qt.point(page.width / 2, (page.map.topInset + page.height - page.map.bottomInset) / 2));
         }
 
         readonly property var threeShots: [["A", "2024-05-03", 35.6586, 139.7454], ["B", "2024-05-02", 35.6590, 139.7458],
@@ -174,6 +175,9 @@ Item {
                 const at = t.page.map.pointOf(latitude, longitude);
                 verify(at.y > toolbar && at.y < zoomIn.y, key + " between the bands: " + at.y);
             }
+            // The pins show whole below the toolbar.
+            for (const pin of pinItems(t.page))
+                verify(pin.mapToItem(t.page, 0, 0).y >= toolbar, "pin " + pin.count + " under the toolbar");
             // The middle of the shots' extent is the middle of the band.
             const middle = bandMiddle(t.page);
             fuzzyCompare(middle.y, (34.0 + 35.6590) / 2, 1e-6);
