@@ -6,7 +6,9 @@
 // 10° of Japan and its sea. Figures: the 95th percentile of the interval between swapped frames
 // and, for the page, its ratio to the bare view's (interval_ratio) and the mean and largest time
 // of a move end's reclustering (recluster_ms, recluster_max_ms: the pins made again and handed to
-// their delegates).
+// their delegates), split into the clustering alone (cluster_ms, cluster_max_ms: the same regions
+// clustered again after the pan) and what the list of pins and its delegates take beside it
+// (delegates_ms, delegates_max_ms).
 //
 // A second benchmark makes the page as the window does, in steps behind an asynchronous loader
 // while an animation keeps the frames coming, and gives the largest frame interval from the first
@@ -22,6 +24,7 @@
 #include "support/RunTask.h"
 
 #include "Brimstow/Gallery/ThumbnailImageProvider.h"
+#include "Brimstow/Map/MapPin.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
 #include "BrimstowKit/Storage/LibraryDatabase.h"
@@ -145,6 +148,7 @@ double milliseconds(Clock::duration duration)
 struct Run {
     std::vector<double> intervals;
     std::vector<double> reclusters;
+    std::vector<std::pair<double, double>> spans; // the latitude and longitude spans reclustered over
 };
 
 // Pans the map by `panStep` on every swapped frame; at every move's end, zooms every second time
@@ -189,8 +193,11 @@ Run pan(QQuickWindow& window, QQuickItem* map, QObject* pins)
                                       Q_ARG(double, region.value("longitude").toDouble()),
                                       Q_ARG(double, region.value("latitudeDelta").toDouble()),
                                       Q_ARG(double, region.value("longitudeDelta").toDouble()));
-            if (stepped > warmUp)
+            if (stepped > warmUp) {
                 run.reclusters.push_back(milliseconds(Clock::now() - start));
+                run.spans.emplace_back(region.value("latitudeDelta").toDouble(),
+                                       region.value("longitudeDelta").toDouble());
+            }
         },
         Qt::QueuedConnection);
     window.requestUpdate();
@@ -297,6 +304,20 @@ void mapPan(benchmark::State& state)
     state.counters["recluster_ms"] = mean(run.reclusters);
     state.counters["recluster_max_ms"] =
         run.reclusters.empty() ? 0 : *std::max_element(run.reclusters.begin(), run.reclusters.end());
+    // The clustering of the same spans alone, and what the rest of each move's end took.
+    const QList<app::MapShot> shots = world.model->mapShots();
+    std::vector<double> clusters;
+    std::vector<double> delegates;
+    for (size_t n = 0; n < run.spans.size(); ++n) {
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(app::MapPin::cluster(shots, run.spans[n].first, run.spans[n].second));
+        clusters.push_back(milliseconds(Clock::now() - start));
+        delegates.push_back(std::max(0.0, run.reclusters[n] - clusters.back()));
+    }
+    state.counters["cluster_ms"] = mean(clusters);
+    state.counters["cluster_max_ms"] = clusters.empty() ? 0 : *std::max_element(clusters.begin(), clusters.end());
+    state.counters["delegates_ms"] = mean(delegates);
+    state.counters["delegates_max_ms"] = delegates.empty() ? 0 : *std::max_element(delegates.begin(), delegates.end());
     if (!bareIntervals.empty())
         state.counters["interval_ratio"] = interval / std::max(1e-9, percentile(bareIntervals, 0.95));
 }

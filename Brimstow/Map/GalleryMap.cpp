@@ -3,6 +3,7 @@
 #include "Brimstow/Model/AppModel.h"
 #include "Brimstow/Model/ModelRebinding.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -47,22 +48,6 @@ void GalleryMap::setModel(AppModel* model)
     load();
 }
 
-QVariantList GalleryMap::pins() const
-{
-    QVariantList pins;
-    for (qsizetype number = 0; number < m_pins.size(); ++number) {
-        const MapPin& pin = m_pins.at(number);
-        if (!near(pin, m_region))
-            continue;
-        pins.append(QVariantMap {{QStringLiteral("id"), QString::number(pin.id)},
-                                 {QStringLiteral("count"), pin.count},
-                                 {QStringLiteral("latitude"), pin.latitude},
-                                 {QStringLiteral("longitude"), pin.longitude},
-                                 {QStringLiteral("pin"), int(number)}});
-    }
-    return pins;
-}
-
 void GalleryMap::start()
 {
     if (!m_model || m_started)
@@ -102,6 +87,12 @@ void GalleryMap::recluster()
 {
     const std::optional<MapRegion> span = m_region ? m_region : MapRegion::framing(m_shots);
     m_pins = span ? MapPin::cluster(m_shots, span->latitudeDelta, span->longitudeDelta) : QList<MapPin> {};
+    QList<MapPin> shown;
+    for (const MapPin& pin : std::as_const(m_pins)) {
+        if (near(pin, m_region))
+            shown.append(pin);
+    }
+    m_pinList.show(shown);
     emit pinsChanged();
 }
 
@@ -115,10 +106,13 @@ void GalleryMap::moveEnded(double latitude, double longitude, double latitudeDel
     recluster();
 }
 
-void GalleryMap::choosePin(int pin)
+void GalleryMap::choosePin(const QString& shot)
 {
-    if (pin >= 0 && pin < m_pins.size())
-        applyArea(m_pins.at(pin).area);
+    bool number = false;
+    const uint64_t id = shot.toULongLong(&number);
+    const auto pin = std::find_if(m_pins.cbegin(), m_pins.cend(), [id](const MapPin& one) { return one.id == id; });
+    if (number && pin != m_pins.cend())
+        applyArea(pin->area);
 }
 
 void GalleryMap::filterThisArea()

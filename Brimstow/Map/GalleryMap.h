@@ -2,12 +2,12 @@
 
 #include "Brimstow/Map/MapPin.h"
 #include "Brimstow/Map/MapRegion.h"
+#include "Brimstow/Map/PinList.h"
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Values/MapShot.h"
 
 #include <QObject>
 #include <QPointer>
-#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -29,9 +29,9 @@ class GalleryMap : public QObject {
     QML_NAMED_ELEMENT(GalleryMapModel)
 
     Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
-    // The pins near the region shown, each {id (decimal text), count, latitude, longitude, pin};
-    // `pin` is the number choosePin takes.
-    Q_PROPERTY(QVariantList pins READ pins NOTIFY pinsChanged)
+    // The pins near the region shown, a row each that stays while its pin does.
+    Q_PROPERTY(app::PinList* pins READ pins CONSTANT)
+    // All pins, near the region shown or not.
     Q_PROPERTY(int pinCount READ pinCount NOTIFY pinsChanged)
     // The map has reported the end of a move: "Filter This Area" has an area to apply.
     Q_PROPERTY(bool hasRegion READ hasRegion NOTIFY regionChanged)
@@ -42,7 +42,7 @@ public:
 
     AppModel* model() const;
     void setModel(AppModel* model);
-    QVariantList pins() const;
+    PinList* pins() { return &m_pinList; }
     int pinCount() const { return int(m_pins.size()); }
     bool hasRegion() const { return m_region.has_value(); }
     bool framed() const { return m_framed; }
@@ -53,7 +53,8 @@ public:
     Q_INVOKABLE void start();
     // The map's region at the end of a move.
     Q_INVOKABLE void moveEnded(double latitude, double longitude, double latitudeDelta, double longitudeDelta);
-    Q_INVOKABLE void choosePin(int pin);
+    // The pin of this shot (decimal text).
+    Q_INVOKABLE void choosePin(const QString& shot);
     Q_INVOKABLE void filterThisArea();
     // Escape: back to the vault page, the filter as it is.
     Q_INVOKABLE void leave();
@@ -84,6 +85,7 @@ private:
     std::optional<Inputs> m_inputs;
     QList<MapShot> m_shots;
     QList<MapPin> m_pins;
+    PinList m_pinList;
     std::optional<MapRegion> m_region;
     bool m_started = false; // the shots are read from the start on
     bool m_framed = false;

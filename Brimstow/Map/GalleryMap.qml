@@ -2,7 +2,8 @@
 // region shown and rebuilt when a move of the map ends. A pin or "Filter This Area" narrows the
 // filter to an area and shows the vault page; Escape goes back to it without touching the filter.
 // The zoom stepper and the compass sit at the bottom left, the button at the bottom right, the
-// scale at the top left and the tiles' attribution at the bottom edge.
+// scale at the top left under the window's toolbar and the tiles' attribution at the bottom edge;
+// the region framed lies between the toolbar and the controls.
 import QtQuick
 import QtQuick.Controls.Basic
 import Brimstow.Map
@@ -15,6 +16,8 @@ FocusScope {
     required property AppModel model
     // Where the tiles come from; none draws the map without them.
     property TileSource tiles: null
+    // The band at the top that the window's toolbar covers.
+    property real topInset: 0
     readonly property alias map: map
     readonly property alias pins: pins
 
@@ -35,18 +38,31 @@ FocusScope {
         anchors.fill: parent
         source: page.tiles
         imagery: page.model.mapImagery
+        // A pin stands 76 points tall above its place: one at the top of the region shows whole.
+        topInset: page.topInset + 76
+        // The band of the zoom stepper, the compass and "Filter This Area".
+        bottomInset: 126
         onMoveEnded: {
             const shown = map.visibleRegion();
             pins.moveEnded(shown.latitude, shown.longitude, shown.latitudeDelta, shown.longitudeDelta);
         }
 
+        // Spreading the fingers zooms and turning them turns the map, about the fingers' centre.
         PinchHandler {
             target: null
             property real last: 1
-            onActiveChanged: last = 1
+            property real lastTurn: 0
+            onActiveChanged: {
+                last = 1;
+                lastTurn = rotation;
+            }
             onActiveScaleChanged: {
                 map.zoomAt(Math.log2(activeScale / last), centroid.position);
                 last = activeScale;
+            }
+            onRotationChanged: {
+                map.turnAt(rotation - lastTurn, centroid.position);
+                lastTurn = rotation;
             }
         }
     }
@@ -56,23 +72,23 @@ FocusScope {
         anchors.fill: map
         clip: true
 
+        // A pin that stays when the pins are made again keeps its delegate.
         Repeater {
             model: pins.pins
 
             PinView {
-                required property var modelData
+                required property real latitude
+                required property real longitude
                 // The place follows every change of the camera.
                 readonly property point at: (map.latitude, map.longitude, map.zoom, map.bearing, map.width,
-                    map.height, map.pointOf(modelData.latitude, modelData.longitude))
+                    map.height, map.pointOf(latitude, longitude))
 
                 objectName: "pin"
                 x: at.x - width / 2
                 y: at.y - height
                 visible: at.x > -width && at.x < map.width + width && at.y > 0 && at.y < map.height + height
                 model: page.model
-                shot: modelData.id
-                count: modelData.count
-                onClicked: pins.choosePin(modelData.pin)
+                onClicked: pins.choosePin(shot)
 
                 PlainToolTip {
                     visible: parent.visible && hover.hovered
@@ -95,7 +111,7 @@ FocusScope {
             return (first >= 5 ? 5 : first >= 2 ? 2 : 1) * power;
         }
         x: 16
-        y: 16
+        y: page.topInset + 16
         width: bar.width
         height: label.height + bar.height + 2
 
@@ -160,7 +176,7 @@ FocusScope {
             }
         }
 
-        // The compass: its needle points north; a click turns the map back to north up.
+        // The compass: its needle points north, turned with the map; a click turns north back up.
         AbstractButton {
             id: compass
 
@@ -171,7 +187,8 @@ FocusScope {
             Accessible.name: qsTr("Compass")
             background: Glass { radius: 18 }
             contentItem: Item {
-                rotation: -map.bearing
+                objectName: "needle"
+                rotation: map.bearing
 
                 Canvas {
                     anchors.centerIn: parent

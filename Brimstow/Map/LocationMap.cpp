@@ -24,7 +24,7 @@ void LocationMap::setLatitude(double latitude)
         return;
     m_latitude = latitude;
     emit positionChanged();
-    lookUp();
+    lookUpSoon();
 }
 
 void LocationMap::setLongitude(double longitude)
@@ -33,7 +33,23 @@ void LocationMap::setLongitude(double longitude)
         return;
     m_longitude = longitude;
     emit positionChanged();
-    lookUp();
+    lookUpSoon();
+}
+
+void LocationMap::lookUpSoon()
+{
+    // A new position comes as a latitude and a longitude, one after the other: the look-up waits
+    // for both, so that the half-changed position between them is not looked up.
+    if (m_lookUpDue)
+        return;
+    m_lookUpDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_lookUpDue = false;
+            lookUp();
+        },
+        Qt::QueuedConnection);
 }
 
 QVariant LocationMap::altitude() const

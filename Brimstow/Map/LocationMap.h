@@ -17,7 +17,7 @@ class PlaceNames;
 // The location block at the end of the info panel: a small map at the photo's position and one
 // line under it with the place's name or, while none is known, the coordinates; clicking the line
 // opens the position with the desktop's handler of geo: addresses. The name is looked up afresh
-// for every position. Main thread only.
+// for every position, once both its coordinates are set. Main thread only.
 class LocationMap : public QObject {
     Q_OBJECT
     QML_NAMED_ELEMENT(LocationMapModel)
@@ -56,6 +56,7 @@ signals:
     void placeNameChanged();
 
 private:
+    void lookUpSoon();
     void lookUp();
     static QCoro::Task<> lookUpTask(QPointer<LocationMap> self, PlaceNames* names, double latitude, double longitude,
                                     int generation);
@@ -66,6 +67,7 @@ private:
     std::optional<double> m_altitude;
     QString m_placeName;
     int m_generation = 0;
+    bool m_lookUpDue = false;
 };
 
 } // namespace app

@@ -1,5 +1,6 @@
 // The location block at the end of the info panel: a map 150 points high centred on the photo's
-// position, about 800 m across, with a pin at the position, and under it a line with the place's
+// position, about 800 m across, with a pin at the position (the next photo's position centres it
+// afresh, the user's moves in between notwithstanding), and under it a line with the place's
 // name or, while none is known, the coordinates. The line's tooltip always gives the coordinates;
 // a click opens the position in the desktop's map application.
 import QtQuick
@@ -41,12 +42,20 @@ Column {
             objectName: "locationMap"
             anchors.fill: parent
             source: block.tiles
-            // A starting position only: the view never moves the camera afterwards.
-            Component.onCompleted: {
+            // The starting position of each photo's; between photos the camera is the user's.
+            function showPosition() {
                 const metresPerDegree = 111320;
                 showRegion(block.latitude, block.longitude, 800 / metresPerDegree,
                            800 / (metresPerDegree * Math.max(0.01, Math.cos(block.latitude * Math.PI / 180))));
             }
+            Component.onCompleted: showPosition()
+        }
+        // A new position comes as a latitude and a longitude, one after the other: it is shown once
+        // both are set.
+        Connections {
+            target: block
+            function onLatitudeChanged() { Qt.callLater(map.showPosition); }
+            function onLongitudeChanged() { Qt.callLater(map.showPosition); }
         }
 
         // The marker, its tip at the position.

@@ -58,14 +58,33 @@ MapView::MapView(QQuickItem* parent) : QQuickItem(parent)
         if (!m_dragging)
             emit moveEnded();
     });
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        m_missing.removeIf([](const auto& entry) { return entry.value().hasExpired(); });
+        requestVisible();
+        if (!m_missing.isEmpty()) {
+            qint64 soonest = missingMilliseconds;
+            for (const QDeadlineTimer& deadline : std::as_const(m_missing))
+                soonest = std::min(soonest, deadline.remainingTime());
+            m_retry.start(int(std::max<qint64>(soonest, 1)));
+        }
+    });
+}
+
+MapView::~MapView()
+{
+    if (m_source)
+        m_source->keepOnly(this, QString(), {});
 }
 
 void MapView::setSource(TileSource* source)
 {
     if (m_source == source)
         return;
-    if (m_source)
+    if (m_source) {
         disconnect(m_source, nullptr, this, nullptr);
+        m_source->keepOnly(this, QString(), {});
+    }
     m_source = source;
     if (m_source) {
         connect(m_source, &TileSource::arrived, this, &MapView::take);
@@ -93,6 +112,22 @@ void MapView::setBearing(double degrees)
         return;
     m_bearing = bearing;
     moved();
+}
+
+void MapView::setTopInset(double inset)
+{
+    if (inset == m_topInset)
+        return;
+    m_topInset = inset;
+    emit insetsChanged();
+}
+
+void MapView::setBottomInset(double inset)
+{
+    if (inset == m_bottomInset)
+        return;
+    m_bottomInset = inset;
+    emit insetsChanged();
 }
 
 QString MapView::urlTemplate() const
@@ -152,21 +187,28 @@ QVariantMap MapView::visibleRegion() const
 
 void MapView::show(const MapRegion& region)
 {
+    if (!std::isfinite(region.latitude) || !std::isfinite(region.longitude) || !std::isfinite(region.latitudeDelta)
+        || !std::isfinite(region.longitudeDelta))
+        return;
     if (width() <= 0 || height() <= 0) {
         m_toShow = region;
         return;
     }
     m_toShow.reset();
-    const double south = region.latitude - region.latitudeDelta / 2;
-    const double north = region.latitude + region.latitudeDelta / 2;
+    const double latitude = std::clamp(region.latitude, -WebMercator::largestLatitude, WebMercator::largestLatitude);
+    const double south = latitude - region.latitudeDelta / 2;
+    const double north = latitude + region.latitudeDelta / 2;
     const double rows = WebMercator::worldPoint(south, 0, 0).y() - WebMercator::worldPoint(north, 0, 0).y();
     const double columns = WebMercator::worldSize(0) * region.longitudeDelta / 360;
-    double zoom = std::min(std::log2(height() / std::max(rows, 1e-9)), std::log2(width() / std::max(columns, 1e-9)));
+    // The band the controls leave free, never thinner than a tenth of the view.
+    const double band = std::max(height() - m_topInset - m_bottomInset, height() / 10);
+    double zoom = std::min(std::log2(band / std::max(rows, 1e-9)), std::log2(width() / std::max(columns, 1e-9)));
     if (!std::isfinite(zoom))
         zoom = smallestZoom;
     m_zoom = std::clamp(zoom, smallestZoom, double(WebMercator::largestZoom));
-    m_latitude = std::clamp(region.latitude, -WebMercator::largestLatitude, WebMercator::largestLatitude);
-    m_longitude = std::remainder(region.longitude, 360.0);
+    // The region's centre goes to the middle of the band, which lies this far below the view's.
+    const QPointF below(0, (m_topInset - m_bottomInset) / 2);
+    setCentreWorld(WebMercator::worldPoint(latitude, region.longitude, m_zoom) - turned(below, -m_bearing), m_zoom);
     moved();
 }
 
@@ -200,6 +242,18 @@ void MapView::zoomAt(double steps, QPointF at)
 void MapView::zoomBy(double steps)
 {
     zoomAt(steps, QPointF(width() / 2, height() / 2));
+}
+
+void MapView::turnAt(double degrees, QPointF at)
+{
+    if (degrees == 0 || !std::isfinite(degrees))
+        return;
+    // The world point under `at` stays under it.
+    const QPointF from = at - QPointF(width() / 2, height() / 2);
+    const QPointF under = centreWorld(m_zoom) + turned(from, -m_bearing);
+    m_bearing = std::remainder(m_bearing + degrees, 360.0);
+    setCentreWorld(under - turned(from, -m_bearing), m_zoom);
+    moved();
 }
 
 void MapView::panBy(QPointF delta)
@@ -266,11 +320,11 @@ void MapView::requestVisible()
             wanted.insert(own);
             const auto missing = m_missing.constFind({from, own});
             if (missing == m_missing.cend() || missing->hasExpired())
-                m_source->request(from, own);
+                m_source->request(this, from, own);
         }
     }
     if (m_source)
-        m_source->keepOnly(from, wanted);
+        m_source->keepOnly(this, from, wanted);
     if (shown != m_shownTiles || tiles.size() != m_tilesInView) {
         m_shownTiles = shown;
         m_tilesInView = int(tiles.size());
@@ -300,6 +354,8 @@ void MapView::miss(const QString& urlTemplate, TileKey key)
     // The forgotten ones go as others come, so that the list stays short.
     m_missing.removeIf([](const auto& entry) { return entry.value().hasExpired(); });
     m_missing.insert({urlTemplate, key}, QDeadlineTimer(missingMilliseconds));
+    if (!m_retry.isActive())
+        m_retry.start(missingMilliseconds);
 }
 
 void MapView::itemChange(ItemChange change, const ItemChangeData& data)
@@ -319,6 +375,10 @@ void MapView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometr
     if (newGeometry.size() != oldGeometry.size()) {
         requestVisible();
         update();
+        // A resize shows another region: like a move, it ends once the view has come to rest. The
+        // first size is no move.
+        if (!oldGeometry.size().isEmpty())
+            m_rest.start();
     }
 }
 
@@ -401,6 +461,15 @@ void MapView::mouseReleaseEvent(QMouseEvent* event)
     m_dragging = false;
     m_rest.start();
     event->accept();
+}
+
+void MapView::mouseUngrabEvent()
+{
+    // A pinch took the pointer over: the drag ends here, and the move at rest.
+    if (!m_dragging)
+        return;
+    m_dragging = false;
+    m_rest.start();
 }
 
 void MapView::wheelEvent(QWheelEvent* event)

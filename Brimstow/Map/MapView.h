@@ -21,7 +21,7 @@ namespace app {
 
 // A map of our own: raster tiles of a TileSource placed in Web Mercator as scene-graph textures,
 // centred on a coordinate at a fractional zoom and turned by a bearing. Dragging pans, the wheel
-// zooms about the pointer; pinch and the stepper call zoomAt and zoomBy. A tile not there yet is
+// zooms about the pointer; pinch and the stepper call zoomAt and zoomBy, a pinch's turn turnAt. A tile not there yet is
 // drawn from a lower zoom's tile the view holds, else from the coastlines. Tiles are asked for only
 // while the view is visible, so a map kept for later fetches nothing meanwhile. Every move
 // ends with moveEnded once the view has come to rest, the moment pins are rebuilt. Main thread
@@ -36,8 +36,13 @@ class MapView : public QQuickItem {
     Q_PROPERTY(double latitude READ latitude NOTIFY cameraChanged)
     Q_PROPERTY(double longitude READ longitude NOTIFY cameraChanged)
     Q_PROPERTY(double zoom READ zoom NOTIFY cameraChanged)
-    // Degrees clockwise from north of the map's top; the compass shows it, a click on it resets it.
+    // Degrees the map is turned clockwise: north lies this far clockwise from the view's top (at 90
+    // it points right). The compass's needle points there; a click on it turns north back up.
     Q_PROPERTY(double bearing READ bearing WRITE setBearing NOTIFY cameraChanged)
+    // The bands along the top and the bottom that controls cover: a region shown is fitted between
+    // them.
+    Q_PROPERTY(double topInset READ topInset WRITE setTopInset NOTIFY insetsChanged)
+    Q_PROPERTY(double bottomInset READ bottomInset WRITE setBottomInset NOTIFY insetsChanged)
     // Metres one item pixel spans at the centre, for the scale bar.
     Q_PROPERTY(double metresPerPixel READ metresPerPixel NOTIFY cameraChanged)
     // Tiles drawn from their own zoom's picture, of the tiles in view.
@@ -49,6 +54,7 @@ public:
     static constexpr int heldImages = 256;
 
     explicit MapView(QQuickItem* parent = nullptr);
+    ~MapView() override;
 
     TileSource* source() const { return m_source; }
     void setSource(TileSource* source);
@@ -59,6 +65,10 @@ public:
     double zoom() const { return m_zoom; }
     double bearing() const { return m_bearing; }
     void setBearing(double degrees);
+    double topInset() const { return m_topInset; }
+    void setTopInset(double inset);
+    double bottomInset() const { return m_bottomInset; }
+    void setBottomInset(double inset);
     double metresPerPixel() const;
     int shownTiles() const { return m_shownTiles; }
     int tilesInView() const { return m_tilesInView; }
@@ -67,14 +77,17 @@ public:
     MapRegion region() const;
     // The same as {latitude, longitude, latitudeDelta, longitudeDelta}.
     Q_INVOKABLE QVariantMap visibleRegion() const;
-    // Centres the view on a region, zoomed as far in as shows all of it; a view without a size yet
-    // does so once it has one.
+    // Centres the band between the insets on a region, zoomed as far in as shows all of it there; a
+    // view without a size yet does so once it has one. A region with a centre or span that is not
+    // a finite number is ignored.
     void show(const MapRegion& region);
     Q_INVOKABLE void showRegion(double latitude, double longitude, double latitudeDelta, double longitudeDelta);
     Q_INVOKABLE void centreOn(double latitude, double longitude, double zoom);
     // Zooms by steps (one doubles the scale) about a point of the item, which stays where it is.
     Q_INVOKABLE void zoomAt(double steps, QPointF at);
     Q_INVOKABLE void zoomBy(double steps);
+    // Turns the map clockwise by degrees about a point of the item, which stays where it is.
+    Q_INVOKABLE void turnAt(double degrees, QPointF at);
     Q_INVOKABLE void panBy(QPointF delta);
     // Where a coordinate lies in the item; the copy of the world nearest the centre.
     Q_INVOKABLE QPointF pointOf(double latitude, double longitude) const;
@@ -84,6 +97,7 @@ signals:
     void sourceChanged();
     void imageryChanged();
     void cameraChanged();
+    void insetsChanged();
     void shownTilesChanged();
     void moveEnded();
 
@@ -94,6 +108,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseUngrabEvent() override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
@@ -126,6 +141,8 @@ private:
     double m_longitude = 0;
     double m_zoom = 2;
     double m_bearing = 0;
+    double m_topInset = 0;
+    double m_bottomInset = 0;
     int m_shownTiles = 0;
     int m_tilesInView = 0;
     QPointF m_pressed;
@@ -138,6 +155,8 @@ private:
     // Tiles the source could not give, not asked for again before their time is up, so that a
     // server out of reach or without them is not asked at every move.
     QHash<ImageKey, QDeadlineTimer> m_missing;
+    // Asks for the tiles in view again once the first of the missing ones may be asked for.
+    QTimer m_retry;
 };
 
 } // namespace app

@@ -19,7 +19,7 @@ void PlaceLine::setLatitude(double latitude)
         return;
     m_latitude = latitude;
     emit positionChanged();
-    lookUp();
+    lookUpSoon();
 }
 
 void PlaceLine::setLongitude(double longitude)
@@ -28,7 +28,23 @@ void PlaceLine::setLongitude(double longitude)
         return;
     m_longitude = longitude;
     emit positionChanged();
-    lookUp();
+    lookUpSoon();
+}
+
+void PlaceLine::lookUpSoon()
+{
+    // A new position comes as a latitude and a longitude, one after the other: the look-up waits
+    // for both, so that the half-changed position between them is not looked up.
+    if (m_lookUpDue)
+        return;
+    m_lookUpDue = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_lookUpDue = false;
+            lookUp();
+        },
+        Qt::QueuedConnection);
 }
 
 void PlaceLine::lookUp()

@@ -11,7 +11,8 @@ namespace app {
 class PlaceNames;
 
 // The place line of the preview's title: the name of the town or city a shot was taken in, looked
-// up (and remembered) by its position key whenever that key changes. The name shown stays until
+// up (and remembered) by its position key whenever that key changes, once both coordinates of a new
+// position are set. The name shown stays until
 // the new answer comes; an answer of none empties it. Main thread only.
 class PlaceLine : public QObject {
     Q_OBJECT
@@ -37,6 +38,7 @@ signals:
     void nameChanged();
 
 private:
+    void lookUpSoon();
     void lookUp();
     static QCoro::Task<> lookUpTask(QPointer<PlaceLine> self, PlaceNames* names, double latitude, double longitude,
                                     QString key);
@@ -46,6 +48,7 @@ private:
     double m_longitude = 0;
     QString m_key;
     QString m_name;
+    bool m_lookUpDue = false;
 };
 
 } // namespace app

@@ -10,11 +10,12 @@ namespace app {
 
 namespace {
 
+// The parts that are there, each once: a city that is its own state ("Tokyo, Tokyo") is named once.
 QString joined(const QStringList& parts)
 {
     QStringList kept;
     for (const QString& part : parts) {
-        if (!part.isEmpty())
+        if (!part.isEmpty() && !kept.contains(part))
             kept.append(part);
     }
     return kept.join(QStringLiteral(", "));

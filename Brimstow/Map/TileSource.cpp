@@ -1,5 +1,7 @@
 #include "Brimstow/Map/TileSource.h"
 
+#include "BrimstowKit/Log/AppLog.h"
+
 #include <QNetworkDiskCache>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -39,22 +41,30 @@ QUrl TileSource::address(const QString& urlTemplate, TileKey key)
     return QUrl(text);
 }
 
-void TileSource::request(const QString& urlTemplate, TileKey key)
+void TileSource::request(const QObject* asker, const QString& urlTemplate, TileKey key)
 {
-    const Request asked {urlTemplate, {key.zoom, WebMercator::wrappedColumn(key.x, key.zoom), key.y}};
-    if (std::find(m_queue.begin(), m_queue.end(), asked) != m_queue.end() || m_running.contains(asked))
+    const Request asked {urlTemplate, {key.zoom, WebMercator::wrappedColumn(key.x, key.zoom), key.y}, false, {asker}};
+    if (m_running.contains(asked))
         return;
+    const auto waiting = std::find(m_queue.begin(), m_queue.end(), asked);
+    if (waiting != m_queue.end()) {
+        if (!waiting->askers.contains(asker))
+            waiting->askers.append(asker);
+        return;
+    }
     m_queue.push_back(asked);
     startNext();
 }
 
-void TileSource::keepOnly(const QString& urlTemplate, const QSet<TileKey>& wanted)
+void TileSource::keepOnly(const QObject* asker, const QString& urlTemplate, const QSet<TileKey>& wanted)
 {
     QSet<TileKey> wrapped;
     for (const TileKey& key : wanted)
         wrapped.insert({key.zoom, WebMercator::wrappedColumn(key.x, key.zoom), key.y});
-    std::erase_if(m_queue, [&](const Request& waiting) {
-        return waiting.urlTemplate == urlTemplate && !wrapped.contains(waiting.key);
+    std::erase_if(m_queue, [&](Request& waiting) {
+        if (waiting.urlTemplate != urlTemplate || !wrapped.contains(waiting.key))
+            waiting.askers.removeOne(asker);
+        return waiting.askers.isEmpty();
     });
 }
 
@@ -85,17 +95,29 @@ void TileSource::finish(QNetworkReply* reply, Request request)
         if (image.loadFromData(reply->readAll()))
             emit arrived(request.urlTemplate, request.key, image);
         else
-            emit failed(request.urlTemplate, request.key, QStringLiteral("the answer is no image"));
+            fail(request, QStringLiteral("the answer is no image"));
     } else if (request.fromCache) {
-        emit failed(request.urlTemplate, request.key, QStringLiteral("out of reach and not in the cache"));
+        fail(request, QStringLiteral("out of reach and not in the cache"));
     } else if (status == 0) {
         // The server is out of reach: a copy the cache holds, however old, comes next.
         request.fromCache = true;
         m_queue.push_front(request);
     } else {
-        emit failed(request.urlTemplate, request.key, QStringLiteral("the server answered with status %1").arg(status));
+        fail(request, QStringLiteral("the server answered with status %1").arg(status));
     }
     startNext();
+}
+
+void TileSource::fail(const Request& request, const QString& reason)
+{
+    // The server's name only: a template may carry a key of the user's.
+    const QString server = address(request.urlTemplate, request.key).host();
+    if (!m_logged.contains(server + QLatin1Char('|') + reason)) {
+        m_logged.insert(server + QLatin1Char('|') + reason);
+        kit::appLog(QStringLiteral("Map tiles from ") + server + QStringLiteral(" are missing: ") + reason
+                    + QStringLiteral("; later failures of the kind are not logged."));
+    }
+    emit failed(request.urlTemplate, request.key, reason);
 }
 
 } // namespace app

@@ -213,9 +213,10 @@ PanelWidth {
                 active: panel.info.location !== undefined
                 visible: active
                 sourceComponent: LocationMap {
-                    latitude: panel.info.location.latitude
-                    longitude: panel.info.location.longitude
-                    altitude: panel.info.location.altitude
+                    // The block goes with the location; until then its bindings see none.
+                    latitude: panel.info.location?.latitude ?? 0
+                    longitude: panel.info.location?.longitude ?? 0
+                    altitude: panel.info.location?.altitude
                     tiles: panel.tiles
                     lineColor: Qt.rgba(1, 1, 1, 0.55)
                 }

@@ -60,7 +60,16 @@ Item {
         clip: true
 
         Row {
-            x: -pages.width * (content.model.page === Page.Map ? 1 : 0)
+            id: pageRow
+
+            // How far the map column has slid in: a page switch slides, a resize does not.
+            property real mapShown: content.model.page === Page.Map ? 1 : 0
+            Behavior on mapShown {
+                NumberAnimation { duration: Theme.pageSpring; easing.type: Theme.easing }
+            }
+
+            objectName: "pageRow"
+            x: -pages.width * mapShown
             height: pages.height
 
             Item {
@@ -96,8 +105,8 @@ Item {
                 width: pages.width
                 height: pages.height
                 enabled: content.model.page === Page.Map
-                // Hidden, the map fetches no tiles.
-                visible: enabled
+                // Hidden once it has slid out, the map fetches no tiles.
+                visible: enabled || pageRow.mapShown > 0
 
                 Loader {
                     id: mapLoader
@@ -115,6 +124,7 @@ Item {
                         objectName: "galleryMap"
                         model: content.model
                         tiles: content.tiles
+                        topInset: toolbar.height
                     }
                 }
             }

@@ -193,6 +193,8 @@ MenuBar {
     }
 
     FittedMenu {
+        id: viewMenu
+
         objectName: "viewMenu"
         title: qsTr("View")
 
@@ -224,16 +226,32 @@ MenuBar {
                 }
             }
         }
-        MenuItem {
-            objectName: "satellite"
-            text: qsTr("Satellite")
-            checkable: true
-            checked: bar.model.mapImagery
-            enabled: bar.model.page === Page.Map && bar.tiles !== null && bar.tiles.hasImagery
-            onTriggered: bar.model.mapImagery = checked
+        // A disabled item takes no hover, so the item sits in an enabled frame that does: the tooltip
+        // saying why there is no imagery shows over the disabled item.
+        Item {
+            objectName: "satelliteFrame"
+            implicitWidth: satellite.implicitWidth
+            implicitHeight: satellite.implicitHeight
 
+            MenuItem {
+                id: satellite
+
+                objectName: "satellite"
+                anchors.fill: parent
+                text: qsTr("Satellite")
+                checkable: true
+                checked: bar.model.mapImagery
+                enabled: bar.model.page === Page.Map && bar.tiles !== null && bar.tiles.hasImagery
+                onTriggered: {
+                    bar.model.mapImagery = checked;
+                    checked = Qt.binding(() => bar.model.mapImagery);
+                    viewMenu.dismiss();
+                }
+            }
+            HoverHandler { id: satelliteHover }
             PlainToolTip {
-                visible: parent.hovered && (bar.tiles === null || !bar.tiles.hasImagery)
+                objectName: "noImageryTip"
+                visible: viewMenu.opened && satelliteHover.hovered && (bar.tiles === null || !bar.tiles.hasImagery)
                 text: qsTr("No imagery source is set: name one as mapImageryTiles in the preferences.")
             }
         }

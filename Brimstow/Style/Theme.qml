@@ -1,7 +1,7 @@
 // The colours and the animation every view shares: the primary colour of text and symbols at the
 // two strengths the views use (titles, and secondary texts and symbols), the accent that fills a
 // chosen control, and the short eased animation that stands for the quick spring (250 ms) of the
-// window, the gallery's panels and the Manage sheet; the colours of a granted and a refused status
+// window, the gallery's panels and the Manage sheet, and the longer one of a page switch; the colours of a granted and a refused status
 // and of the connection steps.
 pragma Singleton
 import QtQuick
@@ -21,6 +21,8 @@ QtObject {
     readonly property color stepFailed: Qt.tint("red", Qt.rgba(0.5, 0.5, 0.5, 0.35))
 
     readonly property int quickSpring: 250
+    // The longer eased animation that stands for the spring of a page switch (450 ms).
+    readonly property int pageSpring: 450
     readonly property int easing: Easing.OutCubic
 
     // The font sizes of the headline, callout and caption texts.

@@ -182,6 +182,27 @@ public:
         pause(std::chrono::milliseconds(700));
     }
 
+    // The left button pressed at one point of the window and let go at another, the pointer
+    // moving between them in steps as a hand moves it.
+    void drag(QPoint from, QPoint to) const
+    {
+        const auto moveTo = [this](QPointF at) {
+            xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + qRound(at.x())),
+                     QString::number(m_frame.y() + qRound(at.y()))});
+        };
+        moveTo(from);
+        pause(std::chrono::milliseconds(300));
+        xdotool({QStringLiteral("mousedown"), QStringLiteral("1")});
+        constexpr int steps = 12;
+        for (int step = 1; step <= steps; ++step) {
+            moveTo(QPointF(from) + QPointF(to - from) * step / steps);
+            pause(std::chrono::milliseconds(30));
+        }
+        pause(std::chrono::milliseconds(100));
+        xdotool({QStringLiteral("mouseup"), QStringLiteral("1")});
+        pause(std::chrono::milliseconds(700));
+    }
+
     // A key (an X key name: Return, Escape, ctrl+a) pressed in the window.
     void key(const QString& name) const
     {

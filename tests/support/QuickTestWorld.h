@@ -1053,7 +1053,7 @@ public:
     Q_INVOKABLE app::TileSource* tileSource()
     {
         if (!m_tileServer) {
-            m_tileServer = std::make_unique<maptest::TileServer>();
+            m_tileServer = std::make_unique<testsupport::TileServer>();
             app::TileSource::Templates templates;
             templates.standard = m_tileServer->urlTemplate();
             m_tileSource =
@@ -1084,7 +1084,7 @@ public:
     // The fill of the server's tile.
     Q_INVOKABLE QColor tileFill(int zoom, int x, int y) const
     {
-        return maptest::TileServer::tile({zoom, x, y}).pixelColor(128, 128);
+        return testsupport::TileServer::tile({zoom, x, y}).pixelColor(128, 128);
     }
 
     Q_INVOKABLE QList<int> askedSides() const
@@ -1253,7 +1253,7 @@ private:
     std::unique_ptr<app::AboutModel> m_about;
     std::unique_ptr<app::LanguageChoice> m_language;
     int m_relaunches = 0;
-    std::unique_ptr<maptest::TileServer> m_tileServer;
+    std::unique_ptr<testsupport::TileServer> m_tileServer;
     app::TileSource* m_tileSource = nullptr;
     bool m_notificationServer = true;
     std::shared_ptr<kit::FakeNotificationService> m_notifications;

@@ -18,7 +18,7 @@
 
 #include <algorithm>
 
-namespace maptest {
+namespace testsupport {
 
 class TileServer : public QObject {
 public:
@@ -130,4 +130,4 @@ private:
     QList<QPointer<QTcpSocket>> m_sockets;
 };
 
-} // namespace maptest
+} // namespace testsupport

@@ -26,6 +26,7 @@ const QList<Place> somePlaces {
     {QStringLiteral("Suva"), QStringLiteral("Central"), QStringLiteral("Fiji"), -18.1416, 178.4415},
     {QStringLiteral("Taveuni"), QString(), QStringLiteral("Fiji"), -16.85, -179.95},
     {QStringLiteral("Longyearbyen"), QString(), QStringLiteral("Svalbard"), 78.2232, 15.6267},
+    {QStringLiteral("Tokyo"), QStringLiteral("Tokyo"), QStringLiteral("Japan"), 35.6895, 139.6917},
 };
 
 } // namespace
@@ -119,6 +120,9 @@ TEST(PlaceNames, ThePlaceLineRemembersItsNamesTheMapLineAsksEachTime)
     EXPECT_EQ(mapLine(35.6586, 139.7454), QStringLiteral("Minato, Tokyo, Japan"));
     EXPECT_EQ(names.searches(), 7) << "the map line asks every time";
     EXPECT_EQ(mapLine(78.2, 16.2), QStringLiteral("Longyearbyen, Svalbard"));
+    // A city that is its own state is named once.
+    EXPECT_EQ(placeLine(35.6895, 139.6917), QStringLiteral("Tokyo"));
+    EXPECT_EQ(mapLine(35.6895, 139.6917), QStringLiteral("Tokyo, Japan"));
     EXPECT_EQ(built, 1) << "the index is built once";
 }
 
@@ -142,6 +146,28 @@ TEST(PlaceNames, TheViewsShowTheAnswerOfTheirCurrentPosition)
     map.setLongitude(-30);
     ASSERT_TRUE(testsupport::waitUntil([&] { return map.placeName().isEmpty(); }));
     EXPECT_EQ(LocationMap::geoAddress(-33.8568, 151.2153), QUrl(QStringLiteral("geo:-33.856800,151.215300")));
+}
+
+TEST(PlaceNames, TheViewsLookANewPositionUpOnceBothCoordinatesAreSet)
+{
+    PlaceNames names([] { return somePlaces; });
+    PlaceLine line(names);
+    LocationMap map(names);
+    // From one place to another, as the preview steps between two shots.
+    const std::pair<double, double> places[] = {{35.6586, 139.7454}, {-18.1416, 178.4415}};
+    const QString lines[] = {QStringLiteral("Minato, Tokyo"), QStringLiteral("Suva, Central")};
+    const QString mapLines[] = {QStringLiteral("Minato, Tokyo, Japan"), QStringLiteral("Suva, Central, Fiji")};
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        const int before = names.searches();
+        line.setLatitude(places[step].first);
+        line.setLongitude(places[step].second);
+        map.setLatitude(places[step].first);
+        map.setLongitude(places[step].second);
+        ASSERT_TRUE(
+            testsupport::waitUntil([&] { return line.name() == lines[step] && map.placeName() == mapLines[step]; }));
+        EXPECT_EQ(names.searches(), before + 2) << "one look-up each, none for the half-set position";
+    }
 }
 
 TEST(LocationMap, TheCoordinatesTextNamesTheHemispheresAndWholeMetres)

@@ -4,6 +4,7 @@
 #include "Brimstow/Map/TileSource.h"
 #include "Brimstow/Map/WebMercator.h"
 
+#include "support/StandardStreams.h"
 #include "support/TileServer.h"
 #include "support/WaitUntil.h"
 
@@ -15,7 +16,7 @@
 #include <cmath>
 
 using namespace app;
-using maptest::TileServer;
+using testsupport::TileServer;
 
 namespace {
 
@@ -46,11 +47,12 @@ protected:
     void fetch(TileSource& source, Deliveries& seen, const TileServer& server, TileKey key)
     {
         const qsizetype before = seen.count();
-        source.request(server.urlTemplate(), key);
+        source.request(&view, server.urlTemplate(), key);
         ASSERT_TRUE(testsupport::waitUntil([&] { return seen.count() > before; }));
     }
 
     QTemporaryDir cache;
+    QObject view; // the view the tiles are asked for
 };
 
 } // namespace
@@ -134,8 +136,8 @@ TEST_F(TileSourceTest, FetchesTilesTwoAtATimeNamingTheProgram)
     for (int x = 0; x < 8; ++x)
         keys.append({3, x, 2});
     for (const TileKey& key : keys)
-        source->request(server.urlTemplate(), key);
-    source->request(server.urlTemplate(), keys[5]); // asked twice, fetched once
+        source->request(&view, server.urlTemplate(), key);
+    source->request(&view, server.urlTemplate(), keys[5]); // asked twice, fetched once
     ASSERT_TRUE(testsupport::waitUntil([&] { return seen.count() == keys.size(); }));
     EXPECT_TRUE(seen.failed.isEmpty());
     EXPECT_EQ(server.asked().size(), keys.size());
@@ -154,10 +156,10 @@ TEST_F(TileSourceTest, DropsWaitingTilesNoLongerInView)
     const auto source = makeSource();
     Deliveries seen(*source);
     for (int x = 0; x < 6; ++x)
-        source->request(server.urlTemplate(), {3, x, 2});
+        source->request(&view, server.urlTemplate(), {3, x, 2});
     // Two are under way; of the four waiting only the one still wanted stays. A column west of
     // the world is the same tile as its wrapped one.
-    source->keepOnly(server.urlTemplate(), {{3, 5 - 8, 2}});
+    source->keepOnly(&view, server.urlTemplate(), {{3, 5 - 8, 2}});
     EXPECT_EQ(source->waiting(), 1);
     ASSERT_TRUE(testsupport::waitUntil([&] { return seen.count() == 3; }));
     QList<int> columns;
@@ -212,8 +214,61 @@ TEST_F(TileSourceTest, AMissingTileFailsWithTheServersStatus)
     const auto source = makeSource();
     Deliveries seen(*source);
     const qsizetype before = seen.count();
-    source->request(server.urlTemplate().replace(QStringLiteral(".png"), QStringLiteral(".jpg")), {1, 0, 0});
+    source->request(&view, server.urlTemplate().replace(QStringLiteral(".png"), QStringLiteral(".jpg")), {1, 0, 0});
     ASSERT_TRUE(testsupport::waitUntil([&] { return seen.count() > before; }));
     ASSERT_EQ(seen.failed.size(), 1);
     EXPECT_EQ(seen.failed[0].second, QStringLiteral("the server answered with status 404"));
+}
+
+TEST_F(TileSourceTest, AViewDropsOnlyTheTilesItWaitsFor)
+{
+    TileServer server;
+    server.setDelay(30);
+    const auto source = makeSource();
+    Deliveries seen(*source);
+    const QString standard = server.urlTemplate();
+    const QString imagery = server.urlTemplate() + QStringLiteral("?imagery");
+    const QObject page;  // the map page, shown
+    const QObject panel; // the info panel's small map, hidden
+    // Two under way; the rest wait: the page's and the panel's, one of them asked by both.
+    source->request(&page, standard, {3, 0, 2});
+    source->request(&page, standard, {3, 1, 2});
+    for (int x = 2; x < 5; ++x)
+        source->request(&page, standard, {3, x, 2});
+    source->request(&panel, standard, {3, 4, 2});
+    source->request(&panel, standard, {3, 6, 2});
+    source->request(&panel, imagery, {3, 7, 2});
+    ASSERT_EQ(source->waiting(), 5);
+
+    // The hidden panel wants none: its own go, the one the page shares stays, the page's too.
+    source->keepOnly(&panel, standard, {});
+    EXPECT_EQ(source->waiting(), 3);
+    // The page switched to imagery: its standard tiles go but for none; it wants one imagery tile.
+    source->request(&page, imagery, {3, 3, 2});
+    source->keepOnly(&page, imagery, {{3, 3, 2}});
+    EXPECT_EQ(source->waiting(), 1);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return seen.count() == 3; }));
+    EXPECT_EQ(server.asked().size(), 3);
+}
+
+TEST_F(TileSourceTest, AFailedTileDoesNotHoldUpTheOthers)
+{
+    TileServer server;
+    server.setDelay(10);
+    const auto source = makeSource();
+    Deliveries seen(*source);
+    // A template that carries the user's key, which no log line may show.
+    const QString missing = server.urlTemplate().replace(QStringLiteral(".png"), QStringLiteral(".jpg?key=s3cret"));
+    // Failures first and between: every tile asked for is answered, the missing ones logged once.
+    const QByteArray said = testsupport::writtenTo(stdout, [&] {
+        for (int x = 0; x < 6; ++x)
+            source->request(&view, x % 2 == 0 ? missing : server.urlTemplate(), {3, x, 2});
+        ASSERT_TRUE(testsupport::waitUntil([&] { return seen.count() == 6; }));
+    });
+    EXPECT_EQ(seen.failed.size(), 3);
+    EXPECT_EQ(seen.arrived.size(), 3);
+    EXPECT_EQ(source->waiting(), 0);
+    EXPECT_EQ(said.count("Map tiles from 127.0.0.1 are missing: the server answered with status 404"), 1)
+        << said.toStdString();
+    EXPECT_FALSE(said.contains("s3cret")) << said.toStdString();
 }

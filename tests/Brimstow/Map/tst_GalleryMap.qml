@@ -6,7 +6,9 @@ import Brimstow.Map
 // The map page over the model: the located shots framed once and gathered into pins; a pin and
 // "Filter This Area" narrow the filter to an area (across the 180th meridian with west > east)
 // and show the vault page; Escape shows it without touching the filter; a page built while the
-// filter has an area starts on that area; the tiles of the world's server under the pins.
+// filter has an area starts on that area, framed between the toolbar's band and the controls; the
+// compass's needle points where the map draws north; the tiles of the world's server under the
+// pins.
 Item {
     id: root
 
@@ -38,22 +40,29 @@ Item {
             const model = world.make("placed");
             const ids = places.map(place => world.addPlacedShot(place[0], place[1], place[2], place[3]));
             model.page = 2;
-            const page = createTemporaryObject(pageMaker, root, { model: model, tiles: tiles ? world.tileSource() : null });
+            const page = createTemporaryObject(pageMaker, root, { model: model, tiles: tiles ? world.tileSource() : null,
+                                                                 topInset: toolbar });
             page.forceActiveFocus();
             return { world: world, model: model, page: page, ids: ids };
         }
 
-        function pinOf(page, id) {
+        // The pins' delegates.
+        function pinItems(page) {
             const found = [];
             const walk = item => {
                 for (let i = 0; i < item.children.length; ++i) {
                     const child = item.children[i];
-                    if (child.objectName === "pin" && child.shot === id)
+                    if (child.objectName === "pin")
                         found.push(child);
                     walk(child);
                 }
             };
             walk(page);
+            return found;
+        }
+
+        function pinOf(page, id) {
+            const found = pinItems(page).filter(pin => pin.shot === id);
             return found.length === 1 ? found[0] : null;
         }
 
@@ -69,6 +78,15 @@ Item {
             return null;
         }
 
+        // The band of the window's toolbar over the page.
+        readonly property real toolbar: 52
+
+        // The point of the map at the middle of the band the toolbar, the pins' height and the
+        // controls leave free.
+        function bandMiddle(page) {
+            return page.map.coordinateAt(Qt.point(page.width / 2, (page.map.topInset + page.height - page.map.bottomInset) / 2));
+        }
+
         readonly property var threeShots: [["A", "2024-05-03", 35.6586, 139.7454], ["B", "2024-05-02", 35.6590, 139.7458],
             ["C", "2024-05-01", 34.0, 135.0]]
 
@@ -77,11 +95,11 @@ Item {
             tryCompare(t.page.pins, "hasRegion", true);
             verify(t.page.pins.framed);
             compare(t.page.pins.pinCount, 2);
-            const two = t.page.pins.pins.find(pin => pin.count === 2);
-            compare(two.id, t.ids[0], "the newest shot shows");
-            const one = t.page.pins.pins.find(pin => pin.count === 1);
-            compare(one.id, t.ids[2]);
-            const pin = pinOf(t.page, two.id);
+            const two = pinItems(t.page).find(pin => pin.count === 2);
+            compare(two.shot, t.ids[0], "the newest shot shows");
+            const one = pinItems(t.page).find(pin => pin.count === 1);
+            compare(one.shot, t.ids[2]);
+            const pin = pinOf(t.page, two.shot);
             verify(pin !== null && pin.visible);
             // The tip of the point marks the place.
             const tip = pin.mapToItem(t.page.map, pin.width / 2, pin.height);
@@ -115,7 +133,7 @@ Item {
             t.page.map.centreOn(-17.75, 180, 8);
             tryCompare(t.page.map, "zoom", 8);
             const button = child(t.page, "filterThisArea");
-            tryVerify(() => Math.abs(Math.abs(t.page.pins.pins[0].longitude) - 179.9) < 1e-9 && button.enabled);
+            tryVerify(() => Math.abs(Math.abs(pinItems(t.page)[0].longitude) - 179.9) < 1e-9 && button.enabled);
             // The move's end reports the region, then the button applies it.
             wait(400);
             mouseClick(button);
@@ -140,10 +158,94 @@ Item {
             mouseClick(pinOf(t.page, t.ids[2]), 35, 20);
             const area = t.world.filterArea();
             t.model.page = 2;
-            const again = createTemporaryObject(pageMaker, root, { model: t.model });
-            fuzzyCompare(again.map.latitude, (area.south + area.north) / 2, 1e-6);
-            fuzzyCompare(again.map.longitude, (area.west + area.east) / 2, 1e-6);
+            const again = createTemporaryObject(pageMaker, root, { model: t.model, topInset: toolbar });
+            const middle = bandMiddle(again);
+            fuzzyCompare(middle.y, (area.south + area.north) / 2, 1e-6);
+            fuzzyCompare(middle.x, (area.west + area.east) / 2, 1e-6);
             verify(!again.pins.framed, "the camera was set: no framing");
+        }
+
+        function test_the_shots_are_framed_below_the_toolbar_and_above_the_controls() {
+            const t = make(threeShots);
+            tryCompare(t.page.pins, "hasRegion", true);
+            const scale = child(t.page, "scale");
+            verify(scale.y >= toolbar, "the scale lies under the toolbar: " + scale.y);
+            const zoomIn = child(t.page, "zoomIn").mapToItem(t.page, 0, 0);
+            for (const [key, day, latitude, longitude] of threeShots) {
+                const at = t.page.map.pointOf(latitude, longitude);
+                verify(at.y > toolbar && at.y < zoomIn.y, key + " between the bands: " + at.y);
+            }
+            // The pins show whole below the toolbar.
+            for (const pin of pinItems(t.page))
+                verify(pin.mapToItem(t.page, 0, 0).y >= toolbar, "pin " + pin.count + " under the toolbar");
+            // The middle of the shots' extent is the middle of the band.
+            const middle = bandMiddle(t.page);
+            fuzzyCompare(middle.y, (34.0 + 35.6590) / 2, 1e-6);
+            fuzzyCompare(middle.x, (135.0 + 139.7458) / 2, 1e-6);
+        }
+
+        function test_the_needle_points_where_north_is_drawn() {
+            const t = make(threeShots);
+            tryCompare(t.page.pins, "hasRegion", true);
+            const map = t.page.map;
+            const needle = child(t.page, "needle");
+            for (const bearing of [0, 90, -45]) {
+                map.bearing = bearing;
+                // The needle drawn at 0 points up; turned by its rotation, it points at north.
+                const centre = Qt.point(map.width / 2, map.height / 2);
+                const north = map.coordinateAt(centre);
+                const up = map.pointOf(north.y + 0.1, north.x);
+                const drawn = Math.atan2(up.x - centre.x, centre.y - up.y) * 180 / Math.PI;
+                fuzzyCompare(needle.rotation, drawn, 1e-6, "at " + bearing);
+            }
+            mouseClick(child(t.page, "compass"));
+            compare(map.bearing, 0, "a click turns north back up");
+
+            // Two fingers turning clockwise about their centre turn the map with them, and the move
+            // ends once they are lifted.
+            const centre = Qt.point(400, 300);
+            let ends = 0;
+            const counting = () => ++ends;
+            map.moveEnded.connect(counting);
+            const fingers = touchEvent(map);
+            fingers.press(0, map, centre.x - 100, centre.y).press(1, map, centre.x + 100, centre.y).commit();
+            for (let step = 1; step <= 10; ++step) {
+                const angle = step * 3 * Math.PI / 180;
+                const across = 100 * Math.cos(angle);
+                const down = 100 * Math.sin(angle);
+                fingers.move(0, map, centre.x - across, centre.y - down).move(1, map, centre.x + across, centre.y + down)
+                    .commit();
+            }
+            fingers.release(0, map).release(1, map).commit();
+            // The first few degrees go to the gesture's threshold.
+            verify(map.bearing > 10 && map.bearing <= 30, "turned clockwise: " + map.bearing);
+            fuzzyCompare(needle.rotation, map.bearing, 1e-9);
+            tryVerify(() => ends > 0, 3000, "the move ended");
+            map.moveEnded.disconnect(counting);
+            map.bearing = 0;
+        }
+
+        // Made again at a move's end, a pin that stays keeps its delegate; only the pins that come
+        // and go make and drop theirs.
+        function test_pins_that_stay_keep_their_delegates() {
+            const t = make(threeShots);
+            tryCompare(t.page.pins, "hasRegion", true);
+            const before = pinItems(t.page);
+            compare(before.length, 2);
+            const osaka = pinOf(t.page, t.ids[2]);
+            // A small move: the same cells, the same delegates.
+            t.page.map.panBy(Qt.point(3, 0));
+            tryVerify(() => t.page.pins.hasRegion && pinItems(t.page).length === 2);
+            wait(400); // the move's end
+            verify(pinOf(t.page, t.ids[2]) === osaka, "C's delegate stayed");
+            // Zoomed in on Tokyo Tower, A and B split: A's delegate is kept, B's is new, C's goes
+            // with C's pin, far from the region shown.
+            const tower = pinOf(t.page, t.ids[0]);
+            t.page.map.centreOn(35.6588, 139.7456, 19);
+            tryVerify(() => pinOf(t.page, t.ids[1]) !== null, 10000, "pins: " + pinItems(t.page).length);
+            compare(pinItems(t.page).length, 2);
+            verify(pinOf(t.page, t.ids[0]) === tower, "A's delegate stayed");
+            compare(pinOf(t.page, t.ids[0]).count, 1, "its count follows");
         }
 
         function test_screenshots() {

@@ -5,7 +5,8 @@ import Brimstow.Map
 
 // The location block of the info panel and the place line of the title, over the GeoNames
 // cities: the coordinates until the place's name is found, the name then; out at sea the
-// coordinates stay and the place line stays transparent.
+// coordinates stay and the place line stays transparent; the next photo's position centres the
+// map afresh and brings its own name.
 Item {
     id: root
 
@@ -68,6 +69,22 @@ Item {
             const sea = createTemporaryObject(blockMaker, root, { latitude: -40, longitude: -120 });
             wait(200); // the look-up answers none: the coordinates stay
             compare(lineOf(sea).text, "40.00000° S, 120.00000° W");
+        }
+
+        function test_the_next_photo_centres_the_map_on_its_position() {
+            const block = createTemporaryObject(blockMaker, root, { latitude: 35.6895, longitude: 139.6917 });
+            const map = named(block, "locationMap");
+            tryVerify(() => /^Tokyo/.test(lineOf(block).text), 20000, lineOf(block).text);
+            map.panBy(Qt.point(80, 30)); // the user moved the map
+            // The panel stays open as the preview steps to the next photo.
+            block.latitude = -33.8688;
+            block.longitude = 151.2093;
+            tryVerify(() => Math.abs(map.latitude + 33.8688) < 1e-6 && Math.abs(map.longitude - 151.2093) < 1e-6,
+                      1000, map.latitude + ", " + map.longitude);
+            tryVerify(() => /^Sydney, New South Wales/.test(lineOf(block).text), 5000, lineOf(block).text);
+            const marker = map.pointOf(block.latitude, block.longitude);
+            fuzzyCompare(marker.x, map.width / 2, 0.5, "the marker in the middle");
+            fuzzyCompare(marker.y, map.height / 2, 0.5, "the marker in the middle");
         }
 
         function test_the_place_line_is_transparent_until_a_name_is_known() {

@@ -4,7 +4,8 @@ import BrimstowTest
 import Brimstow.Map
 
 // The map view: the tiles of a loopback server drawn where the projection puts them, the camera
-// kept under the pointer while zooming and turning, a drag that pans and ends in moveEnded.
+// kept under the pointer while zooming and turning, north drawn where the bearing turns it, a
+// region fitted between the insets, a drag or a resize that ends in moveEnded.
 Item {
     id: root
 
@@ -121,6 +122,79 @@ Item {
             map.zoomAt(1, elsewhere);
             fuzzyPoint(map.coordinateAt(elsewhere), 34.9, 139.1, "zooming a turned view");
             map.bearing = 0;
+        }
+
+        function test_the_bearing_turns_north_clockwise() {
+            map.centreOn(10, 20, 6);
+            // Where a point a little north of the centre lies, by bearing.
+            const cases = [[0, 0, -1], [90, 1, 0], [180, 0, 1], [-90, -1, 0]];
+            for (const [bearing, across, down] of cases) {
+                map.bearing = bearing;
+                const north = map.pointOf(10.5, 20);
+                const offset = Qt.point(north.x - 256, north.y - 192);
+                const length = Math.hypot(offset.x, offset.y);
+                fuzzyCompare(offset.x / length, across, 1e-6, "across at " + bearing);
+                fuzzyCompare(offset.y / length, down, 1e-6, "down at " + bearing);
+            }
+            // Drawn as computed: at 90 the tile north of the centre's lies right of it.
+            map.bearing = 0;
+            map.centreOn(0, 0, 2);
+            const world = createTemporaryObject(worldMaker, root);
+            map.source = world.tileSource();
+            map.bearing = 90;
+            tryVerify(() => map.shownTiles > 0 && map.shownTiles === map.tilesInView);
+            waitForRendering(map);
+            // Tile 2/1/1 lies north-west of (0, 0): turned by 90 it is north-east, up and right.
+            compare(String(grabImage(map).pixel(256 + 64, 192 - 64)), String(world.tileFill(2, 1, 1)));
+            map.source = null;
+            map.bearing = 0;
+        }
+
+        function test_turning_keeps_the_point_under_the_fingers() {
+            map.bearing = 0;
+            map.centreOn(35.6586, 139.7454, 10);
+            const fingers = Qt.point(400, 100);
+            const under = map.coordinateAt(fingers);
+            map.turnAt(35, fingers);
+            fuzzyCompare(map.bearing, 35, 1e-9);
+            fuzzyPoint(map.coordinateAt(fingers), under.y, under.x, "after turning");
+            map.turnAt(-400, fingers);
+            fuzzyCompare(map.bearing, -5, 1e-9, "the bearing stays within a turn");
+            fuzzyPoint(map.coordinateAt(fingers), under.y, under.x, "after turning back");
+            map.bearing = 0;
+        }
+
+        function test_a_region_is_fitted_between_the_insets() {
+            map.bearing = 0;
+            map.topInset = 60;
+            map.bottomInset = 120;
+            map.showRegion(35, 139, 1, 0.1);
+            // The region's north and south edges touch the band's; its centre is the band's middle.
+            fuzzyPoint(map.coordinateAt(Qt.point(256, 60 + (384 - 180) / 2)), 35, 139, "the band's middle");
+            fuzzyCompare(map.pointOf(35.5, 139).y, 60, 2, "the north edge");
+            fuzzyCompare(map.pointOf(34.5, 139).y, 384 - 120, 2, "the south edge");
+            // A region that is not there does not move the camera.
+            const before = Qt.point(map.longitude, map.latitude);
+            map.showRegion(NaN, 139, 1, 1);
+            map.showRegion(35, 139, Infinity, 1);
+            fuzzyPoint(Qt.point(map.longitude, map.latitude), before.y, before.x, "no move");
+            verify(isFinite(map.zoom));
+            map.topInset = 0;
+            map.bottomInset = 0;
+        }
+
+        function test_a_resize_ends_a_move() {
+            map.bearing = 0;
+            map.centreOn(10, 20, 6);
+            ended.wait();
+            const across = map.visibleRegion().longitudeDelta;
+            ended.clear();
+            root.width = 256;
+            ended.wait();
+            compare(ended.count, 1);
+            fuzzyCompare(map.visibleRegion().longitudeDelta, across / 2, 1e-9, "the region ended is the new one");
+            root.width = 512;
+            ended.wait();
         }
 
         function test_the_nearest_copy_of_the_world_holds_a_point() {

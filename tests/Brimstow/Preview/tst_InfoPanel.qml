@@ -118,6 +118,25 @@ Item {
             wait(300);
             waitForRendering(preview);
             world.screenshot(preview, "preview-info-location");
+
+            // The panel stays open while the preview steps to the next photo, taken in Sydney: the
+            // small map centres on it and names it.
+            for (const key of ["B", "C"]) {
+                verify(world.writeTaggedPhoto(world.inVaultFolder(key + ".JPG", 300, 200),
+                                              ["-GPSLatitude=33.8688", "-GPSLatitudeRef=S", "-GPSLongitude=151.2093",
+                                               "-GPSLongitudeRef=E"]));
+            }
+            map.panBy(Qt.point(60, 20)); // the user moved the map meanwhile
+            preview.forceActiveFocus();
+            keyClick(preview.view.hasNext ? Qt.Key_Right : Qt.Key_Left);
+            tryVerify(() => panel.info.location !== undefined && Math.abs(panel.info.location.latitude + 33.8688) < 1e-4,
+                      10000);
+            const sydney = child(panel, "location");
+            const sydneyMap = child(sydney, "locationMap");
+            tryVerify(() => Math.abs(sydneyMap.latitude + 33.8688) < 1e-4 && Math.abs(sydneyMap.longitude - 151.2093) < 1e-4,
+                      2000, sydneyMap.latitude + ", " + sydneyMap.longitude);
+            tryVerify(() => /^Sydney, New South Wales/.test(child(sydney, "placeText").text), 10000,
+                      child(sydney, "placeText").text);
         }
     }
 }

@@ -132,10 +132,21 @@ Item {
             tryVerify(() => loader.status === Loader.Ready);
             const map = loader.item;
             verify(!findChild(shown.content, "mapColumn").visible, "built hidden");
+            const pages = findChild(shown.content, "pages");
+            const row = findChild(shown.content, "pageRow");
             shown.model.page = 2;
+            // The map slides in from the right, and out again: at the switch the pages have not
+            // moved yet.
+            verify(row.x > -pages.width, "sliding: " + row.x);
             compare(loader.item, map, "built once");
             tryVerify(() => map.activeFocus);
-            const pages = findChild(shown.content, "pages");
+            tryCompare(row, "x", -pages.width);
+            shown.model.page = 1;
+            verify(row.x < 0, "sliding back: " + row.x);
+            verify(findChild(shown.content, "mapColumn").visible, "the map shows while it slides out");
+            tryCompare(row, "x", 0);
+            tryVerify(() => !findChild(shown.content, "mapColumn").visible, 1000, "hidden once out");
+            shown.model.page = 2;
             compare(findChild(shown.content, "vaultColumn").enabled, false);
             compare(findChild(shown.content, "mapColumn").enabled, true);
             shown.model.page = 1;

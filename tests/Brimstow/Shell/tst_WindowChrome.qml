@@ -184,6 +184,35 @@ Item {
             verify(entry(shown, "satellite").enabled);
         }
 
+        // The disabled Satellite entry says on hover why it is disabled; enabled, it switches the
+        // style and closes the menu.
+        function test_the_satellite_entry_says_why_it_is_disabled() {
+            const shown = show("withShots");
+            shown.model.page = 2;
+            const menu = entry(shown, "viewMenu");
+            const frame = entry(shown, "satelliteFrame");
+            const tip = entry(shown, "noImageryTip");
+            menu.open();
+            tryCompare(menu, "opened", true);
+            verify(!entry(shown, "satellite").enabled);
+            mouseMove(frame, frame.width / 2, frame.height / 2);
+            tryCompare(tip, "visible", true);
+            compare(tip.text, "No imagery source is set: name one as mapImageryTiles in the preferences.");
+            mouseMove(shown.window.contentItem, 5, shown.window.contentItem.height - 5);
+            tryCompare(tip, "visible", false);
+
+            shown.window.tiles = shown.world.imageryTileSource();
+            mouseMove(frame, frame.width / 2, frame.height / 2);
+            wait(300); // a tooltip would show by now
+            verify(!tip.visible, "imagery is there: no tooltip");
+            mouseClick(frame, frame.width / 2, frame.height / 2);
+            verify(shown.model.mapImagery);
+            verify(entry(shown, "satellite").checked);
+            tryCompare(menu, "visible", false);
+            shown.model.mapImagery = false;
+            verify(!entry(shown, "satellite").checked, "the entry follows the setting");
+        }
+
         // The Display button's symbol is filled and tinted while a filter is set, and plain again
         // once every condition is reset.
         function test_the_display_button_shows_a_set_filter() {

@@ -3,8 +3,10 @@
 // three located photos, A and B a few metres apart in Tokyo and C near Osaka, its tiles from a tile
 // server of the test's own (each tile filled with a colour drawn from its z/x/y). Ctrl+2 shows
 // the map with two pins, "2 items" and "1 items", each standing on the tile of its place; a click
-// on the first shows the grid with the "Map Area" chip and A and B only. With the tile server
-// stopped before the program starts, the map draws the coastline base under the same pins. The
+// on the first shows the grid with the "Map Area" chip and A and B only. Over photos either side
+// of the 180° meridian and one near Osaka, the map dragged to the meridian, zoomed in and
+// filtered to its area lists the two beside the meridian only. With the tile server stopped before
+// the program starts, the map draws the coastline base under the same pins. The
 // pins are read from the window's accessibility tree; screenshots of each step go to the build
 // folder.
 #include "Brimstow/Map/Coastlines.h"
@@ -30,6 +32,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -43,6 +46,8 @@ struct Place {
 };
 // A, B and C, oldest first.
 constexpr Place places[] = {{35.6586, 139.7454}, {35.6590, 139.7458}, {34.0, 135.0}};
+// East and west of the 180° meridian in Fiji, and C.
+constexpr Place acrossTheMeridian[] = {{-17.7, 179.9}, {-17.8, -179.9}, {34.0, 135.0}};
 
 // The tile server on a thread of its own: the test's main thread sleeps while the program works.
 class ServedTiles {
@@ -51,7 +56,7 @@ public:
     {
         m_thread.start();
         QMetaObject::invokeMethod(
-            m_context.get(), [this] { m_server = std::make_unique<maptest::TileServer>(); },
+            m_context.get(), [this] { m_server = std::make_unique<testsupport::TileServer>(); },
             Qt::BlockingQueuedConnection);
     }
     ~ServedTiles()
@@ -82,27 +87,28 @@ private:
         context->moveToThread(&m_thread);
         return context;
     }();
-    std::unique_ptr<maptest::TileServer> m_server;
+    std::unique_ptr<testsupport::TileServer> m_server;
 };
 
 class MapWindow : public ::testing::Test {
 protected:
     // The vault of the three photos, each tagged with its place, and the preferences naming the
     // test's tile server; the server stopped first when `online` is false.
-    void start(bool online)
+    void start(bool online, std::span<const Place, 3> where = places)
     {
         m_vault = testsupport::PhotoVault::make(m_app.path(QStringLiteral("home/Pictures/Vault")), m_app.support(), 3,
                                                 QSize(800, 600));
         ASSERT_EQ(m_vault.photos.size(), 3) << "the vault's photos could not be written";
         for (int n = 0; n < 3; ++n) {
-            const Place& place = places[n];
+            const Place& place = where[n];
             QProcess exiftool;
             exiftool.start(QStringLiteral("exiftool"),
                            {QStringLiteral("-q"), QStringLiteral("-P"), QStringLiteral("-overwrite_original"),
                             QStringLiteral("-GPSLatitude=%1").arg(std::abs(place.latitude), 0, 'f', 4),
-                            QStringLiteral("-GPSLatitudeRef=N"),
+                            QStringLiteral("-GPSLatitudeRef=") + (place.latitude < 0 ? 'S' : 'N'),
                             QStringLiteral("-GPSLongitude=%1").arg(std::abs(place.longitude), 0, 'f', 4),
-                            QStringLiteral("-GPSLongitudeRef=E"), m_vault.photos.at(n)});
+                            QStringLiteral("-GPSLongitudeRef=") + (place.longitude < 0 ? 'W' : 'E'),
+                            m_vault.photos.at(n)});
             ASSERT_TRUE(exiftool.waitForFinished(30000) && exiftool.exitCode() == 0)
                 << "exiftool (tools/packages/test.list): " << exiftool.readAllStandardError().toStdString();
         }
@@ -141,21 +147,36 @@ protected:
     // The pin of this many items; its rectangle in the window, its tip at the bottom's middle.
     std::optional<QRect> pin(int count)
     {
-        const std::optional<testsupport::AccessibleElement> found =
-            m_tree.find(QStringLiteral("push button"), QStringLiteral("%1 items").arg(count));
+        const QList<QRect> found = pins(count);
+        return found.isEmpty() ? std::nullopt : std::optional<QRect>(found.front());
+    }
+    // Every pin of this many items.
+    QList<QRect> pins(int count)
+    {
+        QList<QRect> found;
+        for (const testsupport::AccessibleElement& element : m_tree.showing()) {
+            if (element.role == QStringLiteral("push button") && element.name == QStringLiteral("%1 items").arg(count))
+                found.append(element.extents.translated(-m_frame.topLeft()));
+        }
+        return found;
+    }
+    // A control of the window by its role and name, in the window's coordinates.
+    std::optional<QRect> control(const QString& role, const QString& name)
+    {
+        const std::optional<testsupport::AccessibleElement> found = m_tree.find(role, name);
         if (!found)
             return std::nullopt;
         return found->extents.translated(-m_frame.topLeft());
     }
 
-    // Shows the map page once its pins are there: the program reads the photos' positions after
-    // it has added them to the index.
-    void showMap()
+    // Shows the map page once its pins are there (two pins of 2 and 1 items, or three of one):
+    // the program reads the photos' positions after it has added them to the index.
+    void showMap(bool threeAlone = false)
     {
         ASSERT_TRUE(within(60s,
-                           [this] {
+                           [this, threeAlone] {
                                m_app.key(QStringLiteral("ctrl+2"));
-                               return pin(2) && pin(1);
+                               return threeAlone ? pins(1).size() == 3 : pin(2) && pin(1);
                            }))
             << "the pins never showed; what showed:\n"
             << m_tree.list().toStdString();
@@ -173,7 +194,7 @@ protected:
                 const QPointF world = app::WebMercator::worldPoint(place.latitude, place.longitude, zoom);
                 const app::TileKey key {zoom, int(world.x() / app::WebMercator::tileSize),
                                         int(world.y() / app::WebMercator::tileSize)};
-                const QColor fill = maptest::TileServer::tile(key).pixelColor(128, 128);
+                const QColor fill = testsupport::TileServer::tile(key).pixelColor(128, 128);
                 // Beside the tip, on either side, clear of a tile's edge line on one of them.
                 bool matched = false;
                 for (const QPoint beside : {QPoint(-12, 4), QPoint(12, 4), QPoint(0, 10)}) {
@@ -263,6 +284,38 @@ TEST_F(MapWindow, twoPinsOnTheirTilesAndAClickFiltersTheGridToTheirArea)
     pause(1s);
     const QImage grid = m_app.shot(QStringLiteral("map-window-area-filtered"));
     // A and B, and no third tile.
+    const std::set<std::optional<int>> shown {tileShows(grid, 0), tileShows(grid, 1)};
+    EXPECT_EQ(shown, (std::set<std::optional<int>> {0, 1}));
+    EXPECT_EQ(tileShows(grid, 2), std::nullopt);
+}
+
+TEST_F(MapWindow, filterThisAreaAcrossTheMeridianListsThePhotosEitherSide)
+{
+    ASSERT_NO_FATAL_FAILURE(start(true, acrossTheMeridian));
+    ASSERT_NO_FATAL_FAILURE(showMap(true));
+    // The whole world is framed: the pin furthest east is the one just east of the meridian.
+    const QList<QRect> all = pins(1);
+    const QRect east =
+        *std::max_element(all.begin(), all.end(), [](QRect a, QRect b) { return a.center().x() < b.center().x(); });
+    // The map below the pin's tip dragged to the middle of the map, then zoomed in about it.
+    const QPoint middle(m_frame.width() / 2,
+                        testsupport::AppWindow::menuBarHeight
+                            + (m_frame.height() - testsupport::AppWindow::menuBarHeight) / 2);
+    const QPoint below(0, 40);
+    m_app.drag(QPoint(east.center().x(), east.bottom()) + below, middle + below);
+    const std::optional<QRect> zoomIn = control(QStringLiteral("push button"), QStringLiteral("Zoom In"));
+    ASSERT_TRUE(zoomIn.has_value()) << m_tree.list().toStdString();
+    for (int step = 0; step < 7; ++step)
+        m_app.click(zoomIn->center());
+    pause(1s); // the move ends
+    m_app.shot(QStringLiteral("map-window-meridian"));
+    const std::optional<QRect> filter = control(QStringLiteral("push button"), QStringLiteral("Filter This Area"));
+    ASSERT_TRUE(filter.has_value()) << m_tree.list().toStdString();
+    m_app.click(filter->center());
+    EXPECT_TRUE(m_tree.waitFor(QStringLiteral("push button"), QStringLiteral("Remove Map Area"), 20s));
+    pause(1s);
+    const QImage grid = m_app.shot(QStringLiteral("map-window-meridian-filtered"));
+    // The area runs from west of the meridian over it to its east: the two beside it, not C.
     const std::set<std::optional<int>> shown {tileShows(grid, 0), tileShows(grid, 1)};
     EXPECT_EQ(shown, (std::set<std::optional<int>> {0, 1}));
     EXPECT_EQ(tileShows(grid, 2), std::nullopt);
