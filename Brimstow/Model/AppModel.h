@@ -986,7 +986,8 @@ signals:
     void cameraStatesChanged();
     // The cloud engine's fetches, progress or transfer changed.
     void cloudProgressChanged();
-    // The vault session's check of the vault changed its state (Archive::health).
+    // The vault session's check of the vault (Archive::health), its reachability, lease, missed()
+    // or needsPassword() changed: what the views show of the vault's state.
     void vaultHealthChanged();
     void listingsChanged();
     void shotStatsChanged();
