@@ -410,7 +410,7 @@ Item {
                 offersNewFolder: true
                 shown: view.setup.current ? view.itemOf(view.setup.current, true) : null
                 items: view.setup.folders.map(folder => view.itemOf(folder, false))
-                picked: view.setup.choseCurrent ? "" : view.setup.folder
+                picked: view.setup.choseCurrent ? "" : view.setup.folder !== "" ? view.setup.folder : null
                 onGoUp: index => view.setup.goUp(index)
                 onPick: item => item.id === "" ? view.setup.chooseCurrent() : view.setup.choose(item.id)
                 onOpen: item => view.setup.open(item.id)
