@@ -474,8 +474,7 @@ Item {
                     }
                     Label {
                         objectName: "cacheLimit"
-                        // The size in the file manager's units: 1 GB is 1,000,000,000 bytes.
-                        text: qsTr("%1 GB").arg(Math.round(Math.floor(view.setup.cacheGB) * 1.073741824))
+                        text: view.setup.cacheLimitText
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.callout
                         color: Theme.primary

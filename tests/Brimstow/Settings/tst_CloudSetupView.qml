@@ -75,7 +75,7 @@ Item {
                 world.screenshot(sheet, "share-wizard-" + name);
             }
             // 64 GiB in the file manager's units.
-            compare(findChild(view, "cacheLimit").text, "69 GB");
+            compare(findChild(view, "cacheLimit").text, "68.7 GB");
 
             for (let step = 5; step > 1; --step)
                 mouseClick(findChild(view, "backButton"));
