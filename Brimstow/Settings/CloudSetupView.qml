@@ -268,7 +268,6 @@ Item {
                             text: view.setup.manual
                             Accessible.name: qsTr("Server Address")
                             onTextEdited: view.setup.manual = text
-                            onAccepted: view.goOn()
                             Text {
                                 anchors.fill: parent
                                 leftPadding: parent.leftPadding
@@ -328,7 +327,6 @@ Item {
                                 text: view.setup.password
                                 Accessible.name: qsTr("Password")
                                 onTextEdited: view.setup.password = text
-                                onAccepted: view.goOn()
                                 Text {
                                     anchors.fill: parent
                                     leftPadding: parent.leftPadding
@@ -530,6 +528,7 @@ Item {
         }
     }
 
+    // Return goes on from every page, also from a field: a field leaves Return to the shortcut.
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: view.visible && view.setup.canContinue

@@ -54,6 +54,21 @@ TEST(VaultPanels, TitlesEachProblem)
         EXPECT_EQ(VaultPanels::titleOf(problem, count, "/photos/Vault/"), title) << title;
 }
 
+TEST(VaultPanels, NamesAMissingFolderByItsOwnName)
+{
+    const struct {
+        const char* location;
+        const char* title;
+    } cases[] = {
+        {"/photos/Vault", "“Vault” Not Found"},
+        {"/photos/Vault//", "“Vault” Not Found"},
+        {"/", "“/” Not Found"},
+        {"Vault", "“Vault” Not Found"},
+    };
+    for (const auto& [location, title] : cases)
+        EXPECT_EQ(VaultPanels::titleOf(VaultProblem::notFound, 0, location), title) << location;
+}
+
 namespace {
 
 // A model over a vault with four shots, three downloaded, and the panels over it.
