@@ -19,7 +19,8 @@ Item {
     property string rootSymbol
     property var shown: null
     property var items: []
-    property string picked
+    // The picked row's id; null when none (the shown row's id is "").
+    property var picked: null
     property bool loading: false
     property bool offersNewFolder: false
     // The main button's title; none when empty.
@@ -45,7 +46,7 @@ Item {
 
     // The row the main button acts on: the picked row, when it is choosable and not the vault in use.
     readonly property var target: {
-        if (!picked)
+        if (picked === null)
             return null;
         const rows = shown ? [shown].concat(items) : items;
         const row = rows.find(row => row.id.normalize() === picked.normalize());
@@ -129,7 +130,7 @@ Item {
 
         required property var item
         property bool isShown: false
-        readonly property bool isPicked: list.picked !== "" && list.picked.normalize() === item.id.normalize()
+        readonly property bool isPicked: list.picked !== null && list.picked.normalize() === item.id.normalize()
         // No renaming is under way while `renaming` is empty, also for the shown row, whose id is empty.
         readonly property bool editing: list.renaming !== "" && list.renaming === item.id
 

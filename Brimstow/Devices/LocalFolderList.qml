@@ -41,7 +41,7 @@ FolderList {
     rootSymbol: "desktopcomputer"
     shown: picker.path.length > 0 ? row(picker.path[picker.path.length - 1]) : null
     items: picker.items.map(entry => row(entry))
-    picked: picker.picked ? picker.picked.id : ""
+    picked: picker.picked ? picker.picked.id : null
     loading: picker.loading
     offersNewFolder: picker.path.length > 0
     useTitle: qsTr("Use as Vault")

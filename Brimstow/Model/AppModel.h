@@ -986,7 +986,8 @@ signals:
     void cameraStatesChanged();
     // The cloud engine's fetches, progress or transfer changed.
     void cloudProgressChanged();
-    // The vault session's check of the vault changed its state (Archive::health).
+    // The vault session's check of the vault (Archive::health), its reachability, lease, missed()
+    // or needsPassword() changed: what the views show of the vault's state.
     void vaultHealthChanged();
     void listingsChanged();
     void shotStatsChanged();
@@ -1161,6 +1162,9 @@ private:
     std::unique_ptr<kit::SystemEvents> m_systemEvents;
     std::unique_ptr<kit::FileManager> m_fileManager;
     std::unique_ptr<CloudSetup> m_cloudSetup;
+    // Counts the wizards set: a task tells its own wizard from a later one, even one made at the
+    // address of the wizard that went.
+    uint64_t m_cloudSetupSerial = 0;
     PreviewZoom m_previewZoom;
 
     // The queue's store and the download side, made once by the constructor.

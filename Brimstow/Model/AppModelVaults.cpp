@@ -172,6 +172,8 @@ QCoro::Task<> AppModel::useCloudVaultTask()
     CloudSetup* wizard = m_cloudSetup.get();
     if (!wizard)
         co_return;
+    // The wizard is read through `wizard` only while it is still the one set when the task began.
+    const uint64_t serial = m_cloudSetupSerial;
     const kit::RemoteConfig config = wizard->remoteConfig();
     const QString password = wizard->passwordToUse();
     const double gigabytes = wizard->cacheGB();
@@ -201,7 +203,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
         if (!self)
             co_return;
         // The wizard goes with the switch; nothing below may touch it.
-        if (m_cloudSetup.get() == wizard) {
+        if (m_cloudSetupSerial == serial) {
             wizard->setSaving(false);
             closeCloudSetup();
         }
@@ -210,7 +212,7 @@ QCoro::Task<> AppModel::useCloudVaultTask()
         if (self)
             showError(error);
     }
-    if (self && m_cloudSetup.get() == wizard)
+    if (self && m_cloudSetupSerial == serial)
         wizard->setSaving(false);
 }
 

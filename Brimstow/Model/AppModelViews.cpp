@@ -125,6 +125,7 @@ QObject* AppModel::cloudSetupObject() const
 void AppModel::setCloudSetup(std::unique_ptr<CloudSetup> setup)
 {
     std::unique_ptr<CloudSetup> gone = std::exchange(m_cloudSetup, std::move(setup));
+    ++m_cloudSetupSerial;
     emit cloudSetupChanged();
     // The views let go of the old wizard on the change and their items go later in this turn of the
     // event loop; the wizard goes after them, so that no view of it is left reading it as gone.

@@ -1,5 +1,7 @@
 #include "Brimstow/Settings/CloudSetupModel.h"
 
+#include "Brimstow/Values/ByteCountText.h"
+
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Async/Sleep.h"
@@ -12,7 +14,10 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <limits>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -250,7 +255,7 @@ void CloudSetupModel::setHost(const QString& host)
     m_host = host;
     clearShares();
     resetSignIn();
-    kit::spawn(readSavedPassword, QPointer(this), remoteConfig().account());
+    requestSavedPassword();
     emit changed();
 }
 
@@ -261,7 +266,7 @@ void CloudSetupModel::setUser(const QString& user)
     m_user = user;
     clearShares();
     resetSignIn();
-    kit::spawn(readSavedPassword, QPointer(this), remoteConfig().account());
+    requestSavedPassword();
     emit changed();
 }
 
@@ -280,6 +285,13 @@ void CloudSetupModel::setCacheGB(double gigabytes)
         return;
     m_cacheGB = gigabytes;
     emit changed();
+}
+
+QString CloudSetupModel::cacheLimitText() const
+{
+    // Whole GB of 2^30 bytes, as the vault keeps the limit.
+    const double whole = std::clamp(std::floor(m_cacheGB), 0.0, double(std::numeric_limits<uint64_t>::max() >> 30));
+    return byteCountText(uint64_t(whole) << 30);
 }
 
 void CloudSetupModel::resetSignIn()
@@ -303,39 +315,51 @@ void CloudSetupModel::clearShares()
     m_choseCurrent = false;
 }
 
-QCoro::Task<std::optional<QString>> CloudSetupModel::savedPasswordOf(QString account) const
+void CloudSetupModel::requestSavedPassword()
 {
-    if (!m_services.secrets)
-        co_return std::nullopt;
-    // The read goes on by itself when the keyring is slow; whichever ends first, the read or the
-    // wait, answers.
-    const kit::OneShot<std::optional<QString>> answered;
+    // One read at a time: the read under way reads again when the account changed while it ran.
+    if (m_reading || !m_services.secrets)
+        return;
+    m_reading = true;
+    kit::spawn(readSavedPassword, QPointer(this));
+}
+
+QCoro::Task<> CloudSetupModel::readSavedPassword(QPointer<CloudSetupModel> self)
+{
+    while (self) {
+        const QString account = self->remoteConfig().account();
+        std::function<kit::SecretStore&()> secrets = self->m_services.secrets;
+        auto read = [secrets, account] { return kit::RemotePasswords::load(secrets(), account); };
+        const std::optional<QString> found = co_await kit::offMain(std::move(read));
+        if (!self)
+            co_return;
+        if (self->remoteConfig().account() != account)
+            continue;
+        self->m_reading = false;
+        for (const kit::Completion<bool>& waiter : std::exchange(self->m_readWaiters, {}))
+            waiter.complete(true);
+        if (found != self->m_savedPassword) {
+            self->m_savedPassword = found;
+            emit self->changed();
+        }
+        co_return;
+    }
+}
+
+QCoro::Task<bool> CloudSetupModel::savedPasswordRead(QPointer<CloudSetupModel> self)
+{
+    if (!self || !self->m_reading)
+        co_return true;
+    // Whichever ends first, the read or the wait, answers; a slow read goes on by itself.
+    const kit::OneShot<bool> answered;
     const auto completion = answered.completion();
-    std::function<kit::SecretStore&()> secrets = m_services.secrets;
-    auto read = [secrets, account] { return kit::RemotePasswords::load(secrets(), account); };
-    auto reading = [](decltype(read) read, decltype(completion) completion) -> QCoro::Task<> {
-        completion.complete(co_await kit::offMain(std::move(read)));
-    };
-    kit::spawn(reading, std::move(read), completion);
+    self->m_readWaiters.push_back(completion);
     QTimer limit;
     limit.setSingleShot(true);
     limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the wait 5 % early
-    QObject::connect(&limit, &QTimer::timeout, &limit, [completion] { completion.complete(std::nullopt); });
+    QObject::connect(&limit, &QTimer::timeout, &limit, [completion] { completion.complete(false); });
     limit.start(std::chrono::milliseconds(qint64(keyringWait * 1000)));
     co_return co_await answered.wait();
-}
-
-QCoro::Task<> CloudSetupModel::readSavedPassword(QPointer<CloudSetupModel> self, QString account)
-{
-    if (!self)
-        co_return;
-    const std::optional<QString> found = co_await self->savedPasswordOf(account);
-    if (!self || self->remoteConfig().account() != account)
-        co_return;
-    if (found != self->m_savedPassword) {
-        self->m_savedPassword = found;
-        emit self->changed();
-    }
 }
 
 void CloudSetupModel::signIn(bool advance)
@@ -353,20 +377,26 @@ QCoro::Task<> CloudSetupModel::signedIn(QPointer<CloudSetupModel> self, bool adv
         co_return;
     QString password = self->m_password;
     if (password.isEmpty()) {
-        // Without a typed password the saved one is read now, for no longer than the keyring wait.
-        const QString account = self->remoteConfig().account();
-        const std::optional<QString> saved = co_await self->savedPasswordOf(account);
+        // Without a typed password: the saved one as the latest read of the keyring finds it,
+        // waiting for that read no longer than the keyring wait, after which it counts as absent.
+        const bool read = co_await savedPasswordRead(self);
         if (!self || self->m_signInGeneration != generation)
             co_return;
-        if (saved != self->m_savedPassword) {
-            self->m_savedPassword = saved;
+        if (!read && self->m_savedPassword) {
+            self->m_savedPassword.reset();
             emit self->changed();
         }
         password = self->passwordToUse();
     }
     if (password.isEmpty()) {
-        // A logon with no password is a refused logon the server counts against the account.
-        self->m_login.reset();
+        // A logon with no password is a refused logon the server counts against the account, so
+        // none is tried. The sign-in the user asked for says what that refusal would say; the one
+        // the wizard starts by itself ends quietly.
+        if (advance)
+            self->showSignInFailure(
+                kit::SMBBrowser::SignInFailure(true, false, QStringLiteral("No password to sign in with.")));
+        else
+            self->m_login.reset();
         emit self->changed();
         co_return;
     }
@@ -385,11 +415,7 @@ QCoro::Task<> CloudSetupModel::signedIn(QPointer<CloudSetupModel> self, bool adv
         if (!self || self->m_signInGeneration != generation)
             co_return;
         kit::appLog(QStringLiteral("SMB sign-in to ") + host + QStringLiteral(" failed: ") + kit::errorText(error));
-        const auto* failure = dynamic_cast<const kit::SMBBrowser::SignInFailure*>(&error);
-        self->m_login = Probe::failed;
-        self->m_loginRefused = failure && failure->refused;
-        self->m_loginMessage =
-            self->m_services.userMessage ? self->m_services.userMessage(error) : kit::errorText(error);
+        self->showSignInFailure(error);
         emit self->changed();
         co_return;
     }
@@ -398,6 +424,14 @@ QCoro::Task<> CloudSetupModel::signedIn(QPointer<CloudSetupModel> self, bool adv
     co_await kit::sleepFor(shareDelay);
     if (self && self->m_step == Step::login && self->m_signInGeneration == generation)
         self->setStep(Step::share);
+}
+
+void CloudSetupModel::showSignInFailure(const std::exception& error)
+{
+    const auto* failure = dynamic_cast<const kit::SMBBrowser::SignInFailure*>(&error);
+    m_login = Probe::failed;
+    m_loginRefused = failure && failure->refused;
+    m_loginMessage = m_services.userMessage ? m_services.userMessage(error) : kit::errorText(error);
 }
 
 // The pages.
@@ -674,7 +708,8 @@ QCoro::Task<> CloudSetupModel::madeFolder(QPointer<CloudSetupModel> self, kit::R
         kit::appLog(QStringLiteral("Cannot make ") + name + QStringLiteral(" on the share: ") + kit::errorText(error));
         co_return;
     }
-    if (!self || self->m_share + QLatin1Char('/') + joined(self->m_crumbs) != place)
+    // The answer belongs to the folder shown only on the same server, user and share.
+    if (!self || self->topOfShare() != location || self->m_share + QLatin1Char('/') + joined(self->m_crumbs) != place)
         co_return;
     const bool listed = std::any_of(self->m_folders.cbegin(), self->m_folders.cend(),
                                     [&](const Folder& entry) { return entry.name == name; });

@@ -3,6 +3,7 @@
 #include "Brimstow/Model/CloudSetup.h"
 
 #include "BrimstowKit/Async/Cancellation.h"
+#include "BrimstowKit/Async/OneShot.h"
 #include "BrimstowKit/Platform/SecretStore.h"
 #include "BrimstowKit/Platform/ServiceBrowser.h"
 #include "BrimstowKit/Values/RemoteConfig.h"
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace app {
 
@@ -55,6 +57,8 @@ class CloudSetupModel : public QObject, public CloudSetup {
     Q_PROPERTY(QString folder READ folder NOTIFY changed)
     Q_PROPERTY(bool choseCurrent READ choseCurrent NOTIFY changed)
     Q_PROPERTY(double cacheGB READ cacheGB WRITE setCacheGB NOTIFY changed)
+    // The cache limit as the views write a size.
+    Q_PROPERTY(QString cacheLimitText READ cacheLimitText NOTIFY changed)
     Q_PROPERTY(bool saving READ saving NOTIFY changed)
     Q_PROPERTY(QString path READ path NOTIFY changed)
     Q_PROPERTY(QString chosenKind READ chosenKindValue NOTIFY changed)
@@ -129,6 +133,7 @@ public:
     void setCacheGB(double gigabytes);
 
     QString path() const;
+    QString cacheLimitText() const;
     std::optional<Probe> hostProbe() const;
     bool canContinue() const;
 
@@ -164,7 +169,10 @@ signals:
 private:
     static QCoro::Task<> probeServer(QPointer<CloudSetupModel> self, Server server);
     static QCoro::Task<> probeManual(QPointer<CloudSetupModel> self, QString address, kit::CancellationToken token);
-    static QCoro::Task<> readSavedPassword(QPointer<CloudSetupModel> self, QString account);
+    // Reads the saved password of the wizard's account, again while the account changes meanwhile.
+    static QCoro::Task<> readSavedPassword(QPointer<CloudSetupModel> self);
+    // Whether the latest read of the saved password has ended, waiting for it at most keyringWait.
+    static QCoro::Task<bool> savedPasswordRead(QPointer<CloudSetupModel> self);
     static QCoro::Task<> signedIn(QPointer<CloudSetupModel> self, bool advance, int64_t generation);
     static QCoro::Task<> listFolders(QPointer<CloudSetupModel> self, kit::RemoteConfig location, QString password,
                                      QString path, kit::CancellationToken token);
@@ -174,12 +182,14 @@ private:
     static QCoro::Task<> madeFolder(QPointer<CloudSetupModel> self, kit::RemoteConfig location, QString password,
                                     QString name, QString full, QString place);
 
-    // The keyring's password for the account, or none when there is none or the keyring has
-    // not answered within keyringWait.
-    QCoro::Task<std::optional<QString>> savedPasswordOf(QString account) const;
+    // Reads the saved password of the current account, unless a read is under way (which then
+    // reads the latest account when it ends).
+    void requestSavedPassword();
     void foundServers(const QList<kit::ServiceBrowser::Service>& services);
     void applyServerProbe(const QString& name, const QString& host, Probe probe);
     void resetSignIn();
+    // The failed sign-in's state and the user's text of its error; no signal.
+    void showSignInFailure(const std::exception& error);
     // Forgets the server's shares and every choice inside them, and stops a listing under way.
     void clearShares();
     void loadFolders();
@@ -220,6 +230,9 @@ private:
     std::unique_ptr<kit::CancellationSource> m_folderTask;
     int64_t m_signInGeneration = 0;
     std::optional<QString> m_savedPassword;
+    // A read of the saved password is under way; the sign-ins waiting for it.
+    bool m_reading = false;
+    std::vector<kit::Completion<bool>> m_readWaiters;
 };
 
 } // namespace app

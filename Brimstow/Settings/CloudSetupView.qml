@@ -268,7 +268,6 @@ Item {
                             text: view.setup.manual
                             Accessible.name: qsTr("Server Address")
                             onTextEdited: view.setup.manual = text
-                            onAccepted: view.goOn()
                             Text {
                                 anchors.fill: parent
                                 leftPadding: parent.leftPadding
@@ -328,7 +327,6 @@ Item {
                                 text: view.setup.password
                                 Accessible.name: qsTr("Password")
                                 onTextEdited: view.setup.password = text
-                                onAccepted: view.goOn()
                                 Text {
                                     anchors.fill: parent
                                     leftPadding: parent.leftPadding
@@ -410,7 +408,7 @@ Item {
                 offersNewFolder: true
                 shown: view.setup.current ? view.itemOf(view.setup.current, true) : null
                 items: view.setup.folders.map(folder => view.itemOf(folder, false))
-                picked: view.setup.choseCurrent ? "" : view.setup.folder
+                picked: view.setup.choseCurrent ? "" : view.setup.folder !== "" ? view.setup.folder : null
                 onGoUp: index => view.setup.goUp(index)
                 onPick: item => item.id === "" ? view.setup.chooseCurrent() : view.setup.choose(item.id)
                 onOpen: item => view.setup.open(item.id)
@@ -474,8 +472,7 @@ Item {
                     }
                     Label {
                         objectName: "cacheLimit"
-                        // The size in the file manager's units: 1 GB is 1,000,000,000 bytes.
-                        text: qsTr("%1 GB").arg(Math.round(Math.floor(view.setup.cacheGB) * 1.073741824))
+                        text: view.setup.cacheLimitText
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.callout
                         color: Theme.primary
@@ -531,6 +528,7 @@ Item {
         }
     }
 
+    // Return goes on from every page, also from a field: a field leaves Return to the shortcut.
     Shortcut {
         sequences: ["Return", "Enter"]
         enabled: view.visible && view.setup.canContinue

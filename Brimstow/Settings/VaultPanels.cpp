@@ -156,7 +156,9 @@ QString VaultPanels::titleOf(VaultProblem problem, int count, const QString& loc
         QString name = location;
         while (name.size() > 1 && name.endsWith(QLatin1Char('/')))
             name.chop(1);
-        return text("“%1” Not Found").arg(name.section(QLatin1Char('/'), -1));
+        // The folder's own name; the root folder has none but "/".
+        const QString last = name.section(QLatin1Char('/'), -1);
+        return text("“%1” Not Found").arg(last.isEmpty() ? name : last);
     }
     case VaultProblem::unreachable:
         return text("Unable to reach the cloud");

@@ -28,7 +28,7 @@ QString vaultText(kit::VaultFiles::Failure::Kind kind)
     case Kind::notAVaultMarker:
         return text("The vault’s identifying file in this folder cannot be read.");
     case Kind::keychain:
-        return text("The password could not be saved in the keychain.");
+        return text("The password could not be saved in the keyring.");
     case Kind::notOnRemote:
         return text("The file could not be found on the remote.");
     case Kind::insideAppData:

@@ -44,10 +44,11 @@ public:
 
     // What the session calls in the model.
     struct Hooks {
-        std::function<void()> onChange;                         // the library may have changed
-        std::function<void()> onWritable;                       // the writability may have changed
-        std::function<void()> onReady;                          // the vault was checked and is ready
-        std::function<void()> onHealth;                         // health() may have changed
+        std::function<void()> onChange;   // the library may have changed
+        std::function<void()> onWritable; // the writability may have changed
+        std::function<void()> onReady;    // the vault was checked and is ready
+        // health(), reachable(), the lease, missed() or needsPassword() may have changed
+        std::function<void()> onHealth;
         std::function<void()> onOpened;                         // opening() has just ended
         std::function<QHash<QString, QString>()> cameraFolders; // camera key -> vault sub-folder
     };

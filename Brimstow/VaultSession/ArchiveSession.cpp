@@ -146,22 +146,24 @@ void ArchiveSession::wake()
     postInput(Words::Inputs::tick);
 }
 
-void ArchiveSession::setReachable(bool value)
+bool ArchiveSession::setReachable(bool value)
 {
     if (value == m_reachable)
-        return;
+        return false;
     m_reachable = value;
     emit reachableChanged();
     call(m_hooks.onWritable);
+    return true;
 }
 
-void ArchiveSession::setLease(Lease value)
+bool ArchiveSession::setLease(Lease value)
 {
     if (value == m_lease)
-        return;
+        return false;
     m_lease = std::move(value);
     emit leaseChanged();
     call(m_hooks.onWritable);
+    return true;
 }
 
 void ArchiveSession::setFailure(std::optional<QString> value)
@@ -176,6 +178,7 @@ void ArchiveSession::setNeedsPassword(bool value)
         return;
     m_needsPassword = value;
     emit needsPasswordChanged();
+    call(m_hooks.onHealth);
 }
 
 void ArchiveSession::react(const Actions& actions)
@@ -201,21 +204,24 @@ void ArchiveSession::publishState()
         m_finding = finding;
         emit findingChanged();
     }
+    // What the views show of the vault: one call of onHealth for all that changed here.
+    bool shown = false;
     const bool missed = place == Words::Place::refinding || place == Words::Place::missed;
     if (missed != m_missed) {
         m_missed = missed;
         emit missedChanged();
+        shown = true;
     }
-    setReachable(place == Words::Place::found);
+    shown = setReachable(place == Words::Place::found) || shown;
 
     const std::string& lease = m_run->nodeName(Words::Domains::lease);
     if (lease == Words::Lease::mine)
-        setLease(Lease::mine());
+        shown = setLease(Lease::mine()) || shown;
     else if (lease == Words::Lease::other) {
         if (m_holder)
-            setLease(Lease::otherOf(*m_holder));
+            shown = setLease(Lease::otherOf(*m_holder)) || shown;
     } else
-        setLease(Lease::checking());
+        shown = setLease(Lease::checking()) || shown;
 
     const std::string& check = m_run->nodeName(Words::Domains::check);
     Health health = Health::unknown;
@@ -230,8 +236,10 @@ void ArchiveSession::publishState()
     if (health != m_health) {
         m_health = health;
         emit healthChanged();
-        call(m_hooks.onHealth);
+        shown = true;
     }
+    if (shown)
+        call(m_hooks.onHealth);
 
     // The first opening ends with the first check of a vault whose lease is this computer's, or
     // as soon as that cannot come: the vault is not found, another computer holds it, or the

@@ -141,8 +141,9 @@ private:
     void publishState();
     void perform(machine::VaultAction action);
 
-    void setReachable(bool value);
-    void setLease(Lease value);
+    // Each returns whether the value changed.
+    bool setReachable(bool value);
+    bool setLease(Lease value);
     void setFailure(std::optional<QString> value);
     void setNeedsPassword(bool value);
     void postInput(const char* word);

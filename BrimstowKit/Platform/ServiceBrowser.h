@@ -36,9 +36,9 @@ public:
     // Every service seen so far, in the order they were seen.
     const QList<Service>& services() const { return m_services; }
 
-    // The service's address as Avahi resolves it: an IPv4 address when it has one, otherwise the
-    // IPv6 address, a link-local one followed by "%" and the interface's name (without the zone
-    // it could not be reached). None when it cannot be resolved within `timeout` seconds.
+    // The service's address as Avahi resolves it, of whichever family Avahi answers with; an IPv6
+    // link-local one followed by "%" and the interface's name (without the zone it could not be
+    // reached). None when it cannot be resolved within `timeout` seconds.
     static QCoro::Task<std::optional<QString>> resolve(Service service, double timeout);
 
 signals:

@@ -4,8 +4,6 @@
 #include "BrimstowKit/Remote/Rclone.h"
 #include "BrimstowKit/Remote/RemoteStore.h"
 
-#include <QHostAddress>
-#include <QHostInfo>
 #include <QTcpSocket>
 #include <QTimer>
 
@@ -113,32 +111,10 @@ QCoro::Task<bool> reachable(QString host, double timeout)
     co_return ready;
 }
 
-QCoro::Task<std::optional<QString>> resolve(QString host, double timeout)
-{
-    const OneShot<std::optional<QString>> answered;
-    const auto completion = answered.completion();
-    QTimer limit;
-    limit.setSingleShot(true);
-    limit.setTimerType(Qt::PreciseTimer); // a coarse timer may end the limit 5 % early
-    QObject::connect(&limit, &QTimer::timeout, &limit, [completion] { completion.complete(std::nullopt); });
-    limit.start(limitOf(timeout));
-    const auto context = std::make_unique<QObject>();
-    QHostInfo::lookupHost(host, context.get(), [completion](const QHostInfo& info) {
-        if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
-            completion.complete(std::nullopt);
-            return;
-        }
-        // An IPv4 address when there is one; an IPv6 one keeps its zone, without which a
-        // link-local address cannot be reached.
-        const QList<QHostAddress> addresses = info.addresses();
-        const auto ipv4 = std::find_if(addresses.cbegin(), addresses.cend(), [](const QHostAddress& address) {
-            return address.protocol() == QAbstractSocket::IPv4Protocol;
-        });
-        completion.complete((ipv4 != addresses.cend() ? *ipv4 : addresses.first()).toString());
-    });
-    co_return co_await answered.wait();
-}
+namespace {
 
+// The sorted names of the folders at `remote` below the connection string, hidden ones left
+// out; an unreadable reply gives none. Throws the library's failure.
 QCoro::Task<QStringList> listFolders(QString fs, QString remote)
 {
     json params {
@@ -158,6 +134,8 @@ QCoro::Task<QStringList> listFolders(QString fs, QString remote)
     sortForPeople(names);
     co_return names;
 }
+
+} // namespace
 
 QCoro::Task<QStringList> signIn(QString host, QString user, QString password)
 {

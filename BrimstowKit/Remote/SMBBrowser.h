@@ -35,10 +35,6 @@ enum class Contents { vault, empty, other };
 // unroutable connection answers false at once, an empty host without trying.
 QCoro::Task<bool> reachable(QString host, double timeout);
 
-// The host's address as text, an IPv4 one when it has one, an IPv6 one with its zone ("%…"), or
-// none when it cannot be resolved in `timeout` seconds.
-QCoro::Task<std::optional<QString>> resolve(QString host, double timeout);
-
 // The server's share names, sorted as a file browser sorts them, hidden ones left out. Throws
 // SignInFailure when the listing fails, and the failure of building the connection string as it
 // came.
@@ -52,10 +48,6 @@ QCoro::Task<std::optional<Contents>> contents(RemoteConfig config, QString passw
 
 // Makes a folder at a path of the config's share. Throws the library's failure.
 QCoro::Task<> makeFolder(RemoteConfig config, QString password, QString path);
-
-// The sorted names of the folders at `remote` below the connection string, hidden ones left
-// out; an unreadable reply gives none. Throws the library's failure.
-QCoro::Task<QStringList> listFolders(QString fs, QString remote);
 
 // Tells a refusal and an unreachable server apart from the library's message (any letter case).
 SignInFailure classifySignInError(const QString& message);

@@ -854,14 +854,14 @@ public:
 
     // The measured download rate in bytes per second (0 or less: none measured).
     Q_INVOKABLE void setRate(double bytesPerSecond) { m_model->setBytesPerSecond(bytesPerSecond); }
-    // The vault on a share with `pending` uploads waiting, or back in its folder; the views hear
-    // of it as the upload engine reports its progress.
-    Q_INVOKABLE void setVaultOnShare(bool onShare, int pending)
+    // The vault on a share, in the folder `path` of it, with `pending` uploads waiting, or back in
+    // its folder; the views hear of it as the upload engine reports its progress.
+    Q_INVOKABLE void setVaultOnShare(bool onShare, int pending, const QString& path = QStringLiteral("Vault"))
     {
         if (onShare) {
             kit::AppDatabase::Cloud cloud;
-            cloud.config = {QStringLiteral("smb"), QStringLiteral("nas.local"), QStringLiteral("Photos"),
-                            QStringLiteral("Vault"), QStringLiteral("me")};
+            cloud.config = {QStringLiteral("smb"), QStringLiteral("nas.local"), QStringLiteral("Photos"), path,
+                            QStringLiteral("me")};
             m_world->archive->at = cloud;
         } else {
             m_world->archive->at = kit::AppDatabase::Folder {};

@@ -319,7 +319,7 @@ TEST(CloudVault, AKeyringThatRefusesThePasswordStopsTheSwitch)
     });
     ASSERT_EQ(shown.count(), 1);
     // The user reads the keychain's sentence; the log keeps the keyring's own code.
-    EXPECT_EQ(shown[0][0].toString(), "The password could not be saved in the keychain.");
+    EXPECT_EQ(shown[0][0].toString(), "The password could not be saved in the keyring.");
     EXPECT_TRUE(said.contains("Error shown to the user: Cannot save the remote's password (")) << said.toStdString();
     EXPECT_TRUE(std::holds_alternative<AppDatabase::Folder>(*w.saved()));
     EXPECT_FALSE(w.wizard->saving());

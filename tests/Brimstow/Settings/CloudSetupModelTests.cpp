@@ -1,6 +1,7 @@
 #include "Brimstow/Settings/CloudSetupModel.h"
 #include "Brimstow/Shell/UserMessage.h"
 
+#include "BrimstowKit/Platform/FakeSecretStore.h"
 #include "BrimstowKit/Remote/RemotePasswords.h"
 #include "BrimstowKit/Remote/ShareFixture.h"
 #include "BrimstowKit/Vault/Vault.h"
@@ -12,6 +13,10 @@
 #include "support/WaitUntil.h"
 
 #include <QElapsedTimer>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -96,6 +101,38 @@ TEST(CloudSetupModel, NamesNewFoldersAfterTheListedOnes)
     EXPECT_EQ(named({"New Folder", "New Folder 2"}), "New Folder 3");
     EXPECT_EQ(named({"New Folder 2"}), "New Folder");
     EXPECT_EQ(named({"new folder"}), "New Folder") << "compared exactly";
+}
+
+// A keyring that takes its time over each read, counting them.
+struct SlowKeyring : kit::FakeSecretStore {
+    Reading read(const QString& key) override
+    {
+        ++reads;
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return FakeSecretStore::read(key);
+    }
+    std::atomic<int> reads = 0;
+};
+
+// Typing a server and a user reads the keyring once at a time, not once a keystroke: the read
+// under way reads again for the account typed meanwhile, and that read's answer is kept.
+TEST(CloudSetupModel, ReadsTheKeyringOnceAtATimeForTheLatestAccount)
+{
+    SlowKeyring keyring;
+    keyring.secrets.insert("smb://anna@nas", "Saved-Secret-5");
+    CloudSetupModel::Services wizard;
+    wizard.secrets = [&keyring]() -> kit::SecretStore& { return keyring; };
+    CloudSetupModel setup(std::nullopt, 0, std::move(wizard));
+    for (const char* host : {"n", "na", "nas"})
+        setup.setHost(host);
+    setup.setUser("a");
+    testsupport::spin(std::chrono::milliseconds(100)); // the read for "a" begins
+    for (const char* user : {"an", "ann", "anna"})
+        setup.setUser(user);
+    ASSERT_TRUE(testsupport::waitUntil([&] { return setup.hasSavedPassword(); }));
+    EXPECT_EQ(setup.passwordToUse(), "Saved-Secret-5");
+    EXPECT_TRUE(testsupport::waitUntil(testsupport::mainWorkDone));
+    EXPECT_EQ(keyring.reads, 2) << "the first read, then one for the account typed meanwhile";
 }
 
 TEST(CloudSetupModel, TrimsTheUserButNotTheHost)
@@ -304,6 +341,32 @@ TEST_F(ShareWizard, AChangeOfServerOrUserClearsEverythingBelowIt)
     }
 }
 
+// A new folder made on one server lands in no listing of another server or user, even one that
+// shows a share of the same name at the same place.
+TEST_F(ShareWizard, ANewFolderLandsOnlyWhereItWasMade)
+{
+    const struct {
+        const char* name;
+        std::function<void(CloudSetupModel&)> change;
+    } cases[] = {
+        {"another server", [](CloudSetupModel& setup) { setup.setHost("localhost"); }},
+        {"another user", [](CloudSetupModel& setup) { setup.setUser("someone"); }},
+    };
+    for (const auto& [name, change] : cases) {
+        QDir(samba.folder() + "/New Folder").removeRecursively();
+        CloudSetupModel setup(std::nullopt, 0, services());
+        signInAndBrowse(setup);
+        setup.newFolder();
+        change(setup);
+        setup.chooseShare("share");
+        ASSERT_TRUE(testsupport::waitUntil([&] { return QFileInfo(samba.folder() + "/New Folder").isDir(); })) << name;
+        testsupport::spin(std::chrono::milliseconds(500)); // the library's answer reaches the wizard
+        EXPECT_TRUE(setup.folders().isEmpty()) << name;
+        EXPECT_EQ(setup.folder(), "") << name;
+        EXPECT_FALSE(setup.chosenKind()) << name;
+    }
+}
+
 TEST_F(ShareWizard, TakesASavedShareOnlyFromTheListAndNeverSignsInWithoutAPassword)
 {
     // A saved location whose password is not in the keyring: no sign-in is tried.
@@ -317,6 +380,29 @@ TEST_F(ShareWizard, TakesASavedShareOnlyFromTheListAndNeverSignsInWithoutAPasswo
     EXPECT_FALSE(setup.canContinue()) << "the saved share is not listed yet";
     setup.go(int(Step::login));
     EXPECT_FALSE(setup.canContinue()) << "no password";
+}
+
+// Signed in as another user before the keyring told that user's password: the sign-in waits for
+// that read, finds none, tries no logon and says what the server's refusal would.
+TEST_F(ShareWizard, SaysWhyASignInWithoutAPasswordIsNotTried)
+{
+    kit::RemotePasswords::save(services().secrets(), testsupport::SambaShare::password, config.account());
+    CloudSetupModel setup(std::nullopt, 0, services());
+    setup.setHost("127.0.0.1");
+    setup.setUser(testsupport::SambaShare::user);
+    setup.go(int(Step::login));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return setup.hasSavedPassword(); }));
+    const int refusedBefore = samba.refusedLogons();
+    setup.setUser("someone");
+    ASSERT_TRUE(setup.canContinue()) << "the password read last is kept until the next read ends";
+    setup.next();
+    ASSERT_TRUE(testsupport::waitUntil([&] { return setup.login() != Probe::checking; }));
+    EXPECT_EQ(setup.login(), Probe::failed);
+    EXPECT_TRUE(setup.loginRefused());
+    EXPECT_EQ(setup.loginMessage(), "The user name or password is incorrect.");
+    EXPECT_FALSE(setup.hasSavedPassword());
+    EXPECT_EQ(setup.step(), Step::login);
+    EXPECT_EQ(samba.refusedLogons(), refusedBefore);
 }
 
 TEST_F(ShareWizard, WaitsForTheKeyringOnlyWithoutATypedPasswordAndNeverLong)

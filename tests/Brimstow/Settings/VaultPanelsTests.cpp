@@ -54,6 +54,21 @@ TEST(VaultPanels, TitlesEachProblem)
         EXPECT_EQ(VaultPanels::titleOf(problem, count, "/photos/Vault/"), title) << title;
 }
 
+TEST(VaultPanels, NamesAMissingFolderByItsOwnName)
+{
+    const struct {
+        const char* location;
+        const char* title;
+    } cases[] = {
+        {"/photos/Vault", "“Vault” Not Found"},
+        {"/photos/Vault//", "“Vault” Not Found"},
+        {"/", "“/” Not Found"},
+        {"Vault", "“Vault” Not Found"},
+    };
+    for (const auto& [location, title] : cases)
+        EXPECT_EQ(VaultPanels::titleOf(VaultProblem::notFound, 0, location), title) << location;
+}
+
 namespace {
 
 // A model over a vault with four shots, three downloaded, and the panels over it.
@@ -182,4 +197,43 @@ TEST(VaultPanels, FollowsTheVaultWhenItStopsBeingWritable)
     w.model->vault()->post(QString::fromUtf8(machine::VaultWords::Inputs::lost));
     EXPECT_FALSE(w.panels.writable());
     EXPECT_GE(changed.count(), 1);
+}
+
+// A vault that goes missing later: lost keeps it unwritable, and the later "missed" changes
+// nothing the panel hears of but the session's state, which the model passes on.
+TEST(VaultPanels, FollowsTheVaultFoundThenLostThenMissed)
+{
+    const struct {
+        const char* name;
+        bool reachable;
+        bool missed;
+        bool writable;
+        const char* glyph;
+        QList<VaultProblem> problems;
+    } steps[] = {
+        {"found", true, false, true, "check", {}},
+        {"lost", false, false, false, "spinner", {}},
+        {"missed", false, true, false, "", {VaultProblem::notFound}},
+    };
+    PanelsWorld w;
+    w.model->setThumbnails({w.a, w.b, w.c});
+    ASSERT_TRUE(w.world.archive->hooks.onHealth);
+    for (const auto& step : steps) {
+        QSignalSpy changed(&w.panels, &VaultPanels::changed);
+        const bool writabilityChanged = w.world.archive->writable != step.writable;
+        w.world.archive->answers = step.reachable;
+        w.world.archive->notFound = step.missed;
+        w.world.archive->writable = step.writable;
+        if (writabilityChanged)
+            w.world.archive->hooks.onWritable();
+        w.world.archive->hooks.onHealth();
+        EXPECT_GE(changed.count(), 1) << step.name;
+        EXPECT_EQ(w.panels.glyph(), step.glyph) << step.name;
+        EXPECT_EQ(w.panels.shownProblems(), step.problems) << step.name;
+        const QVariantList rows = w.panels.rows();
+        ASSERT_EQ(rows.size(), step.problems.size()) << step.name;
+        if (!rows.isEmpty()) {
+            EXPECT_EQ(rows.first().toMap().value("title").toString(), "“Vault” Not Found") << step.name;
+        }
+    }
 }

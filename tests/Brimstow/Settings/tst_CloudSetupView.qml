@@ -75,7 +75,7 @@ Item {
                 world.screenshot(sheet, "share-wizard-" + name);
             }
             // 64 GiB in the file manager's units.
-            compare(findChild(view, "cacheLimit").text, "69 GB");
+            compare(findChild(view, "cacheLimit").text, "68.7 GB");
 
             for (let step = 5; step > 1; --step)
                 mouseClick(findChild(view, "backButton"));
@@ -83,6 +83,31 @@ Item {
             mouseClick(findChild(view, "backButton"));
             compare(model.cloudSetup, null);
             shown(page, "vaultLocation");
+        }
+
+        // The vault in use at the top of its share: the wizard opens with the folder shown chosen,
+        // and the list highlights that row (whose id is ""), not none.
+        function test_the_chosen_shown_folder_is_highlighted() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("systemPermissions");
+            world.setVaultOnShare(true, 0, "");
+            model.manageTab = 1;
+            model.showManage = true;
+            const sheet = createTemporaryObject(sheetMaker, root, { model: model });
+            const page = shown(sheet, "vaultPage");
+            verify(model.openCloudSetup());
+            const setup = model.cloudSetup;
+            compare(setup.choseCurrent, true);
+            setup.go(4);
+            const list = shown(shown(page, "cloudSetupView"), "shareFolderList");
+            // The listing comes from the share; these rows stand for it.
+            const row = (id, name) => ({ id: id, name: name, symbol: "folder", mark: "", openable: true,
+                                         choosable: true, note: "" });
+            list.shown = row("", "Photos");
+            list.items = [row("Vault", "Vault")];
+            verify(shown(list, "row:").isPicked);
+            verify(!shown(list, "row:Vault").isPicked);
+            compare(list.target.id, "");
         }
     }
 }

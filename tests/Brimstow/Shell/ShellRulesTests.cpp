@@ -33,7 +33,7 @@ TEST(UserMessage, EachKindOfErrorHasItsText)
         {[] { throw kit::VaultFiles::Failure(Kind::notAVaultMarker, "detail"); },
          "The vault’s identifying file in this folder cannot be read."},
         {[] { throw kit::VaultFiles::Failure(Kind::keychain, "detail"); },
-         "The password could not be saved in the keychain."},
+         "The password could not be saved in the keyring."},
         {[] { throw kit::VaultFiles::Failure(Kind::notOnRemote, "detail"); },
          "The file could not be found on the remote."},
         {[] { throw kit::VaultFiles::Failure(Kind::insideAppData, "detail"); },

@@ -382,26 +382,59 @@ TEST_F(Roads, TheFirstOpeningEndsOnceWhenTheVaultIsReadOrCannotBe)
     }
 }
 
-// The model hears of every change of health through onHealth, and of nothing else.
-TEST_F(Roads, EachChangeOfHealthCallsOnHealthOnce)
+// The model hears through onHealth of every change of what the views show of the vault (its
+// health, reachability, lease, missed and needsPassword), once per change and never without one:
+// a vault found, then lost, then missed.
+TEST_F(Roads, EachChangeOfTheShownStateCallsOnHealthOnce)
 {
     open(a, QStringLiteral("A"));
     int signalled = 0;
-    QObject::connect(a.session.get(), &ArchiveSession::healthChanged, [&] { ++signalled; });
+    for (auto signal :
+         {&ArchiveSession::healthChanged, &ArchiveSession::reachableChanged, &ArchiveSession::leaseChanged,
+          &ArchiveSession::missedChanged, &ArchiveSession::needsPasswordChanged})
+        QObject::connect(a.session.get(), signal, [&] { ++signalled; });
+    const auto expectEachCallAChange = [this] {
+        for (std::size_t i = 1; i < a.shown.size(); ++i)
+            EXPECT_FALSE(a.shown[i] == a.shown[i - 1]) << i;
+    };
     post(a, In::find);
-    ASSERT_FALSE(a.healths.empty());
-    EXPECT_EQ(int(a.healths.size()), signalled);
-    EXPECT_EQ(a.healths.front(), Health::checking);
-    EXPECT_EQ(a.healths.back(), Health::consistent);
-    for (std::size_t i = 1; i < a.healths.size(); ++i)
-        EXPECT_NE(a.healths[i], a.healths[i - 1]);
-    const std::size_t calls = a.healths.size();
+    ASSERT_FALSE(a.shown.empty());
+    EXPECT_LE(int(a.shown.size()), signalled);
+    // Found first, then checked.
+    std::vector<Health> healths;
+    for (const Computer::Shown& shown : a.shown)
+        if (healths.empty() || healths.back() != shown.health)
+            healths.push_back(shown.health);
+    EXPECT_EQ(healths, (std::vector<Health> {Health::unknown, Health::checking, Health::consistent}));
+    EXPECT_TRUE(a.shown.front().reachable);
+    EXPECT_TRUE(a.shown.back().reachable);
+    EXPECT_EQ(a.shown.back().lease, ArchiveSession::Lease::mine());
+    expectEachCallAChange();
+    std::size_t calls = a.shown.size();
     post(a, In::tick, 1s);
-    EXPECT_EQ(a.healths.size(), calls);
+    EXPECT_EQ(a.shown.size(), calls);
     post(a, In::check);
-    ASSERT_EQ(a.healths.size(), calls + 2);
-    EXPECT_EQ(a.healths[calls], Health::checking);
-    EXPECT_EQ(a.healths.back(), Health::consistent);
+    ASSERT_EQ(a.shown.size(), calls + 2);
+    EXPECT_EQ(a.shown[calls].health, Health::checking);
+    EXPECT_EQ(a.shown.back().health, Health::consistent);
+
+    // Lost: unreachable and no longer held, with the health the last check left.
+    calls = a.shown.size();
+    post(a, In::lost);
+    ASSERT_GT(a.shown.size(), calls);
+    EXPECT_FALSE(a.shown.back().reachable);
+    EXPECT_FALSE(a.shown.back().missed);
+    EXPECT_EQ(a.shown.back().lease, ArchiveSession::Lease::checking());
+
+    // Missed: the folder is gone when it is looked for again, which keeps it unwritable.
+    QFile::remove(vault + QStringLiteral("/") + kit::Vault::markerFile);
+    calls = a.shown.size();
+    post(a, In::find);
+    ASSERT_GT(a.shown.size(), calls);
+    EXPECT_TRUE(a.shown.back().missed);
+    EXPECT_FALSE(a.shown.back().reachable);
+    EXPECT_FALSE(a.writes());
+    expectEachCallAChange();
 }
 
 // url is the found folder as the user named it, kept after the vault is lost; a folder vault has

@@ -72,8 +72,17 @@ struct Computer {
     int ready = 0;
     int writable = 0;
     int changed = 0;
-    std::vector<app::Archive::Health> healths; // health() at each call of onHealth
-    std::vector<bool> opened;                  // opening() at each call of onOpened
+    // What the views show of the vault at each call of onHealth.
+    struct Shown {
+        app::Archive::Health health;
+        bool reachable;
+        ArchiveSession::Lease lease;
+        bool missed;
+        bool needsPassword;
+        bool operator==(const Shown&) const = default;
+    };
+    std::vector<Shown> shown;
+    std::vector<bool> opened; // opening() at each call of onOpened
 
     bool writes() const { return session->isWritable(); }
     std::string node(const char* domain) const { return session->nodeName(domain); }
@@ -125,7 +134,10 @@ public:
         hooks.onReady = [&computer] { ++computer.ready; };
         hooks.onWritable = [&computer] { ++computer.writable; };
         hooks.onChange = [&computer] { ++computer.changed; };
-        hooks.onHealth = [&computer] { computer.healths.push_back(computer.session->health()); };
+        hooks.onHealth = [&computer] {
+            const ArchiveSession& s = *computer.session;
+            computer.shown.push_back({s.health(), s.reachable(), s.lease(), s.missed(), s.needsPassword()});
+        };
         hooks.onOpened = [&computer] { computer.opened.push_back(computer.session->opening()); };
         computer.session->install(std::move(hooks));
     }

@@ -39,14 +39,9 @@ TEST(SMBBrowser, SortsNamesAsAFileBrowserDoes)
     EXPECT_EQ(names, (QStringList {"9", "10", "a", "B", "file2", "File10"}));
 }
 
-TEST(SMBBrowser, ProbesAndResolvesWithoutTheNetwork)
+TEST(SMBBrowser, ProbesNoServerForAnEmptyHost)
 {
     EXPECT_FALSE(runTask([&] { return SMBBrowser::reachable("", 3); }));
-    // A link-local address keeps its zone: without it no connection can be made.
-    EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("fe80::1%lo", 3); }), QString("fe80::1%lo"));
-    EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("localhost", 3); }), QString("127.0.0.1"));
-    EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("127.0.0.1", 3); }), QString("127.0.0.1"));
-    EXPECT_EQ(runTask([&] { return SMBBrowser::resolve("no-such-host.invalid", 3); }), std::nullopt);
 }
 
 struct ShareBrowser : ShareTest {};

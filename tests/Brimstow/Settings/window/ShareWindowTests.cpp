@@ -2,8 +2,9 @@
 // it, on this test's X display (Xvfb) with a fresh home, beside the test's smbd on 127.0.0.1:445
 // announced as "Studio" by an avahi-daemon of the test's own, whose private bus is the program's
 // system bus, and a keyring on a private session bus. A new user opens the Manage sheet's Vault
-// page, and "Use a Share…" walks through the wizard: the server found nearby and its address
-// typed, the sign-in with the share's user and password, the share, a folder browsed into, Done;
+// page, and "Use a Share…" walks through the wizard: the server found nearby chosen and probed at
+// the address Avahi resolves, the sign-in with the share's user and password, the share, a folder
+// browsed into, Done;
 // the vault then opens on the share and the keyring holds the password. With the password taken
 // out of the keyring, the program started again shows the vault's missing password; its repair
 // opens the wizard, and signing in again mends it. Nothing the program wrote, nor anything on the
@@ -285,11 +286,18 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
     EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("Nearby")));
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Studio")));
     shot(QStringLiteral("server"));
-    ASSERT_NO_FATAL_FAILURE(fill(QStringLiteral("Server Address"), QStringLiteral("127.0.0.1")));
-    // The address is probed after a pause without typing; Continue goes on once it answered.
-    pause(2s);
-    shot(QStringLiteral("server-typed"));
-    m_app.key(QStringLiteral("Return"));
+    // The server found nearby, chosen: its ".local" name does not resolve here, so the address
+    // Avahi resolves is probed on port 445; Return goes on only once that probe answered.
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Studio")));
+    shot(QStringLiteral("server-chosen"));
+    const bool probed = testsupport::waitUntil(
+        [&] {
+            m_app.key(QStringLiteral("Return"));
+            pause(500ms);
+            return shows(QStringLiteral("text"), QStringLiteral("Account"));
+        },
+        30s);
+    ASSERT_TRUE(probed) << m_tree.list().toStdString();
     ASSERT_NO_FATAL_FAILURE(signIn());
     ASSERT_NO_FATAL_FAILURE(chooseFolder(QStringLiteral("first")));
     // The confirm page names what was chosen.
