@@ -8,8 +8,8 @@ import Brimstow.Style
 // The player of the preview's video: a clip plays through the video loader, the play button
 // pauses and plays it, the scrubber seeks, a video shot of the vault plays in the preview, a
 // single click on the picture reports once after the double-click interval, a double click never
-// does and a click on the control bar never reaches the picture. Under Xvfb the player is also
-// written as a screenshot.
+// does, a press elsewhere in the window cancels a waiting click and a click on the control bar
+// never reaches the picture. Under Xvfb the player is also written as a screenshot.
 Item {
     id: root
 
@@ -122,6 +122,38 @@ Item {
             tryCompare(clicks, "count", 2);
             wait(Qt.styleHints.mouseDoubleClickInterval + 100);
             compare(clicks.count, 2);
+        }
+
+        // A click on the picture followed within the double-click interval by a press elsewhere in
+        // the window (a control, the window beside the player) reports nothing; so does a click
+        // whose player is hidden before the interval ends.
+        function test_a_press_elsewhere_cancels_a_waiting_click_data() {
+            return [
+                { tag: "play button", then: "playPause" },
+                { tag: "beside the player", then: "beside" },
+                { tag: "player hidden", then: "hide" },
+            ];
+        }
+
+        function test_a_press_elsewhere_cancels_a_waiting_click(data) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const view = createTemporaryObject(viewMaker, root, { model: model });
+            const player = createTemporaryObject(playerMaker, root, { playback: view.video });
+            player.anchors.fill = undefined;
+            player.width = root.width - 200;
+            player.height = root.height;
+            const clicks = createTemporaryObject(spyMaker, root, { target: player, signalName: "clicked" });
+            waitForRendering(player);
+            mouseClick(child(player, "picture"), 100, 100);
+            if (data.then === "playPause")
+                mouseClick(child(player, "playPause"));
+            else if (data.then === "beside")
+                mouseClick(root, root.width - 100, 100);
+            else
+                player.visible = false;
+            wait(Qt.styleHints.mouseDoubleClickInterval + 200);
+            compare(clicks.count, 0);
         }
 
         // Clicks on the control bar, on its buttons, its times or between them, work the controls
