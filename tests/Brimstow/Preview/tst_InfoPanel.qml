@@ -6,9 +6,8 @@ import Brimstow.Preview
 import Brimstow.Style
 
 // The info panel over the preview of a photo tagged with exiftool: the "Photo Info" button opens
-// and closes it, its rows show the tags' values with the histogram of the picture, a click on a
-// value copies it, and the panel keeps its values when the file goes until the next are read.
-// Under Xvfb the panel is also written as a screenshot.
+// and closes it, its rows show the tags' values with the histogram of the picture, and a click on
+// a value copies it. Under Xvfb the panel is also written as a screenshot.
 Item {
     id: root
 
@@ -74,9 +73,10 @@ Item {
             waitForRendering(preview);
             world.screenshot(preview, "preview-info-panel");
 
-            const aperture = findChild(panel, "value");
-            verify(aperture);
-            mouseClick(aperture);
+            // The first value cell is the focal length's.
+            const focalLength = findChild(panel, "value");
+            verify(focalLength);
+            mouseClick(focalLength);
             compare(world.clipboardText(), "16 mm (24 mm)");
 
             mouseClick(child(preview, "photoInfo"));
