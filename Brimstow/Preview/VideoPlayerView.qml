@@ -64,8 +64,9 @@ Item {
         objectName: "failure"
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 420)
+        // The reason, a reader's or a decoder's text, goes to the log.
         visible: player.playback.failure !== ""
-        text: player.playback.failure
+        text: qsTr("The video cannot be played.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

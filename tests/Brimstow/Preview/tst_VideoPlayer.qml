@@ -84,6 +84,23 @@ Item {
             compare(view.video.failure, "");
         }
 
+        // A file that is no video stops the player, which says so in plain words; the reason
+        // stays the model's (and the log's).
+        function test_a_file_that_is_no_video_cannot_be_played() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const view = createTemporaryObject(viewMaker, root, { model: model });
+            const player = createTemporaryObject(playerMaker, root, { playback: view.video });
+            const clip = world.reachVault() + "/broken.mp4";
+            verify(world.writeText(clip, "not a video"));
+            const failure = child(player, "failure");
+            verify(!failure.visible);
+            verify(world.play(view.video, clip));
+            tryVerify(() => view.video.failure !== "", 20000);
+            verify(failure.visible);
+            compare(failure.text, "The video cannot be played.");
+        }
+
         // A video shot whose file is in the vault plays from it in the preview, the player in place of
         // the placeholder; closing the preview lets the video go.
         function test_the_preview_plays_a_video_from_the_vault() {
