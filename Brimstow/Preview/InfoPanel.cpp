@@ -80,6 +80,7 @@ void InfoPanel::setFile(const QString& file)
         m_meta.reset();
         m_histogram.reset();
         ++m_loads;
+        emit readChanged();
         emit contentChanged();
         return;
     }
@@ -96,7 +97,9 @@ QCoro::Task<> InfoPanel::readFile(QPointer<InfoPanel> self, QString file, uint64
     self->m_meta = std::move(reading.meta);
     self->m_histogram = std::move(reading.histogram);
     ++self->m_loads;
-    emit self->contentChanged();
+    emit self->readChanged();
+    if (self)
+        emit self->contentChanged();
 }
 
 const kit::CameraItem* InfoPanel::item() const

@@ -42,17 +42,17 @@ class InfoPanel : public QObject {
     // The header: empty title for none; a subtitle under a paired camera's name; the lens.
     Q_PROPERTY(QString title READ title NOTIFY contentChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY contentChanged)
-    Q_PROPERTY(QString lens READ lens NOTIFY contentChanged)
+    Q_PROPERTY(QString lens READ lens NOTIFY readChanged)
     // [red, green, blue], 256 counts each; empty for none.
-    Q_PROPERTY(QVariantList histogram READ histogram NOTIFY contentChanged)
+    Q_PROPERTY(QVariantList histogram READ histogram NOTIFY readChanged)
     // The grid, one map a row: kind ("value", "look", "divider", "captured"), label, value, copy,
     // and for a look its parameters [{name, value}], for the capture time its note.
     Q_PROPERTY(QVariantList rows READ rows NOTIFY contentChanged)
     // The photo's position for the location block: {latitude, longitude, altitude (metres, absent
     // for none)}; undefined while the metadata holds no position on the globe.
-    Q_PROPERTY(QVariant location READ location NOTIFY contentChanged)
+    Q_PROPERTY(QVariant location READ location NOTIFY readChanged)
     // Readings finished, for the tests.
-    Q_PROPERTY(int loads READ loads NOTIFY contentChanged)
+    Q_PROPERTY(int loads READ loads NOTIFY readChanged)
 
 public:
     explicit InfoPanel(QObject* parent = nullptr);
@@ -90,7 +90,11 @@ signals:
     void modelChanged();
     void shotChanged();
     void fileChanged();
+    // The header and the grid: a new reading, the shot or the model's shots and cameras changed.
     void contentChanged();
+    // What only a file's reading gives (the lens, the histogram, the position, the count): once a
+    // reading ends, so that the model's changes redraw no histogram.
+    void readChanged();
 
 private:
     struct Reading {

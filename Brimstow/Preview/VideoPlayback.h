@@ -35,7 +35,8 @@ class VideoPlayback : public QObject {
     // Milliseconds.
     Q_PROPERTY(qint64 position READ position NOTIFY positionChanged)
     Q_PROPERTY(qint64 duration READ duration NOTIFY durationChanged)
-    // Why the video stopped, empty while it plays or waits.
+    // Why the video stopped, empty while it plays or waits; logged, and the view says only that
+    // the video cannot be played.
     Q_PROPERTY(QString failure READ failure NOTIFY failureChanged)
 
 public:

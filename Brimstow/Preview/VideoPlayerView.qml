@@ -1,7 +1,8 @@
 // The preview's video: the picture of its player and, floating over its lower edge, the controls
 // (play and pause, the scrubber, the time). A single click on the picture, not on the controls,
-// reports clicked() once the double-click interval has passed; a second press within it cancels
-// the click, so a double click never closes the preview. A video that cannot be read says so.
+// reports clicked() once the double-click interval has passed; any other press in the window
+// within it cancels the click, so a double click never closes the preview. A video that cannot be
+// read says so.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtMultimedia
@@ -36,7 +37,18 @@ Item {
         id: pendingClick
 
         interval: Qt.styleHints.mouseDoubleClickInterval
-        onTriggered: player.clicked()
+        // A player hidden or disabled meanwhile reports nothing.
+        onTriggered: {
+            if (player.visible && player.enabled)
+                player.clicked();
+        }
+    }
+
+    // Any press in the window, on the controls or beside the player too, cancels the waiting
+    // click; the picture's own click starts the wait after its press.
+    WindowPresses {
+        window: player.Window.window
+        onPressed: pendingClick.stop()
     }
 
     MouseArea {
@@ -52,8 +64,9 @@ Item {
         objectName: "failure"
         anchors.centerIn: parent
         width: Math.min(parent.width - 40, 420)
+        // The reason, a reader's or a decoder's text, goes to the log.
         visible: player.playback.failure !== ""
-        text: player.playback.failure
+        text: qsTr("The video cannot be played.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter

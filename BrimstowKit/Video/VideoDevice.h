@@ -122,7 +122,7 @@ private:
     bool m_interrupted = false;
     int m_yielding = 0;
 
-    // The loader's request under way; written on the main thread, under the lock.
+    // The loader's request under way; main thread only, as the loader's requests are.
     uint64_t m_request = 0;
 };
 

@@ -30,9 +30,9 @@ class RemoteStore;
 //
 // Main-thread object: requests start, deliver their pieces and finish on the main thread; only
 // hasFailed may be read from any thread. Each request is kept under an id of its own, increasing
-// from 1, so that a finished request removes only its own entry, and a cancelled one stops before
-// its next read (a read in flight runs on; its piece is dropped), which gives the camera's command
-// channel back at once.
+// from 1, so that a finished request removes only its own entry, and a cancelled one reports
+// nothing more and makes no further read: a read in flight runs on and its piece is dropped, so
+// the camera's command channel is free once that read ends.
 class VideoLoader : public QObject {
     Q_OBJECT
 
@@ -88,10 +88,10 @@ public:
 
     // The name under which the player opens a device of this loader: a new one each call.
     static QUrl makeUrl();
-    // The text of a range that ended early.
-    static QString shortText(uint64_t offset, uint64_t size);
 
 private:
+    // The text of a range that ended early.
+    static QString shortText(uint64_t offset, uint64_t size);
     struct Served;
     static QCoro::Task<> serve(QPointer<VideoLoader> self, uint64_t id, uint64_t start, uint64_t end,
                                std::shared_ptr<Served> served);

@@ -7,6 +7,7 @@
 
 #include "support/WaitUntil.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -157,7 +158,7 @@ TEST(InfoPanel, RowsOfTaggedPhotos)
     QLocale::setDefault(before);
 }
 
-// A header from the maker and model; a later file's values replace an earlier one's only once read.
+// A header from the maker and model.
 TEST(InfoPanel, HeaderOfAnUnpairedCamera)
 {
     REQUIRE_TOOL("exiftool");
@@ -190,6 +191,42 @@ TEST(InfoPanel, HeaderOfAnUnpairedCamera)
         EXPECT_EQ(panel.subtitle(), QString());
         EXPECT_EQ(panel.lens(), c.lens);
     }
+}
+
+// A file chosen while an earlier, larger one is still being read: the panel keeps what it showed
+// until the later file is read, then shows that one's values, and the earlier read, ending after,
+// replaces nothing and counts as no load.
+TEST(InfoPanel, AnOlderReadNeverReplacesANewer)
+{
+    REQUIRE_TOOL("exiftool");
+    QTemporaryDir folder;
+    const QString large = folder.filePath(QStringLiteral("large.jpg"));
+    const QString small = folder.filePath(QStringLiteral("small.jpg"));
+    ASSERT_TRUE(fixture::writeJpeg(large, fixture::picture(4000, 3000)));
+    ASSERT_TRUE(fixture::writeJpeg(small, fixture::picture(60, 40)));
+    ASSERT_TRUE(fixture::runTool(QStringLiteral("exiftool"), {"-q", "-overwrite_original", "-Model=ILCE-1", large}));
+    ASSERT_TRUE(fixture::runTool(QStringLiteral("exiftool"), {"-q", "-overwrite_original", "-Model=ZV-E10", small}));
+
+    InfoPanel panel;
+    const QVariantList before = panel.rows();
+    panel.setFile(large);
+    panel.setFile(small);
+    EXPECT_EQ(panel.rows(), before);
+    EXPECT_EQ(panel.title(), QString());
+    EXPECT_EQ(panel.loads(), 0);
+    ASSERT_TRUE(waitUntil([&] { return panel.loads() == 1; }));
+    EXPECT_EQ(panel.title(), QStringLiteral("ZV-E10"));
+
+    // A second reading of the large file, begun after the first, has ended: so has the first.
+    InfoPanel witness;
+    witness.setFile(large);
+    ASSERT_TRUE(waitUntil([&] { return witness.loads() == 1; }));
+    EXPECT_EQ(witness.title(), QStringLiteral("ILCE-1"));
+    QElapsedTimer settling;
+    settling.start();
+    ASSERT_TRUE(waitUntil([&] { return settling.elapsed() > 300; }));
+    EXPECT_EQ(panel.title(), QStringLiteral("ZV-E10"));
+    EXPECT_EQ(panel.loads(), 1);
 }
 
 TEST(Histogram, OfKnownPictures)

@@ -31,9 +31,9 @@ using testsupport::waitUntil;
 namespace {
 
 // A clip of small frames with sound, as a camera's would have: three seconds by default; with a
-// bit rate, of noise, so that the encoder spends it, and its index first, so that every read past
-// the file's start is one of the player's.
-QString makeClip(const QTemporaryDir& folder, int seconds = 3, const QString& bitRate = {})
+// bit rate, of noise, so that the encoder spends it, and its index first unless `indexLast`, so
+// that every read past the file's start is one of the player's.
+QString makeClip(const QTemporaryDir& folder, int seconds = 3, const QString& bitRate = {}, bool indexLast = false)
 {
     const QString path = folder.filePath(QStringLiteral("clip.mp4"));
     const QString video = bitRate.isEmpty()
@@ -56,8 +56,9 @@ QString makeClip(const QTemporaryDir& folder, int seconds = 3, const QString& bi
                              "aac",
                              "-shortest"};
     if (!bitRate.isEmpty())
-        arguments << "-b:v" << bitRate << "-minrate" << bitRate << "-maxrate" << bitRate << "-bufsize" << bitRate
-                  << "-movflags"
+        arguments << "-b:v" << bitRate << "-minrate" << bitRate << "-maxrate" << bitRate << "-bufsize" << bitRate;
+    if (!bitRate.isEmpty() && !indexLast)
+        arguments << "-movflags"
                   << "+faststart";
     arguments << path;
     return fixture::runTool(QStringLiteral("ffmpeg"), arguments) ? path : QString();
@@ -166,7 +167,8 @@ TEST(VideoPlayback, ReadsAheadSeeksAndStopsWhileAReadWaits)
     seeking.start();
     playback.seek(4000);
     EXPECT_LT(seeking.elapsed(), 1000);
-    ASSERT_TRUE(waitUntil([&] { return playback.position() >= 3900 || !playback.failure().isEmpty(); }));
+    // The player plays on from there: half a second past the spot, read after the seek.
+    ASSERT_TRUE(waitUntil([&] { return playback.position() >= 4500 || !playback.failure().isEmpty(); }));
     EXPECT_EQ(playback.failure(), QString());
 
     // Reads past the file's start now wait two seconds: the player is soon waiting for one.
@@ -185,6 +187,34 @@ TEST(VideoPlayback, ReadsAheadSeeksAndStopsWhileAReadWaits)
     ASSERT_TRUE(waitUntil([&] { return source->waiting == 0; }));
 }
 
+// A clip larger than the file's start with its index at its end, as a camera writes it, from the
+// slow source: the player opens it from the start and the index read before it, and plays.
+TEST(VideoPlayback, PlaysAClipWhoseIndexIsAtItsEnd)
+{
+    REQUIRE_TOOL("ffmpeg");
+    QTemporaryDir folder;
+    const QString clip = makeClip(folder, 3, QStringLiteral("20M"), true);
+    ASSERT_FALSE(clip.isEmpty());
+    QFile file(clip);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    auto source = std::make_shared<SlowSource>();
+    source->content = file.readAll();
+    const uint64_t size = uint64_t(source->content.size());
+    ASSERT_GT(size, 2'097'152u * 2);
+    ASSERT_NE(source->content.lastIndexOf("moov"), -1);
+    ASSERT_GT(uint64_t(source->content.lastIndexOf("moov")), 2'097'152u);
+
+    VideoPlayback playback;
+    QVideoSink sink;
+    playback.setVideoOutput(&sink);
+    playback.play(std::make_unique<kit::VideoLoader>(size, 262'144, slowRead(source)));
+    ASSERT_TRUE(waitUntil([&] { return playback.position() > 1000 || !playback.failure().isEmpty(); }));
+    EXPECT_EQ(playback.failure(), QString());
+    EXPECT_NEAR(double(playback.duration()), 3000, 200);
+    playback.stop();
+    ASSERT_TRUE(waitUntil([&] { return source->waiting == 0; }));
+}
+
 // A file shorter than its announced size: the player stops and says where the data ran out.
 TEST(VideoPlayback, ShortFileStopsWithTheReason)
 {
@@ -197,7 +227,9 @@ TEST(VideoPlayback, ShortFileStopsWithTheReason)
     const QByteArray content = file.readAll();
     const uint64_t announced = uint64_t(content.size()) + 50'000;
     auto read = [content](uint64_t offset, qint64 count) -> QCoro::Task<QByteArray> {
-        co_return content.mid(qsizetype(offset), qsizetype(count));
+        return [](QByteArray content, uint64_t offset, qint64 count) -> QCoro::Task<QByteArray> {
+            co_return content.mid(qsizetype(offset), qsizetype(count));
+        }(content, offset, count);
     };
     VideoPlayback playback;
     QVideoSink sink;

@@ -6,8 +6,8 @@ import Brimstow.Preview
 import Brimstow.Style
 
 // The info panel over the preview of a photo tagged with exiftool: the "Photo Info" button opens
-// and closes it, its rows show the tags' values with the histogram of the picture, a click on a
-// value copies it, and the panel keeps its values when the file goes until the next are read.
+// and closes it, its rows show the tags' values with the histogram of the picture, new shots in the
+// library redraw the rows but not what the file's reading gave, and a click on a value copies it.
 // Under Xvfb the panel is also written as a screenshot.
 Item {
     id: root
@@ -23,6 +23,11 @@ Item {
     Component {
         id: previewMaker
         PreviewView { anchors.fill: parent }
+    }
+
+    Component {
+        id: spyMaker
+        SignalSpy {}
     }
 
     TestCase {
@@ -74,10 +79,19 @@ Item {
             waitForRendering(preview);
             world.screenshot(preview, "preview-info-panel");
 
-            const aperture = findChild(panel, "value");
-            verify(aperture);
-            mouseClick(aperture);
+            // The first value cell is the focal length's.
+            const focalLength = findChild(panel, "value");
+            verify(focalLength);
+            mouseClick(focalLength);
             compare(world.clipboardText(), "16 mm (24 mm)");
+
+            // New shots in the library rebuild the grid, whose capture rows come from the shots,
+            // and leave what the file's reading gave, the histogram with it.
+            const content = createTemporaryObject(spyMaker, root, { target: panel.info, signalName: "contentChanged" });
+            const read = createTemporaryObject(spyMaker, root, { target: panel.info, signalName: "readChanged" });
+            world.addShots("2021-03-04", 2);
+            tryVerify(() => content.count > 0);
+            compare(read.count, 0);
 
             mouseClick(child(preview, "photoInfo"));
             tryVerify(() => !panel.visible);

@@ -8,8 +8,8 @@ import Brimstow.Style
 // The player of the preview's video: a clip plays through the video loader, the play button
 // pauses and plays it, the scrubber seeks, a video shot of the vault plays in the preview, a
 // single click on the picture reports once after the double-click interval, a double click never
-// does and a click on the control bar never reaches the picture. Under Xvfb the player is also
-// written as a screenshot.
+// does, a press elsewhere in the window cancels a waiting click and a click on the control bar
+// never reaches the picture. Under Xvfb the player is also written as a screenshot.
 Item {
     id: root
 
@@ -84,6 +84,23 @@ Item {
             compare(view.video.failure, "");
         }
 
+        // A file that is no video stops the player, which says so in plain words; the reason
+        // stays the model's (and the log's).
+        function test_a_file_that_is_no_video_cannot_be_played() {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const view = createTemporaryObject(viewMaker, root, { model: model });
+            const player = createTemporaryObject(playerMaker, root, { playback: view.video });
+            const clip = world.reachVault() + "/broken.mp4";
+            verify(world.writeText(clip, "not a video"));
+            const failure = child(player, "failure");
+            verify(!failure.visible);
+            verify(world.play(view.video, clip));
+            tryVerify(() => view.video.failure !== "", 20000);
+            verify(failure.visible);
+            compare(failure.text, "The video cannot be played.");
+        }
+
         // A video shot whose file is in the vault plays from it in the preview, the player in place of
         // the placeholder; closing the preview lets the video go.
         function test_the_preview_plays_a_video_from_the_vault() {
@@ -122,6 +139,38 @@ Item {
             tryCompare(clicks, "count", 2);
             wait(Qt.styleHints.mouseDoubleClickInterval + 100);
             compare(clicks.count, 2);
+        }
+
+        // A click on the picture followed within the double-click interval by a press elsewhere in
+        // the window (a control, the window beside the player) reports nothing; so does a click
+        // whose player is hidden before the interval ends.
+        function test_a_press_elsewhere_cancels_a_waiting_click_data() {
+            return [
+                { tag: "play button", then: "playPause" },
+                { tag: "beside the player", then: "beside" },
+                { tag: "player hidden", then: "hide" },
+            ];
+        }
+
+        function test_a_press_elsewhere_cancels_a_waiting_click(data) {
+            const world = createTemporaryObject(worldMaker, root);
+            const model = world.make("withShots");
+            const view = createTemporaryObject(viewMaker, root, { model: model });
+            const player = createTemporaryObject(playerMaker, root, { playback: view.video });
+            player.anchors.fill = undefined;
+            player.width = root.width - 200;
+            player.height = root.height;
+            const clicks = createTemporaryObject(spyMaker, root, { target: player, signalName: "clicked" });
+            waitForRendering(player);
+            mouseClick(child(player, "picture"), 100, 100);
+            if (data.then === "playPause")
+                mouseClick(child(player, "playPause"));
+            else if (data.then === "beside")
+                mouseClick(root, root.width - 100, 100);
+            else
+                player.visible = false;
+            wait(Qt.styleHints.mouseDoubleClickInterval + 200);
+            compare(clicks.count, 0);
         }
 
         // Clicks on the control bar, on its buttons, its times or between them, work the controls

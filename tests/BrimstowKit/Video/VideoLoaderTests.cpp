@@ -96,6 +96,23 @@ uint64_t start(VideoLoader& loader, uint64_t from, uint64_t to, Outcome& outcome
 
 constexpr qint64 MiB = 1'048'576;
 
+// One top-level box of an MP4, `length` bytes of zeros after its header: a 32-bit size field
+// (`field`, the length unless given) and the type; with `large` the field is 1 and a 64-bit size
+// follows.
+QByteArray box(const char* type, uint64_t length, bool large = false, std::optional<uint32_t> field = std::nullopt)
+{
+    QByteArray bytes(qsizetype(length), '\0');
+    const auto put = [&bytes](int at, uint64_t value, int count) {
+        for (int i = count - 1; i >= 0; --i, value >>= 8)
+            bytes[at + i] = char(value & 0xff);
+    };
+    put(0, large ? 1 : field.value_or(uint32_t(length)), 4);
+    bytes.replace(4, 4, type);
+    if (large)
+        put(8, length, 8);
+    return bytes;
+}
+
 } // namespace
 
 // How a range is cut into reads: by the chunk, again from where a short piece ended, cut at the
@@ -444,4 +461,105 @@ TEST(VideoDevice, FailedRangeEndsTheDevice)
     ASSERT_EQ(failed.size(), 1);
     EXPECT_EQ(failed.at(0), QStringLiteral("unexpected end of data at offset 3000 of 10000"));
     EXPECT_EQ(device.failure(), QStringLiteral("unexpected end of data at offset 3000 of 10000"));
+}
+
+// What the device reads before the player opens the file: the file's first 2 MiB and, of an MP4
+// whose index (its moov box) lies past them, that box, found by walking the top-level boxes. The
+// walk reads a box's header from the start's bytes or, past them, on its own; it reads 64-bit
+// sizes, takes a size of 0 for the rest of the file, stops at a size under 8 and leaves an index
+// over 32 MiB to the player's own reads. The bytes it holds are read at once on the main thread;
+// a read that fails fails the priming with the loader's reason.
+TEST(VideoDevice, PrimeHoldsTheStartAndTheIndex)
+{
+    constexpr uint64_t head = 2 * MiB;
+    const QByteArray ftyp = box("ftyp", 32);
+    const QByteArray mdat = box("mdat", 3 * MiB);
+    const QByteArray moov = box("moov", 5000);
+    // Where a box after the ftyp and a 3 MiB mdat starts.
+    constexpr uint64_t afterMdat = 32 + 3 * MiB;
+    // An mdat ending 10 bytes short of the start's end, so that the next box's header straddles it.
+    const QByteArray straddling = box("mdat", head - 32 - 10);
+    constexpr uint64_t straddled = head - 10;
+    using Calls = std::vector<std::pair<uint64_t, qint64>>;
+    struct Case {
+        const char* name;
+        QByteArray content;
+        // The loader's reads, in order.
+        Calls calls;
+        // Offsets whose bytes are held after the priming, and ones that are not.
+        std::vector<uint64_t> held;
+        std::vector<uint64_t> notHeld;
+        std::optional<uint64_t> failAt = std::nullopt;
+    };
+    const std::vector<Case> cases = {
+        {"index in the start", ftyp + moov + mdat, {{0, head}}, {0, 32, head - 1}, {head}},
+        {"index after the data",
+         ftyp + mdat + moov,
+         {{0, head}, {afterMdat, 16}, {afterMdat, 5000}},
+         {0, afterMdat, afterMdat + 4999},
+         {head, afterMdat - 1}},
+        {"header straddling the start's end",
+         ftyp + straddling + moov,
+         {{0, head}, {straddled, 16}, {straddled, 5000}},
+         {straddled, straddled + 4999},
+         {}},
+        {"64-bit box size",
+         ftyp + box("mdat", 3 * MiB, true) + moov,
+         {{0, head}, {afterMdat, 16}, {afterMdat, 5000}},
+         {afterMdat},
+         {head}},
+        {"size 0: the box runs to the end",
+         ftyp + box("mdat", 3 * MiB, false, 0) + moov,
+         {{0, head}},
+         {0},
+         {afterMdat}},
+        {"size under 8 ends the walk",
+         ftyp + mdat + box("free", 16, false, 5) + moov,
+         {{0, head}, {afterMdat, 16}},
+         {0},
+         {afterMdat, afterMdat + 16}},
+        {"index over 32 MiB left to the player",
+         ftyp + mdat + box("moov", 64, false, uint32_t(32 * MiB + 1)),
+         {{0, head}, {afterMdat, 16}},
+         {0},
+         {afterMdat}},
+        {"the start's read fails", ftyp + moov + mdat, {{0, head}}, {}, {}, 0},
+        {"a header's read past the start fails", ftyp + mdat + moov, {{0, head}, {afterMdat, 16}}, {}, {}, afterMdat},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeSource source {c.content};
+        source.failAt = c.failAt;
+        // One read a request, so that the calls show the ranges asked for.
+        VideoLoader loader(uint64_t(c.content.size()), 64 * MiB, source.read());
+        VideoDevice device(loader);
+        if (c.failAt) {
+            try {
+                runTask([&] { return VideoDevice::prime(&device); });
+                ADD_FAILURE() << "the priming did not fail";
+            } catch (const kit::Error& error) {
+                EXPECT_EQ(error.message(), QStringLiteral("The share went away."));
+            }
+            EXPECT_EQ(source.calls, c.calls);
+            continue;
+        }
+        runTask([&] { return VideoDevice::prime(&device); });
+        EXPECT_EQ(source.calls, c.calls);
+
+        // From now on a read not held waits long; one held is there at once.
+        source.delay = 1000;
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        for (const uint64_t at : c.held) {
+            SCOPED_TRACE(at);
+            ASSERT_TRUE(device.seek(qint64(at)));
+            EXPECT_EQ(device.read(1), c.content.mid(qsizetype(at), 1));
+        }
+        for (const uint64_t at : c.notHeld) {
+            SCOPED_TRACE(at);
+            ASSERT_TRUE(device.seek(qint64(at)));
+            EXPECT_EQ(device.read(1), QByteArray());
+        }
+        device.close();
+        ASSERT_TRUE(waitUntil([&] { return source.finishedReads == int(source.calls.size()); }));
+    }
 }
