@@ -32,6 +32,7 @@
 #include "BrimstowKit/Async/OffMain.h"
 #include "BrimstowKit/Async/SettingsWriter.h"
 #include "BrimstowKit/Async/Spawn.h"
+#include "BrimstowKit/Async/TimeLimit.h"
 #include "BrimstowKit/Base/AppPaths.h"
 #include "BrimstowKit/Base/Error.h"
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -61,6 +62,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QQmlApplicationEngine>
@@ -205,9 +207,27 @@ AppServices BrimstowApp::services()
         // A vault without its share now: the thumbnail waits for the next try.
         if (!store)
             co_return RemoteFrame {QImage(), true};
-        const std::unique_ptr<kit::VideoLoader> loader =
-            kit::VideoLoader::forRemote(std::move(store), std::move(path), size);
-        QImage image = co_await kit::VideoLoader::posterFrame(loader.get(), edge);
+        const QString name = QFileInfo(path).fileName();
+        std::unique_ptr<kit::VideoLoader> loader = kit::VideoLoader::forRemote(std::move(store), std::move(path), size);
+        // A share that stops answering must not hold the thumbnail run (nor a pool thread) for as
+        // long as the library retries: past the limit of a fetch of the same size the loader goes,
+        // which ends the decoding, and the thumbnail waits for the next try.
+        const std::chrono::seconds limit = AppModel::shareFetchLimit(size);
+        auto decode = [reading = QPointer<kit::VideoLoader>(loader.get()), edge] {
+            return kit::VideoLoader::posterFrame(reading, edge);
+        };
+        auto abandon = [&loader] { loader.reset(); };
+        QImage image;
+        try {
+            image = co_await kit::withTimeLimit(double(limit.count()),
+                                                QStringLiteral("no answer within ") + QString::number(limit.count())
+                                                    + QStringLiteral(" seconds"),
+                                                std::move(decode), std::move(abandon));
+        } catch (const kit::Error& error) {
+            kit::appLog(QStringLiteral("Cannot read the first frame of ") + name + QStringLiteral(" from the share: ")
+                        + kit::errorText(error));
+            co_return RemoteFrame {QImage(), true};
+        }
         co_return RemoteFrame {std::move(image), loader->hasFailed()};
     };
     services.makeDownloadSide = [](AppModel& model) {
