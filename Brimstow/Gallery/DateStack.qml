@@ -30,6 +30,8 @@ Item {
     Component.onCompleted: measure()
 
     // The frosted backdrop; a click on it closes the list, the wheel over it scrolls the column.
+    // It takes the hover too: no tile beneath it is hovered, nor marked by a key. A drag across it
+    // is no click and leaves the list open.
     Rectangle {
         objectName: "dateBackdrop"
         anchors.fill: parent
@@ -37,7 +39,10 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: stack.grid.closeJump()
+            hoverEnabled: true
+            TapHandler {
+                onTapped: stack.grid.closeJump()
+            }
             onWheel: wheel => {
                 const precise = wheel.pixelDelta.y !== 0;
                 column.scroll(precise ? wheel.pixelDelta.y : wheel.angleDelta.y / 120, precise);
