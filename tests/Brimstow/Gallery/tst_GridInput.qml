@@ -458,12 +458,13 @@ Item {
             // The scroll view keeps its offset at whole points.
             fuzzyCompare(headers(g).find(view => view.dayText === pickedDay).y, g.flick.contentY, 0.5);
 
-            // The backdrop and Esc close it without scrolling.
-            const resting = g.flick.contentY;
+            // The backdrop and Esc close it without scrolling (a click on a label may set the
+            // scroll view's offset to its whole point as it ends).
             // Not a second click of a double click on the row just picked.
             wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mouseClick(findChild(headers(g).find(view => view.dayText === pickedDay), "dayButton"));
             verify(g.grid.jumping);
+            const resting = g.flick.contentY;
             mouseClick(stack, 700, 550);
             verify(!g.grid.jumping);
             compare(g.flick.contentY, resting);
