@@ -37,12 +37,9 @@ Item {
         anchors.fill: parent
         color: Qt.rgba(stack.palette.window.r, stack.palette.window.g, stack.palette.window.b, 0.82)
 
-        MouseArea {
+        TapCatcher {
             anchors.fill: parent
-            hoverEnabled: true
-            TapHandler {
-                onTapped: stack.grid.closeJump()
-            }
+            onTapped: stack.grid.closeJump()
             onWheel: wheel => {
                 const precise = wheel.pixelDelta.y !== 0;
                 column.scroll(precise ? wheel.pixelDelta.y : wheel.angleDelta.y / 120, precise);

@@ -276,16 +276,12 @@ Item {
         }
 
         // A click beside the popover closes it and reaches nothing beneath; nor does the hover.
-        MouseArea {
+        // A drag beside it is no click: it leaves the popover open.
+        TapCatcher {
             objectName: "displayCatcher"
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
-            hoverEnabled: true
-            // A drag beside it is no click: it leaves the popover open.
-            TapHandler {
-                acceptedButtons: Qt.AllButtons
-                onTapped: content.model.showDisplay = false
-            }
+            onTapped: content.model.showDisplay = false
             onWheel: wheel => wheel.accepted = true
         }
         Loader {
