@@ -30,14 +30,16 @@ Item {
     Component.onCompleted: measure()
 
     // The frosted backdrop; a click on it closes the list, the wheel over it scrolls the column.
+    // It takes the hover too: no tile beneath it is hovered, nor marked by a key. A drag across it
+    // is no click and leaves the list open.
     Rectangle {
         objectName: "dateBackdrop"
         anchors.fill: parent
         color: Qt.rgba(stack.palette.window.r, stack.palette.window.g, stack.palette.window.b, 0.82)
 
-        MouseArea {
+        TapCatcher {
             anchors.fill: parent
-            onClicked: stack.grid.closeJump()
+            onTapped: stack.grid.closeJump()
             onWheel: wheel => {
                 const precise = wheel.pixelDelta.y !== 0;
                 column.scroll(precise ? wheel.pixelDelta.y : wheel.angleDelta.y / 120, precise);

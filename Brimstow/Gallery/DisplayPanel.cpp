@@ -342,9 +342,8 @@ QVariantList DisplayPanel::parameters() const
                 last = n - 1;
             last = std::max(last, first);
         }
-        parameters.append(QVariantMap {{QStringLiteral("counts"), counts},
-                                       {QStringLiteral("range"), QVariantList {first, last}},
-                                       {QStringLiteral("filtered"), range.has_value()}});
+        parameters.append(
+            QVariantMap {{QStringLiteral("counts"), counts}, {QStringLiteral("range"), QVariantList {first, last}}});
     }
     return parameters;
 }

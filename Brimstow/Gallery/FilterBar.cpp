@@ -16,12 +16,13 @@ void FilterBar::setModel(AppModel* model)
     if (!rebindModel(this, m_model, model))
         return;
     if (m_model) {
-        for (auto signal :
-             {&AppModel::filterChanged, &AppModel::listingsChanged, &AppModel::itemsChanged, &AppModel::marksChanged})
-            connect(m_model, signal, this, &FilterBar::changed);
+        connect(m_model, &AppModel::filterChanged, this, &FilterBar::chipsChanged);
+        for (auto signal : {&AppModel::listingsChanged, &AppModel::itemsChanged, &AppModel::marksChanged})
+            connect(m_model, signal, this, &FilterBar::countChanged);
     }
     emit modelChanged();
-    emit changed();
+    emit chipsChanged();
+    emit countChanged();
 }
 
 void FilterBar::setScope(int scope)
@@ -30,7 +31,7 @@ void FilterBar::setScope(int scope)
         return;
     m_scope = Scope(scope);
     emit scopeChanged();
-    emit changed();
+    emit countChanged();
 }
 
 bool FilterBar::active() const

@@ -24,9 +24,11 @@ class FilterBar : public QObject {
     Q_PROPERTY(app::AppModel* model READ model WRITE setModel NOTIFY modelChanged)
     Q_PROPERTY(int scope READ scope WRITE setScope NOTIFY scopeChanged)
     // The filter holds a condition: the bar is shown.
-    Q_PROPERTY(bool active READ active NOTIFY changed)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY changed)
-    Q_PROPERTY(QString countText READ countText NOTIFY changed)
+    // The chips follow the filter alone, the count the listings, the shots and their marks: a
+    // rating or an import step does not make the chips again.
+    Q_PROPERTY(bool active READ active NOTIFY chipsChanged)
+    Q_PROPERTY(QVariantList chips READ chips NOTIFY chipsChanged)
+    Q_PROPERTY(QString countText READ countText NOTIFY countChanged)
 
 public:
     using QObject::QObject;
@@ -49,7 +51,8 @@ public:
 signals:
     void modelChanged();
     void scopeChanged();
-    void changed();
+    void chipsChanged();
+    void countChanged();
 
 private:
     QPointer<AppModel> m_model;

@@ -18,9 +18,11 @@ QString tr(const char* text)
     return QCoreApplication::translate("FilterConditions", text);
 }
 
+// Above a million millions no camera wrote it: it is no value, and no whole number it is turned
+// into overflows.
 bool isValue(double value)
 {
-    return std::isfinite(value) && value > 0;
+    return std::isfinite(value) && value > 0 && value <= 1e12;
 }
 
 // 0 to 1 fraction digits in the locale's way: 2.8, 8, 0,5.
@@ -49,8 +51,12 @@ std::optional<QString> FilterConditions::shutterText(double seconds, const QLoca
 {
     if (!isValue(seconds))
         return std::nullopt;
-    if (seconds < 0.5)
-        return QStringLiteral("1/") + plainInteger(std::round(1 / seconds));
+    if (seconds < 0.5) {
+        const double denominator = std::round(1 / seconds);
+        if (!isValue(denominator))
+            return std::nullopt;
+        return QStringLiteral("1/") + plainInteger(denominator);
+    }
     return upToOneDigit(seconds, locale) + QStringLiteral(" s");
 }
 

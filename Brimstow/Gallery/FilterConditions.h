@@ -20,12 +20,12 @@ struct FilterCondition {
 };
 
 // The conditions of a gallery filter in the bar's order, and the texts of exposure values. A
-// value that is not finite or not positive is no exposure value: it is never written as a number.
+// value that is not finite, not positive or above 10^12 (or a shutter time whose "1/N" would be)
+// is no exposure value: it is never written as a number.
 struct FilterConditions {
     static QList<FilterCondition> of(const GalleryFilter& filter, const QLocale& locale = QLocale());
 
-    // "f/2.8"; "1/250" below half a second, else "2 s"; "ISO 100"; "35 mm". None for a value
-    // that is not finite or not positive.
+    // "f/2.8"; "1/250" below half a second, else "2 s"; "ISO 100"; "35 mm". None for no value.
     static std::optional<QString> apertureText(double value, const QLocale& locale = QLocale());
     static std::optional<QString> shutterText(double seconds, const QLocale& locale = QLocale());
     static std::optional<QString> isoText(double value, const QLocale& locale = QLocale());

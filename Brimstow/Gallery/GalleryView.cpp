@@ -42,6 +42,7 @@ void GalleryView::setModel(AppModel* model)
 {
     if (!rebindModel(this, m_model, model))
         return;
+    m_marks.setModel(model);
     if (m_model) {
         connect(m_model, &AppModel::listingsChanged, this, &GalleryView::listingChanged);
         connect(m_model, &AppModel::pageChanged, this, &GalleryView::installTileFrames);

@@ -2,6 +2,7 @@
 
 #include "Brimstow/Gallery/Band.h"
 #include "Brimstow/Gallery/FloatingDay.h"
+#include "Brimstow/Gallery/MarkControls.h"
 #include "Brimstow/Gallery/ScrollTracker.h"
 #include "Brimstow/Gallery/SlotPool.h"
 #include "Brimstow/Gallery/TilePool.h"
@@ -163,13 +164,15 @@ public:
     Q_INVOKABLE void pinch(double magnification);
     Q_INVOKABLE void endPinch();
 
-    // Esc on the grid: closes the "Jump to a Date" list; else leaves select mode (emptying the
-    // selection) and closes a preview asked for; else empties the selection.
-    Q_INVOKABLE void escape();
-    // Ctrl+Delete: removes the local files of the selection, asking first where the model asks.
-    // False when none of the selection has local files to remove.
-    Q_INVOKABLE bool removeLocalFiles();
-    Q_INVOKABLE void selectAll();
+    // A key pressed on the grid (a Qt::Key, Qt::KeyboardModifiers, the key's text, whether it is
+    // held down and repeating): true when the grid handled it. Esc closes the "Jump to a Date"
+    // list; else leaves select mode, which empties the selection; else empties the selection.
+    // Ctrl+Delete (or Ctrl+Backspace) removes the selection's local files, asking first where the
+    // model asks, and travels on when none of them has local files. Ctrl+A selects every shot.
+    // The mark keys mark the shot under the pointer, once per press, not on each repeat. While
+    // an opening preview covers the grid, Esc only closes the preview and every other key is left
+    // to it.
+    Q_INVOKABLE bool pressKey(int key, int modifiers, const QString& text, bool autoRepeat);
 
     // The "Jump to a Date" list opened for a day (milliseconds since the epoch) from a label at a
     // window frame; closed on a day, which the grid scrolls to when the listing holds it; closed.
@@ -200,6 +203,8 @@ signals:
     void scrollRequested(double offset);
 
 private:
+    void escape();
+    bool removeLocalFiles();
     struct Sizing {
         double width = 0;
         double tileSize = 0;
@@ -261,6 +266,7 @@ private:
     TilePool m_tiles;
     ScrollTracker m_tracker;
     std::optional<FloatingDay> m_floating;
+    MarkControls m_marks;
     std::optional<SwipeSelection> m_swipe;
     std::optional<double> m_pinchStart;
     std::optional<QDateTime> m_jumpFrom;

@@ -63,9 +63,10 @@ FocusScope {
         Component.onCompleted: contentY = -topMargin
         boundsBehavior: Flickable.StopAtBounds
         clip: true
-        // A tile is pressed: the scroll view holds still until the release, so that the drag
-        // from it is the swipe's even when its first move passes the scroll view's own threshold
-        // (10 points) in one event, before the swipe could see its 6.
+        // A tile took a mouse press: the scroll view holds still until the release or the swipe's
+        // end, so that the drag from it is the swipe's even when its first move passes the scroll
+        // view's own threshold (10 points) in one event, before the swipe could see its 6. Only
+        // such a press starts a swipe: one that a view over the grid took never reaches a tile.
         property bool tilePressed: false
 
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
@@ -119,25 +120,39 @@ FocusScope {
                     visible: shown && drawn
                     appModel: gallery.model
                     onShownChanged: if (!shown) release()
-                    onPressedChanged: flick.tilePressed = pressed
+                    onPressTaken: flick.tilePressed = true
+                    onPressReleased: flick.tilePressed = false
+                    // The swipe takes the press from the tile as it starts; it ends it itself.
+                    onPressCanceled: Qt.callLater(() => {
+                        if (!swipe.active)
+                            flick.tilePressed = false;
+                    })
                     pixelRatio: gallery.pixelRatio
                     hoverable: !grid.moving
                 }
             }
 
             // A drag of 6 points or more across the tiles selects them; a shorter one is a click
-            // on the tile. The drag is the grid's, not the scroll view's, while it lasts.
+            // on the tile. The drag is the grid's, not the scroll view's, while it lasts. It
+            // starts only from a press a tile took: the tile's press reaches it first, as the
+            // tile lies above it.
             DragHandler {
                 id: swipe
 
                 objectName: "swipe"
+                enabled: flick.tilePressed
                 target: null
                 dragThreshold: 6
                 acceptedButtons: Qt.LeftButton
                 acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad | PointerDevice.Stylus
                 onCentroidChanged: if (active)
                     grid.swipe(centroid.pressPosition.x, centroid.pressPosition.y, centroid.position.x, centroid.position.y)
-                onActiveChanged: if (!active) grid.endSwipe()
+                onActiveChanged: {
+                    if (active)
+                        return;
+                    grid.endSwipe();
+                    flick.tilePressed = false;
+                }
             }
         }
     }
@@ -191,24 +206,5 @@ FocusScope {
         }
     }
 
-    MarkControlsModel {
-        id: marks
-
-        model: gallery.model
-    }
-
-    Keys.onPressed: event => {
-        const ctrl = (event.modifiers & Qt.ControlModifier) !== 0;
-        if (event.key === Qt.Key_Escape) {
-            grid.escape();
-            event.accepted = true;
-        } else if (ctrl && (event.key === Qt.Key_Delete || event.key === Qt.Key_Backspace)) {
-            event.accepted = grid.removeLocalFiles();
-        } else if (ctrl && event.key === Qt.Key_A) {
-            grid.selectAll();
-            event.accepted = true;
-        } else {
-            event.accepted = marks.markHovered(event.text, event.modifiers);
-        }
-    }
+    Keys.onPressed: event => event.accepted = grid.pressKey(event.key, event.modifiers, event.text, event.isAutoRepeat)
 }

@@ -60,17 +60,39 @@ void GalleryView::endPinch()
     m_pinchStart.reset();
 }
 
+bool GalleryView::pressKey(int key, int modifiers, const QString& text, bool autoRepeat)
+{
+    if (!m_model)
+        return false;
+    if (m_model->state().previewCovers()) {
+        if (key != Qt::Key_Escape)
+            return false;
+        m_model->closePreview();
+        return true;
+    }
+    const bool ctrl = (modifiers & Qt::ControlModifier) != 0;
+    if (key == Qt::Key_Escape) {
+        escape();
+        return true;
+    }
+    if (ctrl && (key == Qt::Key_Delete || key == Qt::Key_Backspace))
+        return removeLocalFiles();
+    if (ctrl && key == Qt::Key_A) {
+        m_model->selectAll();
+        return true;
+    }
+    // A held mark key would flip the heart on every repeat.
+    if (autoRepeat)
+        return false;
+    return m_marks.markHovered(text, modifiers);
+}
+
 void GalleryView::escape()
 {
     if (m_jumpFrom) {
         closeJump();
         return;
     }
-    if (!m_model)
-        return;
-    // A preview open while the grid holds the keys closes with the same press.
-    if (m_model->state().previewID)
-        m_model->closePreview();
     if (m_model->selectMode())
         m_model->setSelectMode(false);
     else
@@ -79,17 +101,10 @@ void GalleryView::escape()
 
 bool GalleryView::removeLocalFiles()
 {
-    // The grid keeps the keys until the opening preview takes them.
-    if (!m_model || m_model->state().previewCovers() || !m_model->canRemoveLocalFiles(m_model->state().selection))
+    if (!m_model->canRemoveLocalFiles(m_model->state().selection))
         return false;
     m_model->removeLocalFiles(m_model->state().selection, false);
     return true;
-}
-
-void GalleryView::selectAll()
-{
-    if (m_model)
-        m_model->selectAll();
 }
 
 int GalleryView::jumpIndex() const

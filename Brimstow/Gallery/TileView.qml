@@ -60,8 +60,14 @@ Item {
     readonly property Image showing: front === 0 ? pictureA : front === 1 ? pictureB : null
     readonly property bool hasPicture: showing !== null && showing.status === Image.Ready && showing.implicitWidth > 0
 
-    // The left button is held down on the tile, the press its own (not one on a view over it).
-    readonly property bool pressed: pointer.pressed && (pointer.pressedButtons & Qt.LeftButton) !== 0
+    // The left button of a mouse went down on the tile, the press its own (not one on a view over
+    // it, nor one made from a touch); it ended with a release, or was taken from the tile (by the
+    // swipe, or by a window losing the pointer), or the tile went away while pressed.
+    signal pressTaken()
+    signal pressReleased()
+    signal pressCanceled()
+    property bool holdsPress: false
+    Component.onDestruction: if (holdsPress) pressCanceled()
 
     // The context menu, made on its first opening and kept with the tile.
     property TileMenu menu: null
@@ -342,6 +348,24 @@ Item {
 
         onEntered: tile.actions.hover(true)
         onExited: tile.actions.hover(false)
+        onPressed: mouse => {
+            if (mouse.button !== Qt.LeftButton || mouse.source !== Qt.MouseEventNotSynthesized)
+                return;
+            tile.holdsPress = true;
+            tile.pressTaken();
+        }
+        onReleased: mouse => {
+            if (mouse.button !== Qt.LeftButton || !tile.holdsPress)
+                return;
+            tile.holdsPress = false;
+            tile.pressReleased();
+        }
+        onCanceled: {
+            if (!tile.holdsPress)
+                return;
+            tile.holdsPress = false;
+            tile.pressCanceled();
+        }
         onClicked: mouse => {
             if (mouse.button === Qt.RightButton)
                 tile.openMenu();

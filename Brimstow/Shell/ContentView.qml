@@ -272,20 +272,31 @@ Item {
             if (!visible)
                 (preview.visible ? preview : gallery).forceActiveFocus();
         }
+        // Shown again before its fade-out ended, the panel is the same one: it goes back to its
+        // General tab and takes back the keys it lost when it was closed.
+        onShownChanged: {
+            if (!shown || !display.item)
+                return;
+            display.item.tab = "general";
+            display.item.forceActiveFocus();
+        }
 
         Behavior on opacity {
             NumberAnimation { duration: Theme.quickSpring; easing.type: Theme.easing }
         }
 
-        // A click beside the popover closes it and reaches nothing beneath.
-        MouseArea {
+        // A click beside the popover closes it and reaches nothing beneath; nor does the hover.
+        // A drag beside it is no click: it leaves the popover open.
+        TapCatcher {
             objectName: "displayCatcher"
             anchors.fill: parent
             acceptedButtons: Qt.AllButtons
-            onClicked: content.model.showDisplay = false
+            onTapped: content.model.showDisplay = false
             onWheel: wheel => wheel.accepted = true
         }
         Loader {
+            id: display
+
             objectName: "displayPopover"
             anchors { right: parent.right; rightMargin: 12; top: parent.top; topMargin: toolbar.height + 4 }
             active: displayLayer.visible

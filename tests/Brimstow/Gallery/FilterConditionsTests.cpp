@@ -150,6 +150,12 @@ TEST(FilterConditions, ExposureTextsAreTheLocales)
         {&FilterConditions::isoText, -100, english, std::nullopt},
         {&FilterConditions::focalText, 35.9, english, QStringLiteral("35 mm")},
         {&FilterConditions::focalText, 0, english, std::nullopt},
+        {&FilterConditions::isoText, 1e12, english, QStringLiteral("ISO 1000000000000")},
+        {&FilterConditions::isoText, 1e19, english, std::nullopt},
+        {&FilterConditions::focalText, 1e300, english, std::nullopt},
+        {&FilterConditions::apertureText, 1e13, english, std::nullopt},
+        {&FilterConditions::shutterText, 1e-13, english, std::nullopt},
+        {&FilterConditions::shutterText, 1e-12, english, QStringLiteral("1/1000000000000")},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.format(c.value, c.locale), c.text) << c.value;

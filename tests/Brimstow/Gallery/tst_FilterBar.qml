@@ -22,6 +22,16 @@ Item {
         FilterBar {}
     }
 
+    Component {
+        id: spyMaker
+        SignalSpy {}
+    }
+
+    Component {
+        id: marksMaker
+        MarkControlsModel {}
+    }
+
     TestCase {
         name: "FilterBar"
         when: windowShown
@@ -64,6 +74,21 @@ Item {
             tryCompare(g.bar, "opacity", 1);
             mouseClick(findChild(g.bar, "clearAll"));
             compare(g.model.filtered, false);
+        }
+
+        // A rating changes the count, not the chips: they are not made again.
+        function test_a_rating_counts_again_without_new_chips() {
+            const g = show(900);
+            g.world.setMinRating(3);
+            tryCompare(g.bar, "opacity", 1);
+            compare(chips(g.bar), ["3 or More Stars"]);
+            compare(findChild(g.bar, "countText").text, "0 of 3");
+            const made = createTemporaryObject(spyMaker, root, { target: g.bar.conditions, signalName: "chipsChanged" });
+            const marks = createTemporaryObject(marksMaker, root, { model: g.model });
+            verify(marks.markKey("4", Qt.NoModifier, [g.world.shotId("A")]));
+            tryCompare(findChild(g.bar, "countText"), "text", "1 of 3");
+            compare(made.count, 0);
+            compare(chips(g.bar), ["3 or More Stars"]);
         }
 
         function test_a_narrow_bar_folds_its_chips() {

@@ -235,6 +235,10 @@ Item {
                   favorite: false, passes: false, selected: 3 },
                 { tag: "Ctrl+Delete with nothing to remove travels on", key: Qt.Key_Delete,
                   modifiers: Qt.ControlModifier, hover: false, rating: 0, favorite: false, passes: true },
+                { tag: "a held full stop's repeats travel on", key: Qt.Key_Period, text: ".", repeat: true,
+                  hover: true, rating: 0, favorite: false, passes: true },
+                { tag: "a held 4's repeats travel on", key: Qt.Key_4, text: "4", repeat: true, hover: true,
+                  rating: 0, favorite: false, passes: true },
             ];
         }
 
@@ -245,12 +249,48 @@ Item {
                 mouseMove(first, first.width / 2, first.height / 2);
             else
                 mouseMove(g.gallery, 700, 500);
-            keyClick(data.key, data.modifiers === undefined ? Qt.NoModifier : data.modifiers);
+            // The test's key presses never repeat: a repeat is handed to the grid as the window
+            // would hand it.
+            if (data.repeat)
+                compare(!g.grid.pressKey(data.key, Qt.NoModifier, data.text, true), data.passes);
+            else
+                keyClick(data.key, data.modifiers === undefined ? Qt.NoModifier : data.modifiers);
             tryCompare(first, "rating", data.rating);
             compare(first.favorite, data.favorite);
-            compare(g.holder.passed.includes(data.key), data.passes);
+            if (!data.repeat)
+                compare(g.holder.passed.includes(data.key), data.passes);
             if (data.selected !== undefined)
                 compare(tiles(g).filter(view => view.selected).length, data.selected);
+        }
+
+        // Under an opening preview the grid keeps the keys, but acts on none but Esc, which only
+        // closes the preview: select mode, the selection and the marks stay as they were.
+        function test_keys_under_an_opening_preview_data() {
+            return [
+                { tag: "Esc closes the preview only", key: Qt.Key_Escape, passes: false, closes: true },
+                { tag: "Ctrl+A travels on", key: Qt.Key_A, modifiers: Qt.ControlModifier, passes: true },
+                { tag: "4 travels on", key: Qt.Key_4, passes: true },
+                { tag: "the full stop travels on", key: Qt.Key_Period, passes: true },
+                { tag: "Ctrl+Delete travels on", key: Qt.Key_Delete, modifiers: Qt.ControlModifier, passes: true },
+            ];
+        }
+
+        function test_keys_under_an_opening_preview(data) {
+            const g = show("withShots");
+            const first = tiles(g).find(view => view.shotId === g.world.shotId("A"));
+            g.model.selectMode = true;
+            g.world.select(["A"]);
+            mouseMove(first, first.width / 2, first.height / 2);
+            tryVerify(() => findChild(first, "pointer").containsMouse);
+            g.world.preview(first.shotId);
+            keyClick(data.key, data.modifiers === undefined ? Qt.NoModifier : data.modifiers);
+            compare(g.holder.passed.includes(data.key), data.passes);
+            compare(g.model.closing, data.closes === true);
+            compare(g.model.selectMode, true);
+            compare(tiles(g).filter(view => view.selected).length, 1);
+            wait(50);
+            compare(first.rating, 0);
+            compare(first.favorite, false);
         }
 
         // While the grid scrolls its tiles and headers take no hover, and the tile the pointer
@@ -301,6 +341,35 @@ Item {
             compare(selected(g, 12), []);
             keyClick(Qt.Key_Escape);
             compare(g.holder.passed.includes(Qt.Key_Escape), false);
+        }
+
+        // The list's backdrop takes the pointer from the tiles beneath it: a drag across it is
+        // no swipe (and leaves the list open), and the pointer resting on it hovers no tile, so a
+        // mark key marks nothing.
+        function test_the_date_list_takes_the_pointer_from_the_tiles() {
+            const g = show("manyShots");
+            mouseClick(findChild(headers(g)[0], "dayButton"));
+            verify(g.grid.jumping);
+            const stack = findChild(g.gallery, "dateStack");
+            tryCompare(stack, "opacity", 1);
+            const from = Qt.point(700, 540);
+            const content = findChild(g.gallery, "gridContent");
+            const beneath = g.gallery.mapToItem(content, from.x, from.y);
+            const shot = g.grid.itemAt(beneath.x, beneath.y);
+            verify(shot !== "", "a tile lies beneath the backdrop");
+            drag(g, [from, Qt.point(from.x - 20, from.y)]);
+            compare(g.model.selectMode, false);
+            compare(selected(g, 12), []);
+            verify(g.grid.jumping, "the list is still open");
+
+            mouseMove(g.gallery, from.x, from.y);
+            const under = tiles(g).find(view => view.shotId === shot);
+            verify(!findChild(under, "pointer").containsMouse);
+            keyClick(Qt.Key_4);
+            wait(50);
+            compare(under.rating, 0);
+            verify(g.holder.passed.includes(Qt.Key_4), "no tile is hovered");
+            g.grid.closeJump();
         }
 
         function test_floating_day_label() {
@@ -389,12 +458,13 @@ Item {
             // The scroll view keeps its offset at whole points.
             fuzzyCompare(headers(g).find(view => view.dayText === pickedDay).y, g.flick.contentY, 0.5);
 
-            // The backdrop and Esc close it without scrolling.
-            const resting = g.flick.contentY;
+            // The backdrop and Esc close it without scrolling (a click on a label may set the
+            // scroll view's offset to its whole point as it ends).
             // Not a second click of a double click on the row just picked.
             wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mouseClick(findChild(headers(g).find(view => view.dayText === pickedDay), "dayButton"));
             verify(g.grid.jumping);
+            const resting = g.flick.contentY;
             mouseClick(stack, 700, 550);
             verify(!g.grid.jumping);
             compare(g.flick.contentY, resting);

@@ -312,6 +312,50 @@ Item {
             verify(!shown.model.showManage);
         }
 
+        // Shooting chosen, closed and opened again before its fade-out ends, the popover is the
+        // same panel: it is back on General and holds the keys, so Escape closes it.
+        function test_a_popover_reopened_while_leaving_is_on_general_and_takes_escape() {
+            const shown = show("noVault");
+            tryCompare(findChild(shown.content, "mapLoader"), "status", Loader.Ready, 20000);
+            shown.model.showDisplay = true;
+            const layer = findChild(shown.content, "displayLayer");
+            const popover = findChild(shown.content, "displayPopover");
+            tryCompare(layer, "opacity", 1, 20000);
+            tryVerify(() => popover.item.activeFocus, 20000);
+            popover.item.tab = "shooting";
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.showDisplay);
+            verify(layer.visible, "the popover is still leaving");
+            const panel = popover.item;
+            shown.model.showDisplay = true;
+            compare(popover.item, panel, "the same panel");
+            compare(panel.tab, "general");
+            verify(panel.activeFocus);
+            keyClick(Qt.Key_Escape);
+            verify(!shown.model.showDisplay);
+        }
+
+        // Beside the open popover the pointer reaches no tile: a drag there is no swipe of the
+        // tiles beneath, and the tile under it is not hovered.
+        function test_the_popover_takes_the_pointer_from_the_grid() {
+            const shown = show("withShots");
+            const repeater = findChild(shown.content, "tiles");
+            tryVerify(() => repeater.count > 0 && repeater.itemAt(0).shown, 20000);
+            const tile = repeater.itemAt(0);
+            shown.model.showDisplay = true;
+            tryCompare(findChild(shown.content, "displayLayer"), "opacity", 1, 20000);
+            const from = tile.mapToItem(shown.content, tile.width / 2, tile.height / 2);
+            mousePress(shown.content, from.x, from.y);
+            for (let step = 1; step <= 10; ++step)
+                mouseMove(shown.content, from.x + 2 * step, from.y, -1, Qt.LeftButton);
+            mouseRelease(shown.content, from.x + 20, from.y);
+            compare(shown.model.selectMode, false);
+            verify(!tile.selected);
+            verify(shown.model.showDisplay, "the popover is still open");
+            mouseMove(shown.content, from.x, from.y);
+            verify(!findChild(tile, "pointer").containsMouse);
+        }
+
         // The guide's "Choose Vault…" shows the sheet's Vault page: a click beside the sheet closes
         // it, and the next click is the window's again.
         function test_a_click_beside_the_vault_chooser_closes_it() {

@@ -1,11 +1,13 @@
 // The Display popover and the filter bar in the application's own window: the brimstow program
 // started as a user starts it, on this test's X display (Xvfb) with a fresh home, driven with
 // xdotool and looked at through screenshots of the display, which are written to the build
-// folder's screenshots/ as well. The toolbar's Display button opens the popover; RAW, Videos and
-// three stars chosen there show their chips and the count in the filter bar; Esc closes the
-// popover, and Clear All takes the chips away. Over a vault of twelve shots, a drag across eight
+// folder's screenshots/ as well, and read through the accessibility tree. Over a vault of twelve
+// shots, the toolbar's Display button opens the popover; RAW, Videos and three stars chosen there
+// show their chips and the count in the filter bar; Esc closes the popover, and Clear All takes the
+// chips away. A drag across eight
 // tiles selects them, Ctrl+A all, and Esc none; "4" over a tile gives it four stars, which the
 // sidecar beside its RAW file holds, read with exiv2 -px.
+#include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
 
 #include "BrimstowKit/Base/ThreadRules.h"
@@ -20,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QLocale>
 #include <QProcess>
 #include <QRect>
 #include <QRegularExpression>
@@ -43,13 +46,26 @@ protected:
 
     void start()
     {
+        const QString accessibility = m_tree.start();
+        ASSERT_TRUE(accessibility.isEmpty()) << accessibility.toStdString();
         QProcessEnvironment environment = m_app.environment();
+        testsupport::AccessibleTree::expose(environment);
         // No system bus: this computer has no Bluetooth for the application.
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
                            QStringLiteral("unix:path=") + m_app.path(QStringLiteral("no-bus")));
         const QString failure = m_app.start(QStringLiteral(BRIMSTOW_PROGRAM), environment, QProcess::ForwardedChannels);
         ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+        m_tree.follow(m_app.process().processId());
         m_frame = m_app.frame();
+    }
+
+    // The centre of the button the tree shows with a name, in the window's coordinates.
+    std::optional<QPoint> button(const QString& name)
+    {
+        const std::optional<testsupport::AccessibleElement> found = m_tree.find(QStringLiteral("push button"), name);
+        if (!found)
+            return std::nullopt;
+        return found->extents.center() - m_frame.topLeft();
     }
 
     QImage shot(const QString& name) const { return m_app.shot(name); }
@@ -89,9 +105,6 @@ protected:
                      int(cell), int(cell));
     }
 
-    // The popover, 600 points wide, 12 from the window's trailing edge below the toolbar.
-    QRect popover() const { return QRect(m_frame.width() - 612, 88, 600, 560); }
-
     // A vault folder "Photos" in the home with twelve photos of one day, in use, and this
     // computer's copy of its index holding them, not yet published to the vault.
     void seedVault()
@@ -130,43 +143,11 @@ protected:
         m_photos = photos;
     }
 
+    testsupport::AccessibleTree m_tree;
     testsupport::AppWindow m_app;
     QRect m_frame;
     QString m_photos;
 };
-
-TEST_F(DisplayWindow, thePopoverSetsTheFilterAndTheBarShowsIt)
-{
-    // The filter bar's place: under the toolbar, along the trailing edge.
-    const QRect bar(400, 86, m_frame.width() - 400, 44);
-    const QImage before = shot(QStringLiteral("display-window-before"));
-    // A first click gives the window the pointer's clicks.
-    m_app.click(QPoint(200, 500));
-    m_app.click(QPoint(894, 62));
-    const QImage opened = shotOnce(QStringLiteral("display-window-general"),
-                                   [&](const QImage& image) { return changed(image, before, popover()) > 0.3; });
-    ASSERT_GT(changed(opened, before, popover()), 0.3) << "the popover did not open";
-
-    // RAW and Videos in the Format row, three stars in the Rating row: the popover's rows at
-    // their places on the General tab.
-    m_app.click(QPoint(798, 215));
-    m_app.click(QPoint(960, 215));
-    m_app.click(QPoint(954, 318));
-    shot(QStringLiteral("display-window-chosen"));
-    m_app.key(QStringLiteral("Escape"));
-    const QImage filtered = shotOnce(QStringLiteral("display-window-filter-bar"), [&](const QImage& image) {
-        return changed(image, before, popover().adjusted(0, 60, 0, 0)) < 0.01;
-    });
-    EXPECT_LT(changed(filtered, before, popover().adjusted(0, 60, 0, 0)), 0.01) << "Esc left the popover open";
-    // Two chips and the count: the bar holds more than a third of its place.
-    EXPECT_GT(changed(filtered, before, bar), 0.05) << "no filter bar";
-
-    // Clear All, the cross at the bar's trailing end, takes the bar away.
-    m_app.click(QPoint(m_frame.width() - 12 - 14, 86 + 8 + 14));
-    const QImage cleared = shotOnce(QStringLiteral("display-window-cleared"),
-                                    [&](const QImage& image) { return changed(image, before, bar) < 0.001; });
-    EXPECT_LT(changed(cleared, before, bar), 0.001) << "Clear All left the bar";
-}
 
 // Over twelve shots of one day in the vault, two rows of six tiles: a drag across eight tiles
 // selects those eight, Ctrl+A all twelve, and Esc leaves select mode, which empties the selection;
@@ -237,6 +218,50 @@ TEST_F(ShotsWindow, dragsAndKeysOverTheGridSelect)
     EXPECT_TRUE(read.contains(
         QRegularExpression(QStringLiteral("Xmp\\.xmp\\.Rating\\s.*\\s4\\s*$"), QRegularExpression::MultilineOption)))
         << read.toStdString();
+}
+
+// Over the twelve shots: RAW and Videos, chosen through the buttons the tree shows, and three
+// stars show their chips and "0 of 12" (no shot has stars), read as a screen reader reads them;
+// Esc closes the popover, and Clear All takes the chips away.
+TEST_F(ShotsWindow, thePopoverSetsTheFilterAndTheBarShowsIt)
+{
+    const QImage before = shotOnce(QStringLiteral("display-window-before"), [&](const QImage& image) {
+        return image.pixel(tile(11).center()) != image.pixel(m_frame.width() / 2, m_frame.height() - 20);
+    });
+    // A first click gives the window the pointer's clicks.
+    m_app.click(QPoint(m_frame.width() / 2, m_frame.height() - 20));
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("push button"), QStringLiteral("Display")));
+    m_app.click(*button(QStringLiteral("Display")));
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("push button"), QStringLiteral("RAW"))) << m_tree.list().toStdString();
+    shot(QStringLiteral("display-window-general"));
+
+    m_app.click(*button(QStringLiteral("RAW")));
+    ASSERT_TRUE(m_tree.waitFor(QStringLiteral("push button"), QStringLiteral("Videos")));
+    m_app.click(*button(QStringLiteral("Videos")));
+    // Three stars in the Rating row, at its place on the General tab.
+    m_app.click(QPoint(954, 318));
+    shot(QStringLiteral("display-window-chosen"));
+    m_app.key(QStringLiteral("Escape"));
+    // The formats are listed in the locale's way; the application has this process's locale.
+    const QString formats =
+        QStringLiteral("Remove ") + QLocale().createSeparatedList({QStringLiteral("RAW"), QStringLiteral("Videos")});
+    EXPECT_TRUE(m_tree.waitFor(QString(), formats)) << m_tree.list().toStdString();
+    EXPECT_TRUE(m_tree.waitFor(QString(), QStringLiteral("Remove 3 or More Stars"))) << m_tree.list().toStdString();
+    EXPECT_TRUE(m_tree.waitFor(QString(), QStringLiteral("0 of 12"))) << m_tree.list().toStdString();
+    EXPECT_FALSE(m_tree.find(QStringLiteral("push button"), QStringLiteral("RAW"))) << "Esc left the popover open";
+    shot(QStringLiteral("display-window-filter-bar"));
+
+    const std::optional<QPoint> clearAll = button(QStringLiteral("Clear All"));
+    ASSERT_TRUE(clearAll) << m_tree.list().toStdString();
+    m_app.click(*clearAll);
+    EXPECT_TRUE(testsupport::waitUntil(
+        [&] {
+            return !m_tree.find(QString(), formats)
+                && !m_tree.find(QString(), QStringLiteral("Remove 3 or More Stars"));
+        },
+        10s))
+        << m_tree.list().toStdString();
+    shot(QStringLiteral("display-window-cleared"));
 }
 
 } // namespace
