@@ -27,8 +27,11 @@ Item {
             let used = countCapsule.implicitWidth;
             for (let i = 0; i < k; ++i)
                 used += (chipRow.itemAt(i) ? chipRow.itemAt(i).implicitWidth : 0) + row.spacing;
+            // The "+N" chip measured for this candidate's N, not read from the chip itself,
+            // whose text follows this very count.
             if (k < count)
-                used += overflow.implicitWidth + row.spacing;
+                used += overflowMetrics.advanceWidth(conditions.overflowText(count - k)) + overflow.leftPadding
+                        + overflow.rightPadding + row.spacing;
             if (used <= room)
                 return k;
         }
@@ -36,6 +39,12 @@ Item {
     }
 
     implicitHeight: 28 + 16
+
+    FontMetrics {
+        id: overflowMetrics
+
+        font.pixelSize: Theme.callout
+    }
     visible: opacity > 0
     opacity: conditions.active ? 1 : 0
     scale: conditions.active ? 1 : 0.9
