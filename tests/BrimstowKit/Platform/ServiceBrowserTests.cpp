@@ -31,11 +31,18 @@ TEST(ServiceBrowser, FindsPublishedServicesAndResolvesThemToReachableAddresses)
     };
     for (const auto& [name, host, address, resolved] : cases)
         ASSERT_TRUE(avahi.publish(name, host, address)) << name;
-    ASSERT_TRUE(testsupport::waitUntil([&] { return browser.services().size() == 2; }, std::chrono::seconds(20)));
+    // A service is listed once for each protocol it is seen over: IPv4 always, IPv6 too when the
+    // link-local address was ready as it was announced.
+    const auto seen = [&](const char* name) {
+        return std::find_if(browser.services().cbegin(), browser.services().cend(),
+                            [&](const ServiceBrowser::Service& service) { return service.name == name; });
+    };
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] { return seen("Studio") != browser.services().cend() && seen("Cellar") != browser.services().cend(); },
+        std::chrono::seconds(20)));
+    EXPECT_LE(browser.services().size(), 4);
     for (const auto& [name, host, address, resolved] : cases) {
-        const auto found = std::find_if(browser.services().cbegin(), browser.services().cend(),
-                                        [&](const ServiceBrowser::Service& service) { return service.name == name; });
-        ASSERT_NE(found, browser.services().cend()) << name;
+        const auto found = seen(name);
         EXPECT_EQ(found->type, "_smb._tcp") << name;
         EXPECT_EQ(found->domain, "local") << name;
         EXPECT_EQ(QNetworkInterface::interfaceNameFromIndex(found->interface), testsupport::AvahiPeer::device) << name;
