@@ -5,58 +5,58 @@
     <name>AboutWindow</name>
     <message>
         <source>About Brimstow</source>
-        <translation type="unfinished">Acerca de Brimstow</translation>
+        <translation>Acerca de Brimstow</translation>
     </message>
     <message>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1 · %2</translation>
     </message>
     <message>
         <source>Website Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Edición web</translation>
     </message>
     <message>
         <source>Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiere las fotos y los vídeos originales de tu cámara a tu ordenador o a un almacenamiento en red por Wi-Fi.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Sitio web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de privacidad</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Condiciones de uso</translation>
     </message>
     <message>
         <source>Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los nombres de cámaras y otros nombres de productos pertenecen a sus propietarios. Brimstow es una app independiente y no está afiliada a ningún fabricante de cámaras ni respaldada por ninguno.</translation>
     </message>
     <message>
         <source>© 2026 the Brimstow developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 los desarrolladores de Brimstow.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgementsWindow</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimientos</translation>
     </message>
     <message>
         <source>Brimstow includes the following open-source software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow incluye el siguiente software de código abierto.</translation>
     </message>
 </context>
 <context>
@@ -70,282 +70,282 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está encendida</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 puede seguir encendida</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no encontrada</translation>
     </message>
     <message>
         <source>%1 Needs to Be Paired Again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe vincularse de nuevo</translation>
     </message>
     <message>
         <source>Allow Brimstow to Join %1’s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que Brimstow se conecte al Wi-Fi de %1</translation>
     </message>
     <message>
         <source>Backup over %1’s Wi-Fi Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad por el Wi-Fi de %1 en pausa</translation>
     </message>
     <message>
         <source>%1 Is Not on Your Network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no está en tu red</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna cámara</translation>
     </message>
 </context>
 <context>
     <name>BackupReport</name>
     <message>
         <source>Automatic Backup Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad automática completada</translation>
     </message>
     <message>
         <source>Automatic Backup Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad automática en pausa</translation>
     </message>
     <message>
         <source>Automatic Backup Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia de seguridad automática incompleta</translation>
     </message>
     <message>
         <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 foto salió de la tarjeta de la cámara antes de tener copia de seguridad.</translation>
     </message>
     <message>
         <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotos salieron de la tarjeta de la cámara antes de tener copia de seguridad.</translation>
     </message>
     <message>
         <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hizo automáticamente una copia de seguridad de %2 fotos nuevas mientras se cargaba.</translation>
     </message>
     <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dejó de cargarse durante la copia de seguridad automática, así que la copia está en pausa. %2 con copia, %3 aún sin copia.</translation>
     </message>
     <message>
         <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hizo una copia de seguridad de %2 fotos mientras se cargaba; %3 no pudieron copiarse.</translation>
     </message>
 </context>
 <context>
     <name>Badge</name>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando para sincronizar</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
 </context>
 <context>
     <name>BatteryText</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconocido</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargando</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cargar</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batería</translation>
     </message>
 </context>
 <context>
     <name>ByteCount</name>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero KB</translation>
     </message>
 </context>
 <context>
     <name>CameraBlock</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>Switch to This Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar a esta cámara</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar red…</translation>
     </message>
     <message>
         <source>Unpair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular cámara…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CameraTitle</name>
     <message>
         <source>Camera details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalles de la cámara</translation>
     </message>
 </context>
 <context>
     <name>CloudSetupView</name>
     <message>
         <source>Not reachable on port 445.</source>
-        <translation type="unfinished"></translation>
+        <translation>No accesible en el puerto 445.</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Accesible</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nube</translation>
     </message>
     <message>
         <source>Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Dirección del servidor</translation>
     </message>
     <message>
         <source>Hostname or IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de host o dirección IP</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuenta</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada</translation>
     </message>
     <message>
         <source>Signing In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciando sesión</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión iniciada</translation>
     </message>
     <message>
         <source>Not Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Sesión no iniciada</translation>
     </message>
     <message>
         <source>The account or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cuenta o la contraseña no son correctas.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>Cache Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Límite de caché</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar sesión</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>ConnectionAction</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Pair Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular de nuevo</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
 </context>
 <context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Click to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para copiar</translation>
     </message>
 </context>
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%n photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vídeo</numerusform>
+            <numerusform>%n vídeos</numerusform>
         </translation>
     </message>
 </context>
@@ -353,357 +353,357 @@
     <name>DevicesPage</name>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar cuando sea necesario</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el Wi-Fi propio de la cámara</translation>
     </message>
 </context>
 <context>
     <name>DisplayPanel</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Disparo</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Más recientes primero</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Más antiguas primero</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todo</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizado</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>No favoritos</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Cámara</translation>
+        <translation>Cámara</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha de captura</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este año</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Con ubicación</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ubicación</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
 </context>
 <context>
     <name>DownloadStop</name>
     <message>
         <source>Not Enough Space in the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente en la bóveda</translation>
     </message>
     <message>
         <source>Can’t Write to the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la bóveda</translation>
     </message>
     <message>
         <source>Downloads have stopped. Free up space in the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las descargas se han detenido. Libera espacio en la bóveda y luego haz clic en «Reanudar» en la página «Sincronización».</translation>
     </message>
     <message>
         <source>Downloads have stopped. Check the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las descargas se han detenido. Revisa la bóveda y luego haz clic en «Reanudar» en la página «Sincronización».</translation>
     </message>
 </context>
 <context>
     <name>Downloads</name>
     <message>
         <source>A different file with this name is already in the vault, so this photo was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya hay otro archivo con este nombre en la bóveda, así que se ha omitido esta foto.</translation>
     </message>
     <message>
         <source>The camera sent bad data for this photo, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara envió datos incorrectos para esta foto, así que se ha omitido.</translation>
     </message>
     <message>
         <source>An unfinished copy of this photo in the vault cannot be safely replaced, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una copia incompleta de esta foto en la bóveda no se puede reemplazar de forma segura, así que se ha omitido.</translation>
     </message>
     <message>
         <source>Saved, but the library could not record it. Check and Repair records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardada, pero la fototeca no pudo registrarla. «Comprobar y reparar» la registra de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>EmptyState</name>
     <message>
         <source>No Matching Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay fotos que coincidan</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Opening the vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo la bóveda…</translation>
     </message>
     <message>
         <source>Pair Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincula tu cámara</translation>
     </message>
     <message>
         <source>Pair your camera to automatically back up new photos whenever it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincula tu cámara para hacer automáticamente una copia de seguridad de las fotos nuevas cada vez que se conecte.</translation>
     </message>
     <message>
         <source>Pair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular cámara…</translation>
     </message>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay favoritos</translation>
     </message>
     <message>
         <source>No Photos Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no hay fotos</translation>
     </message>
     <message>
         <source>Photos from your camera will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fotos de tu cámara aparecerán aquí.</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar %1</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar todo</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 o más estrellas</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a una fecha</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso</translation>
     </message>
     <message>
         <source>This folder already holds a Brimstow vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta ya contiene una bóveda de Brimstow.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando</translation>
     </message>
     <message>
         <source>This folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede comprobar esta carpeta.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta</translation>
     </message>
 </context>
 <context>
     <name>GalleryMap</name>
     <message>
         <source>%L1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 elementos</translation>
     </message>
     <message>
         <source>%L1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 km</translation>
     </message>
     <message>
         <source>%L1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 m</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Brújula</translation>
     </message>
     <message>
         <source>Filter This Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar esta zona</translation>
     </message>
     <message>
         <source>Show the shots in the area the map shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar las tomas de la zona que muestra el mapa</translation>
     </message>
 </context>
 <context>
     <name>GuideView</name>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Bóveda</translation>
     </message>
     <message>
         <source>Choose a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir una bóveda</translation>
     </message>
     <message>
         <source>Choose a folder to store your backed-up photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige una carpeta para guardar las copias de seguridad de tus fotos.</translation>
     </message>
     <message>
         <source>Choose Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir bóveda…</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
     <message>
         <source>Allow Brimstow to Find Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que Brimstow encuentre tu cámara</translation>
     </message>
     <message>
         <source>Brimstow finds cameras over Bluetooth and copies photos over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow encuentra cámaras por Bluetooth y copia las fotos a través de tu red local.</translation>
     </message>
     <message>
         <source>Review Permissions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar permisos…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>
@@ -717,442 +717,442 @@
     <name>LocalFolderList</name>
     <message>
         <source>Use as Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como bóveda</translation>
     </message>
 </context>
 <context>
     <name>ManageSheet</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Bóveda</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronización</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permisos</translation>
     </message>
     <message>
         <source>Manage Devices and Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gestionar dispositivos y almacenamiento</translation>
     </message>
 </context>
 <context>
     <name>MarkControls</name>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished"></translation>
+        <translation>1 estrella</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estrellas</translation>
     </message>
 </context>
 <context>
     <name>MarkMenuItems</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
     <message>
         <source>No Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin valoración</translation>
     </message>
 </context>
 <context>
     <name>MenuBarItem</name>
     <message>
         <source>Open Brimstow</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir Brimstow</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished">Abrir al iniciar sesión</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Quit Brimstow</source>
-        <translation type="unfinished">Salir de Brimstow</translation>
+        <translation>Salir de Brimstow</translation>
     </message>
 </context>
 <context>
     <name>NameField</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para renombrar</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetupList</name>
     <message>
         <source>Turn on PC Remote on the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa PC Remote en la cámara</translation>
     </message>
     <message>
         <source>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</source>
-        <translation type="unfinished"></translation>
+        <translation>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</translation>
     </message>
     <message>
         <source>The camera was not found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la cámara en esta red</translation>
     </message>
     <message>
         <source>Cancel, then set up the network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancela y vuelve a configurar la red.</translation>
     </message>
     <message>
         <source>Switch the camera on</source>
-        <translation type="unfinished"></translation>
+        <translation>Enciende la cámara</translation>
     </message>
     <message>
         <source>Other Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otra red…</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar de nuevo</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentar apagarla de nuevo</translation>
     </message>
 </context>
 <context>
     <name>PairingRow</name>
     <message>
         <source>Looking for Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando la cámara</translation>
     </message>
     <message>
         <source>Confirm on the Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirma en la cámara</translation>
     </message>
     <message>
         <source>Pairing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al vincular</translation>
     </message>
     <message>
         <source>On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la cámara, abre MENU → Network → Cnct./PC Remote → Smartphone Connection.</translation>
     </message>
     <message>
         <source>Select OK when the camera asks to pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona OK cuando la cámara pida vincularse.</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular cámara nueva…</translation>
     </message>
     <message>
         <source>Choose a vault first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige primero una bóveda.</translation>
     </message>
     <message>
         <source>Open Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir ajustes de Bluetooth</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reintentar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PairingRunner</name>
     <message>
         <source>This computer has no Bluetooth adapter, or its Bluetooth service is not running, so a camera cannot be paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador no tiene adaptador Bluetooth o su servicio Bluetooth no está en marcha, así que no se puede vincular ninguna cámara.</translation>
     </message>
     <message>
         <source>No camera in pairing mode was found. On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró ninguna cámara en modo de vinculación. En la cámara, abre MENU → Network → Cnct./PC Remote → Smartphone Connection y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Pairing timed out or was cancelled on the camera. Open Smartphone Connection on the camera again, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vinculación caducó o se canceló en la cámara. Vuelve a abrir Smartphone Connection en la cámara y vuelve a intentarlo.</translation>
     </message>
     <message>
         <source>Pairing did not work. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La vinculación no ha funcionado. Vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>PasswordRow</name>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la red</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectarse</translation>
     </message>
 </context>
 <context>
     <name>PermissionStatus</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Allowed until Brimstow quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido hasta que se cierre Brimstow</translation>
     </message>
     <message>
         <source>Connect to a network to check this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conéctate a una red para comprobarlo.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsPage</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Finds cameras nearby and connects when one is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra cámaras cercanas y se conecta cuando se enciende una.</translation>
     </message>
     <message>
         <source>Bluetooth is off or missing. Click to open the Bluetooth settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Bluetooth está desactivado o no existe. Haz clic para abrir los ajustes de Bluetooth.</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Red local</translation>
     </message>
     <message>
         <source>Finds the camera on your network and copies its photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encuentra la cámara en tu red y copia sus fotos.</translation>
     </message>
     <message>
         <source>Not allowed. Click to open the network settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>No permitido. Haz clic para abrir los ajustes de red.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificaciones</translation>
     </message>
     <message>
         <source>Tells you when a camera is turned on or a backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Te avisa cuando se enciende una cámara o termina una copia de seguridad.</translation>
     </message>
     <message>
         <source>No notification service answers yet. Click to look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aún no responde ningún servicio de notificaciones. Haz clic para volver a comprobarlo.</translation>
     </message>
     <message>
         <source>Location Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Servicios de ubicación</translation>
     </message>
     <message>
         <source>The system needs no location access to join your camera’s Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>El sistema no necesita acceso a la ubicación para conectarse a la red Wi-Fi de tu cámara.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir…</translation>
     </message>
 </context>
 <context>
     <name>PickCircle</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular selección</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
 </context>
 <context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anular selección</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitar de favoritos</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir a favoritos</translation>
     </message>
     <message>
         <source>Download Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargar ahora</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de sincronizar</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos locales</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar de la fototeca…</translation>
     </message>
     <message>
         <source>Photo Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Información de la foto</translation>
     </message>
 </context>
 <context>
     <name>PreviewView</name>
     <message>
         <source>Previous Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto anterior</translation>
     </message>
     <message>
         <source>Next Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto siguiente</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en espera</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos locales van a la papelera, o se eliminan definitivamente donde no hay papelera, y se borran sus registros y miniaturas. Las tomas que siguen en la cámara vuelven la próxima vez que se conecte.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sus copias de seguridad se quedan en la fototeca. Las tomas que solo están en su tarjeta salen de la galería y vuelven si se vincula de nuevo.</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular</translation>
     </message>
     <message>
         <source>Remove local files?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar los archivos locales?</translation>
     </message>
     <message>
         <source>Some of these photos are no longer on the camera. After removal they will have no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algunas de estas fotos ya no están en la cámara. Después de eliminarlas no tendrán copia de seguridad.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover a la papelera</translation>
     </message>
     <message>
         <source>Delete permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Eliminar definitivamente?</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar definitivamente</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Conectarse ahora?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ahora no</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Intentar apagarla de nuevo</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select These Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar estas fotos</translation>
     </message>
     <message>
         <source>Brimstow Needs Wi-Fi Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow necesita acceso al Wi-Fi</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema, NetworkManager. «Continuar» comprueba ahora que el sistema permite a Brimstow controlar la red y conservar sus propias conexiones. Mientras Brimstow siga abierto, las copias de seguridad por el Wi-Fi de la cámara, incluida la de una cámara apagada mientras se carga, se harán sin ti.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Later</source>
@@ -1175,201 +1175,201 @@
     <name>QueueStore</name>
     <message>
         <source>This computer&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>La base de datos de este ordenador no está abierta.</translation>
     </message>
 </context>
 <context>
     <name>SectionHeader</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir a una fecha</translation>
     </message>
 </context>
 <context>
     <name>SelectionActions</name>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar RAW + %1</translation>
     </message>
     <message>
         <source>Sync RAW Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar solo RAW</translation>
     </message>
     <message>
         <source>Sync %1 Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar solo %1</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de sincronizar</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar de la fototeca…</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar archivos locales</translation>
     </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartir</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar ruta</translation>
     </message>
     <message>
         <source>Open in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir en %1</translation>
     </message>
     <message>
         <source>Open with Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir con la app predeterminada</translation>
     </message>
     <message>
         <source>Export as JPEG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como JPEG…</translation>
     </message>
     <message>
         <source>Export as JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como JPEG</translation>
     </message>
     <message>
         <source>JPEG images (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>StarPicker</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Valoración</translation>
     </message>
 </context>
 <context>
     <name>SyncPage</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reanudar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>To Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Por subir</translation>
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar cuando se enciende una cámara</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia de seguridad mientras se carga</translation>
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fotos nuevas automáticamente</translation>
     </message>
 </context>
 <context>
     <name>SystemPrimitives</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>red</translation>
     </message>
     <message>
         <source>notification</source>
-        <translation type="unfinished"></translation>
+        <translation>notificaciones</translation>
     </message>
     <message>
         <source>location</source>
-        <translation type="unfinished"></translation>
+        <translation>ubicación</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador no tiene una aplicación de ajustes que abra los ajustes de «%1». Ábrelos en los ajustes del sistema.</translation>
     </message>
 </context>
 <context>
     <name>TileView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>This file is damaged and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo está dañado y no se puede mostrar.</translation>
     </message>
 </context>
 <context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin configurar</translation>
     </message>
     <message>
         <source>Check and Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar y reparar</translation>
     </message>
     <message>
         <source>Use a Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar un recurso compartido…</translation>
     </message>
     <message>
         <source>Show Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fotos</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
 </context>
 <context>
     <name>VersionTabs</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproducir</translation>
     </message>
     <message>
         <source>Playback Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición de reproducción</translation>
     </message>
 </context>
 <context>
@@ -1400,354 +1400,354 @@
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar cuando se enciende una cámara</translation>
     </message>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar cuando sea necesario</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Hacer copia de seguridad mientras se carga</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar el Wi-Fi propio de la cámara</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vincular cámara nueva…</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar red…</translation>
     </message>
     <message>
         <source>Library</source>
-        <translation>Biblioteca</translation>
+        <translation>Fototeca</translation>
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fotos nuevas automáticamente</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Visualización</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Bóveda</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélite</translation>
     </message>
     <message>
         <source>No imagery source is set: name one as mapImageryTiles in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna fuente de imágenes: indica una como mapImageryTiles en las preferencias.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Default Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño predeterminado</translation>
     </message>
     <message>
         <source>Translucent Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Ventana translúcida</translation>
     </message>
 </context>
 <context>
     <name>WindowToolbar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización</translation>
     </message>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar RAW + %1</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Acciones</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementos</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se despertó la cámara para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y enciéndela con su interruptor.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Conectarse ahora?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enciende la cámara y mantenla cerca de este ordenador; después vuelve a conectarte.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara ya no tiene la vinculación de este ordenador. Elimínala en los ajustes de Bluetooth del sistema y luego haz clic aquí para vincularla de nuevo.</translation>
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las apps de la App Store no pueden cambiar los ajustes de Wi-Fi automáticamente, así que el sistema pregunta la primera vez que Brimstow se conecta al Wi-Fi de la cámara tras abrirse. Haz clic en «Permitir» para continuar.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permitió a Brimstow conectarse al Wi-Fi de la cámara. Las apps de la App Store no pueden cambiar los ajustes de Wi-Fi automáticamente, así que, tras abrir Brimstow, la primera copia de seguridad por el Wi-Fi de la cámara requiere que hagas clic en «Permitir» en el ordenador.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprueba que PC Remote está activado y que la cámara se ha conectado a tu red Wi-Fi, o permite el Wi-Fi propio de la cámara en el menú «Cámara».</translation>
     </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los metadatos de %1 no se pueden conservar en el archivo JPEG.</translation>
     </message>
 </context>
 <context>
     <name>app::CameraBlock</name>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
     <message>
         <source>%1 files · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 archivos · %2</translation>
     </message>
 </context>
 <context>
     <name>app::CameraTitle</name>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna cámara</translation>
     </message>
 </context>
 <context>
     <name>app::DevicesPage</name>
     <message>
         <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador está conectado a internet por Wi-Fi, así que se queda sin conexión mientras está conectado a la cámara. Se recomienda dejar esta opción desactivada.</translation>
     </message>
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador sigue conectado a internet sin Wi-Fi, así que conectarse a la cámara no afecta a su conexión. Se recomienda activar esta opción.</translation>
     </message>
 </context>
 <context>
     <name>app::FilterConditions</name>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 días</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este año</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>No sincronizado</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>No favoritos</translation>
     </message>
     <message>
         <source>Map Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona del mapa</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Con ubicación</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin ubicación</translation>
     </message>
 </context>
 <context>
     <name>app::InfoPanel</name>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia focal</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad de obturación</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensación de exposición</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturada</translation>
     </message>
     <message>
         <source>RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>Zero bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Cero bytes</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Altas luces</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvanecimiento</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturación</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Sharpness Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rango de nitidez</translation>
     </message>
     <message>
         <source>Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Claridad</translation>
     </message>
 </context>
 <context>
     <name>app::JpegExport</name>
     <message>
         <source>%1 is not a photo that can be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no es una foto que se pueda exportar.</translation>
     </message>
     <message>
         <source>%1 cannot be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede leer como imagen.</translation>
     </message>
     <message>
         <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se puede codificar como JPEG: %2</translation>
     </message>
     <message>
         <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo JPEG no puede reemplazar la foto a partir de la que se crea.</translation>
     </message>
     <message>
         <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo JPEG no se puede guardar dentro de la bóveda. Elige una carpeta fuera de ella.</translation>
     </message>
     <message>
         <source>Every name for %1 is taken in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los nombres para %1 ya están ocupados en la carpeta.</translation>
     </message>
 </context>
 <context>
     <name>app::NetworkSetupList</name>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraseña incorrecta</translation>
     </message>
     <message>
         <source>The camera cannot find this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no encuentra esta red.</translation>
     </message>
     <message>
         <source>The camera could not join this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara no pudo conectarse a esta red.</translation>
     </message>
 </context>
 <context>
     <name>app::PairedCameraRunner</name>
     <message>
         <source>Could not connect to the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo conectar con la cámara.</translation>
     </message>
 </context>
 <context>
     <name>app::PairingRow</name>
     <message>
         <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador aún tiene la vinculación antigua de la cámara. En los ajustes de Bluetooth, elimina el dispositivo %1 y vuelve a intentarlo.</translation>
     </message>
 </context>
 <context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reproducir el vídeo.</translation>
     </message>
 </context>
 <context>
     <name>kit</name>
     <message>
         <source>The JPEG file cannot be written as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo JPEG no se puede escribir como %1: %2</translation>
     </message>
 </context>
 </TS>
