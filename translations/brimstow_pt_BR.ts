@@ -5,58 +5,58 @@
     <name>AboutWindow</name>
     <message>
         <source>About Brimstow</source>
-        <translation type="unfinished">Sobre o Brimstow</translation>
+        <translation>Sobre o Brimstow</translation>
     </message>
     <message>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão %1 · %2</translation>
     </message>
     <message>
         <source>Website Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Edição do site</translation>
     </message>
     <message>
         <source>Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfere fotos e vídeos originais da sua câmera para o seu computador ou um armazenamento em rede por Wi-Fi.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Site</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Suporte</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Política de Privacidade</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Termos de Uso</translation>
     </message>
     <message>
         <source>Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os nomes de câmeras e outros nomes de produtos pertencem aos seus proprietários. O Brimstow é um app independente e não é afiliado a nenhum fabricante de câmeras nem endossado por nenhum deles.</translation>
     </message>
     <message>
         <source>© 2026 the Brimstow developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 os desenvolvedores do Brimstow.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgementsWindow</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Agradecimentos</translation>
     </message>
     <message>
         <source>Brimstow includes the following open-source software.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow inclui o seguinte software de código aberto.</translation>
     </message>
 </context>
 <context>
@@ -70,282 +70,282 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está ligada</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 talvez ainda esteja ligada</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não encontrada</translation>
     </message>
     <message>
         <source>%1 Needs to Be Paired Again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 precisa ser pareada novamente</translation>
     </message>
     <message>
         <source>Allow Brimstow to Join %1’s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que o Brimstow entre no Wi-Fi de %1</translation>
     </message>
     <message>
         <source>Backup over %1’s Wi-Fi Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup pelo Wi-Fi de %1 pausado</translation>
     </message>
     <message>
         <source>%1 Is Not on Your Network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não está na sua rede</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera</translation>
     </message>
 </context>
 <context>
     <name>BackupReport</name>
     <message>
         <source>Automatic Backup Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup automático concluído</translation>
     </message>
     <message>
         <source>Automatic Backup Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup automático pausado</translation>
     </message>
     <message>
         <source>Automatic Backup Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Backup automático incompleto</translation>
     </message>
     <message>
         <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 foto saiu do cartão da câmera antes de ter backup.</translation>
     </message>
     <message>
         <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fotos saíram do cartão da câmera antes de ter backup.</translation>
     </message>
     <message>
         <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fez backup automático de %2 fotos novas enquanto carregava.</translation>
     </message>
     <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parou de carregar durante o backup automático, então o backup está pausado. %2 com backup, %3 ainda sem backup.</translation>
     </message>
     <message>
         <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fez backup de %2 fotos enquanto carregava; não foi possível fazer backup de %3.</translation>
     </message>
 </context>
 <context>
     <name>Badge</name>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando sincronização</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
 </context>
 <context>
     <name>BatteryText</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconhecido</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Carregando</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Não está carregando</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Bateria</translation>
     </message>
 </context>
 <context>
     <name>ByteCount</name>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero KB</translation>
     </message>
 </context>
 <context>
     <name>CameraBlock</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações</translation>
     </message>
     <message>
         <source>Switch to This Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Mudar para esta câmera</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar rede…</translation>
     </message>
     <message>
         <source>Unpair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desparear câmera…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>CameraTitle</name>
     <message>
         <source>Camera details</source>
-        <translation type="unfinished"></translation>
+        <translation>Detalhes da câmera</translation>
     </message>
 </context>
 <context>
     <name>CloudSetupView</name>
     <message>
         <source>Not reachable on port 445.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inacessível na porta 445.</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Acessível</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuvem</translation>
     </message>
     <message>
         <source>Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Por perto</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do servidor</translation>
     </message>
     <message>
         <source>Hostname or IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do host ou endereço IP</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Conta</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva</translation>
     </message>
     <message>
         <source>Signing In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrando</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado à conta</translation>
     </message>
     <message>
         <source>Not Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Não conectado à conta</translation>
     </message>
     <message>
         <source>The account or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>A conta ou a senha está incorreta.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Alterar</translation>
     </message>
     <message>
         <source>Cache Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite do cache</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Concluído</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
 </context>
 <context>
     <name>ConnectionAction</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Pair Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Parear novamente</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectar</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
 </context>
 <context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiado</translation>
     </message>
     <message>
         <source>Click to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para copiar</translation>
     </message>
 </context>
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%n photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n foto</numerusform>
+            <numerusform>%n fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n vídeo</numerusform>
+            <numerusform>%n vídeos</numerusform>
         </translation>
     </message>
 </context>
@@ -353,357 +353,357 @@
     <name>DevicesPage</name>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar quando necessário</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o Wi-Fi da própria câmera</translation>
     </message>
 </context>
 <context>
     <name>DisplayPanel</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Geral</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordem</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais recentes primeiro</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Mais antigas primeiro</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizados</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Não favoritos</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Câmera</translation>
+        <translation>Câmera</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Data da captura</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dias</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ano</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Localização</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Com localização</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem localização</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertura</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
 </context>
 <context>
     <name>DownloadStop</name>
     <message>
         <source>Not Enough Space in the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço insuficiente no cofre</translation>
     </message>
     <message>
         <source>Can’t Write to the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar no cofre</translation>
     </message>
     <message>
         <source>Downloads have stopped. Free up space in the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os downloads pararam. Libere espaço no cofre e clique em “Retomar” na página “Sincronização”.</translation>
     </message>
     <message>
         <source>Downloads have stopped. Check the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os downloads pararam. Verifique o cofre e clique em “Retomar” na página “Sincronização”.</translation>
     </message>
 </context>
 <context>
     <name>Downloads</name>
     <message>
         <source>A different file with this name is already in the vault, so this photo was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Já existe outro arquivo com este nome no cofre, então esta foto foi ignorada.</translation>
     </message>
     <message>
         <source>The camera sent bad data for this photo, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera enviou dados inválidos para esta foto, então ela foi ignorada.</translation>
     </message>
     <message>
         <source>An unfinished copy of this photo in the vault cannot be safely replaced, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma cópia incompleta desta foto no cofre não pode ser substituída com segurança, então ela foi ignorada.</translation>
     </message>
     <message>
         <source>Saved, but the library could not record it. Check and Repair records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva, mas a biblioteca não conseguiu registrá-la. “Verificar e reparar” a registra novamente.</translation>
     </message>
 </context>
 <context>
     <name>EmptyState</name>
     <message>
         <source>No Matching Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma foto correspondente</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Redefinir</translation>
     </message>
     <message>
         <source>Opening the vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrindo o cofre…</translation>
     </message>
     <message>
         <source>Pair Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareie sua câmera</translation>
     </message>
     <message>
         <source>Pair your camera to automatically back up new photos whenever it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pareie sua câmera para fazer backup automático de fotos novas sempre que ela se conectar.</translation>
     </message>
     <message>
         <source>Pair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parear câmera…</translation>
     </message>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum favorito ainda</translation>
     </message>
     <message>
         <source>No Photos Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma foto ainda</translation>
     </message>
     <message>
         <source>Photos from your camera will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>As fotos da sua câmera aparecerão aqui.</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover %1</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar tudo</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou mais estrelas</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertura</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Obturador</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal</translation>
     </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para uma data</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso</translation>
     </message>
     <message>
         <source>This folder already holds a Brimstow vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta já contém um cofre do Brimstow.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando</translation>
     </message>
     <message>
         <source>This folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível verificar esta pasta.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta</translation>
     </message>
 </context>
 <context>
     <name>GalleryMap</name>
     <message>
         <source>%L1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 itens</translation>
     </message>
     <message>
         <source>%L1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 km</translation>
     </message>
     <message>
         <source>%L1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 m</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Bússola</translation>
     </message>
     <message>
         <source>Filter This Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrar esta área</translation>
     </message>
     <message>
         <source>Show the shots in the area the map shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar as capturas da área exibida no mapa</translation>
     </message>
 </context>
 <context>
     <name>GuideView</name>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre</translation>
     </message>
     <message>
         <source>Choose a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher um cofre</translation>
     </message>
     <message>
         <source>Choose a folder to store your backed-up photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha uma pasta para guardar os backups das suas fotos.</translation>
     </message>
     <message>
         <source>Choose Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolher cofre…</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões</translation>
     </message>
     <message>
         <source>Allow Brimstow to Find Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir que o Brimstow encontre sua câmera</translation>
     </message>
     <message>
         <source>Brimstow finds cameras over Bluetooth and copies photos over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow encontra câmeras por Bluetooth e copia fotos pela sua rede local.</translation>
     </message>
     <message>
         <source>Review Permissions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar permissões…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Pronto</translation>
     </message>
 </context>
 <context>
@@ -717,442 +717,442 @@
     <name>LocalFolderList</name>
     <message>
         <source>Use as Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como cofre</translation>
     </message>
 </context>
 <context>
     <name>ManageSheet</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispositivos</translation>
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronização</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Permissões</translation>
     </message>
     <message>
         <source>Manage Devices and Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerenciar dispositivos e armazenamento</translation>
     </message>
 </context>
 <context>
     <name>MarkControls</name>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished"></translation>
+        <translation>1 estrela</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estrelas</translation>
     </message>
 </context>
 <context>
     <name>MarkMenuItems</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação</translation>
     </message>
     <message>
         <source>No Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem classificação</translation>
     </message>
 </context>
 <context>
     <name>MenuBarItem</name>
     <message>
         <source>Open Brimstow</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Brimstow</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished">Abrir ao iniciar sessão</translation>
+        <translation>Abrir ao iniciar sessão</translation>
     </message>
     <message>
         <source>Quit Brimstow</source>
-        <translation type="unfinished">Encerrar o Brimstow</translation>
+        <translation>Sair do Brimstow</translation>
     </message>
 </context>
 <context>
     <name>NameField</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para renomear</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetupList</name>
     <message>
         <source>Turn on PC Remote on the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o PC Remote na câmera</translation>
     </message>
     <message>
         <source>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</source>
-        <translation type="unfinished"></translation>
+        <translation>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</translation>
     </message>
     <message>
         <source>The camera was not found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não foi encontrada nesta rede</translation>
     </message>
     <message>
         <source>Cancel, then set up the network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancele e configure a rede novamente.</translation>
     </message>
     <message>
         <source>Switch the camera on</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue a câmera</translation>
     </message>
     <message>
         <source>Other Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Outra rede…</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurar novamente</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar desligá-la novamente</translation>
     </message>
 </context>
 <context>
     <name>PairingRow</name>
     <message>
         <source>Looking for Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando a câmera</translation>
     </message>
     <message>
         <source>Confirm on the Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirme na câmera</translation>
     </message>
     <message>
         <source>Pairing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Falha no pareamento</translation>
     </message>
     <message>
         <source>On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na câmera, abra MENU → Network → Cnct./PC Remote → Smartphone Connection.</translation>
     </message>
     <message>
         <source>Select OK when the camera asks to pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecione OK quando a câmera pedir para parear.</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parear nova câmera…</translation>
     </message>
     <message>
         <source>Choose a vault first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha um cofre primeiro.</translation>
     </message>
     <message>
         <source>Open Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir configurações de Bluetooth</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Parear</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar novamente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>PairingRunner</name>
     <message>
         <source>This computer has no Bluetooth adapter, or its Bluetooth service is not running, so a camera cannot be paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem adaptador Bluetooth ou o serviço Bluetooth dele não está em execução, então não é possível parear uma câmera.</translation>
     </message>
     <message>
         <source>No camera in pairing mode was found. On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera em modo de pareamento foi encontrada. Na câmera, abra MENU → Network → Cnct./PC Remote → Smartphone Connection e tente novamente.</translation>
     </message>
     <message>
         <source>Pairing timed out or was cancelled on the camera. Open Smartphone Connection on the camera again, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pareamento expirou ou foi cancelado na câmera. Abra Smartphone Connection na câmera novamente e tente outra vez.</translation>
     </message>
     <message>
         <source>Pairing did not work. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O pareamento não funcionou. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>PasswordRow</name>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome da rede</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrar na rede</translation>
     </message>
 </context>
 <context>
     <name>PermissionStatus</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido</translation>
     </message>
     <message>
         <source>Allowed until Brimstow quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitido até o Brimstow ser encerrado</translation>
     </message>
     <message>
         <source>Connect to a network to check this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conecte-se a uma rede para verificar isso.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsPage</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Finds cameras nearby and connects when one is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontra câmeras por perto e se conecta quando uma delas é ligada.</translation>
     </message>
     <message>
         <source>Bluetooth is off or missing. Click to open the Bluetooth settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Bluetooth está desligado ou ausente. Clique para abrir as configurações de Bluetooth.</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Rede local</translation>
     </message>
     <message>
         <source>Finds the camera on your network and copies its photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encontra a câmera na sua rede e copia as fotos dela.</translation>
     </message>
     <message>
         <source>Not allowed. Click to open the network settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não permitido. Clique para abrir as configurações de rede.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notificações</translation>
     </message>
     <message>
         <source>Tells you when a camera is turned on or a backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avisa você quando uma câmera é ligada ou um backup é concluído.</translation>
     </message>
     <message>
         <source>No notification service answers yet. Click to look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum serviço de notificação responde ainda. Clique para verificar novamente.</translation>
     </message>
     <message>
         <source>Location Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Serviços de localização</translation>
     </message>
     <message>
         <source>The system needs no location access to join your camera’s Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>O sistema não precisa de acesso à localização para entrar na rede Wi-Fi da sua câmera.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcional</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Permitir…</translation>
     </message>
 </context>
 <context>
     <name>PickCircle</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
 </context>
 <context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Desmarcar</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover dos favoritos</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos favoritos</translation>
     </message>
     <message>
         <source>Download Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar agora</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de sincronizar</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover arquivos locais</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar da biblioteca…</translation>
     </message>
     <message>
         <source>Photo Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informações da foto</translation>
     </message>
 </context>
 <context>
     <name>PreviewView</name>
     <message>
         <source>Previous Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Foto anterior</translation>
     </message>
     <message>
         <source>Next Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Próxima foto</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Voltar</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 aguardando</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizando</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos locais vão para a lixeira, ou são apagados definitivamente onde não há lixeira, e seus registros e miniaturas são removidos. As capturas que ainda estão na câmera voltam na próxima vez que ela se conectar.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os backups dela continuam na biblioteca. As capturas que estão apenas no cartão dela saem da galeria e voltam se ela for pareada novamente.</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Desparear</translation>
     </message>
     <message>
         <source>Remove local files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover os arquivos locais?</translation>
     </message>
     <message>
         <source>Some of these photos are no longer on the camera. After removal they will have no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Algumas destas fotos não estão mais na câmera. Após a remoção, elas não terão backup.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover para a lixeira</translation>
     </message>
     <message>
         <source>Delete permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar definitivamente?</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar definitivamente</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar agora?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Agora não</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentar desligá-la novamente</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select These Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar estas fotos</translation>
     </message>
     <message>
         <source>Brimstow Needs Wi-Fi Access</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow precisa de acesso ao Wi-Fi</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema, o NetworkManager. “Continuar” verifica agora se o sistema permite que o Brimstow controle a rede e mantenha as próprias conexões. Enquanto o Brimstow ficar aberto, os backups pelo Wi-Fi da câmera, incluindo o backup de uma câmera desligada enquanto carrega, passam a acontecer sem você.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Later</source>
@@ -1164,7 +1164,7 @@
     </message>
     <message>
         <source>The new language is used the next time Brimstow opens.</source>
-        <translation>O novo idioma será usado na próxima vez que o Brimstow for aberto.</translation>
+        <translation>O novo idioma será usado na próxima vez que o Brimstow abrir.</translation>
     </message>
     <message>
         <source>Restart Now</source>
@@ -1175,201 +1175,201 @@
     <name>QueueStore</name>
     <message>
         <source>This computer&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>O banco de dados deste computador não está aberto.</translation>
     </message>
 </context>
 <context>
     <name>SectionHeader</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir para uma data</translation>
     </message>
 </context>
 <context>
     <name>SelectionActions</name>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar RAW + %1</translation>
     </message>
     <message>
         <source>Sync RAW Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar só RAW</translation>
     </message>
     <message>
         <source>Sync %1 Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar só %1</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Parar de sincronizar</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar da biblioteca…</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Remover arquivos locais</translation>
     </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Compartilhar</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar caminho</translation>
     </message>
     <message>
         <source>Open in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir no %1</translation>
     </message>
     <message>
         <source>Open with Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir com o app padrão</translation>
     </message>
     <message>
         <source>Export as JPEG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como JPEG…</translation>
     </message>
     <message>
         <source>Export as JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar como JPEG</translation>
     </message>
     <message>
         <source>JPEG images (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagens JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar</translation>
     </message>
 </context>
 <context>
     <name>StarPicker</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Classificação</translation>
     </message>
 </context>
 <context>
     <name>SyncPage</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Retomar</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>To Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Para enviar</translation>
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar quando uma câmera for ligada</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup durante o carregamento</translation>
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fotos novas automaticamente</translation>
     </message>
 </context>
 <context>
     <name>SystemPrimitives</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>rede</translation>
     </message>
     <message>
         <source>notification</source>
-        <translation type="unfinished"></translation>
+        <translation>notificações</translation>
     </message>
     <message>
         <source>location</source>
-        <translation type="unfinished"></translation>
+        <translation>localização</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador não tem um aplicativo de configurações que abra as configurações de “%1”. Abra-as nas configurações do sistema.</translation>
     </message>
 </context>
 <context>
     <name>TileView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorito</translation>
     </message>
     <message>
         <source>This file is damaged and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este arquivo está danificado e não pode ser exibido.</translation>
     </message>
 </context>
 <context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Não configurado</translation>
     </message>
     <message>
         <source>Check and Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar e reparar</translation>
     </message>
     <message>
         <source>Use a Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar um compartilhamento…</translation>
     </message>
     <message>
         <source>Show Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar fotos</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorar</translation>
     </message>
 </context>
 <context>
     <name>VersionTabs</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausar</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Reproduzir</translation>
     </message>
     <message>
         <source>Playback Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Posição da reprodução</translation>
     </message>
 </context>
 <context>
@@ -1392,7 +1392,7 @@
     </message>
     <message>
         <source>Quit Brimstow</source>
-        <translation>Encerrar o Brimstow</translation>
+        <translation>Sair do Brimstow</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -1400,27 +1400,27 @@
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar quando uma câmera for ligada</translation>
     </message>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar quando necessário</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Fazer backup durante o carregamento</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar o Wi-Fi da própria câmera</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parear nova câmera…</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar rede…</translation>
     </message>
     <message>
         <source>Library</source>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar fotos novas automaticamente</translation>
     </message>
     <message>
         <source>View</source>
@@ -1436,318 +1436,318 @@
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Cofre</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satélite</translation>
     </message>
     <message>
         <source>No imagery source is set: name one as mapImageryTiles in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma fonte de imagens definida: indique uma como mapImageryTiles nas preferências.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduzir</translation>
     </message>
     <message>
         <source>Default Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamanho padrão</translation>
     </message>
     <message>
         <source>Translucent Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Janela translúcida</translation>
     </message>
 </context>
 <context>
     <name>WindowToolbar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibição</translation>
     </message>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizar RAW + %1</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ações</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 itens</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera foi despertada para fazer backup enquanto carregava e não pôde ser desligada novamente, então pode estar gastando a bateria. Desligue e ligue a câmera pelo botão de energia.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectar agora?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue a câmera e mantenha-a perto deste computador; depois conecte novamente.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não tem mais o pareamento deste computador. Remova-a nas configurações de Bluetooth do sistema e clique aqui para pareá-la novamente.</translation>
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps da App Store não podem alterar as configurações de Wi-Fi automaticamente, então o sistema pergunta na primeira vez que o Brimstow entra no Wi-Fi da câmera depois de abrir. Clique em “Permitir” para continuar.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow não teve permissão para entrar no Wi-Fi da câmera. Apps da App Store não podem alterar as configurações de Wi-Fi automaticamente, então, depois que o Brimstow abre, o primeiro backup pelo Wi-Fi da câmera exige que você clique em “Permitir” no computador.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verifique se o PC Remote está ativado e se a câmera entrou na sua rede Wi-Fi, ou permita o Wi-Fi da própria câmera no menu “Câmera”.</translation>
     </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os metadados de %1 não podem ser mantidos no arquivo JPEG.</translation>
     </message>
 </context>
 <context>
     <name>app::CameraBlock</name>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
     <message>
         <source>%1 files · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 arquivos · %2</translation>
     </message>
 </context>
 <context>
     <name>app::CameraTitle</name>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma câmera</translation>
     </message>
 </context>
 <context>
     <name>app::DevicesPage</name>
     <message>
         <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador está on-line pelo Wi-Fi, então fica off-line enquanto está conectado à câmera. Recomenda-se deixar esta opção desativada.</translation>
     </message>
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador continua on-line sem Wi-Fi, então entrar na rede da câmera não afeta a conexão dele. Recomenda-se ativar esta opção.</translation>
     </message>
 </context>
 <context>
     <name>app::FilterConditions</name>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dias</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ano</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vídeos</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizado</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Não sincronizados</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritos</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Não favoritos</translation>
     </message>
     <message>
         <source>Map Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Área do mapa</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Com localização</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem localização</translation>
     </message>
 </context>
 <context>
     <name>app::InfoPanel</name>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Distância focal</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Abertura</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidade do obturador</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Compensação de exposição</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensões</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Capturada em</translation>
     </message>
     <message>
         <source>RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>Zero bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Zero bytes</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Realces</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Sombras</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Esmaecer</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Saturação</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Nitidez</translation>
     </message>
     <message>
         <source>Sharpness Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de nitidez</translation>
     </message>
     <message>
         <source>Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Clareza</translation>
     </message>
 </context>
 <context>
     <name>app::JpegExport</name>
     <message>
         <source>%1 is not a photo that can be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não é uma foto que possa ser exportada.</translation>
     </message>
     <message>
         <source>%1 cannot be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser lido como imagem.</translation>
     </message>
     <message>
         <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 não pode ser codificado como JPEG: %2</translation>
     </message>
     <message>
         <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo JPEG não pode substituir a foto da qual é criado.</translation>
     </message>
     <message>
         <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo JPEG não pode ser salvo dentro do cofre. Escolha uma pasta fora dele.</translation>
     </message>
     <message>
         <source>Every name for %1 is taken in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos os nomes para %1 já estão em uso na pasta.</translation>
     </message>
 </context>
 <context>
     <name>app::NetworkSetupList</name>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Senha incorreta</translation>
     </message>
     <message>
         <source>The camera cannot find this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não encontra esta rede.</translation>
     </message>
     <message>
         <source>The camera could not join this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não conseguiu entrar nesta rede.</translation>
     </message>
 </context>
 <context>
     <name>app::PairedCameraRunner</name>
     <message>
         <source>Could not connect to the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível conectar à câmera.</translation>
     </message>
 </context>
 <context>
     <name>app::PairingRow</name>
     <message>
         <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador ainda tem o pareamento antigo da câmera. Nas configurações de Bluetooth, remova o dispositivo %1 e tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível reproduzir o vídeo.</translation>
     </message>
 </context>
 <context>
     <name>kit</name>
     <message>
         <source>The JPEG file cannot be written as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo JPEG não pode ser gravado como %1: %2</translation>
     </message>
 </context>
 </TS>
