@@ -842,7 +842,7 @@
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation>Erneut ausschalten versuchen</translation>
+        <translation>Erneut ausschalten</translation>
     </message>
 </context>
 <context>
@@ -1069,7 +1069,7 @@
     <name>ProgressRing</name>
     <message>
         <source>%1 waiting</source>
-        <translation>%1 wartend</translation>
+        <translation>%1 ausstehend</translation>
     </message>
     <message>
         <source>Syncing</source>
@@ -1132,7 +1132,7 @@
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation>Erneut ausschalten versuchen</translation>
+        <translation>Erneut ausschalten</translation>
     </message>
     <message>
         <source>OK</source>

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>Website Edition</source>
-        <translation>Édition Site web</translation>
+        <translation>Édition site web</translation>
     </message>
     <message>
         <source>Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.</source>
@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
-        <translation>%1 a cessé de charger pendant la sauvegarde automatique&#xa0;; la sauvegarde est donc en pause. %2 sauvegardées, %3 pas encore sauvegardées.</translation>
+        <translation>%1 a cessé de charger pendant la sauvegarde automatique&#x202f;; la sauvegarde est donc en pause. %2 sauvegardées, %3 pas encore sauvegardées.</translation>
     </message>
     <message>
         <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1 a sauvegardé %2 photos pendant la charge&#xa0;; %3 n’ont pas pu être sauvegardées.</translation>
+        <translation>%1 a sauvegardé %2 photos pendant la charge&#x202f;; %3 n’ont pas pu être sauvegardées.</translation>
     </message>
 </context>
 <context>
@@ -498,15 +498,15 @@
     <name>Downloads</name>
     <message>
         <source>A different file with this name is already in the vault, so this photo was skipped.</source>
-        <translation>Un autre fichier portant ce nom se trouve déjà dans le coffre&#xa0;; cette photo a donc été ignorée.</translation>
+        <translation>Un autre fichier portant ce nom se trouve déjà dans le coffre&#x202f;; cette photo a donc été ignorée.</translation>
     </message>
     <message>
         <source>The camera sent bad data for this photo, so it was skipped.</source>
-        <translation>L’appareil photo a envoyé des données erronées pour cette photo&#xa0;; elle a donc été ignorée.</translation>
+        <translation>L’appareil photo a envoyé des données erronées pour cette photo&#x202f;; elle a donc été ignorée.</translation>
     </message>
     <message>
         <source>An unfinished copy of this photo in the vault cannot be safely replaced, so it was skipped.</source>
-        <translation>Une copie inachevée de cette photo dans le coffre ne peut pas être remplacée sans risque&#xa0;; elle a donc été ignorée.</translation>
+        <translation>Une copie inachevée de cette photo dans le coffre ne peut pas être remplacée sans risque&#x202f;; elle a donc été ignorée.</translation>
     </message>
     <message>
         <source>Saved, but the library could not record it. Check and Repair records it again.</source>
@@ -575,7 +575,7 @@
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation>%1 étoiles ou plus</translation>
+        <translation>Note de %1 ou plus</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -896,7 +896,7 @@
     <name>PairingRunner</name>
     <message>
         <source>This computer has no Bluetooth adapter, or its Bluetooth service is not running, so a camera cannot be paired.</source>
-        <translation>Cet ordinateur n’a pas d’adaptateur Bluetooth, ou son service Bluetooth ne fonctionne pas&#xa0;; aucun appareil photo ne peut donc être associé.</translation>
+        <translation>Cet ordinateur n’a pas d’adaptateur Bluetooth, ou son service Bluetooth ne fonctionne pas&#x202f;; aucun appareil photo ne peut donc être associé.</translation>
     </message>
     <message>
         <source>No camera in pairing mode was found. On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection, then try again.</source>
@@ -1100,7 +1100,7 @@
     </message>
     <message>
         <source>Remove local files?</source>
-        <translation>Supprimer les fichiers locaux&#xa0;?</translation>
+        <translation>Supprimer les fichiers locaux&#x202f;?</translation>
     </message>
     <message>
         <source>Some of these photos are no longer on the camera. After removal they will have no backup.</source>
@@ -1112,7 +1112,7 @@
     </message>
     <message>
         <source>Delete permanently?</source>
-        <translation>Supprimer définitivement&#xa0;?</translation>
+        <translation>Supprimer définitivement&#x202f;?</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
@@ -1120,7 +1120,7 @@
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation>Se connecter maintenant&#xa0;?</translation>
+        <translation>Se connecter maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Restart Brimstow to change the language?</source>
-        <translation>Redémarrer Brimstow pour changer de langue&#xa0;?</translation>
+        <translation>Redémarrer Brimstow pour changer de langue&#x202f;?</translation>
     </message>
     <message>
         <source>The new language is used the next time Brimstow opens.</source>
@@ -1494,11 +1494,11 @@
     <name>app</name>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>L’appareil photo a été réveillé pour être sauvegardé pendant sa charge et n’a pas pu être éteint à nouveau&#xa0;; sa batterie risque donc de se décharger. Éteignez-le puis rallumez-le avec son interrupteur.</translation>
+        <translation>L’appareil photo a été réveillé pour être sauvegardé pendant sa charge et n’a pas pu être éteint à nouveau&#x202f;; sa batterie risque donc de se décharger. Éteignez-le puis rallumez-le avec son interrupteur.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation>Se connecter maintenant&#xa0;?</translation>
+        <translation>Se connecter maintenant&#x202f;?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
@@ -1510,11 +1510,11 @@
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Les apps de l’App Store ne peuvent pas modifier automatiquement les réglages Wi-Fi&#xa0;; le système demande donc l’autorisation la première fois que Brimstow rejoint le Wi-Fi de l’appareil photo après son ouverture. Cliquez sur «&#xa0;Autoriser&#xa0;» pour continuer.</translation>
+        <translation>Les apps de l’App Store ne peuvent pas modifier automatiquement les réglages Wi-Fi&#x202f;; le système demande donc l’autorisation la première fois que Brimstow rejoint le Wi-Fi de l’appareil photo après son ouverture. Cliquez sur «&#xa0;Autoriser&#xa0;» pour continuer.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow n’a pas été autorisé à rejoindre le Wi-Fi de l’appareil photo. Les apps de l’App Store ne peuvent pas modifier automatiquement les réglages Wi-Fi&#xa0;; après l’ouverture de Brimstow, la première sauvegarde via le Wi-Fi de l’appareil photo exige donc que vous cliquiez sur «&#xa0;Autoriser&#xa0;» sur l’ordinateur.</translation>
+        <translation>Brimstow n’a pas été autorisé à rejoindre le Wi-Fi de l’appareil photo. Les apps de l’App Store ne peuvent pas modifier automatiquement les réglages Wi-Fi&#x202f;; après l’ouverture de Brimstow, la première sauvegarde via le Wi-Fi de l’appareil photo exige donc que vous cliquiez sur «&#xa0;Autoriser&#xa0;» sur l’ordinateur.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
@@ -1547,11 +1547,11 @@
     <name>app::DevicesPage</name>
     <message>
         <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
-        <translation>Cet ordinateur est en ligne via le Wi-Fi&#xa0;; il est donc hors ligne pendant qu’il est connecté à l’appareil photo. Il est recommandé de laisser cette option désactivée.</translation>
+        <translation>Cet ordinateur est en ligne via le Wi-Fi&#x202f;; il est donc hors ligne pendant qu’il est connecté à l’appareil photo. Il est recommandé de laisser cette option désactivée.</translation>
     </message>
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
-        <translation>Cet ordinateur reste en ligne sans Wi-Fi&#xa0;; rejoindre l’appareil photo n’affecte donc pas sa connexion. Il est recommandé d’activer cette option.</translation>
+        <translation>Cet ordinateur reste en ligne sans Wi-Fi&#x202f;; rejoindre l’appareil photo n’affecte donc pas sa connexion. Il est recommandé d’activer cette option.</translation>
     </message>
 </context>
 <context>
