@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Ready</source>
-        <translation>Listo</translation>
+        <translation>Todo listo</translation>
     </message>
 </context>
 <context>

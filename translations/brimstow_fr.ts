@@ -140,7 +140,7 @@
     <name>Badge</name>
     <message>
         <source>Syncing</source>
-        <translation>Synchronisation</translation>
+        <translation>Synchronisation en cours</translation>
     </message>
     <message>
         <source>Waiting to sync</source>
@@ -1073,7 +1073,7 @@
     </message>
     <message>
         <source>Syncing</source>
-        <translation>Synchronisation</translation>
+        <translation>Synchronisation en cours</translation>
     </message>
 </context>
 <context>

@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Display</source>
-        <translation>Weergave</translation>
+        <translation>Weergaveopties</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>Display</source>
-        <translation>Weergave</translation>
+        <translation>Weergaveopties</translation>
     </message>
     <message>
         <source>Sync RAW + %1</source>
