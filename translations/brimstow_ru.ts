@@ -577,7 +577,7 @@
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation>%1 звезды и больше</translation>
+        <translation>Рейтинг от %1</translation>
     </message>
     <message>
         <source>Aperture</source>
