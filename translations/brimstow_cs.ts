@@ -1512,7 +1512,7 @@
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Aplikace z App Store nemohou měnit nastavení Wi-Fi automaticky, proto se systém zeptá, když se Brimstow po spuštění poprvé připojuje k Wi-Fi fotoaparátu. Pokračujte klepnutím na „Povolit“.</translation>
+        <translation>Aplikace z App Store nemohou měnit nastavení Wi-Fi automaticky, proto se systém zeptá, když se Brimstow po spuštění poprvé připojuje k Wi-Fi fotoaparátu. Pokračujte kliknutím na „Povolit“.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
