@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation>%1: автоматически сохранено новых фото во время зарядки: %2.</translation>
+        <translation>Камера %1 во время зарядки автоматически сохранила новые фото: %2.</translation>
     </message>
     <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
-        <translation>%1: зарядка прекратилась во время автоматического резервного копирования, поэтому оно приостановлено. Сохранено: %2, ещё не сохранено: %3.</translation>
+        <translation>Камера %1 перестала заряжаться во время автоматического резервного копирования, поэтому оно приостановлено. Сохранено: %2, ещё не сохранено: %3.</translation>
     </message>
     <message>
         <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation>%1: во время зарядки сохранено фото: %2; не удалось сохранить: %3.</translation>
+        <translation>Камера %1 во время зарядки сохранила фото: %2; не удалось сохранить: %3.</translation>
     </message>
 </context>
 <context>
@@ -512,7 +512,7 @@
     </message>
     <message>
         <source>Saved, but the library could not record it. Check and Repair records it again.</source>
-        <translation>Сохранено, но библиотека не смогла это записать. «Проверить и исправить» запишет его снова.</translation>
+        <translation>Сохранено, но библиотеке не удалось внести запись. «Проверить и исправить» внесёт её снова.</translation>
     </message>
 </context>
 <context>
