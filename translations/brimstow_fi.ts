@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Pause</source>
-        <translation>Tauko</translation>
+        <translation>Keskeytä</translation>
     </message>
     <message>
         <source>To Upload</source>
@@ -1361,7 +1361,7 @@
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
-        <translation>Tauko</translation>
+        <translation>Keskeytä</translation>
     </message>
     <message>
         <source>Play</source>
