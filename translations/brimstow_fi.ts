@@ -560,7 +560,7 @@
     </message>
     <message>
         <source>Display</source>
-        <translation>Näyttö</translation>
+        <translation>Näkymä</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>Display</source>
-        <translation>Näyttö</translation>
+        <translation>Näkymä</translation>
     </message>
     <message>
         <source>Sync RAW + %1</source>
