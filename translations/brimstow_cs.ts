@@ -5,58 +5,58 @@
     <name>AboutWindow</name>
     <message>
         <source>About Brimstow</source>
-        <translation type="unfinished">O aplikaci Brimstow</translation>
+        <translation>O aplikaci Brimstow</translation>
     </message>
     <message>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze %1 · %2</translation>
     </message>
     <message>
         <source>Website Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Vydání z webu</translation>
     </message>
     <message>
         <source>Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Přenáší originální fotky a videa z fotoaparátu do počítače nebo síťového úložiště přes Wi-Fi.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Podpora</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Poděkování</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Zásady ochrany osobních údajů</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Podmínky použití</translation>
     </message>
     <message>
         <source>Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Názvy fotoaparátů a dalších produktů patří jejich vlastníkům. Brimstow je nezávislá aplikace, která není spojena s žádným výrobcem fotoaparátů ani jím schválena.</translation>
     </message>
     <message>
         <source>© 2026 the Brimstow developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 vývojáři Brimstow.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgementsWindow</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Poděkování</translation>
     </message>
     <message>
         <source>Brimstow includes the following open-source software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow obsahuje následující software s otevřeným zdrojovým kódem.</translation>
     </message>
 </context>
 <context>
@@ -70,284 +70,284 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je zapnutý</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je možná stále zapnutý</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nenalezen</translation>
     </message>
     <message>
         <source>%1 Needs to Be Paired Again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je třeba znovu spárovat</translation>
     </message>
     <message>
         <source>Allow Brimstow to Join %1’s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolte aplikaci Brimstow připojit se k Wi-Fi fotoaparátu %1</translation>
     </message>
     <message>
         <source>Backup over %1’s Wi-Fi Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohování přes Wi-Fi fotoaparátu %1 pozastaveno</translation>
     </message>
     <message>
         <source>%1 Is Not on Your Network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není ve vaší síti</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný fotoaparát</translation>
     </message>
 </context>
 <context>
     <name>BackupReport</name>
     <message>
         <source>Automatic Backup Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické zálohování dokončeno</translation>
     </message>
     <message>
         <source>Automatic Backup Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické zálohování pozastaveno</translation>
     </message>
     <message>
         <source>Automatic Backup Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatické zálohování nedokončeno</translation>
     </message>
     <message>
         <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fotka zmizela z karty fotoaparátu dříve, než byla zálohována.</translation>
     </message>
     <message>
         <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotky, které zmizely z karty fotoaparátu dříve, než byly zálohovány: %1.</translation>
     </message>
     <message>
         <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: během nabíjení byly automaticky zálohovány nové fotky (%2).</translation>
     </message>
     <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nabíjení se během automatického zálohování přerušilo, proto je zálohování pozastaveno. Zálohováno: %2, dosud nezálohováno: %3.</translation>
     </message>
     <message>
         <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: během nabíjení byly zálohovány fotky (%2); nepodařilo se zálohovat: %3.</translation>
     </message>
 </context>
 <context>
     <name>Badge</name>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká na synchronizaci</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizováno</translation>
     </message>
 </context>
 <context>
     <name>BatteryText</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Neznámé</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Nabíjí se</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenabíjí se</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Baterie</translation>
     </message>
 </context>
 <context>
     <name>ByteCount</name>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>0 kB</translation>
     </message>
 </context>
 <context>
     <name>CameraBlock</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>Switch to This Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Přepnout na tento fotoaparát</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit síť…</translation>
     </message>
     <message>
         <source>Unpair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit párování fotoaparátu…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>CameraTitle</name>
     <message>
         <source>Camera details</source>
-        <translation type="unfinished"></translation>
+        <translation>Podrobnosti o fotoaparátu</translation>
     </message>
 </context>
 <context>
     <name>CloudSetupView</name>
     <message>
         <source>Not reachable on port 445.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedostupný na portu 445.</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostupný</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud</translation>
     </message>
     <message>
         <source>Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>V okolí</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresa serveru</translation>
     </message>
     <message>
         <source>Hostname or IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Název hostitele nebo IP adresa</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo</translation>
     </message>
     <message>
         <source>Signing In</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlašování</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlášeno</translation>
     </message>
     <message>
         <source>Not Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepřihlášeno</translation>
     </message>
     <message>
         <source>The account or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Účet nebo heslo není správné.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Změnit</translation>
     </message>
     <message>
         <source>Cache Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Limit mezipaměti</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Hotovo</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Přihlásit se</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
 </context>
 <context>
     <name>ConnectionAction</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit znovu</translation>
     </message>
     <message>
         <source>Pair Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Znovu spárovat</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpojit</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
 </context>
 <context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkopírováno</translation>
     </message>
     <message>
         <source>Click to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím zkopírujete</translation>
     </message>
 </context>
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%n photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n fotka</numerusform>
+            <numerusform>%n fotky</numerusform>
+            <numerusform>%n fotek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n video</numerusform>
+            <numerusform>%n videa</numerusform>
+            <numerusform>%n videí</numerusform>
         </translation>
     </message>
 </context>
@@ -355,357 +355,357 @@
     <name>DevicesPage</name>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojovat podle potřeby</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat vlastní Wi-Fi fotoaparátu</translation>
     </message>
 </context>
 <context>
     <name>DisplayPanel</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Obecné</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografování</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořadí</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejnovější první</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejstarší první</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Formát</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videa</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vše</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizováno</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesynchronizováno</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Neoblíbené</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnocení</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Fotoaparát</translation>
+        <translation>Fotoaparát</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum pořízení</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dní</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento měsíc</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rok</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Poloha</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>S polohou</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez polohy</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Závěrka</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohnisková vzdálenost</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv</translation>
     </message>
 </context>
 <context>
     <name>DownloadStop</name>
     <message>
         <source>Not Enough Space in the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>V archivu není dost místa</translation>
     </message>
     <message>
         <source>Can’t Write to the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Do archivu nelze zapisovat</translation>
     </message>
     <message>
         <source>Downloads have stopped. Free up space in the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování se zastavilo. Uvolněte místo v archivu a pak na stránce „Synchronizace“ klikněte na „Obnovit“.</translation>
     </message>
     <message>
         <source>Downloads have stopped. Check the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování se zastavilo. Zkontrolujte archiv a pak na stránce „Synchronizace“ klikněte na „Obnovit“.</translation>
     </message>
 </context>
 <context>
     <name>Downloads</name>
     <message>
         <source>A different file with this name is already in the vault, so this photo was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>V archivu už je jiný soubor s tímto názvem, proto byla tato fotka přeskočena.</translation>
     </message>
     <message>
         <source>The camera sent bad data for this photo, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát poslal pro tuto fotku chybná data, proto byla přeskočena.</translation>
     </message>
     <message>
         <source>An unfinished copy of this photo in the vault cannot be safely replaced, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nedokončenou kopii této fotky v archivu nelze bezpečně nahradit, proto byla přeskočena.</translation>
     </message>
     <message>
         <source>Saved, but the library could not record it. Check and Repair records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uloženo, ale knihovna to nemohla zaznamenat. „Zkontrolovat a opravit“ to zaznamená znovu.</translation>
     </message>
 </context>
 <context>
     <name>EmptyState</name>
     <message>
         <source>No Matching Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádné odpovídající fotky</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetovat</translation>
     </message>
     <message>
         <source>Opening the vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevírání archivu…</translation>
     </message>
     <message>
         <source>Pair Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárujte fotoaparát</translation>
     </message>
     <message>
         <source>Pair your camera to automatically back up new photos whenever it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárujte fotoaparát a nové fotky se automaticky zálohují pokaždé, když se připojí.</translation>
     </message>
     <message>
         <source>Pair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárovat fotoaparát…</translation>
     </message>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné oblíbené</translation>
     </message>
     <message>
         <source>No Photos Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím žádné fotky</translation>
     </message>
     <message>
         <source>Photos from your camera will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zde se zobrazí fotky z vašeho fotoaparátu.</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat „%1“</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Vymazat vše</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 z %2</translation>
     </message>
 </context>
 <context>
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnocení od %1</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Závěrka</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohnisková vzdálenost</translation>
     </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na datum</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se</translation>
     </message>
     <message>
         <source>This folder already holds a Brimstow vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato složka už obsahuje archiv Brimstow.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrola</translation>
     </message>
     <message>
         <source>This folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tuto složku nelze zkontrolovat.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Nová složka</translation>
     </message>
 </context>
 <context>
     <name>GalleryMap</name>
     <message>
         <source>%L1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Položky: %L1</translation>
     </message>
     <message>
         <source>%L1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 km</translation>
     </message>
     <message>
         <source>%L1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 m</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompas</translation>
     </message>
     <message>
         <source>Filter This Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrovat tuto oblast</translation>
     </message>
     <message>
         <source>Show the shots in the area the map shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit snímky v oblasti, kterou ukazuje mapa</translation>
     </message>
 </context>
 <context>
     <name>GuideView</name>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Choose a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte archiv</translation>
     </message>
     <message>
         <source>Choose a folder to store your backed-up photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyberte složku, do které se budou ukládat zálohované fotky.</translation>
     </message>
     <message>
         <source>Choose Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat archiv…</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprávnění</translation>
     </message>
     <message>
         <source>Allow Brimstow to Find Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolte aplikaci Brimstow najít váš fotoaparát</translation>
     </message>
     <message>
         <source>Brimstow finds cameras over Bluetooth and copies photos over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow hledá fotoaparáty přes Bluetooth a kopíruje fotky přes vaši místní síť.</translation>
     </message>
     <message>
         <source>Review Permissions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat oprávnění…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Připraveno</translation>
     </message>
 </context>
 <context>
@@ -719,442 +719,442 @@
     <name>LocalFolderList</name>
     <message>
         <source>Use as Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít jako archiv</translation>
     </message>
 </context>
 <context>
     <name>ManageSheet</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Zařízení</translation>
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprávnění</translation>
     </message>
     <message>
         <source>Manage Devices and Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Správa zařízení a úložiště</translation>
     </message>
 </context>
 <context>
     <name>MarkControls</name>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z oblíbených</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do oblíbených</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished"></translation>
+        <translation>1 hvězdička</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Hvězdičky: %1</translation>
     </message>
 </context>
 <context>
     <name>MarkMenuItems</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnocení</translation>
     </message>
     <message>
         <source>No Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez hodnocení</translation>
     </message>
 </context>
 <context>
     <name>MenuBarItem</name>
     <message>
         <source>Open Brimstow</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít Brimstow</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished">Otevřít při přihlášení</translation>
+        <translation>Otevírat po přihlášení</translation>
     </message>
     <message>
         <source>Quit Brimstow</source>
-        <translation type="unfinished">Ukončit Brimstow</translation>
+        <translation>Ukončit Brimstow</translation>
     </message>
 </context>
 <context>
     <name>NameField</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název</translation>
     </message>
     <message>
         <source>Click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknutím přejmenujete</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetupList</name>
     <message>
         <source>Turn on PC Remote on the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte na fotoaparátu PC Remote</translation>
     </message>
     <message>
         <source>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</source>
-        <translation type="unfinished"></translation>
+        <translation>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</translation>
     </message>
     <message>
         <source>The camera was not found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát nebyl v této síti nalezen</translation>
     </message>
     <message>
         <source>Cancel, then set up the network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klikněte na „Zrušit“ a pak síť nastavte znovu.</translation>
     </message>
     <message>
         <source>Switch the camera on</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte fotoaparát</translation>
     </message>
     <message>
         <source>Other Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jiná síť…</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledat znovu</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teď ne</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit znovu vypnout</translation>
     </message>
 </context>
 <context>
     <name>PairingRow</name>
     <message>
         <source>Looking for Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledání fotoaparátu</translation>
     </message>
     <message>
         <source>Confirm on the Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Potvrďte na fotoaparátu</translation>
     </message>
     <message>
         <source>Pairing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování se nezdařilo</translation>
     </message>
     <message>
         <source>On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na fotoaparátu otevřete MENU → Network → Cnct./PC Remote → Smartphone Connection.</translation>
     </message>
     <message>
         <source>Select OK when the camera asks to pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Až se fotoaparát zeptá na spárování, vyberte OK.</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárovat nový fotoaparát…</translation>
     </message>
     <message>
         <source>Choose a vault first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nejprve vyberte archiv.</translation>
     </message>
     <message>
         <source>Open Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít nastavení Bluetooth</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárovat</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit znovu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
 </context>
 <context>
     <name>PairingRunner</name>
     <message>
         <source>This computer has no Bluetooth adapter, or its Bluetooth service is not running, so a camera cannot be paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač nemá adaptér Bluetooth nebo neběží jeho služba Bluetooth, proto nelze fotoaparát spárovat.</translation>
     </message>
     <message>
         <source>No camera in pairing mode was found. On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nebyl nalezen žádný fotoaparát v režimu párování. Na fotoaparátu otevřete MENU → Network → Cnct./PC Remote → Smartphone Connection a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Pairing timed out or was cancelled on the camera. Open Smartphone Connection on the camera again, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Časový limit párování vypršel nebo bylo párování na fotoaparátu zrušeno. Znovu na fotoaparátu otevřete Smartphone Connection a zkuste to znovu.</translation>
     </message>
     <message>
         <source>Pairing did not work. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Párování nefungovalo. Zkuste to znovu.</translation>
     </message>
 </context>
 <context>
     <name>PasswordRow</name>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Název sítě</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit se</translation>
     </message>
 </context>
 <context>
     <name>PermissionStatus</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoleno</translation>
     </message>
     <message>
         <source>Allowed until Brimstow quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Povoleno do ukončení Brimstow</translation>
     </message>
     <message>
         <source>Connect to a network to check this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojte se k síti, abyste to mohli zkontrolovat.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsPage</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Finds cameras nearby and connects when one is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hledá fotoaparáty v okolí a připojí se, když se některý zapne.</translation>
     </message>
     <message>
         <source>Bluetooth is off or missing. Click to open the Bluetooth settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth je vypnuté nebo chybí. Kliknutím otevřete nastavení Bluetooth.</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní síť</translation>
     </message>
     <message>
         <source>Finds the camera on your network and copies its photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Najde fotoaparát ve vaší síti a zkopíruje jeho fotky.</translation>
     </message>
     <message>
         <source>Not allowed. Click to open the network settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepovoleno. Kliknutím otevřete nastavení sítě.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Oznámení</translation>
     </message>
     <message>
         <source>Tells you when a camera is turned on or a backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dá vám vědět, když se fotoaparát zapne nebo je zálohování dokončeno.</translation>
     </message>
     <message>
         <source>No notification service answers yet. Click to look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatím neodpovídá žádná služba oznámení. Kliknutím zkuste znovu.</translation>
     </message>
     <message>
         <source>Location Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Služby určování polohy</translation>
     </message>
     <message>
         <source>The system needs no location access to join your camera’s Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systém nepotřebuje k připojení k Wi-Fi síti vašeho fotoaparátu přístup k poloze.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Volitelné</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Povolit…</translation>
     </message>
 </context>
 <context>
     <name>PickCircle</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit výběr</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
 </context>
 <context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit výběr</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Odebrat z oblíbených</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Přidat do oblíbených</translation>
     </message>
     <message>
         <source>Download Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Stáhnout nyní</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit synchronizaci</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit ve správci souborů</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit místní soubory</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat z knihovny…</translation>
     </message>
     <message>
         <source>Photo Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informace o fotce</translation>
     </message>
 </context>
 <context>
     <name>PreviewView</name>
     <message>
         <source>Previous Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Předchozí fotka</translation>
     </message>
     <message>
         <source>Next Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Další fotka</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zpět</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>Čeká: %1</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizace</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit</translation>
     </message>
     <message>
         <source>Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Místní soubory se přesunou do koše, nebo se tam, kde koš není, trvale smažou, a jejich záznamy a miniatury se odstraní. Snímky, které jsou stále ve fotoaparátu, se vrátí při jeho příštím připojení.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat</translation>
     </message>
     <message>
         <source>Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeho zálohy zůstanou v knihovně. Snímky, které jsou jen na jeho kartě, zmizí z galerie a vrátí se, pokud bude znovu spárován.</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit párování</translation>
     </message>
     <message>
         <source>Remove local files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit místní soubory?</translation>
     </message>
     <message>
         <source>Some of these photos are no longer on the camera. After removal they will have no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Některé z těchto fotek už ve fotoaparátu nejsou. Po odstranění nebudou mít žádnou zálohu.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Přesunout do koše</translation>
     </message>
     <message>
         <source>Delete permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat trvale?</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat trvale</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit se k němu nyní?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Teď ne</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkusit znovu vypnout</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select These Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat tyto fotky</translation>
     </message>
     <message>
         <source>Brimstow Needs Wi-Fi Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow potřebuje přístup k Wi-Fi</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému, NetworkManager. „Pokračovat“ nyní ověří, že systém Brimstow dovoluje ovládat síť a ponechat si vlastní připojení. Dokud je Brimstow otevřený, zálohování přes Wi-Fi fotoaparátu, včetně zálohování vypnutého fotoaparátu během nabíjení, pak probíhá bez vás.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokračovat</translation>
     </message>
     <message>
         <source>Later</source>
@@ -1177,201 +1177,201 @@
     <name>QueueStore</name>
     <message>
         <source>This computer&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Databáze tohoto počítače není otevřená.</translation>
     </message>
 </context>
 <context>
     <name>SectionHeader</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejít na datum</translation>
     </message>
 </context>
 <context>
     <name>SelectionActions</name>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat RAW + %1</translation>
     </message>
     <message>
         <source>Sync RAW Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat jen RAW</translation>
     </message>
     <message>
         <source>Sync %1 Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat jen %1</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastavit synchronizaci</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit ve správci souborů</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Smazat z knihovny…</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstranit místní soubory</translation>
     </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílet</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit ve správci souborů</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopírovat cestu</translation>
     </message>
     <message>
         <source>Open in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít v aplikaci %1</translation>
     </message>
     <message>
         <source>Open with Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Otevřít ve výchozí aplikaci</translation>
     </message>
     <message>
         <source>Export as JPEG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat jako JPEG…</translation>
     </message>
     <message>
         <source>Export as JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat jako JPEG</translation>
     </message>
     <message>
         <source>JPEG images (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Obrázky JPEG (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportovat</translation>
     </message>
 </context>
 <context>
     <name>StarPicker</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Hodnocení</translation>
     </message>
 </context>
 <context>
     <name>SyncPage</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Obnovit</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit</translation>
     </message>
     <message>
         <source>To Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>K nahrání</translation>
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat při zapnutí fotoaparátu</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovat během nabíjení</translation>
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky importovat nové fotky</translation>
     </message>
 </context>
 <context>
     <name>SystemPrimitives</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>sítě</translation>
     </message>
     <message>
         <source>notification</source>
-        <translation type="unfinished"></translation>
+        <translation>oznámení</translation>
     </message>
     <message>
         <source>location</source>
-        <translation type="unfinished"></translation>
+        <translation>polohy</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač nemá aplikaci nastavení, která by otevřela nastavení %1. Otevřete je v nastavení systému.</translation>
     </message>
 </context>
 <context>
     <name>TileView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbená</translation>
     </message>
     <message>
         <source>This file is damaged and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento soubor je poškozený a nelze jej zobrazit.</translation>
     </message>
 </context>
 <context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenastaveno</translation>
     </message>
     <message>
         <source>Check and Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolovat a opravit</translation>
     </message>
     <message>
         <source>Use a Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Použít sdílenou složku…</translation>
     </message>
     <message>
         <source>Show Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazit fotky</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorovat</translation>
     </message>
 </context>
 <context>
     <name>VersionTabs</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Verze</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastavit</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Přehrát</translation>
     </message>
     <message>
         <source>Playback Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozice přehrávání</translation>
     </message>
 </context>
 <context>
@@ -1386,11 +1386,11 @@
     </message>
     <message>
         <source>Manage Devices and Storage…</source>
-        <translation>Spravovat zařízení a úložiště…</translation>
+        <translation>Správa zařízení a úložiště…</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation>Otevřít při přihlášení</translation>
+        <translation>Otevírat po přihlášení</translation>
     </message>
     <message>
         <source>Quit Brimstow</source>
@@ -1402,27 +1402,27 @@
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat při zapnutí fotoaparátu</translation>
     </message>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojovat podle potřeby</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Zálohovat během nabíjení</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Používat vlastní Wi-Fi fotoaparátu</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Spárovat nový fotoaparát…</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavit síť…</translation>
     </message>
     <message>
         <source>Library</source>
@@ -1430,326 +1430,326 @@
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Automaticky importovat nové fotky</translation>
     </message>
     <message>
         <source>View</source>
-        <translation>Zobrazení</translation>
+        <translation>Zobrazit</translation>
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapa</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satelit</translation>
     </message>
     <message>
         <source>No imagery source is set: name one as mapImageryTiles in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Není nastaven zdroj satelitních snímků: zadejte jej jako mapImageryTiles v předvolbách.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Přiblížit</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddálit</translation>
     </message>
     <message>
         <source>Default Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí velikost</translation>
     </message>
     <message>
         <source>Translucent Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Průsvitné okno</translation>
     </message>
 </context>
 <context>
     <name>WindowToolbar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zobrazení</translation>
     </message>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizovat RAW + %1</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Akce</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>Položky: %1</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se jej znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojit se k němu nyní?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte fotoaparát, mějte jej blízko tohoto počítače a pak se připojte znovu.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát už nemá spárování s tímto počítačem. V „Nastavení systému“ → Bluetooth pro něj zvolte „Zapomenout“ a pak sem klikněte, abyste jej znovu spárovali.</translation>
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplikace z App Store nemohou měnit nastavení Wi-Fi automaticky, proto se systém zeptá, když se Brimstow po spuštění poprvé připojuje k Wi-Fi fotoaparátu. Pokračujte kliknutím na „Povolit“.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow nedostal povolení připojit se k Wi-Fi fotoaparátu. Aplikace z App Store nemohou měnit nastavení Wi-Fi automaticky, proto po spuštění Brimstow vyžaduje první zálohování přes Wi-Fi fotoaparátu, abyste u počítače klikli na „Povolit“.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zkontrolujte, že je zapnuté PC Remote a fotoaparát je připojený k vaší Wi-Fi síti, nebo v nabídce „Fotoaparát“ povolte vlastní Wi-Fi fotoaparátu.</translation>
     </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata souboru %1 nelze v souboru JPEG zachovat.</translation>
     </message>
 </context>
 <context>
     <name>app::CameraBlock</name>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
     <message>
         <source>%1 files · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory: %1 · %2</translation>
     </message>
 </context>
 <context>
     <name>app::CameraTitle</name>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Žádný fotoaparát</translation>
     </message>
 </context>
 <context>
     <name>app::DevicesPage</name>
     <message>
         <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač je online přes Wi-Fi, takže se při připojení k fotoaparátu odpojí od internetu. Doporučujeme nechat tuto volbu vypnutou.</translation>
     </message>
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač zůstává online i bez Wi-Fi, takže připojení k fotoaparátu neovlivní jeho připojení. Doporučujeme tuto volbu zapnout.</translation>
     </message>
 </context>
 <context>
     <name>app::FilterConditions</name>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dní</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento měsíc</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento rok</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videa</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizováno</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesynchronizováno</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblíbené</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Neoblíbené</translation>
     </message>
     <message>
         <source>Map Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Oblast mapy</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>S polohou</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Bez polohy</translation>
     </message>
 </context>
 <context>
     <name>app::InfoPanel</name>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohnisková vzdálenost</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Clona</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Rychlost závěrky</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Korekce expozice</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozměry</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Pořízeno</translation>
     </message>
     <message>
         <source>RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>Zero bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>0 bajtů</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Světla</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Stíny</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Vyblednutí</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Sytost</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Ostrost</translation>
     </message>
     <message>
         <source>Sharpness Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Rozsah ostrosti</translation>
     </message>
     <message>
         <source>Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Čistota</translation>
     </message>
 </context>
 <context>
     <name>app::JpegExport</name>
     <message>
         <source>%1 is not a photo that can be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 není fotka, kterou lze exportovat.</translation>
     </message>
     <message>
         <source>%1 cannot be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze přečíst jako obrázek.</translation>
     </message>
     <message>
         <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nelze zakódovat jako JPEG: %2</translation>
     </message>
     <message>
         <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor JPEG nemůže nahradit fotku, ze které vznikl.</translation>
     </message>
     <message>
         <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor JPEG nelze uložit do archivu. Vyberte složku mimo něj.</translation>
     </message>
     <message>
         <source>Every name for %1 is taken in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Všechny názvy pro %1 jsou v této složce obsazené.</translation>
     </message>
 </context>
 <context>
     <name>app::NetworkSetupList</name>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Nesprávné heslo</translation>
     </message>
     <message>
         <source>The camera cannot find this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát nemůže tuto síť najít.</translation>
     </message>
     <message>
         <source>The camera could not join this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát se k této síti nemohl připojit.</translation>
     </message>
 </context>
 <context>
     <name>app::PairedCameraRunner</name>
     <message>
         <source>Could not connect to the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>K fotoaparátu se nepodařilo připojit.</translation>
     </message>
 </context>
 <context>
     <name>app::PairingRow</name>
     <message>
         <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač má stále staré spárování s fotoaparátem. V nastavení Bluetooth odeberte zařízení %1 a zkuste to znovu.</translation>
     </message>
 </context>
 <context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Video nelze přehrát.</translation>
     </message>
 </context>
 <context>
     <name>kit</name>
     <message>
         <source>The JPEG file cannot be written as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor JPEG nelze zapsat jako %1: %2</translation>
     </message>
 </context>
 </TS>

@@ -5,58 +5,58 @@
     <name>AboutWindow</name>
     <message>
         <source>About Brimstow</source>
-        <translation type="unfinished">Om Brimstow</translation>
+        <translation>Om Brimstow</translation>
     </message>
     <message>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 · %2</translation>
     </message>
     <message>
         <source>Website Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Webudgave</translation>
     </message>
     <message>
         <source>Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overfører originale billeder og videoer fra dit kamera til din computer eller netværkslager via Wi-Fi.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Websted</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak til</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privatlivspolitik</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugsvilkår</translation>
     </message>
     <message>
         <source>Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameranavne og andre produktnavne tilhører deres ejere. Brimstow er en uafhængig app og er ikke tilknyttet eller godkendt af nogen kameraproducent.</translation>
     </message>
     <message>
         <source>© 2026 the Brimstow developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Brimstows udviklere.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgementsWindow</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Tak til</translation>
     </message>
     <message>
         <source>Brimstow includes the following open-source software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow indeholder følgende open source-software.</translation>
     </message>
 </context>
 <context>
@@ -70,282 +70,282 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er tændt</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er muligvis stadig tændt</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 blev ikke fundet</translation>
     </message>
     <message>
         <source>%1 Needs to Be Paired Again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 skal parres igen</translation>
     </message>
     <message>
         <source>Allow Brimstow to Join %1’s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Lad Brimstow oprette forbindelse til Wi-Fi på %1</translation>
     </message>
     <message>
         <source>Backup over %1’s Wi-Fi Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopiering via Wi-Fi på %1 sat på pause</translation>
     </message>
     <message>
         <source>%1 Is Not on Your Network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke på dit netværk</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet kamera</translation>
     </message>
 </context>
 <context>
     <name>BackupReport</name>
     <message>
         <source>Automatic Backup Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk sikkerhedskopiering fuldført</translation>
     </message>
     <message>
         <source>Automatic Backup Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk sikkerhedskopiering sat på pause</translation>
     </message>
     <message>
         <source>Automatic Backup Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk sikkerhedskopiering ufuldstændig</translation>
     </message>
     <message>
         <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 billede forsvandt fra kameraets kort, før det blev sikkerhedskopieret.</translation>
     </message>
     <message>
         <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 billeder forsvandt fra kameraets kort, før de blev sikkerhedskopieret.</translation>
     </message>
     <message>
         <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sikkerhedskopierede automatisk %2 nye billeder under opladning.</translation>
     </message>
     <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 holdt op med at lade under den automatiske sikkerhedskopiering, så sikkerhedskopieringen er sat på pause. %2 sikkerhedskopieret, %3 endnu ikke sikkerhedskopieret.</translation>
     </message>
     <message>
         <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sikkerhedskopierede %2 billeder under opladning; %3 kunne ikke sikkerhedskopieres.</translation>
     </message>
 </context>
 <context>
     <name>Badge</name>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserer</translation>
     </message>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på synkronisering</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseret</translation>
     </message>
 </context>
 <context>
     <name>BatteryText</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplader</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Oplader ikke</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri</translation>
     </message>
 </context>
 <context>
     <name>ByteCount</name>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Nul kB</translation>
     </message>
 </context>
 <context>
     <name>CameraBlock</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlinger</translation>
     </message>
     <message>
         <source>Switch to This Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift til dette kamera</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer netværk…</translation>
     </message>
     <message>
         <source>Unpair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophæv parring af kamera…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>CameraTitle</name>
     <message>
         <source>Camera details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraoplysninger</translation>
     </message>
 </context>
 <context>
     <name>CloudSetupView</name>
     <message>
         <source>Not reachable on port 445.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke nås på port 445.</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nås</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky</translation>
     </message>
     <message>
         <source>Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>I nærheden</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradresse</translation>
     </message>
     <message>
         <source>Hostname or IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Værtsnavn eller IP-adresse</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt</translation>
     </message>
     <message>
         <source>Signing In</source>
-        <translation type="unfinished"></translation>
+        <translation>Logger ind</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Logget ind</translation>
     </message>
     <message>
         <source>Not Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke logget ind</translation>
     </message>
     <message>
         <source>The account or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontoen eller adgangskoden er forkert.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Skift</translation>
     </message>
     <message>
         <source>Cache Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachegrænse</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Færdig</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Log ind</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt</translation>
     </message>
 </context>
 <context>
     <name>ConnectionAction</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igen</translation>
     </message>
     <message>
         <source>Pair Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Par igen</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbryd forbindelse</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse</translation>
     </message>
 </context>
 <context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieret</translation>
     </message>
     <message>
         <source>Click to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik for at kopiere</translation>
     </message>
 </context>
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%n photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n billede</numerusform>
+            <numerusform>%n billeder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n video</numerusform>
+            <numerusform>%n videoer</numerusform>
         </translation>
     </message>
 </context>
@@ -353,357 +353,357 @@
     <name>DevicesPage</name>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse efter behov</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug kameraets eget Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>DisplayPanel</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Optagelse</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Rækkefølge</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyeste først</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Ældste først</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoer</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseret</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke synkroniseret</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritter</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke favoritter</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedømmelse</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Optagelsesdato</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dage</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne måned</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette år</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Med placering</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Uden placering</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Blænde</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brændvidde</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv</translation>
     </message>
 </context>
 <context>
     <name>DownloadStop</name>
     <message>
         <source>Not Enough Space in the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok plads i arkivet</translation>
     </message>
     <message>
         <source>Can’t Write to the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive til arkivet</translation>
     </message>
     <message>
         <source>Downloads have stopped. Free up space in the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførslerne er stoppet. Frigør plads i arkivet, og klik derefter på »Genoptag« på siden »Synkronisering«.</translation>
     </message>
     <message>
         <source>Downloads have stopped. Check the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Overførslerne er stoppet. Kontrollér arkivet, og klik derefter på »Genoptag« på siden »Synkronisering«.</translation>
     </message>
 </context>
 <context>
     <name>Downloads</name>
     <message>
         <source>A different file with this name is already in the vault, so this photo was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede en anden fil med dette navn i arkivet, så dette billede blev sprunget over.</translation>
     </message>
     <message>
         <source>The camera sent bad data for this photo, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet sendte fejlbehæftede data for dette billede, så det blev sprunget over.</translation>
     </message>
     <message>
         <source>An unfinished copy of this photo in the vault cannot be safely replaced, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ufærdig kopi af dette billede i arkivet kan ikke erstattes sikkert, så det blev sprunget over.</translation>
     </message>
     <message>
         <source>Saved, but the library could not record it. Check and Repair records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt, men biblioteket kunne ikke registrere det. »Kontrollér og reparer« registrerer det igen.</translation>
     </message>
 </context>
 <context>
     <name>EmptyState</name>
     <message>
         <source>No Matching Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen matchende billeder</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>Opening the vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbner arkivet…</translation>
     </message>
     <message>
         <source>Pair Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Par dit kamera</translation>
     </message>
     <message>
         <source>Pair your camera to automatically back up new photos whenever it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Par dit kamera for automatisk at sikkerhedskopiere nye billeder, hver gang det opretter forbindelse.</translation>
     </message>
     <message>
         <source>Pair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Par kamera…</translation>
     </message>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen favoritter endnu</translation>
     </message>
     <message>
         <source>No Photos Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen billeder endnu</translation>
     </message>
     <message>
         <source>Photos from your camera will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder fra dit kamera vises her.</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern »%1«</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd alle</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 af %2</translation>
     </message>
 </context>
 <context>
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedømmelse %1 eller højere</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Blænde</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukker</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brændvidde</translation>
     </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå til en dato</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>I brug</translation>
     </message>
     <message>
         <source>This folder already holds a Brimstow vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne mappe indeholder allerede et Brimstow-arkiv.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer</translation>
     </message>
     <message>
         <source>This folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne mappe kan ikke kontrolleres.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mappe</translation>
     </message>
 </context>
 <context>
     <name>GalleryMap</name>
     <message>
         <source>%L1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 elementer</translation>
     </message>
     <message>
         <source>%L1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 km</translation>
     </message>
     <message>
         <source>%L1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 m</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ind</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ud</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompas</translation>
     </message>
     <message>
         <source>Filter This Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrer dette område</translation>
     </message>
     <message>
         <source>Show the shots in the area the map shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis billederne i det område, kortet viser</translation>
     </message>
 </context>
 <context>
     <name>GuideView</name>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Choose a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg et arkiv</translation>
     </message>
     <message>
         <source>Choose a folder to store your backed-up photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg en mappe, hvor dine sikkerhedskopierede billeder skal gemmes.</translation>
     </message>
     <message>
         <source>Choose Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg arkiv…</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilladelser</translation>
     </message>
     <message>
         <source>Allow Brimstow to Find Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Lad Brimstow finde dit kamera</translation>
     </message>
     <message>
         <source>Brimstow finds cameras over Bluetooth and copies photos over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow finder kameraer via Bluetooth og kopierer billeder via dit lokale netværk.</translation>
     </message>
     <message>
         <source>Review Permissions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemgå tilladelser…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
 </context>
 <context>
@@ -717,442 +717,442 @@
     <name>LocalFolderList</name>
     <message>
         <source>Use as Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug som arkiv</translation>
     </message>
 </context>
 <context>
     <name>ManageSheet</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheder</translation>
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilladelser</translation>
     </message>
     <message>
         <source>Manage Devices and Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrer enheder og lager</translation>
     </message>
 </context>
 <context>
     <name>MarkControls</name>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern fra favoritter</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj til favoritter</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished"></translation>
+        <translation>1 stjerne</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stjerner</translation>
     </message>
 </context>
 <context>
     <name>MarkMenuItems</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedømmelse</translation>
     </message>
     <message>
         <source>No Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bedømmelse</translation>
     </message>
 </context>
 <context>
     <name>MenuBarItem</name>
     <message>
         <source>Open Brimstow</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn Brimstow</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished">Åbn ved login</translation>
+        <translation>Åbn ved login</translation>
     </message>
     <message>
         <source>Quit Brimstow</source>
-        <translation type="unfinished">Afslut Brimstow</translation>
+        <translation>Afslut Brimstow</translation>
     </message>
 </context>
 <context>
     <name>NameField</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Klik for at omdøbe</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetupList</name>
     <message>
         <source>Turn on PC Remote on the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå PC Remote til på kameraet</translation>
     </message>
     <message>
         <source>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</source>
-        <translation type="unfinished"></translation>
+        <translation>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</translation>
     </message>
     <message>
         <source>The camera was not found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet blev ikke fundet på dette netværk</translation>
     </message>
     <message>
         <source>Cancel, then set up the network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller, og konfigurer derefter netværket igen.</translation>
     </message>
     <message>
         <source>Switch the camera on</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænd kameraet</translation>
     </message>
     <message>
         <source>Other Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet netværk…</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg igen</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nu</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv at slukke det igen</translation>
     </message>
 </context>
 <context>
     <name>PairingRow</name>
     <message>
         <source>Looking for Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Søger efter kamera</translation>
     </message>
     <message>
         <source>Confirm on the Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft på kameraet</translation>
     </message>
     <message>
         <source>Pairing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parring mislykkedes</translation>
     </message>
     <message>
         <source>On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn MENU → Network → Cnct./PC Remote → Smartphone Connection på kameraet.</translation>
     </message>
     <message>
         <source>Select OK when the camera asks to pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg OK, når kameraet beder om parring.</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Par nyt kamera…</translation>
     </message>
     <message>
         <source>Choose a vault first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg først et arkiv.</translation>
     </message>
     <message>
         <source>Open Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn Bluetooth-indstillinger</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Par</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv igen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>PairingRunner</name>
     <message>
         <source>This computer has no Bluetooth adapter, or its Bluetooth service is not running, so a camera cannot be paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne computer har ingen Bluetooth-adapter, eller dens Bluetooth-tjeneste kører ikke, så et kamera kan ikke parres.</translation>
     </message>
     <message>
         <source>No camera in pairing mode was found. On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der blev ikke fundet noget kamera i parringstilstand. Åbn MENU → Network → Cnct./PC Remote → Smartphone Connection på kameraet, og prøv derefter igen.</translation>
     </message>
     <message>
         <source>Pairing timed out or was cancelled on the camera. Open Smartphone Connection on the camera again, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parringen fik timeout eller blev annulleret på kameraet. Åbn Smartphone Connection på kameraet igen, og prøv derefter igen.</translation>
     </message>
     <message>
         <source>Pairing did not work. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parringen virkede ikke. Prøv igen.</translation>
     </message>
 </context>
 <context>
     <name>PasswordRow</name>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksnavn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse</translation>
     </message>
 </context>
 <context>
     <name>PermissionStatus</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilladt</translation>
     </message>
     <message>
         <source>Allowed until Brimstow quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilladt, indtil Brimstow afsluttes</translation>
     </message>
     <message>
         <source>Connect to a network to check this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse til et netværk for at kontrollere dette.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsPage</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Finds cameras nearby and connects when one is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder kameraer i nærheden og opretter forbindelse, når et bliver tændt.</translation>
     </message>
     <message>
         <source>Bluetooth is off or missing. Click to open the Bluetooth settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth er slået fra eller mangler. Klik for at åbne Bluetooth-indstillingerne.</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalt netværk</translation>
     </message>
     <message>
         <source>Finds the camera on your network and copies its photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Finder kameraet på dit netværk og kopierer dets billeder.</translation>
     </message>
     <message>
         <source>Not allowed. Click to open the network settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke tilladt. Klik for at åbne netværksindstillingerne.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Notifikationer</translation>
     </message>
     <message>
         <source>Tells you when a camera is turned on or a backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Giver dig besked, når et kamera bliver tændt, eller en sikkerhedskopiering er fuldført.</translation>
     </message>
     <message>
         <source>No notification service answers yet. Click to look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen notifikationstjeneste svarer endnu. Klik for at se efter igen.</translation>
     </message>
     <message>
         <source>Location Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalitetstjenester</translation>
     </message>
     <message>
         <source>The system needs no location access to join your camera’s Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemet behøver ingen adgang til placering for at oprette forbindelse til dit kameras Wi-Fi-netværk.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Valgfrit</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillad…</translation>
     </message>
 </context>
 <context>
     <name>PickCircle</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
 </context>
 <context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Fravælg</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern fra favoritter</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj til favoritter</translation>
     </message>
     <message>
         <source>Download Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hent nu</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop synkronisering</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis i filhåndteringen</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern lokale filer</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet fra biblioteket…</translation>
     </message>
     <message>
         <source>Photo Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Billedoplysninger</translation>
     </message>
 </context>
 <context>
     <name>PreviewView</name>
     <message>
         <source>Previous Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige billede</translation>
     </message>
     <message>
         <source>Next Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste billede</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilbage</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 venter</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserer</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale filer flyttes til papirkurven eller slettes permanent, hvor der ikke er nogen papirkurv, og deres registreringer og miniaturer fjernes. Billeder, der stadig er på kameraet, kommer tilbage, næste gang det opretter forbindelse.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dets sikkerhedskopier bliver i biblioteket. Billeder, der kun er på dets kort, forsvinder fra galleriet og kommer tilbage, hvis det parres igen.</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ophæv parring</translation>
     </message>
     <message>
         <source>Remove local files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern lokale filer?</translation>
     </message>
     <message>
         <source>Some of these photos are no longer on the camera. After removal they will have no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nogle af disse billeder er ikke længere på kameraet. Efter fjernelsen har de ingen sikkerhedskopi.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt til papirkurven</translation>
     </message>
     <message>
         <source>Delete permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet permanent?</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet permanent</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse til det nu?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nu</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Prøv at slukke det igen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select These Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg disse billeder</translation>
     </message>
     <message>
         <source>Brimstow Needs Wi-Fi Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow skal have adgang til Wi-Fi</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow opretter forbindelse til kameraets Wi-Fi via systemets netværkstjeneste, NetworkManager. »Fortsæt« kontrollerer nu, at systemet lader Brimstow styre netværket og beholde sine egne forbindelser. Mens Brimstow er åben, kører sikkerhedskopiering via kameraets Wi-Fi, også sikkerhedskopiering af et slukket kamera, mens det oplader, derefter uden dig.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsæt</translation>
     </message>
     <message>
         <source>Later</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Restart Brimstow to change the language?</source>
-        <translation>Vil du genstarte Brimstow for at skifte sprog?</translation>
+        <translation>Genstart Brimstow for at skifte sprog?</translation>
     </message>
     <message>
         <source>The new language is used the next time Brimstow opens.</source>
@@ -1175,201 +1175,201 @@
     <name>QueueStore</name>
     <message>
         <source>This computer&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne computers database er ikke åben.</translation>
     </message>
 </context>
 <context>
     <name>SectionHeader</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå til en dato</translation>
     </message>
 </context>
 <context>
     <name>SelectionActions</name>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser RAW + %1</translation>
     </message>
     <message>
         <source>Sync RAW Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser kun RAW</translation>
     </message>
     <message>
         <source>Sync %1 Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser kun %1</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop synkronisering</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis i filhåndteringen</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet fra biblioteket…</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern lokale filer</translation>
     </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis i filhåndteringen</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér sti</translation>
     </message>
     <message>
         <source>Open in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn i %1</translation>
     </message>
     <message>
         <source>Open with Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn med standardapp</translation>
     </message>
     <message>
         <source>Export as JPEG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér som JPEG…</translation>
     </message>
     <message>
         <source>Export as JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér som JPEG</translation>
     </message>
     <message>
         <source>JPEG images (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-billeder (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér</translation>
     </message>
 </context>
 <context>
     <name>StarPicker</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedømmelse</translation>
     </message>
 </context>
 <context>
     <name>SyncPage</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptag</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>To Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Skal uploades</translation>
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser, når et kamera tændes</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopiér under opladning</translation>
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér nye billeder automatisk</translation>
     </message>
 </context>
 <context>
     <name>SystemPrimitives</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>netværk</translation>
     </message>
     <message>
         <source>notification</source>
-        <translation type="unfinished"></translation>
+        <translation>notifikationer</translation>
     </message>
     <message>
         <source>location</source>
-        <translation type="unfinished"></translation>
+        <translation>placering</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne computer har intet indstillingsprogram, der åbner indstillingerne for %1. Åbn dem i systemets indstillinger.</translation>
     </message>
 </context>
 <context>
     <name>TileView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <source>This file is damaged and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne fil er beskadiget og kan ikke vises.</translation>
     </message>
 </context>
 <context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke konfigureret</translation>
     </message>
     <message>
         <source>Check and Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér og reparer</translation>
     </message>
     <message>
         <source>Use a Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug en delt mappe…</translation>
     </message>
     <message>
         <source>Show Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis billeder</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
     <name>VersionTabs</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil</translation>
     </message>
     <message>
         <source>Playback Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspilningsposition</translation>
     </message>
 </context>
 <context>
@@ -1384,7 +1384,7 @@
     </message>
     <message>
         <source>Manage Devices and Storage…</source>
-        <translation>Administrer enheder og lagring…</translation>
+        <translation>Administrer enheder og lager…</translation>
     </message>
     <message>
         <source>Open at Login</source>
@@ -1400,27 +1400,27 @@
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser, når et kamera tændes</translation>
     </message>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse efter behov</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedskopiér under opladning</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug kameraets eget Wi-Fi</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Par nyt kamera…</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurer netværk…</translation>
     </message>
     <message>
         <source>Library</source>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importér nye billeder automatisk</translation>
     </message>
     <message>
         <source>View</source>
@@ -1436,318 +1436,318 @@
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Kort</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit</translation>
     </message>
     <message>
         <source>No imagery source is set: name one as mapImageryTiles in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der er ikke angivet nogen billedkilde: angiv en som mapImageryTiles i indstillingerne.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ind</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom ud</translation>
     </message>
     <message>
         <source>Default Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardstørrelse</translation>
     </message>
     <message>
         <source>Translucent Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemsigtigt vindue</translation>
     </message>
 </context>
 <context>
     <name>WindowToolbar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniser RAW + %1</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlinger</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 elementer</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet blev vækket for at blive sikkerhedskopieret under opladning og kunne ikke slukkes igen, så det bruger måske sit batteri op. Slå dets tænd/sluk-knap til og fra.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret forbindelse til det nu?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tænd kameraet, og hold det tæt på denne computer, og opret derefter forbindelse igen.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet har ikke længere denne computers parring. Vælg »Glem« for det under Systemindstillinger → Bluetooth, og klik derefter her for at parre det igen.</translation>
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apps fra App Store kan ikke ændre Wi-Fi-indstillinger automatisk, så systemet spørger, første gang Brimstow opretter forbindelse til kameraets Wi-Fi, efter at det er åbnet. Klik på »Tillad« for at fortsætte.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow fik ikke lov til at oprette forbindelse til kameraets Wi-Fi. Apps fra App Store kan ikke ændre Wi-Fi-indstillinger automatisk, så efter at Brimstow er åbnet, kræver den første sikkerhedskopiering via kameraets Wi-Fi, at du klikker på »Tillad« ved computeren.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér, at PC Remote er slået til, og at kameraet har oprettet forbindelse til dit Wi-Fi-netværk, eller tillad kameraets eget Wi-Fi i menuen »Kamera«.</translation>
     </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadataene for %1 kan ikke bevares i JPEG-filen.</translation>
     </message>
 </context>
 <context>
     <name>app::CameraBlock</name>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
     <message>
         <source>%1 files · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filer · %2</translation>
     </message>
 </context>
 <context>
     <name>app::CameraTitle</name>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Intet kamera</translation>
     </message>
 </context>
 <context>
     <name>app::DevicesPage</name>
     <message>
         <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne computer er online via Wi-Fi, så den går offline, mens den har forbindelse til kameraet. Det anbefales at lade dette være slået fra.</translation>
     </message>
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne computer forbliver online uden Wi-Fi, så forbindelsen til kameraet påvirker ikke dens forbindelse. Det anbefales at slå dette til.</translation>
     </message>
 </context>
 <context>
     <name>app::FilterConditions</name>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dage</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne måned</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette år</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoer</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniseret</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke synkroniseret</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritter</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke favoritter</translation>
     </message>
     <message>
         <source>Map Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Kortområde</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Med placering</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Uden placering</translation>
     </message>
 </context>
 <context>
     <name>app::InfoPanel</name>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brændvidde</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Blænde</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Lukkertid</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksponeringskompensation</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioner</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Optaget</translation>
     </message>
     <message>
         <source>RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>Zero bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Nul byte</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Højlys</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Skygger</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Falmning</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mætning</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Skarphed</translation>
     </message>
     <message>
         <source>Sharpness Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Skarphedsområde</translation>
     </message>
     <message>
         <source>Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarhed</translation>
     </message>
 </context>
 <context>
     <name>app::JpegExport</name>
     <message>
         <source>%1 is not a photo that can be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er ikke et billede, der kan eksporteres.</translation>
     </message>
     <message>
         <source>%1 cannot be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke læses som et billede.</translation>
     </message>
     <message>
         <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan ikke kodes som JPEG: %2</translation>
     </message>
     <message>
         <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-filen kan ikke erstatte det billede, den er lavet ud fra.</translation>
     </message>
     <message>
         <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-filen kan ikke gemmes inde i arkivet. Vælg en mappe uden for det.</translation>
     </message>
     <message>
         <source>Every name for %1 is taken in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle navne til %1 er optaget i mappen.</translation>
     </message>
 </context>
 <context>
     <name>app::NetworkSetupList</name>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Forkert adgangskode</translation>
     </message>
     <message>
         <source>The camera cannot find this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet kan ikke finde dette netværk.</translation>
     </message>
     <message>
         <source>The camera could not join this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet kunne ikke oprette forbindelse til dette netværk.</translation>
     </message>
 </context>
 <context>
     <name>app::PairedCameraRunner</name>
     <message>
         <source>Could not connect to the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der kunne ikke oprettes forbindelse til kameraet.</translation>
     </message>
 </context>
 <context>
     <name>app::PairingRow</name>
     <message>
         <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne computer har stadig kameraets gamle parring. Fjern enheden %1 i Bluetooth-indstillingerne, og prøv derefter igen.</translation>
     </message>
 </context>
 <context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoen kan ikke afspilles.</translation>
     </message>
 </context>
 <context>
     <name>kit</name>
     <message>
         <source>The JPEG file cannot be written as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-filen kan ikke skrives som %1: %2</translation>
     </message>
 </context>
 </TS>

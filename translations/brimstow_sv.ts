@@ -5,58 +5,58 @@
     <name>AboutWindow</name>
     <message>
         <source>About Brimstow</source>
-        <translation type="unfinished">Om Brimstow</translation>
+        <translation>Om Brimstow</translation>
     </message>
     <message>
         <source>Version %1 · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1 · %2</translation>
     </message>
     <message>
         <source>Website Edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbutgåva</translation>
     </message>
     <message>
         <source>Transfers original photos and videos from your camera to your computer or network storage over Wi-Fi.</source>
-        <translation type="unfinished"></translation>
+        <translation>Överför originalbilder och videor från kameran till datorn eller nätverkslagring via Wi-Fi.</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplats</translation>
     </message>
     <message>
         <source>Support</source>
-        <translation type="unfinished"></translation>
+        <translation>Support</translation>
     </message>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkännanden</translation>
     </message>
     <message>
         <source>Privacy Policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritetspolicy</translation>
     </message>
     <message>
         <source>Terms of Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarvillkor</translation>
     </message>
     <message>
         <source>Camera names and other product names belong to their owners. Brimstow is an independent app and is not affiliated with or endorsed by any camera maker.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameranamn och andra produktnamn tillhör sina ägare. Brimstow är en oberoende app och är inte ansluten till eller godkänd av någon kameratillverkare.</translation>
     </message>
     <message>
         <source>© 2026 the Brimstow developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Brimstows utvecklare.</translation>
     </message>
 </context>
 <context>
     <name>AcknowledgementsWindow</name>
     <message>
         <source>Acknowledgements</source>
-        <translation type="unfinished"></translation>
+        <translation>Erkännanden</translation>
     </message>
     <message>
         <source>Brimstow includes the following open-source software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow innehåller följande programvara med öppen källkod.</translation>
     </message>
 </context>
 <context>
@@ -70,282 +70,282 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är på</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan fortfarande vara på</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hittades inte</translation>
     </message>
     <message>
         <source>%1 Needs to Be Paired Again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 måste parkopplas igen</translation>
     </message>
     <message>
         <source>Allow Brimstow to Join %1’s Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Låt Brimstow ansluta till Wi-Fi-nätverket på %1</translation>
     </message>
     <message>
         <source>Backup over %1’s Wi-Fi Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopiering via Wi-Fi på %1 pausad</translation>
     </message>
     <message>
         <source>%1 Is Not on Your Network</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 finns inte på ditt nätverk</translation>
     </message>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kamera</translation>
     </message>
 </context>
 <context>
     <name>BackupReport</name>
     <message>
         <source>Automatic Backup Complete</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk säkerhetskopiering klar</translation>
     </message>
     <message>
         <source>Automatic Backup Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk säkerhetskopiering pausad</translation>
     </message>
     <message>
         <source>Automatic Backup Incomplete</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk säkerhetskopiering ofullständig</translation>
     </message>
     <message>
         <source>1 photo left the camera&apos;s card before it was backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 bild försvann från kamerans kort innan den säkerhetskopierades.</translation>
     </message>
     <message>
         <source>%1 photos left the camera&apos;s card before they were backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bilder försvann från kamerans kort innan de säkerhetskopierades.</translation>
     </message>
     <message>
         <source>%1 backed up %2 new photos automatically while charging.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 säkerhetskopierade %2 nya bilder automatiskt under laddning.</translation>
     </message>
     <message>
         <source>%1 stopped charging during the automatic backup, so the backup is paused. %2 backed up, %3 not yet backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slutade ladda under den automatiska säkerhetskopieringen, så säkerhetskopieringen är pausad. %2 säkerhetskopierade, %3 ännu inte säkerhetskopierade.</translation>
     </message>
     <message>
         <source>%1 backed up %2 photos while charging; %3 could not be backed up.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 säkerhetskopierade %2 bilder under laddning; %3 kunde inte säkerhetskopieras.</translation>
     </message>
 </context>
 <context>
     <name>Badge</name>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserar</translation>
     </message>
     <message>
         <source>Waiting to sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på synkronisering</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserad</translation>
     </message>
 </context>
 <context>
     <name>BatteryText</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Okänt</translation>
     </message>
     <message>
         <source>Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddas</translation>
     </message>
     <message>
         <source>Not Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddas inte</translation>
     </message>
     <message>
         <source>Battery</source>
-        <translation type="unfinished"></translation>
+        <translation>Batteri</translation>
     </message>
 </context>
 <context>
     <name>ByteCount</name>
     <message>
         <source>Zero KB</source>
-        <translation type="unfinished"></translation>
+        <translation>Noll kB</translation>
     </message>
 </context>
 <context>
     <name>CameraBlock</name>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärder</translation>
     </message>
     <message>
         <source>Switch to This Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt till den här kameran</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera nätverk…</translation>
     </message>
     <message>
         <source>Unpair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort parkoppling av kamera…</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>CameraTitle</name>
     <message>
         <source>Camera details</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamerainformation</translation>
     </message>
 </context>
 <context>
     <name>CloudSetupView</name>
     <message>
         <source>Not reachable on port 445.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte nås på port 445.</translation>
     </message>
     <message>
         <source>Reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan nås</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>Cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Moln</translation>
     </message>
     <message>
         <source>Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>I närheten</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adress</translation>
     </message>
     <message>
         <source>Server Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveradress</translation>
     </message>
     <message>
         <source>Hostname or IP address</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdnamn eller IP-adress</translation>
     </message>
     <message>
         <source>Account</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparat</translation>
     </message>
     <message>
         <source>Signing In</source>
-        <translation type="unfinished"></translation>
+        <translation>Loggar in</translation>
     </message>
     <message>
         <source>Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggad</translation>
     </message>
     <message>
         <source>Not Signed In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte inloggad</translation>
     </message>
     <message>
         <source>The account or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontot eller lösenordet är felaktigt.</translation>
     </message>
     <message>
         <source>Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Ändra</translation>
     </message>
     <message>
         <source>Cache Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachegräns</translation>
     </message>
     <message>
         <source>%1 GB</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 GB</translation>
     </message>
     <message>
         <source>Done</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
 </context>
 <context>
     <name>ConnectionAction</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Pair Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkoppla igen</translation>
     </message>
     <message>
         <source>Disconnect</source>
-        <translation type="unfinished"></translation>
+        <translation>Koppla från</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
 </context>
 <context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopierat</translation>
     </message>
     <message>
         <source>Click to Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att kopiera</translation>
     </message>
 </context>
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%n photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n bild</numerusform>
+            <numerusform>%n bilder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n video</numerusform>
+            <numerusform>%n videor</numerusform>
         </translation>
     </message>
 </context>
@@ -353,357 +353,357 @@
     <name>DevicesPage</name>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut vid behov</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd kamerans eget Wi-Fi</translation>
     </message>
 </context>
 <context>
     <name>DisplayPanel</name>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allmänt</translation>
     </message>
     <message>
         <source>Shooting</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotografering</translation>
     </message>
     <message>
         <source>Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordning</translation>
     </message>
     <message>
         <source>Newest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Nyaste först</translation>
     </message>
     <message>
         <source>Oldest First</source>
-        <translation type="unfinished"></translation>
+        <translation>Äldsta först</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videor</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserad</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte synkroniserade</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriter</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte favoriter</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Betyg</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished">Kamera</translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Date Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagningsdatum</translation>
     </message>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dagar</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här månaden</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här året</translation>
     </message>
     <message>
         <source>Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Plats</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Med plats</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Utan plats</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bländare</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutare</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brännvidd</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Lens</source>
-        <translation type="unfinished"></translation>
+        <translation>Objektiv</translation>
     </message>
 </context>
 <context>
     <name>DownloadStop</name>
     <message>
         <source>Not Enough Space in the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillräckligt med utrymme i arkivet</translation>
     </message>
     <message>
         <source>Can’t Write to the Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan inte skriva till arkivet</translation>
     </message>
     <message>
         <source>Downloads have stopped. Free up space in the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningarna har stoppats. Frigör utrymme i arkivet och klicka sedan på ”Återuppta” på sidan ”Synkronisering”.</translation>
     </message>
     <message>
         <source>Downloads have stopped. Check the vault, then click Resume on the Sync page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämtningarna har stoppats. Kontrollera arkivet och klicka sedan på ”Återuppta” på sidan ”Synkronisering”.</translation>
     </message>
 </context>
 <context>
     <name>Downloads</name>
     <message>
         <source>A different file with this name is already in the vault, so this photo was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>En annan fil med det här namnet finns redan i arkivet, så den här bilden hoppades över.</translation>
     </message>
     <message>
         <source>The camera sent bad data for this photo, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran skickade felaktiga data för den här bilden, så den hoppades över.</translation>
     </message>
     <message>
         <source>An unfinished copy of this photo in the vault cannot be safely replaced, so it was skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>En ofullständig kopia av den här bilden i arkivet kan inte ersättas säkert, så den hoppades över.</translation>
     </message>
     <message>
         <source>Saved, but the library could not record it. Check and Repair records it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sparad, men biblioteket kunde inte registrera den. ”Kontrollera och reparera” registrerar den igen.</translation>
     </message>
 </context>
 <context>
     <name>EmptyState</name>
     <message>
         <source>No Matching Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga matchande bilder</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Återställ</translation>
     </message>
     <message>
         <source>Opening the vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppnar arkivet…</translation>
     </message>
     <message>
         <source>Pair Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkoppla din kamera</translation>
     </message>
     <message>
         <source>Pair your camera to automatically back up new photos whenever it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkoppla kameran för att automatiskt säkerhetskopiera nya bilder varje gång den ansluter.</translation>
     </message>
     <message>
         <source>Pair Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkoppla kamera…</translation>
     </message>
     <message>
         <source>No favorites yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga favoriter än</translation>
     </message>
     <message>
         <source>No Photos Yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga bilder än</translation>
     </message>
     <message>
         <source>Photos from your camera will appear here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder från kameran visas här.</translation>
     </message>
 </context>
 <context>
     <name>FilterBar</name>
     <message>
         <source>Remove %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort ”%1”</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa alla</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2</translation>
     </message>
 </context>
 <context>
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation type="unfinished"></translation>
+        <translation>Betyg %1 eller högre</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bländare</translation>
     </message>
     <message>
         <source>Shutter</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutare</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brännvidd</translation>
     </message>
 </context>
 <context>
     <name>FloatingDayLabel</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till ett datum</translation>
     </message>
 </context>
 <context>
     <name>FolderList</name>
     <message>
         <source>In Use</source>
-        <translation type="unfinished"></translation>
+        <translation>Används</translation>
     </message>
     <message>
         <source>This folder already holds a Brimstow vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här mappen innehåller redan ett Brimstow-arkiv.</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerar</translation>
     </message>
     <message>
         <source>This folder cannot be checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här mappen kan inte kontrolleras.</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt namn</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny mapp</translation>
     </message>
 </context>
 <context>
     <name>GalleryMap</name>
     <message>
         <source>%L1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 objekt</translation>
     </message>
     <message>
         <source>%L1 km</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 km</translation>
     </message>
     <message>
         <source>%L1 m</source>
-        <translation type="unfinished"></translation>
+        <translation>%L1 m</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut</translation>
     </message>
     <message>
         <source>Compass</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompass</translation>
     </message>
     <message>
         <source>Filter This Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtrera det här området</translation>
     </message>
     <message>
         <source>Show the shots in the area the map shows</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bilderna i området som kartan visar</translation>
     </message>
 </context>
 <context>
     <name>GuideView</name>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Choose a Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett arkiv</translation>
     </message>
     <message>
         <source>Choose a folder to store your backed-up photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en mapp där dina säkerhetskopierade bilder ska lagras.</translation>
     </message>
     <message>
         <source>Choose Vault…</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj arkiv…</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Behörigheter</translation>
     </message>
     <message>
         <source>Allow Brimstow to Find Your Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Låt Brimstow hitta din kamera</translation>
     </message>
     <message>
         <source>Brimstow finds cameras over Bluetooth and copies photos over your local network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow hittar kameror via Bluetooth och kopierar bilder via ditt lokala nätverk.</translation>
     </message>
     <message>
         <source>Review Permissions…</source>
-        <translation type="unfinished"></translation>
+        <translation>Granska behörigheter…</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klart</translation>
     </message>
 </context>
 <context>
@@ -717,442 +717,442 @@
     <name>LocalFolderList</name>
     <message>
         <source>Use as Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd som arkiv</translation>
     </message>
 </context>
 <context>
     <name>ManageSheet</name>
     <message>
         <source>Devices</source>
-        <translation type="unfinished"></translation>
+        <translation>Enheter</translation>
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisering</translation>
     </message>
     <message>
         <source>Permissions</source>
-        <translation type="unfinished"></translation>
+        <translation>Behörigheter</translation>
     </message>
     <message>
         <source>Manage Devices and Storage</source>
-        <translation type="unfinished"></translation>
+        <translation>Hantera enheter och lagring</translation>
     </message>
 </context>
 <context>
     <name>MarkControls</name>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort från favoriter</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i favoriter</translation>
     </message>
     <message>
         <source>1 star</source>
-        <translation type="unfinished"></translation>
+        <translation>1 stjärna</translation>
     </message>
     <message>
         <source>%1 stars</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 stjärnor</translation>
     </message>
 </context>
 <context>
     <name>MarkMenuItems</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Betyg</translation>
     </message>
     <message>
         <source>No Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget betyg</translation>
     </message>
 </context>
 <context>
     <name>MenuBarItem</name>
     <message>
         <source>Open Brimstow</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Brimstow</translation>
     </message>
     <message>
         <source>Open at Login</source>
-        <translation type="unfinished">Öppna vid inloggning</translation>
+        <translation>Öppna vid inloggning</translation>
     </message>
     <message>
         <source>Quit Brimstow</source>
-        <translation type="unfinished">Avsluta Brimstow</translation>
+        <translation>Avsluta Brimstow</translation>
     </message>
 </context>
 <context>
     <name>NameField</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Namn</translation>
     </message>
     <message>
         <source>Click to rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicka för att byta namn</translation>
     </message>
 </context>
 <context>
     <name>NetworkSetupList</name>
     <message>
         <source>Turn on PC Remote on the camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på PC Remote på kameran</translation>
     </message>
     <message>
         <source>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</source>
-        <translation type="unfinished"></translation>
+        <translation>Network › Cnct./PC Remote › PC Remote Function › PC Remote › On</translation>
     </message>
     <message>
         <source>The camera was not found on this network</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran hittades inte på det här nätverket</translation>
     </message>
     <message>
         <source>Cancel, then set up the network again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt och konfigurera sedan nätverket igen.</translation>
     </message>
     <message>
         <source>Switch the camera on</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på kameran</translation>
     </message>
     <message>
         <source>Other Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Annat nätverk…</translation>
     </message>
     <message>
         <source>Scan Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sök igen</translation>
     </message>
 </context>
 <context>
     <name>Notifier</name>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte nu</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök stänga av den igen</translation>
     </message>
 </context>
 <context>
     <name>PairingRow</name>
     <message>
         <source>Looking for Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Söker efter kamera</translation>
     </message>
     <message>
         <source>Confirm on the Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta på kameran</translation>
     </message>
     <message>
         <source>Pairing Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkopplingen misslyckades</translation>
     </message>
     <message>
         <source>On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna MENU → Network → Cnct./PC Remote → Smartphone Connection på kameran.</translation>
     </message>
     <message>
         <source>Select OK when the camera asks to pair.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj OK när kameran frågar om parkoppling.</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkoppla ny kamera…</translation>
     </message>
     <message>
         <source>Choose a vault first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj ett arkiv först.</translation>
     </message>
     <message>
         <source>Open Bluetooth Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna Bluetooth-inställningar</translation>
     </message>
     <message>
         <source>Pair</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkoppla</translation>
     </message>
     <message>
         <source>Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
 </context>
 <context>
     <name>PairingRunner</name>
     <message>
         <source>This computer has no Bluetooth adapter, or its Bluetooth service is not running, so a camera cannot be paired.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn har ingen Bluetooth-adapter, eller så körs inte dess Bluetooth-tjänst, så det går inte att parkoppla en kamera.</translation>
     </message>
     <message>
         <source>No camera in pairing mode was found. On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kamera i parkopplingsläge hittades. Öppna MENU → Network → Cnct./PC Remote → Smartphone Connection på kameran och försök sedan igen.</translation>
     </message>
     <message>
         <source>Pairing timed out or was cancelled on the camera. Open Smartphone Connection on the camera again, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkopplingen tog för lång tid eller avbröts på kameran. Öppna Smartphone Connection på kameran igen och försök sedan igen.</translation>
     </message>
     <message>
         <source>Pairing did not work. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkopplingen fungerade inte. Försök igen.</translation>
     </message>
 </context>
 <context>
     <name>PasswordRow</name>
     <message>
         <source>Network Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nätverksnamn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
 </context>
 <context>
     <name>PermissionStatus</name>
     <message>
         <source>Allowed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåten</translation>
     </message>
     <message>
         <source>Allowed until Brimstow quits</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåten tills Brimstow avslutas</translation>
     </message>
     <message>
         <source>Connect to a network to check this.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut till ett nätverk för att kontrollera detta.</translation>
     </message>
 </context>
 <context>
     <name>PermissionsPage</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Finds cameras nearby and connects when one is turned on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hittar kameror i närheten och ansluter när en slås på.</translation>
     </message>
     <message>
         <source>Bluetooth is off or missing. Click to open the Bluetooth settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth är avstängt eller saknas. Klicka för att öppna Bluetooth-inställningarna.</translation>
     </message>
     <message>
         <source>Local Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalt nätverk</translation>
     </message>
     <message>
         <source>Finds the camera on your network and copies its photos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hittar kameran på ditt nätverk och kopierar dess bilder.</translation>
     </message>
     <message>
         <source>Not allowed. Click to open the network settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte tillåten. Klicka för att öppna nätverksinställningarna.</translation>
     </message>
     <message>
         <source>Notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Aviseringar</translation>
     </message>
     <message>
         <source>Tells you when a camera is turned on or a backup is complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Meddelar dig när en kamera slås på eller en säkerhetskopiering är klar.</translation>
     </message>
     <message>
         <source>No notification service answers yet. Click to look again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen aviseringstjänst svarar än. Klicka för att söka igen.</translation>
     </message>
     <message>
         <source>Location Services</source>
-        <translation type="unfinished"></translation>
+        <translation>Platstjänster</translation>
     </message>
     <message>
         <source>The system needs no location access to join your camera’s Wi-Fi network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Systemet behöver ingen platsåtkomst för att ansluta till kamerans Wi-Fi-nätverk.</translation>
     </message>
     <message>
         <source>Optional</source>
-        <translation type="unfinished"></translation>
+        <translation>Valfritt</translation>
     </message>
     <message>
         <source>Allow…</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt…</translation>
     </message>
 </context>
 <context>
     <name>PickCircle</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera</translation>
     </message>
 </context>
 <context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
-        <translation type="unfinished"></translation>
+        <translation>Avmarkera</translation>
     </message>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera</translation>
     </message>
     <message>
         <source>Remove from Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort från favoriter</translation>
     </message>
     <message>
         <source>Add to Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till i favoriter</translation>
     </message>
     <message>
         <source>Download Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Hämta nu</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta synkronisera</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i filhanteraren</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort lokala filer</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera från biblioteket…</translation>
     </message>
     <message>
         <source>Photo Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildinformation</translation>
     </message>
 </context>
 <context>
     <name>PreviewView</name>
     <message>
         <source>Previous Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Föregående bild</translation>
     </message>
     <message>
         <source>Next Photo</source>
-        <translation type="unfinished"></translation>
+        <translation>Nästa bild</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillbaka</translation>
     </message>
 </context>
 <context>
     <name>ProgressRing</name>
     <message>
         <source>%1 waiting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 väntar</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserar</translation>
     </message>
 </context>
 <context>
     <name>PromptDialogs</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Local files go to the Trash, or are deleted for good where there is no Trash, and their records and thumbnails are removed. Shots still on the camera come back the next time it connects.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokala filer flyttas till papperskorgen, eller raderas permanent där det inte finns någon papperskorg, och deras poster och miniatyrer tas bort. Bilder som fortfarande finns på kameran kommer tillbaka nästa gång den ansluter.</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera</translation>
     </message>
     <message>
         <source>Its backups stay in the library. Shots still only on its card leave the gallery and come back if it is paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dess säkerhetskopior finns kvar i biblioteket. Bilder som bara finns på dess kort försvinner från galleriet och kommer tillbaka om den parkopplas igen.</translation>
     </message>
     <message>
         <source>Unpair</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort parkoppling</translation>
     </message>
     <message>
         <source>Remove local files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort lokala filer?</translation>
     </message>
     <message>
         <source>Some of these photos are no longer on the camera. After removal they will have no backup.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vissa av de här bilderna finns inte längre på kameran. Efter borttagningen har de ingen säkerhetskopia.</translation>
     </message>
     <message>
         <source>Move to Trash</source>
-        <translation type="unfinished"></translation>
+        <translation>Flytta till papperskorgen</translation>
     </message>
     <message>
         <source>Delete permanently?</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera permanent?</translation>
     </message>
     <message>
         <source>Delete Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera permanent</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluta till den nu?</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
     <message>
         <source>Not Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte nu</translation>
     </message>
     <message>
         <source>Try Switching It Off Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök stänga av den igen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Select These Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera de här bilderna</translation>
     </message>
     <message>
         <source>Brimstow Needs Wi-Fi Access</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow behöver åtkomst till Wi-Fi</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow ansluter till kamerans Wi-Fi via systemets nätverkstjänst, NetworkManager. ”Fortsätt” kontrollerar nu att systemet låter Brimstow styra nätverket och behålla sina egna anslutningar. Medan Brimstow är öppet körs sedan säkerhetskopiering via kamerans Wi-Fi, även säkerhetskopiering av en avstängd kamera medan den laddas, utan att du behöver göra något.</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <source>Later</source>
@@ -1160,7 +1160,7 @@
     </message>
     <message>
         <source>Restart Brimstow to change the language?</source>
-        <translation>Vill du starta om Brimstow för att byta språk?</translation>
+        <translation>Starta om Brimstow för att byta språk?</translation>
     </message>
     <message>
         <source>The new language is used the next time Brimstow opens.</source>
@@ -1175,201 +1175,201 @@
     <name>QueueStore</name>
     <message>
         <source>This computer&apos;s database is not open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorns databas är inte öppen.</translation>
     </message>
 </context>
 <context>
     <name>SectionHeader</name>
     <message>
         <source>Jump to a Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till ett datum</translation>
     </message>
 </context>
 <context>
     <name>SelectionActions</name>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera RAW + %1</translation>
     </message>
     <message>
         <source>Sync RAW Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera endast RAW</translation>
     </message>
     <message>
         <source>Sync %1 Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera endast %1</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta synkronisera</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i filhanteraren</translation>
     </message>
     <message>
         <source>Delete from Library…</source>
-        <translation type="unfinished"></translation>
+        <translation>Radera från biblioteket…</translation>
     </message>
     <message>
         <source>Remove Local Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort lokala filer</translation>
     </message>
 </context>
 <context>
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa i filhanteraren</translation>
     </message>
     <message>
         <source>Copy Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiera sökväg</translation>
     </message>
     <message>
         <source>Open in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna i %1</translation>
     </message>
     <message>
         <source>Open with Default App</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna med standardapp</translation>
     </message>
     <message>
         <source>Export as JPEG…</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera som JPEG…</translation>
     </message>
     <message>
         <source>Export as JPEG</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera som JPEG</translation>
     </message>
     <message>
         <source>JPEG images (*.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-bilder (*.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportera</translation>
     </message>
 </context>
 <context>
     <name>StarPicker</name>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Betyg</translation>
     </message>
 </context>
 <context>
     <name>SyncPage</name>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppta</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>To Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Att ladda upp</translation>
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera när en kamera slås på</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopiera under laddning</translation>
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera nya bilder automatiskt</translation>
     </message>
 </context>
 <context>
     <name>SystemPrimitives</name>
     <message>
         <source>Bluetooth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>network</source>
-        <translation type="unfinished"></translation>
+        <translation>nätverk</translation>
     </message>
     <message>
         <source>notification</source>
-        <translation type="unfinished"></translation>
+        <translation>aviseringar</translation>
     </message>
     <message>
         <source>location</source>
-        <translation type="unfinished"></translation>
+        <translation>plats</translation>
     </message>
     <message>
         <source>Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Wi-Fi</translation>
     </message>
     <message>
         <source>This computer has no settings application that opens the %1 settings. Open them in the system&apos;s settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn har inget inställningsprogram som öppnar inställningarna för %1. Öppna dem i systemets inställningar.</translation>
     </message>
 </context>
 <context>
     <name>TileView</name>
     <message>
         <source>Favorite</source>
-        <translation type="unfinished"></translation>
+        <translation>Favorit</translation>
     </message>
     <message>
         <source>This file is damaged and cannot be shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen är skadad och kan inte visas.</translation>
     </message>
 </context>
 <context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte konfigurerat</translation>
     </message>
     <message>
         <source>Check and Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera och reparera</translation>
     </message>
     <message>
         <source>Use a Share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd en delad mapp…</translation>
     </message>
     <message>
         <source>Show Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa bilder</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorera</translation>
     </message>
 </context>
 <context>
     <name>VersionTabs</name>
     <message>
         <source>Version</source>
-        <translation type="unfinished"></translation>
+        <translation>Version</translation>
     </message>
 </context>
 <context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spela upp</translation>
     </message>
     <message>
         <source>Playback Position</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppspelningsposition</translation>
     </message>
 </context>
 <context>
@@ -1400,27 +1400,27 @@
     </message>
     <message>
         <source>Sync When a Camera Is Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera när en kamera slås på</translation>
     </message>
     <message>
         <source>Connect When Needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut vid behov</translation>
     </message>
     <message>
         <source>Back Up While Charging</source>
-        <translation type="unfinished"></translation>
+        <translation>Säkerhetskopiera under laddning</translation>
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd kamerans eget Wi-Fi</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Parkoppla ny kamera…</translation>
     </message>
     <message>
         <source>Set Up Network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera nätverk…</translation>
     </message>
     <message>
         <source>Library</source>
@@ -1428,7 +1428,7 @@
     </message>
     <message>
         <source>Auto Import New Photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Importera nya bilder automatiskt</translation>
     </message>
     <message>
         <source>View</source>
@@ -1436,318 +1436,318 @@
     </message>
     <message>
         <source>Vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiv</translation>
     </message>
     <message>
         <source>Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karta</translation>
     </message>
     <message>
         <source>Satellite</source>
-        <translation type="unfinished"></translation>
+        <translation>Satellit</translation>
     </message>
     <message>
         <source>No imagery source is set: name one as mapImageryTiles in the preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen bildkälla har angetts: ange en som mapImageryTiles i inställningarna.</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma in</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zooma ut</translation>
     </message>
     <message>
         <source>Default Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardstorlek</translation>
     </message>
     <message>
         <source>Translucent Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Genomskinligt fönster</translation>
     </message>
 </context>
 <context>
     <name>WindowToolbar</name>
     <message>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Markera</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Visning</translation>
     </message>
     <message>
         <source>Sync RAW + %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkronisera RAW + %1</translation>
     </message>
     <message>
         <source>Actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtgärder</translation>
     </message>
     <message>
         <source>%1 items</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 objekt</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran väcktes för att säkerhetskopieras under laddning och kunde inte stängas av igen, så den kan ladda ur sitt batteri. Slå på och av dess strömbrytare.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluta till den nu?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på kameran och håll den nära den här datorn, och anslut sedan igen.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran har inte längre den här datorns parkoppling. Välj ”Glöm” för den i Systeminställningar → Bluetooth och klicka sedan här för att parkoppla den igen.</translation>
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appar från App Store kan inte ändra Wi-Fi-inställningar automatiskt, så systemet frågar första gången Brimstow ansluter till kamerans Wi-Fi efter att den öppnats. Klicka på ”Tillåt” för att fortsätta.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow fick inte ansluta till kamerans Wi-Fi. Appar från App Store kan inte ändra Wi-Fi-inställningar automatiskt, så efter att Brimstow öppnats kräver den första säkerhetskopieringen via kamerans Wi-Fi att du klickar på ”Tillåt” vid datorn.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollera att PC Remote är på och att kameran har anslutit till ditt Wi-Fi-nätverk, eller tillåt kamerans eget Wi-Fi i menyn ”Kamera”.</translation>
     </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadata för %1 kan inte behållas i JPEG-filen.</translation>
     </message>
 </context>
 <context>
     <name>app::CameraBlock</name>
     <message>
         <source>Firmware %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Firmware %1</translation>
     </message>
     <message>
         <source>%1 files · %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 filer · %2</translation>
     </message>
 </context>
 <context>
     <name>app::CameraTitle</name>
     <message>
         <source>No Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kamera</translation>
     </message>
 </context>
 <context>
     <name>app::DevicesPage</name>
     <message>
         <source>This computer is online over Wi-Fi, so it goes offline while joined to the camera. Leaving this off is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn är ansluten till internet via Wi-Fi, så den kopplas från internet medan den är ansluten till kameran. Vi rekommenderar att du låter detta vara avstängt.</translation>
     </message>
     <message>
         <source>This computer stays online without Wi-Fi, so joining the camera does not affect its connection. Turning this on is recommended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn är ansluten till internet utan Wi-Fi, så anslutningen till kameran påverkar inte dess anslutning. Vi rekommenderar att du slår på detta.</translation>
     </message>
 </context>
 <context>
     <name>app::FilterConditions</name>
     <message>
         <source>7 Days</source>
-        <translation type="unfinished"></translation>
+        <translation>7 dagar</translation>
     </message>
     <message>
         <source>This Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här månaden</translation>
     </message>
     <message>
         <source>This Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Det här året</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videor</translation>
     </message>
     <message>
         <source>Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Synkroniserad</translation>
     </message>
     <message>
         <source>Not Synced</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte synkroniserade</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoriter</translation>
     </message>
     <message>
         <source>Not Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Inte favoriter</translation>
     </message>
     <message>
         <source>Map Area</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartområde</translation>
     </message>
     <message>
         <source>With Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Med plats</translation>
     </message>
     <message>
         <source>Without Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Utan plats</translation>
     </message>
 </context>
 <context>
     <name>app::InfoPanel</name>
     <message>
         <source>Focal Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Brännvidd</translation>
     </message>
     <message>
         <source>Aperture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bländare</translation>
     </message>
     <message>
         <source>Shutter Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Slutartid</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Exposure Compensation</source>
-        <translation type="unfinished"></translation>
+        <translation>Exponeringskompensation</translation>
     </message>
     <message>
         <source>Creative Look</source>
-        <translation type="unfinished"></translation>
+        <translation>Creative Look</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mått</translation>
     </message>
     <message>
         <source>Captured</source>
-        <translation type="unfinished"></translation>
+        <translation>Tagen</translation>
     </message>
     <message>
         <source>RAW</source>
-        <translation type="unfinished"></translation>
+        <translation>RAW</translation>
     </message>
     <message>
         <source>MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4</translation>
     </message>
     <message>
         <source>Zero bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>Noll byte</translation>
     </message>
     <message>
         <source>Contrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrast</translation>
     </message>
     <message>
         <source>Highlights</source>
-        <translation type="unfinished"></translation>
+        <translation>Högdagrar</translation>
     </message>
     <message>
         <source>Shadows</source>
-        <translation type="unfinished"></translation>
+        <translation>Skuggor</translation>
     </message>
     <message>
         <source>Fade</source>
-        <translation type="unfinished"></translation>
+        <translation>Blekning</translation>
     </message>
     <message>
         <source>Saturation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mättnad</translation>
     </message>
     <message>
         <source>Sharpness</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärpa</translation>
     </message>
     <message>
         <source>Sharpness Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärpeomfång</translation>
     </message>
     <message>
         <source>Clarity</source>
-        <translation type="unfinished"></translation>
+        <translation>Klarhet</translation>
     </message>
 </context>
 <context>
     <name>app::JpegExport</name>
     <message>
         <source>%1 is not a photo that can be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är inte en bild som kan exporteras.</translation>
     </message>
     <message>
         <source>%1 cannot be read as a picture.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte läsas som en bild.</translation>
     </message>
     <message>
         <source>%1 cannot be encoded as JPEG: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan inte kodas som JPEG: %2</translation>
     </message>
     <message>
         <source>The JPEG file cannot replace the photo it is made from.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-filen kan inte ersätta bilden den skapas från.</translation>
     </message>
     <message>
         <source>The JPEG file cannot be saved inside the vault. Choose a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-filen kan inte sparas i arkivet. Välj en mapp utanför det.</translation>
     </message>
     <message>
         <source>Every name for %1 is taken in the folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alla namn för %1 är upptagna i mappen.</translation>
     </message>
 </context>
 <context>
     <name>app::NetworkSetupList</name>
     <message>
         <source>Incorrect password</source>
-        <translation type="unfinished"></translation>
+        <translation>Felaktigt lösenord</translation>
     </message>
     <message>
         <source>The camera cannot find this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran hittar inte det här nätverket.</translation>
     </message>
     <message>
         <source>The camera could not join this network.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameran kunde inte ansluta till det här nätverket.</translation>
     </message>
 </context>
 <context>
     <name>app::PairedCameraRunner</name>
     <message>
         <source>Could not connect to the camera.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ansluta till kameran.</translation>
     </message>
 </context>
 <context>
     <name>app::PairingRow</name>
     <message>
         <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här datorn har fortfarande kamerans gamla parkoppling. Ta bort enheten %1 i Bluetooth-inställningarna och försök sedan igen.</translation>
     </message>
 </context>
 <context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished"></translation>
+        <translation>Videon kan inte spelas upp.</translation>
     </message>
 </context>
 <context>
     <name>kit</name>
     <message>
         <source>The JPEG file cannot be written as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>JPEG-filen kan inte skrivas som %1: %2</translation>
     </message>
 </context>
 </TS>
