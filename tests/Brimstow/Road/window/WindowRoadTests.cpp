@@ -209,6 +209,62 @@ protected:
         }
     }
 
+    // Whether the X server shows a window of the process.
+    static bool windowShown(qint64 processId)
+    {
+        return !testsupport::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                      QStringLiteral("--pid"), QString::number(processId)})
+                    .isEmpty();
+    }
+    // Closes the program's window as a window manager's close button does.
+    void closeWindow(qint64 processId)
+    {
+        const QString window = testsupport::xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                     QStringLiteral("--pid"), QString::number(processId)})
+                                   .section(u'\n', 0, 0);
+        ASSERT_FALSE(window.isEmpty()) << "no window to close";
+        QProcess close;
+        close.setProcessChannelMode(QProcess::ForwardedChannels);
+        close.start(QStringLiteral(CLOSE_WINDOW), {window});
+        ASSERT_TRUE(close.waitForFinished(10'000) && close.exitCode() == 0);
+    }
+    // The desktop a copy of the program started outside AppWindow runs on: the display, the
+    // accessibility bus.
+    QProcessEnvironment desktop() const
+    {
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display()));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        environment.insert(QStringLiteral("QT_QUICK_BACKEND"), QStringLiteral("software"));
+        testsupport::AccessibleTree::expose(environment);
+        return environment;
+    }
+    // "Quit Brimstow" from the tray item's menu: the program ends with status 0 (`ended` waits for
+    // its end and gives its status, -1 when it did not end), having given the vault's lease back
+    // (`said` is what it printed).
+    void quitFromTheTray(const std::function<int()>& ended, const std::function<QString()>& said)
+    {
+        ASSERT_TRUE(within(30s, [this] { return !m_tray.items().isEmpty(); })) << "no tray item";
+        EXPECT_TRUE(QFile::exists(vault() + QStringLiteral("/.brimstow/lease.json")));
+        const QString clicked = m_tray.click(QStringLiteral("Quit Brimstow"));
+        ASSERT_TRUE(clicked.isEmpty()) << clicked.toStdString();
+        EXPECT_EQ(ended(), 0) << said().right(3000).toStdString();
+        EXPECT_FALSE(QFile::exists(vault() + QStringLiteral("/.brimstow/lease.json")));
+        EXPECT_TRUE(said().contains(QStringLiteral("Gave the vault's lease back.")))
+            << said().right(3000).toStdString();
+    }
+    // The same for the program in AppWindow.
+    void quitFromTheTray()
+    {
+        quitFromTheTray(
+            [this] {
+                QProcess& program = m_app.process();
+                const bool ended = within(40s, [&] { return program.state() == QProcess::NotRunning; });
+                return ended && program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+            },
+            [this] { return log(); });
+    }
+
     // The path on the card of a shot's RAW file.
     static QString rawOf(const Shot& shot) { return shot.path.chopped(4) + QStringLiteral(".ARW"); }
 
@@ -556,17 +612,62 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
     m_timeline.mark(QStringLiteral("deleted from the library"));
     shot(QStringLiteral("deleted"));
 
-    // "Quit Brimstow" from the tray item's menu: the program ends, giving the vault's lease back.
-    ASSERT_FALSE(m_tray.items().isEmpty()) << "no tray item";
-    EXPECT_TRUE(QFile::exists(vault() + QStringLiteral("/.brimstow/lease.json")));
-    const QString clicked = m_tray.click(QStringLiteral("Quit Brimstow"));
-    ASSERT_TRUE(clicked.isEmpty()) << clicked.toStdString();
-    EXPECT_TRUE(m_app.process().waitForFinished(40'000));
-    EXPECT_EQ(m_app.process().exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(m_app.process().exitCode(), 0);
+    // "Quit Brimstow" from the tray item's menu.
+    ASSERT_NO_FATAL_FAILURE(quitFromTheTray());
     m_timeline.mark(QStringLiteral("quit from the tray"));
-    EXPECT_FALSE(QFile::exists(vault() + QStringLiteral("/.brimstow/lease.json")));
-    EXPECT_TRUE(log().contains(QStringLiteral("Gave the vault's lease back."))) << log().right(3000).toStdString();
+}
+
+TEST_F(WindowRoad, ASecondStartOnTheSameVault)
+{
+    ASSERT_NO_FATAL_FAILURE(firstStart(QStringLiteral("road-2")));
+    ASSERT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
+    ASSERT_NO_FATAL_FAILURE(quitFromTheTray());
+    m_timeline.mark(QStringLiteral("first start quit"));
+
+    // The same user starts the program again: the window opens on the same vault, every shot in
+    // its grid by day, no guide.
+    ASSERT_NO_FATAL_FAILURE(start());
+    EXPECT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
+    for (const QString& day : {QStringLiteral("May 1"), QStringLiteral("May 2"), QStringLiteral("May 3")})
+        EXPECT_TRUE(shows(QStringLiteral("label"), day)) << day.toStdString() << "\n" << m_tree.list().toStdString();
+    EXPECT_FALSE(shows(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
+    EXPECT_FALSE(shows(QStringLiteral("push button"), QStringLiteral("Pair Camera…")));
+    EXPECT_TRUE(log().contains(QStringLiteral("The vault is available at ") + vault() + u'.'))
+        << log().right(3000).toStdString();
+    m_timeline.mark(QStringLiteral("second start shows every shot"));
+    m_app.shot(QStringLiteral("road-2-second-start"));
+
+    // Its window closed to the tray, a second copy of the program brings it back and quits.
+    const qint64 running = m_app.process().processId();
+    ASSERT_NO_FATAL_FAILURE(closeWindow(running));
+    ASSERT_TRUE(within(10s, [&] { return !windowShown(running); })) << "the window stayed";
+    EXPECT_EQ(m_app.process().state(), QProcess::Running) << "the tray item keeps the program";
+    {
+        road::RunningApp again(computer(), m_bus.address(), desktop());
+        EXPECT_EQ(again.waitForExit(30s), 0) << again.output().toStdString();
+        EXPECT_TRUE(again.output().contains("Brimstow is already running (pid " + QByteArray::number(running)
+                                            + "); this copy quits."))
+            << again.output().toStdString();
+    }
+    EXPECT_TRUE(within(20s, [&] { return windowShown(running); })) << "the running window did not come back";
+    m_timeline.mark(QStringLiteral("a second copy raised the window"));
+    pause(1s);
+    m_app.shot(QStringLiteral("road-2-raised"));
+    ASSERT_NO_FATAL_FAILURE(quitFromTheTray());
+
+    // Started at login, the program leaves only its tray item: no window, the vault held.
+    road::RunningApp atLogin(computer(), m_bus.address(), desktop(), {QStringLiteral("--at-login")});
+    ASSERT_TRUE(atLogin.waitFor("Started at login: the window is closed and the tray item stays.", 60s))
+        << atLogin.output().toStdString();
+    ASSERT_TRUE(within(30s, [this] { return !m_tray.items().isEmpty(); })) << "no tray item";
+    EXPECT_TRUE(atLogin.waitFor("Holding the lease of the vault.", 60s)) << atLogin.output().toStdString();
+    pause(2s);
+    EXPECT_FALSE(windowShown(atLogin.processId()));
+    EXPECT_TRUE(atLogin.running());
+    m_timeline.mark(QStringLiteral("a login start leaves the tray item only"));
+    ASSERT_NO_FATAL_FAILURE(
+        quitFromTheTray([&] { return atLogin.waitForExit(40s); }, [&] { return QString::fromUtf8(atLogin.output()); }));
+    m_timeline.mark(QStringLiteral("quit from the tray"));
 }
 
 } // namespace
