@@ -504,6 +504,12 @@ void WindowRoad::firstStart(const QString& road)
     EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("4 items synced"))) << m_tree.list().toStdString();
     m_timeline.mark(QStringLiteral("Sync page up to date"));
     shot(QStringLiteral("sync-up-to-date"));
+    // The toolbar's connection steps, the pointer resting on them, say the camera's state in words.
+    const QPoint steps = placeOf(QStringLiteral("filler"), QStringLiteral("Waking camera…")).center();
+    testsupport::xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + steps.x()),
+                          QString::number(m_frame.y() + steps.y())});
+    EXPECT_TRUE(waitFor(QStringLiteral("tool tip"), QStringLiteral("Connected"), 10s));
+    shot(QStringLiteral("connection-steps"));
     m_app.key(QStringLiteral("Escape"));
     ASSERT_TRUE(
         within(10s, [this] { return !shows(QStringLiteral("dialog"), QStringLiteral("Manage Devices and Storage")); }));
