@@ -693,7 +693,7 @@
     </message>
     <message>
         <source>Brimstow finds cameras over Bluetooth and copies photos over your local network.</source>
-        <translation>Brimstow 通过蓝牙查找相机，并通过你的本地网络复制照片。</translation>
+        <translation>Brimstow 通过 Bluetooth 查找相机，并通过你的本地网络复制照片。</translation>
     </message>
     <message>
         <source>Review Permissions…</source>
@@ -875,7 +875,7 @@
     </message>
     <message>
         <source>Open Bluetooth Settings</source>
-        <translation>打开蓝牙设置</translation>
+        <translation>打开 Bluetooth 设置</translation>
     </message>
     <message>
         <source>Pair</source>
@@ -894,7 +894,7 @@
     <name>PairingRunner</name>
     <message>
         <source>This computer has no Bluetooth adapter, or its Bluetooth service is not running, so a camera cannot be paired.</source>
-        <translation>这台电脑没有蓝牙适配器，或其蓝牙服务未运行，因此无法配对相机。</translation>
+        <translation>这台电脑没有 Bluetooth 适配器，或其 Bluetooth 服务未运行，因此无法配对相机。</translation>
     </message>
     <message>
         <source>No camera in pairing mode was found. On the camera, open MENU → Network → Cnct./PC Remote → Smartphone Connection, then try again.</source>
@@ -943,7 +943,7 @@
     <name>PermissionsPage</name>
     <message>
         <source>Bluetooth</source>
-        <translation>蓝牙</translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>Finds cameras nearby and connects when one is turned on.</source>
@@ -951,7 +951,7 @@
     </message>
     <message>
         <source>Bluetooth is off or missing. Click to open the Bluetooth settings.</source>
-        <translation>蓝牙已关闭或不可用。点击以打开蓝牙设置。</translation>
+        <translation>Bluetooth 已关闭或不可用。点击以打开 Bluetooth 设置。</translation>
     </message>
     <message>
         <source>Local Network</source>
@@ -1291,7 +1291,7 @@
     <name>SystemPrimitives</name>
     <message>
         <source>Bluetooth</source>
-        <translation>蓝牙</translation>
+        <translation>Bluetooth</translation>
     </message>
     <message>
         <source>network</source>
@@ -1504,7 +1504,7 @@
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>相机中已没有这台电脑的配对信息。请在系统设置 → 蓝牙中对其选择“忘记”，然后点击此处重新配对。</translation>
+        <translation>相机中已没有这台电脑的配对信息。请在系统设置 → Bluetooth 中对其选择“忘记”，然后点击此处重新配对。</translation>
     </message>
     <message>
         <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
@@ -1731,7 +1731,7 @@
     <name>app::PairingRow</name>
     <message>
         <source>This computer still has the camera&apos;s old pairing. In the Bluetooth settings, remove the device %1, then try again.</source>
-        <translation>这台电脑仍保留着相机的旧配对信息。请在蓝牙设置中移除设备 %1，然后重试。</translation>
+        <translation>这台电脑仍保留着相机的旧配对信息。请在 Bluetooth 设置中移除设备 %1，然后重试。</translation>
     </message>
 </context>
 <context>
