@@ -1218,7 +1218,7 @@
     <name>ShareMenu</name>
     <message>
         <source>Share</source>
-        <translation>共享</translation>
+        <translation>分享</translation>
     </message>
     <message>
         <source>Show in the file manager</source>
