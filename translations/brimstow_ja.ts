@@ -634,7 +634,7 @@
     <name>GalleryMap</name>
     <message>
         <source>%L1 items</source>
-        <translation>%L1項目</translation>
+        <translation>%L1件</translation>
     </message>
     <message>
         <source>%L1 km</source>
@@ -928,7 +928,7 @@
     <name>PermissionStatus</name>
     <message>
         <source>Allowed</source>
-        <translation>許可</translation>
+        <translation>許可済み</translation>
     </message>
     <message>
         <source>Allowed until Brimstow quits</source>
@@ -987,7 +987,7 @@
     </message>
     <message>
         <source>Optional</source>
-        <translation>オプション</translation>
+        <translation>任意</translation>
     </message>
     <message>
         <source>Allow…</source>
@@ -1485,7 +1485,7 @@
     </message>
     <message>
         <source>%1 items</source>
-        <translation>%1項目</translation>
+        <translation>%1件</translation>
     </message>
 </context>
 <context>
