@@ -1134,7 +1134,7 @@
     </message>
     <message>
         <source>OK</source>
-        <translation>好</translation>
+        <translation>確定</translation>
     </message>
     <message>
         <source>Select These Photos</source>
