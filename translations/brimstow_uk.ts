@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation>Використовувати власну Wi-Fi камери</translation>
+        <translation>Використовувати власну мережу Wi-Fi камери</translation>
     </message>
 </context>
 <context>
@@ -577,7 +577,7 @@
     <name>FilterConditions</name>
     <message>
         <source>%1 or More Stars</source>
-        <translation>Від %1 зірок</translation>
+        <translation>Зірок: від %1</translation>
     </message>
     <message>
         <source>Aperture</source>
@@ -1414,7 +1414,7 @@
     </message>
     <message>
         <source>Use the Camera&apos;s Own Wi-Fi</source>
-        <translation>Використовувати власну Wi-Fi камери</translation>
+        <translation>Використовувати власну мережу Wi-Fi камери</translation>
     </message>
     <message>
         <source>Pair New Camera…</source>
@@ -1520,7 +1520,7 @@
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Перевірте, чи ввімкнено PC Remote і чи під’єдналася камера до вашої мережі Wi-Fi, або дозвольте власну Wi-Fi камери в меню «Камера».</translation>
+        <translation>Перевірте, чи ввімкнено PC Remote і чи під’єдналася камера до вашої мережі Wi-Fi, або дозвольте власну мережу Wi-Fi камери в меню «Камера».</translation>
     </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
