@@ -65,25 +65,25 @@ constexpr CameraNotice cameraNotices[] = {
      [] {
          return QCoreApplication::translate(
              "AppModel",
-             "The camera no longer has this computer's pairing. Choose Forget for it in System Settings "
-             "→ Bluetooth, then click here to pair it again.");
+             "The camera no longer has this computer's pairing. Remove it in the system's Bluetooth "
+             "settings, then click here to pair it again.");
      }},
     {"wifi-approval-", nullptr, AskToNotify::afterRecord, nullptr,
      QT_TRANSLATE_NOOP("AppModel", "Allow Brimstow to Join %1’s Wi-Fi"),
      [] {
          return QCoreApplication::translate(
              "AppModel",
-             "Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the "
-             "first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.");
+             "Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time "
+             "it does so after it opens. Click “Allow” to continue.");
      }},
     {"wifi-denied-", nullptr, AskToNotify::afterRecord, nullptr,
      QT_TRANSLATE_NOOP("AppModel", "Backup over %1’s Wi-Fi Paused"),
      [] {
          return QCoreApplication::translate(
              "AppModel",
-             "Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change "
-             "Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s "
-             "Wi-Fi requires you to click “Allow” at the computer.");
+             "Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, "
+             "so the first backup over the camera’s Wi-Fi then requires you to "
+             "click “Allow” at the computer.");
      }},
     {"no-lan-", nullptr, AskToNotify::afterRecord, " is not on the LAN and the hotspot is not allowed.",
      QT_TRANSLATE_NOOP("AppModel", "%1 Is Not on Your Network"),
