@@ -122,7 +122,7 @@ Item {
             hoverEnabled: true
             leftPadding: 12
             rightPadding: 12
-            //: The button that opens the options of what the grid shows.
+            //: The name of the popover that holds the options of what the grid shows.
             Accessible.name: qsTr("Display")
             background: Glass {
                 radius: height / 2
@@ -138,7 +138,7 @@ Item {
             }
             PlainToolTip {
                 visible: overflow.hovered
-                //: The options of what the grid shows, which this chip opens.
+                //: The name of the popover that holds the options of what the grid shows.
                 text: qsTr("Display")
             }
             onClicked: bar.conditions.openDisplay()
