@@ -239,6 +239,7 @@ FocusScope {
                         spacing: 12
 
                         LabeledRow {
+                            //: The row that chooses the order of the shots: newest or oldest first.
                             title: qsTr("Order")
                             TintChoice {
                                 objectName: "order"
@@ -250,6 +251,7 @@ FocusScope {
                         }
                         Divider {}
                         LabeledRow {
+                            //: The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.
                             title: qsTr("Format")
                             TintMultiChoice {
                                 objectName: "formats"
@@ -260,6 +262,7 @@ FocusScope {
                             }
                         }
                         LabeledRow {
+                            //: The row that chooses by whether a shot is copied to the vault.
                             title: qsTr("Sync")
                             TintChoice {
                                 objectName: "sync"
@@ -391,6 +394,7 @@ FocusScope {
                         spacing: 14
 
                         ParameterRange { title: qsTr("Aperture"); parameter: DisplayPanelModel.Aperture }
+                        //: The exposure time (shutter speed) of a shot.
                         ParameterRange { title: qsTr("Shutter"); parameter: DisplayPanelModel.Exposure }
                         ParameterRange { title: qsTr("ISO"); parameter: DisplayPanelModel.Iso }
                         ParameterRange { title: qsTr("Focal Length"); parameter: DisplayPanelModel.Focal }

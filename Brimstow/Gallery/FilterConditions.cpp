@@ -57,7 +57,8 @@ std::optional<QString> FilterConditions::shutterText(double seconds, const QLoca
             return std::nullopt;
         return QStringLiteral("1/") + plainInteger(denominator);
     }
-    return upToOneDigit(seconds, locale) + QStringLiteral(" s");
+    //: An exposure time in seconds.
+    return tr("%1 s").arg(upToOneDigit(seconds, locale));
 }
 
 std::optional<QString> FilterConditions::isoText(double value, const QLocale&)
@@ -71,7 +72,8 @@ std::optional<QString> FilterConditions::focalText(double millimetres, const QLo
 {
     if (!isValue(millimetres))
         return std::nullopt;
-    return plainInteger(std::trunc(millimetres)) + QStringLiteral(" mm");
+    //: A focal length in millimetres.
+    return tr("%1 mm").arg(plainInteger(std::trunc(millimetres)));
 }
 
 std::optional<QString> FilterConditions::rangeText(const GalleryFilter::Range& range, Format format,
@@ -132,7 +134,7 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
     if (filter.minRating >= 1)
         conditions.append(
             {QStringLiteral("rating"),
-             QCoreApplication::translate("FilterConditions", "%1 or More Stars").arg(locale.toString(filter.minRating)),
+             QCoreApplication::translate("FilterConditions", "%Ln or More Stars", nullptr, filter.minRating),
              [](Filter& f) { f.minRating = 0; }});
     if (const std::optional<QString> days = daysText(filter.days, locale))
         conditions.append({QStringLiteral("days"), *days, [](Filter& f) { f.days = {}; }});
