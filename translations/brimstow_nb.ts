@@ -100,6 +100,43 @@
         <source>No Camera</source>
         <translation>Ingen kamera</translation>
     </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation type="unfinished">Kameraet ble vekket for sikkerhetskopiering under lading og kunne ikke slås av igjen, så det kan tappe batteriet. Slå strømbryteren på og av.</translation>
+    </message>
+    <message>
+        <source>Connect to it now?</source>
+        <translation type="unfinished">Koble til det nå?</translation>
+    </message>
+    <message>
+        <source>Switch the camera on and keep it near this computer, then connect again.</source>
+        <translation type="unfinished">Slå på kameraet og hold det nær denne datamaskinen, og koble deretter til på nytt.</translation>
+    </message>
+    <message>
+        <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
+        <translation type="unfinished">Kontroller at PC Remote er på og at kameraet har koblet til Wi-Fi-nettverket ditt, eller tillat kameraets eget Wi-Fi i «Kamera»-menyen.</translation>
+    </message>
+    <message>
+        <source>The cache size is not a size this computer can keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create %1: %2.</source>
+        <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BackupReport</name>
@@ -282,10 +319,6 @@
         <translation>Hurtigbuffergrense</translation>
     </message>
     <message>
-        <source>%1 GB</source>
-        <translation>%1 GB</translation>
-    </message>
-    <message>
         <source>Done</source>
         <translation>Ferdig</translation>
     </message>
@@ -322,6 +355,49 @@
     </message>
 </context>
 <context>
+    <name>ConnectionSteps</name>
+    <message>
+        <source>Switch the camera on to connect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the camera to join your network…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Not Nearby</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camera Nearby, Switched Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This camera needs to be paired again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waking camera…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joining camera Wi-Fi…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reading card…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CopyOnClick</name>
     <message>
         <source>Copied</source>
@@ -335,17 +411,17 @@
 <context>
     <name>DateLabel</name>
     <message numerus="yes">
-        <source>%n photos</source>
-        <translation>
-            <numerusform>%n bilde</numerusform>
-            <numerusform>%n bilder</numerusform>
+        <source>%Ln photos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n videos</source>
-        <translation>
-            <numerusform>%n video</numerusform>
-            <numerusform>%n videoer</numerusform>
+        <source>%Ln videos</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
         </translation>
     </message>
 </context>
@@ -372,6 +448,7 @@
     </message>
     <message>
         <source>Order</source>
+        <extracomment>The row that chooses the order of the shots: newest or oldest first.</extracomment>
         <translation>Rekkefølge</translation>
     </message>
     <message>
@@ -384,6 +461,7 @@
     </message>
     <message>
         <source>Format</source>
+        <extracomment>The row that chooses the file formats shown: RAW, JPEG, HEIF or videos.</extracomment>
         <translation>Format</translation>
     </message>
     <message>
@@ -392,6 +470,7 @@
     </message>
     <message>
         <source>Sync</source>
+        <extracomment>The row that chooses by whether a shot is copied to the vault.</extracomment>
         <translation>Synkronisering</translation>
     </message>
     <message>
@@ -456,6 +535,7 @@
     </message>
     <message>
         <source>Shutter</source>
+        <extracomment>The exposure time (shutter speed) of a shot.</extracomment>
         <translation>Lukker</translation>
     </message>
     <message>
@@ -560,6 +640,7 @@
     </message>
     <message>
         <source>Display</source>
+        <extracomment>The name of the popover that holds the options of what the grid shows.</extracomment>
         <translation>Visning</translation>
     </message>
     <message>
@@ -573,10 +654,6 @@
 </context>
 <context>
     <name>FilterConditions</name>
-    <message>
-        <source>%1 or More Stars</source>
-        <translation>Vurdering %1 eller høyere</translation>
-    </message>
     <message>
         <source>Aperture</source>
         <translation>Blender</translation>
@@ -592,6 +669,13 @@
     <message>
         <source>Focal Length</source>
         <translation>Brennvidde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln or More Stars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -634,10 +718,6 @@
 </context>
 <context>
     <name>GalleryMap</name>
-    <message>
-        <source>%L1 items</source>
-        <translation>%L1 elementer</translation>
-    </message>
     <message>
         <source>%L1 km</source>
         <translation>%L1 km</translation>
@@ -753,13 +833,12 @@
         <source>Add to Favorites</source>
         <translation>Legg til i favoritter</translation>
     </message>
-    <message>
-        <source>1 star</source>
-        <translation>1 stjerne</translation>
-    </message>
-    <message>
-        <source>%1 stars</source>
-        <translation>%1 stjerner</translation>
+    <message numerus="yes">
+        <source>%Ln stars</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1008,6 +1087,16 @@
     </message>
 </context>
 <context>
+    <name>PinView</name>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>PreviewBar</name>
     <message>
         <source>Deselect</source>
@@ -1068,12 +1157,15 @@
 <context>
     <name>ProgressRing</name>
     <message>
-        <source>%1 waiting</source>
-        <translation>%1 venter</translation>
-    </message>
-    <message>
         <source>Syncing</source>
         <translation>Synkroniserer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n waiting</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1147,10 +1239,6 @@
         <translation>Brimstow trenger tilgang til Wi-Fi</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now that the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, NetworkManager. «Fortsett» kontrollerer nå at systemet lar Brimstow styre nettverket og beholde sine egne tilkoblinger. Mens Brimstow er åpen, kjører deretter sikkerhetskopiering via kameraets Wi-Fi, også sikkerhetskopiering av et avslått kamera mens det lader, uten at du trenger å gjøre noe.</translation>
-    </message>
-    <message>
         <source>Continue</source>
         <translation>Fortsett</translation>
     </message>
@@ -1169,6 +1257,10 @@
     <message>
         <source>Restart Now</source>
         <translation>Start på nytt nå</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1328,6 +1420,49 @@
     </message>
 </context>
 <context>
+    <name>UserMessage</name>
+    <message>
+        <source>The operation could not be completed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault’s identifying file in this folder cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password could not be saved in the keyring.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file could not be found on the remote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user name or password is incorrect.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to sign in to this server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach the remote.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VaultPage</name>
     <message>
         <source>Not set up</source>
@@ -1358,6 +1493,13 @@
     </message>
 </context>
 <context>
+    <name>VersionTag</name>
+    <message>
+        <source>Synced %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>VideoPlayerView</name>
     <message>
         <source>Pause</source>
@@ -1371,13 +1513,13 @@
         <source>Playback Position</source>
         <translation>Avspillingsposisjon</translation>
     </message>
+    <message>
+        <source>The video cannot be played.</source>
+        <translation type="unfinished">Videoen kan ikke spilles av.</translation>
+    </message>
 </context>
 <context>
     <name>WindowMenus</name>
-    <message>
-        <source>Brimstow</source>
-        <translation>Brimstow</translation>
-    </message>
     <message>
         <source>About Brimstow</source>
         <translation>Om Brimstow</translation>
@@ -1436,14 +1578,17 @@
     </message>
     <message>
         <source>Vault</source>
+        <extracomment>The View menu&apos;s item that shows the gallery of the vault&apos;s photos.</extracomment>
         <translation>Arkiv</translation>
     </message>
     <message>
         <source>Map</source>
+        <extracomment>The View menu&apos;s item that shows the photos on a map.</extracomment>
         <translation>Kart</translation>
     </message>
     <message>
         <source>Satellite</source>
+        <extracomment>Shows the map as satellite imagery instead of the street map.</extracomment>
         <translation>Satellitt</translation>
     </message>
     <message>
@@ -1485,55 +1630,45 @@
         <source>Actions</source>
         <translation>Handlinger</translation>
     </message>
-    <message>
-        <source>%1 items</source>
-        <translation>%1 elementer</translation>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>app</name>
-    <message>
-        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation>Kameraet ble vekket for sikkerhetskopiering under lading og kunne ikke slås av igjen, så det kan tappe batteriet. Slå strømbryteren på og av.</translation>
-    </message>
-    <message>
-        <source>Connect to it now?</source>
-        <translation>Koble til det nå?</translation>
-    </message>
-    <message>
-        <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation>Slå på kameraet og hold det nær denne datamaskinen, og koble deretter til på nytt.</translation>
-    </message>
-    <message>
-        <source>The camera no longer has this computer&apos;s pairing. Choose Forget for it in System Settings → Bluetooth, then click here to pair it again.</source>
-        <translation>Kameraet har ikke lenger sammenkoblingen med denne datamaskinen. Velg «Glem» for det i Systeminnstillinger → Bluetooth, og klikk deretter her for å koble det sammen på nytt.</translation>
-    </message>
-    <message>
-        <source>Apps from the App Store cannot change Wi-Fi settings automatically, so the system asks the first time Brimstow joins the camera’s Wi-Fi after it opens. Click “Allow” to continue.</source>
-        <translation>Apper fra App Store kan ikke endre Wi-Fi-innstillinger automatisk, så systemet spør første gang Brimstow kobler til kameraets Wi-Fi etter at den er åpnet. Klikk på «Tillat» for å fortsette.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Apps from the App Store cannot change Wi-Fi settings automatically, so after Brimstow opens, the first backup over the camera’s Wi-Fi requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow fikk ikke koble til kameraets Wi-Fi. Apper fra App Store kan ikke endre Wi-Fi-innstillinger automatisk, så etter at Brimstow er åpnet, krever den første sikkerhetskopieringen via kameraets Wi-Fi at du klikker på «Tillat» ved datamaskinen.</translation>
-    </message>
-    <message>
-        <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation>Kontroller at PC Remote er på og at kameraet har koblet til Wi-Fi-nettverket ditt, eller tillat kameraets eget Wi-Fi i «Kamera»-menyen.</translation>
-    </message>
     <message>
         <source>The metadata of %1 cannot be kept in the JPEG file.</source>
         <translation>Metadataene for %1 kan ikke beholdes i JPEG-filen.</translation>
     </message>
 </context>
 <context>
-    <name>app::CameraBlock</name>
+    <name>app::ArchiveSession</name>
     <message>
-        <source>Firmware %1</source>
-        <translation>Fastvare %1</translation>
+        <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 files · %2</source>
-        <translation>%1 filer · %2</translation>
+        <source>The vault has not been reached; there is nothing to check.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::CameraBlock</name>
+    <message>
+        <source>%1 · Firmware %2</source>
+        <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files · %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1541,6 +1676,18 @@
     <message>
         <source>No Camera</source>
         <translation>Ingen kamera</translation>
+    </message>
+</context>
+<context>
+    <name>app::CloudSetupModel</name>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished">Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1746,16 @@
     <message>
         <source>Without Location</source>
         <translation>Uten sted</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <extracomment>An exposure time in seconds.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1836,21 @@
         <source>Clarity</source>
         <translation>Klarhet</translation>
     </message>
+    <message>
+        <source>%1 mm</source>
+        <extracomment>A focal length in millimetres.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 mm (%2 mm)</source>
+        <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 EV</source>
+        <extracomment>An exposure compensation in stops, with its sign.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>app::JpegExport</name>
@@ -1705,6 +1877,59 @@
     <message>
         <source>Every name for %1 is taken in the folder.</source>
         <translation>Alle navn for %1 er opptatt i mappen.</translation>
+    </message>
+</context>
+<context>
+    <name>app::LocalFolderPicker</name>
+    <message>
+        <source>The top of the file system cannot be a vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder holds another vault, at %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You cannot create files in this folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation type="unfinished">Ny mappe</translation>
+    </message>
+    <message>
+        <source>New Folder %1</source>
+        <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::LocationMap</name>
+    <message>
+        <source>%1° N, %2° E</source>
+        <extracomment>A latitude and a longitude in degrees.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° N, %2° W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° S, %2° E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1° S, %2° W</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 m</source>
+        <extracomment>A position, then its height above sea level in metres.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1737,10 +1962,241 @@
     </message>
 </context>
 <context>
+    <name>app::SyncGlance</name>
+    <message numerus="yes">
+        <source>%n items left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working on the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::SyncPanel</name>
+    <message>
+        <source>%1 of %2</source>
+        <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
+        <translation type="unfinished">%1 av %2</translation>
+    </message>
+    <message>
+        <source>Up to Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncing</source>
+        <translation type="unfinished">Synkroniserer</translation>
+    </message>
+    <message>
+        <source>%1/s</source>
+        <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items synced</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · about %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln items left · less than a minute</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hr</source>
+        <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hr %2 min</source>
+        <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Making thumbnails, %Ln left</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Downloading from the cloud to show it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading to the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 · %2 / %3</source>
+        <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking the vault against its folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating the vault’s index</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::VaultPanels</name>
+    <message>
+        <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to reach the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No password is saved for the cloud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault could not be checked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not enough space in the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can’t write to the vault</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln photos have no thumbnails</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln files are damaged</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These files still cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Repair</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>app::VideoPlayback</name>
     <message>
         <source>The video cannot be played.</source>
         <translation>Videoen kan ikke spilles av.</translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowCommands</name>
+    <message>
+        <source>Rename “%1”…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unpair “%1”…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select New Photos (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::WindowPrompts</name>
+    <message numerus="yes">
+        <source>Delete %n items from the library?</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unpair “%1”?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 Is On</source>
+        <translation type="unfinished">%1 er på</translation>
+    </message>
+    <message>
+        <source>%1 May Still Be On</source>
+        <translation type="unfinished">%1 kan fortsatt være på</translation>
+    </message>
+    <message>
+        <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
+        <translation type="unfinished">Kameraet ble vekket for sikkerhetskopiering under lading og kunne ikke slås av igjen, så det kan tappe batteriet. Slå strømbryteren på og av.</translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
