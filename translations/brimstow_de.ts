@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Die Kamera wurde zum Sichern beim Laden geweckt und konnte nicht wieder ausgeschaltet werden, daher entlädt sich womöglich ihr Akku. Schalten Sie sie mit dem Ein-/Ausschalter aus und wieder ein.</translation>
+        <translation>Die Kamera wurde zum Sichern beim Laden geweckt und konnte nicht wieder ausgeschaltet werden, daher entlädt sich womöglich ihr Akku. Schalten Sie sie mit dem Ein-/Ausschalter aus und wieder ein.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">Jetzt mit ihr verbinden?</translation>
+        <translation>Jetzt mit ihr verbinden?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Schalten Sie die Kamera ein, halten Sie sie in der Nähe dieses Computers und verbinden Sie dann erneut.</translation>
+        <translation>Schalten Sie die Kamera ein, halten Sie sie in der Nähe dieses Computers und verbinden Sie dann erneut.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kamera kennt die Kopplung mit diesem Computer nicht mehr. Entfernen Sie sie in den Bluetooth-Einstellungen des Systems und klicken Sie dann hier, um sie erneut zu koppeln.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems mit dem Wi-Fi der Kamera und fragt nach jedem Start beim ersten Mal nach. Klicken Sie auf „Erlauben“, um fortzufahren.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow durfte sich nicht mit dem Wi-Fi der Kamera verbinden. Brimstow fragt nach jedem Start erneut, daher müssen Sie bei der ersten Sicherung über das Wi-Fi der Kamera dann am Computer auf „Erlauben“ klicken.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Prüfen Sie, ob PC Remote eingeschaltet ist und die Kamera mit Ihrem Wi-Fi-Netzwerk verbunden ist, oder erlauben Sie im Menü „Kamera“ das eigene Wi-Fi der Kamera.</translation>
+        <translation>Prüfen Sie, ob PC Remote eingeschaltet ist und die Kamera mit Ihrem Wi-Fi-Netzwerk verbunden ist, oder erlauben Sie im Menü „Kamera“ das eigene Wi-Fi der Kamera.</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Cache-Größe kann dieser Computer nicht vorhalten.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht erstellt werden: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schalten Sie die Kamera ein, um die Verbindung herzustellen.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Warten, bis sich die Kamera mit Ihrem Netzwerk verbindet …</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera nicht in der Nähe</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera in der Nähe, eingeschaltet</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera in der Nähe, ausgeschaltet</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Kamera muss erneut gekoppelt werden.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbunden</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera wird geweckt …</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung mit dem Wi-Fi der Kamera …</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Speicherkarte wird gelesen …</translation>
     </message>
 </context>
 <context>
@@ -412,16 +412,16 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Foto</numerusform>
+            <numerusform>%Ln Fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Video</numerusform>
+            <numerusform>%Ln Videos</numerusform>
         </translation>
     </message>
 </context>
@@ -672,9 +672,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Mindestens %Ln Stern</numerusform>
+            <numerusform>Mindestens %Ln Sterne</numerusform>
         </translation>
     </message>
 </context>
@@ -835,9 +835,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Stern</numerusform>
+            <numerusform>%Ln Sterne</numerusform>
         </translation>
     </message>
 </context>
@@ -1090,9 +1090,9 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
         </translation>
     </message>
 </context>
@@ -1162,9 +1162,9 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wartet</numerusform>
+            <numerusform>%n warten</numerusform>
         </translation>
     </message>
 </context>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems, NetworkManager, mit dem Wi-Fi der Kamera. „Fortfahren“ prüft jetzt, ob das System Brimstow erlaubt, das Netzwerk zu steuern und eigene Verbindungen zu behalten. Solange Brimstow geöffnet bleibt, laufen Sicherungen über das Wi-Fi der Kamera, auch das Sichern einer ausgeschalteten Kamera beim Laden, dann ohne Ihr Zutun.</translation>
     </message>
 </context>
 <context>
@@ -1423,43 +1423,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Vorgang konnte nicht abgeschlossen werden.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kennungsdatei des Tresors in diesem Ordner kann nicht gelesen werden.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Passwort konnte nicht im Schlüsselbund gespeichert werden.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei wurde auf dem entfernten Speicher nicht gefunden.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner gehört zu den eigenen Daten von Brimstow und kann keinen Tresor aufnehmen.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner liegt in einem anderen Tresor. Wählen Sie den Ordner dieses Tresors oder einen Ordner außerhalb davon.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzername oder Passwort ist falsch.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server hat nicht geantwortet. Stellen Sie sicher, dass er eingeschaltet und im selben Netzwerk wie dieser Computer ist.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmeldung an diesem Server nicht möglich.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der entfernte Speicher ist nicht erreichbar.</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 synchronisiert</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">Das Video kann nicht abgespielt werden.</translation>
+        <translation>Das Video kann nicht abgespielt werden.</translation>
     </message>
 </context>
 <context>
@@ -1632,9 +1632,9 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt</numerusform>
+            <numerusform>%n Objekte</numerusform>
         </translation>
     </message>
 </context>
@@ -1649,11 +1649,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Freigabe des Tresors liefert keine Liste ihrer Dateien; es gibt nichts zu prüfen.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor wurde nicht erreicht; es gibt nichts zu prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1661,13 +1661,13 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Firmware %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei · %1</numerusform>
+            <numerusform>%Ln Dateien · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1682,12 +1682,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Neuer Ordner</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner %1</translation>
     </message>
 </context>
 <context>
@@ -1750,12 +1750,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1839,17 +1839,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm (%2 mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1883,28 +1883,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die oberste Ebene des Dateisystems kann kein Tresor sein.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner enthält einen anderen Tresor, unter %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie können in diesem Ordner keine Dateien erstellen.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Computer</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Neuer Ordner</translation>
+        <translation>Neuer Ordner</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Ordner %1</translation>
     </message>
 </context>
 <context>
@@ -1912,24 +1912,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° O</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° W</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° O</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° W</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1965,18 +1965,18 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %n Objekt</numerusform>
+            <numerusform>Noch %n Objekte</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird in die Cloud hochgeladen</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresor wird bearbeitet</translation>
     </message>
 </context>
 <context>
@@ -1984,148 +1984,148 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 von %2</translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuell</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Wird synchronisiert</translation>
+        <translation>Wird synchronisiert</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Objekt</numerusform>
+            <numerusform>%Ln Objekte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Objekt synchronisiert</numerusform>
+            <numerusform>%Ln Objekte synchronisiert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %Ln Objekt · etwa %1</numerusform>
+            <numerusform>Noch %Ln Objekte · etwa %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Noch %Ln Objekt · weniger als eine Minute</numerusform>
+            <numerusform>Noch %Ln Objekte · weniger als eine Minute</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Min.</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std.</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Std. %2 Min.</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Miniaturen werden erstellt, noch %Ln</numerusform>
+            <numerusform>Miniaturen werden erstellt, noch %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird zur Anzeige aus der Cloud geladen</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird in die Cloud hochgeladen</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Tresor wird mit seinem Ordner abgeglichen</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index des Tresors wird aktualisiert</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wird auf „%1“ verwendet. Der Tresor wird hier geöffnet, sobald jener Computer ihn nicht mehr verwendet.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nicht gefunden</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Cloud ist nicht erreichbar</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Cloud ist kein Passwort gespeichert</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor konnte nicht geprüft werden</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genug Speicherplatz im Tresor</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>In den Tresor kann nicht geschrieben werden</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Foto hat keine Miniaturen</numerusform>
+            <numerusform>%Ln Fotos haben keine Miniaturen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln Datei ist beschädigt</numerusform>
+            <numerusform>%Ln Dateien sind beschädigt</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Dateien können weiterhin nicht gelesen werden.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparieren</translation>
     </message>
 </context>
 <context>
@@ -2139,64 +2139,64 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ umbenennen …</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entkoppeln …</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Fotos auswählen (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Objekt aus der Mediathek löschen?</numerusform>
+            <numerusform>%n Objekte aus der Mediathek löschen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ entkoppeln?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>An diesem Ort gibt es keinen Papierkorb, daher kann %n Datei nach dem Löschen nicht wiederhergestellt werden.</numerusform>
+            <numerusform>An diesem Ort gibt es keinen Papierkorb, daher können %n Dateien nach dem Löschen nicht wiederhergestellt werden.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 ist eingeschaltet</translation>
+        <translation>%1 ist eingeschaltet</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 ist möglicherweise noch eingeschaltet</translation>
+        <translation>%1 ist möglicherweise noch eingeschaltet</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Die Kamera wurde zum Sichern beim Laden geweckt und konnte nicht wieder ausgeschaltet werden, daher entlädt sich womöglich ihr Akku. Schalten Sie sie mit dem Ein-/Ausschalter aus und wieder ein.</translation>
+        <translation>Die Kamera wurde zum Sichern beim Laden geweckt und konnte nicht wieder ausgeschaltet werden, daher entlädt sich womöglich ihr Akku. Schalten Sie sie mit dem Ein-/Ausschalter aus und wieder ein.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor kann gerade nicht geändert werden. Es ist kein Tresor ausgewählt.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor kann gerade nicht geändert werden. Ein anderer Computer verwendet den Tresor.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor kann gerade nicht geändert werden. Der Tresor ist nicht erreichbar.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Tresor kann gerade nicht geändert werden. Dieser Computer hat den Tresor nicht für sich reserviert.</translation>
     </message>
 </context>
 <context>
