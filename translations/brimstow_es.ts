@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Se despertó la cámara para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y enciéndela con su interruptor.</translation>
+        <translation>La cámara se despertó para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y vuelve a encenderla con su interruptor.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">¿Conectarse ahora?</translation>
+        <translation>¿Conectarse a ella ahora?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Enciende la cámara y mantenla cerca de este ordenador; después vuelve a conectarte.</translation>
+        <translation>Enciende la cámara y mantenla cerca de este ordenador; luego vuelve a conectarte.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cámara ya no tiene la vinculación con este ordenador. Elimínala en los ajustes de Bluetooth del sistema y luego haz clic aquí para vincularla de nuevo.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema y pregunta la primera vez que lo hace después de abrirse. Haz clic en «Permitir» para continuar.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se permitió que Brimstow se conectara al Wi-Fi de la cámara. Brimstow vuelve a preguntar después de abrirse, así que la primera copia de seguridad por el Wi-Fi de la cámara requerirá que hagas clic en «Permitir» en el ordenador.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Comprueba que PC Remote está activado y que la cámara se ha conectado a tu red Wi-Fi, o permite el Wi-Fi propio de la cámara en el menú «Cámara».</translation>
+        <translation>Comprueba que PC Remote está activado y que la cámara se ha conectado a tu red Wi-Fi, o permite el Wi-Fi propio de la cámara en el menú «Cámara».</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tamaño de caché no es un tamaño que este ordenador pueda mantener.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enciende la cámara para conectarte.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperando a que la cámara se conecte a tu red…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara no cercana</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara cercana, encendida</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Cámara cercana, apagada</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay que volver a vincular esta cámara.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectada</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertando la cámara…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectándose al Wi-Fi de la cámara…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leyendo la tarjeta…</translation>
     </message>
 </context>
 <context>
@@ -412,16 +412,16 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln vídeo</numerusform>
+            <numerusform>%Ln vídeos</numerusform>
         </translation>
     </message>
 </context>
@@ -672,9 +672,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln estrella o más</numerusform>
+            <numerusform>%Ln estrellas o más</numerusform>
         </translation>
     </message>
 </context>
@@ -835,9 +835,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln estrella</numerusform>
+            <numerusform>%Ln estrellas</numerusform>
         </translation>
     </message>
 </context>
@@ -1090,9 +1090,9 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
 </context>
@@ -1162,9 +1162,9 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n en espera</numerusform>
+            <numerusform>%n en espera</numerusform>
         </translation>
     </message>
 </context>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema, NetworkManager. «Continuar» comprueba ahora si el sistema permite a Brimstow controlar la red y conservar sus propias conexiones. Mientras Brimstow siga abierto, las copias de seguridad por el Wi-Fi de la cámara, incluida la copia de una cámara apagada mientras se carga, se harán sin ti.</translation>
     </message>
 </context>
 <context>
@@ -1423,43 +1423,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo completar la operación.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer el archivo identificativo de la bóveda en esta carpeta.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la contraseña en el llavero.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo en el almacenamiento remoto.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta forma parte de los datos propios de Brimstow y no puede contener una bóveda.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta está dentro de otra bóveda. Elige la carpeta de esa bóveda o una carpeta fuera de ella.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre de usuario o la contraseña no son correctos.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>El servidor no respondió. Asegúrate de que está encendido y en la misma red que este ordenador.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede iniciar sesión en este servidor.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder al almacenamiento remoto.</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sincronizado</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">No se puede reproducir el vídeo.</translation>
+        <translation>No se puede reproducir el vídeo.</translation>
     </message>
 </context>
 <context>
@@ -1632,9 +1632,9 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n elemento</numerusform>
+            <numerusform>%n elementos</numerusform>
         </translation>
     </message>
 </context>
@@ -1649,11 +1649,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>El recurso compartido de la bóveda no ofrece una lista de sus archivos; no hay nada que comprobar.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha accedido a la bóveda; no hay nada que comprobar.</translation>
     </message>
 </context>
 <context>
@@ -1661,13 +1661,13 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Firmware %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln archivo · %1</numerusform>
+            <numerusform>%Ln archivos · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1682,12 +1682,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nueva carpeta</translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -1750,12 +1750,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1839,17 +1839,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm (%2 mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1883,28 +1883,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>La raíz del sistema de archivos no puede ser una bóveda.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta contiene otra bóveda, en %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No puedes crear archivos en esta carpeta.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este ordenador</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nueva carpeta</translation>
+        <translation>Nueva carpeta</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nueva carpeta %1</translation>
     </message>
 </context>
 <context>
@@ -1912,24 +1912,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° E</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° O</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° E</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° O</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1965,18 +1965,18 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %n elemento</numerusform>
+            <numerusform>Quedan %n elementos</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo a la nube</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabajando en la bóveda</translation>
     </message>
 </context>
 <context>
@@ -1984,148 +1984,148 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 de %2</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Al día</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>En pausa</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Sincronizando</translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento sincronizado</numerusform>
+            <numerusform>%Ln elementos sincronizados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %Ln elemento · unos %1</numerusform>
+            <numerusform>Quedan %Ln elementos · unos %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Queda %Ln elemento · menos de un minuto</numerusform>
+            <numerusform>Quedan %Ln elementos · menos de un minuto</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Creando miniaturas, queda %Ln</numerusform>
+            <numerusform>Creando miniaturas, quedan %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Descargando de la nube para mostrarlo</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Subiendo a la nube</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando la bóveda con su carpeta</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando el índice de la bóveda</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>En uso en «%1». La bóveda se abrirá aquí cuando ese ordenador deje de usarla.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra «%1»</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede acceder a la nube</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna contraseña guardada para la nube</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo comprobar la bóveda</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay espacio suficiente en la bóveda</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir en la bóveda</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln foto no tiene miniaturas</numerusform>
+            <numerusform>%Ln fotos no tienen miniaturas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln archivo está dañado</numerusform>
+            <numerusform>%Ln archivos están dañados</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Estos archivos siguen sin poder leerse.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
 </context>
 <context>
@@ -2139,64 +2139,64 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renombrar «%1»…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvincular «%1»…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar fotos nuevas (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>¿Eliminar %n elemento de la fototeca?</numerusform>
+            <numerusform>¿Eliminar %n elementos de la fototeca?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desvincular «%1»?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Esta ubicación no tiene papelera, así que %n archivo no se podrá recuperar después de eliminarlo.</numerusform>
+            <numerusform>Esta ubicación no tiene papelera, así que %n archivos no se podrán recuperar después de eliminarlos.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 está encendida</translation>
+        <translation>%1 está encendida</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 puede seguir encendida</translation>
+        <translation>Puede que %1 siga encendida</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Se despertó la cámara para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y enciéndela con su interruptor.</translation>
+        <translation>La cámara se despertó para hacer una copia de seguridad mientras se cargaba y no se pudo volver a apagar, así que puede estar gastando la batería. Apágala y vuelve a encenderla con su interruptor.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bóveda no se puede cambiar ahora. No se ha elegido ninguna bóveda.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bóveda no se puede cambiar ahora. Otro ordenador está usando la bóveda.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bóveda no se puede cambiar ahora. No se puede acceder a la bóveda.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>La bóveda no se puede cambiar ahora. Este ordenador no tiene la concesión de la bóveda.</translation>
     </message>
 </context>
 <context>
