@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">De camera is gewekt om tijdens het opladen een back-up te maken en kon niet opnieuw worden uitgeschakeld, dus zijn batterij raakt misschien leeg. Zet hem uit en weer aan met de aan-uitschakelaar.</translation>
+        <translation>De camera is gewekt om tijdens het opladen een back-up te maken en kon niet meer worden uitgeschakeld, dus de accu raakt mogelijk leeg. Zet de camera uit en weer aan met de aan/uit-schakelaar.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">Nu verbinding maken?</translation>
+        <translation>Nu verbinding maken?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Zet de camera aan en houd hem in de buurt van deze computer; maak daarna opnieuw verbinding.</translation>
+        <translation>Zet de camera aan en houd hem in de buurt van deze computer; maak daarna opnieuw verbinding.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De camera heeft de koppeling met deze computer niet meer. Verwijder die in de Bluetooth-instellingen van het systeem en klik dan hier om opnieuw te koppelen.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, en vraagt dat de eerste keer nadat het is geopend. Klik op “Toestaan” om door te gaan.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow mocht geen verbinding maken met het Wi-Fi-netwerk van de camera. Brimstow vraagt het opnieuw nadat het is geopend, dus voor de eerste back-up via het Wi-Fi-netwerk van de camera moet je dan op de computer op “Toestaan” klikken.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Controleer of PC Remote aanstaat en de camera verbonden is met je Wi-Fi-netwerk, of sta het eigen Wi-Fi van de camera toe in het menu “Camera”.</translation>
+        <translation>Controleer of PC Remote aan staat en de camera verbinding heeft gemaakt met je Wi-Fi-netwerk, of sta het eigen Wi-Fi-netwerk van de camera toe in het menu “Camera”.</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze cachegrootte kan deze computer niet aanhouden.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan %1 niet maken: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zet de camera aan om verbinding te maken.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachten tot de camera verbinding maakt met je netwerk…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera niet in de buurt</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera in de buurt, ingeschakeld</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera in de buurt, uitgeschakeld</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze camera moet opnieuw worden gekoppeld.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbonden</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera wekken…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbinden met Wi-Fi-netwerk van camera…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaart lezen…</translation>
     </message>
 </context>
 <context>
@@ -412,16 +412,16 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln foto’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln video’s</numerusform>
         </translation>
     </message>
 </context>
@@ -672,9 +672,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln of meer sterren</numerusform>
+            <numerusform>%Ln of meer sterren</numerusform>
         </translation>
     </message>
 </context>
@@ -835,9 +835,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln ster</numerusform>
+            <numerusform>%Ln sterren</numerusform>
         </translation>
     </message>
 </context>
@@ -1090,9 +1090,9 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
         </translation>
     </message>
 </context>
@@ -1162,9 +1162,9 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n wachtend</numerusform>
+            <numerusform>%n wachtend</numerusform>
         </translation>
     </message>
 </context>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, NetworkManager. “Doorgaan” controleert nu of het systeem Brimstow het netwerk laat beheren en eigen verbindingen laat houden. Zolang Brimstow open blijft, lopen back-ups via het Wi-Fi-netwerk van de camera, ook de back-up van een uitgeschakelde camera tijdens het opladen, dan zonder jou.</translation>
     </message>
 </context>
 <context>
@@ -1423,43 +1423,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bewerking kon niet worden voltooid.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het identificatiebestand van de kluis in deze map kan niet worden gelezen.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord kon niet in de sleutelbos worden bewaard.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is niet gevonden op de externe opslag.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map hoort bij de eigen gegevens van Brimstow en kan geen kluis bevatten.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map ligt in een andere kluis. Kies de map van die kluis, of een map daarbuiten.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gebruikersnaam of het wachtwoord is onjuist.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server reageerde niet. Controleer of hij aan staat en op hetzelfde netwerk zit als deze computer.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet inloggen op deze server.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de externe opslag niet bereiken.</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 gesynchroniseerd</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">De video kan niet worden afgespeeld.</translation>
+        <translation>De video kan niet worden afgespeeld.</translation>
     </message>
 </context>
 <context>
@@ -1632,9 +1632,9 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
         </translation>
     </message>
 </context>
@@ -1649,11 +1649,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>De gedeelde map van de kluis geeft geen lijst van haar bestanden; er is niets te controleren.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis is niet bereikt; er is niets te controleren.</translation>
     </message>
 </context>
 <context>
@@ -1661,13 +1661,13 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Firmware %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln bestand · %1</numerusform>
+            <numerusform>%Ln bestanden · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1682,12 +1682,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nieuwe map</translation>
+        <translation>Nieuwe map</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe map %1</translation>
     </message>
 </context>
 <context>
@@ -1750,12 +1750,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1839,17 +1839,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm (%2 mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1883,28 +1883,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hoogste map van het bestandssysteem kan geen kluis zijn.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze map bevat een andere kluis, in %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je kunt in deze map geen bestanden maken.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze computer</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nieuwe map</translation>
+        <translation>Nieuwe map</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe map %1</translation>
     </message>
 </context>
 <context>
@@ -1912,24 +1912,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° O</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° W</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° Z, %2° O</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° Z, %2° W</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1965,18 +1965,18 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %n item</numerusform>
+            <numerusform>Nog %n items</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden naar de cloud</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Bezig met de kluis</translation>
     </message>
 </context>
 <context>
@@ -1984,148 +1984,148 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 van %2</translation>
+        <translation>%1 van %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Bijgewerkt</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Gepauzeerd</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Synchroniseren</translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item gesynchroniseerd</numerusform>
+            <numerusform>%Ln items gesynchroniseerd</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %Ln item · ongeveer %1</numerusform>
+            <numerusform>Nog %Ln items · ongeveer %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Nog %Ln item · minder dan een minuut</numerusform>
+            <numerusform>Nog %Ln items · minder dan een minuut</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 u</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 u %2 min</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Miniaturen maken, nog %Ln</numerusform>
+            <numerusform>Miniaturen maken, nog %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloaden uit de cloud om te tonen</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploaden naar de cloud</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kluis vergelijken met de map</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Index van de kluis bijwerken</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>In gebruik op “%1”. De kluis wordt hier geopend zodra die computer hem niet meer gebruikt.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” niet gevonden</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan de cloud niet bereiken</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen wachtwoord bewaard voor de cloud</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kon niet worden gecontroleerd</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet genoeg ruimte in de kluis</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan niet naar de kluis schrijven</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln foto heeft geen miniaturen</numerusform>
+            <numerusform>%Ln foto’s hebben geen miniaturen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln bestand is beschadigd</numerusform>
+            <numerusform>%Ln bestanden zijn beschadigd</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze bestanden kunnen nog steeds niet worden gelezen.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Herstellen</translation>
     </message>
 </context>
 <context>
@@ -2139,64 +2139,64 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Naam van “%1” wijzigen…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ontkoppelen…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe foto’s selecteren (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item uit de bibliotheek verwijderen?</numerusform>
+            <numerusform>%n items uit de bibliotheek verwijderen?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” ontkoppelen?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Deze locatie heeft geen prullenbak, dus %n bestand kan na verwijderen niet worden teruggehaald.</numerusform>
+            <numerusform>Deze locatie heeft geen prullenbak, dus %n bestanden kunnen na verwijderen niet worden teruggehaald.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 staat aan</translation>
+        <translation>%1 staat aan</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 staat misschien nog aan</translation>
+        <translation>%1 staat mogelijk nog aan</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">De camera is gewekt om tijdens het opladen een back-up te maken en kon niet opnieuw worden uitgeschakeld, dus zijn batterij raakt misschien leeg. Zet hem uit en weer aan met de aan-uitschakelaar.</translation>
+        <translation>De camera is gewekt om tijdens het opladen een back-up te maken en kon niet meer worden uitgeschakeld, dus de accu raakt mogelijk leeg. Zet de camera uit en weer aan met de aan/uit-schakelaar.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kan nu niet worden gewijzigd. Er is geen kluis gekozen.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kan nu niet worden gewijzigd. Een andere computer gebruikt de kluis.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kan nu niet worden gewijzigd. De kluis is niet bereikbaar.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>De kluis kan nu niet worden gewijzigd. Deze computer heeft het gebruiksrecht van de kluis niet.</translation>
     </message>
 </context>
 <context>
