@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">A câmera foi despertada para fazer backup enquanto carregava e não pôde ser desligada novamente, então pode estar gastando a bateria. Desligue e ligue a câmera pelo botão de energia.</translation>
+        <translation>A câmera foi despertada para fazer backup durante o carregamento e não pôde ser desligada de novo, então pode estar gastando a bateria. Desligue e ligue a câmera pelo interruptor.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">Conectar agora?</translation>
+        <translation>Conectar a ela agora?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Ligue a câmera e mantenha-a perto deste computador; depois conecte novamente.</translation>
+        <translation>Ligue a câmera e mantenha-a perto deste computador; depois conecte de novo.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>A câmera não tem mais o pareamento com este computador. Remova-o nas configurações de Bluetooth do sistema e clique aqui para parear de novo.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema e pede permissão na primeira vez que faz isso depois de ser aberto. Clique em “Permitir” para continuar.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow não teve permissão para entrar no Wi-Fi da câmera. O Brimstow pergunta de novo depois de ser aberto, então o primeiro backup pelo Wi-Fi da câmera exigirá que você clique em “Permitir” no computador.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Verifique se o PC Remote está ativado e se a câmera entrou na sua rede Wi-Fi, ou permita o Wi-Fi da própria câmera no menu “Câmera”.</translation>
+        <translation>Verifique se o PC Remote está ativado e se a câmera entrou na sua rede Wi-Fi, ou permita o Wi-Fi próprio da câmera no menu “Câmera”.</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este tamanho de cache não é um tamanho que este computador consiga manter.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível criar %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligue a câmera para conectar.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Aguardando a câmera entrar na sua rede…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera não está por perto</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera por perto, ligada</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Câmera por perto, desligada</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta câmera precisa ser pareada de novo.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectada</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Despertando a câmera…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrando no Wi-Fi da câmera…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lendo o cartão…</translation>
     </message>
 </context>
 <context>
@@ -412,16 +412,16 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln foto</numerusform>
+            <numerusform>%Ln fotos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln vídeo</numerusform>
+            <numerusform>%Ln vídeos</numerusform>
         </translation>
     </message>
 </context>
@@ -672,9 +672,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln estrela ou mais</numerusform>
+            <numerusform>%Ln estrelas ou mais</numerusform>
         </translation>
     </message>
 </context>
@@ -835,9 +835,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln estrela</numerusform>
+            <numerusform>%Ln estrelas</numerusform>
         </translation>
     </message>
 </context>
@@ -1090,9 +1090,9 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
         </translation>
     </message>
 </context>
@@ -1162,9 +1162,9 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n aguardando</numerusform>
+            <numerusform>%n aguardando</numerusform>
         </translation>
     </message>
 </context>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema, o NetworkManager. “Continuar” verifica agora se o sistema permite que o Brimstow controle a rede e mantenha as próprias conexões. Enquanto o Brimstow estiver aberto, os backups pelo Wi-Fi da câmera, inclusive o backup de uma câmera desligada durante o carregamento, passam a ser feitos sem você.</translation>
     </message>
 </context>
 <context>
@@ -1423,43 +1423,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível concluir a operação.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo de identificação do cofre nesta pasta não pode ser lido.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar a senha no chaveiro.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo não foi encontrado no armazenamento remoto.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta faz parte dos dados do próprio Brimstow e não pode conter um cofre.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta está dentro de outro cofre. Escolha a pasta desse cofre ou uma pasta fora dele.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>O nome de usuário ou a senha está incorreto.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>O servidor não respondeu. Verifique se ele está ligado e na mesma rede que este computador.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível entrar neste servidor.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar o armazenamento remoto.</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sincronizado</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">Não é possível reproduzir o vídeo.</translation>
+        <translation>Não é possível reproduzir o vídeo.</translation>
     </message>
 </context>
 <context>
@@ -1632,9 +1632,9 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n itens</numerusform>
         </translation>
     </message>
 </context>
@@ -1649,11 +1649,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>O compartilhamento do cofre não fornece a lista dos seus arquivos; não há nada para verificar.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre não foi alcançado; não há nada para verificar.</translation>
     </message>
 </context>
 <context>
@@ -1661,13 +1661,13 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Firmware %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln arquivo · %1</numerusform>
+            <numerusform>%Ln arquivos · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1682,12 +1682,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nova pasta</translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta %1</translation>
     </message>
 </context>
 <context>
@@ -1750,12 +1750,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1839,17 +1839,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm (%2 mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1883,28 +1883,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>A raiz do sistema de arquivos não pode ser um cofre.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta pasta contém outro cofre, em %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você não pode criar arquivos nesta pasta.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Este computador</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nova pasta</translation>
+        <translation>Nova pasta</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nova pasta %1</translation>
     </message>
 </context>
 <context>
@@ -1912,24 +1912,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° L</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° O</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° L</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° O</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1965,18 +1965,18 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta %n item</numerusform>
+            <numerusform>Faltam %n itens</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando para a nuvem</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Trabalhando no cofre</translation>
     </message>
 </context>
 <context>
@@ -1984,148 +1984,148 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 de %2</translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizado</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausado</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Sincronizando</translation>
+        <translation>Sincronizando</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln itens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item sincronizado</numerusform>
+            <numerusform>%Ln itens sincronizados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta %Ln item · cerca de %1</numerusform>
+            <numerusform>Faltam %Ln itens · cerca de %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Falta %Ln item · menos de um minuto</numerusform>
+            <numerusform>Faltam %Ln itens · menos de um minuto</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Criando miniaturas, falta %Ln</numerusform>
+            <numerusform>Criando miniaturas, faltam %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixando da nuvem para exibir</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviando para a nuvem</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando o cofre em relação à sua pasta</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualizando o índice do cofre</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Em uso em “%1”. O cofre será aberto aqui quando aquele computador deixar de usá-lo.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” não encontrado</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível acessar a nuvem</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma senha salva para a nuvem</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível verificar o cofre</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaço insuficiente no cofre</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível gravar no cofre</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln foto não tem miniaturas</numerusform>
+            <numerusform>%Ln fotos não têm miniaturas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln arquivo está danificado</numerusform>
+            <numerusform>%Ln arquivos estão danificados</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ainda não é possível ler estes arquivos.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparar</translation>
     </message>
 </context>
 <context>
@@ -2139,64 +2139,64 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renomear “%1”…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Desparear “%1”…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecionar fotos novas (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Apagar %n item da biblioteca?</numerusform>
+            <numerusform>Apagar %n itens da biblioteca?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Desparear “%1”?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Este local não tem lixeira, então %n arquivo não poderá ser recuperado depois de apagado.</numerusform>
+            <numerusform>Este local não tem lixeira, então %n arquivos não poderão ser recuperados depois de apagados.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 está ligada</translation>
+        <translation>%1 está ligada</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 talvez ainda esteja ligada</translation>
+        <translation>%1 talvez ainda esteja ligada</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">A câmera foi despertada para fazer backup enquanto carregava e não pôde ser desligada novamente, então pode estar gastando a bateria. Desligue e ligue a câmera pelo botão de energia.</translation>
+        <translation>A câmera foi despertada para fazer backup durante o carregamento e não pôde ser desligada de novo, então pode estar gastando a bateria. Desligue e ligue a câmera pelo interruptor.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre não pode ser alterado agora. Nenhum cofre foi escolhido.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre não pode ser alterado agora. Outro computador está usando o cofre.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre não pode ser alterado agora. O cofre não pode ser acessado.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>O cofre não pode ser alterado agora. Este computador não detém a concessão do cofre.</translation>
     </message>
 </context>
 <context>
