@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Kameraet ble vekket for sikkerhetskopiering under lading og kunne ikke slås av igjen, så det kan tappe batteriet. Slå strømbryteren på og av.</translation>
+        <translation>Kameraet ble vekket for å sikkerhetskopieres under lading og kunne ikke slås av igjen, så det bruker kanskje opp batteriet. Slå det av og på med av/på-bryteren.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">Koble til det nå?</translation>
+        <translation>Vil du koble til det nå?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Slå på kameraet og hold det nær denne datamaskinen, og koble deretter til på nytt.</translation>
+        <translation>Slå på kameraet og hold det i nærheten av denne datamaskinen, og koble deretter til på nytt.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet har ikke lenger sammenkoblingen med denne datamaskinen. Fjern den i systemets Bluetooth-innstillinger, og klikk deretter her for å koble sammen på nytt.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, og spør første gang det gjør det etter at det er åpnet. Klikk på «Tillat» for å fortsette.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow fikk ikke lov til å koble til kameraets Wi-Fi. Brimstow spør igjen etter at det er åpnet, så ved den første sikkerhetskopieringen via kameraets Wi-Fi må du klikke på «Tillat» på datamaskinen.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Kontroller at PC Remote er på og at kameraet har koblet til Wi-Fi-nettverket ditt, eller tillat kameraets eget Wi-Fi i «Kamera»-menyen.</translation>
+        <translation>Kontroller at PC Remote er slått på og at kameraet er koblet til Wi-Fi-nettverket ditt, eller tillat kameraets eget Wi-Fi i «Kamera»-menyen.</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne hurtigbufferstørrelsen kan ikke denne datamaskinen holde.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke opprette %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på kameraet for å koble til.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Venter på at kameraet kobler seg til nettverket ditt…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet er ikke i nærheten</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet er i nærheten, slått på</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Kameraet er i nærheten, slått av</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette kameraet må kobles sammen på nytt.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilkoblet</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekker kameraet…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Kobler til kameraets Wi-Fi…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Leser kortet…</translation>
     </message>
 </context>
 <context>
@@ -412,16 +412,16 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln bilde</numerusform>
+            <numerusform>%Ln bilder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln videoer</numerusform>
         </translation>
     </message>
 </context>
@@ -672,9 +672,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln stjerne eller flere</numerusform>
+            <numerusform>%Ln stjerner eller flere</numerusform>
         </translation>
     </message>
 </context>
@@ -835,9 +835,9 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln stjerne</numerusform>
+            <numerusform>%Ln stjerner</numerusform>
         </translation>
     </message>
 </context>
@@ -1090,9 +1090,9 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
         </translation>
     </message>
 </context>
@@ -1162,9 +1162,9 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n venter</numerusform>
+            <numerusform>%n venter</numerusform>
         </translation>
     </message>
 </context>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, NetworkManager. «Fortsett» kontrollerer nå om systemet lar Brimstow styre nettverket og beholde sine egne tilkoblinger. Så lenge Brimstow er åpent, går sikkerhetskopieringer via kameraets Wi-Fi, også sikkerhetskopiering av et avslått kamera under lading, deretter uten deg.</translation>
     </message>
 </context>
 <context>
@@ -1423,43 +1423,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Handlingen kunne ikke fullføres.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivets identifikasjonsfil i denne mappen kan ikke leses.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passordet kunne ikke lagres i nøkkelringen.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen ble ikke funnet på den eksterne lagringen.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne mappen er en del av Brimstows egne data og kan ikke inneholde et arkiv.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne mappen ligger i et annet arkiv. Velg mappen til det arkivet, eller en mappe utenfor det.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brukernavnet eller passordet er feil.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serveren svarte ikke. Kontroller at den er slått på og på samme nettverk som denne datamaskinen.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke logge på denne serveren.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke nå den eksterne lagringen.</translation>
     </message>
 </context>
 <context>
@@ -1496,7 +1496,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 synkronisert</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1515,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">Videoen kan ikke spilles av.</translation>
+        <translation>Videoen kan ikke spilles av.</translation>
     </message>
 </context>
 <context>
@@ -1632,9 +1632,9 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementer</numerusform>
         </translation>
     </message>
 </context>
@@ -1649,11 +1649,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivets delte mappe gir ingen liste over filene sine; det er ingenting å kontrollere.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet er ikke nådd; det er ingenting å kontrollere.</translation>
     </message>
 </context>
 <context>
@@ -1661,13 +1661,13 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Fastvare %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fil · %1</numerusform>
+            <numerusform>%Ln filer · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1682,12 +1682,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Ny mappe</translation>
+        <translation>Ny mappe</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ny mappe %1</translation>
     </message>
 </context>
 <context>
@@ -1750,12 +1750,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1839,17 +1839,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm (%2 mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1883,28 +1883,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Roten av filsystemet kan ikke være et arkiv.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne mappen inneholder et annet arkiv, i %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke opprette filer i denne mappen.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Denne datamaskinen</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Ny mappe</translation>
+        <translation>Ny mappe</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ny mappe %1</translation>
     </message>
 </context>
 <context>
@@ -1912,24 +1912,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° Ø</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° V</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° Ø</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° V</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1965,18 +1965,18 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element igjen</numerusform>
+            <numerusform>%n elementer igjen</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster opp til skyen</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeider med arkivet</translation>
     </message>
 </context>
 <context>
@@ -1984,148 +1984,148 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 av %2</translation>
+        <translation>%1 av %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdatert</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Satt på pause</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Synkroniserer</translation>
+        <translation>Synkroniserer</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementer</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln element synkronisert</numerusform>
+            <numerusform>%Ln elementer synkronisert</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln element igjen · omtrent %1</numerusform>
+            <numerusform>%Ln elementer igjen · omtrent %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln element igjen · under ett minutt</numerusform>
+            <numerusform>%Ln elementer igjen · under ett minutt</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 t</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 t %2 min</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Lager miniatyrbilder, %Ln igjen</numerusform>
+            <numerusform>Lager miniatyrbilder, %Ln igjen</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster ned fra skyen for å vise det</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Laster opp til skyen</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer arkivet mot mappen sin</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppdaterer arkivets indeks</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>I bruk på «%1». Arkivet åpnes her når den datamaskinen slutter å bruke det.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Fant ikke «%1»</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke nå skyen</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen passord er lagret for skyen</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kunne ikke kontrolleres</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke nok plass i arkivet</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke skrive til arkivet</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln bilde har ingen miniatyrbilder</numerusform>
+            <numerusform>%Ln bilder har ingen miniatyrbilder</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fil er skadet</numerusform>
+            <numerusform>%Ln filer er skadet</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disse filene kan fortsatt ikke leses.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Reparer</translation>
     </message>
 </context>
 <context>
@@ -2139,64 +2139,64 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gi «%1» nytt navn…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern sammenkobling med «%1»…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marker nye bilder (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vil du slette %n element fra biblioteket?</numerusform>
+            <numerusform>Vil du slette %n elementer fra biblioteket?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du fjerne sammenkoblingen med «%1»?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Dette stedet har ingen papirkurv, så %n fil kan ikke gjenopprettes etter sletting.</numerusform>
+            <numerusform>Dette stedet har ingen papirkurv, så %n filer kan ikke gjenopprettes etter sletting.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 er på</translation>
+        <translation>%1 er slått på</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 kan fortsatt være på</translation>
+        <translation>%1 er kanskje fortsatt slått på</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Kameraet ble vekket for sikkerhetskopiering under lading og kunne ikke slås av igjen, så det kan tappe batteriet. Slå strømbryteren på og av.</translation>
+        <translation>Kameraet ble vekket for å sikkerhetskopieres under lading og kunne ikke slås av igjen, så det bruker kanskje opp batteriet. Slå det av og på med av/på-bryteren.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kan ikke endres akkurat nå. Ingen arkiv er valgt.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kan ikke endres akkurat nå. En annen datamaskin bruker arkivet.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kan ikke endres akkurat nå. Arkivet kan ikke nås.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkivet kan ikke endres akkurat nå. Denne datamaskinen har ikke bruksretten til arkivet.</translation>
     </message>
 </context>
 <context>
