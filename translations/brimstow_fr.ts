@@ -2049,8 +2049,8 @@
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
         <translation>
-            <numerusform>Création des miniatures, %Ln restante</numerusform>
-            <numerusform>Création des miniatures, %Ln restantes</numerusform>
+            <numerusform>Création des vignettes, %Ln restante</numerusform>
+            <numerusform>Création des vignettes, %Ln restantes</numerusform>
         </translation>
     </message>
     <message>
@@ -2108,8 +2108,8 @@
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
         <translation>
-            <numerusform>%Ln photo n’a pas de miniatures</numerusform>
-            <numerusform>%Ln photos n’ont pas de miniatures</numerusform>
+            <numerusform>%Ln photo n’a pas de vignettes</numerusform>
+            <numerusform>%Ln photos n’ont pas de vignettes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
