@@ -22,15 +22,15 @@ using machine::RelaunchAction;
 using Words = machine::RelaunchWords;
 using namespace std::chrono_literals;
 
-RelaunchRunner::Services RelaunchRunner::systemServices(kit::InstanceLock& lock)
+RelaunchRunner::Services RelaunchRunner::systemServices(kit::InstanceLock& lock, QString program)
 {
     Services services;
     services.markEnding = [&lock](bool ending) { lock.markEnding(ending); };
     // The process the last open started; the open runs off the main thread, the watch on it.
     auto started = std::make_shared<std::atomic<qint64>>(0);
-    services.openNewCopy = [started]() -> std::optional<QString> {
+    services.openNewCopy = [started, program]() -> std::optional<QString> {
         QProcess process;
-        process.setProgram(QCoreApplication::applicationFilePath());
+        process.setProgram(program);
         qint64 pid = 0;
         if (process.startDetached(&pid)) {
             started->store(pid);

@@ -46,9 +46,9 @@ public:
         std::function<void()> quit;
     };
 
-    // The system's services: this executable started anew without arguments, /proc for the
-    // process it started, the application's quit, and the mark in `lock` (which must outlive the runner).
-    static Services systemServices(kit::InstanceLock& lock);
+    // The system's services: `program` (the application's own executable) started anew without
+    // arguments, /proc for the process it started, the application's quit, and the mark in `lock` (which must outlive the runner).
+    static Services systemServices(kit::InstanceLock& lock, QString program);
 
     explicit RelaunchRunner(Services services);
     ~RelaunchRunner() override;
