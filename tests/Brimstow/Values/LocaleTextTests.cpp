@@ -27,20 +27,20 @@ TEST(LocaleText, numbersFollowTheDefaultLocale)
     const struct {
         const char* name;
         QLocale locale;
-        QString bytes;     // 1 500 000 bytes
+        QString bytes;        // 1 500 000 bytes
         QString largestBytes; // 1 234 567 890 123 456 789 bytes, in the largest unit
         QString counts;       // 12 345 saved, 1 234 567 left
         QString gone;         // 1 000 left the card
     } cases[] = {
         {"English", QLocale(QLocale::English, QLocale::UnitedStates), QStringLiteral("1.5 MB"),
-         QStringLiteral("1.2 EB"), QStringLiteral("12,345 backed up, 1,234,567 not yet"), QStringLiteral("1,000 photos")},
-        {"German", QLocale(QLocale::German, QLocale::Germany), QStringLiteral("1,5 MB"),
-         QStringLiteral("1,2 EB"), QStringLiteral("12.345 backed up, 1.234.567 not yet"), QStringLiteral("1.000 photos")},
-        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("1.5 MB"),
-         QStringLiteral("1.2 EB"), QStringLiteral("12,345 backed up, 1,234,567 not yet"), QStringLiteral("1,000 photos")},
-        {"Ukrainian", QLocale(QLocale::Ukrainian, QLocale::Ukraine), QStringLiteral("1,5 МБ"),
-         QStringLiteral("1,2 EB"), QStringLiteral("12\u00a0345 backed up, 1\u00a0234\u00a0567 not yet"),
-         QStringLiteral("1\u00a0000 photos")},
+         QStringLiteral("1.2 EB"), QStringLiteral("12,345 backed up, 1,234,567 not yet"),
+         QStringLiteral("1,000 photos")},
+        {"German", QLocale(QLocale::German, QLocale::Germany), QStringLiteral("1,5 MB"), QStringLiteral("1,2 EB"),
+         QStringLiteral("12.345 backed up, 1.234.567 not yet"), QStringLiteral("1.000 photos")},
+        {"Japanese", QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("1.5 MB"), QStringLiteral("1.2 EB"),
+         QStringLiteral("12,345 backed up, 1,234,567 not yet"), QStringLiteral("1,000 photos")},
+        {"Ukrainian", QLocale(QLocale::Ukrainian, QLocale::Ukraine), QStringLiteral("1,5 МБ"), QStringLiteral("1,2 EB"),
+         QStringLiteral("12\u00a0345 backed up, 1\u00a0234\u00a0567 not yet"), QStringLiteral("1\u00a0000 photos")},
     };
     const QLocale before;
     for (const auto& test : cases) {
