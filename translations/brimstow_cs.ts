@@ -1660,7 +1660,7 @@
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation>Archiv nebyl dosažen; není co kontrolovat.</translation>
+        <translation>K archivu se nepodařilo připojit; není co kontrolovat.</translation>
     </message>
 </context>
 <context>
