@@ -70,11 +70,11 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation>%1 включена</translation>
+        <translation>Камера %1 включена</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation>%1, возможно, всё ещё включена</translation>
+        <translation>Камера %1, возможно, ещё включена</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
