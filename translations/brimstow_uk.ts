@@ -70,11 +70,11 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation>%1 увімкнено</translation>
+        <translation>Камера %1 увімкнена</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation>%1, можливо, досі ввімкнено</translation>
+        <translation>Камера %1, можливо, досі ввімкнена</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
