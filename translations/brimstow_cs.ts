@@ -2194,7 +2194,7 @@
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation>%1 může být stále zapnutý</translation>
+        <translation>%1 je možná stále zapnutý</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
