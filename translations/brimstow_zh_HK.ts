@@ -2100,7 +2100,7 @@
     <message numerus="yes">
         <source>%Ln files are damaged</source>
         <translation>
-            <numerusform>%Ln 個檔案已損毀</numerusform>
+            <numerusform>%Ln 個檔案已損壞</numerusform>
         </translation>
     </message>
     <message>
