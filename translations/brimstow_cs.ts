@@ -2093,7 +2093,7 @@
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation>Používá se na „%1“. Archiv se zde otevře, až ho tento počítač přestane používat.</translation>
+        <translation>Používá se na počítači „%1“. Archiv se zde otevře, až ho tento počítač přestane používat.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
