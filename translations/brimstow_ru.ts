@@ -2093,7 +2093,7 @@
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation>Используется на «%1». Хранилище откроется здесь, когда тот компьютер перестанет его использовать.</translation>
+        <translation>Используется на компьютере «%1». Хранилище откроется здесь, когда тот компьютер перестанет его использовать.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
