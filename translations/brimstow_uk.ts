@@ -2093,7 +2093,7 @@
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation>Використовується на «%1». Сховище відкриється тут, коли той комп’ютер перестане його використовувати.</translation>
+        <translation>Використовується на комп’ютері «%1». Сховище відкриється тут, коли той комп’ютер перестане його використовувати.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
