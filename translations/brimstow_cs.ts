@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se jej znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět.</translation>
+        <translation>Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se ho znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět do polohy vypnuto.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">Připojit se k němu nyní?</translation>
+        <translation>Připojit se nyní?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Zapněte fotoaparát, mějte jej blízko tohoto počítače a pak se připojte znovu.</translation>
+        <translation>Zapněte fotoaparát, ponechte ho v blízkosti tohoto počítače a pak se připojte znovu.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát již nemá párování s tímto počítačem. Odstraňte ho v nastavení Bluetooth systému a pak sem klikněte, abyste ho znovu spárovali.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému a při prvním připojení po spuštění se zeptá. Pokračujte kliknutím na „Povolit“.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow nedostal povolení připojit se k Wi-Fi fotoaparátu. Brimstow se po spuštění zeptá znovu, takže první zálohování přes Wi-Fi fotoaparátu pak vyžaduje, abyste na počítači klikli na „Povolit“.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Zkontrolujte, že je zapnuté PC Remote a fotoaparát je připojený k vaší Wi-Fi síti, nebo v nabídce „Fotoaparát“ povolte vlastní Wi-Fi fotoaparátu.</translation>
+        <translation>Zkontrolujte, zda je zapnuto PC Remote a fotoaparát je připojen k vaší síti Wi-Fi, nebo povolte vlastní Wi-Fi fotoaparátu v nabídce Fotoaparát.</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač nemůže uchovávat mezipaměť této velikosti.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nelze vytvořit %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte fotoaparát, aby se mohl připojit.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čekání, až se fotoaparát připojí k vaší síti…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát není nablízku</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát nablízku, zapnutý</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Fotoaparát nablízku, vypnutý</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento fotoaparát je třeba znovu spárovat.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojeno</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Probouzení fotoaparátu…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Připojování k Wi-Fi fotoaparátu…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čtení karty…</translation>
     </message>
 </context>
 <context>
@@ -412,18 +412,18 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fotka</numerusform>
+            <numerusform>%Ln fotky</numerusform>
+            <numerusform>%Ln fotek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln video</numerusform>
+            <numerusform>%Ln videa</numerusform>
+            <numerusform>%Ln videí</numerusform>
         </translation>
     </message>
 </context>
@@ -674,10 +674,10 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln hvězdička a více</numerusform>
+            <numerusform>%Ln hvězdičky a více</numerusform>
+            <numerusform>%Ln hvězdiček a více</numerusform>
         </translation>
     </message>
 </context>
@@ -838,10 +838,10 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln hvězdička</numerusform>
+            <numerusform>%Ln hvězdičky</numerusform>
+            <numerusform>%Ln hvězdiček</numerusform>
         </translation>
     </message>
 </context>
@@ -1094,10 +1094,10 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln položka</numerusform>
+            <numerusform>%Ln položky</numerusform>
+            <numerusform>%Ln položek</numerusform>
         </translation>
     </message>
 </context>
@@ -1167,10 +1167,10 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Čeká: %n</numerusform>
+            <numerusform>Čekají: %n</numerusform>
+            <numerusform>Čeká: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému, NetworkManager. Tlačítko „Pokračovat“ nyní ověří, zda systém Brimstow dovolí ovládat síť a ponechat si vlastní připojení. Dokud je Brimstow otevřený, zálohování přes Wi-Fi fotoaparátu, včetně zálohování vypnutého fotoaparátu během nabíjení, pak probíhá bez vás.</translation>
     </message>
 </context>
 <context>
@@ -1429,43 +1429,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Operaci se nepodařilo dokončit.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifikační soubor archivu v této složce nelze přečíst.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Heslo se nepodařilo uložit do klíčenky.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubor nebyl ve vzdáleném úložišti nalezen.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato složka je součástí vlastních dat aplikace Brimstow a nemůže obsahovat archiv.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato složka je uvnitř jiného archivu. Vyberte složku tohoto archivu, nebo složku mimo něj.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uživatelské jméno nebo heslo je nesprávné.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Server neodpověděl. Ujistěte se, že je zapnutý a ve stejné síti jako tento počítač.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>K tomuto serveru se nelze přihlásit.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vzdálené úložiště není dostupné.</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizováno: %1</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">Video nelze přehrát.</translation>
+        <translation>Video nelze přehrát.</translation>
     </message>
 </context>
 <context>
@@ -1638,10 +1638,10 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n položka</numerusform>
+            <numerusform>%n položky</numerusform>
+            <numerusform>%n položek</numerusform>
         </translation>
     </message>
 </context>
@@ -1656,11 +1656,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sdílená složka archivu neposkytuje seznam svých souborů; není co kontrolovat.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>K archivu se nepodařilo připojit; není co kontrolovat.</translation>
     </message>
 </context>
 <context>
@@ -1668,14 +1668,14 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Firmware %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor · %1</numerusform>
+            <numerusform>%Ln soubory · %1</numerusform>
+            <numerusform>%Ln souborů · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1690,12 +1690,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nová složka</translation>
+        <translation>Nová složka</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nová složka %1</translation>
     </message>
 </context>
 <context>
@@ -1758,12 +1758,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1847,17 +1847,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm (%2 mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1891,28 +1891,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kořen systému souborů nemůže být archivem.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tato složka obsahuje jiný archiv, v umístění %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>V této složce nemůžete vytvářet soubory.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Tento počítač</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nová složka</translation>
+        <translation>Nová složka</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nová složka %1</translation>
     </message>
 </context>
 <context>
@@ -1920,24 +1920,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° s. š., %2° v. d.</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° s. š., %2° z. d.</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° j. š., %2° v. d.</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° j. š., %2° z. d.</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1973,19 +1973,19 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbývá %n položka</numerusform>
+            <numerusform>Zbývají %n položky</numerusform>
+            <numerusform>Zbývá %n položek</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání do cloudu</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Práce na archivu</translation>
     </message>
 </context>
 <context>
@@ -1993,155 +1993,155 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 z %2</translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuální</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pozastaveno</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Synchronizace</translation>
+        <translation>Synchronizace</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln položka</numerusform>
+            <numerusform>%Ln položky</numerusform>
+            <numerusform>%Ln položek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Synchronizována %Ln položka</numerusform>
+            <numerusform>Synchronizovány %Ln položky</numerusform>
+            <numerusform>Synchronizováno %Ln položek</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbývá %Ln položka · přibližně %1</numerusform>
+            <numerusform>Zbývají %Ln položky · přibližně %1</numerusform>
+            <numerusform>Zbývá %Ln položek · přibližně %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zbývá %Ln položka · méně než minuta</numerusform>
+            <numerusform>Zbývají %Ln položky · méně než minuta</numerusform>
+            <numerusform>Zbývá %Ln položek · méně než minuta</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 h %2 min</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vytváření miniatur, zbývá %Ln</numerusform>
+            <numerusform>Vytváření miniatur, zbývají %Ln</numerusform>
+            <numerusform>Vytváření miniatur, zbývá %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Stahování z cloudu pro zobrazení</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nahrávání do cloudu</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porovnávání archivu s jeho složkou</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizace indexu archivu</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Používá se na počítači „%1“. Archiv se zde otevře, až ho tento počítač přestane používat.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nenalezen</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Cloud není dostupný</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro cloud není uloženo žádné heslo</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv se nepodařilo zkontrolovat</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>V archivu není dost místa</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Do archivu nelze zapisovat</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln fotka nemá miniaturu</numerusform>
+            <numerusform>%Ln fotky nemají miniatury</numerusform>
+            <numerusform>%Ln fotek nemá miniatury</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln soubor je poškozený</numerusform>
+            <numerusform>%Ln soubory jsou poškozené</numerusform>
+            <numerusform>%Ln souborů je poškozených</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyto soubory stále nelze přečíst.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprava</translation>
     </message>
 </context>
 <context>
@@ -2155,66 +2155,66 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Přejmenovat „%1“…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit párování „%1“…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vybrat nové fotky (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Smazat %n položku z knihovny?</numerusform>
+            <numerusform>Smazat %n položky z knihovny?</numerusform>
+            <numerusform>Smazat %n položek z knihovny?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Zrušit párování „%1“?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Toto umístění nemá koš, takže %n soubor nebude možné po smazání obnovit.</numerusform>
+            <numerusform>Toto umístění nemá koš, takže %n soubory nebude možné po smazání obnovit.</numerusform>
+            <numerusform>Toto umístění nemá koš, takže %n souborů nebude možné po smazání obnovit.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 je zapnutý</translation>
+        <translation>%1 je zapnutý</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 je možná stále zapnutý</translation>
+        <translation>%1 je možná stále zapnutý</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se jej znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět.</translation>
+        <translation>Fotoaparát byl probuzen kvůli zálohování během nabíjení a nepodařilo se ho znovu vypnout, takže může vybíjet baterii. Přepněte jeho vypínač do polohy zapnuto a zpět do polohy vypnuto.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv nyní nelze měnit. Není vybrán žádný archiv.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv nyní nelze měnit. Archiv používá jiný počítač.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv nyní nelze měnit. Archiv není dostupný.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiv nyní nelze měnit. Tento počítač nedrží zápůjčku archivu.</translation>
     </message>
 </context>
 <context>

@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">충전 중 백업을 위해 카메라를 깨웠지만 다시 끄지 못해 배터리가 소모되고 있을 수 있습니다. 카메라의 전원 스위치를 켰다가 끄십시오.</translation>
+        <translation>충전 중 백업을 위해 카메라를 깨웠지만 다시 끄지 못해 배터리가 소모되고 있을 수 있습니다. 카메라의 전원 스위치를 켰다가 끄십시오.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">지금 연결하시겠습니까?</translation>
+        <translation>지금 연결하시겠습니까?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">카메라 전원을 켜고 이 컴퓨터 가까이에 둔 다음 다시 연결하십시오.</translation>
+        <translation>카메라 전원을 켜고 이 컴퓨터 가까이에 둔 다음 다시 연결하십시오.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라에 이 컴퓨터와의 페어링이 더 이상 없습니다. 시스템의 Bluetooth 설정에서 페어링을 제거한 다음 여기를 클릭하여 다시 페어링하십시오.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow는 시스템의 네트워크 서비스를 통해 카메라의 Wi-Fi에 연결하며, 실행 후 처음 연결할 때 허락을 요청합니다. 계속하려면 ‘허용’을 클릭하십시오.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow가 카메라의 Wi-Fi에 연결하도록 허용되지 않았습니다. Brimstow는 실행 후 다시 요청하므로, 그때 카메라의 Wi-Fi를 통한 첫 백업에는 컴퓨터에서 ‘허용’을 클릭해야 합니다.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">PC Remote가 켜져 있고 카메라가 사용자의 Wi-Fi 네트워크에 연결되어 있는지 확인하거나, ‘카메라’ 메뉴에서 카메라 자체 Wi-Fi를 허용하십시오.</translation>
+        <translation>PC Remote가 켜져 있고 카메라가 사용자의 Wi-Fi 네트워크에 연결되어 있는지 확인하거나, ‘카메라’ 메뉴에서 카메라 자체 Wi-Fi를 허용하십시오.</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터에서 유지할 수 없는 캐시 크기입니다.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 만들 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>연결하려면 카메라 전원을 켜십시오.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 네트워크에 연결되기를 기다리는 중…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라가 근처에 없음</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 근처에 있음, 켜짐</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 근처에 있음, 꺼짐</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 카메라를 다시 페어링해야 합니다.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결됨</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라를 깨우는 중…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>카메라 Wi-Fi에 연결하는 중…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>카드를 읽는 중…</translation>
     </message>
 </context>
 <context>
@@ -412,14 +412,14 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>사진 %Ln장</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>동영상 %Ln개</numerusform>
         </translation>
     </message>
 </context>
@@ -670,8 +670,8 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>별 %Ln개 이상</numerusform>
         </translation>
     </message>
 </context>
@@ -832,8 +832,8 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>별 %Ln개</numerusform>
         </translation>
     </message>
 </context>
@@ -1086,8 +1086,8 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %Ln개</numerusform>
         </translation>
     </message>
 </context>
@@ -1157,8 +1157,8 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>대기 중 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -1254,7 +1254,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow는 시스템의 네트워크 서비스인 NetworkManager를 통해 카메라의 Wi-Fi에 연결합니다. ‘계속’을 클릭하면 시스템이 Brimstow에 네트워크 제어와 자체 연결 유지를 허용하는지 지금 확인합니다. 그러면 Brimstow가 열려 있는 동안 카메라의 Wi-Fi를 통한 백업은, 꺼진 카메라를 충전 중에 백업하는 것을 포함하여, 사용자의 조작 없이 진행됩니다.</translation>
     </message>
 </context>
 <context>
@@ -1417,43 +1417,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>작업을 완료할 수 없습니다.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더에 있는 저장소 식별 파일을 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호를 키링에 저장할 수 없습니다.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 위치에서 파일을 찾을 수 없습니다.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더는 Brimstow 자체 데이터의 일부이므로 저장소를 둘 수 없습니다.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더는 다른 저장소 안에 있습니다. 해당 저장소의 폴더나 그 밖의 폴더를 선택하십시오.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름 또는 암호가 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 응답하지 않았습니다. 서버가 켜져 있고 이 컴퓨터와 같은 네트워크에 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 서버에 로그인할 수 없습니다.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 위치에 연결할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1490,7 +1490,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>동기화됨: %1</translation>
     </message>
 </context>
 <context>
@@ -1509,7 +1509,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">동영상을 재생할 수 없습니다.</translation>
+        <translation>동영상을 재생할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1626,8 +1626,8 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %n개</numerusform>
         </translation>
     </message>
 </context>
@@ -1642,11 +1642,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소의 공유 폴더가 파일 목록을 제공하지 않으므로 확인할 항목이 없습니다.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소에 연결되지 않았으므로 확인할 항목이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -1654,12 +1654,12 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 펌웨어 %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>파일 %Ln개 · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1674,12 +1674,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">새 폴더</translation>
+        <translation>새 폴더</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>새 폴더 %1</translation>
     </message>
 </context>
 <context>
@@ -1742,12 +1742,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1초</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1mm</translation>
     </message>
 </context>
 <context>
@@ -1831,17 +1831,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1mm(%2mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1EV</translation>
     </message>
 </context>
 <context>
@@ -1875,28 +1875,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 시스템의 최상위는 저장소가 될 수 없습니다.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더에는 다른 저장소가 있습니다(위치: %1).</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 폴더에 파일을 만들 수 없습니다.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>이 컴퓨터</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">새 폴더</translation>
+        <translation>새 폴더</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>새 폴더 %1</translation>
     </message>
 </context>
 <context>
@@ -1904,24 +1904,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>북위 %1°, 동경 %2°</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>북위 %1°, 서경 %2°</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>남위 %1°, 동경 %2°</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>남위 %1°, 서경 %2°</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2m</translation>
     </message>
 </context>
 <context>
@@ -1957,17 +1957,17 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %n개 남음</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드에 업로드하는 중</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소 작업 중</translation>
     </message>
 </context>
 <context>
@@ -1975,141 +1975,141 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 / %2</translation>
+        <translation>%1/%2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>최신 상태</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 정지됨</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">동기화 중</translation>
+        <translation>동기화 중</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/초</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %Ln개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %Ln개 동기화됨</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %Ln개 남음 · 약 %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>항목 %Ln개 남음 · 1분 미만</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1분</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1시간</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1시간 %2분</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>썸네일 만드는 중, %Ln개 남음</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>표시하기 위해 클라우드에서 다운로드하는 중</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드에 업로드하는 중</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2/%3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소를 해당 폴더와 대조하는 중</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소 색인을 업데이트하는 중</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’에서 사용 중입니다. 해당 컴퓨터가 사용을 마치면 저장소가 여기에서 열립니다.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’을(를) 찾을 수 없음</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드에 연결할 수 없음</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>클라우드 암호가 저장되어 있지 않음</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소를 확인할 수 없음</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소 공간 부족</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>저장소에 쓸 수 없음</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>사진 %Ln장에 썸네일이 없음</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>파일 %Ln개가 손상됨</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 파일들은 여전히 읽을 수 없습니다.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>복구</translation>
     </message>
 </context>
 <context>
@@ -2123,62 +2123,62 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ 이름 변경…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ 페어링 해제…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>새 사진 선택(%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>보관함에서 항목 %n개를 삭제하시겠습니까?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>‘%1’ 페어링을 해제하시겠습니까?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>이 위치에는 휴지통이 없으므로 삭제 후 파일 %n개를 복구할 수 없습니다.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 켜짐</translation>
+        <translation>%1 켜짐</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 전원이 아직 켜져 있을 수 있음</translation>
+        <translation>%1 전원이 아직 켜져 있을 수 있음</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">충전 중 백업을 위해 카메라를 깨웠지만 다시 끄지 못해 배터리가 소모되고 있을 수 있습니다. 카메라의 전원 스위치를 켰다가 끄십시오.</translation>
+        <translation>충전 중 백업을 위해 카메라를 깨웠지만 다시 끄지 못해 배터리가 소모되고 있을 수 있습니다. 카메라의 전원 스위치를 켰다가 끄십시오.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 저장소를 변경할 수 없습니다. 선택된 저장소가 없습니다.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 저장소를 변경할 수 없습니다. 다른 컴퓨터가 저장소를 사용하고 있습니다.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 저장소를 변경할 수 없습니다. 저장소에 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>지금은 저장소를 변경할 수 없습니다. 이 컴퓨터에 저장소 임대가 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Aparat został wybudzony, aby utworzyć kopię zapasową podczas ładowania, i nie udało się go ponownie wyłączyć, więc może rozładowywać akumulator. Przełącz jego wyłącznik zasilania na włączony i z powrotem.</translation>
+        <translation>Aparat został wybudzony, aby wykonać kopię zapasową podczas ładowania, i nie udało się go ponownie wyłączyć, więc może rozładowywać akumulator. Przełącz jego włącznik na włączony i z powrotem na wyłączony.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">Połączyć się teraz?</translation>
+        <translation>Połączyć teraz?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Włącz aparat i trzymaj go w pobliżu tego komputera, a następnie połącz ponownie.</translation>
+        <translation>Włącz aparat i trzymaj go blisko tego komputera, a następnie połącz ponownie.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat nie ma już parowania z tym komputerem. Usuń je w ustawieniach Bluetooth systemu, a następnie kliknij tutaj, aby sparować ponownie.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow łączy się z siecią Wi-Fi aparatu przez usługę sieciową systemu i pyta o zgodę za pierwszym razem po uruchomieniu. Kliknij „Zezwól”, aby kontynuować.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow nie otrzymał zgody na połączenie z siecią Wi-Fi aparatu. Brimstow zapyta ponownie po uruchomieniu, więc pierwsza kopia zapasowa przez sieć Wi-Fi aparatu będzie wtedy wymagać kliknięcia „Zezwól” na komputerze.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Sprawdź, czy PC Remote jest włączony i aparat połączył się z Twoją siecią Wi-Fi, albo zezwól na własną sieć Wi-Fi aparatu w menu „Aparat”.</translation>
+        <translation>Sprawdź, czy funkcja PC Remote jest włączona i aparat połączył się z Twoją siecią Wi-Fi, albo zezwól na własną sieć Wi-Fi aparatu w menu Aparat.</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer nie może przechowywać pamięci podręcznej o takim rozmiarze.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz aparat, aby się połączyć.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na połączenie aparatu z Twoją siecią…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat nie jest w pobliżu</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat w pobliżu, włączony</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Aparat w pobliżu, wyłączony</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten aparat trzeba sparować ponownie.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Połączono</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wybudzanie aparatu…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie z siecią Wi-Fi aparatu…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie karty…</translation>
     </message>
 </context>
 <context>
@@ -412,18 +412,18 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln zdjęcie</numerusform>
+            <numerusform>%Ln zdjęcia</numerusform>
+            <numerusform>%Ln zdjęć</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln film</numerusform>
+            <numerusform>%Ln filmy</numerusform>
+            <numerusform>%Ln filmów</numerusform>
         </translation>
     </message>
 </context>
@@ -674,10 +674,10 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln gwiazdka lub więcej</numerusform>
+            <numerusform>%Ln gwiazdki lub więcej</numerusform>
+            <numerusform>%Ln gwiazdek lub więcej</numerusform>
         </translation>
     </message>
 </context>
@@ -838,10 +838,10 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln gwiazdka</numerusform>
+            <numerusform>%Ln gwiazdki</numerusform>
+            <numerusform>%Ln gwiazdek</numerusform>
         </translation>
     </message>
 </context>
@@ -1094,10 +1094,10 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementy</numerusform>
+            <numerusform>%Ln elementów</numerusform>
         </translation>
     </message>
 </context>
@@ -1167,10 +1167,10 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Oczekujące: %n</numerusform>
+            <numerusform>Oczekujące: %n</numerusform>
+            <numerusform>Oczekujące: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow łączy się z siecią Wi-Fi aparatu przez usługę sieciową systemu, NetworkManager. Przycisk „Kontynuuj” sprawdza teraz, czy system pozwala Brimstow sterować siecią i utrzymywać własne połączenia. Dopóki Brimstow jest otwarty, kopie zapasowe przez sieć Wi-Fi aparatu, w tym kopia zapasowa wyłączonego aparatu podczas ładowania, będą odbywać się bez Twojego udziału.</translation>
     </message>
 </context>
 <context>
@@ -1429,43 +1429,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się ukończyć operacji.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać pliku identyfikującego archiwum w tym folderze.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać hasła w pęku kluczy.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono pliku w zdalnej lokalizacji.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder należy do danych samego Brimstow i nie może zawierać archiwum.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder znajduje się wewnątrz innego archiwum. Wybierz folder tamtego archiwum lub folder poza nim.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa użytkownika lub hasło są nieprawidłowe.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer nie odpowiedział. Upewnij się, że jest włączony i znajduje się w tej samej sieci co ten komputer.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zalogować się na tym serwerze.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się ze zdalną lokalizacją.</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zsynchronizowano: %1</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">Nie można odtworzyć filmu.</translation>
+        <translation>Nie można odtworzyć filmu.</translation>
     </message>
 </context>
 <context>
@@ -1638,10 +1638,10 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n element</numerusform>
+            <numerusform>%n elementy</numerusform>
+            <numerusform>%n elementów</numerusform>
         </translation>
     </message>
 </context>
@@ -1656,11 +1656,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Udział sieciowy archiwum nie udostępnia listy swoich plików; nie ma czego sprawdzać.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie połączono się z archiwum; nie ma czego sprawdzać.</translation>
     </message>
 </context>
 <context>
@@ -1668,14 +1668,14 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Oprogramowanie sprzętowe %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln plik · %1</numerusform>
+            <numerusform>%Ln pliki · %1</numerusform>
+            <numerusform>%Ln plików · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1690,12 +1690,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nowy folder</translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nowy folder %1</translation>
     </message>
 </context>
 <context>
@@ -1758,12 +1758,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
 </context>
 <context>
@@ -1847,17 +1847,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 mm (%2 mm)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1891,28 +1891,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog główny systemu plików nie może być archiwum.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten folder zawiera inne archiwum, w lokalizacji %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie możesz tworzyć plików w tym folderze.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ten komputer</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Nowy folder</translation>
+        <translation>Nowy folder</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nowy folder %1</translation>
     </message>
 </context>
 <context>
@@ -1920,24 +1920,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° E</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° N, %2° W</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° E</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° S, %2° W</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 m</translation>
     </message>
 </context>
 <context>
@@ -1973,19 +1973,19 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostał %n element</numerusform>
+            <numerusform>Pozostały %n elementy</numerusform>
+            <numerusform>Pozostało %n elementów</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie do chmury</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Praca nad archiwum</translation>
     </message>
 </context>
 <context>
@@ -1993,155 +1993,155 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 z %2</translation>
+        <translation>%1 z %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualne</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Wstrzymano</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Synchronizowanie</translation>
+        <translation>Synchronizowanie</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/s</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln element</numerusform>
+            <numerusform>%Ln elementy</numerusform>
+            <numerusform>%Ln elementów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Zsynchronizowano %Ln element</numerusform>
+            <numerusform>Zsynchronizowano %Ln elementy</numerusform>
+            <numerusform>Zsynchronizowano %Ln elementów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostał %Ln element · około %1</numerusform>
+            <numerusform>Pozostały %Ln elementy · około %1</numerusform>
+            <numerusform>Pozostało %Ln elementów · około %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pozostał %Ln element · mniej niż minuta</numerusform>
+            <numerusform>Pozostały %Ln elementy · mniej niż minuta</numerusform>
+            <numerusform>Pozostało %Ln elementów · mniej niż minuta</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 min</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz.</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 godz. %2 min</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tworzenie miniatur, pozostała %Ln</numerusform>
+            <numerusform>Tworzenie miniatur, pozostały %Ln</numerusform>
+            <numerusform>Tworzenie miniatur, pozostało %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobieranie z chmury w celu wyświetlenia</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysyłanie do chmury</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 / %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Porównywanie archiwum z jego folderem</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizowanie indeksu archiwum</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Używane na komputerze „%1”. Archiwum otworzy się tutaj, gdy tamten komputer przestanie go używać.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono „%1”</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można połączyć się z chmurą</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisano hasła do chmury</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się sprawdzić archiwum</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Za mało miejsca w archiwum</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisywać w archiwum</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln zdjęcie nie ma miniatury</numerusform>
+            <numerusform>%Ln zdjęcia nie mają miniatur</numerusform>
+            <numerusform>%Ln zdjęć nie ma miniatur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln plik jest uszkodzony</numerusform>
+            <numerusform>%Ln pliki są uszkodzone</numerusform>
+            <numerusform>%Ln plików jest uszkodzonych</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tych plików nadal nie można odczytać.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Naprawa</translation>
     </message>
 </context>
 <context>
@@ -2155,66 +2155,66 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmień nazwę „%1”…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń parowanie „%1”…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaznacz nowe zdjęcia (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Usunąć %n element z biblioteki?</numerusform>
+            <numerusform>Usunąć %n elementy z biblioteki?</numerusform>
+            <numerusform>Usunąć %n elementów z biblioteki?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Usunąć parowanie „%1”?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ta lokalizacja nie ma Kosza, więc %n pliku nie będzie można odzyskać po usunięciu.</numerusform>
+            <numerusform>Ta lokalizacja nie ma Kosza, więc %n plików nie będzie można odzyskać po usunięciu.</numerusform>
+            <numerusform>Ta lokalizacja nie ma Kosza, więc %n plików nie będzie można odzyskać po usunięciu.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 jest włączony</translation>
+        <translation>%1 jest włączony</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1 może być nadal włączony</translation>
+        <translation>%1 może być nadal włączony</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Aparat został wybudzony, aby utworzyć kopię zapasową podczas ładowania, i nie udało się go ponownie wyłączyć, więc może rozładowywać akumulator. Przełącz jego wyłącznik zasilania na włączony i z powrotem.</translation>
+        <translation>Aparat został wybudzony, aby wykonać kopię zapasową podczas ładowania, i nie udało się go ponownie wyłączyć, więc może rozładowywać akumulator. Przełącz jego włącznik na włączony i z powrotem na wyłączony.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz zmieniać archiwum. Nie wybrano archiwum.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz zmieniać archiwum. Inny komputer używa archiwum.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz zmieniać archiwum. Nie można połączyć się z archiwum.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można teraz zmieniać archiwum. Ten komputer nie ma dzierżawy archiwum.</translation>
     </message>
 </context>
 <context>

@@ -70,11 +70,11 @@
     <name>AppModel</name>
     <message>
         <source>%1 Is On</source>
-        <translation>%1 увімкнено</translation>
+        <translation>Камера %1 увімкнена</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation>%1, можливо, досі ввімкнено</translation>
+        <translation>Камера %1, можливо, досі ввімкнена</translation>
     </message>
     <message>
         <source>%1 Not Found</source>
@@ -102,40 +102,40 @@
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Камеру було розбуджено для резервного копіювання під час заряджання, і її не вдалося знову вимкнути, тому вона може розряджати акумулятор. Увімкніть і вимкніть її перемикач живлення.</translation>
+        <translation>Камеру було ввімкнено для резервного копіювання під час заряджання, і її не вдалося знову вимкнути, тому вона може розряджати акумулятор. Переведіть її вимикач живлення у ввімкнене положення і назад.</translation>
     </message>
     <message>
         <source>Connect to it now?</source>
-        <translation type="unfinished">Під’єднатися до неї зараз?</translation>
+        <translation>Під’єднатися зараз?</translation>
     </message>
     <message>
         <source>Switch the camera on and keep it near this computer, then connect again.</source>
-        <translation type="unfinished">Увімкніть камеру й тримайте її поблизу цього комп’ютера, а потім під’єднайтеся знову.</translation>
+        <translation>Увімкніть камеру й тримайте її поруч із цим комп’ютером, потім під’єднайтеся знову.</translation>
     </message>
     <message>
         <source>The camera no longer has this computer&apos;s pairing. Remove it in the system&apos;s Bluetooth settings, then click here to pair it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера більше не зберігає сполучення з цим комп’ютером. Вилучіть його в налаштуваннях Bluetooth системи, потім натисніть тут, щоб сполучити камеру знову.</translation>
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow під’єднується до Wi-Fi камери через мережеву службу системи й запитує дозвіл під час першого під’єднання після запуску. Натисніть «Дозволити», щоб продовжити.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow не отримав дозволу під’єднатися до Wi-Fi камери. Brimstow знову запитає після запуску, тому для першого резервного копіювання через Wi-Fi камери тоді потрібно буде натиснути «Дозволити» на комп’ютері.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
-        <translation type="unfinished">Перевірте, чи ввімкнено PC Remote і чи під’єдналася камера до вашої мережі Wi-Fi, або дозвольте власну мережу Wi-Fi камери в меню «Камера».</translation>
+        <translation>Переконайтеся, що PC Remote увімкнено і камера під’єдналася до вашої мережі Wi-Fi, або дозвольте власну мережу Wi-Fi камери в меню «Камера».</translation>
     </message>
     <message>
         <source>The cache size is not a size this computer can keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер не може зберігати кеш такого розміру.</translation>
     </message>
     <message>
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається створити %1: %2.</translation>
     </message>
 </context>
 <context>
@@ -358,43 +358,43 @@
     <name>ConnectionSteps</name>
     <message>
         <source>Switch the camera on to connect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть камеру, щоб під’єднатися.</translation>
     </message>
     <message>
         <source>Waiting for the camera to join your network…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування, поки камера під’єднається до вашої мережі…</translation>
     </message>
     <message>
         <source>Camera Not Nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Камери немає поруч</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched On</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера поруч, увімкнена</translation>
     </message>
     <message>
         <source>Camera Nearby, Switched Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера поруч, вимкнена</translation>
     </message>
     <message>
         <source>This camera needs to be paired again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю камеру потрібно сполучити знову.</translation>
     </message>
     <message>
         <source>Connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднано</translation>
     </message>
     <message>
         <source>Waking camera…</source>
-        <translation type="unfinished"></translation>
+        <translation>Пробудження камери…</translation>
     </message>
     <message>
         <source>Joining camera Wi-Fi…</source>
-        <translation type="unfinished"></translation>
+        <translation>Під’єднання до Wi-Fi камери…</translation>
     </message>
     <message>
         <source>Reading card…</source>
-        <translation type="unfinished"></translation>
+        <translation>Читання картки…</translation>
     </message>
 </context>
 <context>
@@ -412,18 +412,18 @@
     <name>DateLabel</name>
     <message numerus="yes">
         <source>%Ln photos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
+            <numerusform>%Ln фото</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln videos</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln відео</numerusform>
+            <numerusform>%Ln відео</numerusform>
+            <numerusform>%Ln відео</numerusform>
         </translation>
     </message>
 </context>
@@ -674,10 +674,10 @@
     </message>
     <message numerus="yes">
         <source>%Ln or More Stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Зірок: від %Ln</numerusform>
+            <numerusform>Зірок: від %Ln</numerusform>
+            <numerusform>Зірок: від %Ln</numerusform>
         </translation>
     </message>
 </context>
@@ -838,10 +838,10 @@
     </message>
     <message numerus="yes">
         <source>%Ln stars</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln зірка</numerusform>
+            <numerusform>%Ln зірки</numerusform>
+            <numerusform>%Ln зірок</numerusform>
         </translation>
     </message>
 </context>
@@ -1094,10 +1094,10 @@
     <name>PinView</name>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln об’єкт</numerusform>
+            <numerusform>%Ln об’єкти</numerusform>
+            <numerusform>%Ln об’єктів</numerusform>
         </translation>
     </message>
 </context>
@@ -1167,10 +1167,10 @@
     </message>
     <message numerus="yes">
         <source>%n waiting</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>В черзі: %n</numerusform>
+            <numerusform>В черзі: %n</numerusform>
+            <numerusform>В черзі: %n</numerusform>
         </translation>
     </message>
 </context>
@@ -1266,7 +1266,7 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, NetworkManager. Continue checks now whether the system lets Brimstow control the network and keep its own connections. While Brimstow stays open, backups over the camera’s Wi-Fi, including backing up a switched-off camera while it charges, then run without you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow під’єднується до Wi-Fi камери через мережеву службу системи, NetworkManager. Кнопка «Продовжити» зараз перевірить, чи дозволяє система Brimstow керувати мережею та зберігати власні під’єднання. Поки Brimstow відкрито, резервне копіювання через Wi-Fi камери, зокрема вимкненої камери під час заряджання, виконуватиметься без вашої участі.</translation>
     </message>
 </context>
 <context>
@@ -1429,43 +1429,43 @@
     <name>UserMessage</name>
     <message>
         <source>The operation could not be completed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завершити операцію.</translation>
     </message>
     <message>
         <source>The vault’s identifying file in this folder cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається прочитати ідентифікаційний файл сховища в цій теці.</translation>
     </message>
     <message>
         <source>The password could not be saved in the keyring.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося зберегти пароль у в’язці ключів.</translation>
     </message>
     <message>
         <source>The file could not be found on the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не знайдено на віддаленому ресурсі.</translation>
     </message>
     <message>
         <source>This folder is part of Brimstow’s own data and cannot hold a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця тека належить до власних даних Brimstow і не може містити сховище.</translation>
     </message>
     <message>
         <source>This folder is inside another vault. Choose that vault’s folder, or a folder outside it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ця тека розташована всередині іншого сховища. Виберіть теку того сховища або теку поза ним.</translation>
     </message>
     <message>
         <source>The user name or password is incorrect.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неправильне ім’я користувача або пароль.</translation>
     </message>
     <message>
         <source>The server did not respond. Make sure it is turned on and on the same network as this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не відповів. Переконайтеся, що його ввімкнено і він у тій самій мережі, що й цей комп’ютер.</translation>
     </message>
     <message>
         <source>Unable to sign in to this server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається ввійти на цей сервер.</translation>
     </message>
     <message>
         <source>Unable to reach the remote.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалений ресурс недоступний.</translation>
     </message>
 </context>
 <context>
@@ -1502,7 +1502,7 @@
     <name>VersionTag</name>
     <message>
         <source>Synced %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовано: %1</translation>
     </message>
 </context>
 <context>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>The video cannot be played.</source>
-        <translation type="unfinished">Відео неможливо відтворити.</translation>
+        <translation>Не вдається відтворити відео.</translation>
     </message>
 </context>
 <context>
@@ -1638,10 +1638,10 @@
     </message>
     <message numerus="yes">
         <source>%n items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n об’єкт</numerusform>
+            <numerusform>%n об’єкти</numerusform>
+            <numerusform>%n об’єктів</numerusform>
         </translation>
     </message>
 </context>
@@ -1656,11 +1656,11 @@
     <name>app::ArchiveSession</name>
     <message>
         <source>The vault&apos;s share gives no listing of its files; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Мережева папка сховища не надає списку своїх файлів; перевіряти нічого.</translation>
     </message>
     <message>
         <source>The vault has not been reached; there is nothing to check.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище недоступне; перевіряти нічого.</translation>
     </message>
 </context>
 <context>
@@ -1668,14 +1668,14 @@
     <message>
         <source>%1 · Firmware %2</source>
         <extracomment>the camera&apos;s model name, then its firmware version</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Мікропрограма %2</translation>
     </message>
     <message numerus="yes">
         <source>%Ln files · %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln файл · %1</numerusform>
+            <numerusform>%Ln файли · %1</numerusform>
+            <numerusform>%Ln файлів · %1</numerusform>
         </translation>
     </message>
 </context>
@@ -1690,12 +1690,12 @@
     <name>app::CloudSetupModel</name>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Нова тека</translation>
+        <translation>Нова тека</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нова тека %1</translation>
     </message>
 </context>
 <context>
@@ -1758,12 +1758,12 @@
     <message>
         <source>%1 s</source>
         <extracomment>An exposure time in seconds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 с</translation>
     </message>
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 мм</translation>
     </message>
 </context>
 <context>
@@ -1847,17 +1847,17 @@
     <message>
         <source>%1 mm</source>
         <extracomment>A focal length in millimetres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 мм</translation>
     </message>
     <message>
         <source>%1 mm (%2 mm)</source>
         <extracomment>A focal length in millimetres, then its 35 mm equivalent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 мм (%2 мм)</translation>
     </message>
     <message>
         <source>%1 EV</source>
         <extracomment>An exposure compensation in stops, with its sign.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 EV</translation>
     </message>
 </context>
 <context>
@@ -1891,28 +1891,28 @@
     <name>app::LocalFolderPicker</name>
     <message>
         <source>The top of the file system cannot be a vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Корінь файлової системи не може бути сховищем.</translation>
     </message>
     <message>
         <source>This folder holds another vault, at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цій теці є інше сховище, за шляхом %1.</translation>
     </message>
     <message>
         <source>You cannot create files in this folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви не можете створювати файли в цій теці.</translation>
     </message>
     <message>
         <source>This Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Цей комп’ютер</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished">Нова тека</translation>
+        <translation>Нова тека</translation>
     </message>
     <message>
         <source>New Folder %1</source>
         <extracomment>the name of a new folder when &quot;New Folder&quot; is taken; the number stays in plain digits</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Нова тека %1</translation>
     </message>
 </context>
 <context>
@@ -1920,24 +1920,24 @@
     <message>
         <source>%1° N, %2° E</source>
         <extracomment>A latitude and a longitude in degrees.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1° пн. ш., %2° сх. д.</translation>
     </message>
     <message>
         <source>%1° N, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° пн. ш., %2° зх. д.</translation>
     </message>
     <message>
         <source>%1° S, %2° E</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° пд. ш., %2° сх. д.</translation>
     </message>
     <message>
         <source>%1° S, %2° W</source>
-        <translation type="unfinished"></translation>
+        <translation>%1° пд. ш., %2° зх. д.</translation>
     </message>
     <message>
         <source>%1 · %2 m</source>
         <extracomment>A position, then its height above sea level in metres.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 м</translation>
     </message>
 </context>
 <context>
@@ -1973,19 +1973,19 @@
     <name>app::SyncGlance</name>
     <message numerus="yes">
         <source>%n items left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Залишився %n об’єкт</numerusform>
+            <numerusform>Залишилося %n об’єкти</numerusform>
+            <numerusform>Залишилося %n об’єктів</numerusform>
         </translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження в хмару</translation>
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Робота зі сховищем</translation>
     </message>
 </context>
 <context>
@@ -1993,155 +1993,155 @@
     <message>
         <source>%1 of %2</source>
         <extracomment>bytes done of bytes in all, e.g. &quot;2 MB of 5 MB&quot;</extracomment>
-        <translation type="unfinished">%1 з %2</translation>
+        <translation>%1 з %2</translation>
     </message>
     <message>
         <source>Up to Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Усе синхронізовано</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинено</translation>
     </message>
     <message>
         <source>Syncing</source>
-        <translation type="unfinished">Синхронізація</translation>
+        <translation>Синхронізація</translation>
     </message>
     <message>
         <source>%1/s</source>
         <extracomment>a transfer rate, e.g. &quot;2 MB/s&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1/с</translation>
     </message>
     <message numerus="yes">
         <source>%Ln items</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln об’єкт</numerusform>
+            <numerusform>%Ln об’єкти</numerusform>
+            <numerusform>%Ln об’єктів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items synced</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Синхронізовано %Ln об’єкт</numerusform>
+            <numerusform>Синхронізовано %Ln об’єкти</numerusform>
+            <numerusform>Синхронізовано %Ln об’єктів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · about %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Залишився %Ln об’єкт · приблизно %1</numerusform>
+            <numerusform>Залишилося %Ln об’єкти · приблизно %1</numerusform>
+            <numerusform>Залишилося %Ln об’єктів · приблизно %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln items left · less than a minute</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Залишився %Ln об’єкт · менше хвилини</numerusform>
+            <numerusform>Залишилося %Ln об’єкти · менше хвилини</numerusform>
+            <numerusform>Залишилося %Ln об’єктів · менше хвилини</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 min</source>
         <extracomment>a time left in abbreviated minutes, as in &quot;about 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 хв</translation>
     </message>
     <message>
         <source>%1 hr</source>
         <extracomment>a time left in abbreviated hours, as in &quot;about 2 hr&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 год</translation>
     </message>
     <message>
         <source>%1 hr %2 min</source>
         <extracomment>a time left in abbreviated hours and minutes, as in &quot;about 2 hr 5 min&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 год %2 хв</translation>
     </message>
     <message numerus="yes">
         <source>Making thumbnails, %Ln left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Створення мініатюр, залишилося: %Ln</numerusform>
+            <numerusform>Створення мініатюр, залишилося: %Ln</numerusform>
+            <numerusform>Створення мініатюр, залишилося: %Ln</numerusform>
         </translation>
     </message>
     <message>
         <source>Downloading from the cloud to show it</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження з хмари для показу</translation>
     </message>
     <message>
         <source>Uploading to the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Вивантаження в хмару</translation>
     </message>
     <message>
         <source>%1 · %2 / %3</source>
         <extracomment>the file being uploaded, then how many files of the round are done of all</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 · %2 з %3</translation>
     </message>
     <message>
         <source>Checking the vault against its folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Звіряння сховища з його текою</translation>
     </message>
     <message>
         <source>Updating the vault’s index</source>
-        <translation type="unfinished"></translation>
+        <translation>Оновлення індексу сховища</translation>
     </message>
 </context>
 <context>
     <name>app::VaultPanels</name>
     <message>
         <source>In use on “%1”. The vault opens here when that computer stops using it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовується на комп’ютері «%1». Сховище відкриється тут, коли той комп’ютер перестане його використовувати.</translation>
     </message>
     <message>
         <source>“%1” Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» не знайдено</translation>
     </message>
     <message>
         <source>Unable to reach the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Хмара недоступна</translation>
     </message>
     <message>
         <source>No password is saved for the cloud</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль для хмари не збережено</translation>
     </message>
     <message>
         <source>The vault could not be checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося перевірити сховище</translation>
     </message>
     <message>
         <source>Not enough space in the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостатньо місця у сховищі</translation>
     </message>
     <message>
         <source>Can’t write to the vault</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається записати у сховище</translation>
     </message>
     <message numerus="yes">
         <source>%Ln photos have no thumbnails</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln фото без мініатюри</numerusform>
+            <numerusform>%Ln фото без мініатюр</numerusform>
+            <numerusform>%Ln фото без мініатюр</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln files are damaged</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln файл пошкоджено</numerusform>
+            <numerusform>%Ln файли пошкоджено</numerusform>
+            <numerusform>%Ln файлів пошкоджено</numerusform>
         </translation>
     </message>
     <message>
         <source>These files still cannot be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ці файли досі не вдається прочитати.</translation>
     </message>
     <message>
         <source>Repair</source>
-        <translation type="unfinished"></translation>
+        <translation>Виправлення</translation>
     </message>
 </context>
 <context>
@@ -2155,66 +2155,66 @@
     <name>app::WindowCommands</name>
     <message>
         <source>Rename “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейменувати «%1»…</translation>
     </message>
     <message>
         <source>Unpair “%1”…</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати сполучення з «%1»…</translation>
     </message>
     <message>
         <source>Select New Photos (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибрати нові фото (%1)</translation>
     </message>
 </context>
 <context>
     <name>app::WindowPrompts</name>
     <message numerus="yes">
         <source>Delete %n items from the library?</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Видалити %n об’єкт з бібліотеки?</numerusform>
+            <numerusform>Видалити %n об’єкти з бібліотеки?</numerusform>
+            <numerusform>Видалити %n об’єктів з бібліотеки?</numerusform>
         </translation>
     </message>
     <message>
         <source>Unpair “%1”?</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати сполучення з «%1»?</translation>
     </message>
     <message numerus="yes">
         <source>This location has no Trash, so %n files cannot be recovered after deletion.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>У цьому місці немає Смітника, тому %n файл не можна буде відновити після видалення.</numerusform>
+            <numerusform>У цьому місці немає Смітника, тому %n файли не можна буде відновити після видалення.</numerusform>
+            <numerusform>У цьому місці немає Смітника, тому %n файлів не можна буде відновити після видалення.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 Is On</source>
-        <translation type="unfinished">%1 увімкнено</translation>
+        <translation>Камера %1 увімкнена</translation>
     </message>
     <message>
         <source>%1 May Still Be On</source>
-        <translation type="unfinished">%1, можливо, досі ввімкнено</translation>
+        <translation>Камера %1, можливо, досі ввімкнена</translation>
     </message>
     <message>
         <source>The camera was woken to back it up while charging and could not be switched off again, so it may be running down its battery. Turn its power switch on and off.</source>
-        <translation type="unfinished">Камеру було розбуджено для резервного копіювання під час заряджання, і її не вдалося знову вимкнути, тому вона може розряджати акумулятор. Увімкніть і вимкніть її перемикач живлення.</translation>
+        <translation>Камеру було ввімкнено для резервного копіювання під час заряджання, і її не вдалося знову вимкнути, тому вона може розряджати акумулятор. Переведіть її вимикач живлення у ввімкнене положення і назад.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. No vault is chosen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище зараз не можна змінити. Сховище не вибрано.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. Another computer is using the vault.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище зараз не можна змінити. Сховище використовує інший комп’ютер.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. The vault can&apos;t be reached.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище зараз не можна змінити. Сховище недоступне.</translation>
     </message>
     <message>
         <source>The vault can&apos;t be changed right now. This computer doesn&apos;t hold the vault&apos;s lease.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сховище зараз не можна змінити. Цей комп’ютер не має оренди сховища.</translation>
     </message>
 </context>
 <context>

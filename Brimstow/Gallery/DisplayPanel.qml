@@ -255,8 +255,8 @@ FocusScope {
                             title: qsTr("Format")
                             TintMultiChoice {
                                 objectName: "formats"
-                                choices: [{ value: "raw", title: "RAW" }, { value: "jpeg", title: "JPEG" },
-                                          { value: "heif", title: "HEIF" }, { value: "video", title: qsTr("Videos") }]
+                                choices: [{ value: "raw", title: "RAW" }, { value: "jpeg", title: "JPEG" }, // not translated: the file formats' names
+                                          { value: "heif", title: "HEIF" }, { value: "video", title: qsTr("Videos") }] // not translated: the file format's name
                                 target: popover.panel
                                 field: "formats"
                             }

@@ -74,7 +74,7 @@ constexpr CameraNotice cameraNotices[] = {
          return QCoreApplication::translate(
              "AppModel",
              "Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time "
-             "it does so after it opens. Click “Allow” to continue.");
+             "it does so after it opens. Click “Continue” in its window to go on.");
      }},
     {"wifi-denied-", nullptr, AskToNotify::afterRecord, nullptr,
      QT_TRANSLATE_NOOP("AppModel", "Backup over %1’s Wi-Fi Paused"),
@@ -83,7 +83,7 @@ constexpr CameraNotice cameraNotices[] = {
              "AppModel",
              "Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, "
              "so the first backup over the camera’s Wi-Fi then requires you to "
-             "click “Allow” at the computer.");
+             "click “Continue” at the computer.");
      }},
     {"no-lan-", nullptr, AskToNotify::afterRecord, " is not on the LAN and the hotspot is not allowed.",
      QT_TRANSLATE_NOOP("AppModel", "%1 Is Not on Your Network"),

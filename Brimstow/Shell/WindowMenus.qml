@@ -30,7 +30,7 @@ MenuBar {
         id: appMenu
 
         objectName: "appMenu"
-        title: "Brimstow"
+        title: "Brimstow" // not translated: the product's name
 
         MenuItem {
             objectName: "about"

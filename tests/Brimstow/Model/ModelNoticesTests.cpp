@@ -68,11 +68,11 @@ TEST(ModelNotices, EachCameraNoticeHasItsTexts)
          " needs to be paired again."},
         {&AppModel::notifyWiFiApproval, "wifi-approval-", "", "Allow Brimstow to Join α7 IV’s Wi-Fi",
          "Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it "
-         "does so after it opens. Click “Allow” to continue.",
+         "does so after it opens. Click “Continue” in its window to go on.",
          nullptr},
         {&AppModel::notifyWiFiDenied, "wifi-denied-", "", "Backup over α7 IV’s Wi-Fi Paused",
          "Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, "
-         "so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the "
+         "so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the "
          "computer.",
          nullptr},
         {&AppModel::notifyNoLAN, "no-lan-", "", "α7 IV Is Not on Your Network",

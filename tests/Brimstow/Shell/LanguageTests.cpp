@@ -320,7 +320,7 @@ protected:
             ++opened;
             return std::nullopt;
         };
-        services.otherInstanceRunning = [this] { return newCopyRuns.load(); };
+        services.newCopyRunning = [this] { return newCopyRuns.load(); };
         services.quit = [this] { ++quits; };
         runner = std::make_unique<app::RelaunchRunner>(services);
         choice = std::make_unique<LanguageChoice>(
