@@ -117,12 +117,12 @@
         <translation>Die Kamera kennt die Kopplung mit diesem Computer nicht mehr. Entfernen Sie sie in den Bluetooth-Einstellungen des Systems und klicken Sie dann hier, um sie erneut zu koppeln.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems mit dem Wi-Fi der Kamera und fragt nach jedem Start beim ersten Mal nach. Klicken Sie auf „Erlauben“, um fortzufahren.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems mit dem Wi-Fi der Kamera und fragt nach jedem Start beim ersten Mal nach. Klicken Sie im Fenster von Brimstow auf „Fortfahren“, um weiterzumachen.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow durfte sich nicht mit dem Wi-Fi der Kamera verbinden. Brimstow fragt nach jedem Start erneut, daher müssen Sie bei der ersten Sicherung über das Wi-Fi der Kamera dann am Computer auf „Erlauben“ klicken.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow durfte sich nicht mit dem Wi-Fi der Kamera verbinden. Brimstow fragt nach jedem Start erneut, daher müssen Sie bei der ersten Sicherung über das Wi-Fi der Kamera dann am Computer auf „Fortfahren“ klicken.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
