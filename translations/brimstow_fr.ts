@@ -117,12 +117,12 @@
         <translation>L’appareil photo n’a plus l’association avec cet ordinateur. Supprimez-la dans les paramètres Bluetooth du système, puis cliquez ici pour l’associer à nouveau.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow rejoint le Wi-Fi de l’appareil photo par le service réseau du système et demande l’autorisation la première fois qu’il le fait après son ouverture. Cliquez sur «&#xa0;Autoriser&#xa0;» pour continuer.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow rejoint le Wi-Fi de l’appareil photo par le service réseau du système et demande l’autorisation la première fois qu’il le fait après son ouverture. Cliquez sur «&#xa0;Continuer&#xa0;» dans la fenêtre de Brimstow pour poursuivre.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow n’a pas été autorisé à rejoindre le Wi-Fi de l’appareil photo. Brimstow redemande après son ouverture&#x202f;; la première sauvegarde par le Wi-Fi de l’appareil photo vous demandera donc de cliquer sur «&#xa0;Autoriser&#xa0;» sur l’ordinateur.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow n’a pas été autorisé à rejoindre le Wi-Fi de l’appareil photo. Brimstow redemande après son ouverture&#x202f;; la première sauvegarde par le Wi-Fi de l’appareil photo vous demandera donc de cliquer sur «&#xa0;Continuer&#xa0;» sur l’ordinateur.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
