@@ -117,12 +117,12 @@
         <translation>La cámara ya no tiene la vinculación con este ordenador. Elimínala en los ajustes de Bluetooth del sistema y luego haz clic aquí para vincularla de nuevo.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema y pregunta la primera vez que lo hace después de abrirse. Haz clic en «Permitir» para continuar.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema y pregunta la primera vez que lo hace después de abrirse. Haz clic en «Continuar» en la ventana de Brimstow para seguir.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>No se permitió que Brimstow se conectara al Wi-Fi de la cámara. Brimstow vuelve a preguntar después de abrirse, así que la primera copia de seguridad por el Wi-Fi de la cámara requerirá que hagas clic en «Permitir» en el ordenador.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>No se permitió que Brimstow se conectara al Wi-Fi de la cámara. Brimstow vuelve a preguntar después de abrirse, así que la primera copia de seguridad por el Wi-Fi de la cámara requerirá que hagas clic en «Continuar» en el ordenador.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
