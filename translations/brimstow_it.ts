@@ -117,12 +117,12 @@
         <translation>La fotocamera non ha più l’abbinamento con questo computer. Rimuovilo nelle impostazioni Bluetooth del sistema, poi fai clic qui per abbinarla di nuovo.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow si connette al Wi-Fi della fotocamera tramite il servizio di rete del sistema e chiede il permesso la prima volta che lo fa dopo l’apertura. Fai clic su «Consenti» per continuare.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow si connette al Wi-Fi della fotocamera tramite il servizio di rete del sistema e chiede il permesso la prima volta che lo fa dopo l’apertura. Fai clic su «Continua» nella finestra di Brimstow per procedere.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>A Brimstow non è stato consentito di connettersi al Wi-Fi della fotocamera. Brimstow lo chiede di nuovo dopo l’apertura, quindi il primo backup tramite il Wi-Fi della fotocamera richiederà di fare clic su «Consenti» sul computer.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>A Brimstow non è stato consentito di connettersi al Wi-Fi della fotocamera. Brimstow lo chiede di nuovo dopo l’apertura, quindi il primo backup tramite il Wi-Fi della fotocamera richiederà di fare clic su «Continua» sul computer.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
