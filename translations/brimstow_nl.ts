@@ -117,12 +117,12 @@
         <translation>De camera heeft de koppeling met deze computer niet meer. Verwijder die in de Bluetooth-instellingen van het systeem en klik dan hier om opnieuw te koppelen.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, en vraagt dat de eerste keer nadat het is geopend. Klik op “Toestaan” om door te gaan.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, en vraagt dat de eerste keer nadat het is geopend. Klik in het venster van Brimstow op “Doorgaan” om verder te gaan.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow mocht geen verbinding maken met het Wi-Fi-netwerk van de camera. Brimstow vraagt het opnieuw nadat het is geopend, dus voor de eerste back-up via het Wi-Fi-netwerk van de camera moet je dan op de computer op “Toestaan” klikken.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow mocht geen verbinding maken met het Wi-Fi-netwerk van de camera. Brimstow vraagt het opnieuw nadat het is geopend, dus voor de eerste back-up via het Wi-Fi-netwerk van de camera moet je dan op de computer op “Doorgaan” klikken.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
