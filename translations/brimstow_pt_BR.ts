@@ -117,12 +117,12 @@
         <translation>A câmera não tem mais o pareamento com este computador. Remova-o nas configurações de Bluetooth do sistema e clique aqui para parear de novo.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema e pede permissão na primeira vez que faz isso depois de ser aberto. Clique em “Permitir” para continuar.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema e pede permissão na primeira vez que faz isso depois de ser aberto. Clique em “Continuar” na janela do Brimstow para prosseguir.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>O Brimstow não teve permissão para entrar no Wi-Fi da câmera. O Brimstow pergunta de novo depois de ser aberto, então o primeiro backup pelo Wi-Fi da câmera exigirá que você clique em “Permitir” no computador.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>O Brimstow não teve permissão para entrar no Wi-Fi da câmera. O Brimstow pergunta de novo depois de ser aberto, então o primeiro backup pelo Wi-Fi da câmera exigirá que você clique em “Continuar” no computador.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
