@@ -117,12 +117,12 @@
         <translation>Kameraet har ikke længere parringen med denne computer. Fjern den i systemets Bluetooth-indstillinger, og klik derefter her for at parre det igen.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow opretter forbindelse til kameraets Wi-Fi via systemets netværkstjeneste og spørger første gang, det gør det, efter at det er åbnet. Klik på »Tillad« for at fortsætte.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow opretter forbindelse til kameraets Wi-Fi via systemets netværkstjeneste og spørger første gang, det gør det, efter at det er åbnet. Klik på »Fortsæt« i Brimstows vindue for at gå videre.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow fik ikke lov til at oprette forbindelse til kameraets Wi-Fi. Brimstow spørger igen, efter at det er åbnet, så ved den første sikkerhedskopiering via kameraets Wi-Fi skal du klikke på »Tillad« på computeren.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow fik ikke lov til at oprette forbindelse til kameraets Wi-Fi. Brimstow spørger igen, efter at det er åbnet, så ved den første sikkerhedskopiering via kameraets Wi-Fi skal du klikke på »Fortsæt« på computeren.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
