@@ -117,12 +117,12 @@
         <translation>Kameraet har ikke lenger sammenkoblingen med denne datamaskinen. Fjern den i systemets Bluetooth-innstillinger, og klikk deretter her for å koble sammen på nytt.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, og spør første gang det gjør det etter at det er åpnet. Klikk på «Tillat» for å fortsette.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, og spør første gang det gjør det etter at det er åpnet. Klikk på «Fortsett» i Brimstow-vinduet for å gå videre.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow fikk ikke lov til å koble til kameraets Wi-Fi. Brimstow spør igjen etter at det er åpnet, så ved den første sikkerhetskopieringen via kameraets Wi-Fi må du klikke på «Tillat» på datamaskinen.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow fikk ikke lov til å koble til kameraets Wi-Fi. Brimstow spør igjen etter at det er åpnet, så ved den første sikkerhetskopieringen via kameraets Wi-Fi må du klikke på «Fortsett» på datamaskinen.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
