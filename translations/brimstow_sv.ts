@@ -117,12 +117,12 @@
         <translation>Kameran har inte längre parkopplingen med den här datorn. Ta bort den i systemets Bluetooth-inställningar och klicka sedan här för att parkoppla den igen.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow ansluter till kamerans Wi-Fi via systemets nätverkstjänst och frågar första gången det gör det efter att det har öppnats. Klicka på ”Tillåt” för att fortsätta.</translation>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <translation>Brimstow ansluter till kamerans Wi-Fi via systemets nätverkstjänst och frågar första gången det gör det efter att det har öppnats. Klicka på ”Fortsätt” i Brimstows fönster för att gå vidare.</translation>
     </message>
     <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow fick inte ansluta till kamerans Wi-Fi. Brimstow frågar igen efter att det har öppnats, så vid den första säkerhetskopieringen via kamerans Wi-Fi måste du klicka på ”Tillåt” på datorn.</translation>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation>Brimstow fick inte ansluta till kamerans Wi-Fi. Brimstow frågar igen efter att det har öppnats, så vid den första säkerhetskopieringen via kamerans Wi-Fi måste du klicka på ”Fortsätt” på datorn.</translation>
     </message>
     <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
