@@ -1976,7 +1976,7 @@
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation>Tresor wird bearbeitet</translation>
+        <translation>Arbeitet am Tresor</translation>
     </message>
 </context>
 <context>
