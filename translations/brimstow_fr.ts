@@ -1976,7 +1976,7 @@
     </message>
     <message>
         <source>Working on the vault</source>
-        <translation>Travail sur le coffre</translation>
+        <translation>Travail en cours sur le coffre</translation>
     </message>
 </context>
 <context>
