@@ -117,14 +117,6 @@
         <translation>Fotoaparát již nemá párování s tímto počítačem. Odstraňte ho v nastavení Bluetooth systému a pak sem klikněte, abyste ho znovu spárovali.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému a při prvním připojení po spuštění se zeptá. Pokračujte kliknutím na „Povolit“.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow nedostal povolení připojit se k Wi-Fi fotoaparátu. Brimstow se po spuštění zeptá znovu, takže první zálohování přes Wi-Fi fotoaparátu pak vyžaduje, abyste na počítači klikli na „Povolit“.</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>Zkontrolujte, zda je zapnuto PC Remote a fotoaparát je připojen k vaší síti Wi-Fi, nebo povolte vlastní Wi-Fi fotoaparátu v nabídce Fotoaparát.</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>Nelze vytvořit %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@
         <translation>Kameraet har ikke længere parringen med denne computer. Fjern den i systemets Bluetooth-indstillinger, og klik derefter her for at parre det igen.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow opretter forbindelse til kameraets Wi-Fi via systemets netværkstjeneste og spørger første gang, det gør det, efter at det er åbnet. Klik på »Fortsæt« i Brimstows vindue for at gå videre.</translation>
     </message>
     <message>

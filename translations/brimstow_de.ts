@@ -117,7 +117,7 @@
         <translation>Die Kamera kennt die Kopplung mit diesem Computer nicht mehr. Entfernen Sie sie in den Bluetooth-Einstellungen des Systems und klicken Sie dann hier, um sie erneut zu koppeln.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow verbindet sich über den Netzwerkdienst des Systems mit dem Wi-Fi der Kamera und fragt nach jedem Start beim ersten Mal nach. Klicken Sie im Fenster von Brimstow auf „Fortfahren“, um weiterzumachen.</translation>
     </message>
     <message>

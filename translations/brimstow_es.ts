@@ -117,7 +117,7 @@
         <translation>La cámara ya no tiene la vinculación con este ordenador. Elimínala en los ajustes de Bluetooth del sistema y luego haz clic aquí para vincularla de nuevo.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow se conecta al Wi-Fi de la cámara a través del servicio de red del sistema y pregunta la primera vez que lo hace después de abrirse. Haz clic en «Continuar» en la ventana de Brimstow para seguir.</translation>
     </message>
     <message>

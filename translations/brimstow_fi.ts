@@ -117,14 +117,6 @@
         <translation>Kamerassa ei ole enää tämän tietokoneen pariliitosta. Poista pariliitos järjestelmän Bluetooth-asetuksista ja muodosta sitten pari uudelleen napsauttamalla tästä.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow liittyy kameran Wi-Fi-verkkoon järjestelmän verkkopalvelun kautta ja kysyy lupaa ensimmäisellä kerralla käynnistymisensä jälkeen. Jatka napsauttamalla ”Salli”.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow’lle ei annettu lupaa liittyä kameran Wi-Fi-verkkoon. Brimstow kysyy uudelleen käynnistyttyään, joten ensimmäinen varmuuskopiointi kameran Wi-Fi-verkon kautta edellyttää silloin, että napsautat tietokoneella ”Salli”.</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>Tarkista, että PC Remote on käytössä ja kamera on liittynyt Wi-Fi-verkkoosi, tai salli kameran oma Wi-Fi Kamera-valikossa.</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>Kohdetta %1 ei voi luoda: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

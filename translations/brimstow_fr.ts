@@ -117,7 +117,7 @@
         <translation>L’appareil photo n’a plus l’association avec cet ordinateur. Supprimez-la dans les paramètres Bluetooth du système, puis cliquez ici pour l’associer à nouveau.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow rejoint le Wi-Fi de l’appareil photo par le service réseau du système et demande l’autorisation la première fois qu’il le fait après son ouverture. Cliquez sur «&#xa0;Continuer&#xa0;» dans la fenêtre de Brimstow pour poursuivre.</translation>
     </message>
     <message>

@@ -117,7 +117,7 @@
         <translation>La fotocamera non ha più l’abbinamento con questo computer. Rimuovilo nelle impostazioni Bluetooth del sistema, poi fai clic qui per abbinarla di nuovo.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow si connette al Wi-Fi della fotocamera tramite il servizio di rete del sistema e chiede il permesso la prima volta che lo fa dopo l’apertura. Fai clic su «Continua» nella finestra di Brimstow per procedere.</translation>
     </message>
     <message>

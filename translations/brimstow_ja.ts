@@ -117,14 +117,6 @@
         <translation>カメラにこのコンピュータとのペアリング情報がなくなっています。システムのBluetooth設定でペアリングを削除してから、ここをクリックして再度ペアリングしてください。</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstowはシステムのネットワークサービスを通じてカメラのWi-Fiに接続し、起動後の最初の接続時に確認を求めます。続けるには「許可」をクリックしてください。</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>BrimstowはカメラのWi-Fiへの接続を許可されませんでした。Brimstowは起動後に再度確認を求めるため、その後カメラのWi-Fi経由で最初にバックアップするときは、コンピュータで「許可」をクリックする必要があります。</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>PC Remoteがオンになっていて、カメラがお使いのWi-Fiネットワークに接続していることを確認してください。または、「カメラ」メニューでカメラ自身のWi-Fiを許可してください。</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>%1を作成できません: %2。</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@
         <translation>카메라에 이 컴퓨터와의 페어링이 더 이상 없습니다. 시스템의 Bluetooth 설정에서 페어링을 제거한 다음 여기를 클릭하여 다시 페어링하십시오.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow는 시스템의 네트워크 서비스를 통해 카메라의 Wi-Fi에 연결하며, 실행 후 처음 연결할 때 허락을 요청합니다. 계속하려면 ‘허용’을 클릭하십시오.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow가 카메라의 Wi-Fi에 연결하도록 허용되지 않았습니다. Brimstow는 실행 후 다시 요청하므로, 그때 카메라의 Wi-Fi를 통한 첫 백업에는 컴퓨터에서 ‘허용’을 클릭해야 합니다.</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>PC Remote가 켜져 있고 카메라가 사용자의 Wi-Fi 네트워크에 연결되어 있는지 확인하거나, ‘카메라’ 메뉴에서 카메라 자체 Wi-Fi를 허용하십시오.</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>%1을(를) 만들 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

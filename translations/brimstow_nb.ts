@@ -117,7 +117,7 @@
         <translation>Kameraet har ikke lenger sammenkoblingen med denne datamaskinen. Fjern den i systemets Bluetooth-innstillinger, og klikk deretter her for å koble sammen på nytt.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow kobler til kameraets Wi-Fi via systemets nettverkstjeneste, og spør første gang det gjør det etter at det er åpnet. Klikk på «Fortsett» i Brimstow-vinduet for å gå videre.</translation>
     </message>
     <message>

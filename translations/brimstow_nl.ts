@@ -117,7 +117,7 @@
         <translation>De camera heeft de koppeling met deze computer niet meer. Verwijder die in de Bluetooth-instellingen van het systeem en klik dan hier om opnieuw te koppelen.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow maakt verbinding met het Wi-Fi-netwerk van de camera via de netwerkdienst van het systeem, en vraagt dat de eerste keer nadat het is geopend. Klik in het venster van Brimstow op “Doorgaan” om verder te gaan.</translation>
     </message>
     <message>

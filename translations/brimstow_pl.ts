@@ -117,14 +117,6 @@
         <translation>Aparat nie ma już parowania z tym komputerem. Usuń je w ustawieniach Bluetooth systemu, a następnie kliknij tutaj, aby sparować ponownie.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow łączy się z siecią Wi-Fi aparatu przez usługę sieciową systemu i pyta o zgodę za pierwszym razem po uruchomieniu. Kliknij „Zezwól”, aby kontynuować.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow nie otrzymał zgody na połączenie z siecią Wi-Fi aparatu. Brimstow zapyta ponownie po uruchomieniu, więc pierwsza kopia zapasowa przez sieć Wi-Fi aparatu będzie wtedy wymagać kliknięcia „Zezwól” na komputerze.</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>Sprawdź, czy funkcja PC Remote jest włączona i aparat połączył się z Twoją siecią Wi-Fi, albo zezwól na własną sieć Wi-Fi aparatu w menu Aparat.</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>Nie można utworzyć %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

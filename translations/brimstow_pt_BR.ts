@@ -117,7 +117,7 @@
         <translation>A câmera não tem mais o pareamento com este computador. Remova-o nas configurações de Bluetooth do sistema e clique aqui para parear de novo.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>O Brimstow entra no Wi-Fi da câmera pelo serviço de rede do sistema e pede permissão na primeira vez que faz isso depois de ser aberto. Clique em “Continuar” na janela do Brimstow para prosseguir.</translation>
     </message>
     <message>

@@ -117,14 +117,6 @@
         <translation>Камера больше не хранит сопряжение с этим компьютером. Удалите его в настройках Bluetooth системы, затем нажмите здесь, чтобы связать камеру снова.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow подключается к Wi-Fi камеры через сетевую службу системы и запрашивает разрешение при первом подключении после запуска. Нажмите «Разрешить», чтобы продолжить.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow не получил разрешения подключиться к Wi-Fi камеры. Brimstow снова запросит его после запуска, поэтому для первого резервного копирования через Wi-Fi камеры потребуется нажать «Разрешить» на компьютере.</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>Убедитесь, что PC Remote включён и камера подключилась к вашей сети Wi-Fi, или разрешите собственную сеть Wi-Fi камеры в меню «Камера».</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>Не удаётся создать %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -117,7 +117,7 @@
         <translation>Kameran har inte längre parkopplingen med den här datorn. Ta bort den i systemets Bluetooth-inställningar och klicka sedan här för att parkoppla den igen.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in its window to go on.</source>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
         <translation>Brimstow ansluter till kamerans Wi-Fi via systemets nätverkstjänst och frågar första gången det gör det efter att det har öppnats. Klicka på ”Fortsätt” i Brimstows fönster för att gå vidare.</translation>
     </message>
     <message>

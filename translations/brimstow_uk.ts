@@ -117,14 +117,6 @@
         <translation>Камера більше не зберігає сполучення з цим комп’ютером. Вилучіть його в налаштуваннях Bluetooth системи, потім натисніть тут, щоб сполучити камеру знову.</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow під’єднується до Wi-Fi камери через мережеву службу системи й запитує дозвіл під час першого під’єднання після запуску. Натисніть «Дозволити», щоб продовжити.</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow не отримав дозволу під’єднатися до Wi-Fi камери. Brimstow знову запитає після запуску, тому для першого резервного копіювання через Wi-Fi камери тоді потрібно буде натиснути «Дозволити» на комп’ютері.</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>Переконайтеся, що PC Remote увімкнено і камера під’єдналася до вашої мережі Wi-Fi, або дозвольте власну мережу Wi-Fi камери в меню «Камера».</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>Не вдається створити %1: %2.</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -117,14 +117,6 @@
         <translation>相机上已不再有这台电脑的配对信息。请在系统的 Bluetooth 设置中将其移除，然后点击此处重新配对。</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow 通过系统的网络服务加入相机的 Wi-Fi，并在每次打开后首次加入时询问你。点击“允许”以继续。</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow 未获准加入相机的 Wi-Fi。Brimstow 在打开后会再次询问，因此之后首次通过相机的 Wi-Fi 备份时，需要你在电脑上点击“允许”。</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>请检查 PC Remote 是否已开启，以及相机是否已加入你的 Wi-Fi 网络；或者在“相机”菜单中允许使用相机自身的 Wi-Fi。</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>无法创建 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

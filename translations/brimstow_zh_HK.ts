@@ -117,14 +117,6 @@
         <translation>相機上已不再有這部電腦的配對資料。請在系統的 Bluetooth 設定中將其移除，然後按一下這裡重新配對。</translation>
     </message>
     <message>
-        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Allow” to continue.</source>
-        <translation>Brimstow 透過系統的網絡服務加入相機的 Wi-Fi，並在每次開啟後首次加入時詢問您。按一下「允許」以繼續。</translation>
-    </message>
-    <message>
-        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Allow” at the computer.</source>
-        <translation>Brimstow 未獲准加入相機的 Wi-Fi。Brimstow 在開啟後會再次詢問，因此之後首次透過相機的 Wi-Fi 備份時，需要您在電腦上按一下「允許」。</translation>
-    </message>
-    <message>
         <source>Check that PC Remote is on and the camera has joined your Wi-Fi network, or allow the camera&apos;s own Wi-Fi in the Camera menu.</source>
         <translation>請檢查 PC Remote 是否已開啟，以及相機是否已加入您的 Wi-Fi 網絡；或在「相機」選單中允許使用相機本身的 Wi-Fi。</translation>
     </message>
@@ -136,6 +128,14 @@
         <source>Cannot create %1: %2.</source>
         <extracomment>%1 is a folder, %2 the system&apos;s reason.</extracomment>
         <translation>無法建立 %1：%2。</translation>
+    </message>
+    <message>
+        <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

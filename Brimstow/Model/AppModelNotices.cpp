@@ -74,7 +74,7 @@ constexpr CameraNotice cameraNotices[] = {
          return QCoreApplication::translate(
              "AppModel",
              "Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time "
-             "it does so after it opens. Click “Continue” in its window to go on.");
+             "it does so after it opens. Click “Continue” in Brimstow’s window to go on.");
      }},
     {"wifi-denied-", nullptr, AskToNotify::afterRecord, nullptr,
      QT_TRANSLATE_NOOP("AppModel", "Backup over %1’s Wi-Fi Paused"),

@@ -68,7 +68,7 @@ TEST(ModelNotices, EachCameraNoticeHasItsTexts)
          " needs to be paired again."},
         {&AppModel::notifyWiFiApproval, "wifi-approval-", "", "Allow Brimstow to Join α7 IV’s Wi-Fi",
          "Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it "
-         "does so after it opens. Click “Continue” in its window to go on.",
+         "does so after it opens. Click “Continue” in Brimstow’s window to go on.",
          nullptr},
         {&AppModel::notifyWiFiDenied, "wifi-denied-", "", "Backup over α7 IV’s Wi-Fi Paused",
          "Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, "
