@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow se připojuje k Wi-Fi fotoaparátu přes síťovou službu systému a při prvním připojení po spuštění se zeptá. Pokračujte kliknutím na „Pokračovat“ v okně Brimstow.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow nedostal povolení připojit se k Wi-Fi fotoaparátu. Brimstow se po spuštění zeptá znovu, takže první zálohování přes Wi-Fi fotoaparátu pak vyžaduje, abyste na počítači klikli na „Pokračovat“.</translation>
     </message>
 </context>
 <context>

@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow liittyy kameran Wi-Fi-verkkoon järjestelmän verkkopalvelun kautta ja kysyy lupaa ensimmäisellä kerralla käynnistymisensä jälkeen. Jatka napsauttamalla Brimstow’n ikkunassa ”Jatka”.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow’lle ei annettu lupaa liittyä kameran Wi-Fi-verkkoon. Brimstow kysyy uudelleen käynnistyttyään, joten ensimmäinen varmuuskopiointi kameran Wi-Fi-verkon kautta edellyttää silloin, että napsautat tietokoneella ”Jatka”.</translation>
     </message>
 </context>
 <context>

@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstowはシステムのネットワークサービスを通じてカメラのWi-Fiに接続し、起動後の最初の接続時に確認を求めます。続けるにはBrimstowのウインドウで「続ける」をクリックしてください。</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>BrimstowはカメラのWi-Fiへの接続を許可されませんでした。Brimstowは起動後に再度確認を求めるため、その後カメラのWi-Fi経由で最初にバックアップするときは、コンピュータで「続ける」をクリックする必要があります。</translation>
     </message>
 </context>
 <context>

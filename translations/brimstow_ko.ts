@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow는 시스템의 네트워크 서비스를 통해 카메라의 Wi-Fi에 연결하며, 실행 후 처음 연결할 때 확인을 요청합니다. 계속하려면 Brimstow 윈도우에서 ‘계속’을 클릭하십시오.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow가 카메라의 Wi-Fi에 연결하도록 허용되지 않았습니다. Brimstow는 실행 후 다시 요청하므로, 그때 카메라의 Wi-Fi를 통한 첫 백업에는 컴퓨터에서 ‘계속’을 클릭해야 합니다.</translation>
     </message>
 </context>
 <context>

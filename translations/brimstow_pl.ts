@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow łączy się z siecią Wi-Fi aparatu przez usługę sieciową systemu i pyta o zgodę za pierwszym razem po uruchomieniu. Kliknij „Kontynuuj” w oknie Brimstow, aby przejść dalej.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow nie otrzymał zgody na połączenie z siecią Wi-Fi aparatu. Brimstow zapyta ponownie po uruchomieniu, więc pierwsza kopia zapasowa przez sieć Wi-Fi aparatu będzie wtedy wymagać kliknięcia „Kontynuuj” na komputerze.</translation>
     </message>
 </context>
 <context>

@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow подключается к Wi-Fi камеры через сетевую службу системы и запрашивает разрешение при первом подключении после запуска. Нажмите «Продолжить» в окне Brimstow, чтобы продолжить.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow не получил разрешения подключиться к Wi-Fi камеры. Brimstow снова запросит его после запуска, поэтому для первого резервного копирования через Wi-Fi камеры потребуется нажать «Продолжить» на компьютере.</translation>
     </message>
 </context>
 <context>

@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow під’єднується до Wi-Fi камери через мережеву службу системи й запитує дозвіл під час першого під’єднання після запуску. Натисніть «Продовжити» у вікні Brimstow, щоб продовжити.</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow не отримав дозволу під’єднатися до Wi-Fi камери. Brimstow знову запитає після запуску, тому для першого резервного копіювання через Wi-Fi камери тоді потрібно буде натиснути «Продовжити» на комп’ютері.</translation>
     </message>
 </context>
 <context>

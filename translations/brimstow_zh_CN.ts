@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow 通过系统的网络服务加入相机的 Wi-Fi，并在每次打开后首次加入时询问你。在 Brimstow 的窗口中点击“继续”以继续。</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow 未获准加入相机的 Wi-Fi。Brimstow 在打开后会再次询问，因此之后首次通过相机的 Wi-Fi 备份时，需要你在电脑上点击“继续”。</translation>
     </message>
 </context>
 <context>

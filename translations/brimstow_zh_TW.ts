@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>Brimstow joins the camera’s Wi-Fi through the system’s network service, and asks the first time it does so after it opens. Click “Continue” in Brimstow’s window to go on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow 透過系統的網路服務加入相機的 Wi-Fi，並在每次打開後首次加入時詢問您。在 Brimstow 的視窗中按一下「繼續」以繼續。</translation>
     </message>
     <message>
         <source>Brimstow was not allowed to join the camera’s Wi-Fi. Brimstow asks again after it opens, so the first backup over the camera’s Wi-Fi then requires you to click “Continue” at the computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brimstow 未獲准加入相機的 Wi-Fi。Brimstow 在打開後會再次詢問，因此之後首次透過相機的 Wi-Fi 備份時，需要您在電腦上按一下「繼續」。</translation>
     </message>
 </context>
 <context>
