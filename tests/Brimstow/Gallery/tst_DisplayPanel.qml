@@ -208,10 +208,10 @@ Item {
             // The looks in the library, counted; a click takes one in and out.
             const looks = findChild(g.panel, "looks");
             const ticks = findAll(looks, "tick");
-            compare(ticks.map(tick => tick.modelData).sort(), ["FL", "VV"]);
+            compare(ticks.map(tick => tick.name).sort(), ["FL", "VV"]);
             compare(ticks.map(tick => findChild(tick, "tickCount").text), ["1", "1"]);
             mouseClick(ticks[0]);
-            compare(g.state.looks, [ticks[0].modelData]);
+            compare(g.state.looks, [ticks[0].name]);
             // With the look set, the other look's count is that of the shots passing the rest.
             compare(findChild(ticks[1], "tickCount").text, "1");
             verify(findChild(g.panel, "lenses").visible);
@@ -219,6 +219,54 @@ Item {
             wait(Qt.styleHints.mouseDoubleClickInterval + 50);
             mouseClick(ticks[0]);
             compare(g.state.looks, []);
+        }
+
+        // New statistics while a list's row is pressed: the row stays (its count follows in
+        // place, a name new to the library joins below it), and the release still takes its
+        // choice.
+        function test_press_through_new_statistics_data() {
+            return [
+                { tag: "look", tab: "shooting", list: "looks", pick: "FL", field: "looks",
+                  more: [{ position: 2, look: "FL" }, { position: 3, look: "ZZ" }],
+                  count: "2", names: ["FL", "VV", "ZZ"] },
+                { tag: "lens", tab: "shooting", list: "lenses", pick: "FE 35mm F1.8", field: "lenses",
+                  more: [{ position: 2, lens: "FE 35mm F1.8" }, { position: 3, lens: "FE 85mm F1.8" }],
+                  count: "2", names: ["FE 35mm F1.8", "FE 50mm F1.4", "FE 85mm F1.8"] },
+                { tag: "camera", tab: "general", list: "cameras", pick: "ZZ-9", field: "models",
+                  more: [{ position: 2, aperture: 8 }] },
+            ];
+        }
+
+        function test_press_through_new_statistics(data) {
+            const g = show();
+            g.world.setShotInfos([
+                { position: 0, model: "ILCE-1", look: "FL", lens: "FE 35mm F1.8", aperture: 2.8 },
+                { position: 1, model: "ZZ-9", look: "VV", lens: "FE 50mm F1.4", aperture: 4 },
+            ]);
+            if (data.tab === "shooting") {
+                mouseClick(findAll(findChild(g.panel, "tabs"), "glassOption").find(cell => cell.option === "shooting"));
+                const page = findChild(g.panel, "shootingPage");
+                tryVerify(() => Math.abs(page.mapToItem(g.panel, 0, 0).x) < 0.01);
+            }
+            waitForRendering(g.panel);
+            const list = findChild(g.panel, data.list);
+            const rowOf = () => data.count ? findAll(list, "tick").find(tick => tick.name === data.pick)
+                                           : button(list, data.pick);
+            const row = rowOf();
+            verify(row);
+            // Released where it was pressed, through the window: a row made anew would not take it.
+            const at = row.mapToItem(root, row.width / 2, row.height / 2);
+            mousePress(root, at.x, at.y);
+            const statistics = createTemporaryObject(spyMaker, root, { target: g.model, signalName: "shotStatsChanged" });
+            g.world.setShotInfos(data.more);
+            verify(statistics.count > 0);
+            verify(rowOf() === row);
+            if (data.count) {
+                compare(findChild(row, "tickCount").text, data.count);
+                compare(findAll(list, "tick").map(tick => tick.name), data.names);
+            }
+            mouseRelease(root, at.x, at.y);
+            compare(g.state[data.field], [data.pick]);
         }
 
         function test_histogram_arithmetic_data() {
