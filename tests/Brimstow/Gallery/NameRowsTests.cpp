@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -19,6 +21,11 @@ struct Case {
     Rows before;
     Rows after;
 };
+
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class NameRowsChange : public testing::TestWithParam<Case> {};
 
