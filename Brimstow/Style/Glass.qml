@@ -78,6 +78,8 @@ Item {
         Canvas {
             id: canvas
 
+            objectName: "shadowCanvas"
+
             // What the painted shadow depends on; a change repaints it.
             readonly property var shape: [part.shapeX, part.shapeWidth, glass.height, glass.cornerRadius,
                 glass.shadowColor, glass.shadowRadius, glass.shadowOffsetY]
