@@ -1,6 +1,7 @@
 #include "Brimstow/Gallery/FilterConditions.h"
 
 #include "Brimstow/Gallery/DateLabel.h"
+#include "Brimstow/Gallery/ExposureParameter.h"
 
 #include "BrimstowKit/CameraLink/CameraCatalog.h"
 
@@ -155,25 +156,13 @@ QList<FilterCondition> FilterConditions::of(const GalleryFilter& filter, const Q
                                : filter.location.kind == Location::with ? tr("With Location")
                                                                         : tr("Without Location"),
                            [](Filter& f) { f.location = {}; }});
-    struct Parameter {
-        const char* id;
-        std::optional<Filter::Range> Filter::*field;
-        Format format;
-        const char* title;
-    };
     // A range of no exposure value at either end (a damaged stored range) is named by its
     // parameter, so that it can still be seen and removed.
-    static constexpr Parameter parameters[] = {
-        {"aperture", &Filter::aperture, &apertureText, QT_TRANSLATE_NOOP("FilterConditions", "Aperture")},
-        {"exposure", &Filter::exposure, &shutterText, QT_TRANSLATE_NOOP("FilterConditions", "Shutter")},
-        {"iso", &Filter::iso, &isoText, QT_TRANSLATE_NOOP("FilterConditions", "ISO")},
-        {"focal", &Filter::focal, &focalText, QT_TRANSLATE_NOOP("FilterConditions", "Focal Length")},
-    };
-    for (const Parameter& parameter : parameters) {
-        const std::optional<Filter::Range>& range = filter.*parameter.field;
+    for (const ExposureParameter& parameter : exposureParameters) {
+        const std::optional<Filter::Range>& range = filter.*parameter.range;
         if (!range)
             continue;
-        const auto field = parameter.field;
+        const auto field = parameter.range;
         conditions.append({QString::fromLatin1(parameter.id),
                            rangeText(*range, parameter.format, locale).value_or(tr(parameter.title)),
                            [field](Filter& f) { (f.*field).reset(); }});
