@@ -478,7 +478,7 @@ void WindowRoad::firstStart(const QString& road)
 
     // What the window says while the shots come in: the Sync page's "Syncing" above the items
     // left (each count as it is first read), the toolbar's ring.
-    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items left · "));
+    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items? left · "));
     std::vector<int> counts;
     QStringList rings;
     const auto look = [&] {
@@ -542,7 +542,7 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
     // no place. A click on the first narrows the grid to its area: the two photos.
     m_app.key(QStringLiteral("ctrl+2"));
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("2 items")));
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("1 items")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("1 item")));
     m_timeline.mark(QStringLiteral("map shows the pins"));
     pause(2s);
     shot(QStringLiteral("map"));
@@ -607,6 +607,8 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
     shot(QStringLiteral("actions-menu"));
     press(QStringLiteral("menu item"), QStringLiteral("Delete from Library…"));
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Delete")));
+    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("Delete 1 item from the library?")))
+        << m_tree.list().toStdString();
     shot(QStringLiteral("delete-dialog"));
     press(QStringLiteral("push button"), QStringLiteral("Delete"));
     const QString deleted = cameraFolder() + u'/' + shots[3].path;
