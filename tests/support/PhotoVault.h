@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPen>
 #include <QSize>
@@ -40,12 +41,23 @@ struct PhotoVault {
     // (AppWindow::support()). A photo that cannot be written leaves the vault without photos.
     static PhotoVault make(const QString& folder, const QString& support, int count, QSize size = QSize(1600, 1200))
     {
+        const QDateTime first(QDate(2024, 5, 1), QTime(12, 0));
+        QList<QDateTime> times;
+        for (int n = 0; n < count; ++n)
+            times.append(first.addSecs(60 * n));
+        return make(folder, support, times, size);
+    }
+
+    // The same with one photo written at each of `times`, in that order: the shots' days are
+    // those of the times.
+    static PhotoVault make(const QString& folder, const QString& support, const QList<QDateTime>& times,
+                           QSize size = QSize(1600, 1200))
+    {
         const kit::BlockingAllowed making;
         PhotoVault vault {QDir::cleanPath(folder), {}};
         QDir().mkpath(vault.folder);
         kit::Vault::writeManifest({}, vault.folder);
-        const QDateTime first(QDate(2024, 5, 1), QTime(12, 0));
-        for (int n = 0; n < count; ++n) {
+        for (int n = 0; n < times.size(); ++n) {
             const QString relative = QStringLiteral("Imported/DSC%1.JPG").arg(n + 1, 5, 10, QLatin1Char('0'));
             const QString path = vault.folder + QLatin1Char('/') + relative;
             QDir().mkpath(QFileInfo(path).absolutePath());
@@ -60,7 +72,7 @@ struct PhotoVault {
             painter.end();
             QFile written(path);
             if (!picture.save(path, "JPEG", 90) || !written.open(QIODevice::ReadWrite)
-                || !written.setFileTime(first.addSecs(60 * n), QFileDevice::FileModificationTime))
+                || !written.setFileTime(times.at(n), QFileDevice::FileModificationTime))
                 return {};
             vault.photos.append(path);
         }

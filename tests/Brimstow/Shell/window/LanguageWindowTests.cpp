@@ -1,31 +1,166 @@
 // The interface language in the application's own window: the brimstow program started as a user
-// starts it, on this test's X display (Xvfb) with a fresh home whose settings name German, its
-// menus read from the window's accessibility tree and clicked where the tree places them, and
-// looked at through screenshots of the display (written to the build folder's screenshots/ as
-// well). The application menu shows its German texts; picking Japanese asks, in German, whether
-// to restart; "Restart Now" opens a new copy and ends this one, so that exactly one copy runs,
-// whose menus are Japanese.
+// starts it, on this test's X display (Xvfb) with a fresh home whose settings name a language, its
+// texts read from the window's accessibility tree, its menus clicked where the tree places them,
+// and looked at through screenshots of the display (written to the build folder's screenshots/
+// as well). The texts expected are read from the language's catalogue as the application embeds
+// it, the dates are written with ICU for the language's locale.
+//
+// In each of German, Japanese, Ukrainian and Simplified Chinese: without a vault, the first-start
+// guide and the menus show in the language; over a vault of shots of three days, the grid's day
+// labels are written in the language's way, with their counts in its plural forms, and the Manage
+// sheet opens in it. Nowhere does the window show an English text the catalogue translates.
+// Then a start in German, a new choice of Japanese, and "Restart Now": exactly one copy runs
+// afterwards, in Japanese.
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
+#include "tests/support/PhotoVault.h"
 #include "tests/support/WaitUntil.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
+#include <QSet>
 #include <QSettings>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
+#include <unicode/udat.h>
+#include <unicode/udatpg.h>
+
 #include <sys/types.h>
 
+#include <array>
 #include <csignal>
+#include <iterator>
+#include <memory>
+#include <ostream>
 
 namespace {
 
 using namespace std::chrono_literals;
 
 using testsupport::pause;
+
+// A language of the application as its user meets it: the code its settings store, the name of
+// its locale (Qt's, ICU's and its catalogue's), and the menu bar's Camera menu in it, which shows
+// that the catalogue read is that language's.
+struct Language {
+    const char* code;
+    const char* locale;
+    const char* cameraMenu;
+};
+
+std::ostream& operator<<(std::ostream& out, const Language& language)
+{
+    return out << language.code;
+}
+
+constexpr std::array languages {
+    Language {"de", "de", "Kamera"},
+    Language {"ja", "ja", "カメラ"},
+    Language {"uk", "uk", "Камера"},
+    Language {"zh-Hans", "zh_CN", "相机"},
+};
+
+// One language's catalogue, read as its user reads the window: the compiled catalogue the
+// application embeds gives a text of the application in the language, and the catalogue's source
+// gives every English text it translates otherwise, which the window never shows in this
+// language.
+class Catalogue {
+public:
+    explicit Catalogue(const Language& language) : m_locale(QString::fromLatin1(language.locale))
+    {
+        const QString name = QStringLiteral("brimstow_") + QString::fromLatin1(language.locale);
+        if (!m_translator.load(QStringLiteral(":/i18n/") + name + QStringLiteral(".qm")))
+            m_failure = QStringLiteral("the application embeds no catalogue ") + name;
+        QFile source(QDir::cleanPath(QStringLiteral(TEST_SOURCE_DIR "/../../../translations/") + name
+                                     + QStringLiteral(".ts")));
+        if (!source.open(QIODevice::ReadOnly))
+            m_failure = QStringLiteral("cannot read ") + source.fileName();
+        else
+            readEnglish(source);
+    }
+
+    // Empty when the catalogue was read, else what went wrong.
+    QString failure() const { return m_failure; }
+
+    // The text in the language, with the count written in as the application writes it (a text
+    // with a count has a form for each of the language's plural cases); empty when the catalogue
+    // has no translation, which leaves the text in English.
+    QString text(const char* context, const char* source, int count = -1) const
+    {
+        QString text = m_translator.translate(context, source, nullptr, count);
+        if (count >= 0)
+            text.replace(QStringLiteral("%Ln"), m_locale.toString(count))
+                .replace(QStringLiteral("%n"), QString::number(count));
+        return text;
+    }
+
+    // Whether a text is an English one the catalogue has in the language.
+    bool english(const QString& text) const { return m_english.contains(text); }
+
+private:
+    // Collects the English texts the catalogue translates to another text, leaving out those it
+    // keeps as they are somewhere (a name, an abbreviation) and those with a count.
+    void readEnglish(QFile& file)
+    {
+        QSet<QString> kept;
+        QXmlStreamReader xml(&file);
+        QString source;
+        bool counted = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("message")) {
+                counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            } else if (xml.name() == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (xml.name() == QLatin1String("translation")) {
+                const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (counted || !finished)
+                    continue;
+                if (translation == source)
+                    kept.insert(source);
+                else
+                    m_english.insert(source);
+            }
+        }
+        if (xml.hasError() || m_english.isEmpty())
+            m_failure = file.fileName() + QStringLiteral(" translates nothing: ") + xml.errorString();
+        m_english -= kept;
+    }
+
+    QTranslator m_translator;
+    QLocale m_locale;
+    QSet<QString> m_english;
+    QString m_failure;
+};
+
+// A day as the grid's label writes it in a locale: the month in full and the day of month in the
+// locale's own pattern for just those fields, with the year when the day is not in this year.
+QString dayText(const QDate& day, const char* locale)
+{
+    const std::u16string skeleton = day.year() == QDateTime::currentDateTimeUtc().date().year() ? u"MMMMd" : u"yMMMMd";
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<UDateTimePatternGenerator, decltype(&udatpg_close)> generator(udatpg_open(locale, &status),
+                                                                                           &udatpg_close);
+    UChar pattern[64];
+    const int32_t length = udatpg_getBestPattern(generator.get(), skeleton.data(), int32_t(skeleton.size()), pattern,
+                                                 int32_t(std::size(pattern)), &status);
+    const std::unique_ptr<UDateFormat, decltype(&udat_close)> format(
+        udat_open(UDAT_PATTERN, UDAT_PATTERN, locale, u"GMT", 3, pattern, length, &status), &udat_close);
+    UChar text[128];
+    const int32_t written = udat_format(format.get(), double(QDate(1970, 1, 1).daysTo(day)) * 86'400'000.0, text,
+                                        int32_t(std::size(text)), nullptr, &status);
+    return U_SUCCESS(status) ? QString::fromUtf16(text, written) : QString();
+}
 
 // The process ids of every running copy of the program with this home (other tests start the
 // program too, with homes of their own).
@@ -49,11 +184,12 @@ QList<qint64> runningCopies(const QString& home)
 
 class LanguageWindow : public ::testing::Test {
 protected:
-    void SetUp() override
+    // Starts the program in the fresh home, its settings naming the language `code`.
+    void start(const QString& code)
     {
         QDir().mkpath(QFileInfo(preferences()).path());
         QSettings settings(preferences(), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("AppleLanguages"), QStringList {QStringLiteral("de")});
+        settings.setValue(QStringLiteral("AppleLanguages"), QStringList {code});
         settings.sync();
 
         const QString accessibility = m_tree.start();
@@ -68,12 +204,18 @@ protected:
         m_tree.follow(m_app.process().processId());
     }
 
+    // Ends every copy of the program this test started: its own child, and a copy a restart
+    // opened, which is no child of this test and is ended by its id. None is left running.
     void TearDown() override
     {
-        // The new copy is no child of this test: it is ended by its id.
+        m_app.stop();
+        const auto ended = [this] { return runningCopies(home()).isEmpty(); };
         for (const qint64 copy : runningCopies(home()))
-            if (copy != m_app.process().processId())
-                ::kill(pid_t(copy), SIGTERM);
+            ::kill(pid_t(copy), SIGTERM);
+        if (!testsupport::waitUntil(ended, 10s))
+            for (const qint64 copy : runningCopies(home()))
+                ::kill(pid_t(copy), SIGKILL);
+        EXPECT_TRUE(testsupport::waitUntil(ended, 5s)) << "a copy of the program is still running";
     }
 
     QString home() const { return m_app.path(QStringLiteral("home")); }
@@ -102,12 +244,118 @@ protected:
                                                       << m_tree.list().toStdString();
     }
 
+    // That no item shows an English text the catalogue has in its language.
+    void expectNoEnglish(const Catalogue& catalogue)
+    {
+        for (const testsupport::AccessibleElement& element : m_tree.showing())
+            for (const QString& text : {element.name, element.text})
+                EXPECT_FALSE(catalogue.english(text)) << "shows in English: " << element.role.toStdString() << " \""
+                                                      << text.toStdString() << "\"";
+    }
+
     testsupport::AccessibleTree m_tree;
     testsupport::AppWindow m_app;
 };
 
+// The window of a start in one language.
+class LanguageStart : public LanguageWindow, public ::testing::WithParamInterface<Language> {
+protected:
+    QString code() const { return QString::fromUtf8(GetParam().code); }
+};
+
+// Without a vault: the guide's page and its buttons, the menu bar's menus and the entries of the
+// application menu, each as the catalogue has it.
+TEST_P(LanguageStart, theGuideAndTheMenusShowInTheLanguage)
+{
+    const Catalogue catalogue(GetParam());
+    ASSERT_TRUE(catalogue.failure().isEmpty()) << catalogue.failure().toStdString();
+    ASSERT_EQ(catalogue.text("WindowMenus", "Camera"), QString::fromUtf8(GetParam().cameraMenu));
+    struct Known {
+        const char* context;
+        const char* source;
+    };
+    const auto texts = [&catalogue](std::initializer_list<Known> known) {
+        QStringList texts;
+        for (const Known& text : known) {
+            texts.append(catalogue.text(text.context, text.source));
+            EXPECT_FALSE(texts.last().isEmpty()) << "the catalogue has no translation of " << text.source;
+        }
+        return texts;
+    };
+    // The guide opens on its first page; its chevron to the next is named after that page.
+    const QStringList window = texts({{"GuideView", "Allow Brimstow to Find Your Camera"},
+                                      {"GuideView", "Review Permissions…"},
+                                      {"GuideView", "Vault"},
+                                      {"WindowMenus", "Camera"},
+                                      {"WindowMenus", "Library"},
+                                      {"WindowMenus", "View"}});
+    const QStringList appMenu = texts({{"WindowMenus", "About Brimstow"},
+                                       {"WindowMenus", "Manage Devices and Storage…"},
+                                       {"WindowMenus", "Quit Brimstow"}});
+
+    ASSERT_NO_FATAL_FAILURE(start(code()));
+    ASSERT_TRUE(m_tree.waitFor(QString(), window.first()));
+    expectShowing(window);
+    expectNoEnglish(catalogue);
+    ASSERT_NO_FATAL_FAILURE(openAppMenu(appMenu.first()));
+    expectShowing(appMenu);
+    expectNoEnglish(catalogue);
+    m_app.shot(QStringLiteral("language-") + code() + QStringLiteral("-guide"));
+}
+
+// Over a vault of shots of three days of 2024 (one, three and five shots): each day's label holds
+// the day and its weekday as the language writes them, and its count in the language's plural
+// form for it; the Manage sheet opens in the language too.
+TEST_P(LanguageStart, theGridWritesItsDaysInTheLanguage)
+{
+    const Catalogue catalogue(GetParam());
+    ASSERT_TRUE(catalogue.failure().isEmpty()) << catalogue.failure().toStdString();
+    struct Day {
+        QDate date;
+        int shots;
+    };
+    const std::array days {Day {QDate(2024, 2, 29), 1}, Day {QDate(2024, 5, 3), 3}, Day {QDate(2024, 11, 17), 5}};
+    QList<QDateTime> times;
+    for (const Day& day : days)
+        for (int shot = 0; shot < day.shots; ++shot)
+            times.append(QDateTime(day.date, QTime(12, shot), Qt::UTC));
+    const testsupport::PhotoVault vault = testsupport::PhotoVault::make(
+        m_app.path(QStringLiteral("home/Pictures/Vault")), m_app.support(), times, QSize(640, 480));
+    ASSERT_EQ(vault.photos.size(), times.size());
+
+    ASSERT_NO_FATAL_FAILURE(start(code()));
+    const QLocale locale(QString::fromLatin1(GetParam().locale));
+    for (const Day& day : days) {
+        const QString date = dayText(day.date, GetParam().locale);
+        // Not the English of ICU's root or of a locale it lacks.
+        ASSERT_NE(date, dayText(day.date, "en_US")) << date.toStdString();
+        const QString counts = catalogue.text("DateLabel", "%Ln photos", day.shots);
+        EXPECT_FALSE(counts.isEmpty()) << "the catalogue has no translation of %Ln photos";
+        EXPECT_TRUE(m_tree.waitFor(QStringLiteral("label"), date));
+        expectShowing({locale.dayName(day.date.dayOfWeek()), counts});
+    }
+    expectNoEnglish(catalogue);
+    // The thumbnails drawn.
+    pause(3s);
+    m_app.shot(QStringLiteral("language-") + code() + QStringLiteral("-grid"));
+
+    m_app.key(QStringLiteral("ctrl+comma"));
+    EXPECT_TRUE(m_tree.waitFor(QString(), catalogue.text("ManageSheet", "Manage Devices and Storage")));
+    expectShowing({catalogue.text("ManageSheet", "Devices"), catalogue.text("ManageSheet", "Sync"),
+                   catalogue.text("ManageSheet", "Permissions")});
+    expectNoEnglish(catalogue);
+    pause(1s);
+    m_app.shot(QStringLiteral("language-") + code() + QStringLiteral("-sheet"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageStart, ::testing::ValuesIn(languages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return QString::fromLatin1(info.param.code).remove(QLatin1Char('-')).toStdString();
+                         });
+
 TEST_F(LanguageWindow, AStoredLanguageShowsAndRestartNowLeavesOneCopyInTheNewOne)
 {
+    ASSERT_NO_FATAL_FAILURE(start(QStringLiteral("de")));
     // The menu bar and the application menu in German, the language picker with its names.
     expectShowing({QStringLiteral("Kamera"), QStringLiteral("Mediathek"), QStringLiteral("Darstellung")});
     ASSERT_NO_FATAL_FAILURE(openAppMenu(QStringLiteral("Über Brimstow")));
