@@ -79,8 +79,8 @@ public:
         const QString name = QStringLiteral("brimstow_") + QString::fromLatin1(language.locale);
         if (!m_translator.load(QStringLiteral(":/i18n/") + name + QStringLiteral(".qm")))
             m_failure = QStringLiteral("the application embeds no catalogue ") + name;
-        QFile source(QDir::cleanPath(QStringLiteral(TEST_SOURCE_DIR "/../../../translations/") + name
-                                     + QStringLiteral(".ts")));
+        QFile source(
+            QDir::cleanPath(QStringLiteral(TEST_SOURCE_DIR "/../../../translations/") + name + QStringLiteral(".ts")));
         if (!source.open(QIODevice::ReadOnly))
             m_failure = QStringLiteral("cannot read ") + source.fileName();
         else
@@ -150,7 +150,7 @@ QString dayText(const QDate& day, const char* locale)
     const std::u16string skeleton = day.year() == QDateTime::currentDateTimeUtc().date().year() ? u"MMMMd" : u"yMMMMd";
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<UDateTimePatternGenerator, decltype(&udatpg_close)> generator(udatpg_open(locale, &status),
-                                                                                           &udatpg_close);
+                                                                                        &udatpg_close);
     UChar pattern[64];
     const int32_t length = udatpg_getBestPattern(generator.get(), skeleton.data(), int32_t(skeleton.size()), pattern,
                                                  int32_t(std::size(pattern)), &status);
@@ -249,8 +249,8 @@ protected:
     {
         for (const testsupport::AccessibleElement& element : m_tree.showing())
             for (const QString& text : {element.name, element.text})
-                EXPECT_FALSE(catalogue.english(text)) << "shows in English: " << element.role.toStdString() << " \""
-                                                      << text.toStdString() << "\"";
+                EXPECT_FALSE(catalogue.english(text))
+                    << "shows in English: " << element.role.toStdString() << " \"" << text.toStdString() << "\"";
     }
 
     testsupport::AccessibleTree m_tree;
