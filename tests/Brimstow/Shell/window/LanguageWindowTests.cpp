@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSettings>
 #include <QTranslator>
@@ -35,6 +36,7 @@
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <iterator>
@@ -70,8 +72,7 @@ constexpr std::array languages {
 
 // One language's catalogue, read as its user reads the window: the compiled catalogue the
 // application embeds gives a text of the application in the language, and the catalogue's source
-// gives every English text it translates otherwise, which the window never shows in this
-// language.
+// gives the English texts the window must not show in this language.
 class Catalogue {
 public:
     explicit Catalogue(const Language& language) : m_locale(QString::fromLatin1(language.locale))
@@ -102,44 +103,55 @@ public:
         return text;
     }
 
-    // Whether a text is an English one the catalogue has in the language.
-    bool english(const QString& text) const { return m_english.contains(text); }
+    // Whether a text is an English one that the catalogue has, or should have, in the language.
+    bool english(const QString& text) const
+    {
+        return std::any_of(m_english.begin(), m_english.end(),
+                           [&text](const QRegularExpression& pattern) { return pattern.match(text).hasMatch(); });
+    }
 
 private:
-    // Collects the English texts the catalogue translates to another text, leaving out those it
-    // keeps as they are somewhere (a name, an abbreviation) and those with a count.
+    // Collects the English texts that must not show in the language: those the catalogue
+    // translates and those it has not translated yet, not those it keeps as they are somewhere (a
+    // name, an abbreviation). A text with arguments or a count is matched with anything in their
+    // places, when the rest of it holds an English word.
     void readEnglish(QFile& file)
     {
+        QSet<QString> sources;
         QSet<QString> kept;
         QXmlStreamReader xml(&file);
         QString source;
-        bool counted = false;
         while (!xml.atEnd()) {
             if (xml.readNext() != QXmlStreamReader::StartElement)
                 continue;
-            if (xml.name() == QLatin1String("message")) {
-                counted = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-            } else if (xml.name() == QLatin1String("source")) {
+            if (xml.name() == QLatin1String("source")) {
                 source = xml.readElementText();
+                sources.insert(source);
             } else if (xml.name() == QLatin1String("translation")) {
                 const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-                const QString translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (counted || !finished)
-                    continue;
-                if (translation == source)
+                if (xml.readElementText(QXmlStreamReader::IncludeChildElements) == source && finished)
                     kept.insert(source);
-                else
-                    m_english.insert(source);
             }
         }
-        if (xml.hasError() || m_english.isEmpty())
-            m_failure = file.fileName() + QStringLiteral(" translates nothing: ") + xml.errorString();
-        m_english -= kept;
+        if (xml.hasError() || sources.isEmpty())
+            m_failure = file.fileName() + QStringLiteral(" holds no texts: ") + xml.errorString();
+        static const QRegularExpression argument(QStringLiteral("%L?(\\d+|n)"));
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+        for (const QString& english : sources - kept) {
+            const QStringList parts = english.split(argument);
+            if (parts.size() > 1 && !word.match(parts.join(QLatin1Char(' '))).hasMatch())
+                continue;
+            QStringList escaped;
+            for (const QString& part : parts)
+                escaped.append(QRegularExpression::escape(part));
+            m_english.append(
+                QRegularExpression(QRegularExpression::anchoredPattern(escaped.join(QStringLiteral(".+")))));
+        }
     }
 
     QTranslator m_translator;
     QLocale m_locale;
-    QSet<QString> m_english;
+    QList<QRegularExpression> m_english;
     QString m_failure;
 };
 
@@ -244,13 +256,17 @@ protected:
                                                       << m_tree.list().toStdString();
     }
 
-    // That no item shows an English text the catalogue has in its language.
+    // That no item shows an English text that the catalogue has, or should have, in its language.
     void expectNoEnglish(const Catalogue& catalogue)
     {
+        QStringList english;
         for (const testsupport::AccessibleElement& element : m_tree.showing())
-            for (const QString& text : {element.name, element.text})
-                EXPECT_FALSE(catalogue.english(text))
-                    << "shows in English: " << element.role.toStdString() << " \"" << text.toStdString() << "\"";
+            for (const QString& text : {element.name, element.text}) {
+                const QString item = element.role + QStringLiteral(" \"") + text + QLatin1Char('"');
+                if (catalogue.english(text) && !english.contains(item))
+                    english.append(item);
+            }
+        EXPECT_TRUE(english.isEmpty()) << "shows in English:\n" << english.join(QLatin1Char('\n')).toStdString();
     }
 
     testsupport::AccessibleTree m_tree;
