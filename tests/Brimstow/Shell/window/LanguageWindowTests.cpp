@@ -8,7 +8,8 @@
 // In each of German, Japanese, Ukrainian and Simplified Chinese: without a vault, the first-start
 // guide and the menus show in the language; over a vault of shots of three days, the grid's day
 // labels are written in the language's way, with their counts in its plural forms, and the Manage
-// sheet opens in it. Nowhere does the window show an English text the catalogue translates.
+// sheet opens in it. Nowhere does the window show an English text of the catalogue, translated or
+// not yet.
 // Then a start in German, a new choice of Japanese, and "Restart Now": exactly one copy runs
 // afterwards, in Japanese.
 #include "tests/support/AccessibleTree.h"
@@ -42,6 +43,7 @@
 #include <iterator>
 #include <memory>
 #include <ostream>
+#include <string>
 
 namespace {
 
