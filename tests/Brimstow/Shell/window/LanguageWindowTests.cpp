@@ -42,6 +42,7 @@
 #include <csignal>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -242,12 +243,39 @@ protected:
         ASSERT_TRUE(m_tree.waitFor(QString(), first));
     }
 
-    // Clicks the item showing `text` where the accessibility tree places it.
-    void press(const QString& text)
+    // Where the accessibility tree places the item showing `text`, in the window's coordinates:
+    // the first in the tree, or the first lying within `area` of the window when one is given.
+    std::optional<QPoint> placeOf(const QString& text, const QRect& area = QRect())
     {
-        const std::optional<testsupport::AccessibleElement> found = m_tree.find(QString(), text);
-        ASSERT_TRUE(found) << "no item " << text.toStdString() << "; what showed:\n" << m_tree.list().toStdString();
-        m_app.click(found->extents.center() - m_app.frame().topLeft());
+        const QPoint origin = m_app.frame().topLeft();
+        const QList<testsupport::AccessibleElement> showing = m_tree.showing();
+        const auto found =
+            std::find_if(showing.begin(), showing.end(), [&](const testsupport::AccessibleElement& element) {
+                return (element.name == text || element.text == text)
+                    && (area.isNull() || area.contains(element.extents.center() - origin));
+            });
+        if (found == showing.end())
+            return std::nullopt;
+        return found->extents.center() - origin;
+    }
+
+    // Clicks the item showing `text`, as placeOf finds it.
+    void press(const QString& text, const QRect& area = QRect())
+    {
+        const std::optional<QPoint> at = placeOf(text, area);
+        ASSERT_TRUE(at) << "no item " << text.toStdString() << "; what showed:\n" << m_tree.list().toStdString();
+        m_app.click(*at);
+    }
+
+    // Rests the pointer on the item showing `text`: with a menu open, the menu bar opens the
+    // menu of the title under the pointer.
+    void pointAt(const QString& text)
+    {
+        const std::optional<QPoint> at = placeOf(text);
+        ASSERT_TRUE(at) << "no item " << text.toStdString() << "; what showed:\n" << m_tree.list().toStdString();
+        const QPoint screen = *at + m_app.frame().topLeft();
+        testsupport::xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
+        pause(700ms);
     }
 
     // Whether each of the texts shows.
@@ -282,7 +310,7 @@ protected:
 };
 
 // Without a vault: the guide's page and its buttons, the menu bar's menus and the entries of the
-// application menu, each as the catalogue has it.
+// application menu, each as the catalogue has it; and every menu shows no English.
 TEST_P(LanguageStart, theGuideAndTheMenusShowInTheLanguage)
 {
     const Catalogue catalogue(GetParam());
@@ -319,11 +347,20 @@ TEST_P(LanguageStart, theGuideAndTheMenusShowInTheLanguage)
     expectShowing(appMenu);
     expectNoEnglish(catalogue);
     m_app.shot(QStringLiteral("language-") + code() + QStringLiteral("-guide"));
+
+    // Each of the other menus, opened as the pointer moves onto its title, with an entry of its
+    // own.
+    for (const auto& [title, entry] :
+         {std::pair {"Camera", "Pair New Camera…"}, {"Library", "Auto Import New Photos"}, {"View", "Zoom In"}}) {
+        ASSERT_NO_FATAL_FAILURE(pointAt(catalogue.text("WindowMenus", title)));
+        EXPECT_TRUE(m_tree.waitFor(QString(), texts({{"WindowMenus", entry}}).first()));
+        expectNoEnglish(catalogue);
+    }
 }
 
 // Over a vault of shots of three days of 2024 (one, three and five shots): each day's label holds
 // the day and its weekday as the language writes them, and its count in the language's plural
-// form for it; the Manage sheet opens in the language too.
+// form for it; the Manage sheet opens in the language too, each of its pages.
 TEST_P(LanguageStart, theGridWritesItsDaysInTheLanguage)
 {
     const Catalogue catalogue(GetParam());
@@ -364,6 +401,15 @@ TEST_P(LanguageStart, theGridWritesItsDaysInTheLanguage)
     expectNoEnglish(catalogue);
     pause(1s);
     m_app.shot(QStringLiteral("language-") + code() + QStringLiteral("-sheet"));
+
+    // The sheet's other pages, from its tabs (the toolbar has a Vault button too).
+    for (const char* tab : {"Vault", "Sync", "Permissions"}) {
+        ASSERT_NO_FATAL_FAILURE(press(catalogue.text("ManageSheet", tab), m_app.sheet()));
+        pause(1s);
+        expectNoEnglish(catalogue);
+        m_app.shot(QStringLiteral("language-") + code() + QStringLiteral("-sheet-")
+                   + QString::fromLatin1(tab).toLower());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageStart, ::testing::ValuesIn(languages),
