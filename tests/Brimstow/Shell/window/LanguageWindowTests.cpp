@@ -374,8 +374,9 @@ TEST_P(LanguageStart, theGridWritesItsDaysInTheLanguage)
     for (const Day& day : days)
         for (int shot = 0; shot < day.shots; ++shot)
             times.append(QDateTime(day.date, QTime(12, shot), Qt::UTC));
+    // The folder's name, which the Vault page shows, is no English text of the application.
     const testsupport::PhotoVault vault = testsupport::PhotoVault::make(
-        m_app.path(QStringLiteral("home/Pictures/Vault")), m_app.support(), times, QSize(640, 480));
+        m_app.path(QStringLiteral("home/Pictures/Shots 2024")), m_app.support(), times, QSize(640, 480));
     ASSERT_EQ(vault.photos.size(), times.size());
 
     ASSERT_NO_FATAL_FAILURE(start(code()));
