@@ -180,6 +180,9 @@ struct ModelState {
     inline static const QString stillLabel = QStringLiteral("JPEG/HEIF");
     bool restoredQueue = false;
     ItemIDs waitingForTime;
+    // Shots whose files are all written and whose last index row is being written: still queued,
+    // not offered for download again.
+    ItemIDs recording;
     QHash<uint64_t, std::shared_ptr<const ChosenPaths>> chosenPaths;
 
     QHash<uint64_t, Versions> fetched;

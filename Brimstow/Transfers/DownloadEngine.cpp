@@ -287,6 +287,13 @@ void DownloadEngine::clearCurrent()
 
 void DownloadEngine::finish(const kit::CameraItem& shot, Archive* vault)
 {
+    m_model.setCurrent(std::nullopt);
+    resetBase();
+    leaveQueue(shot, vault);
+}
+
+void DownloadEngine::leaveQueue(const kit::CameraItem& shot, Archive* vault)
+{
     QPointer<AppModel> model(&m_model);
     const uint64_t id = shot.id;
     m_model.editState(&ModelState::queue, &AppModel::queueChanged,
@@ -298,7 +305,6 @@ void DownloadEngine::finish(const kit::CameraItem& shot, Archive* vault)
     m_model.queueStore().dequeue({shot.key});
     m_model.editState(&ModelState::partial, &AppModel::partialChanged,
                       [id](QHash<uint64_t, uint64_t>& partial) { return partial.remove(id) > 0; });
-    m_model.setCurrent(std::nullopt);
     // A downloaded clip gets its thumbnail from its vault file at once, not at the maker's turn,
     // beside the next download: reading and encoding the clip's frame takes longer than the
     // camera's next request, which would otherwise wait for it.
@@ -306,7 +312,6 @@ void DownloadEngine::finish(const kit::CameraItem& shot, Archive* vault)
         kit::spawn(&makeClipThumbnail, model, m_model.vaultSession(), shot, vault);
     // The new vault files get their photo summaries, which the gallery's filters read.
     m_model.refreshIndex();
-    resetBase();
     // The camera's runner looks again at what is left for it: with nothing left its items are
     // done and its session may end, which over the camera's access point ends the hotspot.
     if (const std::optional<kit::CameraRecord> camera = m_model.state().cameraList.record(shot.camera))
@@ -365,11 +370,13 @@ QCoro::Task<> DownloadEngine::downloadOriginal(kit::CameraItem shot, int rank, s
             co_return;
     }
     startCurrent(*run, plan->total);
-    for (const std::pair<kit::Version, kit::ContentFile>& step : plan->work) {
-        const auto chosen = plan->paths.find(step.first);
+    for (qsizetype step = 0; step < plan->work.size(); ++step) {
+        const auto& [version, file] = plan->work.at(step);
+        const auto chosen = plan->paths.find(version);
         const std::optional<QString> path =
             chosen == plan->paths.end() ? std::nullopt : std::optional<QString>(chosen->second);
-        const bool goesOn = co_await downloadVersion(*run, step.first, step.second, path);
+        const bool last = step + 1 == plan->work.size();
+        const bool goesOn = co_await downloadVersion(*run, version, file, path, last);
         if (!goesOn)
             co_return;
     }
@@ -460,7 +467,7 @@ void DownloadEngine::startCurrent(const Run& run, uint64_t total)
 }
 
 QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version, kit::ContentFile file,
-                                                  std::optional<QString> path)
+                                                  std::optional<QString> path, bool last)
 {
     QPointer<AppModel> model(&m_model);
     if (!mayDownload(run)) {
@@ -494,11 +501,25 @@ QCoro::Task<bool> DownloadEngine::downloadVersion(Run run, kit::Version version,
         co_return false;
     }
     m_model.runner().postGlobal(QString::fromUtf8(machine::GlobalWords::Inputs::written));
+    if (last && !run.onShare) {
+        // The shot's last row is written by the index's writer while the next shot downloads:
+        // the shot stays queued, out of the chooser's reach, until its row is in the index.
+        const uint64_t id = run.shot.id;
+        m_model.editState(&ModelState::recording, nullptr, [id](ItemIDs& recording) {
+            recording.insert(id);
+            return true;
+        });
+        m_model.setCurrent(std::nullopt);
+        resetBase();
+        m_indexWriter.add(&DownloadEngine::recordLast, this, model, run, version, file.size, *path);
+        co_return false;
+    }
     const bool recorded = run.onShare ? co_await recordUpload(run, version, file.size, *path)
                                       : co_await recordInFolder(run, version, file.size, *path);
     if (!recorded)
         co_return false;
     countBackedUp(run, version, file.size, *path);
+    m_model.setCurrentBase(m_model.state().currentBase + file.size);
     co_return true;
 }
 
@@ -689,6 +710,16 @@ QCoro::Task<bool> DownloadEngine::recordUpload(Run run, kit::Version version, ui
 QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, uint64_t size, QString path)
 {
     QPointer<AppModel> model(&m_model);
+    // The rows reach the index in the order their files were written: after the last rows of the
+    // shots before.
+    if (m_indexWriter.running() + m_indexWriter.waiting() > 0) {
+        co_await m_indexWriter.join();
+        if (replaced(model, run.generation)) {
+            if (model)
+                stopQuietly();
+            co_return false;
+        }
+    }
     const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
     if (replaced(model, run.generation)) {
         if (model)
@@ -703,12 +734,31 @@ QCoro::Task<bool> DownloadEngine::recordInFolder(Run run, kit::Version version, 
     co_return false;
 }
 
+QCoro::Task<> DownloadEngine::recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size,
+                                         QString path)
+{
+    const std::optional<QString> notRecorded = co_await recordInIndex(run.library, run.shot.key, version, path, size);
+    if (!model)
+        co_return;
+    const uint64_t id = run.shot.id;
+    m_model.editState(&ModelState::recording, nullptr, [id](ItemIDs& recording) { return recording.remove(id); });
+    // A vault switched meanwhile leaves the shot queued, as an end during its download would.
+    if (replaced(model, run.generation))
+        co_return;
+    if (notRecorded) {
+        setFailure(id, text(FailureText::notRecorded));
+        kit::appLog(notRecordedLine(run.name, version, *notRecorded));
+    } else {
+        countBackedUp(run, version, size, path);
+    }
+    leaveQueue(run.shot, run.vault);
+}
+
 void DownloadEngine::countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path)
 {
     const uint64_t id = run.shot.id;
     m_model.cloudSync().post(QString::fromUtf8(machine::CloudWords::Inputs::poke));
     m_model.setBatchDone(m_model.state().batchDone + size);
-    m_model.setCurrentBase(m_model.state().currentBase + size);
     m_model.editState(&ModelState::synced, &AppModel::syncedChanged,
                       [id, version](QHash<uint64_t, Versions>& synced) { return synced[id].insert(version).second; });
     if (run.onShare) {

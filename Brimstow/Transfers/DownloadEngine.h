@@ -60,9 +60,11 @@ private:
     // run ends.
     QCoro::Task<bool> makeShareCache(Run run);
     void startCurrent(const Run& run, uint64_t total);
-    // One version from the camera into the vault and its record; false when the run ends.
-    QCoro::Task<bool> downloadVersion(Run run, kit::Version version, kit::ContentFile file,
-                                      std::optional<QString> path);
+    // One version from the camera into the vault and its record; false when the run ends. The
+    // shot's last version in a folder vault is recorded by the index's writer, which then ends
+    // the shot, while the run ends at once (false).
+    QCoro::Task<bool> downloadVersion(Run run, kit::Version version, kit::ContentFile file, std::optional<QString> path,
+                                      bool last);
     // Downloads may go on: not paused, the shot still queued, the vault writable, writing not
     // stopped.
     bool mayDownload(const Run& run) const;
@@ -82,14 +84,20 @@ private:
     // The share and folder records of a written version; false when the run ends.
     QCoro::Task<bool> recordUpload(Run run, kit::Version version, uint64_t size, QString path);
     QCoro::Task<bool> recordInFolder(Run run, kit::Version version, uint64_t size, QString path);
+    // The index's writer records the shot's last version in a folder vault, then the shot counts
+    // as backed up and leaves the queue (or leaves it with its failure text).
+    QCoro::Task<> recordLast(QPointer<AppModel> model, Run run, kit::Version version, uint64_t size, QString path);
     // The recorded version counts as backed up.
     void countBackedUp(const Run& run, kit::Version version, uint64_t size, const QString& path);
     void postVaultLost();
     // The current download ends without a word: its vault was replaced meanwhile.
     void stopQuietly();
 
-    // The shot leaves the queue: the end of a done or skipped shot.
+    // The shot leaves the queue and is no longer the current download: the end of a done or
+    // skipped shot.
     void finish(const kit::CameraItem& shot, Archive* vault);
+    // The shot leaves the queue; the current download, perhaps already the next shot's, stays.
+    void leaveQueue(const kit::CameraItem& shot, Archive* vault);
     void setFailure(uint64_t id, const QString& text);
     void resetBase();
     // Holds the downloads for lack of room and watches the vault's volume until `size` bytes and
@@ -100,6 +108,9 @@ private:
     // The watch of the vault session `m_roomWatchVault`, once there was a stop for room.
     std::optional<kit::TaskGroup> m_roomWatch;
     uint64_t m_roomWatchVault = 0;
+    // The index's writer for the shots' last rows in a folder vault: one at a time, in the order
+    // their files were written, beside the downloads that follow.
+    kit::TaskGroup m_indexWriter {{}, 1};
 };
 
 } // namespace app

@@ -65,7 +65,7 @@ std::optional<kit::WorkSnapshot> WorkChooser::workSnapshot(const QUuid& camera) 
         if (!shot)
             continue;
         const bool thumbnail = needsThumbnail(*shot);
-        const bool canDownload = canRun && !state.waitingForTime.contains(id);
+        const bool canDownload = canRun && !state.waitingForTime.contains(id) && !state.recording.contains(id);
         if (!canDownload && !thumbnail)
             continue;
         snapshot.queued.append({id, state.queueSource.value(id, kit::QueueSource::manual), thumbnail, canDownload});

@@ -44,6 +44,8 @@ struct Situation {
     bool writable = true;
     const char* writing = "可写";
     QStringList waitingForTime;
+    // shots whose last index row is being written
+    QStringList recording;
     // the answer: key, full files, rank; none for no work
     std::optional<std::tuple<QString, bool, int>> expected;
 };
@@ -80,6 +82,10 @@ void apply(TransfersWorld& w, const Situation& s)
     w.world.archive->writable = s.writable;
     w.world.runtime->globalNodes.insert(QStringLiteral("写入"), QString::fromUtf8(s.writing));
     model.setWaitingForTime(ids(s.waitingForTime));
+    model.editState(&app::ModelState::recording, nullptr, [&](ItemIDs& recording) {
+        recording = ids(s.recording);
+        return true;
+    });
     model.setThumbnailsComplete(true);
 }
 
@@ -177,6 +183,15 @@ TEST(Chooser, AnswersEachSituation)
          .thumbnails = allThumbnails,
          .waitingForTime = {"a"},
          .expected = Answer {"b", true, 3}},
+        {.name = "its last row being written: the next shot's files follow",
+         .queued = {{"a", Source::manual}, {"b", Source::manual}},
+         .thumbnails = allThumbnails,
+         .recording = {"a"},
+         .expected = Answer {"b", true, 3}},
+        {.name = "its last row being written and the only one queued: nothing",
+         .queued = {{"a", Source::manual}},
+         .thumbnails = allThumbnails,
+         .recording = {"a"}},
         {.name = "waiting for its time: now gives its thumbnail",
          .queued = {{"a", Source::now}},
          .waitingForTime = {"a"},

@@ -108,6 +108,22 @@ struct Session {
     }
 };
 
+QCoro::Task<bool> granted()
+{
+    co_return true;
+}
+
+QCoro::Task<> givenBack(bool)
+{
+    co_return;
+}
+
+// A lane whose channel is always granted: the engine alone on the session.
+kit::Lane freeLane()
+{
+    return {&granted, &givenBack};
+}
+
 QByteArray contents(const QString& path)
 {
     QFile file(path);
@@ -492,6 +508,69 @@ TEST(DownloadEngine, AFailedRecordInAFolderVaultDequeuesWithItsText)
     EXPECT_EQ(model.state().failures.value(id), app::text(app::FailureText::notRecorded));
     EXPECT_EQ(session.offsetsAsked(), (QList<qint64> {0})) << "the other version is not downloaded";
     EXPECT_TRUE(QFile::exists(w.world->vault + "/A/DCIM/100MSDCF/DSC00007.JPG")) << "the file stays";
+}
+
+// A shot's run ends with its files written and its last row handed to the index's writer: the
+// chooser offers the next shot's files at once, while the shot counts neither as backed up nor as
+// off the queue until its row is in; the rows are written in the order of their files.
+TEST(DownloadEngine, TheNextShotDownloadsWhileTheRowOfTheOneBeforeIsWritten)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00021.JPG", 40'000, 1'700'002'100);
+    card.add("DCIM/100MSDCF/DSC00020.JPG", 30'000, 1'700'002'000);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    TransfersWorld& t = *w.world;
+    model.sessionStarted(session.ptp, cameraA);
+    const std::optional<app::CameraWorkPick> first = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(first && first->original);
+    ASSERT_EQ(first->shot.name(), "DSC00021") << "the newer shot first";
+    const QString firstPath = "A/DCIM/100MSDCF/DSC00021.JPG";
+    const QString secondPath = "A/DCIM/100MSDCF/DSC00020.JPG";
+
+    runTask([&] { return model.downloadOriginal(first->shot, first->rank, session.ptp, freeLane()); });
+    EXPECT_EQ(contents(t.vault + "/" + firstPath).size(), 40'000);
+    EXPECT_TRUE(model.isQueued(first->shot.id));
+    EXPECT_TRUE(model.state().synced.value(first->shot.id).empty());
+    EXPECT_EQ(model.state().batchDone, 0u);
+    EXPECT_FALSE(model.state().current);
+    const std::optional<app::CameraWorkPick> second = model.nextCameraWork(cameraA);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->shot.name(), "DSC00020");
+    EXPECT_TRUE(second->original);
+
+    runTask([&] { return model.downloadOriginal(second->shot, second->rank, session.ptp, freeLane()); });
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    EXPECT_TRUE(model.state().recording.isEmpty());
+    EXPECT_TRUE(model.state().failures.isEmpty());
+    EXPECT_EQ(t.storedQueue(), QStringList {});
+    EXPECT_EQ(model.state().batchDone, 70'000u);
+    EXPECT_EQ(t.world.index().backupPaths(first->shot.key), (std::map<Version, QString> {{Version::still, firstPath}}));
+    EXPECT_EQ(t.world.index().backupPaths(second->shot.key),
+              (std::map<Version, QString> {{Version::still, secondPath}}));
+    const QString written = QStringLiteral("SELECT synced_at FROM backups WHERE item_key = ?");
+    EXPECT_LT(t.world.index().sql().queryNumber(written, {first->shot.key}),
+              t.world.index().sql().queryNumber(written, {second->shot.key}));
+    EXPECT_FALSE(model.nextCameraWork(cameraA));
+}
+
+// The last file of a shot written, its row not: the shot leaves the queue with its failure text.
+TEST(DownloadEngine, AFailedLastRowInAFolderVaultDequeuesWithItsText)
+{
+    CardFolder card;
+    card.add("DCIM/100MSDCF/DSC00022.JPG", 60'000, 1'700'002'200);
+    Session session(card);
+    EngineWorld w(session);
+    AppModel& model = w.model();
+    w.world->world.library->setReadOnly(true);
+    session.start(model);
+    ASSERT_TRUE(waitUntil([&] { return model.state().queue.isEmpty(); }));
+    const uint64_t id = model.state().items.value(0).id;
+    EXPECT_EQ(model.state().failures.value(id), app::text(app::FailureText::notRecorded));
+    EXPECT_TRUE(model.state().synced.value(id).empty());
+    EXPECT_EQ(model.state().batchDone, 0u);
+    EXPECT_TRUE(model.state().recording.isEmpty());
 }
 
 // A write that fails mid-file stops the run with the shot still queued and no failure text; a full
