@@ -40,7 +40,7 @@ TEST_F(ShareUpload, ToAStoppedShareFails)
     samba.stop();
     const QString error = failure(
         [&] { runTask([&] { return store->upload(local, 100000, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     EXPECT_TRUE(error.contains("connection refused")) << error.toStdString();
     EXPECT_FALSE(error.contains("pass=\"")) << error.toStdString();
     EXPECT_EQ(QFileInfo(local).size(), 100000);
@@ -54,7 +54,7 @@ TEST_F(ShareUpload, IntoAFolderTheUserMayNotWriteFails)
     const QString local = randomFile(temp, "a.ARW", 1000);
     const QString error =
         failure([&] { runTask([&] { return store->upload(local, 1000, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     expectNothingUploaded("DCIM");
 }
 
@@ -81,7 +81,7 @@ TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
         [&] { runTask([&] { return store->upload(local, 400 << 20, "DCIM/big.MP4"); }, std::chrono::seconds(120)); });
     cut.join();
     EXPECT_GE(grown, 8 << 20) << "the share stopped before the transfer was under way";
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     // A write that meets the closed connection fails at once (a call on a share is not retried);
     // one left hanging is stopped by the stall bound.
     EXPECT_TRUE(error.contains("the transfer stopped moving for 3 s") || error.contains("connection error"))
@@ -115,7 +115,7 @@ TEST_F(ShareFull, AnUploadThatDoesNotFitFailsAndLeavesNothing)
     const QString local = randomFile(temp, "a.ARW", 6 << 20);
     const QString error = ShareTest::failure(
         [&] { runTask([&] { return store->upload(local, 6 << 20, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     EXPECT_TRUE(error.contains("the disk was full")) << error.toStdString();
     EXPECT_TRUE(QDir(temp.path("small/Vault/DCIM")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // What fits still goes.
