@@ -228,9 +228,10 @@ public:
     // Copies a local file to a temporary beside `path` and moves it there unless a file is
     // there already, so the name never holds a part of the file; leaves no temporary. Whether
     // the copy took the name. On a share (a connection string, where a local folder is a path)
-    // the entry module's upload writes and renames through one handle, with the server's own
-    // rename, which refuses a taken name: the library's copy and move would cost the share four
-    // times the operations, looking at the folder, the file and the connection around each one.
+    // the entry module's upload writes the temporary through one handle, sets its time and renames
+    // it with the server's own rename, which refuses a taken name: the library's copy and move
+    // cost the share four times the operations, looking at the folder, the file and the
+    // connection around each one.
     // A folder's rename replaces a file, so there the library looks first, and a move that found
     // the name taken renames nothing, which the move's own count of renames tells without
     // another look.

@@ -58,6 +58,21 @@ TEST_F(ShareUpload, IntoAFolderTheUserMayNotWriteFails)
     expectNothingUploaded("DCIM");
 }
 
+// The folders below the vault folder are made as an upload needs them; the vault folder itself
+// never is: one moved away on the server is not made again under its old name.
+TEST_F(ShareUpload, MakesTheFoldersBelowTheVaultFolderButNeverTheVaultFolder)
+{
+    const QString local = randomFile(temp, "a.ARW", 1000);
+    EXPECT_EQ(runTask([&] { return store->upload(local, 1000, "DCIM/100MSDCF/a.ARW"); }),
+              RemoteStore::Upload::stored());
+    EXPECT_EQ(QFileInfo(disk("DCIM/100MSDCF/a.ARW")).size(), 1000);
+    ASSERT_TRUE(QDir(disk()).removeRecursively());
+    const QString error = failure([&] { runTask([&] { return store->upload(local, 1000, "DCIM/b.ARW"); }); });
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(disk()));
+    EXPECT_EQ(QFileInfo(local).size(), 1000);
+}
+
 // The share stops once the temporary has grown on its disk, in the middle of the transfer.
 TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
 {
@@ -103,6 +118,8 @@ struct ShareFull : ::testing::Test {
         ::chmod(QFile::encodeName(temp.path()).constData(), 0755);
         samba.emplace(temp.path("small"));
         REQUIRE_SAMBA(*samba);
+        // The vault folder is there, as a vault session finds it: an upload never makes it.
+        QDir().mkpath(temp.path("small/Vault"));
         ShareTest::chownToShareUser(temp.path("small"));
         const RemoteConfig config {"smb", "127.0.0.1", testsupport::SambaShare::shareName, "Vault",
                                    testsupport::SambaShare::user};
