@@ -35,6 +35,19 @@ where the share still answers. The file keeps its local modification time.`,
 	})
 }
 
+// The largest buffer of a file's bytes: the largest write a server grants.
+const largestWrite = 8 << 20
+
+func bufferFor(size int64) int {
+	if size < 1 {
+		return 1
+	}
+	if size > largestWrite {
+		return largestWrite
+	}
+	return int(size)
+}
+
 // How long the clean-up of a failed upload may take: it runs after the call's own context may
 // have been cancelled.
 const cleanupLimit = 10 * time.Second
@@ -89,7 +102,7 @@ func uploadFile(ctx context.Context, in rc.Params) (out rc.Params, err error) {
 	defer func() { connections.put(connection, err) }()
 	temporaryName := target.sambaPath(temporary)
 	makeFolder := func(share *smb2.Share) error { return makeFolders(share, target, path.Dir(remote)) }
-	written, err := writeNew(connection.share.WithContext(ctx), temporaryName, account, makeFolder)
+	written, err := writeNew(connection.share.WithContext(ctx), temporaryName, account, info.Size(), makeFolder)
 	// A kept connection the server has closed since fails at its first request: a new one
 	// takes its place, once.
 	if written < 0 && connection.reused && isBroken(err) {
@@ -97,7 +110,7 @@ func uploadFile(ctx context.Context, in rc.Params) (out rc.Params, err error) {
 		if connection, err = dial(ctx, target); err != nil {
 			return nil, err
 		}
-		written, err = writeNew(connection.share.WithContext(ctx), temporaryName, account, makeFolder)
+		written, err = writeNew(connection.share.WithContext(ctx), temporaryName, account, info.Size(), makeFolder)
 	}
 	share := connection.share.WithContext(ctx)
 	if err == nil && written != info.Size() {
@@ -121,7 +134,10 @@ func uploadFile(ctx context.Context, in rc.Params) (out rc.Params, err error) {
 // writeNew creates the file, which must not be there, and writes it from the reader through that
 // one handle: the bytes the share took, or -1 when nothing was created. A folder that is not there
 // is made once.
-func writeNew(share *smb2.Share, name string, from io.Reader, makeFolder func(*smb2.Share) error) (int64, error) {
+//
+// The buffer is the file's size, up to the largest write: the SMB client's own copy takes a
+// buffer of its largest write for every file, megabytes of garbage for each small one.
+func writeNew(share *smb2.Share, name string, from io.Reader, size int64, makeFolder func(*smb2.Share) error) (int64, error) {
 	created, err := share.OpenFile(name, os.O_WRONLY|os.O_CREATE|os.O_EXCL, 0o644)
 	if errors.Is(err, os.ErrNotExist) {
 		if err = makeFolder(share); err != nil {
@@ -132,7 +148,7 @@ func writeNew(share *smb2.Share, name string, from io.Reader, makeFolder func(*s
 	if err != nil {
 		return -1, err
 	}
-	written, err := created.ReadFrom(from)
+	written, err := io.CopyBuffer(struct{ io.Writer }{created}, struct{ io.Reader }{from}, make([]byte, bufferFor(size)))
 	if closeErr := created.Close(); err == nil {
 		err = closeErr
 	}
@@ -160,7 +176,9 @@ func makeFolders(share *smb2.Share, target smbTarget, folder string) error {
 }
 
 // removeQuietly deletes the temporary of a failed upload, within cleanupLimit even when the
-// upload's context was cancelled. A broken connection cannot: the stale sweep takes it.
+// upload's context was cancelled. A broken connection cannot, and an upload cut off (stopped
+// because the share no longer answered) may find its own handle still open on the server: the
+// stale sweep takes what stays.
 func removeQuietly(connection *smbConnection, name string, cause error) {
 	if isBroken(cause) {
 		return

@@ -60,8 +60,9 @@ enum class Calling { background, signIn, interactive };
 
 // The entry module's upload to a share: "local" (a local file) written to "temporary" on the
 // share of "fs" through one open handle and renamed to "remote" beside it, never onto a file
-// there (a taken name fails with Failure::Cause::nameTaken); whatever fails, no temporary stays
-// where the share still answers. It keeps the file's modification time.
+// there (a taken name fails with Failure::Cause::nameTaken); a failed upload removes its
+// temporary where the share still answers (the stale sweep takes any other). It keeps the file's
+// modification time and makes missing folders below the fs's folder, never that folder itself.
 inline constexpr const char* uploadMethod = "brimstow/upload";
 
 // One method of the library with its parameter object; the reply object (empty when the reply

@@ -195,8 +195,9 @@ public:
 class CopyWatch {
 public:
     CopyWatch() = default;
-    // The upload to this vault path fails as a share's copy would.
-    explicit CopyWatch(QString failing) : m_failing(std::move(failing)) {}
+    // The upload to this vault path fails as a share's copy would; the copies beside it end only
+    // after it has failed.
+    explicit CopyWatch(QString failing) : m_failing(std::move(failing)), m_holding(true) {}
 
     // While held, a copy that has ended waits before the round hears of it, still under way.
     void holdMoves(bool holding) { m_holding = holding; }
@@ -236,8 +237,13 @@ private:
             m_destinationsUnlooked = false;
         if (method == kit::Rclone::uploadMethod) {
             const QString path = QString::fromStdString(params.value("remote", ""));
-            if (path == m_failing)
+            if (path == m_failing) {
+                // The others end a moment later, once the round has heard of the failure.
+                m_releaseAt =
+                    (std::chrono::steady_clock::now() + std::chrono::milliseconds(200)).time_since_epoch().count();
+                m_holding = false;
                 return {500, R"({"error":"the test fails this copy"})"};
+            }
             const int now = ++m_inFlight;
             m_most = std::max(m_most.load(), now);
             {
@@ -257,7 +263,7 @@ private:
             const int64_t job = params.value("jobid", int64_t(-1));
             if (!status.is_object() || !status.value("finished", false) || !isUpload(job))
                 return reply;
-            while (m_holding)
+            while (m_holding || std::chrono::steady_clock::now().time_since_epoch().count() < m_releaseAt)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             --m_inFlight;
             const std::lock_guard hold(m_lock);
@@ -280,6 +286,7 @@ private:
     std::atomic<bool> m_statsForFiles = true;
     std::atomic<bool> m_destinationsUnlooked = true;
     std::atomic<bool> m_holding = false;
+    std::atomic<std::chrono::steady_clock::rep> m_releaseAt = 0;
     mutable std::mutex m_lock;
     QHash<QString, int> m_calls;
     QHash<QString, std::pair<int, int>> m_started;
@@ -518,7 +525,8 @@ TEST_F(ShareCloud, AnUploaderKilledAgainAndAgainLosesNothing)
 
 // Another client's file wins the race for an upload's name after the library looked there: the
 // round settles it by size as any name found taken, leaves no temporary and goes on. The race is
-// that of the first move, whichever of the uploads side by side gets there first.
+// that of the first upload, whichever of the uploads side by side gets there first; the other
+// client writes as the share's user, as an SMB client would.
 TEST_F(ShareCloud, AnUploadThatLosesTheRaceForItsNameDoesNotEndTheRound)
 {
     const std::vector<Shot> shots = downloads(2, 100'000);
@@ -527,6 +535,7 @@ TEST_F(ShareCloud, AnUploadThatLosesTheRaceForItsNameDoesNotEndTheRound)
     testsupport::RacedMove race {[&](const QString& destination) {
         lost = destination;
         writeFile(vault + "/" + destination, theirs);
+        QProcess::execute("chown", {"-R", QString(testsupport::SambaShare::user) + ":", vault});
     }};
     const LogMark log;
     ASSERT_TRUE(round());
@@ -598,12 +607,16 @@ TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
 }
 
 // The share is taken out of the server's configuration during a copy: the round ends at once
-// and says the share is gone, rather than waiting for the stall bound.
+// and says the share is gone, rather than waiting for the stall bound. The files are large enough
+// that the copies are still under way when the server has read its configuration again.
 TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
 {
-    const std::vector<Shot> shots = downloads(4, 24'000'000);
+    const std::vector<Shot> shots = downloads(4, 96'000'000);
     const LogMark log;
     engine->post(Words::Inputs::restart);
+    // Every shot's copy has begun: the share goes during the copies, not during a decision
+    // before one.
+    ASSERT_TRUE(waitUntil([&] { return temporaries().size() == int(shots.size()); }, shareRoundLimit));
     ASSERT_TRUE(copyUnderWay());
     QElapsedTimer took;
     took.start();
