@@ -39,8 +39,9 @@ var allowed = map[string]bool{
 	"job/status":        true,
 	// A copy whose bytes stop moving (a share gone silent) is stopped, so nothing waits on it
 	// for ever.
-	"job/stop":      true,
-	"brimstow/read": true,
+	"job/stop":        true,
+	"brimstow/read":   true,
+	"brimstow/upload": true,
 }
 
 var initOnce sync.Once

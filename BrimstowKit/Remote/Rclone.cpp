@@ -479,7 +479,7 @@ nlohmann::json callNow(const QString& method, nlohmann::json params, Calling cal
         if (std::optional<QString> refused = refusalOf(shares))
             throw Failure(method, 500, *refused);
     try {
-        nlohmann::json reply = method == QLatin1String("operations/copyfile")
+        nlohmann::json reply = method == QLatin1String("operations/copyfile") || method == QLatin1String(uploadMethod)
             ? watchedTransfer(method, std::move(params), token)
             : answer(method, rpc(method, input));
         if (calling == Calling::interactive)

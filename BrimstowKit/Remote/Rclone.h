@@ -58,12 +58,20 @@ private:
 // of its own.
 enum class Calling { background, signIn, interactive };
 
+// The entry module's upload to a share: "local" (a local file) written to "temporary" on the
+// share of "fs" through one open handle and renamed to "remote" beside it, never onto a file
+// there (a taken name fails with Failure::Cause::nameTaken); a failed upload removes its
+// temporary where the share still answers (the stale sweep takes any other). It keeps the file's
+// modification time and makes missing folders below the fs's folder, never that folder itself.
+inline constexpr const char* uploadMethod = "brimstow/upload";
+
 // One method of the library with its parameter object; the reply object (empty when the reply
 // is not a JSON object) when the status is 200, even when it holds an "error" member.
 // Throws Failure, or ProtocolError when the parameters cannot be written as JSON (nothing is
 // sent). Blocking: the library call runs in the caller's thread, never the main thread. A copy
-// (operations/copyfile) whose token is cancelled is stopped; the call waits for it to end and
-// throws CancellationError.
+// (operations/copyfile or uploadMethod) runs watched: one whose bytes stop moving is stopped, and
+// one whose token is cancelled is stopped; the call waits for it to end and throws
+// CancellationError.
 nlohmann::json callNow(const QString& method, nlohmann::json params, Calling calling = Calling::background,
                        const CancellationToken& token = {});
 

@@ -228,41 +228,50 @@ public:
     // Copies a local file to a temporary beside `path` and moves it there unless a file is
     // there already, so the name never holds a part of the file; leaves no temporary. Whether
     // the copy took the name. On a share (a connection string, where a local folder is a path)
-    // the move is the server's own rename, which the SMB client asks never to replace a file: a
-    // taken name fails the move with the name taken, so the library is told not to look at the
-    // name first, a look that costs a call and, for a name that is not there, a search of the
-    // whole folder on the server. A folder's rename replaces a file, so there the library looks
-    // first, and a move that found the name taken renames nothing, which the move's own count of
-    // renames tells without another look.
+    // the entry module's upload writes the temporary through one handle, sets its time and renames
+    // it with the server's own rename, which refuses a taken name: the library's copy and move
+    // cost the share four times the operations, looking at the folder, the file and the
+    // connection around each one.
+    // A folder's rename replaces a file, so there the library looks first, and a move that found
+    // the name taken renames nothing, which the move's own count of renames tells without
+    // another look.
     bool placeNew(const QString& localFile, const QString& path) const
     {
+        if (m_fs.startsWith(QLatin1Char(':')))
+            return uploadNew(localFile, path);
         const QString temporary = putTemporary(localFile, path);
         try {
-            json move = copyParams(m_fs, temporary, m_fs, path);
-            if (m_fs.startsWith(QLatin1Char(':'))) {
-                move["_config"] = json {{"NoCheckDest", true}};
-                call(QStringLiteral("operations/movefile"), std::move(move));
-                return true;
-            }
             const std::string group = "brimstow/" + text(upperUUID());
-            move = keepExisting(std::move(move));
+            json move = keepExisting(copyParams(m_fs, temporary, m_fs, path));
             move["_group"] = group;
             call(QStringLiteral("operations/movefile"), std::move(move));
             const json counted = call(QStringLiteral("core/stats"), json {{"group", group}});
             if (counted.value("renames", int64_t(0)) > 0)
                 return true;
-        } catch (const Rclone::Failure& failure) {
-            if (failure.cause() != Rclone::Failure::Cause::shareGone)
-                dropQuietly(temporary);
-            if (failure.cause() == Rclone::Failure::Cause::nameTaken)
-                return false;
-            throw;
         } catch (...) {
             dropQuietly(temporary);
             throw;
         }
         dropQuietly(temporary);
         return false;
+    }
+
+    // placeNew on a share; the entry module leaves no temporary where the share still answers.
+    bool uploadNew(const QString& localFile, const QString& path) const
+    {
+        const QString& target = checked(path);
+        json params {{"fs", text(m_fs)},
+                     {"remote", text(target)},
+                     {"temporary", text(temporaryBeside(target))},
+                     {"local", text(QFileInfo(localFile).absoluteFilePath())}};
+        try {
+            call(QString::fromLatin1(Rclone::uploadMethod), std::move(params));
+        } catch (const Rclone::Failure& failure) {
+            if (failure.cause() == Rclone::Failure::Cause::nameTaken)
+                return false;
+            throw;
+        }
+        return true;
     }
 
     void fetch(const QString& path, const QString& localFile) const

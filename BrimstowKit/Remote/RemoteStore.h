@@ -80,9 +80,10 @@ public:
     QCoro::Task<VaultFiles::Presence> fileStat(QString path) const;
     // Uploads a local file of `size` bytes to `path` without ever replacing a file: under a
     // temporary name first, then moved into place only where nothing is there, so that no crash
-    // leaves a partial file under a vault name; a small file costs the share one copy and one
-    // move. Throws VaultFiles::Failure (notOnRemote) "<path> is not on the remote after
-    // uploading it." and the library's failures.
+    // leaves a partial file under a vault name; on a share one call of the entry module
+    // (Rclone::uploadMethod), which never makes the vault folder itself. Throws
+    // VaultFiles::Failure (notOnRemote) "<path> is not on the remote after uploading it." and the
+    // library's failures.
     QCoro::Task<Upload> upload(QString localFile, qint64 size, QString path) const;
     // A local copy of the file in a new temporary folder, which the caller owns. A cancelled
     // download stops its transfer, removes its folder and throws CancellationError.

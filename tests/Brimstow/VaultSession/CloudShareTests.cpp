@@ -189,15 +189,17 @@ public:
     std::optional<testsupport::LoopMount> disk;
 };
 
-// The copies of a round as the bridge sees them: a copy is under way from its start to the move
-// of its temporary, and every share call is counted by method.
+// The copies of a round as the bridge sees them: a copy is under way from the start of its
+// upload until the library answers that its job has ended, and every share call is counted by
+// method.
 class CopyWatch {
 public:
     CopyWatch() = default;
-    // The copy whose temporary is for this vault path fails as a share's copy would.
-    explicit CopyWatch(QString failing) : m_failing(std::move(failing)) {}
+    // The upload to this vault path fails as a share's copy would; the copies beside it end only
+    // after it has failed.
+    explicit CopyWatch(QString failing) : m_failing(std::move(failing)), m_holding(true) {}
 
-    // While held, a copy that has sent its bytes waits before its move, still under way.
+    // While held, a copy that has ended waits before the round hears of it, still under way.
     void holdMoves(bool holding) { m_holding = holding; }
     int inFlight() const { return m_inFlight; }
     int most() const { return m_most; }
@@ -211,7 +213,7 @@ public:
     // Every copy and move onto the share told the library not to look at its destination first:
     // a look at a name that is not there makes the server search the whole folder for it.
     bool destinationsUnlooked() const { return m_destinationsUnlooked; }
-    // The copies under way, and those ended, when the copy of a temporary for the path started.
+    // The copies under way, and those ended, when the upload to the path started.
     std::optional<std::pair<int, int>> whenStarted(const QString& path) const
     {
         const std::lock_guard hold(m_lock);
@@ -222,7 +224,7 @@ private:
     std::pair<int, QByteArray> call(const QString& method, const std::string& input)
     {
         const nlohmann::json params = nlohmann::json::parse(input);
-        if (method.startsWith("operations/")) {
+        if (method.startsWith("operations/") || method == kit::Rclone::uploadMethod) {
             const std::lock_guard hold(m_lock);
             m_calls[method] += 1;
         }
@@ -233,24 +235,49 @@ private:
             && params.value("dstFs", "").find(':') == 0
             && !(params.contains("_config") && params["_config"].value("NoCheckDest", false)))
             m_destinationsUnlooked = false;
-        if (method == "operations/copyfile" && params.value("srcFs", "").find(':') != 0) {
-            const QString temporary = QString::fromStdString(params.value("dstRemote", ""));
-            const QString path = temporary.section('.', 0, 1);
-            if (path == m_failing)
+        if (method == kit::Rclone::uploadMethod) {
+            const QString path = QString::fromStdString(params.value("remote", ""));
+            if (path == m_failing) {
+                // The others end a moment later, once the round has heard of the failure.
+                m_releaseAt =
+                    (std::chrono::steady_clock::now() + std::chrono::milliseconds(200)).time_since_epoch().count();
+                m_holding = false;
                 return {500, R"({"error":"the test fails this copy"})"};
+            }
             const int now = ++m_inFlight;
             m_most = std::max(m_most.load(), now);
+            {
+                const std::lock_guard hold(m_lock);
+                m_started.insert(path, {now - 1, m_ended});
+            }
+            auto reply = kit::Rclone::ScopedStandIn::passOn(method, input);
+            const nlohmann::json started = nlohmann::json::parse(reply.second.toStdString(), nullptr, false);
             const std::lock_guard hold(m_lock);
-            m_started.insert(path, {now - 1, m_ended});
+            if (started.is_object() && started.contains("jobid"))
+                m_uploads.insert(started["jobid"].get<int64_t>());
+            return reply;
         }
-        if (method == "operations/movefile" && QString::fromStdString(params.value("srcRemote", "")).endsWith(".tmp")) {
-            while (m_holding)
+        if (method == "job/status") {
+            auto reply = kit::Rclone::ScopedStandIn::passOn(method, input);
+            const nlohmann::json status = nlohmann::json::parse(reply.second.toStdString(), nullptr, false);
+            const int64_t job = params.value("jobid", int64_t(-1));
+            if (!status.is_object() || !status.value("finished", false) || !isUpload(job))
+                return reply;
+            while (m_holding || std::chrono::steady_clock::now().time_since_epoch().count() < m_releaseAt)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             --m_inFlight;
             const std::lock_guard hold(m_lock);
+            m_uploads.remove(job);
             ++m_ended;
+            return reply;
         }
         return kit::Rclone::ScopedStandIn::passOn(method, input);
+    }
+
+    bool isUpload(int64_t job) const
+    {
+        const std::lock_guard hold(m_lock);
+        return m_uploads.contains(job);
     }
 
     QString m_failing;
@@ -259,9 +286,12 @@ private:
     std::atomic<bool> m_statsForFiles = true;
     std::atomic<bool> m_destinationsUnlooked = true;
     std::atomic<bool> m_holding = false;
+    std::atomic<std::chrono::steady_clock::rep> m_releaseAt = 0;
     mutable std::mutex m_lock;
     QHash<QString, int> m_calls;
     QHash<QString, std::pair<int, int>> m_started;
+    // The jobs of the uploads under way.
+    QSet<int64_t> m_uploads;
     int m_ended = 0;
     kit::Rclone::ScopedStandIn m_standIn {
         [this](const QString& method, const std::string& input) { return call(method, input); },
@@ -472,7 +502,7 @@ TEST_F(ShareCloud, AnUploaderKilledAgainAndAgainLosesNothing)
     std::atomic<int> copies = 0;
     kit::Rclone::ScopedStandIn counting(
         [&](const QString& method, const std::string& input) {
-            if (method == "operations/copyfile")
+            if (method == kit::Rclone::uploadMethod)
                 ++copies;
             return kit::Rclone::ScopedStandIn::passOn(method, input);
         },
@@ -495,7 +525,8 @@ TEST_F(ShareCloud, AnUploaderKilledAgainAndAgainLosesNothing)
 
 // Another client's file wins the race for an upload's name after the library looked there: the
 // round settles it by size as any name found taken, leaves no temporary and goes on. The race is
-// that of the first move, whichever of the uploads side by side gets there first.
+// that of the first upload, whichever of the uploads side by side gets there first; the other
+// client writes as the share's user, as an SMB client would.
 TEST_F(ShareCloud, AnUploadThatLosesTheRaceForItsNameDoesNotEndTheRound)
 {
     const std::vector<Shot> shots = downloads(2, 100'000);
@@ -504,6 +535,7 @@ TEST_F(ShareCloud, AnUploadThatLosesTheRaceForItsNameDoesNotEndTheRound)
     testsupport::RacedMove race {[&](const QString& destination) {
         lost = destination;
         writeFile(vault + "/" + destination, theirs);
+        QProcess::execute("chown", {"-R", QString(testsupport::SambaShare::user) + ":", vault});
     }};
     const LogMark log;
     ASSERT_TRUE(round());
@@ -530,12 +562,30 @@ TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
 {
     const std::vector<Shot> shots = downloads(5, 100'000);
     const QString moved = vault + "-renamed";
-    std::atomic<int> moves = 0;
+    // The first two uploads end before the folder is renamed; the others start only after it.
+    std::atomic<int> uploads = 0;
+    std::atomic<bool> renamed = false;
+    std::mutex lock;
+    QSet<int64_t> first;
+    int ended = 0;
     kit::Rclone::ScopedStandIn renaming(
         [&](const QString& method, const std::string& input) {
+            if (method == kit::Rclone::uploadMethod && ++uploads > 2) {
+                QElapsedTimer waited;
+                waited.start();
+                while (!renamed && waited.elapsed() < 60'000)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                return kit::Rclone::ScopedStandIn::passOn(method, input);
+            }
             auto reply = kit::Rclone::ScopedStandIn::passOn(method, input);
-            if (method == "operations/movefile" && ++moves == 2) {
+            const nlohmann::json answer = nlohmann::json::parse(reply.second.toStdString(), nullptr, false);
+            const std::lock_guard hold(lock);
+            if (method == kit::Rclone::uploadMethod && answer.contains("jobid"))
+                first.insert(answer["jobid"].get<int64_t>());
+            if (method == "job/status" && answer.value("finished", false)
+                && first.remove(nlohmann::json::parse(input).value("jobid", int64_t(-1))) && ++ended == 2) {
                 EXPECT_TRUE(QDir().rename(vault, moved));
+                renamed = true;
             }
             return reply;
         },
@@ -547,7 +597,7 @@ TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
                         "share. Retrying in a minute."))
         << log.lines().join("\n").toStdString();
     EXPECT_FALSE(QFileInfo::exists(vault));
-    EXPECT_EQ(moves.load(), 2);
+    EXPECT_TRUE(renamed);
     // The two moved before the rename are whole in the renamed folder, whichever they were.
     int arrived = 0;
     for (const Shot& shot : shots)
@@ -557,12 +607,16 @@ TEST_F(ShareCloud, ARoundStopsWhenTheVaultFolderIsRenamedOnTheServer)
 }
 
 // The share is taken out of the server's configuration during a copy: the round ends at once
-// and says the share is gone, rather than waiting for the stall bound.
+// and says the share is gone, rather than waiting for the stall bound. The files are large enough
+// that the copies are still under way when the server has read its configuration again.
 TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
 {
-    const std::vector<Shot> shots = downloads(4, 24'000'000);
+    const std::vector<Shot> shots = downloads(4, 96'000'000);
     const LogMark log;
     engine->post(Words::Inputs::restart);
+    // Every shot's copy has begun: the share goes during the copies, not during a decision
+    // before one.
+    ASSERT_TRUE(waitUntil([&] { return temporaries().size() == int(shots.size()); }, shareRoundLimit));
     ASSERT_TRUE(copyUnderWay());
     QElapsedTimer took;
     took.start();
@@ -577,10 +631,10 @@ TEST_F(ShareCloud, AShareTakenAwayDuringACopyIsReportedGoneAtOnce)
 }
 
 // A round keeps as many copies under way as the engine allows, never more, and each file costs
-// the share the same few calls however many wait: one copy and one move each, neither looking at
-// its destination first, and two stats that never list a folder (the decision's look at the
-// file's name and the manifest's right before the copy; one more for the manifest at the round's
-// start).
+// the share the same few calls however many wait: one upload of the entry module each, which
+// never looks at its destination, and two stats that never list a folder (the decision's look at
+// the file's name and the manifest's right before the copy; one more for the manifest at the
+// round's start).
 TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
 {
     const std::vector<Shot> shots = downloads(12, 4'000'000);
@@ -593,8 +647,9 @@ TEST_F(ShareCloud, ARoundKeepsFourCopiesUnderWayAndEachFileArrivesOnce)
         expected.append(shot.path);
     EXPECT_EQ(shareFiles(), expected);
     EXPECT_EQ(watch.most(), app::CloudEngine::uploadsInFlight);
-    EXPECT_EQ(watch.calls("operations/copyfile"), int(shots.size()));
-    EXPECT_EQ(watch.calls("operations/movefile"), int(shots.size()));
+    EXPECT_EQ(watch.calls(kit::Rclone::uploadMethod), int(shots.size()));
+    EXPECT_EQ(watch.calls("operations/copyfile"), 0);
+    EXPECT_EQ(watch.calls("operations/movefile"), 0);
     EXPECT_EQ(watch.calls("operations/stat"), 2 * int(shots.size()) + 1);
     EXPECT_TRUE(watch.statsAskForFilesOnly());
     EXPECT_TRUE(watch.destinationsUnlooked());
@@ -611,7 +666,7 @@ TEST_F(ShareCloud, ACopyThatFailsLosesNoneOfTheCopiesBesideIt)
     const LogMark log;
     ASSERT_TRUE(round());
     EXPECT_EQ(uploadNode(), Words::Upload::retry);
-    EXPECT_TRUE(log.has("Cannot reach the vault in the cloud: rclone operations/copyfile failed (500): the test fails "
+    EXPECT_TRUE(log.has("Cannot reach the vault in the cloud: rclone brimstow/upload failed (500): the test fails "
                         "this copy. Retrying in a minute."))
         << log.lines().join("\n").toStdString();
     expectNothingLost(shots);
@@ -667,7 +722,7 @@ TEST_F(ShareCloud, AStartOverEndsEveryCopyUnderWayAndRecordsNone)
     watch.holdMoves(false);
     ASSERT_TRUE(waitUntil([&] { return resting() && engine->active().isEmpty(); }, shareRoundLimit));
     EXPECT_EQ(watch.inFlight(), 0);
-    EXPECT_EQ(watch.calls("operations/copyfile"), app::CloudEngine::uploadsInFlight);
+    EXPECT_EQ(watch.calls(kit::Rclone::uploadMethod), app::CloudEngine::uploadsInFlight);
     EXPECT_EQ(rows().size(), int(shots.size()));
     for (const Shot& shot : shots)
         EXPECT_TRUE(backups(shot.key).empty()) << shot.path.toStdString();

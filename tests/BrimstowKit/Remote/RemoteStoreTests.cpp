@@ -262,9 +262,9 @@ TEST_F(ShareStore, AReaderWaitsOutAReplacementOfTheManifest)
     EXPECT_LT(took.elapsed(), 900);
 }
 
-// A copy that took its name needs no clean-up and no look at the name afterwards: the
-// temporary being gone says it. The copy's watch (its job's status and stats, and the stats'
-// deletion) asks only the library, never the share.
+// A copy that took its name is one call of the entry module, with no clean-up and no look at
+// the name afterwards. The copy's watch (its job's status and stats, and the stats' deletion)
+// asks only the library, never the share.
 TEST_F(ShareStore, AnUploadThatTookItsNameMakesNoFurtherCalls)
 {
     const QString local = temp.make("shot.ARW", pattern(4096));
@@ -277,7 +277,7 @@ TEST_F(ShareStore, AnUploadThatTookItsNameMakesNoFurtherCalls)
         },
         std::chrono::seconds(20), std::chrono::seconds(10));
     EXPECT_EQ(runTask([&] { return store->upload(local, 4096, "DCIM/shot.ARW"); }), RemoteStore::Upload::stored());
-    EXPECT_EQ(methods, (QStringList {"operations/copyfile", "operations/movefile"}));
+    EXPECT_EQ(methods, QStringList {Rclone::uploadMethod});
     EXPECT_EQ(onDisk("DCIM/shot.ARW"), pattern(4096));
     EXPECT_EQ(names("DCIM"), QStringList {"shot.ARW"});
 }

@@ -218,8 +218,9 @@ public:
         return true;
     }
 
-    // Takes the share out of the server's configuration, as an administrator would, and has the
-    // running server read it again.
+    // Takes the share out of the server's configuration, as an administrator would, has the
+    // running server read it again and closes the connections to the share: Samba lets those made
+    // before keep using a share it no longer defines.
     void removeShare()
     {
         QFile config(configPath());
@@ -230,6 +231,7 @@ public:
         config.write(text);
         config.close();
         ::kill(m_pid, SIGHUP);
+        QProcess::execute("smbcontrol", {"-s", configPath(), "smbd", "close-share", shareName});
     }
 
     // Changes the user's password on the server, as an administrator would, and starts smbd again

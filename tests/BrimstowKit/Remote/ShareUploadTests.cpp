@@ -40,7 +40,7 @@ TEST_F(ShareUpload, ToAStoppedShareFails)
     samba.stop();
     const QString error = failure(
         [&] { runTask([&] { return store->upload(local, 100000, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     EXPECT_TRUE(error.contains("connection refused")) << error.toStdString();
     EXPECT_FALSE(error.contains("pass=\"")) << error.toStdString();
     EXPECT_EQ(QFileInfo(local).size(), 100000);
@@ -54,8 +54,23 @@ TEST_F(ShareUpload, IntoAFolderTheUserMayNotWriteFails)
     const QString local = randomFile(temp, "a.ARW", 1000);
     const QString error =
         failure([&] { runTask([&] { return store->upload(local, 1000, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     expectNothingUploaded("DCIM");
+}
+
+// The folders below the vault folder are made as an upload needs them; the vault folder itself
+// never is: one moved away on the server is not made again under its old name.
+TEST_F(ShareUpload, MakesTheFoldersBelowTheVaultFolderButNeverTheVaultFolder)
+{
+    const QString local = randomFile(temp, "a.ARW", 1000);
+    EXPECT_EQ(runTask([&] { return store->upload(local, 1000, "DCIM/100MSDCF/a.ARW"); }),
+              RemoteStore::Upload::stored());
+    EXPECT_EQ(QFileInfo(disk("DCIM/100MSDCF/a.ARW")).size(), 1000);
+    ASSERT_TRUE(QDir(disk()).removeRecursively());
+    const QString error = failure([&] { runTask([&] { return store->upload(local, 1000, "DCIM/b.ARW"); }); });
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(disk()));
+    EXPECT_EQ(QFileInfo(local).size(), 1000);
 }
 
 // The share stops once the temporary has grown on its disk, in the middle of the transfer.
@@ -81,7 +96,7 @@ TEST_F(ShareUpload, WhenTheShareCutsOffMidwayNothingStandsUnderTheVaultName)
         [&] { runTask([&] { return store->upload(local, 400 << 20, "DCIM/big.MP4"); }, std::chrono::seconds(120)); });
     cut.join();
     EXPECT_GE(grown, 8 << 20) << "the share stopped before the transfer was under way";
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     // A write that meets the closed connection fails at once (a call on a share is not retried);
     // one left hanging is stopped by the stall bound.
     EXPECT_TRUE(error.contains("the transfer stopped moving for 3 s") || error.contains("connection error"))
@@ -103,6 +118,8 @@ struct ShareFull : ::testing::Test {
         ::chmod(QFile::encodeName(temp.path()).constData(), 0755);
         samba.emplace(temp.path("small"));
         REQUIRE_SAMBA(*samba);
+        // The vault folder is there, as a vault session finds it: an upload never makes it.
+        QDir().mkpath(temp.path("small/Vault"));
         ShareTest::chownToShareUser(temp.path("small"));
         const RemoteConfig config {"smb", "127.0.0.1", testsupport::SambaShare::shareName, "Vault",
                                    testsupport::SambaShare::user};
@@ -115,7 +132,7 @@ TEST_F(ShareFull, AnUploadThatDoesNotFitFailsAndLeavesNothing)
     const QString local = randomFile(temp, "a.ARW", 6 << 20);
     const QString error = ShareTest::failure(
         [&] { runTask([&] { return store->upload(local, 6 << 20, "DCIM/a.ARW"); }, std::chrono::seconds(120)); });
-    EXPECT_TRUE(error.startsWith("rclone operations/copyfile failed (")) << error.toStdString();
+    EXPECT_TRUE(error.startsWith("rclone brimstow/upload failed (")) << error.toStdString();
     EXPECT_TRUE(error.contains("the disk was full")) << error.toStdString();
     EXPECT_TRUE(QDir(temp.path("small/Vault/DCIM")).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
     // What fits still goes.
