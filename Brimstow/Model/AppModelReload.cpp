@@ -467,14 +467,31 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
     }
     const bool layoutKept = timesKept && kindsKept;
     const bool marksKept = samePositions && next.marks.isSharedWith(before.marks);
-    for (const kit::CameraItem& shot : std::as_const(next.items)) {
-        if (shot.onCard && shot.camera == cardCamera) {
-            for (const auto& [version, file] : shot.files) {
-                next.cardBytes += file.size;
-                ++next.cardFiles;
-            }
+    const auto countCard = [&](const kit::CameraItem& shot, bool adding) {
+        if (!shot.onCard || shot.camera != cardCamera)
+            return;
+        for (const auto& [version, file] : shot.files) {
+            next.cardBytes = adding ? next.cardBytes + file.size : next.cardBytes - file.size;
+            next.cardFiles += adding ? 1 : -1;
         }
+    };
+    // A patch changes before's card totals by what its shots took away and brought, when those
+    // count before's shots for the same camera; only the changed shots are looked at.
+    if (patched && before.cardCamera == cardCamera) {
+        next.cardBytes = before.cardBytes;
+        next.cardFiles = before.cardFiles;
+        for (const QString& key : std::as_const(keys)) {
+            const uint64_t id = kit::CameraItem::idFor(key);
+            if (const auto old = before.byID.constFind(id); old != before.byID.cend())
+                countCard(*old, false);
+            if (const auto now = next.byID.constFind(id); now != next.byID.cend())
+                countCard(*now, true);
+        }
+    } else {
+        for (const kit::CameraItem& shot : std::as_const(next.items))
+            countCard(shot, true);
     }
+    next.cardCamera = cardCamera;
     next.monthCounts = timesKept ? before.monthCounts : countMonths(next.localTimes);
     next.filter = before.filter;
     next.sortOrder = before.sortOrder;
@@ -502,8 +519,18 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
         next.markColumn = before.markColumn->rebound(next.items);
     else
         next.markColumn = std::make_shared<const MarkColumn>(next.items, next.marks);
-    // The table was made above for these very shots, so it fits.
-    next.listings = listingsOf(next, &next.facets).value();
+    // A patch that changed nothing the filter reads of any shot (its row of the table, marks, local
+    // time and kind, all in their places; such a filter reads no synced versions) keeps before's
+    // listings and facets when they were made from before's very values; otherwise every shot is
+    // passed again. The table was made above for these very shots, so it fits.
+    if (layoutKept && marksKept && fieldsFit && before.listingBasis && before.listingBasis->holdsFor(before)) {
+        for (const auto& [scope, listing] : before.listings)
+            next.listings.emplace(scope, listing.rebound(next.items));
+        next.facets = before.facets;
+    } else {
+        next.listings = listingsOf(next, &next.facets).value();
+    }
+    next.listingBasis = ListingBasis::of(next);
     keepEveryShot(next);
     next.shotStats = next.shotFields->stats();
     next.libraryModels = next.shotFields->models();
@@ -624,6 +651,15 @@ ModelState AppModel::stateBeforeRead() const
     before.filter = m_state.filter;
     before.sortOrder = m_state.sortOrder;
     before.items = m_state.items;
+    before.cardBytes = m_state.cardBytes;
+    before.cardFiles = m_state.cardFiles;
+    before.cardCamera = m_state.cardCamera;
+    // Listings owed are not those of the state's values.
+    if (!m_listingsOwed) {
+        before.listings = m_state.listings;
+        before.listingBasis = m_state.listingBasis;
+        before.facets = m_state.facets;
+    }
     before.localTimes = m_state.localTimes;
     before.monthCounts = m_state.monthCounts;
     before.everyShot = m_state.everyShot;
@@ -683,6 +719,7 @@ void AppModel::publish(LibraryRead read)
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
+    m_state.cardCamera = next.cardCamera;
     // When the state still holds the shots the read began with, a patch knows the ids it drops.
     const bool asRead = m_state.byID.isSharedWith(before.byID);
     swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
@@ -730,6 +767,7 @@ void AppModel::publish(LibraryRead read)
     // The listings were made for the filter and order of when the read began.
     if (!m_listingsOwed && m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
         std::swap(m_state.listings, next.listings);
+        std::swap(m_state.listingBasis, next.listingBasis);
         emit listingsChanged();
         std::swap(m_state.facets, next.facets);
         emit facetsChanged();
