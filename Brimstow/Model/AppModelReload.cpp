@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -303,10 +304,21 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
             shown.append(std::move(shot));
     }
     rows.shots = {};
-    next.items.reserve(before.items.size() + shown.size());
-    // The read's order, with before's shots' times taken from before's list of them, so that the
-    // merge reads no shot's files but the incoming ones'; a time the list holds clamped, and equal
-    // times, are left to readOrder itself.
+    // Which of before's positions the changed shots leave: found through byID's positions when they
+    // are before's, else by looking at every shot.
+    std::vector<bool> leaves(size_t(before.items.size()), false);
+    if (before.byID.items().isSharedWith(before.items)) {
+        for (const uint64_t id : std::as_const(ids)) {
+            if (const auto old = before.byID.constFind(id); old != before.byID.cend())
+                leaves[size_t(old.position())] = true;
+        }
+    } else {
+        for (qsizetype position = 0; position < before.items.size(); ++position)
+            leaves[size_t(position)] = ids.contains(before.items.at(position).id);
+    }
+    // Where the merge puts each changed shot: the read's order, with before's shots' times taken
+    // from before's list of them, so that the merge reads no shot's files but the incoming ones';
+    // a time the list holds clamped, and equal times, are left to readOrder itself.
     const bool timesKnown = before.localTimes.size() == before.items.size();
     const auto goesBefore = [&](const kit::CameraItem& shot, int64_t time, qsizetype position) {
         const int64_t known = timesKnown ? before.localTimes.at(position) : INT64_MAX;
@@ -316,25 +328,43 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     };
     auto incoming = shown.cbegin();
     int64_t incomingTime = incoming == shown.cend() ? 0 : localMilliseconds(*incoming);
+    qsizetype size = 0;
     for (qsizetype position = 0; position < before.items.size(); ++position) {
-        const kit::CameraItem& shot = before.items.at(position);
-        if (ids.contains(shot.id))
+        if (leaves[size_t(position)])
             continue;
         while (incoming != shown.cend() && goesBefore(*incoming, incomingTime, position)) {
-            changedPositions.append(next.items.size());
-            next.items.append(*incoming++);
-            if (incoming != shown.cend())
+            changedPositions.append(size++);
+            if (++incoming != shown.cend())
                 incomingTime = localMilliseconds(*incoming);
         }
-        next.items.append(shot);
+        ++size;
     }
-    for (; incoming != shown.cend(); ++incoming) {
-        changedPositions.append(next.items.size());
-        next.items.append(*incoming);
+    for (; incoming != shown.cend(); ++incoming)
+        changedPositions.append(size++);
+    // Each changed shot in the place of its old self: every id stays in its place.
+    samePositions = size == before.items.size();
+    for (qsizetype n = 0; samePositions && n < shown.size(); ++n)
+        samePositions = before.items.at(changedPositions.at(n)).id == shown.at(n).id;
+    if (samePositions) {
+        // Before's list with the changed shots replaced: one copy of the list, no merge.
+        next.items = before.items;
+        for (qsizetype n = 0; n < shown.size(); ++n)
+            next.items[changedPositions.at(n)] = shown.at(n);
+    } else {
+        next.items.reserve(size);
+        auto change = changedPositions.cbegin();
+        qsizetype position = 0;
+        for (qsizetype n = 0; n < size; ++n) {
+            if (change != changedPositions.cend() && *change == n) {
+                next.items.append(shown.at(change - changedPositions.cbegin()));
+                ++change;
+                continue;
+            }
+            while (leaves[size_t(position)])
+                ++position;
+            next.items.append(before.items.at(position++));
+        }
     }
-    samePositions = next.items.size() == before.items.size();
-    for (qsizetype position = 0; samePositions && position < next.items.size(); ++position)
-        samePositions = next.items.at(position).id == before.items.at(position).id;
 
     // With every id in its place, the positions of before's shots hold for next's.
     if (samePositions && before.byID.items().isSharedWith(before.items))
