@@ -137,12 +137,14 @@ void AppModel::rebuildListings()
     std::optional<std::map<Scope, Listing>> listings = listingsOf(m_state, &facets);
     if (!listings) {
         m_listingsOwed = true;
+        m_state.listingBasis.reset();
         if (m_readsUnderWay == 0 && !m_fieldsComingFor)
             remakeShotFieldsSoon();
         return;
     }
     m_listingsOwed = false;
     m_state.listings = std::move(*listings);
+    m_state.listingBasis = ListingBasis::of(m_state);
     keepEveryShot(m_state);
     emit listingsChanged();
     m_state.facets = std::move(facets);

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace app {
 
@@ -303,10 +304,21 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
             shown.append(std::move(shot));
     }
     rows.shots = {};
-    next.items.reserve(before.items.size() + shown.size());
-    // The read's order, with before's shots' times taken from before's list of them, so that the
-    // merge reads no shot's files but the incoming ones'; a time the list holds clamped, and equal
-    // times, are left to readOrder itself.
+    // Which of before's positions the changed shots leave: found through byID's positions when they
+    // are before's, else by looking at every shot.
+    std::vector<bool> leaves(size_t(before.items.size()), false);
+    if (before.byID.items().isSharedWith(before.items)) {
+        for (const uint64_t id : std::as_const(ids)) {
+            if (const auto old = before.byID.constFind(id); old != before.byID.cend())
+                leaves[size_t(old.position())] = true;
+        }
+    } else {
+        for (qsizetype position = 0; position < before.items.size(); ++position)
+            leaves[size_t(position)] = ids.contains(before.items.at(position).id);
+    }
+    // Where the merge puts each changed shot: the read's order, with before's shots' times taken
+    // from before's list of them, so that the merge reads no shot's files but the incoming ones';
+    // a time the list holds clamped, and equal times, are left to readOrder itself.
     const bool timesKnown = before.localTimes.size() == before.items.size();
     const auto goesBefore = [&](const kit::CameraItem& shot, int64_t time, qsizetype position) {
         const int64_t known = timesKnown ? before.localTimes.at(position) : INT64_MAX;
@@ -316,25 +328,43 @@ void AppModel::LibraryRead::readPatch(LibraryRows rows, const Uploads& uploads, 
     };
     auto incoming = shown.cbegin();
     int64_t incomingTime = incoming == shown.cend() ? 0 : localMilliseconds(*incoming);
+    qsizetype size = 0;
     for (qsizetype position = 0; position < before.items.size(); ++position) {
-        const kit::CameraItem& shot = before.items.at(position);
-        if (ids.contains(shot.id))
+        if (leaves[size_t(position)])
             continue;
         while (incoming != shown.cend() && goesBefore(*incoming, incomingTime, position)) {
-            changedPositions.append(next.items.size());
-            next.items.append(*incoming++);
-            if (incoming != shown.cend())
+            changedPositions.append(size++);
+            if (++incoming != shown.cend())
                 incomingTime = localMilliseconds(*incoming);
         }
-        next.items.append(shot);
+        ++size;
     }
-    for (; incoming != shown.cend(); ++incoming) {
-        changedPositions.append(next.items.size());
-        next.items.append(*incoming);
+    for (; incoming != shown.cend(); ++incoming)
+        changedPositions.append(size++);
+    // Each changed shot in the place of its old self: every id stays in its place.
+    samePositions = size == before.items.size();
+    for (qsizetype n = 0; samePositions && n < shown.size(); ++n)
+        samePositions = before.items.at(changedPositions.at(n)).id == shown.at(n).id;
+    if (samePositions) {
+        // Before's list with the changed shots replaced: one copy of the list, no merge.
+        next.items = before.items;
+        for (qsizetype n = 0; n < shown.size(); ++n)
+            next.items[changedPositions.at(n)] = shown.at(n);
+    } else {
+        next.items.reserve(size);
+        auto change = changedPositions.cbegin();
+        qsizetype position = 0;
+        for (qsizetype n = 0; n < size; ++n) {
+            if (change != changedPositions.cend() && *change == n) {
+                next.items.append(shown.at(change - changedPositions.cbegin()));
+                ++change;
+                continue;
+            }
+            while (leaves[size_t(position)])
+                ++position;
+            next.items.append(before.items.at(position++));
+        }
     }
-    samePositions = next.items.size() == before.items.size();
-    for (qsizetype position = 0; samePositions && position < next.items.size(); ++position)
-        samePositions = next.items.at(position).id == before.items.at(position).id;
 
     // With every id in its place, the positions of before's shots hold for next's.
     if (samePositions && before.byID.items().isSharedWith(before.items))
@@ -467,14 +497,31 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
     }
     const bool layoutKept = timesKept && kindsKept;
     const bool marksKept = samePositions && next.marks.isSharedWith(before.marks);
-    for (const kit::CameraItem& shot : std::as_const(next.items)) {
-        if (shot.onCard && shot.camera == cardCamera) {
-            for (const auto& [version, file] : shot.files) {
-                next.cardBytes += file.size;
-                ++next.cardFiles;
-            }
+    const auto countCard = [&](const kit::CameraItem& shot, bool adding) {
+        if (!shot.onCard || shot.camera != cardCamera)
+            return;
+        for (const auto& [version, file] : shot.files) {
+            next.cardBytes = adding ? next.cardBytes + file.size : next.cardBytes - file.size;
+            next.cardFiles += adding ? 1 : -1;
         }
+    };
+    // A patch changes before's card totals by what its shots took away and brought, when those
+    // count before's shots for the same camera; only the changed shots are looked at.
+    if (patched && before.cardCamera == cardCamera) {
+        next.cardBytes = before.cardBytes;
+        next.cardFiles = before.cardFiles;
+        for (const QString& key : std::as_const(keys)) {
+            const uint64_t id = kit::CameraItem::idFor(key);
+            if (const auto old = before.byID.constFind(id); old != before.byID.cend())
+                countCard(*old, false);
+            if (const auto now = next.byID.constFind(id); now != next.byID.cend())
+                countCard(*now, true);
+        }
+    } else {
+        for (const kit::CameraItem& shot : std::as_const(next.items))
+            countCard(shot, true);
     }
+    next.cardCamera = cardCamera;
     next.monthCounts = timesKept ? before.monthCounts : countMonths(next.localTimes);
     next.filter = before.filter;
     next.sortOrder = before.sortOrder;
@@ -502,8 +549,18 @@ void AppModel::LibraryRead::derive(const QString& cardCamera)
         next.markColumn = before.markColumn->rebound(next.items);
     else
         next.markColumn = std::make_shared<const MarkColumn>(next.items, next.marks);
-    // The table was made above for these very shots, so it fits.
-    next.listings = listingsOf(next, &next.facets).value();
+    // A patch that changed nothing the filter reads of any shot (its row of the table, marks, local
+    // time and kind, all in their places; such a filter reads no synced versions) keeps before's
+    // listings and facets when they were made from before's very values; otherwise every shot is
+    // passed again. The table was made above for these very shots, so it fits.
+    if (layoutKept && marksKept && fieldsFit && before.listingBasis && before.listingBasis->holdsFor(before)) {
+        for (const auto& [scope, listing] : before.listings)
+            next.listings.emplace(scope, listing.rebound(next.items));
+        next.facets = before.facets;
+    } else {
+        next.listings = listingsOf(next, &next.facets).value();
+    }
+    next.listingBasis = ListingBasis::of(next);
     keepEveryShot(next);
     next.shotStats = next.shotFields->stats();
     next.libraryModels = next.shotFields->models();
@@ -624,6 +681,15 @@ ModelState AppModel::stateBeforeRead() const
     before.filter = m_state.filter;
     before.sortOrder = m_state.sortOrder;
     before.items = m_state.items;
+    before.cardBytes = m_state.cardBytes;
+    before.cardFiles = m_state.cardFiles;
+    before.cardCamera = m_state.cardCamera;
+    // Listings owed are not those of the state's values.
+    if (!m_listingsOwed) {
+        before.listings = m_state.listings;
+        before.listingBasis = m_state.listingBasis;
+        before.facets = m_state.facets;
+    }
     before.localTimes = m_state.localTimes;
     before.monthCounts = m_state.monthCounts;
     before.everyShot = m_state.everyShot;
@@ -683,6 +749,7 @@ void AppModel::publish(LibraryRead read)
     swapIn(m_state.items, next.items, before.items, read.itemsChanged, &AppModel::itemsChanged);
     assign(m_state.cardBytes, next.cardBytes, &AppModel::cardBytesChanged);
     assign(m_state.cardFiles, next.cardFiles, &AppModel::cardFilesChanged);
+    m_state.cardCamera = next.cardCamera;
     // When the state still holds the shots the read began with, a patch knows the ids it drops.
     const bool asRead = m_state.byID.isSharedWith(before.byID);
     swapIn(m_state.byID, next.byID, before.byID, read.byIDChanged, &AppModel::byIDChanged);
@@ -730,6 +797,7 @@ void AppModel::publish(LibraryRead read)
     // The listings were made for the filter and order of when the read began.
     if (!m_listingsOwed && m_state.filter == before.filter && m_state.sortOrder == before.sortOrder) {
         std::swap(m_state.listings, next.listings);
+        std::swap(m_state.listingBasis, next.listingBasis);
         emit listingsChanged();
         std::swap(m_state.facets, next.facets);
         emit facetsChanged();

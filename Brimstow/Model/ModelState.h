@@ -5,6 +5,7 @@
 #include "Brimstow/Model/GalleryFilter.h"
 #include "Brimstow/Model/GallerySort.h"
 #include "Brimstow/Model/Listing.h"
+#include "Brimstow/Model/ListingBasis.h"
 #include "Brimstow/Model/MarkColumn.h"
 #include "Brimstow/Model/MonthCounts.h"
 #include "Brimstow/Model/Selections.h"
@@ -82,6 +83,8 @@ struct ModelState {
     std::optional<NetworkSetup> networkSetup;
     uint64_t cardBytes = 0;
     int cardFiles = 0;
+    // The camera whose shots on the card those count, in items.
+    QString cardCamera;
 
     Page page = Page::vault;
     bool showManage = false;
@@ -111,6 +114,8 @@ struct ModelState {
     std::shared_ptr<const ShotFields> shotFields;
     ShotsByID byID; // of items
     std::map<Scope, Listing> listings;
+    // What listings and facets were made from, under a filter other than the default one.
+    std::optional<ListingBasis> listingBasis;
     // The vault listing of the default filter in everyShotOrder, made with items (off the main
     // thread by a reload), so that returning to the default filter does not section every shot
     // again. It fits only while it shows this very list of items.

@@ -20,6 +20,8 @@ public:
     public:
         const_iterator() = default;
         uint64_t key() const { return m_at.key(); }
+        // The shot's position in items().
+        qsizetype position() const { return m_at.value(); }
         const kit::CameraItem& value() const { return m_items->at(m_at.value()); }
         const kit::CameraItem& operator*() const { return value(); }
         const kit::CameraItem* operator->() const { return &value(); }

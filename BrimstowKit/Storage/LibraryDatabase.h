@@ -283,6 +283,12 @@ private:
     // The shots the clause picks, in allItems' order; `sqlOrdered`, when given, says whether the
     // rows' values left that order to SQL.
     QList<CameraItem> items(const QString& clause, const SQLite::Values& values, bool* sqlOrdered = nullptr) const;
+    // The texts as one JSON array, the value of a statement's `json_each(?)`: one statement reads
+    // the rows of many keys.
+    static QString jsonList(const QStringList& texts);
+    // The clause that picks the rows whose `column` is one of the keys, and its value.
+    static QString keysClause(const QString& column);
+    static SQLite::Values keysValue(const QSet<QString>& keys);
     // Records in m_changed the keys of the shots each statement changes.
     void watchShotKeys();
 

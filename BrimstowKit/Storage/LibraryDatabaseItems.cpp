@@ -1,5 +1,8 @@
 #include "BrimstowKit/Storage/LibraryDatabase.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -157,16 +160,26 @@ std::optional<QList<CameraItem>> LibraryDatabase::itemsOf(const QSet<QString>& k
 {
     if (texts(QStringLiteral("PRAGMA encoding")) != QStringList {QStringLiteral("UTF-8")})
         return std::nullopt;
-    QList<CameraItem> shots;
-    shots.reserve(keys.size());
-    for (const QString& key : keys) {
-        bool sqlOrdered = false;
-        shots.append(items(QStringLiteral("WHERE i.key = ?"), {key}, &sqlOrdered));
-        if (sqlOrdered)
-            return std::nullopt;
-    }
-    std::sort(shots.begin(), shots.end(), readOrder);
+    bool sqlOrdered = false;
+    QList<CameraItem> shots = items(keysClause(QStringLiteral("i.key")), keysValue(keys), &sqlOrdered);
+    if (sqlOrdered)
+        return std::nullopt;
     return shots;
+}
+
+QString LibraryDatabase::jsonList(const QStringList& texts)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(texts)).toJson(QJsonDocument::Compact));
+}
+
+QString LibraryDatabase::keysClause(const QString& column)
+{
+    return QStringLiteral(" WHERE ") + column + QStringLiteral(" IN (SELECT value FROM json_each(?))");
+}
+
+SQLite::Values LibraryDatabase::keysValue(const QSet<QString>& keys)
+{
+    return {jsonList(QStringList(keys.cbegin(), keys.cend()))};
 }
 
 bool LibraryDatabase::readOrder(const CameraItem& a, const CameraItem& b)

@@ -2,9 +2,6 @@
 
 #include "BrimstowKit/Values/PathText.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-
 #include <algorithm>
 #include <set>
 
@@ -50,10 +47,9 @@ void LibraryDatabase::recordCardShot(const QString& key, const QString& camera, 
 void LibraryDatabase::markOffCard(const QString& camera, const QStringList& listed)
 {
     // Only the shots that leave the card are written.
-    m_sql->run(
-        QStringLiteral("UPDATE items SET on_card = 0 WHERE camera = ? AND on_card != 0\n"
-                       "    AND key NOT IN (SELECT value FROM json_each(?))"),
-        {camera, QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(listed)).toJson(QJsonDocument::Compact))});
+    m_sql->run(QStringLiteral("UPDATE items SET on_card = 0 WHERE camera = ? AND on_card != 0\n"
+                              "    AND key NOT IN (SELECT value FROM json_each(?))"),
+               {camera, jsonList(listed)});
 }
 
 void LibraryDatabase::supersede(const QString& oldKey, const QString& newKey)

@@ -109,8 +109,7 @@ QHash<QString, PhotoMark> LibraryDatabase::allMarks() const
 QHash<QString, PhotoMark> LibraryDatabase::marksOf(const QSet<QString>& keys) const
 {
     QHash<QString, PhotoMark> marks;
-    for (const QString& key : keys)
-        readMarks(*m_sql, QStringLiteral(" WHERE item_key = ?"), {key}, marks);
+    readMarks(*m_sql, keysClause(QStringLiteral("item_key")), keysValue(keys), marks);
     return marks;
 }
 
@@ -191,8 +190,7 @@ QHash<QString, ShotInfo> LibraryDatabase::shotInfoOf(const QSet<QString>& keys) 
 {
     QHash<QString, ShotInfo> infos;
     SharedTexts texts[3];
-    for (const QString& key : keys)
-        readShotInfo(*m_sql, QStringLiteral(" WHERE item_key = ?"), {key}, infos, texts);
+    readShotInfo(*m_sql, keysClause(QStringLiteral("item_key")), keysValue(keys), infos, texts);
     return infos;
 }
 

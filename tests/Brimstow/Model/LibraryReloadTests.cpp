@@ -218,6 +218,14 @@ TEST(LibraryReload, PatchesMatchAWholeReadAfterRandomWrites)
              w.index().recordCardShot(key, QStringLiteral("cam"),
                                       shot(key, uint64_t(moved), {{Version::raw, "DSC.ARW", 1000}}));
          }},
+        // Listed by another camera's card at the shot's own time: it leaves the active camera's
+        // card totals, or joins them when it comes back.
+        {"other card",
+         [&](const QString& key) {
+             if (const std::optional<kit::CameraItem> held = w.index().item(key))
+                 w.index().recordCardShot(key, pick(2) ? QStringLiteral("other") : QStringLiteral("cam"),
+                                          shot(key, held->localTime(), {{Version::raw, "DSC.ARW", 3000}}));
+         }},
         // A clip at the shot's own time: the same place in the order, another kind of shot.
         {"clip listed",
          [&](const QString& key) {
@@ -297,6 +305,10 @@ TEST(LibraryReload, PatchesMatchAWholeReadAfterRandomWrites)
             GalleryFilter lens;
             lens.lenses = {lenses[pick(3)]};
             w.model->setFilter(lens);
+        } else if (round % 7 == 1) {
+            GalleryFilter rated;
+            rated.minRating = 2;
+            w.model->setFilter(rated);
         } else if (round % 7 == 5) {
             w.model->setFilter(GalleryFilter {});
         }
@@ -374,4 +386,97 @@ TEST(LibraryReload, APatchKeepsTheMapsNoChangedShotDiffersIn)
     EXPECT_FALSE(state.synced.isSharedWith(synced));
     EXPECT_TRUE(state.shotInfo.isSharedWith(shotInfo));
     EXPECT_TRUE(state.marks.isSharedWith(marks));
+}
+
+// A patch under a filter gives the listings, facets and card totals a whole read gives, whether it
+// keeps what it published before (a download that changes nothing the filter reads) or must count
+// again: a shot that leaves or joins the filter, the last shot of a lens, a shot that goes to
+// another camera's card or another day.
+TEST(LibraryReload, APatchUnderAFilterGivesWhatAWholeReadGives)
+{
+    const QString wide = QStringLiteral("FE 24-70mm F2.8 GM II");
+    const QString portrait = QStringLiteral("FE 85mm F1.4 GM");
+    GalleryFilter byPortrait;
+    byPortrait.lenses = {portrait};
+    GalleryFilter byWide;
+    byWide.lenses = {wide};
+    GalleryFilter favorites;
+    favorites.favorite = GalleryFilter::Favorite::favorites;
+    GalleryFilter notInVault;
+    notInVault.sync = GalleryFilter::Sync::unsynced;
+    const auto cardShot = [](const QString& key, const QString& camera, uint64_t local) {
+        return shot(key, local, {{Version::raw, "DSC.ARW", 4000}}, camera);
+    };
+    struct Case {
+        const char* name;
+        GalleryFilter filter;
+        std::function<void(ReloadWorld&)> write;
+        bool listingsKept;
+    };
+    const QList<Case> cases {
+        {"a download of a shown shot", byPortrait,
+         [](ReloadWorld& w) {
+             w.index().recordBackup(QStringLiteral("A"), Version::raw, QStringLiteral("A.ARW"), 9);
+             w.place(QStringLiteral("A.ARW"));
+         },
+         true},
+        {"the last shot of a lens deleted", byWide,
+         [](ReloadWorld& w) { w.index().removeItems({QStringLiteral("B")}); }, false},
+        {"a shot's lens changed", byPortrait,
+         [&](ReloadWorld& w) {
+             kit::ShotInfo info;
+             info.lens = wide;
+             w.index().saveShotInfo(info, QStringLiteral("C"));
+         },
+         false},
+        {"a heart under the favourites filter", favorites,
+         [](ReloadWorld& w) { w.index().setFavorite({QStringLiteral("B")}, true); }, false},
+        {"a download under the not-in-vault filter", notInVault,
+         [](ReloadWorld& w) {
+             w.index().recordBackup(QStringLiteral("D"), Version::raw, QStringLiteral("D.ARW"), 4000);
+             w.place(QStringLiteral("D.ARW"));
+         },
+         false},
+        {"a shot gone to another camera's card", byPortrait,
+         [&](ReloadWorld& w) {
+             w.index().recordCardShot(QStringLiteral("D"), QStringLiteral("other"),
+                                      cardShot(QStringLiteral("D"), QStringLiteral("other"), wallClock(2024, 5, 4)));
+         },
+         false},
+        {"a card shot moved into another day", byPortrait,
+         [&](ReloadWorld& w) {
+             w.index().recordCardShot(QStringLiteral("D"), QStringLiteral("cam"),
+                                      cardShot(QStringLiteral("D"), QStringLiteral("cam"), wallClock(2024, 5, 3, 23)));
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        ReloadWorld w;
+        for (const char* key : {"A", "B", "C"}) {
+            w.index().addImported(key, QString(), wallClock(2024, 5, 1, 10 + key[0] - 'A'),
+                                  wallClock(2024, 5, 1, 10 + key[0] - 'A'),
+                                  {{Version::still, QString(key) + QStringLiteral(".JPG"), 5},
+                                   {Version::raw, QString(key) + QStringLiteral(".ARW"), 9}});
+            w.index().recordBackup(key, Version::still, QString(key) + QStringLiteral(".JPG"), 5);
+            w.place(QString(key) + QStringLiteral(".JPG"));
+            kit::ShotInfo info;
+            info.lens = key[0] == 'B' ? wide : portrait;
+            info.aperture = key[0] == 'C' ? 1.4 : 2.8;
+            w.index().saveShotInfo(info, key);
+        }
+        w.index().setFavorite({QStringLiteral("A")}, true);
+        // On the active camera's card, between C and the next day.
+        w.index().recordCardShot(QStringLiteral("D"), QStringLiteral("cam"),
+                                 cardShot(QStringLiteral("D"), QStringLiteral("cam"), wallClock(2024, 5, 1, 20)));
+        w.start();
+        w.model->setFilter(c.filter);
+        w.reload();
+        ASSERT_EQ(w.model->state().cardFiles, 1) << c.name;
+        const QHash<uint64_t, int> index = w.model->listing(Scope::vault).index;
+
+        c.write(w);
+        w.reload();
+        EXPECT_EQ(w.model->listing(Scope::vault).index.isSharedWith(index), c.listingsKept) << c.name;
+        w.expectSameAsWholeRead(c.name);
+    }
 }

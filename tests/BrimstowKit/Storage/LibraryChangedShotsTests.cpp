@@ -141,7 +141,9 @@ using LibraryKeyedReads = LibraryTestIndex;
 
 TEST_F(LibraryKeyedReads, MatchTheWholeRead)
 {
-    const QStringList keys {"a", "b", "ab", "\u00e9", "\uFFFD", "\U0001F600", "later", "bare"};
+    // Keys that JSON escapes, too: the keyed reads name their keys in one JSON array.
+    const QStringList keys {"a",     "b",    "ab",      "\u00e9",      "\uFFFD", "\U0001F600",
+                            "later", "bare", "q\"uote", "back\\slash", "[1]"};
     int64_t n = 0;
     for (const QString& key : keys) {
         shot(key, "cam", 1, key == "later" ? 90 : 50);
@@ -176,6 +178,7 @@ TEST_F(LibraryKeyedReads, MatchTheWholeRead)
                                         {"missing"},
                                         {"bare", "later"},
                                         {"\uFFFD", "\U0001F600", "\u00e9", "ab"},
+                                        {"q\"uote", "back\\slash", "[1]"},
                                         QSet(keys.begin(), keys.end())};
     for (const QSet<QString>& subset : subsets) {
         SCOPED_TRACE(QStringList(subset.begin(), subset.end()).join(' ').toStdString());
