@@ -408,10 +408,11 @@ Item {
                         visible: list.offersNewFolder
                         enabled: !list.loading
                         focusPolicy: Qt.NoFocus
+                        Accessible.name: newFolderLabel.text
                         contentItem: RowLayout {
                             spacing: 8
                             Symbol { Layout.preferredWidth: 18; name: "folder.badge.plus"; size: 16; opacity: 0.75 }
-                            Label { textFormat: Text.PlainText; text: qsTr("New Folder"); color: list.mutedPrimary; font.pixelSize: 13 }
+                            Label { id: newFolderLabel; textFormat: Text.PlainText; text: qsTr("New Folder"); color: list.mutedPrimary; font.pixelSize: 13 }
                         }
                         background: Item {}
                         onClicked: list.newFolder()
@@ -429,6 +430,7 @@ Item {
                         topPadding: 4
                         bottomPadding: 4
                         Accessible.role: enabled ? Accessible.Button : Accessible.StaticText
+                        Accessible.name: list.useTitle
                         contentItem: Label {
                             textFormat: Text.PlainText
                             text: list.useTitle

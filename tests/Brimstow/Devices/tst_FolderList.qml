@@ -71,6 +71,14 @@ Item {
             compare(uses.signalArguments[0][0].id, "/home/Pictures");
         }
 
+        // The footer's buttons draw their words in labels of their own: a screen reader (and a
+        // test that finds them through the accessibility tree) reads the same words as their names.
+        function test_the_footer_buttons_are_named_as_they_read() {
+            const list = make({ useTitle: "Use Here" });
+            compare(findChild(list, "useButton").Accessible.name, "Use Here");
+            compare(findChild(list, "newFolder").Accessible.name, "New Folder");
+        }
+
         function test_no_footer_without_new_folder_and_main_button() {
             const list = make({ useTitle: "", offersNewFolder: false });
             verify(!findChild(list, "footer").visible);

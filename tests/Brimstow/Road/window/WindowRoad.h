@@ -1,0 +1,330 @@
+#pragma once
+
+// The roads a new user walks through the application's window: the real `brimstow` binary on the
+// test's X display (Xvfb) with a fresh home, beside the peers of the other roads (the camera's
+// namespace with its SSH server, PTP/IP emulator and SSDP responder; the scripted Bluetooth camera
+// on a private system bus; the keyring on a private session bus, which also carries the
+// accessibility bus). Nothing is written into the application's files: every step is a click, a
+// key or typed text where the window's accessibility tree places a control, and every check is
+// what a user sees (the tree's texts, screenshots road-<n>-<step>.png), the vault's files, the
+// index read through SQLite and the log. The steps that every road begins with (a vault chosen on
+// the Manage sheet's Vault page, the camera paired on its Devices page) are the fixture's.
+#include "../GLibBuses.h"
+#include "../IndexQuery.h"
+#include "../Pairing.h"
+#include "../RoadPeers.h"
+#include "../RunningApp.h"
+#include "../Timeline.h"
+
+#include "BrimstowKit/CameraLink/CameraList.h"
+#include "BrimstowKit/Platform/BlueZCentral.h"
+
+#include "tests/BrimstowKit/CameraLink/BlueZMock.h"
+#include "tests/BrimstowKit/Shots/MediaFixture.h"
+#include "tests/support/AccessibleTree.h"
+#include "tests/support/AppWindow.h"
+#include "tests/support/SessionKeyring.h"
+#include "tests/support/SkipUnlessCI.h"
+
+#include <QBluetoothAddress>
+#include <QBluetoothLocalDevice>
+#include <QDirIterator>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <utime.h>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <optional>
+
+namespace road {
+
+using namespace std::chrono_literals;
+
+// The display this test and the application draw on; the keyring's start takes it out of this
+// process's environment for a moment, and main() keeps it here first.
+inline QByteArray& display()
+{
+    static QByteArray value;
+    return value;
+}
+
+// The scripted camera's advertisements: in pairing mode, and switched on.
+inline const QString pairingMode = QStringLiteral("advertise 2d01030005000000214000224000");
+inline const QString switchedOn = QStringLiteral("advertise ") + QString::fromLatin1(poweredOn.toHex());
+
+// One shot on a card: its slot, its path there and its capture time (seconds since 1970).
+struct Shot {
+    int card;
+    QString path;
+    qint64 time;
+};
+
+class WindowRoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            SKIP_UNLESS_CI("the roads need root for their network namespaces and the camera's SSH account");
+        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(m_spaces.up()) << "cannot make the network namespaces";
+        if (!m_bus.start(m_peersBus))
+            SKIP_UNLESS_CI("dbus-daemon is not installed (tools/packages/cameralink.list)");
+        if (!testsupport::SessionKeyring::shared().ready())
+            SKIP_UNLESS_CI("gnome-keyring does not run on its private session bus (tools/packages/road.list)");
+        // xdotool and the application draw on this test's display again.
+        qputenv("DISPLAY", display());
+        // libsecret's connection to the session bus would end this process with SIGTERM when the
+        // bus goes, which the end of the test's namespaces brings about.
+        outliveTheBuses();
+        ASSERT_NO_FATAL_FAILURE(makeCards());
+        m_side = std::make_unique<CameraSide>(m_spaces, QStringList {card(1), card(2)});
+        // The camera sends its files' bytes at 8 KB a second, so that the shots take seconds to
+        // come in and the views are read while they do.
+        if (!m_side->start(m_root.filePath(QStringLiteral("camera.jsonl")))
+            || !m_side->restartEmulator(m_root.filePath(QStringLiteral("camera.jsonl")), {QStringLiteral("rate:8")}))
+            SKIP_UNLESS_CI("the camera's sshd, emulator or SSDP responder does not start: "
+                           + (m_side->server ? m_side->server->why() : std::string()));
+        if (!m_peer.start())
+            SKIP_UNLESS_CI("the scripted camera does not start: " + m_peer.errors().toStdString());
+        // What the camera hands over Bluetooth once paired: its SSH server's account.
+        m_peer.send(credentialsCommand(*m_side->server));
+        m_peer.send(switchedOn);
+        m_identifier = kit::BlueZCentral::identifierOf(QBluetoothLocalDevice().address(),
+                                                       QBluetoothAddress(testsupport::CameraPeer::address));
+        const QString accessibility = m_tree.start();
+        if (!accessibility.isEmpty())
+            SKIP_UNLESS_CI(accessibility.toStdString());
+        m_timeline.mark(QStringLiteral("peers up"));
+    }
+
+    void TearDown() override { m_app.stop(); }
+
+    // The application's environment on this computer: its fresh home, the display, the
+    // accessibility bus, the private system bus with the Bluetooth camera.
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment environment = m_app.environment();
+        testsupport::AccessibleTree::expose(environment);
+        environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_bus.address());
+        environment.insert(QStringLiteral("BLUETOOTH_FORCE_DBUS_LE_VERSION"), QStringLiteral("5.66"));
+        return environment;
+    }
+
+    // Starts the program as the user does, its window read from then on.
+    void start()
+    {
+        const QString failure = m_app.start(QStringLiteral(BRIMSTOW_APP), environment(), QProcess::MergedChannels);
+        ASSERT_TRUE(failure.isEmpty()) << failure.toStdString() << "\n" << log().toStdString();
+        m_tree.follow(m_app.process().processId());
+        m_frame = m_app.frame();
+        m_timeline.mark(QStringLiteral("window open"));
+    }
+
+    QString card(int slot) const { return m_root.filePath(QStringLiteral("card%1").arg(slot)); }
+    // The home's folders as the application names them.
+    Computer computer() const { return Computer(m_app.path(QString())); }
+
+    // Photos over three days and a clip, on two cards.
+    void makeCards()
+    {
+        for (const Shot& shot : shots) {
+            const QString path = card(shot.card) + u'/' + shot.path;
+            QDir().mkpath(QFileInfo(path).path());
+            const QDateTime taken = QDateTime::fromSecsSinceEpoch(shot.time, Qt::UTC);
+            if (shot.path.endsWith(QLatin1String(".MP4"))) {
+                ASSERT_TRUE(fixture::writeMp4(path, taken.toString(Qt::ISODate)));
+            } else {
+                ASSERT_TRUE(fixture::writeJpeg(path, fixture::picture(480, 360)));
+                fixture::tagExif(path,
+                                 {{"Exif.Photo.DateTimeOriginal", taken.toString("yyyy:MM:dd HH:mm:ss").toStdString()},
+                                  {"Exif.Image.Model", "ILCE-7M4"}});
+            }
+            const utimbuf times {shot.time, shot.time};
+            ::utime(QFile::encodeName(path).constData(), &times);
+            m_bytes[shot.path] = fixture::readFile(path);
+        }
+    }
+
+    // What the application printed so far: its log lines.
+    QString log()
+    {
+        m_output += QString::fromUtf8(m_app.process().readAll());
+        return m_output;
+    }
+
+    // Waits for `done`, the camera advertising as `advertising` says meanwhile (nothing when
+    // empty); on failure, says what the window showed and what the application printed.
+    ::testing::AssertionResult within(std::chrono::milliseconds limit, const std::function<bool()>& done,
+                                      const QString& advertising = switchedOn)
+    {
+        const auto end = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < end) {
+            m_peer.lines();
+            log();
+            if (done())
+                return ::testing::AssertionSuccess();
+            if (!advertising.isEmpty())
+                m_peer.post(advertising);
+            QCoreApplication::processEvents();
+            testsupport::pause(250ms);
+        }
+        if (done())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "not within " << limit.count() << " ms; the window showed:\n"
+                                             << m_tree.list().toStdString() << "\nthe log:\n"
+                                             << log().toStdString();
+    }
+
+    bool shows(const QString& role, const QString& text) { return m_tree.find(role, text).has_value(); }
+    // Waits for an item of the role and text, the camera advertising meanwhile.
+    ::testing::AssertionResult waitFor(const QString& role, const QString& text, std::chrono::milliseconds limit = 30s)
+    {
+        return within(limit, [&] { return shows(role, text); })
+            << "(waiting for the " << role.toStdString() << " \"" << text.toStdString() << "\")";
+    }
+
+    // Where the tree places an item of the role and text, in the window's coordinates; fails the
+    // test without one.
+    QRect placeOf(const QString& role, const QString& text)
+    {
+        const std::optional<testsupport::AccessibleElement> found = m_tree.find(role, text);
+        EXPECT_TRUE(found) << "no " << role.toStdString() << " \"" << text.toStdString() << "\"; what showed:\n"
+                           << m_tree.list().toStdString();
+        return found ? found->extents.translated(-m_frame.topLeft()) : QRect();
+    }
+    // Clicks the item of the role and text where the tree places it, `times` times in a row.
+    void press(const QString& role, const QString& text, int times = 1)
+    {
+        const QRect place = placeOf(role, text);
+        ASSERT_FALSE(place.isEmpty());
+        m_app.click(place.center(), times);
+    }
+    // The window's picture now, as road-<n>-<step>.png.
+    void shot(const QString& road, const QString& step)
+    {
+        testsupport::pause(500ms);
+        m_app.shot(road + u'-' + step);
+    }
+
+    // The guide's vault page: "Choose Vault…" opens the sheet's Vault page, where the home's
+    // folder Vault is opened from the places, picked and used. The sheet is left open on the
+    // Vault page, which shows the vault in use inside the home folder as "~/".
+    void chooseFolderVault(const QString& road)
+    {
+        QDir().mkpath(folderVault());
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Vault")));
+        shot(road, QStringLiteral("guide"));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Vault")));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Choose a Vault")));
+        m_timeline.mark(QStringLiteral("Vault page open"));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("home")));
+        shot(road, QStringLiteral("vault-page"));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("home"), 2));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Vault")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("label"), QStringLiteral("Vault")));
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Use as Vault")));
+        shot(road, QStringLiteral("vault-picked"));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Use as Vault")));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("~/Vault")));
+        EXPECT_TRUE(QFile::exists(folderVault() + QStringLiteral("/.brimstow"))) << "the folder is made a vault";
+        m_timeline.mark(QStringLiteral("vault chosen"));
+        shot(road, QStringLiteral("vault-chosen"));
+    }
+    // The folder of the home that chooseFolderVault makes the vault.
+    QString folderVault() const { return m_app.path(QStringLiteral("home/Vault")); }
+
+    // With a vault in use and the sheet closed, the guide is on pairing: its "Pair Camera…" opens
+    // the Devices page, which looks for a camera in pairing mode and finds it once the camera
+    // advertises it; Pair pairs it, and the page shows its block by its catalogue name and
+    // firmware. The sheet is left open on the Devices page.
+    void pairCamera(const QString& road)
+    {
+        ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Pair Camera…")));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Pair Camera…")));
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("Looking for Camera")));
+        shot(road, QStringLiteral("looking-for-camera"));
+        ASSERT_TRUE(within(
+            60s, [this] { return shows(QStringLiteral("push button"), QStringLiteral("Pair")); }, pairingMode));
+        EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("α7 IV"))) << m_tree.list().toStdString();
+        shot(road, QStringLiteral("camera-found"));
+        ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Pair")));
+        ASSERT_TRUE(m_peer.waitFor(QStringLiteral("pair"), 20s)) << "Pair asked nothing of the camera";
+        ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("α7 IV · Firmware 2.01"), 60s));
+        m_timeline.mark(QStringLiteral("camera paired"));
+        shot(road, QStringLiteral("camera-paired"));
+    }
+
+    // The camera's folder below a vault, as placement names it from what the camera reports.
+    QString cameraFolder() const
+    {
+        return kit::cameraFolderName(QStringLiteral("ILCE-EMU"), QStringLiteral("00000000EMU0001"), m_identifier);
+    }
+    // Every file below `folder` outside its hidden folders, by path relative to the camera's
+    // folder there.
+    std::map<QString, QByteArray> filesBelow(const QString& folder) const
+    {
+        std::map<QString, QByteArray> found;
+        const QDir camera(folder + u'/' + cameraFolder());
+        QDirIterator walk(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (walk.hasNext()) {
+            const QString path = QDir(folder).relativeFilePath(walk.next());
+            if (!path.startsWith(u'.'))
+                found[camera.relativeFilePath(walk.filePath())] = fixture::readFile(walk.filePath());
+        }
+        return found;
+    }
+
+    // The computer's working copy of the vault's index, or none before it has one.
+    QString workingCopy() const
+    {
+        const QString copies = computer().support() + QStringLiteral("/Copies");
+        const QStringList found = QDir(copies).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return found.size() == 1 ? copies + u'/' + found.first() + QStringLiteral("/library.sqlite") : QString();
+    }
+
+    static constexpr qint64 day = 86'400;
+    static constexpr qint64 first = 1'777'600'000; // 2026-05-01, in the afternoon
+    const std::vector<Shot> shots {
+        {1, QStringLiteral("DCIM/100MSDCF/DSC00001.JPG"), first},
+        {1, QStringLiteral("DCIM/100MSDCF/DSC00002.JPG"), first + 60},
+        {1, QStringLiteral("PRIVATE/M4ROOT/CLIP/C0001.MP4"), first + day},
+        {2, QStringLiteral("DCIM/100MSDCF/DSC00003.JPG"), first + 2 * day},
+    };
+
+    // The system bus of a peer that keeps its own (Avahi's), given by a road before SetUp; a new
+    // one when empty.
+    QString m_peersBus;
+    QTemporaryDir m_root;
+    Timeline m_timeline {QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())};
+    Namespaces m_spaces;
+    SystemBus m_bus;
+    std::unique_ptr<CameraSide> m_side;
+    testsupport::CameraPeer m_peer;
+    testsupport::AccessibleTree m_tree;
+    testsupport::AppWindow m_app;
+    QUuid m_identifier;
+    // The shots' bytes by path on the card.
+    std::map<QString, QByteArray> m_bytes;
+    QRect m_frame;
+    QString m_output;
+};
+
+// The entry of a program of window roads: the screenshots are grabbed from the display the
+// application is shown on.
+inline int runWindowRoads(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    display() = qgetenv("DISPLAY");
+    QGuiApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
+
+} // namespace road
