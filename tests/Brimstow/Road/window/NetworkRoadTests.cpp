@@ -4,6 +4,10 @@
 // Devices page.
 #include "WindowRoad.h"
 
+#include "tests/BrimstowKit/Remote/SambaShare.h"
+#include "tests/support/AvahiPeer.h"
+#include "tests/support/ShareWizardSteps.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -13,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using road::WindowRoad;
 using testsupport::AccessibleElement;
+using testsupport::SambaShare;
 
 // The camera's connection as the toolbar and the Devices page say it: each status their steps
 // rows gave, in the order each first gave it. The toolbar's lies above the Manage sheet, the
@@ -145,6 +150,162 @@ TEST_F(WindowRoad, TheCameraPutOnANetworkThroughTheViews)
     EXPECT_TRUE(
         within(10s, [this] { return log().contains(QStringLiteral(": connected over the LAN at 10.77.0.1.")); }));
     EXPECT_FALSE(log().contains(QStringLiteral("failed"))) << log().toStdString();
+}
+
+// The share the road's vault goes on: smbd on this computer's loopback in its namespace, serving
+// a folder Photos/Brimstow, announced nearby as "Studio" by an avahi-daemon of the road's own.
+// Avahi's daemon keeps a bus of its own, which becomes this computer's system bus, with the
+// Bluetooth camera on it too: it starts before anything opens a bus.
+class ShareRoad : public WindowRoad {
+protected:
+    void SetUp() override
+    {
+        if (!m_avahi.start())
+            SKIP_UNLESS_CI(m_avahi.why());
+        ASSERT_TRUE(m_avahi.publish(QStringLiteral("Studio"), QStringLiteral("studio-road.local"),
+                                    QStringLiteral("127.0.0.1")));
+        m_peersBus = qEnvironmentVariable("DBUS_SYSTEM_BUS_ADDRESS");
+        ASSERT_NO_FATAL_FAILURE(WindowRoad::SetUp());
+        if (IsSkipped())
+            return;
+        // The share user walks down to the served folder; smbd starts now that the main thread is
+        // in this computer's namespace, so that it listens on that namespace's loopback.
+        QFile::setPermissions(m_root.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        m_samba.emplace(m_root.filePath(QStringLiteral("share")));
+        REQUIRE_SAMBA(*m_samba);
+        QDir().mkpath(chosenOnDisk());
+        ASSERT_TRUE(road::run({QStringLiteral("chown"), QStringLiteral("-R"),
+                               QString::fromLatin1(SambaShare::user) + u':', m_samba->folder()}));
+        m_timeline.mark(QStringLiteral("share up"));
+    }
+
+    // The folder chosen on the share, on the share's disk.
+    QString chosenOnDisk() const { return m_root.filePath(QStringLiteral("share/Photos/Brimstow")); }
+    // This computer's cache of the vault on the share.
+    QString cache() const
+    {
+        const QString cloud = computer().cache() + QStringLiteral("/Brimstow/Cloud");
+        const QStringList copies = QDir(cloud).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        return copies.size() == 1 ? cloud + u'/' + copies.first() : QString();
+    }
+
+    testsupport::AvahiPeer m_avahi;
+    std::optional<SambaShare> m_samba;
+};
+
+// Road 4: a new user makes a folder on a share the vault through the share wizard (the server
+// found nearby, the sign-in with the share's user and password, the share, a folder), pairs the
+// camera and switches the automatic import on; the shots land in this computer's cache of the
+// share and are uploaded to it, while the Sync page counts what is left to download and to
+// upload, until it is up to date.
+TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
+{
+    const QString road = QStringLiteral("road-4");
+    ASSERT_NO_FATAL_FAILURE(start());
+
+    // The guide's vault page opens the sheet's Vault page; its "Use a Share…" starts the wizard.
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Vault")));
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Vault")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Choose Vault…")));
+    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Use a Share…")));
+    m_timeline.mark(QStringLiteral("Vault page open"));
+    testsupport::ShareWizardSteps wizard(
+        m_app, m_tree, [this] { return log(); }, road + u'-');
+    ASSERT_NO_FATAL_FAILURE(wizard.chooseNearby(QStringLiteral("Studio")));
+    m_timeline.mark(QStringLiteral("server chosen"));
+    ASSERT_NO_FATAL_FAILURE(wizard.signIn(QString::fromLatin1(SambaShare::user),
+                                          QString::fromLatin1(SambaShare::password),
+                                          QString::fromLatin1(SambaShare::shareName)));
+    m_timeline.mark(QStringLiteral("signed in"));
+    ASSERT_NO_FATAL_FAILURE(wizard.chooseFolder(QString::fromLatin1(SambaShare::shareName),
+                                                {QStringLiteral("Photos"), QStringLiteral("Brimstow")},
+                                                QStringLiteral("wizard")));
+    wizard.shot(QStringLiteral("confirm"));
+    // Done: the vault opens on the share, which now holds its manifest.
+    m_app.key(QStringLiteral("Return"));
+    ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("127.0.0.1/share/Photos/Brimstow"), 60s));
+    EXPECT_TRUE(QFile::exists(chosenOnDisk() + QStringLiteral("/.brimstow/manifest.json")));
+    m_timeline.mark(QStringLiteral("vault on the share"));
+    shot(road, QStringLiteral("vault-on-share"));
+
+    m_app.key(QStringLiteral("Escape"));
+    ASSERT_NO_FATAL_FAILURE(pairCamera(road));
+
+    // The Sync page: the automatic import switched on.
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("push button"), QStringLiteral("Sync")));
+    ASSERT_TRUE(waitFor(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos")));
+    ASSERT_NO_FATAL_FAILURE(press(QStringLiteral("check box"), QStringLiteral("Auto Import New Photos")));
+    m_timeline.mark(QStringLiteral("automatic import on"));
+
+    // What the Sync page says while the shots come in and go up: "Syncing" with the items left to
+    // download, the items to upload; each count as it is first read.
+    const QRegularExpression itemsLeft(QStringLiteral("^(\\d+) items left · "));
+    const QRegularExpression toUpload(QStringLiteral("^(\\d+) items$"));
+    std::vector<int> left;
+    std::vector<int> uploads;
+    bool shotSyncing = false;
+    const auto look = [&] {
+        const QList<AccessibleElement> showing = m_tree.showing();
+        bool syncing = false;
+        bool uploading = false;
+        for (const AccessibleElement& element : showing) {
+            if (element.role != QLatin1String("label"))
+                continue;
+            syncing = syncing || element.name == QLatin1String("Syncing");
+            uploading = uploading || element.name == QLatin1String("To Upload");
+            if (const QRegularExpressionMatch match = itemsLeft.match(element.name);
+                match.hasMatch() && (left.empty() || left.back() != match.captured(1).toInt()))
+                left.push_back(match.captured(1).toInt());
+        }
+        for (const AccessibleElement& element : showing)
+            if (const QRegularExpressionMatch match = toUpload.match(element.name);
+                uploading && match.hasMatch() && (uploads.empty() || uploads.back() != match.captured(1).toInt()))
+                uploads.push_back(match.captured(1).toInt());
+        if ((syncing || uploading) && !shotSyncing) {
+            shot(road, QStringLiteral("syncing"));
+            shotSyncing = true;
+        }
+    };
+    ASSERT_TRUE(within(180s, [&] {
+        look();
+        return !cache().isEmpty() && filesBelow(cache()) == m_bytes;
+    }));
+    m_timeline.mark(QStringLiteral("every shot in the cache"));
+    ASSERT_TRUE(within(180s, [&] {
+        look();
+        return filesBelow(chosenOnDisk()) == m_bytes;
+    }));
+    m_timeline.mark(QStringLiteral("every shot on the share"));
+    // Each upload recorded: no row of the uploads table is left, and the page is up to date with
+    // nothing to upload.
+    const QString appDatabase = computer().support() + QStringLiteral("/app.sqlite");
+    EXPECT_TRUE(within(60s, [&] {
+        look();
+        return road::query(appDatabase, "SELECT count(*) FROM uploads") == QList<QStringList> {{"0"}}
+        && shows(QStringLiteral("label"), QStringLiteral("Up to Date"))
+            && !shows(QStringLiteral("label"), QStringLiteral("To Upload"));
+    }));
+    m_timeline.mark(QStringLiteral("Sync page up to date"));
+    shot(road, QStringLiteral("up-to-date"));
+    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("4 items synced"))) << m_tree.list().toStdString();
+    std::printf("The Sync page's items left: %s\nIts items to upload: %s\n", ::testing::PrintToString(left).c_str(),
+                ::testing::PrintToString(uploads).c_str());
+    // Fewer items left to download and to upload as they go, never more than the cards' shots.
+    for (const std::vector<int>& counts : {left, uploads}) {
+        EXPECT_TRUE(std::is_sorted(counts.rbegin(), counts.rend())) << ::testing::PrintToString(counts);
+        EXPECT_LE(counts.empty() ? 0 : counts.front(), int(shots.size())) << ::testing::PrintToString(counts);
+    }
+    // The uploads of such small shots may all end between two readings of the page; the items
+    // left to download, sent slowly, are always read.
+    EXPECT_FALSE(left.empty()) << "the Sync page never showed the items left";
+    EXPECT_TRUE(log().contains(QStringLiteral("The vault is available at 127.0.0.1/share/Photos/Brimstow.")))
+        << log().toStdString();
+    EXPECT_FALSE(log().contains(QStringLiteral("Cannot reach the vault in the cloud"))) << log().toStdString();
+    // The cache keeps its copies: the shots are well under the cache's limit.
+    EXPECT_EQ(filesBelow(cache()), m_bytes);
 }
 
 } // namespace
