@@ -26,6 +26,7 @@ Item {
         focusPolicy: Qt.NoFocus
         padding: 0
         hoverEnabled: true
+        Accessible.name: floating.day.dayText ?? ""
         Accessible.description: qsTr("Jump to a Date")
         background: Glass {
             radius: 10

@@ -28,6 +28,7 @@ Item {
         focusPolicy: Qt.NoFocus
         padding: 0
         hoverEnabled: header.hoverable
+        Accessible.name: header.dayText
         Accessible.description: qsTr("Jump to a Date")
         ToolTip.visible: hovered
         // own text: a fixed label

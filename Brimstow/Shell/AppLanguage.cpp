@@ -107,7 +107,7 @@ void AppLanguage::apply() const
 {
     if (!code.isEmpty())
         QLocale::setDefault(locale());
-    const QString installed = install(locale(), catalogueName, catalogueFolder);
+    const QString installed = installCatalogue(locale());
     if (installed.isEmpty()) {
         if (!code.isEmpty())
             kit::appLog(QStringLiteral("The catalogue of the language “%1” is missing: the interface stays in English.")
@@ -122,6 +122,14 @@ void AppLanguage::apply() const
         if (install(language, module, qtFolder).isEmpty())
             install(QLocale(language.language(), language.script(), QLocale::AnyTerritory), module, qtFolder);
     }
+}
+
+QString AppLanguage::installCatalogue(const QLocale& locale)
+{
+    const QString installed = install(locale, catalogueName, catalogueFolder);
+    if (installed.isEmpty())
+        install(QLocale(QLocale::English, QLocale::UnitedStates), catalogueName, catalogueFolder);
+    return installed;
 }
 
 } // namespace app

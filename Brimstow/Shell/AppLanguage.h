@@ -34,9 +34,13 @@ struct AppLanguage {
 
     // Installs the catalogues of this choice (ours and Qt's own, for the standard buttons) in the
     // application and makes its locale the default. For the system's choice: the catalogues of
-    // the first of the system's interface languages that has ours, else none (English), and the
-    // system's locale. Call once, before any window or QML engine is made.
+    // the first of the system's interface languages that has ours, else our English one alone,
+    // and the system's locale. Call once, before any window or QML engine is made.
     void apply() const;
+    // Installs our catalogue of the first of the locale's interface languages that has one, else
+    // the English one, which gives the interface's texts their English plural forms ("1 photo");
+    // the language installed for the locale, or empty when English stood in.
+    static QString installCatalogue(const QLocale& locale);
 
     bool operator==(const AppLanguage&) const = default;
 };

@@ -42,6 +42,9 @@ Misbehaviours, each for one operation code where it takes one (OP is hexadecimal
     probe-event:MS          send a Probe_Request on the event channel every MS milliseconds
     answers-hotspot-end     answer the release of the hotspot-ending control (0x9207 with 1)
                             with OK instead of dropping the connection as its access point ends
+    jpeg-previews           answer a preview image of a file that is a JPEG or has one beside it
+                            (a RAW's) with that JPEG's bytes, a picture as a camera's is, instead
+                            of the text naming it
 """
 
 import argparse
@@ -536,6 +539,11 @@ class CommandServer:
             self.respond(op, tid, INVALID_PARAMETER)
             return
         kind = 'thumbnail' if params[2] == 1 else 'screennail'
+        picture = os.path.splitext(found[0].full)[0] + '.JPG'
+        if self.camera.flag('jpeg-previews') and os.path.isfile(picture):
+            with open(picture, 'rb') as jpeg:
+                self.data_in(op, tid, jpeg.read())
+            return
         self.data_in(op, tid, ('%s of %s' % (kind, found[0].path)).encode())
 
     def op_9207(self, op, tid, params, data_out):

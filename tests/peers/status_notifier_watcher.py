@@ -10,7 +10,8 @@ interface app.brimstow.TrayProbe lets a test act as the host would:
                        a JSON list of {"id", "type", "label", "enabled", "toggle", "state", "shortcut"}
   Click(s label)       sends the "clicked" event to the first item's menu entry with that label
   Activate()           a left click on the first item (org.kde.StatusNotifierItem.Activate)
-Prints "ready" once it owns its name and "registered SERVICE" for every item.
+Prints "ready" once it owns its name, "registered SERVICE" for every item and "unregistered
+SERVICE" for every item whose program left the bus.
 """
 
 import json
@@ -82,6 +83,18 @@ class Watcher(dbus.service.Object):
         super().__init__(bus, '/StatusNotifierWatcher')
         self.bus = bus
         self.items = []
+        # As a desktop's watcher does, an item goes when the program that registered it leaves
+        # the bus.
+        bus.add_signal_receiver(self.owner_changed, 'NameOwnerChanged', 'org.freedesktop.DBus',
+                                'org.freedesktop.DBus', '/org/freedesktop/DBus')
+
+    def owner_changed(self, name, old, new):
+        if new:
+            return
+        for entry in [e for e in self.items if e.partition('/')[0] in (name, old)]:
+            self.items.remove(entry)
+            print('unregistered ' + entry, flush=True)
+            self.StatusNotifierItemUnregistered(entry)
 
     @dbus.service.method('org.freedesktop.DBus.Introspectable', in_signature='', out_signature='s')
     def Introspect(self):

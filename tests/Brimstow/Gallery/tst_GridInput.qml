@@ -326,6 +326,14 @@ Item {
             tryCompare(under, "rating", 0);
         }
 
+        // Each day's button is named by its day, as a screen reader reads it out.
+        function test_the_day_buttons_are_named_by_their_day() {
+            const g = show("manyShots");
+            verify(headers(g).length > 1);
+            for (const view of headers(g))
+                compare(findChild(view, "dayButton").Accessible.name, view.dayText);
+        }
+
         function test_escape_closes_the_list_then_select_mode() {
             const g = show("manyShots");
             drag(g, [centreOf(g, 0), centreOf(g, 2)]);
@@ -392,6 +400,7 @@ Item {
                 if (!c.shown)
                     continue;
                 compare(findChild(button, "dayText").text, c.day, "at " + c.offset);
+                compare(button.Accessible.name, c.day, "at " + c.offset);
                 compare(button.y, 8 + c.push, "at " + c.offset);
                 compare(button.opacity, c.opacity, "at " + c.offset);
             }

@@ -115,6 +115,33 @@ TEST(AppLanguage, ApplyingAChoiceTranslatesTheInterfaceAndSetsTheLocale)
     }
 }
 
+// A locale none of our catalogues is for (the C locale of a bare session) gets the English one:
+// the interface's texts keep their English plural forms rather than the source's "1 photos".
+TEST(AppLanguage, ALocaleWithoutACatalogueReadsEnglishWithItsPluralForms)
+{
+    struct Case {
+        QLocale locale;
+        bool ownCatalogue;
+        QString one;
+        QString two;
+    };
+    for (const Case& c : std::vector<Case> {
+             {QLocale::c(), false, "1 photo", "2 photos"},
+             {QLocale(QLocale::Esperanto), false, "1 photo", "2 photos"},
+             {QLocale(QLocale::English, QLocale::UnitedKingdom), true, "1 photo", "2 photos"},
+             {QLocale(QLocale::German, QLocale::Germany), true, "1 Foto", "2 Fotos"},
+         }) {
+        const std::string name = c.locale.name().toStdString();
+        EXPECT_EQ(!AppLanguage::installCatalogue(c.locale).isEmpty(), c.ownCatalogue) << name;
+        EXPECT_EQ(QCoreApplication::translate("DateLabel", "%n photos", nullptr, 1), c.one) << name;
+        EXPECT_EQ(QCoreApplication::translate("DateLabel", "%n photos", nullptr, 2), c.two) << name;
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
+
 class StoredLanguage : public ::testing::Test {
 protected:
     QString file() const { return m_folder.filePath("config/Brimstow/app.brimstow.conf"); }

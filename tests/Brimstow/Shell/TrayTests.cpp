@@ -15,6 +15,7 @@
 #include "support/PrivateBus.h"
 #include "support/QtPrinters.h"
 #include "support/SkipUnlessCI.h"
+#include "support/TrayHost.h"
 #include "support/VirtualDisplay.h"
 
 #include <QDBusConnection>
@@ -33,10 +34,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const QString watcherName = QStringLiteral("org.kde.StatusNotifierWatcher");
-const QString watcherPath = QStringLiteral("/StatusNotifierWatcher");
-const QString probeInterface = QStringLiteral("app.brimstow.TrayProbe");
-
 class Tray : public ::testing::Test {
 protected:
     void SetUp() override
@@ -45,14 +42,8 @@ protected:
         if (!m_display.start())
             SKIP_UNLESS_CI("Xvfb does not start here (tools/packages/shell.list)");
 
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus.address());
-        m_watcher.setProcessEnvironment(environment);
-        if (!m_watcher.startUntil({"/usr/bin/python3", QStringLiteral(PEERS_DIR "/status_notifier_watcher.py")},
-                                  "ready"))
-            SKIP_UNLESS_CI("the StatusNotifierWatcher peer needs python3-dbus and python3-gi "
-                           "(tools/packages/shell.list)");
-        m_control = m_bus.connect(QStringLiteral("control"));
+        if (const QString failure = m_tray.start(m_bus.address()); !failure.isEmpty())
+            SKIP_UNLESS_CI(failure.toStdString());
     }
 
     // The desktop the program runs on: the X display and the session bus with the watcher.
@@ -64,32 +55,24 @@ protected:
         return environment;
     }
 
-    QDBusMessage probe(const QString& method, const QVariantList& arguments = {})
-    {
-        QDBusMessage call = QDBusMessage::createMethodCall(watcherName, watcherPath, probeInterface, method);
-        call.setArguments(arguments);
-        return m_control.call(call, QDBus::Block, 20'000);
-    }
-
     // Waits until the program's tray item is registered with the watcher.
     ::testing::AssertionResult waitForItem(road::RunningApp& app)
     {
-        return app.waitUntil(
-            [this] { return !probe(QStringLiteral("Items")).arguments().value(0).toStringList().isEmpty(); }, 60s);
+        return app.waitUntil([this] { return !m_tray.items().isEmpty(); }, 60s);
     }
 
     // The item's menu as the host shows it when it opens.
     QJsonArray menu()
     {
-        const QDBusMessage reply = probe(QStringLiteral("Menu"));
+        const QDBusMessage reply = m_tray.probe(QStringLiteral("Menu"));
         EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
         return QJsonDocument::fromJson(reply.arguments().value(0).toString().toUtf8()).array();
     }
 
     void click(const QString& label)
     {
-        const QDBusMessage reply = probe(QStringLiteral("Click"), {label});
-        EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+        const QString failure = m_tray.click(label);
+        EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     }
 
     // The program's main window on the X server: its window of class "Brimstow" named "Brimstow"
@@ -160,8 +143,7 @@ protected:
     QTemporaryDir m_root;
     testsupport::PrivateBus m_bus;
     testsupport::VirtualDisplay m_display;
-    testsupport::PeerProcess m_watcher;
-    QDBusConnection m_control {QString()};
+    testsupport::TrayHost m_tray;
 };
 
 // One entry of the menu, as the test expects it.
@@ -257,8 +239,8 @@ TEST_F(Tray, ClosingTheWindowHidesItAndTheItemBringsItBack)
     ASSERT_TRUE(app.waitUntil([this] { return !windowShown(); }, 10s, [this] { closeWindow(); }));
     EXPECT_TRUE(app.running()) << "the tray item keeps the program";
     // A left click on the item, as the host sends it.
-    const QDBusMessage reply = probe(QStringLiteral("Activate"));
-    EXPECT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
+    const QString failure = m_tray.activate();
+    EXPECT_TRUE(failure.isEmpty()) << failure.toStdString();
     EXPECT_TRUE(app.waitUntil([this] { return windowShown(); }, 30s));
     app.quit();
 }
@@ -266,8 +248,7 @@ TEST_F(Tray, ClosingTheWindowHidesItAndTheItemBringsItBack)
 TEST_F(Tray, WithoutATrayHostClosingTheWindowQuits)
 {
     // The watcher leaves the bus: the desktop has no tray host.
-    m_watcher.kill();
-    m_watcher.waitForFinished(5000);
+    m_tray.stop();
     road::Computer computer(m_root.filePath(QStringLiteral("computer")));
     road::RunningApp app(computer, m_bus.address(), desktop());
     ASSERT_TRUE(app.waitFor("The desktop has no tray: closing the window quits.", 60s)) << app.output().toStdString();

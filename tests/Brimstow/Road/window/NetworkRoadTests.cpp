@@ -15,6 +15,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using road::shots;
 using road::WindowRoad;
 using testsupport::AccessibleElement;
 using testsupport::SambaShare;
@@ -116,7 +117,7 @@ TEST_F(WindowRoad, TheCameraPutOnANetworkThroughTheViews)
     }));
     m_timeline.mark(QStringLiteral("camera connected on the LAN"));
     shot(road, QStringLiteral("connected"));
-    const QRegularExpression cardText(QStringLiteral("^4 files · "));
+    const QRegularExpression cardText(QStringLiteral("^%1 files · ").arg(m_bytes.size()));
     const QList<AccessibleElement> connected = m_tree.showing();
     EXPECT_TRUE(std::any_of(connected.cbegin(), connected.cend(), [&](const AccessibleElement& element) {
         return cardText.match(element.name).hasMatch();
@@ -290,7 +291,8 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
     }));
     m_timeline.mark(QStringLiteral("Sync page up to date"));
     shot(road, QStringLiteral("up-to-date"));
-    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("4 items synced"))) << m_tree.list().toStdString();
+    EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("%1 items synced").arg(shots.size())))
+        << m_tree.list().toStdString();
     std::printf("The Sync page's items left: %s\nIts items to upload: %s\n", ::testing::PrintToString(left).c_str(),
                 ::testing::PrintToString(uploads).c_str());
     // Fewer items left to download and to upload as they go, never more than the cards' shots.
@@ -309,8 +311,3 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
 }
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    return road::runWindowRoads(argc, argv);
-}
