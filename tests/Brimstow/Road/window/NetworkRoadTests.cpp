@@ -176,14 +176,14 @@ protected:
                                   | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         m_samba.emplace(m_root.filePath(QStringLiteral("share")));
         REQUIRE_SAMBA(*m_samba);
-        QDir().mkpath(chosenOnDisk());
+        QDir().mkpath(vaultOnDisk());
         ASSERT_TRUE(road::run({QStringLiteral("chown"), QStringLiteral("-R"),
                                QString::fromLatin1(SambaShare::user) + u':', m_samba->folder()}));
         m_timeline.mark(QStringLiteral("share up"));
     }
 
     // The folder chosen on the share, on the share's disk.
-    QString chosenOnDisk() const { return m_root.filePath(QStringLiteral("share/Photos/Brimstow")); }
+    QString vaultOnDisk() const override { return m_root.filePath(QStringLiteral("share/Photos/Brimstow")); }
     // This computer's cache of the vault on the share.
     QString cache() const
     {
@@ -228,7 +228,7 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
     // Done: the vault opens on the share, which now holds its manifest.
     m_app.key(QStringLiteral("Return"));
     ASSERT_TRUE(waitFor(QStringLiteral("label"), QStringLiteral("127.0.0.1/share/Photos/Brimstow"), 60s));
-    EXPECT_TRUE(QFile::exists(chosenOnDisk() + QStringLiteral("/.brimstow/manifest.json")));
+    EXPECT_TRUE(QFile::exists(vaultOnDisk() + QStringLiteral("/.brimstow/manifest.json")));
     m_timeline.mark(QStringLiteral("vault on the share"));
     shot(road, QStringLiteral("vault-on-share"));
 
@@ -277,7 +277,7 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
     m_timeline.mark(QStringLiteral("every shot in the cache"));
     ASSERT_TRUE(within(180s, [&] {
         look();
-        return filesBelow(chosenOnDisk()) == m_bytes;
+        return filesBelow(vaultOnDisk()) == m_bytes;
     }));
     m_timeline.mark(QStringLiteral("every shot on the share"));
     // Each upload recorded: no row of the uploads table is left, and the page is up to date with
@@ -308,6 +308,25 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
     EXPECT_FALSE(log().contains(QStringLiteral("Cannot reach the vault in the cloud"))) << log().toStdString();
     // The cache keeps its copies: the shots are well under the cache's limit.
     EXPECT_EQ(filesBelow(cache()), m_bytes);
+
+    // The grid shows every shot; the quit from the tray publishes the index on the share, with
+    // every file of the cards, and gives the vault's lease back.
+    m_app.key(QStringLiteral("Escape"));
+    EXPECT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
+    shot(road, QStringLiteral("grid"));
+    ASSERT_NO_FATAL_FAILURE(quitFromTheTray());
+    m_timeline.mark(QStringLiteral("quit from the tray"));
+    const QStringList published =
+        QDir(vaultOnDisk() + QStringLiteral("/.brimstow")).entryList({QStringLiteral("library-*.sqlite")}, QDir::Files);
+    ASSERT_EQ(published.size(), 1) << published.join(u' ').toStdString();
+    QStringList indexed;
+    for (const QStringList& row : road::query(vaultOnDisk() + QStringLiteral("/.brimstow/") + published.first(),
+                                              "SELECT path FROM files ORDER BY path"))
+        indexed.append(row.value(0));
+    QStringList cards;
+    for (const auto& [path, bytes] : m_bytes)
+        cards.append(path);
+    EXPECT_EQ(indexed, cards);
 }
 
 } // namespace

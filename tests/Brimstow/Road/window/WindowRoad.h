@@ -154,6 +154,9 @@ protected:
     QString card(int slot) const { return m_root.filePath(QStringLiteral("card%1").arg(slot)); }
     // The folder the user makes the vault, in the home.
     QString vault() const { return m_app.path(QStringLiteral("home/Vault")); }
+    // The vault's folder on this computer's disk: the home's folder Vault, or the folder a share
+    // serves.
+    virtual QString vaultOnDisk() const { return vault(); }
     // The home's folders as the application names them.
     Computer computer() const { return Computer(m_app.path(QString())); }
 
@@ -246,11 +249,11 @@ protected:
     void quitFromTheTray(const std::function<int()>& ended, const std::function<QString()>& said)
     {
         ASSERT_TRUE(within(30s, [this] { return !m_tray.items().isEmpty(); })) << "no tray item";
-        EXPECT_TRUE(QFile::exists(vault() + QStringLiteral("/.brimstow/lease.json")));
+        EXPECT_TRUE(QFile::exists(vaultOnDisk() + QStringLiteral("/.brimstow/lease.json")));
         const QString clicked = m_tray.click(QStringLiteral("Quit Brimstow"));
         ASSERT_TRUE(clicked.isEmpty()) << clicked.toStdString();
         EXPECT_EQ(ended(), 0) << said().right(3000).toStdString();
-        EXPECT_FALSE(QFile::exists(vault() + QStringLiteral("/.brimstow/lease.json")));
+        EXPECT_FALSE(QFile::exists(vaultOnDisk() + QStringLiteral("/.brimstow/lease.json")));
         EXPECT_TRUE(said().contains(QStringLiteral("Gave the vault's lease back.")))
             << said().right(3000).toStdString();
     }
