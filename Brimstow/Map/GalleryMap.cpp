@@ -76,11 +76,26 @@ void GalleryMap::load()
     m_inputs = std::move(inputs);
     m_shots = m_model->mapShots();
     recluster();
-    if (!m_framed && !m_cameraSet && !m_region && !m_shots.isEmpty()) {
+    frame();
+}
+
+void GalleryMap::frame()
+{
+    const std::optional<MapRegion> framing = MapRegion::framing(m_shots);
+    if (!framing || framing == m_framing)
+        return;
+    const bool untouched = !m_framed && !m_cameraSet && !m_region;
+    // The map still shows the last framing, or is still moving to it.
+    const bool followed = m_framing && (!m_framedRegion || m_framedRegion == m_region);
+    if (!untouched && !followed)
+        return;
+    m_framing = framing;
+    m_framedRegion.reset();
+    if (!m_framed) {
         m_framed = true;
         emit framedChanged();
-        show(*MapRegion::framing(m_shots));
     }
+    show(*framing);
 }
 
 void GalleryMap::recluster()
@@ -101,6 +116,11 @@ void GalleryMap::moveEnded(double latitude, double longitude, double latitudeDel
     const bool had = m_region.has_value();
     m_region = MapRegion {latitude, longitude, latitudeDelta, longitudeDelta};
     m_cameraSet = true;
+    // The first end of a move after a framing is that framing's; a later one, another move's.
+    if (m_framing && !m_framedRegion)
+        m_framedRegion = m_region;
+    else
+        m_framing.reset();
     if (!had)
         emit regionChanged();
     recluster();

@@ -20,7 +20,9 @@ class AppModel;
 // condition ignored, gathered into pins over the region the map reported when its last move
 // ended (before any, over the span of all shots). The shots are read again whenever the filter,
 // the number of items or the number of items with photo information changes. The camera frames
-// all shots once, unless it was set before (from the filter's area, or by the user's first move).
+// all shots, unless it was set before (from the filter's area, or by the user's first move), and
+// frames them again as they change (more arriving from the camera, another filter) until the
+// user moves the map.
 // A pin or "Filter This Area" narrows the filter to an area and shows the vault page. Main thread
 // only.
 class GalleryMap : public QObject {
@@ -80,6 +82,8 @@ private:
     void recluster();
     void applyArea(const GalleryFilter::MapArea& area);
     void show(const MapRegion& region);
+    // Frames the shots read, when nothing but a framing set the camera.
+    void frame();
 
     QPointer<AppModel> m_model;
     std::optional<Inputs> m_inputs;
@@ -90,6 +94,10 @@ private:
     bool m_started = false; // the shots are read from the start on
     bool m_framed = false;
     bool m_cameraSet = false;
+    // The last framing asked of the map, and the region the map reported at the end of the move
+    // it made (none while that move runs): while the map still shows it, the user has not moved.
+    std::optional<MapRegion> m_framing;
+    std::optional<MapRegion> m_framedRegion;
 };
 
 } // namespace app

@@ -184,6 +184,31 @@ Item {
             fuzzyCompare(middle.x, (135.0 + 139.7458) / 2, 1e-6);
         }
 
+        // Shots that come while the map shows (from the camera) are framed with the others, until
+        // the user moves the map: then it stays where the user left it.
+        function test_the_framing_follows_new_shots_until_the_user_moves_the_map() {
+            const t = make([threeShots[2]]);
+            tryCompare(t.page.pins, "hasRegion", true);
+            fuzzyCompare(bandMiddle(t.page).y, 34.0, 1e-6);
+            t.world.addPlacedShot(...threeShots[0]);
+            t.world.addPlacedShot(...threeShots[1]);
+            tryVerify(() => Math.abs(bandMiddle(t.page).y - (34.0 + 35.6590) / 2) < 1e-6, 5000,
+                      "framed again over the three shots");
+            fuzzyCompare(bandMiddle(t.page).x, (135.0 + 139.7458) / 2, 1e-6);
+            wait(800); // the framing's move ends
+
+            mouseClick(child(t.page, "zoomIn"));
+            wait(800);
+            const left = bandMiddle(t.page);
+            const zoom = t.page.map.zoom;
+            t.world.addPlacedShot("D", "2024-04-30", 43.06, 141.35);
+            wait(800);
+            compare(t.page.pins.pinCount, 3, "the new shot has its pin");
+            compare(t.page.map.zoom, zoom);
+            fuzzyCompare(bandMiddle(t.page).y, left.y, 1e-6);
+            fuzzyCompare(bandMiddle(t.page).x, left.x, 1e-6);
+        }
+
         function test_the_needle_points_where_north_is_drawn() {
             const t = make(threeShots);
             tryCompare(t.page.pins, "hasRegion", true);

@@ -62,6 +62,12 @@ void WindowRoad::firstStart(const QString& road)
     EXPECT_TRUE(shows(QStringLiteral("label"), QStringLiteral("4 items synced"))) << m_tree.list().toStdString();
     m_timeline.mark(QStringLiteral("Sync page up to date"));
     shot(QStringLiteral("sync-up-to-date"));
+    // The toolbar's connection steps, the pointer resting on them, say the camera's state in words.
+    const QPoint steps = placeOf(QStringLiteral("filler"), QStringLiteral("Waking camera…")).center();
+    testsupport::xdotool({QStringLiteral("mousemove"), QString::number(m_frame.x() + steps.x()),
+                          QString::number(m_frame.y() + steps.y())});
+    EXPECT_TRUE(waitFor(QStringLiteral("tool tip"), QStringLiteral("Connected"), 10s));
+    shot(QStringLiteral("connection-steps"));
     m_app.key(QStringLiteral("Escape"));
     ASSERT_TRUE(
         within(10s, [this] { return !shows(QStringLiteral("dialog"), QStringLiteral("Manage Devices and Storage")); }));
@@ -85,8 +91,9 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
 
     // The grid: a section for each capture day, newest first, each with its count, and every
     // shot's thumbnail.
-    for (const QString& day : {QStringLiteral("May 1"), QStringLiteral("May 2"), QStringLiteral("May 3")})
-        EXPECT_TRUE(shows(QStringLiteral("label"), day)) << day.toStdString() << "\n" << m_tree.list().toStdString();
+    for (const QString& text : {QStringLiteral("May 1"), QStringLiteral("2 photos"), QStringLiteral("May 2"),
+                                QStringLiteral("1 video"), QStringLiteral("May 3"), QStringLiteral("1 photo")})
+        EXPECT_TRUE(shows(QStringLiteral("label"), text)) << text.toStdString() << "\n" << m_tree.list().toStdString();
     EXPECT_TRUE(within(30s, [this] { return shownShots() == allPaths(); })) << shownShots().join(u' ').toStdString();
     m_timeline.mark(QStringLiteral("grid shows every shot"));
     shot(QStringLiteral("grid"));
@@ -94,17 +101,6 @@ TEST_F(WindowRoad, AFirstStartThroughTheWindow)
     // The map page: a pin for the two photos in Tokyo, one for the photo near Osaka; the clip has
     // no place. A click on the first narrows the grid to its area: the two photos.
     m_app.key(QStringLiteral("ctrl+2"));
-    ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("Zoom Out")));
-    pause(2s);
-    shot(QStringLiteral("map-first"));
-    // The map opens on the place it framed first, close in: zoomed out until both pins show.
-    const QPoint zoomOut = placeOf(QStringLiteral("push button"), QStringLiteral("Zoom Out")).center();
-    const auto bothPins = [this] {
-        return shows(QStringLiteral("push button"), QStringLiteral("2 items"))
-            && shows(QStringLiteral("push button"), QStringLiteral("1 items"));
-    };
-    for (int step = 0; step < 16 && !bothPins(); ++step)
-        m_app.click(zoomOut);
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("2 items")));
     ASSERT_TRUE(waitFor(QStringLiteral("push button"), QStringLiteral("1 items")));
     m_timeline.mark(QStringLiteral("map shows the pins"));
