@@ -6,9 +6,11 @@
 
 #include "tests/BrimstowKit/Remote/SambaShare.h"
 #include "tests/support/AvahiPeer.h"
+#include "tests/support/PasswordSearch.h"
 #include "tests/support/ShareWizardSteps.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 
 #include <algorithm>
 
@@ -161,6 +163,8 @@ class ShareRoad : public WindowRoad {
 protected:
     void SetUp() override
     {
+        if (QStandardPaths::findExecutable(QStringLiteral("openssl")).isEmpty())
+            SKIP_UNLESS_CI("openssl is not installed (tools/packages/test.list)");
         if (!m_avahi.start())
             SKIP_UNLESS_CI(m_avahi.why());
         ASSERT_TRUE(m_avahi.publish(QStringLiteral("Studio"), QStringLiteral("studio-road.local"),
@@ -327,6 +331,15 @@ TEST_F(ShareRoad, AVaultOnAShareThroughTheViews)
     for (const auto& [path, bytes] : m_bytes)
         cards.append(path);
     EXPECT_EQ(indexed, cards);
+
+    // Neither the share's password nor the camera's SSH password is in what the program printed,
+    // in anything it wrote in the home or on the share, in the clear or obscured.
+    const QStringList written = testsupport::filesBelow({m_app.path(QString()), m_samba->folder()});
+    for (const QByteArray& password : {QByteArray(SambaShare::password), m_side->server->password().toUtf8()}) {
+        EXPECT_TRUE(testsupport::holdingPassword(written, password).isEmpty())
+            << testsupport::holdingPassword(written, password).join(u'\n').toStdString();
+        EXPECT_FALSE(testsupport::holdsPassword(log().toUtf8(), password)) << "the program printed a password";
+    }
 }
 
 } // namespace

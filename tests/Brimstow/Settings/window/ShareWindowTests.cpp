@@ -20,6 +20,7 @@
 #include "tests/support/AccessibleTree.h"
 #include "tests/support/AppWindow.h"
 #include "tests/support/AvahiPeer.h"
+#include "tests/support/PasswordSearch.h"
 #include "tests/support/SessionKeyring.h"
 #include "tests/support/ShareWizardSteps.h"
 
@@ -39,8 +40,10 @@
 namespace {
 
 using namespace std::chrono_literals;
+using testsupport::holdsPassword;
 using testsupport::pause;
 using testsupport::SambaShare;
+using testsupport::toolOutput;
 
 // The display this test and the application draw on; the keyring's start takes it out of this
 // process's environment for a moment.
@@ -48,48 +51,6 @@ QByteArray& display()
 {
     static QByteArray value;
     return value;
-}
-
-// Runs a tool with the arguments and what it reads on its input; its output, or none when it
-// failed.
-std::optional<QByteArray> run(const QString& program, const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForStarted(10000))
-        return std::nullopt;
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
-// Whether `bytes` hold `password` clear, or any obscured form of it as rclone writes one: the
-// URL-safe base64 (without padding) of a random 16-byte IV and the password encrypted with
-// AES-256-CTR under rclone's fixed key. Every run of base64 characters of that length is
-// decrypted and compared.
-bool holdsPassword(const QByteArray& bytes, const QByteArray& password)
-{
-    if (bytes.contains(password))
-        return true;
-    static const QString rcloneKey = QStringLiteral("9c935b48730a554d6bfd7c63c886a92bd390198eb8128afbf4de162b8b95f638");
-    const int length = ((16 + int(password.size())) * 4 + 2) / 3;
-    const QRegularExpression token(QStringLiteral("(?<![A-Za-z0-9_-])[A-Za-z0-9_-]{%1}(?![A-Za-z0-9_-])").arg(length));
-    for (const QRegularExpressionMatch& match : token.globalMatch(QString::fromLatin1(bytes))) {
-        const QByteArray sealed = QByteArray::fromBase64(
-            match.captured().toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-        if (sealed.size() != 16 + password.size())
-            continue;
-        const std::optional<QByteArray> clear =
-            run(QStringLiteral("openssl"),
-                {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-ctr"), QStringLiteral("-K"),
-                 rcloneKey, QStringLiteral("-iv"), QString::fromLatin1(sealed.left(16).toHex())},
-                sealed.mid(16));
-        if (clear == password)
-            return true;
-    }
-    return false;
 }
 
 class ShareWindow : public ::testing::Test {
@@ -124,7 +85,7 @@ protected:
     void TearDown() override
     {
         m_app.stop();
-        run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()});
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()});
     }
 
     // Starts the program in the home and waits for its window.
@@ -174,26 +135,10 @@ protected:
     }
 
     // Every file the program wrote in its home, and every file on the share.
-    QStringList written() const
-    {
-        QStringList files;
-        for (const QString& root : {m_app.path(QStringLiteral("")), m_samba.folder()}) {
-            QDirIterator found(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
-            while (found.hasNext())
-                files.append(found.next());
-        }
-        return files;
-    }
-    // The files among `files` that hold the password or an obscured form of it.
+    QStringList written() const { return testsupport::filesBelow({m_app.path(QString()), m_samba.folder()}); }
     static QStringList holdingThePassword(const QStringList& files)
     {
-        QStringList holding;
-        for (const QString& path : files) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly) && holdsPassword(file.readAll(), SambaShare::password))
-                holding.append(path);
-        }
-        return holding;
+        return testsupport::holdingPassword(files, SambaShare::password);
     }
 
     testsupport::AvahiPeer m_avahi;
@@ -242,7 +187,7 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
         EXPECT_TRUE(kit::Vault::isVault(chosenOnDisk()));
     }
     const std::optional<QByteArray> saved =
-        run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()});
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()});
     ASSERT_TRUE(saved) << "secret-tool finds no password for " << account().toStdString();
     EXPECT_EQ(saved->trimmed(), QByteArray(SambaShare::password));
 
@@ -250,8 +195,10 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
     // the missing password, and its repair opens the wizard on the confirm page.
     output();
     m_app.stop();
-    ASSERT_TRUE(run(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()}));
-    ASSERT_FALSE(run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
+    ASSERT_TRUE(
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("clear"), QStringLiteral("user"), account()}));
+    ASSERT_FALSE(
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
     ASSERT_NO_FATAL_FAILURE(start());
     ASSERT_NO_FATAL_FAILURE(openVaultPage());
     ASSERT_TRUE(m_wizard.waitFor(QStringLiteral("label"), QStringLiteral("No password is saved for the cloud"), 60s));
@@ -275,7 +222,8 @@ TEST_F(ShareWindow, choosesAVaultOnAShareAndMendsItsMissingPassword)
         30s))
         << m_tree.list().toStdString();
     m_wizard.shot(QStringLiteral("repaired"));
-    EXPECT_TRUE(run(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
+    EXPECT_TRUE(
+        toolOutput(QStringLiteral("secret-tool"), {QStringLiteral("lookup"), QStringLiteral("user"), account()}));
 
     // Neither the log, the app database with its write-ahead log, the settings nor anything on
     // the share holds the password or its obscured form, while the program runs and after it
